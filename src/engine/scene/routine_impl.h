@@ -1,0 +1,74 @@
+// The coroutine machinery behind Routine; included by routine.h only.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+namespace Braxo {
+
+class Object;
+
+namespace detail {
+
+// One started routine: a stack of coroutine frames, the innermost on top. An inline `co_await child()`
+// pushes the child; when the child ends its parent resumes in the same step.
+struct RoutineTask {
+    std::weak_ptr<Object> host;  // the component that owns it
+    std::vector<std::coroutine_handle<RoutinePromise>> frames;
+    Wait wait;
+    float waited = 0;  // seconds counted toward a timed wait
+    bool hasWait = false;
+    bool running = false;  // inside its own step
+    bool stopped = false;
+    bool finished = false;
+    uint64_t order = 0;  // start order
+
+    ~RoutineTask();
+    // Runs until the innermost frame waits or the routine ends. Returns false once it has ended.
+    bool step();
+    void stop();
+};
+
+// The task whose step is running on this thread (the frames read it to register their waits).
+RoutineTask*& currentTask();
+
+struct RoutinePromise {
+    RoutineTask* task = nullptr;
+    std::exception_ptr error;
+
+    Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+};
+
+}  // namespace detail
+
+struct Routine::InlineAwaiter {
+    Routine child;
+    bool await_ready() const noexcept { return !child.valid(); }
+    void await_suspend(std::coroutine_handle<>) noexcept;
+    void await_resume() const noexcept {}
+};
+
+inline Routine::InlineAwaiter Routine::operator co_await() && {
+    return InlineAwaiter{std::move(*this)};
+}
+
+struct RoutineHandle::Awaiter {
+    Wait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { wait.await_suspend(h); }
+    void await_resume() const noexcept {}
+};
+
+inline RoutineHandle::Awaiter RoutineHandle::operator co_await() const {
+    Wait w;
+    w.kind = Wait::Kind::Routine;
+    w.other = m_Task;
+    return Awaiter{std::move(w)};
+}
+
+}  // namespace Braxo
