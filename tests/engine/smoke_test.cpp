@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-TEST(Build, RunsTests) {
-    EXPECT_EQ(1 + 1, 2);
-}
