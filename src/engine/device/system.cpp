@@ -1,0 +1,188 @@
+#include "engine/device/system.h"
+
+#include <SDL2/SDL.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "engine/device/files.h"
+#include "engine/device/platform_log.h"
+
+extern char** environ;
+
+namespace Braxo {
+namespace {
+
+bool canShowAlerts() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
+// The pressed button, or -1 when the box could not be shown.
+int showBox(const Alert& alert) {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
+        Uint32 flags = 0;
+        if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (i + 1 == alert.buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        buttons.push_back({flags, static_cast<int>(i), alert.buttons[i].c_str()});
+    }
+    SDL_MessageBoxData data{};
+    data.flags = SDL_MESSAGEBOX_INFORMATION;
+    data.window = SDL_GetKeyboardFocus();
+    data.title = alert.title.c_str();
+    data.message = alert.message.c_str();
+    data.numbuttons = static_cast<int>(buttons.size());
+    data.buttons = buttons.data();
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) return -1;
+    // Closing the box without a button counts as its default: the game's alerts cannot be declined.
+    return pressed < 0 ? 0 : pressed;
+}
+
+void deliver(const Alerts::Answer& answer, int button) {
+    if (!answer) return;
+    try {
+        answer(button);
+    } catch (const std::exception& e) {
+        detail::warnPlatform(std::string("An alert's answer failed: ") + e.what());
+    }
+}
+
+std::mutex g_OpenerLock;
+std::string g_Opener = "xdg-open";
+
+bool startsWithScheme(std::string_view address, std::string_view scheme) {
+    if (address.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        char c = address[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != scheme[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Alerts::show(Alert alert, Answer answer) {
+    if (alert.buttons.empty()) alert.buttons.push_back("OK");
+    if (alert.buttons.size() > 2) alert.buttons.resize(2);
+    m_Queue.push_back({std::move(alert), std::move(answer)});
+}
+
+void Alerts::poll() {
+    if (m_Held) return;
+    // Only the alerts that were waiting when the frame began: an answer that opens a new alert
+    // sees it answered next frame, so a retry loop cannot spin inside one frame.
+    for (std::size_t count = m_Queue.size(); count > 0 && !m_Queue.empty(); --count) {
+        Pending pending = std::move(m_Queue.front());
+        m_Queue.pop_front();
+        int button = canShowAlerts() ? showBox(pending.alert) : -1;
+        if (button < 0) {
+            detail::warnPlatform("Alert with no display to show it on, answered \"" +
+                                 pending.alert.buttons[0] + "\": " + pending.alert.title + ": " +
+                                 pending.alert.message);
+            button = 0;
+        }
+        deliver(pending.answer, button);
+    }
+}
+
+bool Alerts::answer(int button) {
+    if (m_Queue.empty() || button < 0 || button >= static_cast<int>(m_Queue.front().alert.buttons.size()))
+        return false;
+    Pending pending = std::move(m_Queue.front());
+    m_Queue.pop_front();
+    deliver(pending.answer, button);
+    return true;
+}
+
+bool isOpenableAddress(std::string_view address) {
+    for (unsigned char c : address)
+        if (c < 0x20 || c == 0x7f) return false;
+    return startsWithScheme(address, "http://") || startsWithScheme(address, "https://") ||
+           startsWithScheme(address, "mailto:");
+}
+
+void setAddressOpener(std::string program) {
+    std::lock_guard lock(g_OpenerLock);
+    g_Opener = std::move(program);
+}
+
+bool openAddress(std::string_view address) {
+    if (!isOpenableAddress(address)) {
+        detail::warnPlatform("Refused to open an address that is not http, https or mailto: " +
+                             std::string(address.substr(0, 200)));
+        return false;
+    }
+    std::string program;
+    {
+        std::lock_guard lock(g_OpenerLock);
+        program = g_Opener;
+    }
+    std::string argument(address);
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        detail::warnPlatform("Could not start " + program + " to open " + argument + ": " +
+                             std::generic_category().message(error));
+        return false;
+    }
+    // The opener hands the address on and ends; collect it so that it leaves no zombie behind.
+    std::thread([child] {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+MemoryClass memoryClass(int memoryMegabytes) {
+    if (memoryMegabytes <= 512) return MemoryClass::Low;
+    if (memoryMegabytes <= 1024) return MemoryClass::Medium;
+    return MemoryClass::High;
+}
+
+DeviceInfo deviceInfo() {
+    DeviceInfo info;
+    info.memoryMegabytes = SDL_GetSystemRAM();
+    utsname names{};
+    if (::uname(&names) == 0) {
+        info.model = std::string(names.machine) + " desktop";
+        info.name = names.nodename;
+        info.operatingSystem = std::string(names.sysname) + " " + names.release;
+    }
+    return info;
+}
+
+std::string deviceId(const std::filesystem::path& saveFolder) {
+    constexpr std::size_t kLength = 32;
+    auto file = saveFolder / "device-id";
+    if (auto stored = readWholeFile(file)) {
+        std::string id = stored->substr(0, stored->find('\n'));
+        bool valid = id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (valid) return id;
+    }
+    std::random_device source;
+    std::string id;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    while (id.size() < kLength) {
+        auto bits = source();
+        for (int i = 0; i < 8 && id.size() < kLength; ++i, bits >>= 4) id += kDigits[bits & 15];
+    }
+    std::string error;
+    if (!writeFileAtomically(file, id + "\n", &error)) {
+        detail::warnPlatform("The device id could not be stored: " + error);
+        return "";
+    }
+    return id;
+}
+
+}  // namespace Braxo

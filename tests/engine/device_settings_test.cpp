@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "engine/device/settings.h"
+#include "scratch_folder.h"
+
+namespace Braxo {
+namespace {
+
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : m_Name(name) { ::setenv(name, value, 1); }
+    ~ScopedEnvironment() { ::unsetenv(m_Name); }
+
+  private:
+    const char* m_Name;
+};
+
+TEST(Settings, EnvironmentOverridesTheFile) {
+    Testing::ScratchFolder folder;
+    auto file = folder / "settings.json";
+    std::ofstream(file) << R"({"game_server": "http://127.0.0.1:8000/", "protocol_key": "0123456789abcdef",
+                               "transport.timeout": 30})";
+    Settings settings = Settings::load(file);
+    EXPECT_EQ(settings.text("game_server"), "http://127.0.0.1:8000/");
+    EXPECT_EQ(settings.integer("transport.timeout", 0), 30);
+    EXPECT_EQ(settings.text("missing", "fallback"), "fallback");
+    EXPECT_FALSE(settings.has("missing"));
+
+    ScopedEnvironment server("BRAXO_GAME_SERVER", "http://127.0.0.1:9000/");
+    ScopedEnvironment timeout("BRAXO_TRANSPORT_TIMEOUT", "45");
+    ScopedEnvironment fresh("BRAXO_CONTENT_SERVER", "");
+    EXPECT_EQ(settings.text("game_server"), "http://127.0.0.1:9000/");
+    EXPECT_EQ(settings.integer("transport.timeout", 0), 45);
+    EXPECT_EQ(settings.text("protocol_key"), "0123456789abcdef");
+    // Set but empty is still set: it can blank out the file's value.
+    EXPECT_TRUE(settings.has("content_server"));
+    EXPECT_EQ(settings.text("content_server", "fallback"), "");
+}
+
+TEST(Settings, BadFilesAndValuesFallBack) {
+    Testing::ScratchFolder folder;
+    EXPECT_FALSE(Settings::load(folder / "absent.json").has("anything"));
+
+    auto file = folder / "settings.json";
+    std::ofstream(file) << R"({"a": "1", "b": {"nested": true}})";
+    testing::internal::CaptureStderr();
+    Settings ignored = Settings::load(file);
+    Settings settings;
+    settings.set("port", "80x");
+    EXPECT_EQ(settings.integer("port", 7), 7);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ignored.has("a"));
+    EXPECT_NE(log.find("settings.json"), std::string::npos) << log;
+    EXPECT_NE(log.find("port"), std::string::npos) << log;
+}
+
+TEST(Settings, EnvironmentNames) {
+    EXPECT_EQ(Settings::environmentName("protocol_key"), "BRAXO_PROTOCOL_KEY");
+    EXPECT_EQ(Settings::environmentName("content-server.url"), "BRAXO_CONTENT_SERVER_URL");
+}
+
+}  // namespace
+}  // namespace Braxo

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/device/files.h"
+#include "engine/device/system.h"
+#include "scratch_folder.h"
+
+namespace Braxo {
+namespace {
+
+TEST(OpenAddress, OnlyWebAndMailAddresses) {
+    struct Case {
+        const char* address;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://example.org/page?a=1&b=2", true},
+        {"http://127.0.0.1:8080/", true},
+        {"HTTPS://EXAMPLE.ORG/", true},
+        {"mailto:help@example.org?subject=Hi%20there&body=x", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"/usr/bin/xterm", false},
+        {"--help", false},
+        {"ftp://example.org/", false},
+        {"httpx://example.org/", false},
+        {"https:", false},
+        {"", false},
+        {"https://example.org/\nsecond line", false},
+        {" https://example.org/", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isOpenableAddress(c.address), c.openable) << c.address;
+}
+
+// The opener gets the address as its one argument, untouched by any shell.
+TEST(OpenAddress, StartsTheOpenerWithTheAddressAsItsArgument) {
+    Testing::ScratchFolder folder;
+    auto script = folder / "opener";
+    auto record = folder / "opened";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << record.string() << "'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    setAddressOpener(script.string());
+
+    const std::string address = "https://example.org/a b;$(touch x)'\"&c=`d`";
+    ASSERT_TRUE(openAddress(address));
+    const std::string expected = "1|" + address;
+    for (int i = 0; i < 300 && readWholeFile(record).value_or("") != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(readWholeFile(record).value_or(""), expected);
+    EXPECT_FALSE(std::filesystem::exists(folder / "x"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(openAddress("file:///etc/passwd"));
+    setAddressOpener((folder / "no-such-program").string());
+    EXPECT_FALSE(openAddress("https://example.org/"));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Refused"), std::string::npos) << log;
+    EXPECT_NE(log.find("no-such-program"), std::string::npos) << log;
+    setAddressOpener("xdg-open");
+}
+
+TEST(Alerts, WithNoDisplayTheDefaultButtonAnswersOnTheNextPoll) {
+    Alerts alerts;
+    std::vector<int> answers;
+    alerts.show({"Server connection error", "Please try again", {"retry"}},
+                [&](int button) { answers.push_back(button); });
+    alerts.show({"Title", "Two buttons", {"Yes", "No"}}, [&](int button) {
+        answers.push_back(10 + button);
+        // An answer that asks again is answered a frame later, not in the same poll.
+        alerts.show({"Again", "", {"OK"}}, [&](int again) { answers.push_back(20 + again); });
+    });
+    EXPECT_TRUE(answers.empty());
+    testing::internal::CaptureStderr();
+    alerts.poll();
+    EXPECT_EQ(answers, (std::vector<int>{0, 10}));
+    alerts.poll();
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answers, (std::vector<int>{0, 10, 20}));
+    EXPECT_NE(log.find("Please try again"), std::string::npos) << log;
+}
+
+TEST(Alerts, HeldAlertsWaitForAnAnswer) {
+    Alerts alerts;
+    alerts.hold(true);
+    int answer = -1;
+    alerts.show({"Title", "Message", {"Yes", "No"}}, [&](int button) { answer = button; });
+    alerts.poll();
+    ASSERT_NE(alerts.waiting(), nullptr);
+    EXPECT_EQ(alerts.waiting()->buttons[1], "No");
+    EXPECT_FALSE(alerts.answer(2));
+    EXPECT_EQ(answer, -1);
+    EXPECT_TRUE(alerts.answer(1));
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(alerts.waiting(), nullptr);
+    EXPECT_FALSE(alerts.answer(0));
+}
+
+TEST(DeviceFacts, IdIsStablePerSave) {
+    Testing::ScratchFolder first, second;
+    std::string id = deviceId(first.path());
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(deviceId(first.path()), id);
+    EXPECT_NE(deviceId(second.path()), id);
+    std::ofstream(first / "device-id") << "not an id";
+    EXPECT_NE(deviceId(first.path()), id);
+}
+
+TEST(DeviceFacts, MemoryClasses) {
+    EXPECT_EQ(memoryClass(512), MemoryClass::Low);
+    EXPECT_EQ(memoryClass(513), MemoryClass::Medium);
+    EXPECT_EQ(memoryClass(1024), MemoryClass::Medium);
+    EXPECT_EQ(memoryClass(1025), MemoryClass::High);
+    EXPECT_GT(deviceInfo().memoryMegabytes, 0);
+    EXPECT_FALSE(deviceInfo().operatingSystem.empty());
+}
+
+}  // namespace
+}  // namespace Braxo
