@@ -13,6 +13,7 @@
 #include "engine/device/settings.h"
 #include "engine/device/system.h"
 #include "engine/device/window.h"
+#include "engine/net/http.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    Braxo::HttpOptions transport;
+    transport.transportTimeoutSeconds =
+        settings.integer("transport_timeout", transport.transportTimeoutSeconds);
+    Braxo::HttpClient http(transport);
     Braxo::Alerts alerts;
     Braxo::FramePacer pacer;
     Braxo::DeviceEvents events;
@@ -63,6 +68,7 @@ int main(int argc, char** argv) {
             if (event.kind == Braxo::EventKind::Quit) quit = true;
         }
         if (quit) break;
+        http.poll();
         alerts.poll();
         prefs.poll();
         window->clear(kBackdrop);
