@@ -8,7 +8,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/net/bundle_cache.h"
 #include "engine/net/http.h"
+#include "scratch_folder.h"
 
 namespace Braxo {
 namespace {
@@ -213,6 +215,42 @@ TEST(Http, ATransferOutlivesItsCaller) {
     }
     EXPECT_EQ(client.inFlight(), 0);
     EXPECT_TRUE(watched.expired());
+}
+
+TEST(Http, DownloadOrLoadFromTheCache) {
+    std::atomic<int> hits = 0;
+    LoopbackServer server([&](httplib::Server& s) {
+        s.Get("/bundle", [&](const httplib::Request&, httplib::Response& response) {
+            ++hits;
+            response.set_content("bytes of the bundle", "application/octet-stream");
+        });
+        s.Get("/missing", [&](const httplib::Request&, httplib::Response& response) {
+            ++hits;
+            response.status = 404;
+        });
+    });
+    Testing::ScratchFolder folder;
+    auto cache = std::make_shared<BundleCache>(folder / "bundles");
+    HttpClient client;
+
+    auto first = client.fetchCached(server.url("/bundle"), 27, cache);
+    pollUntilDone(client, *first);
+    EXPECT_EQ(first->error(), "");
+    EXPECT_TRUE(cache->isCached(server.url("/bundle"), 27));
+    auto second = client.fetchCached(server.url("/bundle"), 27, cache);
+    EXPECT_TRUE(second->done());
+    EXPECT_EQ(second->body(), "bytes of the bundle");
+    EXPECT_EQ(hits, 1);
+
+    auto newer = client.fetchCached(server.url("/bundle"), 28, cache);
+    pollUntilDone(client, *newer);
+    EXPECT_EQ(hits, 2);
+    EXPECT_FALSE(cache->isCached(server.url("/bundle"), 27));
+
+    auto missing = client.fetchCached(server.url("/missing"), 1, cache);
+    pollUntilDone(client, *missing);
+    EXPECT_EQ(missing->error(), "404 Not Found");
+    EXPECT_FALSE(cache->isCached(server.url("/missing"), 1));
 }
 
 TEST(Http, FormEncoding) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/net/bundle_cache.h"
+
 namespace Braxo {
 namespace {
 
@@ -44,6 +46,7 @@ struct HttpEngine {
     // One transfer in flight, with the buffers the transport reads from while it runs.
     struct Active {
         std::shared_ptr<HttpTransfer> transfer;
+        std::function<void(const HttpTransfer&)> finished;
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
         std::string body;
@@ -96,9 +99,11 @@ struct HttpEngine {
         return 0;
     }
 
-    void start(const std::shared_ptr<HttpTransfer>& transfer, HttpRequest& request) {
+    void start(const std::shared_ptr<HttpTransfer>& transfer, HttpRequest& request,
+               std::function<void(const HttpTransfer&)> finished) {
         auto entry = std::make_unique<Active>();
         entry->transfer = transfer;
+        entry->finished = std::move(finished);
         entry->body = std::move(request.body);
         CURL* easy = curl_easy_init();
         entry->easy = easy;
@@ -160,9 +165,12 @@ struct HttpEngine {
         curl_multi_remove_handle(multi, entry.easy);
         curl_easy_cleanup(entry.easy);
         curl_slist_free_all(entry.headers);
+        auto finished = std::move(entry.finished);
+        auto ended = entry.transfer;
         auto it =
             std::find_if(active.begin(), active.end(), [&](const auto& a) { return a.get() == &entry; });
         if (it != active.end()) active.erase(it);
+        if (finished) finished(*ended);
     }
 
     void poll() {
@@ -254,6 +262,11 @@ HttpClient::HttpClient(HttpOptions options) : m_Engine(std::make_shared<detail::
 HttpClient::~HttpClient() = default;
 
 std::shared_ptr<HttpTransfer> HttpClient::send(HttpRequest request) {
+    return start(std::move(request), nullptr);
+}
+
+std::shared_ptr<HttpTransfer> HttpClient::start(HttpRequest request,
+                                                std::function<void(const HttpTransfer&)> finished) {
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->m_Url = request.url;
     transfer->m_Engine = m_Engine;
@@ -271,8 +284,24 @@ std::shared_ptr<HttpTransfer> HttpClient::send(HttpRequest request) {
     if (request.method.empty() ||
         request.method.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
         return refuse("bad request method " + request.method);
-    m_Engine->start(transfer, request);
+    m_Engine->start(transfer, request, std::move(finished));
     return transfer;
+}
+
+std::shared_ptr<HttpTransfer> HttpClient::fetchCached(std::string url, std::uint32_t version,
+                                                      std::shared_ptr<BundleCache> cache) {
+    if (auto bytes = cache->load(url, version)) {
+        auto transfer = std::make_shared<HttpTransfer>();
+        transfer->m_Url = std::move(url);
+        transfer->m_Body = std::move(*bytes);
+        transfer->m_Status = 200;
+        transfer->m_Done = true;
+        return transfer;
+    }
+    auto get = HttpRequest::get(url);
+    return start(std::move(get), [url = std::move(url), version, cache](const HttpTransfer& done) {
+        if (done.error().empty()) cache->store(url, version, done.body());
+    });
 }
 
 void HttpClient::poll() {

@@ -3,6 +3,8 @@
 // which the client keeps alive until it ends even when the caller lets go of it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include <vector>
 
 namespace Braxo {
+class BundleCache;
 namespace detail {
 struct HttpEngine;
 }
@@ -80,6 +83,11 @@ class HttpClient {
     // Starts a transfer. Only http and https addresses are fetched, and certificates are always
     // verified; anything else ends at once with an error.
     std::shared_ptr<HttpTransfer> send(HttpRequest request);
+    // Download or load from the cache, keyed by the address and version: a transfer that is done
+    // at once with the cached bytes, or a GET whose body is cached once it arrives whole and
+    // without an error.
+    std::shared_ptr<HttpTransfer> fetchCached(std::string url, std::uint32_t version,
+                                              std::shared_ptr<BundleCache> cache);
     // Moves every transfer along without blocking and finishes those that ended. Once a frame.
     void poll();
     // Blocks until a transfer has something to do or the time passed; for a loop that steps
@@ -89,6 +97,9 @@ class HttpClient {
     int inFlight() const;
 
   private:
+    std::shared_ptr<HttpTransfer> start(HttpRequest request,
+                                        std::function<void(const HttpTransfer&)> finished);
+
     std::shared_ptr<detail::HttpEngine> m_Engine;
 };
 
