@@ -192,22 +192,22 @@ struct Pattern {
 };
 
 // Splits at ';' outside quotes and escapes.
-std::vector<std::string_view> sections(std::string_view spec) {
+std::vector<std::string_view> sections(std::string_view specifier) {
     std::vector<std::string_view> out;
     size_t start = 0;
-    for (size_t i = 0; i < spec.size(); ++i) {
-        char c = spec[i];
+    for (size_t i = 0; i < specifier.size(); ++i) {
+        char c = specifier[i];
         if (c == '\\') {
             ++i;
         } else if (c == '\'' || c == '"') {
-            size_t close = spec.find(c, i + 1);
-            i = close == std::string_view::npos ? spec.size() : close;
+            size_t close = specifier.find(c, i + 1);
+            i = close == std::string_view::npos ? specifier.size() : close;
         } else if (c == ';') {
-            out.push_back(spec.substr(start, i - start));
+            out.push_back(specifier.substr(start, i - start));
             start = i + 1;
         }
     }
-    out.push_back(spec.substr(start < spec.size() ? start : spec.size()));
+    out.push_back(specifier.substr(start < specifier.size() ? start : specifier.size()));
     return out;
 }
 
@@ -316,8 +316,8 @@ std::string applyPattern(const Pattern& p, Decimal d, bool withSign) {
     return out;
 }
 
-std::string customFormat(std::string_view spec, Decimal d) {
-    auto parts = sections(spec);
+std::string customFormat(std::string_view specifier, Decimal d) {
+    auto parts = sections(specifier);
     if (parts.size() > 3) parts.resize(3);
     std::string_view chosen = parts[0];
     bool withSign = true;
@@ -344,13 +344,13 @@ std::string customFormat(std::string_view spec, Decimal d) {
 }
 
 // A standard specifier is one letter and up to two digits of precision.
-bool standardSpec(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty() || !std::isalpha(static_cast<unsigned char>(spec[0]))) return false;
-    std::string_view rest = spec.substr(1);
+bool standardSpecifier(std::string_view specifier, char& letter, int& precision) {
+    if (specifier.empty() || !std::isalpha(static_cast<unsigned char>(specifier[0]))) return false;
+    std::string_view rest = specifier.substr(1);
     if (rest.size() > 2) return false;
     for (char c : rest)
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    letter = spec[0];
+    letter = specifier[0];
     precision = -1;
     if (!rest.empty()) std::from_chars(rest.data(), rest.data() + rest.size(), precision);
     return true;
@@ -360,11 +360,11 @@ bool isInteger(const FormatArg& a) {
     return a.kind() == FormatArg::Kind::Signed || a.kind() == FormatArg::Kind::Unsigned;
 }
 
-std::optional<std::string> formatNumber(const FormatArg& a, std::string_view spec) {
+std::optional<std::string> formatNumber(const FormatArg& a, std::string_view specifier) {
     if (isReal(a) && !std::isfinite(realValue(a))) return nonFinite(realValue(a));
     char letter;
     int precision;
-    if (!standardSpec(spec, letter, precision)) return customFormat(spec, decimalOf(a));
+    if (!standardSpecifier(specifier, letter, precision)) return customFormat(specifier, decimalOf(a));
     switch (letter) {
         case 'D':
         case 'd': {
@@ -450,24 +450,24 @@ bool readItem(std::string_view f, size_t start, std::span<const FormatArg> args,
         if (left) width = -width;
         skipSpaces();
     }
-    std::string spec;
+    std::string specifier;
     if (i < f.size() && f[i] == ':') {
         ++i;
         for (;;) {
             if (i >= f.size()) return false;
             char c = f[i];
             if (c == '}' && i + 1 < f.size() && f[i + 1] == '}') {
-                spec += '}';
+                specifier += '}';
                 i += 2;
             } else if (c == '{' && i + 1 < f.size() && f[i + 1] == '{') {
-                spec += '{';
+                specifier += '{';
                 i += 2;
             } else if (c == '}') {
                 break;
             } else if (c == '{') {
                 return false;
             } else {
-                spec += c;
+                specifier += c;
                 ++i;
             }
         }
@@ -481,7 +481,7 @@ bool readItem(std::string_view f, size_t start, std::span<const FormatArg> args,
     } else if (a.kind() == FormatArg::Kind::Bool) {
         text = a.asBool() ? "True" : "False";
     } else {
-        auto formatted = formatValue(a, spec);
+        auto formatted = formatValue(a, specifier);
         if (!formatted) return false;
         text = std::move(*formatted);
     }
@@ -596,7 +596,7 @@ std::optional<double> parseReal(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> formatValue(const FormatArg& value, std::string_view spec) {
+std::optional<std::string> formatValue(const FormatArg& value, std::string_view specifier) {
     switch (value.kind()) {
         case FormatArg::Kind::Text:
             return std::string(value.asText());
@@ -605,7 +605,7 @@ std::optional<std::string> formatValue(const FormatArg& value, std::string_view 
         default:
             break;
     }
-    if (spec.empty()) {
+    if (specifier.empty()) {
         if (isReal(value)) {
             double v = realValue(value);
             if (!std::isfinite(v)) return nonFinite(v);
@@ -613,7 +613,7 @@ std::optional<std::string> formatValue(const FormatArg& value, std::string_view 
         }
         return formatNumber(value, "D");
     }
-    return formatNumber(value, spec);
+    return formatNumber(value, specifier);
 }
 
 std::string formatList(std::string_view f, std::span<const FormatArg> args) {

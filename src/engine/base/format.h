@@ -59,7 +59,7 @@ class FormatArg {
     std::string_view m_Text;
 };
 
-// Fills the items {index[,width][:spec]} of `format` from `args`; "{{" and "}}" give braces.
+// Fills the items {index[,width][:specifier]} of `format` from `args`; "{{" and "}}" give braces.
 std::string formatList(std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
@@ -74,7 +74,7 @@ std::string format(std::string_view fmt, const Args&... args) {
 
 // One value by one specifier: D, X, F, N, G (each with an optional precision) or a custom
 // pattern ("0000", "#,0", "0.##"). Empty when the specifier does not apply to the value.
-std::optional<std::string> formatValue(const FormatArg& value, std::string_view spec);
+std::optional<std::string> formatValue(const FormatArg& value, std::string_view specifier);
 
 // Plain text of a value, as "{0}" shows it.
 std::string toString(int32_t v);
