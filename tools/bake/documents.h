@@ -1,0 +1,58 @@
+// YAML documents with `extends` and parameters, resolved into the plain trees that go into
+// bundles. A document names its kind and may declare parameters with defaults (a default of
+// ~ makes the parameter required), extend another document of its kind passing it values
+// with `with`, and place other templates inside its tree as `template:` nodes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bake/node.h"
+
+namespace Braxo::Bake {
+
+enum class DocumentKind { Scene, Template, Clip, Particles, Data, Family };
+
+const char* documentKindName(DocumentKind kind);
+
+// Every YAML source of one assets folder, loaded on first use.
+class DocumentLibrary {
+  public:
+    explicit DocumentLibrary(std::filesystem::path root) : m_root(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return m_root; }
+    // The document of a source name ("ui/button" for ui/button.yaml); throws SourceError at
+    // `askedAt` when there is none.
+    const Node& document(const std::string& name, const Where& askedAt);
+    // The source file of a source name, if there is one.
+    std::optional<std::string> fileOf(const std::string& name) const;
+    DocumentKind kindOf(const Node& document) const;
+
+  private:
+    std::filesystem::path m_root;
+    std::map<std::string, Node> m_documents;
+};
+
+struct Resolved {
+    DocumentKind kind = DocumentKind::Template;
+    Node body;                    // the tree under the kind's own key
+    std::set<std::string> files;  // every source file that went into it
+};
+
+// Resolves a document with the given parameter values (a map, or null for none). `site` is
+// where the document was asked for, for messages about missing parameters.
+Resolved resolveDocument(DocumentLibrary& library, const std::string& name, const Node& args,
+                         const Where& site);
+
+// The key under which each kind keeps its tree.
+const char* bodyKey(DocumentKind kind);
+
+// "${id}" and "$id" substitution in a text tree; exposed for pictures made from templates.
+// Throws SourceError for a name not in `values`.
+std::string substituteText(const std::string& text, const std::map<std::string, Node>& values,
+                           const Where& where);
+
+}  // namespace Braxo::Bake

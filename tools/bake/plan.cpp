@@ -1,0 +1,514 @@
+#include "bake/plan.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "bake/documents.h"
+#include "bake/error.h"
+#include "bake/md5.h"
+#include "bake/name_format.h"
+#include "bake/picture.h"
+#include "bake/rules.h"
+#include "bake/schema.h"
+#include "bake/table.h"
+
+namespace Braxo::Bake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string stem(const std::string& file) {
+    std::size_t slash = file.rfind('/');
+    std::size_t dot = file.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file;
+    return file.substr(0, dot);
+}
+
+std::string extensionOf(const std::string& file) {
+    std::string base = file.substr(file.rfind('/') + 1);
+    std::size_t dot = base.rfind('.');
+    return dot == std::string::npos ? std::string() : lower(base.substr(dot));
+}
+
+std::string baseName(const std::string& name) {
+    return name.substr(name.rfind('/') + 1);
+}
+
+// The logical path of a source name: under "assets/", lower case, with the given extension.
+std::string logicalPath(const std::string& name, const std::string& extension) {
+    return lower("assets/" + name + extension);
+}
+
+const char* documentExtension(DocumentKind kind) {
+    switch (kind) {
+        case DocumentKind::Scene:
+            return ".scene";
+        case DocumentKind::Template:
+            return ".prefab";
+        case DocumentKind::Clip:
+            return ".clip";
+        case DocumentKind::Particles:
+            return ".particles";
+        default:
+            return ".asset";
+    }
+}
+
+AssetKind documentAssetKind(DocumentKind kind) {
+    switch (kind) {
+        case DocumentKind::Scene:
+            return AssetKind::Scene;
+        case DocumentKind::Template:
+            return AssetKind::Template;
+        case DocumentKind::Clip:
+            return AssetKind::Clip;
+        case DocumentKind::Particles:
+            return AssetKind::Particles;
+        default:
+            return AssetKind::Data;
+    }
+}
+
+Json toJson(const Node& node) {
+    switch (node.type()) {
+        case Node::Type::Null:
+            return nullptr;
+        case Node::Type::Bool:
+            return node.asBool();
+        case Node::Type::Int:
+            return node.asInt();
+        case Node::Type::Float:
+            return node.asFloat();
+        case Node::Type::String:
+            return node.asString();
+        case Node::Type::List: {
+            Json list = Json::array();
+            for (const Node& item : node.items()) list.push_back(toJson(item));
+            return list;
+        }
+        case Node::Type::Map: {
+            Json map = Json::object();
+            for (const auto& [key, value] : node.members()) map[key] = toJson(value);
+            return map;
+        }
+    }
+    return nullptr;
+}
+
+// The ${name} parameters that an SVG template uses.
+std::set<std::string> svgParameters(const std::string& svg) {
+    std::set<std::string> out;
+    static const std::regex reference("\\$\\{([A-Za-z_][A-Za-z0-9_]*)\\}");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), reference); it != std::sregex_iterator();
+         ++it)
+        out.insert((*it)[1].str());
+    return out;
+}
+
+bool hasRequiredParameters(const Node& doc) {
+    if (const Node* params = doc.find("params"); params && params->isMap())
+        for (const auto& [key, value] : params->members())
+            if (value.isNull()) return true;
+    return false;
+}
+
+struct FileKind {
+    AssetKind kind;
+    const char* extension;  // logical extension; empty keeps the source's
+    bool compress;
+};
+
+FileKind kindOfFile(const std::string& extension) {
+    static const std::map<std::string, FileKind> kinds = {
+        {".csv", {AssetKind::Table, ".txt", true}}, {".tsv", {AssetKind::Table, ".txt", true}},
+        {".txt", {AssetKind::Text, "", true}},      {".json", {AssetKind::Data, "", true}},
+        {".png", {AssetKind::Texture, "", false}},  {".wav", {AssetKind::Audio, "", true}},
+        {".ogg", {AssetKind::Audio, "", false}},    {".ttf", {AssetKind::Font, "", true}},
+        {".otf", {AssetKind::Font, "", true}},      {".glsl", {AssetKind::Shader, "", true}},
+        {".vert", {AssetKind::Shader, "", true}},   {".frag", {AssetKind::Shader, "", true}},
+    };
+    auto it = kinds.find(extension);
+    return it != kinds.end() ? it->second : FileKind{AssetKind::Raw, "", true};
+}
+
+class Planner {
+  public:
+    Planner(const fs::path& assets, const Schema* schema)
+        : m_assets(assets), m_schema(schema), m_library(assets), m_rules(loadRules(assets)) {}
+
+    Plan run();
+
+  private:
+    void add(const std::string& bundle, const Where& where, PlannedItem item);
+    void planFile(const std::string& file);
+    void planDocument(const std::string& file);
+    void planFamily(const std::string& file, const Node& doc);
+    void planTable(const std::string& file, const BundleRule& rule);
+    void planPicture(const std::string& name, const std::string& svg, const std::string& recipe,
+                     const std::string& bundle, double scale, const Where& where, const std::string& path);
+    void planAtlases();
+    void checkBundles();
+    PlannedItem documentItem(const Resolved& resolved, const std::string& path, const Where& where);
+    const Table& table(const std::string& file, const Where& askedAt);
+
+    fs::path m_assets;
+    const Schema* m_schema;
+    DocumentLibrary m_library;
+    Rules m_rules;
+    Plan m_plan;
+    std::map<std::string, Table> m_tables;
+    std::map<std::string, std::string> m_pathOwners;  // logical path -> source, to catch collisions
+};
+
+Plan Planner::run() {
+    for (const std::string& file : sourceFiles(m_assets)) planFile(file);
+    planAtlases();
+    checkBundles();
+    return std::move(m_plan);
+}
+
+void Planner::add(const std::string& bundle, const Where& where, PlannedItem item) {
+    if (bundle == kManifestBundle || bundle == kVersionFile)
+        throw SourceError(where.file, where.line,
+                          "bundle name '" + bundle + "' is taken by the manifest or version list");
+    if (bundle.empty()) throw SourceError(where.file, where.line, "bundle name is empty");
+    for (const std::string& path : item.paths) {
+        std::string key = bundle + "|" + path;
+        auto [it, added] =
+            m_pathOwners.emplace(key, where.file + (where.line ? ":" + std::to_string(where.line) : ""));
+        if (!added)
+            throw SourceError(where.file, where.line,
+                              "'" + path + "' of bundle '" + bundle + "' is also made by " + it->second);
+    }
+    BundlePlan& plan = m_plan.bundles[bundle];
+    if (plan.name.empty()) {
+        plan.name = bundle;
+        plan.where = where;
+    }
+    plan.items.push_back(std::move(item));
+}
+
+const Table& Planner::table(const std::string& file, const Where& askedAt) {
+    if (auto it = m_tables.find(file); it != m_tables.end()) return it->second;
+    if (!fs::is_regular_file(m_assets / file))
+        throw SourceError(askedAt.file, askedAt.line, "no table '" + file + "'");
+    Table parsed = parseTable(readFile(m_assets / file), file, separatorOf(file));
+    return m_tables.emplace(file, std::move(parsed)).first->second;
+}
+
+void Planner::planFile(const std::string& file) {
+    std::string extension = extensionOf(file);
+    if (extension == ".yaml" || extension == ".yml") {
+        planDocument(file);
+        return;
+    }
+    if (extension == ".svg" && m_rules.atlasFor(file)) return;
+    const BundleRule* rule = m_rules.ruleFor(file);
+    if (!rule) return;
+    Where where{file, 0};
+    if (extension == ".csv" || extension == ".tsv") {
+        planTable(file, *rule);
+        return;
+    }
+    std::string content = readFile(m_assets / file);
+    if (extension == ".svg" && !svgParameters(content).empty()) return;  // a template for a family
+    if (extension == ".svg") {
+        planPicture(baseName(stem(file)), content, md5Hex(content), rule->bundle, rule->scale, where,
+                    lower("assets/" + stem(file)));
+        return;
+    }
+    if (extension == ".json") {
+        auto parsed = Json::parse(content, nullptr, false);
+        if (parsed.is_discarded()) throw SourceError(file, 0, "not valid JSON");
+    }
+    FileKind kind = kindOfFile(extension);
+    std::string logical = lower("assets/" + file);
+    if (!rule->extension.empty())
+        logical = lower("assets/" + stem(file) + rule->extension);
+    else if (*kind.extension)
+        logical = lower("assets/" + stem(file) + kind.extension);
+    PlannedItem item{
+        {logical}, md5Hex(content), where, [logical, kind, content] {
+            return std::vector<BundleItem>{{logical, kind.kind, bytesOf(content), kind.compress}};
+        }};
+    add(rule->bundle, where, std::move(item));
+}
+
+void Planner::planTable(const std::string& file, const BundleRule& rule) {
+    table(file, {file, 0});  // a table that does not parse stops the bake
+    std::string content = readFile(m_assets / file);
+    std::string logical = lower("assets/" + stem(file) + (rule.extension.empty() ? ".txt" : rule.extension));
+    PlannedItem item{{logical}, md5Hex(content), {file, 0}, [logical, content] {
+                         return std::vector<BundleItem>{{logical, AssetKind::Table, bytesOf(content), true}};
+                     }};
+    add(rule.bundle, {file, 0}, std::move(item));
+}
+
+PlannedItem Planner::documentItem(const Resolved& resolved, const std::string& path, const Where& where) {
+    if (resolved.kind == DocumentKind::Template || resolved.kind == DocumentKind::Scene)
+        checkObjects(resolved.body, resolved.kind == DocumentKind::Scene, m_schema);
+    Json root = Json::object();
+    root["kind"] = documentKindName(resolved.kind);
+    root[bodyKey(resolved.kind)] = toJson(resolved.body);
+    std::string text = root.dump();
+    AssetKind kind = documentAssetKind(resolved.kind);
+    return {{path}, md5Hex(text), where, [path, kind, text] {
+                return std::vector<BundleItem>{{path, kind, bytesOf(text), true}};
+            }};
+}
+
+void Planner::planDocument(const std::string& file) {
+    std::string name = stem(file);
+    const Node& doc = m_library.document(name, {file, 0});
+    DocumentKind kind = m_library.kindOf(doc);
+    if (kind == DocumentKind::Family) {
+        planFamily(file, doc);
+        return;
+    }
+    std::string bundle;
+    Where where{file, doc.where().line};
+    const BundleRule* rule = m_rules.ruleFor(file);
+    if (const Node* own = doc.find("bundle")) {
+        if (!own->isString()) throw SourceError(file, own->where().line, "bundle must name a bundle");
+        bundle = own->asString();
+        where.line = own->where().line;
+    } else if (rule && !hasRequiredParameters(doc)) {
+        bundle = rule->bundle;
+    } else {
+        return;  // only a base for others
+    }
+    std::string path =
+        logicalPath(name, rule && !rule->extension.empty() ? rule->extension : documentExtension(kind));
+    if (const Node* own = doc.find("path")) {
+        if (!own->isString()) throw SourceError(file, own->where().line, "path must be a logical asset path");
+        path = lower(own->asString());
+    }
+    Resolved resolved = resolveDocument(m_library, name, Node::null(where), where);
+    add(bundle, where, documentItem(resolved, path, where));
+}
+
+void Planner::planFamily(const std::string& file, const Node& doc) {
+    auto field = [&](const char* key, bool required) -> std::string {
+        const Node* value = doc.find(key);
+        if (!value) {
+            if (required)
+                throw SourceError(file, doc.where().line, std::string("a family needs '") + key + "'");
+            return {};
+        }
+        if (!value->isString())
+            throw SourceError(file, value->where().line, std::string(key) + " must be text");
+        return value->asString();
+    };
+    std::string templateName = field("template", true);
+    std::string tableFile = field("table", true);
+    std::string namePattern = field("name", true);
+    std::string bundlePattern = field("bundle", false);
+    std::string pathPattern = field("path", false);
+    const Node& templateNode = *doc.find("template");
+    if (bundlePattern.empty()) {
+        const BundleRule* rule = m_rules.ruleFor(file);
+        if (!rule) return;
+        bundlePattern = rule->bundle;
+    }
+    const Table& rows = table(tableFile, {file, doc.find("table")->where().line});
+
+    std::set<std::string> parameters;
+    std::string svg;
+    bool isSvg = !m_library.fileOf(templateName) && fs::is_regular_file(m_assets / (templateName + ".svg"));
+    if (isSvg) {
+        svg = readFile(m_assets / (templateName + ".svg"));
+        parameters = svgParameters(svg);
+    } else {
+        const Node& base = m_library.document(templateName, templateNode.where());
+        if (const Node* params = base.find("params"); params && params->isMap())
+            for (const auto& [key, value] : params->members()) parameters.insert(key);
+    }
+
+    for (const Table::Row& row : rows.rows) {
+        Where where{tableFile, row.line};
+        std::map<std::string, std::string> cells;
+        Node args = Node::map(where);
+        for (std::size_t c = 0; c < rows.header.size(); ++c) {
+            const std::string& column = rows.header[c];
+            std::string cell = rows.cell(row, c);
+            cells[column] = cell;
+            // Tables are shared data: columns the template does not take are left alone.
+            if (parameters.contains(column) && !cell.empty()) args.set(column, Node::scalar(cell, where));
+        }
+        std::string member = formatName(namePattern, cells, {file, doc.find("name")->where().line});
+        std::string bundle = formatName(bundlePattern, cells, {file, doc.where().line});
+        if (isSvg) {
+            std::map<std::string, Node> values;
+            for (const auto& [key, value] : args.members()) values[key] = value;
+            for (const std::string& parameter : parameters)
+                if (!values.contains(parameter))
+                    throw SourceError(where.file, where.line,
+                                      "missing parameter '" + parameter + "' of '" + templateName + "'");
+            std::string picture = substituteText(svg, values, where);
+            std::string path = pathPattern.empty() ? lower("assets/" + member)
+                                                   : lower(formatName(pathPattern, cells, where));
+            planPicture(baseName(member), picture, md5Hex(picture), bundle, 1, where, path);
+            continue;
+        }
+        Resolved resolved = resolveDocument(m_library, templateName, args, where);
+        std::string path = pathPattern.empty() ? logicalPath(member, documentExtension(resolved.kind))
+                                               : lower(formatName(pathPattern, cells, where));
+        add(bundle, where, documentItem(resolved, path, where));
+    }
+}
+
+// A picture bakes to a texture <path>.png and its sprite sheet <path>.asset with one sprite.
+void Planner::planPicture(const std::string& name, const std::string& svg, const std::string& recipe,
+                          const std::string& bundle, double scale, const Where& where,
+                          const std::string& path) {
+    std::string texture = path + ".png", sheet = path + ".asset";
+    std::string file = where.file;
+    PlannedItem item{{texture, sheet}, recipe + "|" + std::to_string(scale), where, [=] {
+                         Picture picture = rasterSvg(svg, file, scale);
+                         picture.name = name;
+                         Atlas atlas = packAtlas({picture}, 0, 8192, texture, file, 0);
+                         return std::vector<BundleItem>{
+                             {texture, AssetKind::Texture, encodePng(atlas.pixels), false},
+                             {sheet, AssetKind::SpriteAtlas, bytesOf(sheetJson(atlas.sheet)), true}};
+                     }};
+    add(bundle, where, std::move(item));
+}
+
+void Planner::planAtlases() {
+    std::vector<std::string> files = sourceFiles(m_assets);
+    for (const AtlasRule& rule : m_rules.atlases) {
+        std::vector<std::string> members;
+        std::set<std::string> names;
+        std::string recipe = std::to_string(rule.padding) + "|" + std::to_string(rule.maxSide) + "|" +
+                             std::to_string(rule.scale);
+        for (const std::string& file : files) {
+            if (extensionOf(file) != ".svg" || m_rules.atlasFor(file) != &rule) continue;
+            if (!names.insert(baseName(stem(file))).second)
+                throw SourceError(
+                    file, 0, "atlas '" + rule.name + "' already has a sprite '" + baseName(stem(file)) + "'");
+            members.push_back(file);
+            recipe += "|" + file + "=" + md5Hex(readFile(m_assets / file));
+        }
+        if (members.empty())
+            throw SourceError(rule.where.file, rule.where.line,
+                              "atlas '" + rule.name + "' matches no SVG file");
+        std::string texture = lower("assets/" + rule.name + ".png"),
+                    sheet = lower("assets/" + rule.name + ".asset");
+        fs::path assets = m_assets;
+        AtlasRule copy = rule;
+        PlannedItem item{{texture, sheet}, recipe, rule.where, [=] {
+                             std::vector<Picture> pictures;
+                             for (const std::string& file : members) {
+                                 pictures.push_back(rasterSvg(readFile(assets / file), file, copy.scale));
+                                 pictures.back().name = baseName(stem(file));
+                             }
+                             Atlas atlas = packAtlas(pictures, copy.padding, copy.maxSide, texture,
+                                                     copy.where.file, copy.where.line);
+                             return std::vector<BundleItem>{
+                                 {texture, AssetKind::Texture, encodePng(atlas.pixels), false},
+                                 {sheet, AssetKind::SpriteAtlas, bytesOf(sheetJson(atlas.sheet)), true}};
+                         }};
+        add(rule.bundle, rule.where, std::move(item));
+    }
+}
+
+void Planner::checkBundles() {
+    for (const auto& [bundle, dependencies] : m_rules.depends) {
+        const Where& where = m_rules.dependsWhere.at(bundle);
+        if (!m_plan.bundles.contains(bundle)) continue;
+        for (const std::string& dependency : dependencies) {
+            if (!m_plan.bundles.contains(dependency))
+                throw SourceError(
+                    where.file, where.line,
+                    "bundle '" + bundle + "' depends on '" + dependency + "', which nothing goes into");
+            if (dependency == kBootBundle || bundle == kBootBundle)
+                throw SourceError(where.file, where.line, "the boot set neither depends nor is depended on");
+            auto& list = m_plan.bundles[bundle].depends;
+            if (std::find(list.begin(), list.end(), dependency) == list.end()) list.push_back(dependency);
+        }
+    }
+    // A dependency cycle would make the game wait for itself.
+    std::map<std::string, int> state;
+    std::function<void(const std::string&)> visit = [&](const std::string& name) {
+        state[name] = 1;
+        for (const std::string& next : m_plan.bundles[name].depends) {
+            if (state[next] == 1) {
+                const Where& where = m_rules.dependsWhere.at(name);
+                throw SourceError(where.file, where.line,
+                                  "bundles '" + name + "' and '" + next + "' depend on each other");
+            }
+            if (state[next] == 0) visit(next);
+        }
+        state[name] = 2;
+    };
+    for (const auto& [name, plan] : m_plan.bundles)
+        if (state[name] == 0) visit(name);
+
+    for (const Expectation& e : m_rules.expect) {
+        auto require = [&](const std::string& name, const std::string& reason) {
+            if (!m_plan.bundles.contains(name))
+                throw SourceError(
+                    e.where.file, e.where.line,
+                    "bundle '" + name + "' is asked for" + reason + " but nothing goes into it");
+        };
+        if (e.table.empty()) {
+            require(e.pattern, "");
+            continue;
+        }
+        const Table& rows = table(e.table, e.where);
+        for (const Table::Row& row : rows.rows) {
+            std::map<std::string, std::string> cells;
+            for (std::size_t c = 0; c < rows.header.size(); ++c) cells[rows.header[c]] = rows.cell(row, c);
+            require(formatName(e.pattern, cells, e.where), " by " + e.table + ":" + std::to_string(row.line));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> sourceFiles(const fs::path& assets) {
+    std::vector<std::string> files;
+    for (auto it = fs::recursive_directory_iterator(assets); it != fs::recursive_directory_iterator(); ++it) {
+        std::string name = it->path().filename().string();
+        if (name.starts_with(".")) {
+            if (it->is_directory()) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file()) continue;
+        std::string file = fs::relative(it->path(), assets).generic_string();
+        if (file == "CMakeLists.txt" || file == "content.cmake" || file == kRulesFile) continue;
+        files.push_back(file);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Plan makePlan(const fs::path& assets, const Schema* schema) {
+    return Planner(assets, schema).run();
+}
+
+}  // namespace Braxo::Bake
