@@ -18,12 +18,12 @@ Field parseField(const std::string& inside, const Where& where) {
     std::size_t colon = inside.find(':');
     field.column = inside.substr(0, colon);
     if (colon != std::string::npos) {
-        std::string spec = inside.substr(colon + 1);
+        std::string format = inside.substr(colon + 1);
         int width = 0;
         auto [end, status] =
-            std::from_chars(spec.data() + (spec.empty() ? 0 : 1), spec.data() + spec.size(), width);
-        if (spec.empty() || (spec[0] != 'D' && spec[0] != 'd') || status != std::errc() ||
-            end != spec.data() + spec.size() || width < 1 || width > 20)
+            std::from_chars(format.data() + (format.empty() ? 0 : 1), format.data() + format.size(), width);
+        if (format.empty() || (format[0] != 'D' && format[0] != 'd') || status != std::errc() ||
+            end != format.data() + format.size() || width < 1 || width > 20)
             throw SourceError(where.file, where.line, "'{" + inside + "}' is not {column} or {column:Dn}");
         field.width = width;
     }
