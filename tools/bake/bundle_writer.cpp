@@ -1,39 +1,22 @@
 #include "bake/bundle_writer.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <stdexcept>
 
-#include "bake/byte_writer.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/base/bytes.h"
+#include "engine/base/deflate.h"
 
 namespace Braxo::Bake {
 
 namespace {
 
-std::vector<std::uint8_t> deflateRaw(std::span<const std::uint8_t> bytes) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflate could not start");
-    std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(bytes.size())));
-    stream.next_in = const_cast<Bytef*>(bytes.data());
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    int status = deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    if (status != Z_STREAM_END) throw std::runtime_error("deflate failed");
-    return out;
-}
-
 void name(ByteWriter& out, std::string_view text) {
     if (text.empty() || text.size() > BundleFormat::kMaxNameLength)
         throw std::runtime_error("bundle name or path of bad length: '" + std::string(text) + "'");
     out.u16(static_cast<std::uint16_t>(text.size()));
-    out.raw(text);
+    out.bytes(asBytes(text));
 }
 
 }  // namespace
@@ -68,21 +51,21 @@ std::vector<std::uint8_t> writeBundle(std::string_view bundleName, std::span<con
         table.u64(stored.size());
         table.u64(item.bytes.size());
         table.u32(bundleChecksum(item.bytes));
-        data.raw(stored);
+        data.bytes(stored);
     }
 
     ByteWriter out;
-    out.raw(std::string_view(kMagic, sizeof kMagic));
+    out.bytes(asBytes(std::string_view(kMagic, sizeof kMagic)));
     out.u16(kVersion);
     out.u16(0);
     out.u32(static_cast<std::uint32_t>(table.size()));
-    out.u32(bundleChecksum(table.bytes()));
+    out.u32(bundleChecksum(table.data()));
     out.u64(data.size());
-    out.u32(bundleChecksum(data.bytes()));
-    out.u32(bundleChecksum(out.bytes()));
-    out.raw(table.bytes());
-    out.raw(data.bytes());
-    return std::move(out.bytes());
+    out.u32(bundleChecksum(data.data()));
+    out.u32(bundleChecksum(out.data()));
+    out.bytes(table.data());
+    out.bytes(data.data());
+    return out.take();
 }
 
 }  // namespace Braxo::Bake

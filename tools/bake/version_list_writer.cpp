@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "bake/byte_writer.h"
+#include "engine/base/bytes.h"
 
 namespace Braxo::Bake {
 
@@ -23,7 +23,7 @@ void lengthPrefixed(ByteWriter& out, std::string_view text) {
         length >>= 7;
     }
     out.u8(static_cast<std::uint8_t>(length));
-    out.raw(text);
+    out.bytes(asBytes(text));
 }
 
 void intArray(ByteWriter& out, std::int32_t id, std::span<const VersionRecord> records,
@@ -82,7 +82,7 @@ std::vector<std::uint8_t> writeVersionList(std::span<const VersionRecord> record
     intArray(out, kFirstArrayId + 2, records, &VersionRecord::size);
     intArray(out, kFirstArrayId + 3, records, &VersionRecord::hash);
     out.u8(11);  // MessageEnd
-    return std::move(out.bytes());
+    return out.take();
 }
 
 }  // namespace Braxo::Bake

@@ -5,13 +5,12 @@
 #include <algorithm>
 
 #include "engine/assets/bundle_format.h"
-#include "engine/assets/byte_reader.h"
+#include "engine/base/bytes.h"
+#include "engine/base/deflate.h"
 
 namespace Braxo {
 
 namespace {
-
-using detail::ByteReader;
 
 std::string lowerAscii(std::string_view text) {
     std::string out(text);
@@ -22,9 +21,9 @@ std::string lowerAscii(std::string_view text) {
 
 bool readName(ByteReader& in, std::string& out) {
     std::uint16_t length = in.u16();
-    if (!in.ok() || length == 0 || length > BundleFormat::kMaxNameLength) return false;
-    out = in.text(length);
-    return in.ok() && out.find('\0') == std::string::npos;
+    if (in.failed() || length == 0 || length > BundleFormat::kMaxNameLength) return false;
+    out = asText(in.bytes(length));
+    return !in.failed() && out.find('\0') == std::string::npos;
 }
 
 bool validPath(std::string_view path) {
@@ -36,24 +35,6 @@ bool validPath(std::string_view path) {
 
 std::string describe(const std::string& what, std::size_t position) {
     return what + " (at byte " + std::to_string(position) + ")";
-}
-
-// Inflates into exactly out.size() bytes; a stream that ends early, runs long or leaves input
-// over is refused. One spare byte catches a stream longer than it claims.
-bool inflateRaw(std::span<const std::uint8_t> stored, std::vector<std::uint8_t>& out) {
-    std::size_t expected = out.size();
-    out.resize(expected + 1);
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
-    stream.next_in = const_cast<Bytef*>(stored.data());
-    stream.avail_in = static_cast<uInt>(stored.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    int status = inflate(&stream, Z_FINISH);
-    bool whole = status == Z_STREAM_END && stream.total_out == expected && stream.avail_in == 0;
-    inflateEnd(&stream);
-    out.resize(expected);
-    return whole;
 }
 
 }  // namespace
@@ -81,7 +62,7 @@ std::optional<Bundle> Bundle::open(std::vector<std::uint8_t> bytes, std::string&
         return std::nullopt;
     }
     ByteReader header(all.first(kHeaderSize));
-    header.take(4);
+    header.skip(4);
     std::uint16_t version = header.u16();
     header.u16();
     std::uint32_t tableSize = header.u32();
@@ -121,7 +102,7 @@ std::optional<Bundle> Bundle::open(std::vector<std::uint8_t> bytes, std::string&
         return std::nullopt;
     }
     std::uint32_t dependencyCount = in.u32();
-    if (!in.ok() || dependencyCount > in.remaining() / 3) {
+    if (in.failed() || dependencyCount > in.remaining() / 3) {
         error = describe("dependency count out of range", kHeaderSize + in.position());
         return std::nullopt;
     }
@@ -134,7 +115,7 @@ std::optional<Bundle> Bundle::open(std::vector<std::uint8_t> bytes, std::string&
     }
     constexpr std::size_t kSmallestEntry = 3 + 2 + 8 + 8 + 8 + 4;
     std::uint32_t entryCount = in.u32();
-    if (!in.ok() || entryCount > in.remaining() / kSmallestEntry) {
+    if (in.failed() || entryCount > in.remaining() / kSmallestEntry) {
         error = describe("entry count out of range", kHeaderSize + in.position());
         return std::nullopt;
     }
@@ -148,7 +129,7 @@ std::optional<Bundle> Bundle::open(std::vector<std::uint8_t> bytes, std::string&
         entry.storedSize = in.u64();
         entry.size = in.u64();
         entry.checksum = in.u32();
-        if (!named || !in.ok()) {
+        if (!named || in.failed()) {
             error = describe("entry unreadable", at);
             return std::nullopt;
         }
@@ -203,8 +184,9 @@ std::optional<std::vector<std::uint8_t>> Bundle::read(const BundleEntry& entry, 
         std::span<const std::uint8_t>(m_bytes).subspan(m_dataStart + entry.offset, entry.storedSize);
     std::vector<std::uint8_t> out;
     if (entry.deflated) {
-        out.resize(entry.size);
-        if (!inflateRaw(stored, out)) {
+        auto inflated = inflateRaw(stored, nullptr, static_cast<std::size_t>(entry.size));
+        if (inflated) out = std::move(*inflated);
+        if (!inflated || out.size() != entry.size) {
             error = "entry '" + entry.path + "' of bundle '" + m_name + "' does not inflate to its size";
             return std::nullopt;
         }

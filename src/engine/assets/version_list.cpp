@@ -3,13 +3,11 @@
 #include <array>
 #include <map>
 
-#include "engine/assets/byte_reader.h"
+#include "engine/base/bytes.h"
 
 namespace Braxo {
 
 namespace {
-
-using detail::ByteReader;
 
 enum Record : std::uint8_t {
     kStreamHeader = 0,
@@ -77,18 +75,8 @@ class Parser {
 
 // A length-prefixed string: a 7-bit variable-length byte count of at most five bytes, then UTF-8.
 bool Parser::text(std::string& out) {
-    std::uint32_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        if (shift > 28) return fail("string length too long");
-        std::uint8_t byte = m_in.u8();
-        if (!m_in.ok()) return fail("stream truncated in a string length");
-        if (shift == 28 && byte > 0x07) return fail("string length too long");
-        length |= static_cast<std::uint32_t>(byte & 0x7f) << shift;
-        if (!(byte & 0x80)) break;
-    }
-    if (length > 0x7fffffff || length > m_in.remaining()) return fail("string runs past the end");
-    out = m_in.text(length);
-    return true;
+    out = m_in.string();
+    return !m_in.failed() || fail("string unreadable");
 }
 
 bool Parser::claimId(std::int32_t id) {
@@ -103,7 +91,7 @@ bool Parser::header() {
     m_in.i32();
     std::int32_t major = m_in.i32();
     std::int32_t minor = m_in.i32();
-    if (!m_in.ok()) return fail("stream header truncated");
+    if (m_in.failed()) return fail("stream header truncated");
     if (major != 1 || minor != 0) return fail("stream version is not 1.0");
     return true;
 }
@@ -111,19 +99,19 @@ bool Parser::header() {
 bool Parser::library() {
     m_in.i32();
     std::string name;
-    return m_in.ok() ? text(name) : fail("library record truncated");
+    return !m_in.failed() ? text(name) : fail("library record truncated");
 }
 
 bool Parser::versionClass() {
     std::int32_t id = m_in.i32();
     std::string className;
-    if (!m_in.ok() || !text(className)) return fail("class record truncated");
+    if (m_in.failed() || !text(className)) return fail("class record truncated");
     if (className != kVersionDataClass)
         return fail("class '" + className + "' is not " + std::string(kVersionDataClass));
     if (m_haveClass) return fail("second " + std::string(kVersionDataClass));
     if (!claimId(id)) return false;
     std::int32_t count = m_in.i32();
-    if (!m_in.ok() || count != static_cast<std::int32_t>(kMembers.size()))
+    if (m_in.failed() || count != static_cast<std::int32_t>(kMembers.size()))
         return fail("cVersionData does not have four members");
     std::array<int, 4> order{};
     std::array<bool, 4> seen{};
@@ -146,7 +134,7 @@ bool Parser::versionClass() {
             return fail("member '" + std::string(kMembers[order[i]]) + "' is not an Int32 array");
     }
     m_in.i32();  // library id
-    if (!m_in.ok()) return fail("class record truncated");
+    if (m_in.failed()) return fail("class record truncated");
     for (int i = 0; i < count; ++i)
         if (!member(m_members[order[i]])) return false;
     m_haveClass = true;
@@ -157,12 +145,12 @@ bool Parser::versionClass() {
 // A member value: a reference, a null, or the array itself written in place.
 bool Parser::member(Member& out) {
     std::uint8_t type = m_in.u8();
-    if (!m_in.ok()) return fail("stream truncated in member values");
+    if (m_in.failed()) return fail("stream truncated in member values");
     if (type == kObjectNull) return true;
     out.present = true;
     if (type == kMemberReference) {
         out.id = m_in.i32();
-        return m_in.ok() || fail("member reference truncated");
+        return !m_in.failed() || fail("member reference truncated");
     }
     if (type != kArraySingleString && type != kArraySinglePrimitive) return fail("unexpected member record");
     ByteReader peek = m_in;
@@ -173,7 +161,7 @@ bool Parser::member(Member& out) {
 bool Parser::stringArray() {
     std::int32_t id = m_in.i32();
     std::int32_t length = m_in.i32();
-    if (!m_in.ok()) return fail("string array truncated");
+    if (m_in.failed()) return fail("string array truncated");
     if (!claimId(id)) return false;
     if (length < 0 || static_cast<std::size_t>(length) > m_in.remaining())
         return fail("string array too long");
@@ -185,7 +173,7 @@ bool Parser::stringArray() {
         std::size_t nulls = 0;
         if (type == kObjectString) {
             std::int32_t stringId = m_in.i32();
-            if (!m_in.ok() || !claimId(stringId) || !text(element.value))
+            if (m_in.failed() || !claimId(stringId) || !text(element.value))
                 return fail("string record truncated");
             element.form = StringElement::Value;
             m_strings[stringId] = element.value;
@@ -202,7 +190,7 @@ bool Parser::stringArray() {
         } else {
             return fail("unexpected record in the name array");
         }
-        if (!m_in.ok()) return fail("name array truncated");
+        if (m_in.failed()) return fail("name array truncated");
         if (element.form != StringElement::Null) {
             elements.push_back(std::move(element));
         } else {
@@ -219,7 +207,7 @@ bool Parser::primitiveArray() {
     std::int32_t id = m_in.i32();
     std::int32_t length = m_in.i32();
     std::uint8_t type = m_in.u8();
-    if (!m_in.ok()) return fail("primitive array truncated");
+    if (m_in.failed()) return fail("primitive array truncated");
     if (!claimId(id)) return false;
     if (type != kInt32) return fail("primitive array is not Int32");
     if (length < 0 || static_cast<std::size_t>(length) > m_in.remaining() / 4)
@@ -239,7 +227,7 @@ bool Parser::objectRecord(std::uint8_t type) {
         case kObjectString: {
             std::int32_t id = m_in.i32();
             std::string value;
-            if (!m_in.ok() || !claimId(id) || !text(value)) return fail("string record truncated");
+            if (m_in.failed() || !claimId(id) || !text(value)) return fail("string record truncated");
             m_strings[id] = std::move(value);
             return true;
         }
@@ -302,7 +290,7 @@ std::optional<std::vector<VersionRecord>> Parser::run(std::string& error) {
     bool ok = header();
     while (ok) {
         std::uint8_t type = m_in.u8();
-        if (!m_in.ok()) {
+        if (m_in.failed()) {
             ok = fail("stream ends without a message end");
             break;
         }
