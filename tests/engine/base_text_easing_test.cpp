@@ -41,6 +41,36 @@ TEST(BaseText, SplitTrimReplaceCase) {
     EXPECT_EQ(toLower("ÀBC"), "àbc");
 }
 
+TEST(BaseText, TextElementsAndBlindSearch) {
+    EXPECT_EQ(textElementCount("abc"), 3u);
+    EXPECT_EQ(textElementCount("e\u0301x"), 2u);  // e with a combining accent is one
+    EXPECT_EQ(textElementCount("😀"), 1u);
+    EXPECT_EQ(utf16Length("😀"), 2u);
+    EXPECT_EQ(textElementCount(""), 0u);
+
+    struct Case {
+        const char* text;
+        const char* word;
+        TextMatch how;
+        int want;
+    };
+    const Case cases[] = {
+        {"abcabc", "ca", TextMatch::Exact, 2},
+        {"😀ab", "ab", TextMatch::Exact, 2},  // positions count UTF-16 units
+        {"ＡＢＣ", "BC", TextMatch::IgnoreWidth, 1},
+        {"ｶﾞｷ", "ガキ", TextMatch::IgnoreWidth, 0},
+        {"xｶﾞｷ", "キ", TextMatch::IgnoreWidth, 3},
+        {"ＡＢＣ", "BC", TextMatch::IgnoreCase, -1},
+        {"ばかもの", "バカ", TextMatch::IgnoreKanaType, 0},
+        {"ばかもの", "バカ", TextMatch::IgnoreWidth, -1},
+        {"xxBaD", "bad", TextMatch::IgnoreCase, 2},
+        {"xxBaD", "bad", TextMatch::Exact, -1},
+        {"abc", "", TextMatch::Exact, 0},
+        {"", "a", TextMatch::IgnoreCase, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(findText(c.text, c.word, c.how), c.want) << c.text << " " << c.word;
+}
+
 TEST(BaseText, HtmlColours) {
     EXPECT_EQ(parseHtmlColor("#FF0000"), Color(1, 0, 0, 1));
     EXPECT_EQ(parseHtmlColor("#00ffff80"), Color(0, 1, 1, 128 / 255.0f));

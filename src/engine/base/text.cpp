@@ -1,6 +1,9 @@
 #include "engine/base/text.h"
 
+#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
 
 #include <cstdio>
 
@@ -230,6 +233,86 @@ int compareIgnoreCase(std::string_view a, std::string_view b) {
     if (i < a.size()) return 1;
     if (j < b.size()) return -1;
     return 0;
+}
+
+size_t textElementCount(std::string_view text) {
+    if (text.empty()) return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string units(utf16Length(text) + 1, u'\0');
+    int32_t length = 0;
+    u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, text.data(),
+                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    if (U_FAILURE(status)) return codePointCount(text);
+    UBreakIterator* it = ubrk_open(UBRK_CHARACTER, "", units.data(), length, &status);
+    if (U_FAILURE(status)) return codePointCount(text);
+    size_t count = 0;
+    ubrk_first(it);
+    while (ubrk_next(it) != UBRK_DONE) ++count;
+    ubrk_close(it);
+    return count;
+}
+
+namespace {
+
+// A text as compared: the code points after folding, each with the UTF-16 offset of the original
+// character it came from.
+struct Folded {
+    std::u32string points;
+    std::vector<int> origin;
+};
+
+void foldInto(Folded& out, char32_t c, int offset, TextMatch how) {
+    switch (how) {
+        case TextMatch::IgnoreWidth: {
+            // The compatibility decomposition joins full- and half-width forms (and splits a voiced
+            // kana the same way on both sides).
+            UErrorCode status = U_ZERO_ERROR;
+            const UNormalizer2* nfkd = unorm2_getNFKDInstance(&status);
+            UChar buffer[32];
+            int32_t n = U_SUCCESS(status)
+                            ? unorm2_getDecomposition(nfkd, static_cast<UChar32>(c), buffer, 32, &status)
+                            : -1;
+            if (n < 0 || U_FAILURE(status)) break;
+            for (int32_t i = 0; i < n;) {
+                UChar32 d;
+                U16_NEXT(buffer, i, n, d);
+                out.points += static_cast<char32_t>(d);
+                out.origin.push_back(offset);
+            }
+            return;
+        }
+        case TextMatch::IgnoreKanaType:
+            if ((c >= 0x30A1 && c <= 0x30F6) || c == 0x30FD || c == 0x30FE) c -= 0x60;
+            break;
+        case TextMatch::IgnoreCase:
+            c = static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+            break;
+        case TextMatch::Exact:
+            break;
+    }
+    out.points += c;
+    out.origin.push_back(offset);
+}
+
+Folded fold(std::string_view text, TextMatch how) {
+    Folded out;
+    int offset = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t c = next(text, pos);
+        foldInto(out, c, offset, how);
+        offset += c > 0xFFFF ? 2 : 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+int findText(std::string_view text, std::string_view word, TextMatch how) {
+    if (word.empty()) return 0;
+    Folded t = fold(text, how);
+    Folded w = fold(word, how);
+    size_t at = t.points.find(w.points);
+    return at == std::u32string::npos ? -1 : t.origin[at];
 }
 
 std::optional<Color> parseHtmlColor(std::string_view text) {

@@ -2,6 +2,7 @@
 // UTF-16 units, splits that keep empty pieces, case-blind comparison by Unicode case folding.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,17 @@ int compareIgnoreCase(std::string_view a, std::string_view b);
 inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return compareIgnoreCase(a, b) == 0;
 }
+
+// Characters as a reader counts them: a base character with its combining marks, or a surrogate
+// pair, is one.
+size_t textElementCount(std::string_view text);
+
+// How findText compares characters: exactly, or with one kind of difference ignored (full- and
+// half-width forms, hiragana and katakana, or letter case).
+enum class TextMatch : uint8_t { Exact, IgnoreWidth, IgnoreKanaType, IgnoreCase };
+// Where `word` first occurs in `text`, in UTF-16 units from the start; -1 when it does not, 0 for
+// an empty word.
+int findText(std::string_view text, std::string_view word, TextMatch how);
 
 // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or one of the plain colour names ("red", "white", ...).
 std::optional<Color> parseHtmlColor(std::string_view text);
