@@ -341,7 +341,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_SetWindowMinimumSize(state->window, kMinimumWidth, kMinimumHeight);
     // The frame pacer keeps time; a blocking swap would only fight it on monitors that are not 60 Hz.
     SDL_GL_SetSwapInterval(0);
-    SDL_StopTextInput();
+    // A desktop has its keyboard at hand: text comes in from the start.
+    SDL_StartTextInput();
     return std::unique_ptr<Window>(new Window(std::move(state)));
 }
 

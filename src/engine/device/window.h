@@ -46,7 +46,7 @@ class Window {
 
     // Queues a Quit event, so that quitting from the game and closing the window take one path.
     void requestQuit();
-    // Asks for text entry (an on-screen keyboard on a phone) while an input field has focus.
+    // Text entry, on from the start on a desktop. A phone shows its keyboard only while it is on.
     void setTextInput(bool on);
 
     bool focused() const;
