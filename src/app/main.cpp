@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/device/events.h"
 #include "engine/device/files.h"
@@ -19,6 +20,16 @@ namespace {
 
 // The deep blue-violet behind every screen.
 constexpr Braxo::Color kBackdrop{0.106f, 0.082f, 0.255f, 1};
+
+// The whole log of this run goes to a file in the data folder, the one before it is kept beside it;
+// the terminal sees only warnings and errors.
+void startLog(const std::filesystem::path& data) {
+    std::error_code ignored;
+    std::filesystem::create_directories(data, ignored);
+    auto file = data / "braxo.log";
+    std::filesystem::rename(file, data / "braxo.previous.log", ignored);
+    Braxo::setLogFile(file.string());
+}
 
 int usage() {
     std::fprintf(stderr, "usage: braxo [--frames N]\n");
@@ -41,6 +52,7 @@ int main(int argc, char** argv) {
     }
 
     auto data = Braxo::dataFolder();
+    startLog(data);
     auto settings = Braxo::Settings::load(data / "settings.json");
     std::filesystem::path saves = settings.text("save_folder", data.string());
     Braxo::Prefs prefs(saves / "prefs.json");
@@ -48,9 +60,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto window = Braxo::Window::open({}, error);
     if (!window) {
-        std::fprintf(stderr, "braxo: %s\n", error.c_str());
+        Braxo::logError(error);
         return 1;
     }
+    Braxo::logInfo("Screen " + std::to_string(window->screenWidth()) + " x " +
+                   std::to_string(window->screenHeight()) + ", drawn by " + window->rendererName());
 
     Braxo::HttpOptions transport;
     transport.transportTimeoutSeconds =

@@ -5,6 +5,7 @@
 
 #include "engine/device/files.h"
 #include "engine/device/prefs.h"
+#include "log_capture.h"
 #include "scratch_folder.h"
 
 namespace Braxo {
@@ -100,7 +101,7 @@ TEST(Prefs, DamagedFileIsSetAsideNotOverwritten) {
         Testing::ScratchFolder folder;
         auto file = folder / "prefs.json";
         writeText(file, damaged);
-        testing::internal::CaptureStderr();
+        Testing::LogCapture log;
         {
             Prefs prefs(file);
             EXPECT_FALSE(prefs.has("A"));
@@ -110,8 +111,7 @@ TEST(Prefs, DamagedFileIsSetAsideNotOverwritten) {
             EXPECT_TRUE(prefs.save());
             EXPECT_EQ(readText(prefs.damagedCopy()), damaged);
         }
-        std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("damaged"), std::string::npos) << log;
+        EXPECT_TRUE(log.contains("damaged")) << log.text();
         EXPECT_EQ(Prefs(file).getInt("B"), 2);
     }
 }
@@ -120,11 +120,10 @@ TEST(Prefs, SecondDamageDoesNotReplaceTheFirstCopy) {
     Testing::ScratchFolder folder;
     auto file = folder / "prefs.json";
     writeText(file, "first");
-    testing::internal::CaptureStderr();
+    Testing::LogCapture log;
     std::filesystem::path firstCopy = Prefs(file).damagedCopy();
     writeText(file, "second");
     std::filesystem::path secondCopy = Prefs(file).damagedCopy();
-    testing::internal::GetCapturedStderr();
     EXPECT_NE(firstCopy, secondCopy);
     EXPECT_EQ(readText(firstCopy), "first");
     EXPECT_EQ(readText(secondCopy), "second");
@@ -157,12 +156,11 @@ TEST(Prefs, FailedSaveKeepsTheChangesForLater) {
     auto blocked = folder / "blocked";
     writeText(blocked, "a file where the save folder should be");
     auto file = blocked / "prefs.json";
-    testing::internal::CaptureStderr();
+    Testing::LogCapture log;
     Prefs prefs(file);
     prefs.setInt("A", 3);
     EXPECT_FALSE(prefs.save());
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("could not be saved"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("could not be saved")) << log.text();
     EXPECT_EQ(prefs.getInt("A"), 3);
 
     std::filesystem::remove(blocked);

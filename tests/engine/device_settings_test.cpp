@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/device/settings.h"
+#include "log_capture.h"
 #include "scratch_folder.h"
 
 namespace Braxo {
@@ -46,15 +47,14 @@ TEST(Settings, BadFilesAndValuesFallBack) {
 
     auto file = folder / "settings.json";
     std::ofstream(file) << R"({"a": "1", "b": {"nested": true}})";
-    testing::internal::CaptureStderr();
+    Testing::LogCapture log;
     Settings ignored = Settings::load(file);
     Settings settings;
     settings.set("port", "80x");
     EXPECT_EQ(settings.integer("port", 7), 7);
-    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(ignored.has("a"));
-    EXPECT_NE(log.find("settings.json"), std::string::npos) << log;
-    EXPECT_NE(log.find("port"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("settings.json")) << log.text();
+    EXPECT_TRUE(log.contains("port")) << log.text();
 }
 
 TEST(Settings, EnvironmentNames) {

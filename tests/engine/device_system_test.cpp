@@ -6,6 +6,7 @@
 
 #include "engine/device/files.h"
 #include "engine/device/system.h"
+#include "log_capture.h"
 #include "scratch_folder.h"
 
 namespace Braxo {
@@ -52,13 +53,12 @@ TEST(OpenAddress, StartsTheOpenerWithTheAddressAsItsArgument) {
     EXPECT_EQ(readWholeFile(record).value_or(""), expected);
     EXPECT_FALSE(std::filesystem::exists(folder / "x"));
 
-    testing::internal::CaptureStderr();
+    Testing::LogCapture log;
     EXPECT_FALSE(openAddress("file:///etc/passwd"));
     setAddressOpener((folder / "no-such-program").string());
     EXPECT_FALSE(openAddress("https://example.org/"));
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Refused"), std::string::npos) << log;
-    EXPECT_NE(log.find("no-such-program"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("Refused")) << log.text();
+    EXPECT_TRUE(log.contains("no-such-program")) << log.text();
     setAddressOpener("xdg-open");
 }
 
@@ -73,13 +73,23 @@ TEST(Alerts, WithNoDisplayTheDefaultButtonAnswersOnTheNextPoll) {
         alerts.show({"Again", "", {"OK"}}, [&](int again) { answers.push_back(20 + again); });
     });
     EXPECT_TRUE(answers.empty());
-    testing::internal::CaptureStderr();
+    Testing::LogCapture log;
     alerts.poll();
     EXPECT_EQ(answers, (std::vector<int>{0, 10}));
     alerts.poll();
-    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answers, (std::vector<int>{0, 10, 20}));
-    EXPECT_NE(log.find("Please try again"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("Please try again")) << log.text();
+}
+
+TEST(Alerts, AFailingAnswerIsLoggedAndTheOthersGoOn) {
+    Alerts alerts;
+    bool secondAnswered = false;
+    alerts.show({"First", "", {"OK"}}, [](int) { throw std::runtime_error("no such receiver"); });
+    alerts.show({"Second", "", {"OK"}}, [&](int) { secondAnswered = true; });
+    Testing::LogCapture log;
+    alerts.poll();
+    EXPECT_TRUE(secondAnswered);
+    EXPECT_TRUE(log.contains("error: An alert's answer failed: no such receiver")) << log.text();
 }
 
 TEST(Alerts, HeldAlertsWaitForAnAnswer) {

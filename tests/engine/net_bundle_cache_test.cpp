@@ -4,6 +4,7 @@
 
 #include "engine/device/files.h"
 #include "engine/net/bundle_cache.h"
+#include "log_capture.h"
 #include "scratch_folder.h"
 
 namespace Braxo {
@@ -70,10 +71,9 @@ TEST(BundleCache, FailedStoreIsReported) {
     Testing::ScratchFolder folder;
     std::ofstream(folder / "bundles") << "a file in the way";
     BundleCache cache(folder / "bundles");
-    testing::internal::CaptureStderr();
+    Testing::LogCapture log;
     EXPECT_FALSE(cache.store("a", 1, "A"));
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("could not be cached"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("could not be cached")) << log.text();
     EXPECT_FALSE(cache.isCached("a", 1));
 }
 

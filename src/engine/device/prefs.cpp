@@ -5,8 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/base/log.h"
 #include "engine/device/files.h"
-#include "engine/device/platform_log.h"
 
 namespace Braxo {
 namespace {
@@ -100,12 +100,12 @@ void Prefs::setAside(const std::string& why) {
         std::filesystem::rename(m_File, copy, code);
         if (code) break;
         m_DamagedCopy = copy;
-        detail::warnPlatform("The preference file " + m_File.string() + " is damaged (" + why +
-                             "); it was set aside as " + copy.string() + " and the preferences start empty.");
+        logWarning("The preference file " + m_File.string() + " is damaged (" + why +
+                   "); it was set aside as " + copy.string() + " and the preferences start empty.");
         return;
     }
-    detail::warnPlatform("The preference file " + m_File.string() + " is damaged (" + why +
-                         ") and could not be set aside; the preferences start empty and are not saved.");
+    logWarning("The preference file " + m_File.string() + " is damaged (" + why +
+               ") and could not be set aside; the preferences start empty and are not saved.");
     // Never write over a file that could not be moved out of the way.
     m_File.clear();
 }
@@ -185,7 +185,7 @@ bool Prefs::save() {
     text += '\n';
     std::string error;
     if (!writeFileAtomically(m_File, text, &error)) {
-        detail::warnPlatform("The preferences could not be saved: " + error);
+        logWarning("The preferences could not be saved: " + error);
         m_DirtySince = Clock::now();
         return false;
     }

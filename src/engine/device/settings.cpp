@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/base/log.h"
 #include "engine/device/files.h"
-#include "engine/device/platform_log.h"
 
 namespace Braxo {
 
@@ -29,7 +29,7 @@ Settings Settings::load(const std::filesystem::path& file) {
                 throw std::runtime_error("the value of " + name + " is not a text or a number");
         }
     } catch (const std::exception& e) {
-        detail::warnPlatform("The settings file " + file.string() + " was ignored: " + e.what());
+        logWarning("The settings file " + file.string() + " was ignored: " + e.what());
         return Settings{};
     }
     return settings;
@@ -66,7 +66,7 @@ long long Settings::integer(std::string_view name, long long fallback) const {
     long long result = 0;
     auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), result);
     if (error != std::errc{} || end != value->data() + value->size()) {
-        detail::warnPlatform("The setting " + std::string(name) + " is not a whole number: " + *value);
+        logWarning("The setting " + std::string(name) + " is not a whole number: " + *value);
         return fallback;
     }
     return result;

@@ -10,8 +10,8 @@
 #include <random>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/device/files.h"
-#include "engine/device/platform_log.h"
 
 extern char** environ;
 
@@ -51,7 +51,7 @@ void deliver(const Alerts::Answer& answer, int button) {
     try {
         answer(button);
     } catch (const std::exception& e) {
-        detail::warnPlatform(std::string("An alert's answer failed: ") + e.what());
+        logError(std::string("An alert's answer failed: ") + e.what());
     }
 }
 
@@ -85,9 +85,8 @@ void Alerts::poll() {
         m_Queue.pop_front();
         int button = canShowAlerts() ? showBox(pending.alert) : -1;
         if (button < 0) {
-            detail::warnPlatform("Alert with no display to show it on, answered \"" +
-                                 pending.alert.buttons[0] + "\": " + pending.alert.title + ": " +
-                                 pending.alert.message);
+            logInfo("Alert with no display to show it on, answered \"" + pending.alert.buttons[0] +
+                    "\": " + pending.alert.title + ": " + pending.alert.message);
             button = 0;
         }
         deliver(pending.answer, button);
@@ -117,8 +116,8 @@ void setAddressOpener(std::string program) {
 
 bool openAddress(std::string_view address) {
     if (!isOpenableAddress(address)) {
-        detail::warnPlatform("Refused to open an address that is not http, https or mailto: " +
-                             std::string(address.substr(0, 200)));
+        logWarning("Refused to open an address that is not http, https or mailto: " +
+                   std::string(address.substr(0, 200)));
         return false;
     }
     std::string program;
@@ -131,8 +130,8 @@ bool openAddress(std::string_view address) {
     pid_t child = 0;
     int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        detail::warnPlatform("Could not start " + program + " to open " + argument + ": " +
-                             std::generic_category().message(error));
+        logWarning("Could not start " + program + " to open " + argument + ": " +
+                   std::generic_category().message(error));
         return false;
     }
     // The opener hands the address on and ends; collect it so that it leaves no zombie behind.
@@ -179,7 +178,7 @@ std::string deviceId(const std::filesystem::path& saveFolder) {
     }
     std::string error;
     if (!writeFileAtomically(file, id + "\n", &error)) {
-        detail::warnPlatform("The device id could not be stored: " + error);
+        logWarning("The device id could not be stored: " + error);
         return "";
     }
     return id;

@@ -4,8 +4,8 @@
 
 #include <system_error>
 
+#include "engine/base/log.h"
 #include "engine/device/files.h"
-#include "engine/device/platform_log.h"
 
 namespace Braxo {
 namespace {
@@ -45,7 +45,7 @@ bool BundleCache::store(std::string_view key, std::uint32_t version, std::string
     auto file = entryFile(key, version);
     std::string error;
     if (!writeFileAtomically(file, bytes, &error)) {
-        detail::warnPlatform("A bundle could not be cached: " + error);
+        logWarning("A bundle could not be cached: " + error);
         return false;
     }
     // Older versions of the same key are of no more use.
@@ -62,8 +62,7 @@ bool BundleCache::clear() {
     std::error_code code;
     std::filesystem::remove_all(m_Folder, code);
     if (code) {
-        detail::warnPlatform("The bundle cache " + m_Folder.string() +
-                             " could not be cleared: " + code.message());
+        logWarning("The bundle cache " + m_Folder.string() + " could not be cleared: " + code.message());
         return false;
     }
     return true;
