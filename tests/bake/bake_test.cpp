@@ -189,6 +189,8 @@ TEST_F(Fixture, RebakesOnlyWhatChanged) {
     bake();
     auto uiBefore = fs::last_write_time(served("ui"));
     EXPECT_TRUE(bake().upToDate);
+    fs::remove(served("stage"));  // output damaged by hand is made again
+    EXPECT_EQ(bake().rebuilt, std::vector<std::string>{"stage"});
 
     write("stage/enemies.tsv", "id\thp\tspeed\n1\t100\t\n2\t260\t3\n");
     auto report = bake();

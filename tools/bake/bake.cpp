@@ -181,7 +181,17 @@ BakeReport bake(const BakeOptions& options) {
     if (!fs::is_directory(options.assets)) throw SourceError(options.assets.string(), 0, "no assets folder");
     State old = loadState(options.out);
     std::string inputs = inputsDigest(options);
-    if (old.inputs == inputs && fs::is_directory(options.out / "server")) {
+    auto intact = [&] {
+        for (const auto& [name, b] : old.bundles) {
+            fs::path file =
+                name == kBootBundle ? options.out / "boot.bundle" : options.out / "server" / servedName(name);
+            std::error_code error;
+            if (static_cast<std::int64_t>(fs::file_size(file, error)) != b.size || error) return false;
+        }
+        return fs::is_regular_file(options.out / "server" / servedName(kManifestBundle)) &&
+               fs::is_regular_file(options.out / "server" / servedName(kVersionFile));
+    };
+    if (old.inputs == inputs && intact()) {
         report.upToDate = true;
         return report;
     }
@@ -224,7 +234,11 @@ BakeReport bake(const BakeOptions& options) {
             writeFile(target, bytes);
             s.hash = md5Hex(bytes);
             s.size = static_cast<std::int32_t>(bytes.size());
-            s.ver = was != old.bundles.end() ? was->second.ver + 1 : 1;
+            // The version moves only when the bytes do.
+            if (was == old.bundles.end())
+                s.ver = 1;
+            else
+                s.ver = was->second.hash == s.hash ? was->second.ver : was->second.ver + 1;
             report.rebuilt.push_back(name);
         }
         state.bundles[name] = s;
