@@ -1,0 +1,45 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+
+namespace Braxo::detail {
+
+DrawItem& DrawList::add(const Renderer& renderer, const Material& material, Vector3 centre) {
+    DrawItem& item = items.emplace_back();
+    item.material = &material;
+    item.shader = material.shader().get();
+    item.queue = material.renderQueue();
+    item.sortingOrder = renderer.sortingOrder();
+    item.depth = Vector3::dot(centre - eye, axis);
+    item.sequence = uint32_t(items.size());
+    return item;
+}
+
+DrawItem& DrawList::addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,
+                                WorldVertex*& out) {
+    DrawItem& item = add(renderer, material, renderer.worldBounds().center);
+    item.firstVertex = uint32_t(vertices.size());
+    item.vertexCount = uint32_t(vertexCount);
+    item.firstIndex = uint32_t(indices.size());
+    vertices.resize(vertices.size() + vertexCount);
+    out = vertices.data() + item.firstVertex;
+    return item;
+}
+
+void DrawList::addIndices(DrawItem& item, std::initializer_list<uint32_t> local) {
+    for (uint32_t i : local)
+        if (i < item.vertexCount) indices.push_back(item.firstVertex + i);
+    item.indexCount = uint32_t(indices.size()) - item.firstIndex;
+}
+
+DrawItem& DrawList::addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
+                            const Matrix4x4& model) {
+    DrawItem& item = add(renderer, material, renderer.worldBounds().center);
+    item.mesh = &mesh;
+    item.subMesh = subMesh;
+    item.model = model;
+    return item;
+}
+
+}  // namespace Braxo::detail

@@ -1,0 +1,79 @@
+// What renderers hand the drawing code for one camera: mesh draws and world-space geometry that
+// runs of the same material are joined into. Engine-internal.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/reflect/object.h"
+
+namespace Braxo {
+class Material;
+class Mesh;
+class Shader;
+class Texture;
+class Renderer;
+}  // namespace Braxo
+
+namespace Braxo::detail {
+
+struct WorldVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;
+    Color32 color;
+};
+
+struct DrawItem {
+    const Material* material = nullptr;
+    const Shader* shader = nullptr;
+    const Texture* mainTexture = nullptr;  // stands in for the material's "_MainTex" when set
+    int queue = 0;
+    int sortingOrder = 0;
+    float depth = 0;  // along the camera's view axis
+    uint32_t sequence = 0;
+    // A mesh draw...
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    Matrix4x4 model;
+    // ...or a range of the list's world geometry.
+    uint32_t firstVertex = 0, vertexCount = 0;
+    uint32_t firstIndex = 0, indexCount = 0;
+};
+
+class DrawList {
+  public:
+    void clear() {
+        items.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    // A draw of world geometry: fill the returned vertices, then add indices relative to them.
+    DrawItem& addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,
+                          WorldVertex*& out);
+    void addIndices(DrawItem& item, std::initializer_list<uint32_t> local);
+    DrawItem& addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
+                      const Matrix4x4& model);
+
+    // The camera's position and view axis, for depths.
+    Vector3 eye, axis;
+    std::vector<DrawItem> items;
+    std::vector<WorldVertex> vertices;
+    std::vector<uint32_t> indices;
+
+  private:
+    DrawItem& add(const Renderer& renderer, const Material& material, Vector3 centre);
+};
+
+struct RendererRegistry {
+    std::vector<Ref<Renderer>> enabled;
+    // Renderers that were visible when they were switched off; the next culling pass tells them.
+    std::vector<Ref<Renderer>> leaving;
+};
+RendererRegistry& rendererRegistry();
+
+// Trails take their new points for the frame (the culling stage calls it before culling).
+void recordTrails(float deltaTime);
+
+}  // namespace Braxo::detail

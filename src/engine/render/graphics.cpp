@@ -1,0 +1,526 @@
+#include "engine/render/graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstdio>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/render_state.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo {
+
+namespace detail {
+namespace {
+int g_DrawCalls = 0;
+}
+int& drawCallCounter() {
+    return g_DrawCalls;
+}
+void countDrawCall() {
+    ++g_DrawCalls;
+}
+
+namespace {
+
+// Frustum planes (a, b, c, d), inside where a x + b y + c z + d >= 0.
+struct Frustum {
+    Vector4 planes[6];
+    explicit Frustum(const Matrix4x4& m) {
+        auto row = [&](int r) { return Vector4(m.m[0][r], m.m[1][r], m.m[2][r], m.m[3][r]); };
+        const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+        planes[0] = r3 + r0;
+        planes[1] = r3 - r0;
+        planes[2] = r3 + r1;
+        planes[3] = r3 - r1;
+        planes[4] = r3 + r2;
+        planes[5] = r3 - r2;
+    }
+    bool intersects(const Bounds& b) const {
+        for (const Vector4& p : planes) {
+            const float distance = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
+            const float reach =
+                std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
+            if (distance + reach < 0) return false;
+        }
+        return true;
+    }
+};
+
+bool finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool finite(const Matrix4x4& m) {
+    for (auto& column : m.m)
+        for (float v : column)
+            if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Runs a hook of game code; what it throws is logged and ends only that call.
+template <class F>
+void guarded(const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        warnRender(std::string(what) + ": " + e.what());
+    } catch (...) {
+        warnRender(std::string(what) + ": unknown exception");
+    }
+}
+
+}  // namespace
+
+struct Culling {
+    static void run(Graphics& graphics, uint64_t pass,
+                    std::vector<std::pair<Ref<Camera>, std::vector<Ref<Renderer>>>>& seen);
+};
+}  // namespace detail
+
+namespace {
+Graphics* g_Current = nullptr;
+
+struct OverlayEntry {
+    int id;
+    int order;
+    Graphics::Overlay draw;
+};
+
+// World geometry of a camera's draw list, uploaded once per camera pass.
+struct GeometryBuffers {
+    uint32_t generation = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+
+    void release() {
+        detail::deleteBufferName(vbo, generation);
+        detail::deleteBufferName(ibo, generation);
+        if (vao && detail::gpuReady() && generation == detail::gpuGeneration()) glDeleteVertexArrays(1, &vao);
+        vao = vbo = ibo = 0;
+    }
+    void ensure() {
+        if (vao && generation == detail::gpuGeneration()) return;
+        generation = detail::gpuGeneration();
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        using V = detail::WorldVertex;
+        const GLsizei stride = sizeof(V);
+        glEnableVertexAttribArray(detail::kAttribPosition);
+        glVertexAttribPointer(detail::kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(V, position)));
+        glEnableVertexAttribArray(detail::kAttribNormal);
+        glVertexAttribPointer(detail::kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(V, normal)));
+        glEnableVertexAttribArray(detail::kAttribUv);
+        glVertexAttribPointer(detail::kAttribUv, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(V, uv)));
+        glEnableVertexAttribArray(detail::kAttribColor);
+        glVertexAttribPointer(detail::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(V, color)));
+        glBindVertexArray(0);
+    }
+};
+}  // namespace
+
+struct Graphics::State {
+    int cullSystem = -1, drawSystem = -1;
+    bool gpu = false;
+    Ref<RenderTexture> screenTarget;
+    std::shared_ptr<RenderTexture> keptTarget;
+    std::vector<OverlayEntry> overlays;
+    int nextOverlay = 1;
+    // What each camera saw in the last culling pass, in drawing order.
+    std::vector<std::pair<Ref<Camera>, std::vector<Ref<Renderer>>>> seen;
+    std::unique_ptr<QuadBatch> batch;
+    detail::DrawList list;
+    std::vector<uint32_t> orderedIndices;
+    GeometryBuffers geometry;
+};
+
+Graphics::Graphics(Engine& engine) : m_State(std::make_unique<State>()), m_Engine(engine) {
+    g_Current = this;
+    m_State->batch = std::make_unique<QuadBatch>();
+    m_State->cullSystem = engine.addSystem(FrameStage::Culling, [this] { cull(); });
+    m_State->drawSystem = engine.addSystem(FrameStage::Draw, [this] {
+        if (m_Engine.drawing()) draw();
+    });
+}
+
+Graphics::~Graphics() {
+    if (Engine::exists()) {
+        m_Engine.removeSystem(m_State->cullSystem);
+        m_Engine.removeSystem(m_State->drawSystem);
+    }
+    if (m_State->gpu) detachGpu();
+    if (g_Current == this) g_Current = nullptr;
+}
+
+Graphics* Graphics::current() {
+    return g_Current;
+}
+
+bool Graphics::attachGpu(std::string& error) {
+    const GLubyte* version = glGetString(GL_VERSION);
+    if (!version) {
+        error =
+            "no OpenGL ES context to draw with; install the Mesa EGL and GLES drivers (Debian packages "
+            "libegl1, "
+            "libgles2 and libgl1-mesa-dri)";
+        return false;
+    }
+    const std::string text(reinterpret_cast<const char*>(version));
+    int major = 0, minor = 0;
+    if (std::sscanf(text.c_str(), "OpenGL ES %d.%d", &major, &minor) != 2 || major < 3) {
+        error =
+            "the OpenGL context is \"" + text +
+            "\", but OpenGL ES 3.0 is needed; install the Mesa GLES drivers (Debian packages libgles2 and "
+            "libgl1-mesa-dri)";
+        return false;
+    }
+    detail::setGpuReady(true);
+    detail::resetStateCache();
+    m_State->gpu = true;
+    return true;
+}
+
+void Graphics::detachGpu() {
+    if (!m_State->gpu) return;
+    m_State->geometry.release();
+    m_State->batch = std::make_unique<QuadBatch>();
+    detail::setGpuReady(false);
+    m_State->gpu = false;
+}
+
+bool Graphics::hasGpu() const {
+    return m_State->gpu;
+}
+
+void Graphics::setScreenSize(int width, int height) {
+    m_ScreenWidth = std::max(width, 1);
+    m_ScreenHeight = std::max(height, 1);
+}
+
+void Graphics::setScreenTarget(Ref<RenderTexture> target) {
+    m_State->keptTarget = target.lock();
+    m_State->screenTarget = std::move(target);
+}
+
+Ref<RenderTexture> Graphics::screenTarget() const {
+    return m_State->screenTarget;
+}
+
+int Graphics::addOverlay(Overlay overlay, int order) {
+    const int id = m_State->nextOverlay++;
+    auto& list = m_State->overlays;
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const OverlayEntry& e) { return o < e.order; });
+    list.insert(at, OverlayEntry{id, order, std::move(overlay)});
+    return id;
+}
+
+void Graphics::removeOverlay(int id) {
+    std::erase_if(m_State->overlays, [id](const OverlayEntry& e) { return e.id == id; });
+}
+
+int Graphics::drawCallsThisFrame() const {
+    return detail::drawCallCounter();
+}
+
+void detail::Culling::run(Graphics& graphics, uint64_t pass,
+                          std::vector<std::pair<Ref<Camera>, std::vector<Ref<Renderer>>>>& seen) {
+    (void)graphics;
+    seen.clear();
+    struct View {
+        Camera* camera;
+        Frustum frustum;
+    };
+    std::vector<View> views;
+    for (auto& camera : Camera::all()) {
+        views.push_back({camera.get(), Frustum(camera->viewProjectionMatrix())});
+        seen.emplace_back(camera, std::vector<Ref<Renderer>>());
+    }
+    // Keep everyone alive through the callbacks, which may destroy or switch off anything.
+    std::vector<std::shared_ptr<Renderer>> renderers;
+    for (auto& r : Renderer::all())
+        if (auto locked = r.lock()) renderers.push_back(std::move(locked));
+    for (auto& r : renderers) {
+        if (!r->isActiveAndEnabled()) continue;
+        const Bounds bounds = r->worldBounds();
+        if (!finite(bounds.center) || !finite(bounds.extents)) continue;
+        const int layer = r->gameObject().layer();
+        for (size_t i = 0; i < views.size(); ++i) {
+            Camera* camera = views[i].camera;
+            if (!camera->seesLayer(layer) || !views[i].frustum.intersects(bounds)) continue;
+            if (r->m_SeenPass != pass) {
+                r->m_PreviousSeenPass = r->m_SeenPass;
+                r->m_SeenPass = pass;
+            }
+            seen[i].second.emplace_back(r);
+            for (auto& component : r->gameObject().components())
+                if (auto* listener = dynamic_cast<WillRenderListener*>(component.get()))
+                    if (component->isActiveAndEnabled())
+                        guarded("onWillRender", [&] { listener->onWillRender(*camera); });
+        }
+    }
+    auto notify = [](Renderer& r, bool visible) {
+        if (r.isDestroyed()) return;
+        auto components = r.gameObject().components();
+        for (auto& component : components) {
+            if (component->isDestroyed()) continue;
+            if (visible)
+                guarded("onBecameVisible", [&] { component->onBecameVisible(); });
+            else
+                guarded("onBecameInvisible", [&] { component->onBecameInvisible(); });
+        }
+    };
+    for (auto& r : renderers) {
+        const bool now = r->m_SeenPass == pass;
+        if (now == r->m_Visible) continue;
+        r->m_Visible = now;
+        notify(*r, now);
+    }
+    auto leaving = std::move(rendererRegistry().leaving);
+    rendererRegistry().leaving.clear();
+    for (auto& ref : leaving)
+        if (auto r = ref.lock(); r && r->m_Visible && !r->m_Registered) {
+            r->m_Visible = false;
+            notify(*r, false);
+        }
+}
+
+void Graphics::cull() {
+    ++m_CullFrame;
+    detail::recordTrails(m_Engine.time().deltaTime());
+    detail::Culling::run(*this, m_CullFrame, m_State->seen);
+}
+
+namespace {
+bool opaqueBefore(const detail::DrawItem& a, const detail::DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mainTexture != b.mainTexture) return a.mainTexture < b.mainTexture;
+    if ((a.mesh == nullptr) != (b.mesh == nullptr)) return a.mesh == nullptr;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.sequence < b.sequence;
+}
+bool transparentBefore(const detail::DrawItem& a, const detail::DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
+}
+bool sameBatch(const detail::DrawItem& a, const detail::DrawItem& b) {
+    return !a.mesh && !b.mesh && a.material == b.material && a.shader == b.shader &&
+           a.mainTexture == b.mainTexture;
+}
+
+void bindTarget(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+}  // namespace
+
+void Graphics::draw() {
+    State& s = *m_State;
+    detail::drawCallCounter() = 0;
+    if (!s.gpu) {
+        m_LastDrawCalls = 0;
+        return;
+    }
+    detail::resetStateCache();
+    glFrontFace(GL_CW);
+    RenderTexture* screenTarget = s.screenTarget.get();
+    if (screenTarget) screenTarget->resize(m_ScreenWidth, m_ScreenHeight);
+    const GLuint screenFramebuffer = screenTarget ? screenTarget->glFramebuffer() : 0;
+
+    // Whatever no camera covers starts black.
+    bindTarget(screenFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, m_ScreenWidth, m_ScreenHeight);
+    if (s.seen.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    detail::FrameUniforms frame;
+    frame.lightDirection = m_Lighting.direction.normalized();
+    frame.lightColor = m_Lighting.color;
+    frame.ambient = m_Lighting.ambient;
+    frame.fogColor = m_Fog.color;
+    frame.fogRange = {m_Fog.start, m_Fog.end, m_Fog.enabled ? 1.0f : 0.0f};
+    frame.time = float(m_Engine.time().time());
+
+    for (auto& [cameraRef, renderers] : s.seen) {
+        auto camera = cameraRef.lock();
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        RenderTexture* target = camera->target().get();
+        bindTarget(target ? target->glFramebuffer() : screenFramebuffer);
+        const Rect pixels = camera->pixelRect();
+        const GLint x = GLint(pixels.x), y = GLint(pixels.y);
+        const GLsizei w = GLsizei(pixels.width), h = GLsizei(pixels.height);
+        if (w <= 0 || h <= 0) continue;
+        glViewport(x, y, w, h);
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        GLbitfield clear = 0;
+        if (camera->clearFlags() == ClearFlags::Color) {
+            const Color c = camera->backgroundColor();
+            glClearColor(c.r, c.g, c.b, c.a);
+            clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+        } else if (camera->clearFlags() == ClearFlags::Depth) {
+            clear = GL_DEPTH_BUFFER_BIT;
+        }
+        if (clear) {
+            glDepthMask(GL_TRUE);
+            glClear(clear);
+            detail::resetStateCache();
+        }
+
+        frame.viewProjection = camera->viewProjectionMatrix();
+        frame.cameraPosition = camera->transform().position();
+        detail::setFrameUniforms(frame);
+
+        detail::DrawList& list = s.list;
+        list.clear();
+        list.eye = frame.cameraPosition;
+        list.axis = camera->transform().forward();
+        std::vector<std::shared_ptr<Renderer>> alive;
+        for (auto& ref : renderers) {
+            auto r = ref.lock();
+            if (!r || !r->isActiveAndEnabled()) continue;
+            // A placement that is not a number draws nothing.
+            if (!detail::finite(r->transform().localToWorld())) continue;
+            detail::guarded("drawing", [&] { r->collect(list, *camera); });
+            alive.push_back(std::move(r));
+        }
+        drawList(list);
+        glDisable(GL_SCISSOR_TEST);
+        for (auto& overlay : s.overlays)
+            detail::guarded("overlay", [&] { overlay.draw(camera.get(), *s.batch); });
+        s.batch->flush();
+    }
+
+    bindTarget(screenFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, m_ScreenWidth, m_ScreenHeight);
+    s.batch->setTransform(QuadBatch::pixelTransform(float(m_ScreenWidth), float(m_ScreenHeight)));
+    for (auto& overlay : s.overlays) detail::guarded("overlay", [&] { overlay.draw(nullptr, *s.batch); });
+    s.batch->flush();
+    glBindVertexArray(0);
+    m_LastDrawCalls = detail::drawCallCounter();
+}
+
+void Graphics::drawList(detail::DrawList& list) {
+    State& s = *m_State;
+    auto& items = list.items;
+    std::vector<detail::DrawItem*> opaque, transparent;
+    for (auto& item : items) {
+        if (!item.shader || item.shader->isDestroyed()) continue;
+        (item.queue >= kTransparentQueue ? transparent : opaque).push_back(&item);
+    }
+    std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) { return opaqueBefore(*a, *b); });
+    std::sort(transparent.begin(), transparent.end(),
+              [](auto* a, auto* b) { return transparentBefore(*a, *b); });
+
+    // World geometry goes up once, its indices in drawing order so that runs draw as one call.
+    std::vector<uint32_t>& ordered = s.orderedIndices;
+    ordered.clear();
+    struct Run {
+        detail::DrawItem* first;
+        uint32_t start, count;
+    };
+    std::vector<Run> runs;
+    auto plan = [&](std::vector<detail::DrawItem*>& group) {
+        for (size_t i = 0; i < group.size(); ++i) {
+            detail::DrawItem* item = group[i];
+            if (item->mesh) {
+                runs.push_back({item, 0, 0});
+                continue;
+            }
+            Run run{item, uint32_t(ordered.size()), 0};
+            size_t j = i;
+            for (; j < group.size() && (j == i || sameBatch(*group[j], *item)); ++j)
+                ordered.insert(ordered.end(), list.indices.begin() + group[j]->firstIndex,
+                               list.indices.begin() + group[j]->firstIndex + group[j]->indexCount);
+            run.count = uint32_t(ordered.size()) - run.start;
+            i = j - 1;
+            if (run.count) runs.push_back(run);
+        }
+    };
+    plan(opaque);
+    plan(transparent);
+    if (runs.empty()) return;
+
+    if (!ordered.empty()) {
+        s.geometry.ensure();
+        glBindVertexArray(s.geometry.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.geometry.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(detail::WorldVertex)),
+                     list.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ordered.size() * sizeof(uint32_t)), ordered.data(),
+                     GL_STREAM_DRAW);
+    }
+    const Matrix4x4 identity;
+    for (const Run& run : runs) {
+        const detail::DrawItem& item = *run.first;
+        detail::applyRenderState(item.shader->options());
+        const detail::ProgramInfo* program =
+            detail::useMaterial(*item.shader, item.material, item.mainTexture);
+        if (!program) continue;
+        if (item.mesh) {
+            uint32_t first = 0, count = 0;
+            if (!item.mesh->bindForDraw(item.subMesh, first, count)) continue;
+            detail::setModelMatrix(*program, item.model);
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(uintptr_t(first) * sizeof(uint32_t)));
+        } else {
+            glBindVertexArray(s.geometry.vao);
+            detail::setModelMatrix(*program, identity);
+            glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(uintptr_t(run.start) * sizeof(uint32_t)));
+        }
+        detail::countDrawCall();
+    }
+}
+
+Image Graphics::capture() const {
+    if (!m_State->gpu) return {};
+    if (auto* target = m_State->screenTarget.get()) return target->readPixels();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image image = readFramebuffer(0, 0, m_ScreenWidth, m_ScreenHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    return image;
+}
+
+bool Graphics::saveScreenshot(const std::string& path, std::string& error) const {
+    Image image = capture();
+    if (image.empty()) {
+        error = "nothing to save: no OpenGL ES context is drawing";
+        return false;
+    }
+    return savePng(image, path, error);
+}
+
+namespace detail {
+int screenWidth() {
+    return g_Current ? g_Current->screenWidth() : 576;
+}
+int screenHeight() {
+    return g_Current ? g_Current->screenHeight() : 1024;
+}
+}  // namespace detail
+
+}  // namespace Braxo

@@ -1,0 +1,82 @@
+// Materials: a shader and the values of its named properties ("_Color", "_MainTex", "_RimPower"...).
+// A renderer's own copy is made when game code asks for the renderer's material; a material set as
+// shared stays shared by everyone who uses it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/reflect/type.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace Braxo {
+
+class Material final : public Object {
+    BRAXO_OBJECT(Material, Object)
+  public:
+    Material() = default;
+
+    // A material of that shader with the shader's defaults; with no shader, "Braxo/Unlit".
+    static std::shared_ptr<Material> create(Ref<Shader> shader = {});
+    static std::shared_ptr<Material> create(std::string_view shaderName);
+    // A copy with every property value, shader, queue and name of `other`.
+    static std::shared_ptr<Material> copy(const Material& other);
+
+    Ref<Shader> shader() const { return m_Shader; }
+    // Keeps every value set so far; properties of the new shader that were never set show its
+    // defaults.
+    void setShader(Ref<Shader> shader);
+    // The queue of the shader unless one was set (-1 returns to the shader's).
+    int renderQueue() const;
+    void setRenderQueue(int queue) { m_Queue = queue; }
+
+    // Whether the shader declares the property, or a value was set for it.
+    bool hasProperty(std::string_view name) const;
+
+    Color color(std::string_view name = "_Color") const;
+    void setColor(std::string_view name, Color value);
+    void setColor(Color value) { setColor("_Color", value); }
+    float getFloat(std::string_view name) const;
+    void setFloat(std::string_view name, float value);
+    Vector4 vector(std::string_view name) const;
+    void setVector(std::string_view name, Vector4 value);
+    // The texture of a property, or none when unset (drawing then uses the shader's default).
+    Ref<Texture> texture(std::string_view name = "_MainTex") const;
+    void setTexture(std::string_view name, const Ref<Texture>& texture);
+    void setTexture(const Ref<Texture>& texture) { setTexture("_MainTex", texture); }
+    Vector2 textureScale(std::string_view name = "_MainTex") const;
+    void setTextureScale(std::string_view name, Vector2 scale);
+    Vector2 textureOffset(std::string_view name = "_MainTex") const;
+    void setTextureOffset(std::string_view name, Vector2 offset);
+
+    // Takes every property value of `other` that this material's shader declares (all of them when
+    // `all`), keeping its own shader.
+    void copyPropertiesFrom(const Material& other, bool all = false);
+
+    struct PropertyValue {
+        std::string name;
+        PropertyKind kind = PropertyKind::Float;
+        Vector4 value;  // a texture's scale (x, y) and offset (z, w)
+        std::shared_ptr<Texture> texture;
+    };
+    // Values set on this material, in the order first set.
+    const std::vector<PropertyValue>& values() const { return m_Values; }
+    // A value set here, or none.
+    const PropertyValue* value(std::string_view name) const;
+
+    static void describe(Type<Material>&) {}
+
+  private:
+    PropertyValue& slot(std::string_view name, PropertyKind kind);
+    Vector4 read(std::string_view name, PropertyKind kind, Vector4 fallback) const;
+
+    Ref<Shader> m_Shader;
+    int m_Queue = -1;
+    std::vector<PropertyValue> m_Values;
+};
+
+}  // namespace Braxo

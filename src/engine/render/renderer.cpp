@@ -1,0 +1,202 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/self_ref.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo {
+
+namespace detail {
+RendererRegistry& rendererRegistry() {
+    static RendererRegistry registry;
+    return registry;
+}
+}  // namespace detail
+
+namespace {
+Bounds transformBounds(const Bounds& local, const Matrix4x4& m) {
+    const Vector3 c = local.center, e = local.extents;
+    Bounds out;
+    out.center = {m.m[0][0] * c.x + m.m[1][0] * c.y + m.m[2][0] * c.z + m.m[3][0],
+                  m.m[0][1] * c.x + m.m[1][1] * c.y + m.m[2][1] * c.z + m.m[3][1],
+                  m.m[0][2] * c.x + m.m[1][2] * c.y + m.m[2][2] * c.z + m.m[3][2]};
+    out.extents = {std::abs(m.m[0][0]) * e.x + std::abs(m.m[1][0]) * e.y + std::abs(m.m[2][0]) * e.z,
+                   std::abs(m.m[0][1]) * e.x + std::abs(m.m[1][1]) * e.y + std::abs(m.m[2][1]) * e.z,
+                   std::abs(m.m[0][2]) * e.x + std::abs(m.m[1][2]) * e.y + std::abs(m.m[2][2]) * e.z};
+    return out;
+}
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::describe(Type<Renderer>& type) {
+    type.field("materials", &Renderer::m_Materials);
+    type.field("sortingOrder", &Renderer::m_SortingOrder);
+}
+
+void Renderer::keepMaterials() {
+    std::vector<std::shared_ptr<Material>> kept;
+    for (auto& m : m_Materials)
+        if (auto locked = m.lock()) kept.push_back(std::move(locked));
+    m_Kept = std::move(kept);
+    std::erase_if(m_Own, [&](const std::shared_ptr<Material>& own) {
+        return std::none_of(m_Materials.begin(), m_Materials.end(),
+                            [&](const Ref<Material>& m) { return m.get() == own.get(); });
+    });
+}
+
+Ref<Material> Renderer::sharedMaterial() const {
+    return m_Materials.empty() ? Ref<Material>() : m_Materials.front();
+}
+
+void Renderer::setSharedMaterial(const Ref<Material>& material) {
+    if (m_Materials.empty())
+        m_Materials.push_back(material);
+    else
+        m_Materials.front() = material;
+    keepMaterials();
+}
+
+void Renderer::setSharedMaterials(std::vector<Ref<Material>> materials) {
+    m_Materials = std::move(materials);
+    keepMaterials();
+}
+
+bool Renderer::ownsMaterial(size_t slot) const {
+    if (slot >= m_Materials.size()) return false;
+    const Material* m = m_Materials[slot].get();
+    return m && std::any_of(m_Own.begin(), m_Own.end(), [&](auto& own) { return own.get() == m; });
+}
+
+Ref<Material> Renderer::material() {
+    if (m_Materials.empty() || !m_Materials.front()) return {};
+    if (!ownsMaterial(0)) {
+        auto copy = Material::copy(*m_Materials.front());
+        m_Own.push_back(copy);
+        m_Materials.front() = Ref<Material>(copy);
+        keepMaterials();
+    }
+    return m_Materials.front();
+}
+
+std::vector<Ref<Material>> Renderer::materials() {
+    bool changed = false;
+    for (size_t i = 0; i < m_Materials.size(); ++i) {
+        if (!m_Materials[i] || ownsMaterial(i)) continue;
+        auto copy = Material::copy(*m_Materials[i]);
+        m_Own.push_back(copy);
+        m_Materials[i] = Ref<Material>(copy);
+        changed = true;
+    }
+    if (changed) keepMaterials();
+    return m_Materials;
+}
+
+const Material* Renderer::slotMaterial(size_t slot) const {
+    return slot < m_Materials.size() ? m_Materials[slot].get() : nullptr;
+}
+
+Bounds Renderer::worldBounds() const {
+    return transformBounds(localBounds(), transform().localToWorld());
+}
+
+bool Renderer::isVisible() const {
+    auto* g = Graphics::current();
+    return m_Visible && g && m_SeenPass == g->cullFrame();
+}
+
+bool Renderer::drawnRecently() const {
+    auto* g = Graphics::current();
+    if (!g || m_SeenPass == 0) return false;
+    return m_SeenPass + 1 >= g->cullFrame();
+}
+
+std::vector<Ref<Renderer>> Renderer::all() {
+    auto& list = detail::rendererRegistry().enabled;
+    std::erase_if(list, [](const Ref<Renderer>& r) { return !r; });
+    return list;
+}
+
+void Renderer::onCreate() {
+    // A copy made by instantiate got its slots by reflection; hold them as the original did.
+    keepMaterials();
+}
+
+void Renderer::onEnable() {
+    if (m_Registered) return;
+    m_Registered = true;
+    detail::rendererRegistry().enabled.push_back(detail::selfRef<Renderer>(*this));
+}
+
+void Renderer::onDisable() {
+    auto& registry = detail::rendererRegistry();
+    std::erase_if(registry.enabled, [this](const Ref<Renderer>& r) { return !r || r.get() == this; });
+    m_Registered = false;
+    if (m_Visible) registry.leaving.push_back(detail::selfRef<Renderer>(*this));
+}
+
+void MeshHolder::describe(Type<MeshHolder>& type) {
+    type.field("mesh", &MeshHolder::m_Mesh);
+}
+
+void MeshHolder::onCreate() {
+    m_Kept = m_Mesh.lock();
+}
+
+void MeshHolder::setSharedMesh(const Ref<Mesh>& mesh) {
+    m_Mesh = mesh;
+    m_Kept = mesh.lock();
+    if (m_Own && m_Own.get() != m_Kept.get()) m_Own.reset();
+}
+
+bool MeshHolder::ownsMesh() const {
+    return m_Own && m_Mesh.get() == m_Own.get();
+}
+
+Ref<Mesh> MeshHolder::mesh() {
+    if (!m_Mesh) return {};
+    if (!ownsMesh()) {
+        m_Own = Mesh::copy(*m_Mesh);
+        m_Mesh = Ref<Mesh>(m_Own);
+        m_Kept = m_Own;
+    }
+    return m_Mesh;
+}
+
+const Mesh* MeshRenderer::currentMesh() const {
+    auto holder = gameObject().getComponent<MeshHolder>();
+    return holder ? holder->sharedMesh().get() : nullptr;
+}
+
+Bounds MeshRenderer::localBounds() const {
+    const Mesh* mesh = currentMesh();
+    return mesh ? mesh->bounds() : Bounds();
+}
+
+void MeshRenderer::collect(detail::DrawList& list, const Camera&) const {
+    const Mesh* mesh = currentMesh();
+    if (!mesh || mesh->vertexCount() == 0) return;
+    const Matrix4x4& model = transform().localToWorld();
+    const int subMeshes = mesh->subMeshCount();
+    for (int i = 0; i < subMeshes; ++i)
+        if (const Material* material = slotMaterial(size_t(i)))
+            list.addMesh(*this, *material, *mesh, i, model);
+}
+
+Ref<GameObject> createPrimitive(PrimitiveKind kind, std::string name, Transform* parent,
+                                Ref<Material> material) {
+    static std::shared_ptr<Material> standard = [] {
+        auto m = Material::create("Braxo/Toon");
+        m->setName("Default");
+        return m;
+    }();
+    if (name.empty()) name = enumName(kind);
+    Ref<GameObject> object = GameObject::create(std::move(name), parent);
+    object->addComponent<MeshHolder>()->setSharedMesh(Mesh::primitive(kind));
+    object->addComponent<MeshRenderer>()->setSharedMaterial(material ? material : Ref<Material>(standard));
+    return object;
+}
+
+}  // namespace Braxo

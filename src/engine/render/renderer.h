@@ -1,0 +1,136 @@
+// Renderers: the components that put something on screen. The base keeps the materials (shared, or
+// the renderer's own copies), the world bounds, the sorting order and the visibility that culling
+// finds every frame, drawn or not. MeshRenderer draws the mesh of the MeshHolder on its object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace Braxo {
+
+class Camera;
+namespace detail {
+class DrawList;
+struct Culling;
+}  // namespace detail
+
+// A component on a renderer's object that wants to hear, once per camera and frame, that the object
+// is about to be drawn (also when nothing is drawn).
+class WillRenderListener {
+  public:
+    virtual void onWillRender(Camera& camera) = 0;
+
+  protected:
+    ~WillRenderListener() = default;
+};
+
+class Renderer : public Component {
+    BRAXO_OBJECT(Renderer, Component)
+  public:
+    Renderer();
+    ~Renderer() override;
+
+    // The first material slot, as set (shared with everyone who uses it).
+    Ref<Material> sharedMaterial() const;
+    void setSharedMaterial(const Ref<Material>& material);
+    const std::vector<Ref<Material>>& sharedMaterials() const { return m_Materials; }
+    void setSharedMaterials(std::vector<Ref<Material>> materials);
+    size_t materialCount() const { return m_Materials.size(); }
+    // The renderer's own copy of the first material, made the first time it is asked for; changing
+    // it changes only this renderer. None when the slot is empty.
+    Ref<Material> material();
+    void setMaterial(const Ref<Material>& material) { setSharedMaterial(material); }
+    // Own copies of every slot.
+    std::vector<Ref<Material>> materials();
+    // Whether slot i holds this renderer's own copy.
+    bool ownsMaterial(size_t slot) const;
+
+    // The box around what it draws in its object's space, and that box in world space. Available as
+    // soon as the renderer exists (no frame needed).
+    virtual Bounds localBounds() const = 0;
+    virtual Bounds worldBounds() const;
+
+    // Within the same queue, higher orders draw later (over lower ones).
+    int sortingOrder() const { return m_SortingOrder; }
+    void setSortingOrder(int order) { m_SortingOrder = order; }
+
+    // Seen by a camera in the last culling pass.
+    bool isVisible() const;
+    // Seen in the last pass or the one before.
+    bool drawnRecently() const;
+
+    // Engine-internal: what to draw for a camera.
+    virtual void collect(detail::DrawList& list, const Camera& camera) const = 0;
+    // Every enabled renderer of an active object, in the order they were enabled.
+    static std::vector<Ref<Renderer>> all();
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    static void describe(Type<Renderer>& type);
+
+  protected:
+    // Keeps the materials in the slots alive while they are set here.
+    void keepMaterials();
+    // The shared material of a slot, or null when it is empty or gone.
+    const Material* slotMaterial(size_t slot) const;
+
+    std::vector<Ref<Material>> m_Materials;
+    int m_SortingOrder = 0;
+
+  private:
+    friend struct detail::Culling;
+    std::vector<std::shared_ptr<Material>> m_Kept;
+    std::vector<std::shared_ptr<Material>> m_Own;
+    uint64_t m_SeenPass = 0;
+    uint64_t m_PreviousSeenPass = 0;
+    bool m_Visible = false;
+    bool m_Registered = false;
+};
+
+// Holds the mesh that a MeshRenderer on the same object draws.
+class MeshHolder final : public Component {
+    BRAXO_OBJECT(MeshHolder, Component)
+  public:
+    Ref<Mesh> sharedMesh() const { return m_Mesh; }
+    void setSharedMesh(const Ref<Mesh>& mesh);
+    // This holder's own copy of the mesh, made the first time it is asked for; editing it leaves the
+    // shared mesh alone. None without a mesh.
+    Ref<Mesh> mesh();
+    void setMesh(const Ref<Mesh>& mesh) { setSharedMesh(mesh); }
+    bool ownsMesh() const;
+
+    void onCreate() override;
+    static void describe(Type<MeshHolder>& type);
+
+  private:
+    Ref<Mesh> m_Mesh;
+    std::shared_ptr<Mesh> m_Kept;
+    std::shared_ptr<Mesh> m_Own;
+};
+
+class MeshRenderer final : public Renderer {
+    BRAXO_OBJECT(MeshRenderer, Renderer)
+  public:
+    Bounds localBounds() const override;
+    void collect(detail::DrawList& list, const Camera& camera) const override;
+
+    static void describe(Type<MeshRenderer>&) {}
+
+  private:
+    const Mesh* currentMesh() const;
+};
+
+// A new object with a MeshHolder of the shared primitive and a MeshRenderer with the given material
+// (or a toon-lit one).
+Ref<GameObject> createPrimitive(PrimitiveKind kind, std::string name = {}, Transform* parent = nullptr,
+                                Ref<Material> material = {});
+
+}  // namespace Braxo

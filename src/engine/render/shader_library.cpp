@@ -1,0 +1,205 @@
+// The engine's own programs and the shaders named after them.
+#include "engine/render/shader.h"
+
+namespace Braxo::detail {
+
+namespace {
+
+constexpr const char* kMeshVertex = R"(
+in vec3 a_Position;
+in vec3 a_Normal;
+in vec2 a_Uv;
+in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+uniform vec4 _MainTex_ST;
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec3 v_Normal;
+out vec3 v_World;
+void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    v_Normal = mat3(u_Model) * a_Normal;
+    v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Color = a_Color;
+    gl_Position = u_ViewProjection * world;
+}
+)";
+
+// Linear fog by distance from the camera; u_FogRange is (start, end, on).
+constexpr const char* kFog = R"(
+uniform vec3 u_CameraPosition;
+uniform vec4 u_FogColor;
+uniform vec3 u_FogRange;
+float fogKeep(vec3 world) {
+    if (u_FogRange.z < 0.5) return 1.0;
+    float d = distance(world, u_CameraPosition);
+    return clamp((u_FogRange.y - d) / max(u_FogRange.y - u_FogRange.x, 0.0001), 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUnlitFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec3 v_Normal;
+in vec3 v_World;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() {
+    vec4 c = texture(_MainTex, v_Uv) * _Color * v_Color;
+    c.rgb = mix(u_FogColor.rgb, c.rgb, fogKeep(v_World));
+    o_Color = c;
+}
+)";
+
+// Additive glow: the fog fades it out instead of tinting it.
+constexpr const char* kAdditiveFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec3 v_Normal;
+in vec3 v_World;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() {
+    vec4 c = texture(_MainTex, v_Uv) * _Color * v_Color;
+    o_Color = vec4(c.rgb * c.a * fogKeep(v_World), c.a);
+}
+)";
+
+// Toon shading: a hard-edged two-tone ramp of half-Lambert light, a cool tinted shade, a small
+// highlight band, soft ambient and a rim of light on the silhouette.
+constexpr const char* kToonFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec3 v_Normal;
+in vec3 v_World;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _ColorPower;
+uniform vec4 _ShadowColor;
+uniform vec4 _RimColor;
+uniform float _RimPower;
+uniform float _RimColorPower;
+uniform vec4 _FlashColor;
+uniform float _FlashPower;
+uniform vec3 u_LightDirection;
+uniform vec4 u_LightColor;
+uniform vec4 u_Ambient;
+out vec4 o_Color;
+void main() {
+    vec4 tex = texture(_MainTex, v_Uv);
+    vec3 albedo = tex.rgb * _Color.rgb * v_Color.rgb;
+    vec3 n = normalize(v_Normal);
+    vec3 l = normalize(-u_LightDirection);
+    vec3 v = normalize(u_CameraPosition - v_World);
+    float halfLambert = dot(n, l) * 0.5 + 0.5;
+    float lit = smoothstep(0.48, 0.54, halfLambert);
+    float bright = smoothstep(0.86, 0.9, halfLambert) * 0.12;
+    vec3 shade = albedo * _ShadowColor.rgb;
+    vec3 c = mix(shade, albedo, lit) * u_LightColor.rgb + albedo * (u_Ambient.rgb + bright);
+    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), max(_RimPower, 0.01));
+    rim *= mix(0.35, 1.0, lit);
+    c += _RimColor.rgb * rim * _RimColorPower;
+    c += albedo * _ColorPower + _FlashColor.rgb * _FlashPower;
+    c = mix(u_FogColor.rgb, c, fogKeep(v_World));
+    o_Color = vec4(c, tex.a * _Color.a * v_Color.a);
+}
+)";
+
+// Quads of the 2D batch: positions in canvas units, a clip rectangle (xmin, ymin, xmax, ymax) per
+// vertex.
+constexpr const char* kUiVertex = R"(
+in vec3 a_Position;
+in vec2 a_Uv;
+in vec4 a_Color;
+in vec4 a_Clip;
+uniform mat4 u_ViewProjection;
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec2 v_Canvas;
+flat out vec4 v_Clip;
+void main() {
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    v_Canvas = a_Position.xy;
+    v_Clip = a_Clip;
+    gl_Position = u_ViewProjection * vec4(a_Position.xy, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec2 v_Canvas;
+flat in vec4 v_Clip;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() {
+    if (v_Canvas.x < v_Clip.x || v_Canvas.y < v_Clip.y || v_Canvas.x >= v_Clip.z || v_Canvas.y >= v_Clip.w)
+        discard;
+    o_Color = texture(_MainTex, v_Uv) * v_Color * _Color;
+}
+)";
+
+ShaderProperty color(std::string name, Vector4 v) {
+    return {std::move(name), PropertyKind::Color, v, {}};
+}
+ShaderProperty number(std::string name, float v) {
+    return {std::move(name), PropertyKind::Float, {v, 0, 0, 0}, {}};
+}
+ShaderProperty texture(std::string name, std::string fallback = "white") {
+    return {std::move(name), PropertyKind::Texture, {1, 1, 0, 0}, std::move(fallback)};
+}
+
+}  // namespace
+
+void addBuiltinShaders() {
+    const std::string fogged = kFog;
+    const std::vector<ShaderProperty> plain = {texture("_MainTex"), color("_Color", {1, 1, 1, 1})};
+    Shader::addProgram("unlit", {kMeshVertex, fogged + kUnlitFragment, plain});
+    Shader::addProgram("additive", {kMeshVertex, fogged + kAdditiveFragment, plain});
+    Shader::addProgram(
+        "toon", {kMeshVertex,
+                 fogged + kToonFragment,
+                 {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), number("_ColorPower", 0),
+                  color("_ShadowColor", {0.58f, 0.52f, 0.82f, 1}), color("_RimColor", {1, 0.94f, 0.82f, 1}),
+                  number("_RimPower", 3.0f), number("_RimColorPower", 0.55f),
+                  color("_FlashColor", {1, 1, 1, 1}), number("_FlashPower", 0)}});
+    Shader::addProgram("ui", {kUiVertex, kUiFragment, plain});
+
+    ShaderOptions options;
+    options.program = "unlit";
+    Shader::define("Braxo/Unlit", options);
+    options.blend = BlendMode::Alpha;
+    options.zWrite = false;
+    options.queue = kTransparentDefaultQueue;
+    Shader::define("Braxo/Unlit Transparent", options);
+    options.cull = CullMode::Off;
+    Shader::define("Braxo/Sprite", options);
+    Shader::define("Braxo/Line", options);
+    options.program = "additive";
+    options.blend = BlendMode::Additive;
+    Shader::define("Braxo/Additive", options);
+
+    ShaderOptions toon;
+    toon.program = "toon";
+    Shader::define("Braxo/Toon", toon);
+    toon.blend = BlendMode::Alpha;
+    toon.queue = kTransparentDefaultQueue;
+    Shader::define("Braxo/Toon Transparent", toon);
+
+    ShaderOptions ui;
+    ui.program = "ui";
+    ui.blend = BlendMode::Alpha;
+    ui.zWrite = false;
+    ui.zTest = false;
+    ui.cull = CullMode::Off;
+    ui.queue = kTransparentDefaultQueue;
+    Shader::define("Braxo/UI", ui);
+}
+
+}  // namespace Braxo::detail
