@@ -33,14 +33,16 @@ class EnumInfo {
     // The first name of a value; an unnamed value prints as its number.
     std::string nameOf(int64_t value) const;
     bool isDefined(int64_t value) const;
+    // A name or an alias (an exact match first, then a case-blind one when asked), or integer text.
     std::optional<int64_t> parse(std::string_view text, bool ignoreCase = false) const;
-    // Another name that parses to a value (old names kept by stored data).
-    void addAlias(std::string alias, int64_t value);
+    // Another name that parses to a value (old names kept by stored data). The tables are built
+    // once and reached as const, so aliases are added through a const table.
+    void addAlias(std::string alias, int64_t value) const;
 
   private:
     std::string m_Name;
     std::vector<Entry> m_Entries;
-    std::vector<Entry> m_Aliases;
+    mutable std::vector<Entry> m_Aliases;
 };
 
 template <class E>

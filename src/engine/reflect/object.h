@@ -61,8 +61,8 @@ class Ref {
     // From a live object that is already owned by the engine.
     Ref(T* target) {
         if (target)
-            m_Target = std::static_pointer_cast<T>(std::const_pointer_cast<std::remove_const_t<T>>(
-                static_cast<const Object*>(target)->weak_from_this().lock()));
+            m_Target = std::static_pointer_cast<T>(
+                std::const_pointer_cast<Object>(static_cast<const Object*>(target)->weak_from_this().lock()));
     }
     template <class U>
         requires std::is_convertible_v<U*, T*>

@@ -194,7 +194,6 @@ const char* handleTypeName() {
     static const std::string name = typeNameOf<T>();
     return name.c_str();
 }
-Value invokeResult(void* object, Routine&& routine);
 }  // namespace detail
 
 template <class T>

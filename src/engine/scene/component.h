@@ -89,6 +89,9 @@ class Component : public Object {
     bool m_Created = false;
     bool m_Started = false;
     bool m_EnableNotified = false;
+    bool m_Destroying = false;  // its destruction has begun; no hook but onDisable and onDestroy runs
+    bool m_Registered = false;  // in the engine's update lists
+    std::vector<std::weak_ptr<detail::RoutineTask>> m_Routines;
 };
 
 // Destroys an object or a component at the end of the frame, or after `delay` seconds of game time.

@@ -22,6 +22,9 @@
 namespace Braxo {
 
 class Random;
+namespace detail {
+struct EngineCore;
+}
 
 enum class FrameStage { Input, Transfers, Physics, Animation, Particles, Layout, Culling, Draw, Count };
 
@@ -101,12 +104,13 @@ class Engine {
     void setDrawing(bool drawing) { m_Drawing = drawing; }
 
   private:
-    struct Systems;
-    std::unique_ptr<Systems> m_Systems;
+    friend struct SceneAccess;
+    std::unique_ptr<detail::EngineCore> m_Core;
     std::unique_ptr<SceneManager> m_Scenes;
     std::unique_ptr<Clock> m_Clock;
     std::unique_ptr<Random> m_Random;
     Time m_Time;
+    Engine* m_Previous = nullptr;  // the engine that was current before this one
     bool m_QuitRequested = false;
     bool m_Drawing = true;
 };

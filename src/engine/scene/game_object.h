@@ -22,6 +22,9 @@ class GameObject final : public Object {
 
     // A new empty object, active, at the origin, under `parent` or at the root of the active scene.
     static Ref<GameObject> create(std::string name, Transform* parent = nullptr);
+    // The root of a template: an object in no scene, owned by the caller. Nothing in it runs (no hook,
+    // no update, no routine); instantiate makes live copies of it.
+    static std::shared_ptr<GameObject> createTemplate(std::string name);
 
     Transform& transform() { return m_Transform; }
     const Transform& transform() const { return m_Transform; }
@@ -109,6 +112,7 @@ class GameObject final : public Object {
     std::string m_Tag;
     int m_Layer = 0;
     bool m_Active = true;
+    bool m_Destroying = false;
 };
 
 }  // namespace Braxo

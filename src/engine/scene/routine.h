@@ -91,7 +91,9 @@ struct Wait {
     std::function<bool()> predicate;
     std::weak_ptr<detail::RoutineTask> other;
 
-    bool await_ready() const noexcept { return false; }
+    // A condition that already holds, or a routine that is already over, does not wait at all. A
+    // condition that throws ends the routine like any other error in a step.
+    bool await_ready() const;
     void await_suspend(std::coroutine_handle<>) noexcept;
     void await_resume() const noexcept {}
 };

@@ -17,7 +17,11 @@ struct RoutineTask {
     std::weak_ptr<Object> host;  // the component that owns it
     std::vector<std::coroutine_handle<RoutinePromise>> frames;
     Wait wait;
-    float waited = 0;  // seconds counted toward a timed wait
+    double waited = 0;       // seconds counted toward a timed wait
+    double waitStart = 0;    // the real clock when a real-time wait began
+    uint64_t waitFrame = 0;  // the frame in which the wait began; it is first tested in the next one
+    uint64_t waitStamp = 0;  // order of the wait among all waits begun, for the passes at fixed steps
+                             // and at the end of a frame
     bool hasWait = false;
     bool running = false;  // inside its own step
     bool stopped = false;
@@ -59,7 +63,7 @@ inline Routine::InlineAwaiter Routine::operator co_await() && {
 
 struct RoutineHandle::Awaiter {
     Wait wait;
-    bool await_ready() const noexcept { return false; }
+    bool await_ready() const { return wait.await_ready(); }
     void await_suspend(std::coroutine_handle<> h) noexcept { wait.await_suspend(h); }
     void await_resume() const noexcept {}
 };

@@ -72,6 +72,8 @@ class SceneManager {
     std::vector<std::unique_ptr<Scene>> m_Scenes;
     Scene* m_Active = nullptr;
     std::unique_ptr<Scene> m_Kept;
+    Scene* m_Building = nullptr;  // the scene whose builder is running: new roots go there
+    bool m_SingleLoadDone = false;
     struct Pending {
         std::string name;
         LoadMode mode;

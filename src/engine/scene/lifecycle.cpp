@@ -1,0 +1,99 @@
+// The hooks of a component's life: creation and enabling as its object becomes live, the pending
+// starts, and the update passes.
+#include "engine/scene/core.h"
+
+namespace Braxo::detail {
+
+namespace {
+
+// Components take their place in the update order when they are first created in a live object, so
+// that templates and never-shown objects cost nothing per frame.
+void registerForUpdates(Component& c) {
+    if (SceneAccess::registered(c)) return;
+    SceneAccess::registered(c) = true;
+    auto& core = SceneAccess::core();
+    SceneAccess::creationOrder(c) = ++core.lastCreation;
+    core.updates[c.type().updateOrder()].push_back(std::static_pointer_cast<Component>(c.shared_from_this()));
+}
+
+bool hostLive(Component& c) {
+    if (SceneAccess::destroying(c) || c.isDestroyed()) return false;
+    GameObject* host = SceneAccess::host(c).get();
+    return host && host->activeInHierarchy();
+}
+
+}  // namespace
+
+void refresh(Component& c) {
+    if (!Engine::exists()) return;
+    std::shared_ptr<Object> keep = c.weak_from_this().lock();
+    if (!keep) return;
+    if (!SceneAccess::created(c) && hostLive(c)) {
+        SceneAccess::created(c) = true;
+        registerForUpdates(c);
+        callHook(c, "onCreate", [&] { c.onCreate(); });
+    }
+    // onCreate may have changed what holds, so look again.
+    bool live = SceneAccess::created(c) && c.isActiveAndEnabled();
+    if (live && !SceneAccess::enableNotified(c)) {
+        SceneAccess::enableNotified(c) = true;
+        if (!SceneAccess::started(c))
+            SceneAccess::core().pendingStarts.push_back(std::static_pointer_cast<Component>(keep));
+        callHook(c, "onEnable", [&] { c.onEnable(); });
+    } else if (!live && SceneAccess::enableNotified(c)) {
+        SceneAccess::enableNotified(c) = false;
+        stopRoutinesOf(c);
+        callHook(c, "onDisable", [&] { c.onDisable(); });
+    }
+}
+
+void refreshTree(GameObject& object) {
+    std::shared_ptr<Object> keep = object.weak_from_this().lock();
+    std::vector<std::shared_ptr<Component>> components = SceneAccess::components(object);
+    for (auto& c : components) refresh(*c);
+    for (Transform* child : object.transform().children()) {
+        GameObject& o = child->gameObject();
+        // Below an inactive object nothing changes.
+        if (SceneAccess::activeFlag(o)) refreshTree(o);
+    }
+}
+
+void runPendingStarts() {
+    auto& core = SceneAccess::core();
+    // A start may make new objects; they start in the same pass. The bound only stops a runaway.
+    for (int batch = 0; batch < 1000 && !core.pendingStarts.empty(); ++batch) {
+        std::vector<std::weak_ptr<Component>> starting = std::move(core.pendingStarts);
+        core.pendingStarts.clear();
+        for (auto& weak : starting) {
+            auto c = weak.lock();
+            if (!c || SceneAccess::started(*c) || !c->isActiveAndEnabled()) continue;
+            SceneAccess::started(*c) = true;
+            callHook(*c, "onStart", [&] { c->onStart(); });
+        }
+    }
+}
+
+void runUpdates(void (Component::*hook)(), std::string_view name) {
+    auto& core = SceneAccess::core();
+    for (auto& [order, list] : core.updates) {
+        // Components made during the pass have not started, so they wait for the next frame.
+        size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) {
+            auto c = list[i].lock();
+            if (!c || !SceneAccess::started(*c) || !c->isActiveAndEnabled()) continue;
+            callHook(*c, name, [&] { ((*c).*hook)(); });
+        }
+    }
+}
+
+void compactLists() {
+    auto& core = SceneAccess::core();
+    for (auto& [order, list] : core.updates)
+        std::erase_if(list, [](const std::weak_ptr<Component>& w) {
+            auto c = w.lock();
+            return !c || c->isDestroyed();
+        });
+    std::erase_if(core.routines, [](const std::shared_ptr<RoutineTask>& t) { return t->finished; });
+}
+
+}  // namespace Braxo::detail

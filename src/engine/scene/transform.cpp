@@ -1,0 +1,221 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/core.h"
+
+namespace Braxo {
+
+namespace {
+
+bool hasZero(Vector3 v) {
+    return v.x == 0 || v.y == 0 || v.z == 0;
+}
+
+// Divides component by component; where the divisor is 0 the fallback's component is kept.
+Vector3 divideKeeping(Vector3 v, Vector3 by, Vector3 fallback) {
+    return {by.x != 0 ? v.x / by.x : fallback.x, by.y != 0 ? v.y / by.y : fallback.y,
+            by.z != 0 ? v.z / by.z : fallback.z};
+}
+
+}  // namespace
+
+void Transform::invalidate() {
+    // A dirty transform's descendants are dirty too, so the walk stops there.
+    if (m_WorldDirty) return;
+    m_WorldDirty = true;
+    for (auto& child : m_Children) child->transform().invalidate();
+}
+
+void Transform::setLocalPosition(Vector3 p) {
+    m_LocalPosition = p;
+    invalidate();
+}
+
+void Transform::setLocalRotation(Quaternion q) {
+    m_LocalRotation = q;
+    invalidate();
+}
+
+void Transform::setLocalScale(Vector3 s) {
+    m_LocalScale = s;
+    invalidate();
+}
+
+const Matrix4x4& Transform::localToWorld() const {
+    if (m_WorldDirty) {
+        Matrix4x4 local = Matrix4x4::trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_World = m_Parent ? m_Parent->localToWorld() * local : local;
+        m_WorldDirty = false;
+    }
+    return m_World;
+}
+
+Vector3 Transform::position() const {
+    const Matrix4x4& m = localToWorld();
+    return {m.m[3][0], m.m[3][1], m.m[3][2]};
+}
+
+void Transform::setPosition(Vector3 p) {
+    if (!m_Parent) {
+        setLocalPosition(p);
+        return;
+    }
+    Vector3 scale = m_Parent->lossyScale();
+    if (!hasZero(scale)) {
+        setLocalPosition(m_Parent->worldToLocal().multiplyPoint3x4(p));
+        return;
+    }
+    Vector3 offset = Quaternion::inverse(m_Parent->rotation()) * (p - m_Parent->position());
+    setLocalPosition(divideKeeping(offset, scale, m_LocalPosition));
+}
+
+Quaternion Transform::rotation() const {
+    return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::setRotation(Quaternion q) {
+    setLocalRotation(m_Parent ? Quaternion::inverse(m_Parent->rotation()) * q : q);
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_Parent ? Vector3::scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
+}
+
+Vector3 Transform::transformPoint(Vector3 p) const {
+    return localToWorld().multiplyPoint3x4(p);
+}
+
+Vector3 Transform::inverseTransformPoint(Vector3 p) const {
+    return worldToLocal().multiplyPoint3x4(p);
+}
+
+Vector3 Transform::transformDirection(Vector3 d) const {
+    return rotation() * d;
+}
+
+Vector3 Transform::inverseTransformDirection(Vector3 d) const {
+    return Quaternion::inverse(rotation()) * d;
+}
+
+void Transform::translate(Vector3 delta, bool inWorld) {
+    setPosition(position() + (inWorld ? delta : transformDirection(delta)));
+}
+
+void Transform::rotate(Vector3 eulerDegrees, bool inWorld) {
+    Quaternion turn = Quaternion::euler(eulerDegrees);
+    if (inWorld)
+        setRotation(turn * rotation());
+    else
+        setLocalRotation(m_LocalRotation * turn);
+}
+
+void Transform::lookAt(Vector3 target, Vector3 worldUp) {
+    Vector3 direction = target - position();
+    if (direction.sqrMagnitude() == 0) return;
+    setRotation(Quaternion::lookRotation(direction, worldUp));
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+    GameObject& me = m_Owner;
+    if (parent == m_Parent && (parent || me.scene())) return;
+    if (parent && parent->isChildOf(*this)) {
+        detail::logError("'" + me.name() + "' cannot be put under its own descendant '" +
+                         parent->gameObject().name() + "'");
+        return;
+    }
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    bool wasActive = me.activeInHierarchy();
+    Scene* scene = me.scene();
+    std::shared_ptr<GameObject> self = detail::detach(me);
+    if (!parent && !scene) scene = &detail::rootSceneForNewObjects();
+    detail::attachTo(me, self, parent, parent ? nullptr : scene);
+    if (keepWorld) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+        setLocalScale(m_Parent ? divideKeeping(worldScale, m_Parent->lossyScale(), m_LocalScale)
+                               : worldScale);
+    }
+    if (me.activeInHierarchy() != wasActive) detail::refreshTree(me);
+}
+
+Transform& Transform::child(size_t index) const {
+    if (index >= m_Children.size())
+        throw std::out_of_range("child " + std::to_string(index) + " of '" + m_Owner.name() +
+                                "', which has " + std::to_string(m_Children.size()));
+    return m_Children[index]->transform();
+}
+
+std::vector<Transform*> Transform::children() const {
+    std::vector<Transform*> out;
+    out.reserve(m_Children.size());
+    for (auto& child : m_Children) out.push_back(&child->transform());
+    return out;
+}
+
+namespace {
+std::vector<std::shared_ptr<GameObject>>* siblingsOf(Transform& t) {
+    if (Transform* parent = t.parent()) return &SceneAccess::children(*parent);
+    if (Scene* scene = t.gameObject().scene()) return &SceneAccess::roots(*scene);
+    return nullptr;
+}
+}  // namespace
+
+int Transform::siblingIndex() const {
+    auto* siblings = siblingsOf(const_cast<Transform&>(*this));
+    if (!siblings) return 0;
+    for (size_t i = 0; i < siblings->size(); ++i)
+        if ((*siblings)[i].get() == &m_Owner) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::setSiblingIndex(int index) {
+    auto* siblings = siblingsOf(*this);
+    if (!siblings || siblings->empty()) return;
+    int from = siblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(siblings->size()) - 1);
+    auto self = (*siblings)[from];
+    siblings->erase(siblings->begin() + from);
+    siblings->insert(siblings->begin() + to, self);
+}
+
+void Transform::setAsLastSibling() {
+    setSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void Transform::detachChildren() {
+    for (Transform* child : children()) child->setParent(nullptr, true);
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->m_Parent) t = t->m_Parent;
+    return *t;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->m_Parent)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const Transform* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (auto& child : at->m_Children)
+            if (child->name() == name) {
+                next = &child->transform();
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return const_cast<Transform*>(at);
+}
+
+}  // namespace Braxo

@@ -1,0 +1,101 @@
+#include "engine/scene/game_object.h"
+#include "scene_fixture.h"
+
+namespace Braxo::Testing {
+namespace {
+
+class Marker : public Recorder {
+    BRAXO_OBJECT(Marker, Recorder)
+  public:
+    static void describe(Type<Marker>&) {}
+};
+
+// root(Recorder) -> a(Marker) -> a1(Marker, inactive) ; root -> b(Marker) -> b1(Marker)
+class SearchTest : public SceneTest {
+  protected:
+    SearchTest() {
+        root = GameObject::create("root");
+        root->addComponent<Recorder>()->m_Label = "root";
+        a = child("a", *root);
+        a1 = child("a1", *a);
+        a1->setActive(false);
+        b = child("b", *root);
+        b1 = child("b1", *b);
+    }
+    Ref<GameObject> child(const char* name, GameObject& parent) {
+        auto o = GameObject::create(name, &parent.transform());
+        o->addComponent<Marker>()->m_Label = name;
+        return o;
+    }
+    static std::vector<std::string> labels(const std::vector<Ref<Recorder>>& found) {
+        std::vector<std::string> out;
+        for (auto& r : found) out.push_back(r->m_Label);
+        return out;
+    }
+    Ref<GameObject> root, a, a1, b, b1;
+};
+
+TEST_F(SearchTest, SelfFirstThenDepthFirstInChildOrder) {
+    using L = std::vector<std::string>;
+    EXPECT_EQ(labels(root->getComponentsInChildren<Recorder>()), (L{"root", "a", "b", "b1"}));
+    EXPECT_EQ(labels(root->getComponentsInChildren<Recorder>(true)), (L{"root", "a", "a1", "b", "b1"}));
+    EXPECT_EQ(root->getComponentInChildren<Marker>()->m_Label, "a");
+    EXPECT_EQ(b->getComponentInChildren<Marker>()->m_Label, "b");  // "under b" includes b
+    EXPECT_FALSE(a1->getComponentInChildren<Marker>());
+    EXPECT_EQ(a1->getComponentInChildren<Marker>(true)->m_Label, "a1");
+    EXPECT_EQ(b1->getComponentInParent<Recorder>()->m_Label, "b1");
+    EXPECT_EQ(b1->getComponentInParent<Marker>()->m_Label, "b1");
+    EXPECT_FALSE(root->getComponent<Marker>());  // is-a: a Recorder is no Marker
+    std::vector<Ref<Recorder>> everywhere;
+    for (auto& c : findComponents(typeOf<Marker>())) everywhere.push_back(c.as<Recorder>());
+    EXPECT_EQ(labels(everywhere), (L{"a", "b", "b1"}));
+}
+
+TEST_F(SearchTest, FindByNameAndPathSeesActiveObjectsOnly) {
+    EXPECT_EQ(GameObject::find("b1"), b1);
+    EXPECT_EQ(GameObject::find("/root/b/b1"), b1);
+    EXPECT_EQ(GameObject::find("root/b"), b);
+    EXPECT_FALSE(GameObject::find("a1"));
+    EXPECT_FALSE(GameObject::find("/root/a/a1"));
+    EXPECT_FALSE(GameObject::find("/root/missing"));
+    EXPECT_EQ(root->transform().find("a/a1"), &a1->transform());  // a relative path sees all
+    EXPECT_EQ(root->transform().find("b/b1/none"), nullptr);
+}
+
+TEST_F(SearchTest, ReparentingKeepsWorldOrLocalPlacementAndOrder) {
+    b->transform().setLocalPosition({5, 0, 0});
+    a->transform().setLocalScale({0, 1, 1});
+    b1->transform().setLocalPosition({1, 0, 0});
+    b1->transform().setParent(&a->transform());
+    EXPECT_EQ(b1->transform().parent(), &a->transform());
+    EXPECT_EQ(b1->transform().siblingIndex(), 1);     // appended after a1
+    EXPECT_EQ(b1->transform().localPosition().x, 1);  // a scale of 0 keeps the local value
+    EXPECT_FALSE(std::isnan(b1->transform().position().x));
+    a->transform().setLocalScale({1, 1, 1});
+    b1->transform().setParent(&b->transform(), false);
+    EXPECT_EQ(b1->transform().position(), Vector3(6, 0, 0));
+    b1->transform().setParent(&root->transform());
+    EXPECT_EQ(b1->transform().position(), Vector3(6, 0, 0));
+    b1->transform().setAsFirstSibling();
+    EXPECT_EQ(&root->transform().child(0), &b1->transform());
+    EXPECT_THROW(root->transform().child(9), std::out_of_range);
+    testing::internal::CaptureStderr();
+    root->transform().setParent(&b1->transform());  // into its own descendant: refused
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(root->transform().parent(), nullptr);
+}
+
+TEST_F(SearchTest, ActivatingAParentEnablesWhatItHides) {
+    step();
+    take();
+    b->setActive(false);
+    EXPECT_EQ(take(), (std::vector<std::string>{"b:disable", "b1:disable"}));
+    a1->transform().setParent(&b->transform());  // inactive under inactive: nothing
+    b->setActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"b:enable", "b1:enable"}));
+    a1->setActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"a1:enable"}));  // created when it was made
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
