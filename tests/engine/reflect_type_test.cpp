@@ -94,6 +94,7 @@ TEST(ReflectValue, ConversionsForBoundParameters) {
 }
 
 TEST_F(SceneTest, MessagesByNameConvertTheirArgument) {
+    LogCapture log;  // the lantern has no flame to light
     auto object = GameObject::create("lamp");
     auto lantern = object->addComponent<Lantern>();
     recorded("lamp", &object->transform());
@@ -113,10 +114,9 @@ TEST_F(SceneTest, ComponentsByClassName) {
     registerType<Lantern>();
     EXPECT_TRUE(object->addComponent("Braxo.Testing.Lantern"));
     EXPECT_FALSE(object->addComponent("Braxo.Testing.Missing"));
-    testing::internal::CaptureStderr();
+    LogCapture log;
     EXPECT_FALSE(object->addComponent(typeOf<GameObject>()));  // not a component class
     EXPECT_FALSE(object->addComponent(typeOf<AbstractSkill>()));
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(object->components().size(), 1u);
 }
 

@@ -91,12 +91,11 @@ TEST_F(SceneTest, TheStyleExampleBurnsForItsFuseAndTakesItsObjectAway) {
 
     // Without its flame the routine ends at the empty handle; the object stays.
     auto unlit = GameObject::create("Unlit")->addComponent<Lantern>();
-    testing::internal::CaptureStderr();
+    LogCapture log;
     step(40);
-    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(unlit);
     EXPECT_FALSE(unlit->m_BurntOut);
-    EXPECT_NE(log.find("Braxo.Testing.Lantern"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("Braxo.Testing.Lantern")) << log.text();
 }
 
 }  // namespace

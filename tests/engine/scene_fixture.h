@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
+#include "log_capture.h"
 
 namespace Braxo::Testing {
 

@@ -98,18 +98,17 @@ TEST_F(SceneTest, DisabledAndInactiveComponentsWaitForTheirTurn) {
 }
 
 TEST_F(SceneTest, AnEmptyHandleEndsOnlyThatCall) {
+    LogCapture log;
     auto careless = GameObject::create("careless")->addComponent<Careless>();
     auto after = recorded("after");
     step();
     take();
-    testing::internal::CaptureStderr();
     step(2);
-    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(careless->m_Tries, 3);  // called again every frame
     EXPECT_EQ(take(), (Lines{"after:update", "after:late", "after:update", "after:late"}));
-    EXPECT_NE(log.find("empty handle to Braxo.GameObject"), std::string::npos) << log;
-    EXPECT_NE(log.find("Careless"), std::string::npos) << log;
-    EXPECT_NE(log.find("careless"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("empty handle to Braxo.GameObject")) << log.text();
+    EXPECT_TRUE(log.contains("Careless")) << log.text();
+    EXPECT_TRUE(log.contains("careless")) << log.text();
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {

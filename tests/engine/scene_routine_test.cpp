@@ -222,9 +222,9 @@ TEST_F(RoutineTest, RoutinesEndWithTheirComponentsLife) {
         EXPECT_EQ(take(), (Lines{"r0"})) << c.what;
         if (h) {
             // A routine cannot start on a component that is not active and enabled.
-            testing::internal::CaptureStderr();
+            LogCapture log;
             EXPECT_FALSE(h->startRoutine(waitFrames("x", 1)).running()) << c.what;
-            testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(log.contains("was not started")) << c.what;
         }
         destroyImmediate(parent);
     }
@@ -242,12 +242,11 @@ TEST_F(RoutineTest, AnErrorEndsThatRoutineAloneAndRoutinesStepInStartOrder) {
     RoutineHandle broken = h->startRoutine(usesMissing({}));
     h->startRoutine(waitFrames("b", 2));
     take();
-    testing::internal::CaptureStderr();
+    LogCapture log;
     step(2);
-    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(take(), (Lines{"a1", "b1", "a done", "b done"}));
     EXPECT_FALSE(broken.running());
-    EXPECT_NE(log.find("empty handle to Braxo.GameObject"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("empty handle to Braxo.GameObject")) << log.text();
 }
 
 Routine atEnd() {

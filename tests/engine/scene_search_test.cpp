@@ -79,9 +79,8 @@ TEST_F(SearchTest, ReparentingKeepsWorldOrLocalPlacementAndOrder) {
     b1->transform().setAsFirstSibling();
     EXPECT_EQ(&root->transform().child(0), &b1->transform());
     EXPECT_THROW(root->transform().child(9), std::out_of_range);
-    testing::internal::CaptureStderr();
+    LogCapture log;
     root->transform().setParent(&b1->transform());  // into its own descendant: refused
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(root->transform().parent(), nullptr);
 }
 

@@ -26,8 +26,8 @@ std::shared_ptr<GameObject> copyTree(const GameObject& from, CloneMap& map,
         if (original->isDestroyed()) continue;
         auto copy = std::dynamic_pointer_cast<Component>(original->type().createObject());
         if (!copy) {
-            detail::logError("cannot copy " + original->type().name() + " of '" + from.name() +
-                             "': the class cannot be made by name");
+            logError("cannot copy " + original->type().name() + " of '" + from.name() +
+                     "': the class cannot be made by name");
             continue;
         }
         original->type().copyFields(dynamic_cast<const void*>(original.get()),

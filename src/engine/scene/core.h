@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -17,9 +18,6 @@
 namespace Braxo {
 
 namespace detail {
-
-void logError(std::string_view message);
-void logWarning(std::string_view message);
 
 // Logs the exception being handled, naming the hook and the object it ran for.
 void reportException(std::string_view where, const Object* who);

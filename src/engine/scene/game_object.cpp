@@ -87,7 +87,7 @@ void GameObject::setActive(bool active) {
 
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        detail::logError("layer " + std::to_string(layer) + " of '" + name() + "' is outside 0 to 31");
+        logError("layer " + std::to_string(layer) + " of '" + name() + "' is outside 0 to 31");
         return;
     }
     m_Layer = layer;
@@ -95,11 +95,11 @@ void GameObject::setLayer(int layer) {
 
 Ref<Component> GameObject::addComponent(const TypeInfo& type) {
     if (isDestroyed() || m_Destroying) {
-        detail::logError("cannot add " + type.name() + " to '" + name() + "': it is being destroyed");
+        logError("cannot add " + type.name() + " to '" + name() + "': it is being destroyed");
         return {};
     }
     if (!type.isA(typeOf<Component>()) || type.isAbstract()) {
-        detail::logError("cannot add " + type.name() + " to '" + name() + "': not a component class");
+        logError("cannot add " + type.name() + " to '" + name() + "': not a component class");
         return {};
     }
     auto component = std::dynamic_pointer_cast<Component>(type.createObject());

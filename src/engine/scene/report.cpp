@@ -1,17 +1,7 @@
-#include <cstdio>
-
 #include "engine/reflect/type.h"
 #include "engine/scene/core.h"
 
 namespace Braxo::detail {
-
-void logError(std::string_view message) {
-    std::fprintf(stderr, "error: %.*s\n", static_cast<int>(message.size()), message.data());
-}
-
-void logWarning(std::string_view message) {
-    std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(message.size()), message.data());
-}
 
 void reportException(std::string_view where, const Object* who) {
     std::string place(where);

@@ -67,7 +67,7 @@ void SceneManager::applyPending() {
         if (p.unload) {
             Scene* scene = find(p.name);
             if (!scene) {
-                detail::logError("cannot unload scene '" + p.name + "': it is not loaded");
+                logError("cannot unload scene '" + p.name + "': it is not loaded");
                 p.operation->failed = true;
             } else {
                 unloadObjects(*scene);
@@ -88,7 +88,7 @@ void SceneManager::applyPending() {
         if (m_Builder) detail::guarded("scene builder", nullptr, [&] { found = m_Builder(*scene); });
         m_Building = nullptr;
         if (!found) {
-            detail::logError("there is no scene named '" + p.name + "'");
+            logError("there is no scene named '" + p.name + "'");
             p.operation->failed = true;
             p.operation->done = true;
             continue;

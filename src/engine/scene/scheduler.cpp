@@ -101,8 +101,8 @@ RoutineHandle Component::startRoutine(Routine routine) {
     if (!routine.valid()) return {};
     if (!isActiveAndEnabled()) {
         std::string where = object() ? " on '" + object()->name() + "'" : std::string();
-        detail::logWarning("a routine of " + type().name() + where +
-                           " was not started: the component is not active and enabled");
+        logWarning("a routine of " + type().name() + where +
+                   " was not started: the component is not active and enabled");
         return {};
     }
     auto& core = SceneAccess::core();

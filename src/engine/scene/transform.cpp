@@ -118,8 +118,8 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     GameObject& me = m_Owner;
     if (parent == m_Parent && (parent || me.scene())) return;
     if (parent && parent->isChildOf(*this)) {
-        detail::logError("'" + me.name() + "' cannot be put under its own descendant '" +
-                         parent->gameObject().name() + "'");
+        logError("'" + me.name() + "' cannot be put under its own descendant '" +
+                 parent->gameObject().name() + "'");
         return;
     }
     Vector3 worldPosition = position();
