@@ -14,7 +14,9 @@
 #include "engine/device/settings.h"
 #include "engine/device/system.h"
 #include "engine/device/window.h"
+#include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/scene/engine.h"
 
 namespace {
 
@@ -29,6 +31,31 @@ void startLog(const std::filesystem::path& data) {
     auto file = data / "braxo.log";
     std::filesystem::rename(file, data / "braxo.previous.log", ignored);
     Braxo::setLogFile(file.string());
+}
+
+// Application notices reach the game; what must survive a kill is saved when the application
+// goes to the background.
+void forward(const Braxo::DeviceEvent& event, Braxo::Engine& engine, Braxo::Prefs& prefs) {
+    switch (event.kind) {
+        case Braxo::EventKind::Pause:
+            engine.notifyPause(true);
+            prefs.save();
+            break;
+        case Braxo::EventKind::Resume:
+            engine.notifyPause(false);
+            break;
+        case Braxo::EventKind::FocusGained:
+            engine.notifyFocus(true);
+            break;
+        case Braxo::EventKind::FocusLost:
+            engine.notifyFocus(false);
+            break;
+        case Braxo::EventKind::Quit:
+            engine.quit();
+            break;
+        default:
+            break;
+    }
 }
 
 int usage() {
@@ -71,21 +98,24 @@ int main(int argc, char** argv) {
         settings.integer("transport_timeout", transport.transportTimeoutSeconds);
     Braxo::HttpClient http(transport);
     Braxo::Alerts alerts;
+
+    Braxo::Engine engine;
+    Braxo::installInput(engine);
+    Braxo::Input::setScreenSize(window->screenWidth(), window->screenHeight());
+    engine.addSystem(Braxo::FrameStage::Input, [&] { alerts.poll(); });
+    engine.addSystem(Braxo::FrameStage::Transfers, [&] { http.poll(); });
+    engine.addSystem(Braxo::FrameStage::Draw, [&] { window->clear(kBackdrop); }, -1000);
+
     Braxo::FramePacer pacer;
     Braxo::DeviceEvents events;
     for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
         events.clear();
         window->pollEvents(events);
-        bool quit = false;
-        for (const auto& event : events) {
-            if (event.kind == Braxo::EventKind::Pause) prefs.save();
-            if (event.kind == Braxo::EventKind::Quit) quit = true;
-        }
-        if (quit) break;
-        http.poll();
-        alerts.poll();
+        Braxo::Input::feed(events);
+        for (const auto& event : events) forward(event, engine, prefs);
+        engine.step();
         prefs.poll();
-        window->clear(kBackdrop);
+        if (engine.quitRequested()) break;
         window->present();
         pacer.waitForNextFrame();
     }
