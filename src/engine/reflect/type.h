@@ -76,6 +76,7 @@ struct FieldType {
     const TypeInfo* (*target)() = nullptr;  // Link (the Object type), Record and Shared
     const FieldType* element = nullptr;     // List and Optional
     size_t enumSize = 0;                    // Enum: the size of its underlying type
+    bool enumSigned = false;                // Enum: whether its underlying type is signed
 
     // List: element count, resize, element address.
     size_t (*listSize)(const void* list) = nullptr;

@@ -54,6 +54,7 @@ FieldType makeFieldType() {
     } else if constexpr (std::is_enum_v<F>) {
         t.kind = FieldKind::Enum;
         t.enumSize = sizeof(F);
+        t.enumSigned = std::is_signed_v<std::underlying_type_t<F>>;
         if constexpr (NamedEnum<F>) t.enumInfo = &enumInfoOf<F>();
     } else if constexpr (std::is_same_v<F, float>) {
         t.kind = FieldKind::Float;
