@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "render_fixture.h"
+
+namespace Braxo {
+namespace {
+
+constexpr int kWidth = 96;
+constexpr int kHeight = 128;
+
+Color32 at(const Image& image, int x, int yFromBottom) {
+    const uint8_t* p = image.at(x, image.height - 1 - yFromBottom);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+struct DrawnScene {
+    Testing::RenderWorld world{true};
+    std::shared_ptr<RenderTexture> target = RenderTexture::create(kWidth, kHeight);
+    Ref<Camera> camera;
+
+    DrawnScene() {
+        if (!world.attached) return;
+        world.graphics.setScreenSize(kWidth, kHeight);
+        world.graphics.setScreenTarget(Ref<RenderTexture>(target));
+        auto eye = GameObject::create("Main Camera");
+        eye->transform().setPosition({0, 0, -6});
+        camera = eye->addComponent<Camera>();
+        camera->setBackgroundColor(Color(0, 0, 0.25f, 1));
+        camera->setFieldOfView(40);
+    }
+    Image frame() {
+        world.engine.step();
+        return world.graphics.capture();
+    }
+};
+
+#define REQUIRE_GPU(scene)                 \
+    if (!(scene).world.attached)           \
+    GTEST_SKIP() << "no GL ES 3 context: " \
+                 << ((scene).world.context ? (scene).world.context->error() : std::string("none made"))
+
+TEST(RenderDraw, ALitCubeAndASpriteShowWhereTheCameraSeesThem) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto red = Material::create("Braxo/Toon");
+    red->setColor(Color(0.9f, 0.15f, 0.1f, 1));
+    auto cube = createPrimitive(PrimitiveKind::Cube, "Cube", nullptr, Ref<Material>(red));
+    cube->transform().setPosition({-0.8f, 0, 0});
+    cube->transform().setEulerAngles({20, 35, 0});
+
+    auto green = Texture::create(8, 8, Color32(20, 230, 40, 255));
+    auto sprite = Sprite::create(Ref<Texture>(green), 8);  // 8 pixels a unit: one unit square
+    auto holder = GameObject::create("Coin");
+    holder->transform().setPosition({1.2f, 0, 0});
+    holder->addComponent<SpriteRenderer>()->setSprite(Ref<Sprite>(sprite));
+
+    Image image = s.frame();
+    ASSERT_EQ(image.width, kWidth);
+    const Vector3 cubeAt = s.camera->worldToScreenPoint({-0.8f, 0, 0});
+    const Vector3 spriteAt = s.camera->worldToScreenPoint({1.2f, 0, 0});
+    const Color32 background = at(image, 2, 2);
+    EXPECT_EQ(background, Color32(0, 0, 64, 255));
+    const Color32 body = at(image, int(cubeAt.x), int(cubeAt.y));
+    EXPECT_GT(body.r, 100);
+    EXPECT_LT(body.g, body.r / 2);
+    const Color32 coin = at(image, int(spriteAt.x), int(spriteAt.y));
+    EXPECT_NEAR(coin.g, 230, 3);
+    EXPECT_NEAR(coin.r, 20, 3);
+    // One draw for the cube, one for the sprite.
+    EXPECT_EQ(s.world.graphics.drawCalls(), 2);
+}
+
+TEST(RenderDraw, TransparencyDrawsBackToFrontAndNotANumberDrawsNothing) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto blue = Material::create("Braxo/Unlit Transparent");
+    blue->setColor(Color(0, 0, 1, 0.5f));
+    auto white = Material::create("Braxo/Unlit Transparent");
+    white->setColor(Color(1, 1, 1, 0.5f));
+    // Made near first: sorting must still draw the far one first.
+    auto nearQuad = createPrimitive(PrimitiveKind::Quad, "Near", nullptr, Ref<Material>(blue));
+    nearQuad->transform().setPosition({0, 0, -1});
+    auto farQuad = createPrimitive(PrimitiveKind::Quad, "Far", nullptr, Ref<Material>(white));
+    farQuad->transform().setPosition({0, 0, 1});
+    auto broken = createPrimitive(PrimitiveKind::Cube, "Broken");
+    broken->transform().setLocalScale({std::numeric_limits<float>::quiet_NaN(), 1, 1});
+
+    Image image = s.frame();
+    const Color32 middle = at(image, kWidth / 2, kHeight / 2);
+    // Over the dark blue: white at half, then blue at half on top.
+    EXPECT_NEAR(middle.r, 64, 4);
+    EXPECT_NEAR(middle.b, 207, 4);
+    EXPECT_EQ(s.world.graphics.drawCalls(), 2);
+}
+
+TEST(RenderDraw, SpritesOfOneTextureJoinIntoOneDrawCall) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto texture = Texture::create(4, 4, Color32(255, 255, 255, 255));
+    auto sprite = Sprite::create(Ref<Texture>(texture), 16);
+    for (int i = 0; i < 12; ++i) {
+        auto coin = GameObject::create("Coin");
+        coin->transform().setPosition({float(i % 4) - 1.5f, float(i / 4) - 1.0f, 0});
+        coin->addComponent<SpriteRenderer>()->setSprite(Ref<Sprite>(sprite));
+    }
+    s.frame();
+    EXPECT_EQ(s.world.graphics.drawCalls(), 1);
+}
+
+TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {
+    Testing::RenderWorld world;
+    auto a = Texture::create(2, 2, Color32(255, 0, 0, 255));
+    auto b = Texture::create(2, 2, Color32(0, 255, 0, 255));
+    QuadBatch batch;
+    for (int i = 0; i < 10; ++i) {
+        batch.setClip(i % 2 ? std::optional<Rect>(Rect(0, 0, 50, 50)) : std::nullopt);
+        batch.quad(a.get(), Rect(float(i) * 10, 0, 10, 10), Rect(0, 0, 1, 1), Color32(255, 255, 255, 255));
+    }
+    batch.flush();
+    EXPECT_EQ(batch.drawCalls(), 1);
+    batch.resetDrawCalls();
+    for (int i = 0; i < 10; ++i)
+        batch.quad(i % 2 ? a.get() : b.get(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1),
+                   Color32(255, 255, 255, 255));
+    batch.flush();
+    EXPECT_EQ(batch.drawCalls(), 10);
+    batch.resetDrawCalls();
+    // Triangles that name missing vertices are dropped; nothing left to draw costs nothing.
+    const QuadVertex corners[3] = {};
+    const uint16_t bad[3] = {0, 1, 7};
+    batch.triangles(a.get(), corners, bad);
+    batch.flush();
+    EXPECT_EQ(batch.drawCalls(), 0);
+}
+
+TEST(RenderQuadBatch, QuadsShowInsideTheirClipOnly) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    s.camera->setCullingMask(0);
+    int overlay = s.world.graphics.addOverlay([](Camera* camera, QuadBatch& batch) {
+        if (camera) return;  // once, over the whole screen
+        batch.setClip(Rect(0, 0, 48, 128));
+        batch.quad(nullptr, Rect(0, 0, 96, 128), Rect(0, 0, 1, 1), Color32(255, 200, 0, 255));
+    });
+    Image image = s.frame();
+    EXPECT_EQ(at(image, 10, 60), Color32(255, 200, 0, 255));
+    EXPECT_EQ(at(image, 47, 60), Color32(255, 200, 0, 255));
+    EXPECT_EQ(at(image, 48, 60), Color32(0, 0, 64, 255));
+    EXPECT_EQ(s.world.graphics.drawCalls(), 1);
+    s.world.graphics.removeOverlay(overlay);
+}
+
+TEST(RenderPicture, PngBytesRoundTripAndBrokenOnesAreRefused) {
+    Image image(3, 2);
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = uint8_t(i * 11);
+    auto bytes = encodePng(image);
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    auto texture = Texture::fromPng(bytes, error);
+    ASSERT_TRUE(texture) << error;
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->image().pixels, image.pixels);
+    // Texture pixels count from the bottom left; the picture's first row is its top.
+    EXPECT_EQ(texture->pixel(0, 1), Color32(0, 11, 22, 33));
+    bytes.resize(bytes.size() / 2);
+    EXPECT_FALSE(Texture::fromPng(bytes, error));
+    EXPECT_FALSE(error.empty());
+    const uint8_t junk[] = {1, 2, 3};
+    EXPECT_FALSE(Texture::fromPng(junk, error));
+}
+
+}  // namespace
+}  // namespace Braxo
