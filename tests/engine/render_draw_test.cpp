@@ -73,8 +73,8 @@ TEST(RenderDraw, ALitCubeAndASpriteShowWhereTheCameraSeesThem) {
     const Color32 coin = at(image, int(spriteAt.x), int(spriteAt.y));
     EXPECT_NEAR(coin.g, 230, 3);
     EXPECT_NEAR(coin.r, 20, 3);
-    // One draw for the cube, one for the sprite.
-    EXPECT_EQ(s.world.graphics.drawCalls(), 2);
+    // The cube's outline and body, and the sprite.
+    EXPECT_EQ(s.world.graphics.drawCalls(), 3);
 }
 
 TEST(RenderDraw, TransparencyDrawsBackToFrontAndNotANumberDrawsNothing) {

@@ -29,7 +29,7 @@ TEST(RenderMaterial, ReadingARenderersMaterialGivesItItsOwnCopyOnce) {
     // A change to the shared material reaches everyone who still shares it.
     rb->sharedMaterial()->setFloat("_RimPower", 5);
     EXPECT_EQ(shared->getFloat("_RimPower"), 5);
-    EXPECT_EQ(own->getFloat("_RimPower"), 3);  // the copy keeps the shader's default
+    EXPECT_EQ(own->getFloat("_RimPower"), Shader::find("Braxo/Toon")->property("_RimPower")->value.x);
 
     // Setting a shared material again drops the copy.
     ra->setSharedMaterial(Ref<Material>(shared));

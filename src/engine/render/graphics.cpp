@@ -10,6 +10,7 @@
 #include "engine/render/quad_batch.h"
 #include "engine/render/render_state.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -472,8 +473,23 @@ void Graphics::drawList(detail::DrawList& list) {
                      GL_STREAM_DRAW);
     }
     const Matrix4x4 identity;
+    const Shader* outline = nullptr;
     for (const Run& run : runs) {
         const detail::DrawItem& item = *run.first;
+        if (item.mesh && item.shader->options().outline && item.queue < kTransparentQueue &&
+            item.material->getFloat("_Outline") > 0) {
+            if (!outline) outline = Shader::find("Braxo/Toon Outline").get();
+            uint32_t first = 0, count = 0;
+            if (outline && item.mesh->bindForDraw(item.subMesh, first, count)) {
+                detail::applyRenderState(outline->options());
+                if (const detail::ProgramInfo* program = detail::useMaterial(*outline, item.material)) {
+                    detail::setModelMatrix(*program, item.model);
+                    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                                   reinterpret_cast<void*>(uintptr_t(first) * sizeof(uint32_t)));
+                    detail::countDrawCall();
+                }
+            }
+        }
         detail::applyRenderState(item.shader->options());
         const detail::ProgramInfo* program =
             detail::useMaterial(*item.shader, item.material, item.mainTexture);

@@ -37,9 +37,9 @@ struct Fog {
 
 // One directional light and an ambient term, shared by every lit shader.
 struct Lighting {
-    Vector3 direction{0.35f, -0.8f, 0.45f};  // the way the light travels
-    Color color{1, 0.97f, 0.92f, 1};
-    Color ambient{0.3f, 0.28f, 0.4f, 1};
+    Vector3 direction{0.55f, -0.7f, 0.45f};  // the way the light travels: from the upper left, behind
+    Color color{1, 0.96f, 0.9f, 1};
+    Color ambient{0.13f, 0.11f, 0.2f, 1};
 };
 
 class Graphics {

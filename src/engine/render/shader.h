@@ -57,6 +57,9 @@ struct ShaderOptions {
     bool zTest = true;
     CullMode cull = CullMode::Back;
     int queue = kGeometryQueue;
+    // Meshes of opaque materials get a dark outline drawn first: the back faces pushed out along the
+    // normals by "_Outline" (a fraction of the distance to the camera), in "_OutlineColor".
+    bool outline = false;
     // Defaults that differ from the program's, and properties the program does not read but that
     // materials of this shader carry.
     std::vector<ShaderProperty> properties;

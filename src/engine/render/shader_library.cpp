@@ -96,16 +96,46 @@ void main() {
     vec3 l = normalize(-u_LightDirection);
     vec3 v = normalize(u_CameraPosition - v_World);
     float halfLambert = dot(n, l) * 0.5 + 0.5;
-    float lit = smoothstep(0.48, 0.54, halfLambert);
-    float bright = smoothstep(0.86, 0.9, halfLambert) * 0.12;
+    // Two tones with a narrow soft step, and a faint third band where the light is full.
+    float lit = smoothstep(0.5, 0.56, halfLambert);
+    float bright = smoothstep(0.88, 0.92, halfLambert) * 0.08;
     vec3 shade = albedo * _ShadowColor.rgb;
     vec3 c = mix(shade, albedo, lit) * u_LightColor.rgb + albedo * (u_Ambient.rgb + bright);
-    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), max(_RimPower, 0.01));
-    rim *= mix(0.35, 1.0, lit);
-    c += _RimColor.rgb * rim * _RimColorPower;
+    // Rim light along the silhouette, stronger on the lit side.
+    float facing = clamp(dot(n, v), 0.0, 1.0);
+    float rim = smoothstep(0.0, 1.0, pow(1.0 - facing, max(_RimPower, 0.01)));
+    c += _RimColor.rgb * rim * _RimColorPower * mix(0.4, 1.0, lit);
     c += albedo * _ColorPower + _FlashColor.rgb * _FlashPower;
     c = mix(u_FogColor.rgb, c, fogKeep(v_World));
     o_Color = vec4(c, tex.a * _Color.a * v_Color.a);
+}
+)";
+
+// The outline pass of toon shading: back faces pushed out along the normals, so that a thin dark
+// hull shows around the silhouette. The push grows with distance to keep the line's width on screen.
+constexpr const char* kOutlineVertex = R"(
+in vec3 a_Position;
+in vec3 a_Normal;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+uniform vec3 u_CameraPosition;
+uniform float _Outline;
+out vec3 v_World;
+void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    vec3 n = normalize(mat3(u_Model) * a_Normal);
+    world.xyz += n * _Outline * distance(world.xyz, u_CameraPosition);
+    v_World = world.xyz;
+    gl_Position = u_ViewProjection * world;
+}
+)";
+
+constexpr const char* kOutlineFragment = R"(
+in vec3 v_World;
+uniform vec4 _OutlineColor;
+out vec4 o_Color;
+void main() {
+    o_Color = vec4(mix(u_FogColor.rgb, _OutlineColor.rgb, fogKeep(v_World)), 1.0);
 }
 )";
 
@@ -162,13 +192,20 @@ void addBuiltinShaders() {
     const std::vector<ShaderProperty> plain = {texture("_MainTex"), color("_Color", {1, 1, 1, 1})};
     Shader::addProgram("unlit", {kMeshVertex, fogged + kUnlitFragment, plain});
     Shader::addProgram("additive", {kMeshVertex, fogged + kAdditiveFragment, plain});
-    Shader::addProgram(
-        "toon", {kMeshVertex,
-                 fogged + kToonFragment,
-                 {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), number("_ColorPower", 0),
-                  color("_ShadowColor", {0.58f, 0.52f, 0.82f, 1}), color("_RimColor", {1, 0.94f, 0.82f, 1}),
-                  number("_RimPower", 3.0f), number("_RimColorPower", 0.55f),
-                  color("_FlashColor", {1, 1, 1, 1}), number("_FlashPower", 0)}});
+    const std::vector<ShaderProperty> outlineProperties = {number("_Outline", 0.0025f),
+                                                           color("_OutlineColor", {0.1f, 0.06f, 0.16f, 1})};
+    std::vector<ShaderProperty> toonProperties = {texture("_MainTex"),
+                                                  color("_Color", {1, 1, 1, 1}),
+                                                  number("_ColorPower", 0),
+                                                  color("_ShadowColor", {0.52f, 0.46f, 0.78f, 1}),
+                                                  color("_RimColor", {1, 0.93f, 0.78f, 1}),
+                                                  number("_RimPower", 3.5f),
+                                                  number("_RimColorPower", 0.7f),
+                                                  color("_FlashColor", {1, 1, 1, 1}),
+                                                  number("_FlashPower", 0)};
+    toonProperties.insert(toonProperties.end(), outlineProperties.begin(), outlineProperties.end());
+    Shader::addProgram("toon", {kMeshVertex, fogged + kToonFragment, toonProperties});
+    Shader::addProgram("toon_outline", {kOutlineVertex, fogged + kOutlineFragment, outlineProperties});
     Shader::addProgram("ui", {kUiVertex, kUiFragment, plain});
 
     ShaderOptions options;
@@ -185,9 +222,16 @@ void addBuiltinShaders() {
     options.blend = BlendMode::Additive;
     Shader::define("Braxo/Additive", options);
 
+    ShaderOptions outline;
+    outline.program = "toon_outline";
+    outline.cull = CullMode::Front;
+    Shader::define("Braxo/Toon Outline", outline);
+
     ShaderOptions toon;
     toon.program = "toon";
+    toon.outline = true;
     Shader::define("Braxo/Toon", toon);
+    toon.outline = false;
     toon.blend = BlendMode::Alpha;
     toon.queue = kTransparentDefaultQueue;
     Shader::define("Braxo/Toon Transparent", toon);

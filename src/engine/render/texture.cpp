@@ -154,12 +154,17 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::releaseTarget() const {
     detail::deleteFramebufferName(m_Framebuffer, m_Generation);
     detail::deleteRenderbufferName(m_Depth, m_Generation);
-    m_Framebuffer = m_Depth = 0;
+    detail::deleteFramebufferName(m_MultiFramebuffer, m_Generation);
+    detail::deleteRenderbufferName(m_MultiColor, m_Generation);
+    detail::deleteRenderbufferName(m_MultiDepth, m_Generation);
+    m_Framebuffer = m_Depth = m_MultiFramebuffer = m_MultiColor = m_MultiDepth = 0;
+    m_NeedsResolve = false;
     release();
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height) {
+std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, int samples) {
     auto target = makeObject<RenderTexture>();
+    target->m_Samples = std::clamp(samples, 1, 16);
     target->resize(width, height);
     return target;
 }
@@ -176,14 +181,22 @@ void RenderTexture::resize(int width, int height) {
 }
 
 uint32_t RenderTexture::glTexture() const {
-    glFramebuffer();
+    if (!m_Framebuffer) {
+        glFramebuffer();
+        m_NeedsResolve = false;
+    }
+    resolve();
     return m_Name;
 }
 
 uint32_t RenderTexture::glFramebuffer() const {
     if (!detail::gpuReady()) return 0;
-    if (m_Generation != detail::gpuGeneration()) m_Name = m_Framebuffer = m_Depth = 0;
-    if (m_Framebuffer) return m_Framebuffer;
+    if (m_Generation != detail::gpuGeneration())
+        m_Name = m_Framebuffer = m_Depth = m_MultiFramebuffer = m_MultiColor = m_MultiDepth = 0;
+    if (m_Framebuffer) {
+        m_NeedsResolve = m_MultiFramebuffer != 0;
+        return m_MultiFramebuffer ? m_MultiFramebuffer : m_Framebuffer;
+    }
     m_Generation = detail::gpuGeneration();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -203,17 +216,58 @@ uint32_t RenderTexture::glFramebuffer() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Name, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_Depth);
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const int samples = std::min(m_Samples, int(maxSamples));
+    if (samples > 1) {
+        glGenRenderbuffers(1, &m_MultiColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_MultiColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_Image.width, m_Image.height);
+        glGenRenderbuffers(1, &m_MultiDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_MultiDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, m_Image.width,
+                                         m_Image.height);
+        glGenFramebuffers(1, &m_MultiFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_MultiFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_MultiColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_MultiDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            detail::deleteFramebufferName(m_MultiFramebuffer, m_Generation);
+            detail::deleteRenderbufferName(m_MultiColor, m_Generation);
+            detail::deleteRenderbufferName(m_MultiDepth, m_Generation);
+            m_MultiFramebuffer = m_MultiColor = m_MultiDepth = 0;
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     m_PixelsDirty = m_SamplingDirty = false;
-    return m_Framebuffer;
+    m_NeedsResolve = m_MultiFramebuffer != 0;
+    return m_MultiFramebuffer ? m_MultiFramebuffer : m_Framebuffer;
+}
+
+void RenderTexture::resolve() const {
+    if (!m_NeedsResolve || !m_MultiFramebuffer || !detail::gpuReady()) return;
+    m_NeedsResolve = false;
+    GLint read = 0, draw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_MultiFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Framebuffer);
+    glBlitFramebuffer(0, 0, m_Image.width, m_Image.height, 0, 0, m_Image.width, m_Image.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(draw));
+    if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 Image RenderTexture::readPixels() const {
-    GLuint framebuffer = glFramebuffer();
-    if (!framebuffer) return {};
+    if (!detail::gpuReady()) return {};
+    if (!m_Framebuffer) glFramebuffer();
+    resolve();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     Image image = readFramebuffer(0, 0, m_Image.width, m_Image.height);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     return image;

@@ -81,11 +81,15 @@ class RenderTexture final : public Texture {
     RenderTexture() = default;
     ~RenderTexture() override;
 
-    static std::shared_ptr<RenderTexture> create(int width, int height);
+    // With `samples` above 1 it draws multisampled (smooth edges) and resolves before it is read or
+    // drawn with; the GPU's limit caps the count.
+    static std::shared_ptr<RenderTexture> create(int width, int height, int samples = 1);
     void resize(int width, int height);
+    int samples() const { return m_Samples; }
 
     uint32_t glTexture() const override;
-    // Engine-internal: the framebuffer to draw into; 0 without a GL context.
+    // Engine-internal: the framebuffer to draw into; 0 without a GL context. Asking for it counts as
+    // drawing into it.
     uint32_t glFramebuffer() const;
     // The drawn pixels, rows from the top; empty without a GL context.
     Image readPixels() const;
@@ -94,8 +98,14 @@ class RenderTexture final : public Texture {
 
   private:
     void releaseTarget() const;
-    mutable uint32_t m_Framebuffer = 0;
+    void resolve() const;
+    int m_Samples = 1;
+    mutable uint32_t m_Framebuffer = 0;  // holds the texture
     mutable uint32_t m_Depth = 0;
+    mutable uint32_t m_MultiFramebuffer = 0;
+    mutable uint32_t m_MultiColor = 0;
+    mutable uint32_t m_MultiDepth = 0;
+    mutable bool m_NeedsResolve = false;
 };
 
 // Reads a block of the framebuffer that is bound now (the screen unless a target is), rows from the
