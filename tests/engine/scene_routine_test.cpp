@@ -266,5 +266,27 @@ TEST_F(RoutineTest, EndOfFrameWaitsComeAfterEverythingElse) {
               (Lines{"A:update", "A:late", "end of frame", "A:update", "A:late", "end of next frame"}));
 }
 
+TEST_F(RoutineTest, AKeptRoutineGoesOnWhereItStopped) {
+    auto h = host();
+    KeptRoutine kept(waitFrames("k", 3));
+    RoutineHandle run = h->startRoutine(kept);
+    step();
+    EXPECT_EQ(take(), (Lines{"k0", "k1"}));
+    h->gameObject().setActive(false);  // hiding stops it
+    EXPECT_FALSE(run.running());
+    step(3);
+    h->gameObject().setActive(true);
+    run = h->startRoutine(kept);
+    EXPECT_EQ(take(), (Lines{"k2"}));  // at once, from after the wait it stopped at
+    EXPECT_TRUE(run.running());
+    EXPECT_EQ(h->startRoutine(kept), run);  // running already: the same run
+    step();
+    EXPECT_EQ(take(), (Lines{"k done"}));
+    EXPECT_TRUE(kept.done());
+    EXPECT_FALSE(h->startRoutine(kept).running());
+    step();
+    EXPECT_TRUE(take().empty());
+}
+
 }  // namespace
 }  // namespace Braxo::Testing

@@ -40,6 +40,9 @@ class Component : public Object {
 
     // Routines belong to the component that started them and end with it.
     RoutineHandle startRoutine(Routine routine);
+    // Starts a kept routine, or goes on with it from where it stopped; while it runs, the handle of
+    // that run.
+    RoutineHandle startRoutine(const KeptRoutine& routine);
     void stopRoutine(const RoutineHandle& routine) const;
     void stopAllRoutines();
 

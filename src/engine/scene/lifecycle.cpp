@@ -93,7 +93,9 @@ void compactLists() {
             auto c = w.lock();
             return !c || c->isDestroyed();
         });
-    std::erase_if(core.routines, [](const std::shared_ptr<RoutineTask>& t) { return t->finished; });
+    std::erase_if(core.routines, [](const std::shared_ptr<RoutineTask>& t) {
+        return t->finished || (t->stopped && !t->running);
+    });
 }
 
 }  // namespace Braxo::detail

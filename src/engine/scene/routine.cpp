@@ -34,6 +34,20 @@ void RoutineHandle::stop() {
     if (auto task = m_Task.lock()) task->stop();
 }
 
+KeptRoutine::KeptRoutine(Routine routine) {
+    if (!routine.valid()) return;
+    m_Task = std::make_shared<detail::RoutineTask>();
+    m_Task->kept = true;
+    m_Task->stopped = true;  // not running until started
+    Routine::Handle frame = routine.release();
+    frame.promise().task = m_Task.get();
+    m_Task->frames.push_back(frame);
+}
+
+bool KeptRoutine::done() const {
+    return m_Task && m_Task->finished;
+}
+
 bool Wait::await_ready() const {
     switch (kind) {
         case Kind::Until:
@@ -150,7 +164,7 @@ bool RoutineTask::step() {
     }
     running = false;
     currentTask() = outer;
-    if (frames.empty() || stopped || error) {
+    if (frames.empty() || (stopped && !kept) || error) {
         finished = true;
         destroyFrames(frames);
     }
@@ -161,7 +175,7 @@ bool RoutineTask::step() {
 void RoutineTask::stop() {
     stopped = true;
     // Stopped from inside its own step, it finishes that step first.
-    if (running || finished) return;
+    if (running || finished || kept) return;
     finished = true;
     destroyFrames(frames);
 }

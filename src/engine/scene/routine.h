@@ -74,6 +74,23 @@ class RoutineHandle {
     std::weak_ptr<detail::RoutineTask> m_Task;
 };
 
+// A routine that its owner keeps to start again: stopping it, or hiding its object, leaves it where it
+// was, and starting it again goes on from that point at once. Copies share the one routine.
+class KeptRoutine {
+  public:
+    KeptRoutine() = default;
+    explicit KeptRoutine(Routine routine);
+
+    bool valid() const { return static_cast<bool>(m_Task); }
+    // Ran to its end (or ended on an error); starting it again does nothing.
+    bool done() const;
+
+    const std::shared_ptr<detail::RoutineTask>& task() const { return m_Task; }
+
+  private:
+    std::shared_ptr<detail::RoutineTask> m_Task;
+};
+
 // What a routine can wait for. Each is an awaitable; the scheduler tests it once a frame.
 struct Wait {
     enum class Kind {

@@ -26,6 +26,7 @@ struct RoutineTask {
     bool running = false;  // inside its own step
     bool stopped = false;
     bool finished = false;
+    bool kept = false;   // a stop leaves its frames, so that it can go on later
     uint64_t order = 0;  // start order
 
     ~RoutineTask();

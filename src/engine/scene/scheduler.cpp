@@ -54,14 +54,22 @@ void stopRoutinesOf(Component& component) {
         if (auto task = weak.lock()) task->stop();
 }
 
+namespace {
+// The routines in start order as a pass begins. Routines started during the pass have run their
+// first step already; one that is started again takes a new place, so its old one is passed over.
+std::vector<std::pair<std::shared_ptr<RoutineTask>, uint64_t>> startOrder() {
+    std::vector<std::pair<std::shared_ptr<RoutineTask>, uint64_t>> out;
+    auto& routines = SceneAccess::core().routines;
+    out.reserve(routines.size());
+    for (auto& task : routines) out.emplace_back(task, task->order);
+    return out;
+}
+}  // namespace
+
 void runRoutines() {
-    auto& core = SceneAccess::core();
     const Time& time = Engine::current().time();
-    // Routines started during the pass have run their first step already.
-    size_t count = core.routines.size();
-    for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineTask> task = core.routines[i];
-        if (task->finished || task->stopped || !task->hasWait) continue;
+    for (auto& [task, order] : startOrder()) {
+        if (task->order != order || task->finished || task->stopped || !task->hasWait) continue;
         bool over = false, failed = true;
         std::shared_ptr<Object> host = task->host.lock();
         guarded("routine", host.get(), [&] {
@@ -76,12 +84,11 @@ void runRoutines() {
 }
 
 void runWaitsOf(Wait::Kind kind) {
-    auto& core = SceneAccess::core();
-    uint64_t begunBefore = core.lastWaitStamp;
-    size_t count = core.routines.size();
-    for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineTask> task = core.routines[i];
-        if (task->finished || task->stopped || !task->hasWait || task->wait.kind != kind) continue;
+    uint64_t begunBefore = SceneAccess::core().lastWaitStamp;
+    for (auto& [task, order] : startOrder()) {
+        if (task->order != order || task->finished || task->stopped || !task->hasWait ||
+            task->wait.kind != kind)
+            continue;
         if (task->waitStamp > begunBefore) continue;
         resume(task);
     }
@@ -97,26 +104,47 @@ void startReturnedRoutine(Object* host, Routine&& routine) {
 
 }  // namespace detail
 
-RoutineHandle Component::startRoutine(Routine routine) {
-    if (!routine.valid()) return {};
-    if (!isActiveAndEnabled()) {
-        std::string where = object() ? " on '" + object()->name() + "'" : std::string();
-        logWarning("a routine of " + type().name() + where +
-                   " was not started: the component is not active and enabled");
-        return {};
-    }
+namespace {
+bool refuseStart(const Component& c) {
+    if (c.isActiveAndEnabled()) return false;
+    std::string where = c.object() ? " on '" + c.object()->name() + "'" : std::string();
+    logWarning("a routine of " + c.type().name() + where +
+               " was not started: the component is not active and enabled");
+    return true;
+}
+
+// Puts a task in the start order under this component and runs its first step inside the call.
+RoutineHandle launch(Component& host, const std::shared_ptr<detail::RoutineTask>& task,
+                     std::vector<std::weak_ptr<detail::RoutineTask>>& owned) {
     auto& core = SceneAccess::core();
-    auto task = std::make_shared<detail::RoutineTask>();
-    task->host = weak_from_this();
+    task->host = host.weak_from_this();
     task->order = ++core.lastRoutine;
+    task->stopped = false;
+    core.routines.push_back(task);
+    std::erase_if(owned, [](const std::weak_ptr<detail::RoutineTask>& w) { return w.expired(); });
+    owned.push_back(task);
+    detail::callHook(host, "routine", [&] { task->step(); });
+    return RoutineHandle(task);
+}
+
+}  // namespace
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    if (!routine.valid() || refuseStart(*this)) return {};
+    auto task = std::make_shared<detail::RoutineTask>();
     Routine::Handle frame = routine.release();
     frame.promise().task = task.get();
     task->frames.push_back(frame);
-    core.routines.push_back(task);
-    std::erase_if(m_Routines, [](const std::weak_ptr<detail::RoutineTask>& w) { return w.expired(); });
-    m_Routines.push_back(task);
-    detail::callHook(*this, "routine", [&] { task->step(); });
-    return RoutineHandle(task);
+    return launch(*this, task, m_Routines);
+}
+
+RoutineHandle Component::startRoutine(const KeptRoutine& routine) {
+    const auto& task = routine.task();
+    if (!task || task->finished || refuseStart(*this)) return {};
+    if (!task->stopped || task->running) return RoutineHandle(task);  // already going
+    // A stopped run may still sit in the start order until the lists are tidied; it leaves it.
+    std::erase(SceneAccess::core().routines, task);
+    return launch(*this, task, m_Routines);
 }
 
 void Component::stopRoutine(const RoutineHandle& routine) const {
