@@ -59,6 +59,7 @@ class GameObject final : public Object {
     Ref<Component> getComponentInChildren(const TypeInfo& type, bool includeInactive = false) const;
     std::vector<Ref<Component>> getComponentsInChildren(const TypeInfo& type,
                                                         bool includeInactive = false) const;
+    // Self first, then each parent upward, active or not.
     Ref<Component> getComponentInParent(const TypeInfo& type) const;
 
     template <class T>
