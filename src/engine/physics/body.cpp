@@ -1,0 +1,31 @@
+#include "engine/physics/body.h"
+
+#include "engine/physics/layers.h"
+#include "engine/physics/world.h"
+
+namespace Braxo {
+
+uint32_t Body::collisionMask() const {
+    return Layers::mask(std::span<const std::string>(m_CollidesWith));
+}
+
+void Body::onEnable() {
+    if (auto* world = detail::physicsWorld()) detail::addBody(*world, *this);
+}
+
+void Body::onDisable() {
+    if (auto* world = detail::physicsWorld(false)) detail::removeBody(*world, *this);
+}
+
+void Body::onDestroy() {
+    if (auto* world = detail::physicsWorld(false)) detail::removeBody(*world, *this);
+}
+
+void Body::describe(Type<Body>& type) {
+    type.field("velocity", &Body::m_Velocity);
+    type.field("isKinematic", &Body::m_Kinematic);
+    type.field("constraints", &Body::m_Constraints);
+    type.field("collidesWith", &Body::m_CollidesWith);
+}
+
+}  // namespace Braxo
