@@ -139,7 +139,7 @@ void renderVoice(const EffectParams& p, double freq, int64_t gate, double level,
     Noise grain(seed * 2654435761u + 1);
     Biquad low, high;
     if (p.highpass > 0) high.highpass(p.highpass, p.resonance);
-    double phase = 0, held = 0, crushed = 0;
+    double phase = 0, held = 0;
     double noiseValue = noise.next();
 
     for (int64_t t = 0; t < frames; ++t) {
@@ -180,6 +180,12 @@ void renderVoice(const EffectParams& p, double freq, int64_t gate, double level,
         }
         if (p.noise > 0) value = value * (1 - p.noise) + grain.next() * p.noise;
 
+        // The crush comes before the filters, which then smooth away its harshest images.
+        if (crushHold > 1) {
+            if (t % crushHold == 0) held = value;
+            value = held;
+        }
+        if (crushSteps > 0) value = std::round(value * crushSteps) / crushSteps;
         if (p.lowpass > 0) {
             if (t % kFilterStep == 0)
                 low.lowpass(p.lowpass * std::pow(cutoffEnd / p.lowpass, static_cast<double>(t) / frames),
@@ -187,14 +193,6 @@ void renderVoice(const EffectParams& p, double freq, int64_t gate, double level,
             value = low.process(value);
         }
         if (p.highpass > 0) value = high.process(value);
-        if (crushHold > 1) {
-            if (t % crushHold == 0) held = value;
-            value = held;
-        }
-        if (crushSteps > 0) {
-            crushed = std::round(value * crushSteps) / crushSteps;
-            value = crushed;
-        }
         double gain = steady ? 1.0 : envelope.at(t);
         out[static_cast<size_t>(offset + t)] += static_cast<float>(value * gain * level);
     }
