@@ -19,7 +19,7 @@ void putTag(std::vector<uint8_t>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
 }
 
-struct WavSpec {
+struct WavLayout {
     uint16_t format = 1;
     uint16_t channels = 1;
     uint32_t rate = 48000;
@@ -28,7 +28,7 @@ struct WavSpec {
     bool extraChunk = false;
 };
 
-std::vector<uint8_t> wav(const WavSpec& s) {
+std::vector<uint8_t> wav(const WavLayout& s) {
     std::vector<uint8_t> out;
     putTag(out, "RIFF");
     put32(out, 0);
@@ -64,7 +64,7 @@ TEST(AudioClip, ReadsTheSampleFormatsOfWav) {
     put32(floats, m);
     struct Case {
         const char* what;
-        WavSpec spec;
+        WavLayout layout;
         std::vector<int16_t> samples;
     };
     const Case cases[] = {
@@ -78,11 +78,11 @@ TEST(AudioClip, ReadsTheSampleFormatsOfWav) {
     };
     for (const auto& c : cases) {
         std::string error;
-        auto clip = AudioClip::fromWav(wav(c.spec), error, "clip");
+        auto clip = AudioClip::fromWav(wav(c.layout), error, "clip");
         ASSERT_TRUE(clip) << c.what << ": " << error;
         EXPECT_EQ(clip->data()->samples, c.samples) << c.what;
-        EXPECT_EQ(clip->rate(), static_cast<int>(c.spec.rate)) << c.what;
-        EXPECT_EQ(clip->channels(), c.spec.channels) << c.what;
+        EXPECT_EQ(clip->rate(), static_cast<int>(c.layout.rate)) << c.what;
+        EXPECT_EQ(clip->channels(), c.layout.channels) << c.what;
         EXPECT_EQ(clip->name(), "clip");
     }
 }
