@@ -1,0 +1,296 @@
+// The buffer, playback and the engine's once-a-frame advance. The simulation itself is in
+// particle_simulation.cpp.
+#include "engine/particles/particle_system.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo {
+
+namespace {
+
+struct Registry {
+    std::vector<Ref<ParticleSystem>> enabled;
+    uint64_t nextEnableOrder = 0;
+    const Engine* installedOn = nullptr;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// Lives as long as the engine keeps the advance it was installed with, so that a new engine (each
+// test makes one) gets the advance again.
+struct Installation {
+    const Engine* engine;
+    ~Installation() {
+        if (registry().installedOn == engine) registry().installedOn = nullptr;
+    }
+};
+
+void installAdvance() {
+    if (!Engine::exists()) return;
+    Engine& engine = Engine::current();
+    Registry& r = registry();
+    if (r.installedOn == &engine) return;
+    auto installation = std::make_shared<Installation>(&engine);
+    engine.addSystem(FrameStage::Particles,
+                     [installation] { ParticleSystem::advanceAll(gameTime().deltaTime()); });
+    r.installedOn = &engine;
+}
+
+// A seed that depends on nothing but the order objects were made in, and leaves the game's random
+// sequence alone.
+uint32_t seedFrom(uint32_t id) {
+    uint32_t x = id * 0x9E3779B9u;
+    x ^= x >> 16;
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    return x;
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
+
+void ParticleSystem::describe(Type<ParticleSystem>& type) {
+    type.field("main", &ParticleSystem::m_Main);
+    type.field("emission", &ParticleSystem::m_Emission);
+    type.field("shape", &ParticleSystem::m_Shape);
+    type.field("colorOverLifetime", &ParticleSystem::m_ColorOverLifetime);
+    type.field("sizeOverLifetime", &ParticleSystem::m_SizeOverLifetime);
+    type.field("textureSheet", &ParticleSystem::m_TextureSheet);
+    type.field("subEmitters", &ParticleSystem::m_SubEmitters);
+}
+
+void ParticleSystem::onCreate() {
+    installAdvance();
+    for (auto& sub : m_SubEmitters)
+        if (auto* child = sub.system.get()) child->m_IsChild = true;
+}
+
+void ParticleSystem::onEnable() {
+    installAdvance();
+    Registry& r = registry();
+    if (std::none_of(r.enabled.begin(), r.enabled.end(),
+                     [&](const Ref<ParticleSystem>& s) { return s == this; })) {
+        r.enabled.push_back(Ref<ParticleSystem>(this));
+        m_EnableOrder = ++r.nextEnableOrder;
+    }
+    for (auto& sub : m_SubEmitters)
+        if (auto* child = sub.system.get()) child->m_IsChild = true;
+    if (m_Main.playOnAwake && m_State == State::Stopped) startPlaying();
+}
+
+void ParticleSystem::onDisable() {
+    auto& list = registry().enabled;
+    std::erase_if(list, [&](const Ref<ParticleSystem>& s) { return !s || s == this; });
+}
+
+std::vector<Ref<ParticleSystem>> ParticleSystem::all() {
+    std::vector<Ref<ParticleSystem>> out;
+    for (auto& s : registry().enabled)
+        if (auto* system = s.get(); system && system->isActiveAndEnabled()) out.push_back(s);
+    return out;
+}
+
+void ParticleSystem::advanceAll(float deltaTime) {
+    auto& list = registry().enabled;
+    std::erase_if(list, [](const Ref<ParticleSystem>& s) { return !s; });
+    const std::vector<Ref<ParticleSystem>> snapshot = list;
+    for (const auto& ref : snapshot) {
+        auto system = ref.lock();
+        if (!system || !system->isActiveAndEnabled()) continue;
+        if (std::exchange(system->m_SteppedByHand, false)) continue;
+        if (system->m_State == State::Paused) continue;
+        if (system->m_State != State::Playing && system->m_Count == 0) continue;
+        try {
+            system->step(deltaTime * system->m_Main.playbackSpeed);
+        } catch (const std::exception& e) {
+            logError(std::string("particles of '") + system->name() + "': " + e.what());
+        }
+    }
+}
+
+// Playback.
+
+std::vector<ParticleSystem*> ParticleSystem::targets(bool withChildren) {
+    if (!withChildren || !object()) return {this};
+    std::vector<ParticleSystem*> out;
+    for (auto& system : gameObject().getComponentsInChildren<ParticleSystem>(true))
+        if (auto* s = system.get()) out.push_back(s);
+    return out;
+}
+
+void ParticleSystem::ensureSeeded() {
+    if (m_Seeded) return;
+    if (m_Main.autoRandomSeed) m_Main.randomSeed = seedFrom(instanceId());
+    m_Random.reseed(m_Main.randomSeed);
+    m_Seeded = true;
+}
+
+void ParticleSystem::startPlaying() {
+    ensureSeeded();
+    if (m_State == State::Paused) {
+        m_State = State::Playing;
+        return;
+    }
+    if (m_State == State::Playing && m_Emitting) return;
+    m_State = State::Playing;
+    m_Emitting = true;
+    m_Time = 0;
+    m_RateCarry = 0;
+    m_BurstFired.assign(m_Emission.bursts.size(), 0);
+}
+
+void ParticleSystem::play(bool withChildren) {
+    for (ParticleSystem* s : targets(withChildren)) s->startPlaying();
+}
+
+void ParticleSystem::pause(bool withChildren) {
+    for (ParticleSystem* s : targets(withChildren))
+        if (s->m_State == State::Playing || s->m_Count > 0) s->m_State = State::Paused;
+}
+
+void ParticleSystem::stop(bool withChildren, StopBehavior behavior) {
+    for (ParticleSystem* s : targets(withChildren)) {
+        s->m_State = State::Stopped;
+        s->m_Emitting = false;
+        if (behavior == StopBehavior::StopEmittingAndClear) s->m_Count = 0;
+    }
+}
+
+void ParticleSystem::clear(bool withChildren) {
+    for (ParticleSystem* s : targets(withChildren)) s->m_Count = 0;
+}
+
+void ParticleSystem::simulate(float seconds, bool withChildren, bool restart) {
+    for (ParticleSystem* s : targets(withChildren)) {
+        if (restart) {
+            s->m_Count = 0;
+            s->m_State = State::Stopped;
+            s->m_Emitting = false;
+        }
+        if (s->m_State == State::Stopped && s->m_Count == 0) s->startPlaying();
+        s->step(seconds * s->m_Main.playbackSpeed);
+        s->m_SteppedByHand = true;
+    }
+}
+
+// The buffer.
+
+void ParticleSystem::setMaxParticles(int count) {
+    m_Main.maxParticles = std::max(count, 0);
+    if (m_Count > size_t(m_Main.maxParticles)) m_Count = size_t(m_Main.maxParticles);
+}
+
+void ParticleSystem::resizeArrays(size_t capacity) {
+    if (m_Position.size() >= capacity) return;
+    capacity = std::max(capacity, m_Position.size() * 2);
+    m_Position.resize(capacity);
+    m_Velocity.resize(capacity);
+    m_StartSize.resize(capacity);
+    m_Rotation.resize(capacity);
+    m_AngularVelocity.resize(capacity);
+    m_StartColor.resize(capacity);
+    m_Remaining.resize(capacity);
+    m_StartLifetime.resize(capacity);
+    m_Seed.resize(capacity);
+}
+
+void ParticleSystem::append(const Particle& p) {
+    resizeArrays(m_Count + 1);
+    const size_t i = m_Count++;
+    m_Position[i] = p.position;
+    m_Velocity[i] = p.velocity;
+    m_StartSize[i] = p.startSize;
+    m_Rotation[i] = p.rotation;
+    m_AngularVelocity[i] = p.angularVelocity;
+    m_StartColor[i] = p.startColor;
+    m_Remaining[i] = p.remainingLifetime;
+    m_StartLifetime[i] = p.startLifetime;
+    m_Seed[i] = p.randomSeed;
+}
+
+Particle ParticleSystem::particle(size_t i) const {
+    if (i >= m_Count)
+        throw std::out_of_range("particle " + std::to_string(i) + " of " + std::to_string(m_Count));
+    Particle p;
+    p.position = m_Position[i];
+    p.velocity = m_Velocity[i];
+    p.startSize = m_StartSize[i];
+    p.rotation = m_Rotation[i];
+    p.angularVelocity = m_AngularVelocity[i];
+    p.startColor = m_StartColor[i];
+    p.remainingLifetime = m_Remaining[i];
+    p.startLifetime = m_StartLifetime[i];
+    p.randomSeed = m_Seed[i];
+    return p;
+}
+
+size_t ParticleSystem::getParticles(std::span<Particle> out, size_t offset) const {
+    if (offset >= m_Count) return 0;
+    const size_t n = std::min(out.size(), m_Count - offset);
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = offset + k;
+        Particle& p = out[k];
+        p.position = m_Position[i];
+        p.velocity = m_Velocity[i];
+        p.startSize = m_StartSize[i];
+        p.rotation = m_Rotation[i];
+        p.angularVelocity = m_AngularVelocity[i];
+        p.startColor = m_StartColor[i];
+        p.remainingLifetime = m_Remaining[i];
+        p.startLifetime = m_StartLifetime[i];
+        p.randomSeed = m_Seed[i];
+    }
+    return n;
+}
+
+void ParticleSystem::setParticles(std::span<const Particle> particles) {
+    const size_t n = std::min(particles.size(), size_t(std::max(m_Main.maxParticles, 0)));
+    m_Count = 0;
+    resizeArrays(n);
+    for (size_t k = 0; k < n; ++k) append(particles[k]);
+}
+
+void ParticleSystem::setParticles(std::span<const Particle> particles, size_t count) {
+    setParticles(particles.first(std::min(count, particles.size())));
+}
+
+Color32 ParticleSystem::currentColor(size_t i) const {
+    if (i >= m_Count) throw std::out_of_range("particle " + std::to_string(i));
+    if (!m_ColorOverLifetime.enabled) return m_StartColor[i];
+    const float age = m_StartLifetime[i] > 0 ? clamp01(1.0f - m_Remaining[i] / m_StartLifetime[i]) : 1.0f;
+    return Color32(Color(m_StartColor[i]) * m_ColorOverLifetime.gradient.evaluate(age));
+}
+
+float ParticleSystem::currentSize(size_t i) const {
+    if (i >= m_Count) throw std::out_of_range("particle " + std::to_string(i));
+    if (!m_SizeOverLifetime.enabled) return m_StartSize[i];
+    const float age = m_StartLifetime[i] > 0 ? clamp01(1.0f - m_Remaining[i] / m_StartLifetime[i]) : 1.0f;
+    return m_StartSize[i] * m_SizeOverLifetime.size.evaluate(age);
+}
+
+void ParticleSystem::setRandomSeed(uint32_t seed) {
+    m_Main.autoRandomSeed = false;
+    m_Main.randomSeed = seed;
+    m_Random.reseed(seed);
+    m_Seeded = true;
+}
+
+float ParticleSystem::sizeScale() const {
+    if (m_Main.scalingMode == ScalingMode::Shape || !object()) return 1;
+    const Vector3 s =
+        m_Main.scalingMode == ScalingMode::Local ? transform().localScale() : transform().lossyScale();
+    return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+}
+
+}  // namespace Braxo
