@@ -224,6 +224,20 @@ TEST_F(AnimatorTest, CrossFadesReportTheNextStateAndBlendThePose) {
     EXPECT_NEAR(object->transform().localPosition().x, 10, 1e-4f);
 }
 
+TEST_F(AnimatorTest, FloatParametersPoseAStateOverItsClip) {
+    // A balloon whose width follows "LR" from -1 to 1, over the idle clip's own motion.
+    auto width = makeClip("width", 0, false, {line("", "scale.x", -1, 0.5f, 1, 2.5f)});
+    auto states = controller->states();
+    states[0].poses = {{"Speed", width}};
+    controller->setStates(states);
+    for (float lr : {-1.0f, -0.5f, 0.0f, 0.5f}) {  // "Speed" stands in for it, below Run's threshold
+        animator->setFloat("Speed", lr);
+        engine.step();
+        EXPECT_NEAR(object->transform().localScale().x, 1.5f + lr, 1e-5f) << lr;
+    }
+    EXPECT_GT(object->transform().localPosition().x, 0) << "the clock's clip still plays";
+}
+
 TEST_F(AnimatorTest, EnablingAgainRestartsFromTheDefaultStateButKeepsParameters) {
     animator->setBool("Walk", true);
     engine.step();

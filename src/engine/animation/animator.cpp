@@ -138,8 +138,11 @@ float Animator::sampleTime(const Playing& slot) const {
 void Animator::enter(Playing& slot, int state, double time) {
     slot = {state, time, true};
     // The parts under the object may have changed since the clip last played.
-    if (auto* s = stateOf(slot))
+    if (auto* s = stateOf(slot)) {
         if (auto* clip = s->clip.get()) m_Bindings.erase(clip->instanceId());
+        for (auto& p : s->poses)
+            if (auto* clip = p.clip.get()) m_Bindings.erase(clip->instanceId());
+    }
 }
 
 void Animator::play(std::string_view state, float normalizedTime) {
@@ -299,11 +302,22 @@ void Animator::collect(Playing& slot, double before, std::vector<Event>& events)
 
 void Animator::pose(const Playing& slot, float weight) {
     const AnimatorState* state = stateOf(slot);
-    auto clip = state ? state->clip.lock() : nullptr;
-    if (!clip) return;
-    auto& binding = m_Bindings[clip->instanceId()];
-    if (!binding) binding = std::make_unique<detail::ClipBinding>(*clip, gameObject());
-    binding->apply(*clip, sampleTime(slot), weight);
+    if (!state) return;
+    auto apply = [&](const Ref<AnimationClip>& ref, auto&& timeOf) {
+        auto clip = ref.lock();
+        if (!clip) return;
+        auto& binding = m_Bindings[clip->instanceId()];
+        if (!binding) binding = std::make_unique<detail::ClipBinding>(*clip, gameObject());
+        binding->apply(*clip, timeOf(), weight);
+    };
+    apply(state->clip, [&] { return sampleTime(slot); });
+    for (auto& p : state->poses) {
+        apply(p.clip, [&] {
+            const ParameterValue* v = find(p.parameter);
+            if (!v) return 0.0f;
+            return v->type == ParameterType::Int ? static_cast<float>(v->integer) : v->number;
+        });
+    }
 }
 
 void Animator::advance(float seconds, std::vector<Event>& events) {

@@ -22,11 +22,17 @@ void AnimatorTransition::describe(Type<AnimatorTransition>& type) {
     type.field("duration", &AnimatorTransition::duration);
 }
 
+void ParameterPose::describe(Type<ParameterPose>& type) {
+    type.field("parameter", &ParameterPose::parameter);
+    type.field("clip", &ParameterPose::clip);
+}
+
 void AnimatorState::describe(Type<AnimatorState>& type) {
     type.field("name", &AnimatorState::name);
     type.field("clip", &AnimatorState::clip);
     type.field("speed", &AnimatorState::speed);
     type.field("transitions", &AnimatorState::transitions);
+    type.field("poses", &AnimatorState::poses);
 }
 
 void AnimatorController::describe(Type<AnimatorController>& type) {

@@ -10,6 +10,9 @@
 //     - name: "Dead"
 //       clip: "anim/enemy_dead.clip"
 //   anyState: [{ to: "Damage", duration: 0.1, conditions: [{ parameter: "Damage", mode: If }] }]
+//
+// A state can also be posed by float parameters (a gauge filled by "Blend", a balloon sized by "LR"
+// and "UD"): see ParameterPose.
 #pragma once
 
 #include <string>
@@ -54,11 +57,21 @@ struct AnimatorTransition {
     static void describe(Type<AnimatorTransition>& type);
 };
 
+// A pose chosen by a parameter rather than by the clock: the clip is sampled at the time equal to
+// the parameter's value (so its keys are laid out over the values the parameter takes, negative ones
+// too). Its events are not called.
+struct ParameterPose {
+    std::string parameter;  // a float or int parameter
+    Ref<AnimationClip> clip;
+    static void describe(Type<ParameterPose>& type);
+};
+
 struct AnimatorState {
     std::string name;
     Ref<AnimationClip> clip;  // none: a state that poses nothing and lasts one second a loop
     float speed = 1;
     std::vector<AnimatorTransition> transitions;
+    std::vector<ParameterPose> poses;  // applied over the clip's pose, in order
     static void describe(Type<AnimatorState>& type);
 };
 

@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -105,14 +106,42 @@ struct BodyEntry;
 
 // One enabled collider. It is in the collision library's world only while a query's layers or a
 // body need it.
+// The collider's own numbers that decide its shape: centre and sizes.
+struct ShapeData {
+    float v[7] = {};
+    bool operator==(const ShapeData&) const = default;
+};
+
+ShapeData shapeDataOf(const Collider& c) {
+    ShapeData d;
+    Vector3 center = c.center();
+    d.v[0] = center.x, d.v[1] = center.y, d.v[2] = center.z;
+    const TypeInfo& type = c.type();
+    if (&type == &typeOf<SphereCollider>()) {
+        d.v[3] = static_cast<const SphereCollider&>(c).radius();
+    } else if (&type == &typeOf<BoxCollider>()) {
+        Vector3 size = static_cast<const BoxCollider&>(c).size();
+        d.v[3] = size.x, d.v[4] = size.y, d.v[5] = size.z;
+    } else if (&type == &typeOf<CapsuleCollider>()) {
+        auto& capsule = static_cast<const CapsuleCollider&>(c);
+        d.v[3] = capsule.radius(), d.v[4] = capsule.height(),
+        d.v[5] = static_cast<float>(capsule.direction());
+    }
+    d.v[6] = 1;  // tells a synced entry from a new one
+    return d;
+}
+
 struct Entry {
+    // Held while it is enabled, so that its memory outlives a destruction that skipped its hooks.
+    std::shared_ptr<Collider> collider;
+    GameObject* host = nullptr;  // alive while the collider is not destroyed
     Ref<Collider> ref;
     uint64_t order = 0;  // when it was enabled; results come in this order
     btCollisionObject object;
     std::unique_ptr<btConvexShape> shape;
     ShapeKey shapeKey;
-    Vector3 position;
-    Quaternion rotation;
+    ShapeData data;
+    Matrix4x4 matrix;  // the object's world matrix when last synced
     int layer = 0;
     bool trigger = false;
     bool inWorld = false;
@@ -261,6 +290,8 @@ class PhysicsWorld {
         if (m_ByCollider.count(&collider)) return;
         auto entry = std::make_unique<Entry>();
         entry->ref = Ref<Collider>(&collider);
+        entry->collider = entry->ref.lock();
+        entry->host = &collider.gameObject();
         entry->order = ++m_Sequence;
         entry->object.setUserPointer(entry.get());
         m_ByCollider[&collider] = entry.get();
@@ -401,9 +432,8 @@ class PhysicsWorld {
         }
         for (auto& e : m_Entries) {
             e->body = nullptr;
-            Collider* c = e->ref.get();
-            if (!c) continue;
-            for (Transform* t = &c->transform(); t; t = t->parent()) {
+            if (!e->collider || e->collider->isDestroyed()) continue;
+            for (Transform* t = &e->host->transform(); t; t = t->parent()) {
                 auto it = m_BodyByObject.find(&t->gameObject());
                 if (it != m_BodyByObject.end()) {
                     e->body = it->second;
@@ -426,10 +456,9 @@ class PhysicsWorld {
 
     // Returns false when the collider is gone.
     bool sync(Entry& e) {
-        Collider* c = e.ref.get();
-        if (!c) return false;
-        GameObject& object = c->gameObject();
-        e.layer = object.layer();
+        Collider* c = e.collider.get();
+        if (!c || c->isDestroyed()) return false;
+        e.layer = e.host->layer();
         e.trigger = c->isTrigger();
         bool wanted = e.body || (m_Needed & Layers::bit(e.layer));
         if (!wanted) {
@@ -437,37 +466,33 @@ class PhysicsWorld {
             e.inWorld = false;
             return true;
         }
-        Transform& t = object.transform();
-        ShapeKey key = shapeKeyOf(*c, t.lossyScale());
-        Vector3 position = t.transformPoint(c->center());
-        Quaternion rotation = t.rotation();
-        bool reshaped = !e.shape || !(key == e.shapeKey);
-        bool moved = reshaped || !sameBits(position, e.position) || !sameBits(rotation, e.rotation);
-        if (reshaped) {
-            if (e.inWorld) m_World.removeCollisionObject(&e.object);
-            e.inWorld = false;
-            e.shape = makeShape(key);
-            e.shapeKey = key;
-            e.object.setCollisionShape(e.shape.get());
-        }
-        if (moved) {
-            e.position = position;
-            e.rotation = rotation;
-            e.object.setWorldTransform(toBt(position, rotation));
+        Transform& t = e.host->transform();
+        const Matrix4x4& matrix = t.localToWorld();
+        ShapeData data = shapeDataOf(*c);
+        bool changed = !(data == e.data) || std::memcmp(&matrix, &e.matrix, sizeof matrix) != 0;
+        if (changed) {
+            e.data = data;
+            e.matrix = matrix;
+            ShapeKey key = shapeKeyOf(*c, t.lossyScale());
+            if (!e.shape || !(key == e.shapeKey)) {
+                if (e.inWorld) m_World.removeCollisionObject(&e.object);
+                e.inWorld = false;
+                e.shape = makeShape(key);
+                e.shapeKey = key;
+                e.object.setCollisionShape(e.shape.get());
+            }
+            e.object.setWorldTransform(toBt(t.transformPoint(c->center()), t.rotation()));
         }
         if (!e.inWorld) {
             m_World.addCollisionObject(&e.object);
             e.inWorld = true;
-        } else if (moved) {
+        } else if (changed) {
             m_World.updateSingleAabb(&e.object);
         }
         return true;
     }
 
     static bool sameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-    static bool sameBits(Quaternion a, Quaternion b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-    }
 
     std::vector<Entry*> overlaps(const btConvexShape& shape, Vector3 center, Quaternion rotation,
                                  Filter filter) {
