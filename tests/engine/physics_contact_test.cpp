@@ -4,7 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
-#include "engine/physics/layers.h"
+#include "engine/render/layers.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 
@@ -41,15 +41,15 @@ class Throwing : public Component {
 class PhysicsContact : public ::testing::Test {
   protected:
     void SetUp() override {
-        Layers::define(9, "Obstacle");
-        Layers::define(12, "Player");
-        Layers::define(13, "Effect");
+        Layers::setName(9, "Obstacle");
+        Layers::setName(12, "Player");
+        Layers::setName(13, "Effect");
     }
 
     // A unit of radius 0.5 on the Player layer with a body that collides with obstacles.
     Ref<Body> unit(Vector3 position, Vector3 velocity) {
         auto object = GameObject::create("unit");
-        object->setLayer(Layers::index("Player"));
+        object->setLayer(Layers::fromName("Player"));
         object->transform().setPosition(position);
         object->addComponent<SphereCollider>()->setRadius(0.5f);
         auto body = object->addComponent<Body>();
@@ -59,7 +59,7 @@ class PhysicsContact : public ::testing::Test {
     }
     Ref<BoxCollider> wall(Vector3 position, Vector3 size, const char* layer = "Obstacle") {
         auto object = GameObject::create("wall");
-        object->setLayer(Layers::index(layer));
+        object->setLayer(Layers::fromName(layer));
         object->transform().setPosition(position);
         auto box = object->addComponent<BoxCollider>();
         box->setSize(size);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
+#include "engine/render/layers.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 
@@ -12,16 +12,16 @@ namespace {
 class PhysicsQuery : public ::testing::Test {
   protected:
     void SetUp() override {
-        Layers::define(8, "MapGimmick");
-        Layers::define(9, "Obstacle");
-        Layers::define(10, "Hole");
-        Layers::define(11, "Generator");
+        Layers::setName(8, "MapGimmick");
+        Layers::setName(9, "Obstacle");
+        Layers::setName(10, "Hole");
+        Layers::setName(11, "Generator");
     }
 
     template <class C>
     Ref<C> place(const char* name, const char* layer, Vector3 position) {
         auto object = GameObject::create(name);
-        object->setLayer(Layers::index(layer));
+        object->setLayer(Layers::fromName(layer));
         object->transform().setPosition(position);
         return object->addComponent<C>();
     }
@@ -159,17 +159,17 @@ TEST_F(PhysicsQuery, ChangesMadeJustBeforeAQueryAreSeenByIt) {
     EXPECT_TRUE(Physics::checkSphere({}, 1, blocking));
 
     // A generator moves to a layer the enemies do not look at.
-    added->gameObject().setLayer(Layers::index("Generator"));
+    added->gameObject().setLayer(Layers::fromName("Generator"));
     EXPECT_FALSE(Physics::checkSphere({}, 1, blocking));
     EXPECT_TRUE(Physics::checkSphere({}, 1, Layers::mask({"Generator"})));
 
     // A collider on a child follows its parent's placement and scale.
     auto parent = GameObject::create("parent");
-    parent->setLayer(Layers::index("Hole"));
+    parent->setLayer(Layers::fromName("Hole"));
     parent->transform().setPosition({0, 0, 20});
     parent->transform().setLocalScale({3, 3, 3});
     auto child = GameObject::create("child", &parent->transform());
-    child->setLayer(Layers::index("Hole"));
+    child->setLayer(Layers::fromName("Hole"));
     child->transform().setLocalPosition({1, 0, 0});
     child->addComponent<SphereCollider>()->setRadius(0.5f);
     auto hit = Physics::raycast({10, 0, 20}, {-1, 0, 0}, 100, Layers::mask({"Hole"}));

@@ -1,12 +1,15 @@
 #include "engine/physics/body.h"
 
-#include "engine/physics/layers.h"
 #include "engine/physics/world.h"
+#include "engine/render/layers.h"
 
 namespace Braxo {
 
 uint32_t Body::collisionMask() const {
-    return Layers::mask(std::span<const std::string>(m_CollidesWith));
+    uint32_t mask = 0;
+    for (auto& name : m_CollidesWith)
+        if (int layer = Layers::fromName(name); layer >= 0) mask |= 1u << layer;
+    return mask;
 }
 
 void Body::onEnable() {

@@ -29,6 +29,10 @@ constexpr float kMinExtent = 0.0001f;
 // Rays and casts without a limit stop this far away.
 constexpr float kFarDistance = 100000.0f;
 
+uint32_t layerBit(int layer) {
+    return layer >= 0 && layer < Layers::kCount ? 1u << layer : 0u;
+}
+
 btVector3 toBt(Vector3 v) {
     return {v.x, v.y, v.z};
 }
@@ -162,12 +166,12 @@ Entry* entryOf(const btCollisionObject* object) {
 
 // Which colliders a query may see.
 struct Filter {
-    uint32_t mask = Layers::kAll;
+    uint32_t mask = Physics::kAllLayers;
     TriggerHits triggers = TriggerHits::Include;
     const std::unordered_set<const Entry*>* excluded = nullptr;
 
     bool accepts(const Entry* e) const {
-        if (!e || !(mask & Layers::bit(e->layer))) return false;
+        if (!e || !(mask & layerBit(e->layer))) return false;
         if (e->trigger && triggers == TriggerHits::Ignore) return false;
         return !excluded || !excluded->count(e);
     }
@@ -460,7 +464,7 @@ class PhysicsWorld {
         if (!c || c->isDestroyed()) return false;
         e.layer = e.host->layer();
         e.trigger = c->isTrigger();
-        bool wanted = e.body || (m_Needed & Layers::bit(e.layer));
+        bool wanted = e.body || (m_Needed & layerBit(e.layer));
         if (!wanted) {
             if (e.inWorld) m_World.removeCollisionObject(&e.object);
             e.inWorld = false;
@@ -576,15 +580,15 @@ class PhysicsWorld {
                 if (!e->inWorld) continue;
                 TouchCallback callback;
                 callback.self = &e->object;
-                callback.filter = {Layers::kAll, TriggerHits::Include, nullptr};
+                callback.filter = {Physics::kAllLayers, TriggerHits::Include, nullptr};
                 callback.ownBody = body.get();
                 callback.threshold = kContactOffset;
                 m_World.contactTest(&e->object, callback);
                 for (auto& touch : callback.touches) {
                     Entry* o = touch.other;
-                    bool mine = mask & Layers::bit(o->layer);
-                    bool theirs = o->body && o->body->ref.get() &&
-                                  (o->body->ref->collisionMask() & Layers::bit(e->layer));
+                    bool mine = mask & layerBit(o->layer);
+                    bool theirs =
+                        o->body && o->body->ref.get() && (o->body->ref->collisionMask() & layerBit(e->layer));
                     if (!mine && !theirs) continue;
                     bool trigger = e->trigger || o->trigger;
                     if (trigger && touch.mine.separation > 0) continue;
