@@ -1,0 +1,189 @@
+#include "app/game.h"
+
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+#include "engine/device/files.h"
+#include "engine/device/prefs.h"
+#include "engine/device/settings.h"
+#include "engine/device/system.h"
+#include "engine/device/window.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::App {
+namespace {
+
+// The whole log of this run goes to a file in the data folder, the one before it is kept beside it;
+// the terminal sees only warnings and errors.
+void startLog(const std::filesystem::path& data) {
+    std::error_code ignored;
+    std::filesystem::create_directories(data, ignored);
+    auto file = data / "braxo.log";
+    std::filesystem::rename(file, data / "braxo.previous.log", ignored);
+    setLogFile(file.string());
+}
+
+HttpOptions transportOptions(const Settings& settings) {
+    HttpOptions options;
+    options.transportTimeoutSeconds = settings.integer("transport_timeout", options.transportTimeoutSeconds);
+    return options;
+}
+
+}  // namespace
+
+GameOptions::GameOptions() = default;
+GameOptions::~GameOptions() = default;
+GameOptions::GameOptions(GameOptions&&) noexcept = default;
+GameOptions& GameOptions::operator=(GameOptions&&) noexcept = default;
+
+// Declared in the order they are made; they end in the reverse order, the engine before the window
+// whose context its drawing uses.
+struct GameApp::Parts {
+    explicit Parts(const std::filesystem::path& data)
+        : folder(data),
+          settings(Settings::load(data / "settings.json")),
+          prefs(std::filesystem::path(settings.text("save_folder", data.string())) / "prefs.json"),
+          http(transportOptions(settings)) {}
+
+    ~Parts() {
+        graphics.reset();
+        engine.reset();
+        window.reset();
+        prefs.save();
+        setLogFile("");
+    }
+
+    std::filesystem::path folder;
+    Settings settings;
+    Prefs prefs;
+    std::unique_ptr<Window> window;
+    HttpClient http;
+    Alerts alerts;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Graphics> graphics;
+    DeviceEvents events;
+};
+
+std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) {
+    auto data = options.dataFolder.empty() ? Braxo::dataFolder() : options.dataFolder;
+    startLog(data);
+    auto parts = std::make_unique<Parts>(data);
+
+    parts->window = Window::open({}, error);
+    if (!parts->window) {
+        logError(error);
+        return nullptr;
+    }
+    Window& window = *parts->window;
+    logInfo("Screen " + std::to_string(window.screenWidth()) + " x " + std::to_string(window.screenHeight()) +
+            ", drawn by " + window.rendererName());
+
+    parts->engine = std::make_unique<Engine>(std::move(options.clock));
+    Engine& engine = *parts->engine;
+    installInput(engine);
+    Input::setScreenSize(window.screenWidth(), window.screenHeight());
+    Parts* p = parts.get();
+    engine.addSystem(FrameStage::Input, [p] { p->alerts.poll(); });
+    engine.addSystem(FrameStage::Transfers, [p] { p->http.poll(); });
+
+    parts->graphics = std::make_unique<Graphics>(engine);
+    parts->graphics->setScreenSize(window.screenWidth(), window.screenHeight());
+    std::string gpuError;
+    if (!parts->graphics->attachGpu(gpuError)) logError(gpuError);
+
+    return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
+}
+
+GameApp::GameApp(std::unique_ptr<Parts> parts) : m_Parts(std::move(parts)) {}
+
+GameApp::~GameApp() = default;
+
+void GameApp::pumpEvents() {
+    auto& events = m_Parts->events;
+    events.clear();
+    m_Parts->window->pollEvents(events);
+    feed(events);
+}
+
+void GameApp::feed(std::span<const DeviceEvent> events) {
+    Input::feed(events);
+    for (const auto& event : events) forward(event);
+}
+
+// Application notices reach the game; what must survive a kill is saved when the application goes
+// to the background.
+void GameApp::forward(const DeviceEvent& event) {
+    Engine& engine = *m_Parts->engine;
+    switch (event.kind) {
+        case EventKind::Pause:
+            engine.notifyPause(true);
+            m_Parts->prefs.save();
+            break;
+        case EventKind::Resume:
+            engine.notifyPause(false);
+            break;
+        case EventKind::FocusGained:
+            engine.notifyFocus(true);
+            break;
+        case EventKind::FocusLost:
+            engine.notifyFocus(false);
+            break;
+        case EventKind::Resized:
+            m_Parts->graphics->setScreenSize(toInt(event.position.x), toInt(event.position.y));
+            break;
+        case EventKind::Quit:
+            engine.quit();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameApp::step() {
+    m_Parts->engine->step();
+    m_Parts->prefs.poll();
+}
+
+void GameApp::present() {
+    m_Parts->window->present();
+}
+
+bool GameApp::quitRequested() const {
+    return m_Parts->engine->quitRequested();
+}
+
+Engine& GameApp::engine() {
+    return *m_Parts->engine;
+}
+
+Window& GameApp::window() {
+    return *m_Parts->window;
+}
+
+Graphics& GameApp::graphics() {
+    return *m_Parts->graphics;
+}
+
+HttpClient& GameApp::http() {
+    return m_Parts->http;
+}
+
+Alerts& GameApp::alerts() {
+    return m_Parts->alerts;
+}
+
+Prefs& GameApp::prefs() {
+    return m_Parts->prefs;
+}
+
+const Settings& GameApp::settings() const {
+    return m_Parts->settings;
+}
+
+const std::filesystem::path& GameApp::dataFolder() const {
+    return m_Parts->folder;
+}
+
+}  // namespace Braxo::App

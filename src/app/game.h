@@ -1,0 +1,76 @@
+// The running game: its window (on a screen or offscreen), the engine with its systems installed,
+// and the services the game reads (settings, preferences, HTTP, native alerts). main() runs it at 60
+// frames a second; the script driver boots the same game and steps it frame by frame.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/device/events.h"
+
+namespace Braxo {
+class Alerts;
+class Clock;
+class Engine;
+class Graphics;
+class HttpClient;
+class Prefs;
+class Settings;
+class Window;
+}  // namespace Braxo
+
+namespace Braxo::App {
+
+struct GameOptions {
+    GameOptions();
+    ~GameOptions();
+    GameOptions(GameOptions&&) noexcept;
+    GameOptions& operator=(GameOptions&&) noexcept;
+
+    // Where the save, the settings and the log live; the user's data folder when empty.
+    std::filesystem::path dataFolder;
+    // The engine's real-time clock; a steady clock when null.
+    std::unique_ptr<Clock> clock;
+};
+
+class GameApp {
+  public:
+    // Starts the log, reads the settings and the save, opens the window and installs the systems.
+    // Null, with a message for the user in `error`, when the window cannot be opened.
+    static std::unique_ptr<GameApp> boot(GameOptions options, std::string& error);
+    // Saves what must survive and closes the window.
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Hands everything the window delivered since the last call to feed().
+    void pumpEvents();
+    // Device events into the game, whoever produced them: input goes to the input queue for the
+    // next frame, application notices (pause, focus, resize, quit) to the engine.
+    void feed(std::span<const DeviceEvent> events);
+    // One frame of the engine, then the preference store saves what has waited long enough.
+    void step();
+    // Shows the frame just drawn.
+    void present();
+    // True once the game or the window asked to end.
+    bool quitRequested() const;
+
+    Engine& engine();
+    Window& window();
+    Graphics& graphics();
+    HttpClient& http();
+    Alerts& alerts();
+    Prefs& prefs();
+    const Settings& settings() const;
+    const std::filesystem::path& dataFolder() const;
+
+  private:
+    struct Parts;
+    explicit GameApp(std::unique_ptr<Parts> parts);
+    void forward(const DeviceEvent& event);
+    std::unique_ptr<Parts> m_Parts;
+};
+
+}  // namespace Braxo::App

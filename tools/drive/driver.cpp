@@ -1,0 +1,575 @@
+#include "driver.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "app/game.h"
+#include "engine/base/log.h"
+#include "engine/device/system.h"
+#include "engine/device/window.h"
+#include "engine/net/http.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "finder.h"
+
+namespace Braxo::Drive {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Longest single wait on the network before the pacing looks again.
+constexpr int kNetworkWaitMilliseconds = 5;
+
+// Ends the run: the message says what went wrong at the command being run.
+struct Failure {
+    std::string message;
+};
+
+// Real time for the game as the driver steps it: one frame, 1/60 s, a step.
+class SteppedClock final : public Clock {
+  public:
+    explicit SteppedClock(const double* now) : m_Now(now) {}
+    double seconds() const override { return *m_Now; }
+
+  private:
+    const double* m_Now;
+};
+
+// Errors the game logs, collected from any thread and judged between frames.
+class ErrorWatch {
+  public:
+    ErrorWatch() {
+        m_Hook = addLogHook([this](LogLevel level, std::string_view message) {
+            if (level != LogLevel::Error) return;
+            std::lock_guard lock(m_Mutex);
+            m_Errors.emplace_back(message);
+        });
+    }
+    ~ErrorWatch() { removeLogHook(m_Hook); }
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
+
+    std::vector<std::string> take() {
+        std::lock_guard lock(m_Mutex);
+        return std::exchange(m_Errors, {});
+    }
+
+  private:
+    int m_Hook = 0;
+    std::mutex m_Mutex;
+    std::vector<std::string> m_Errors;
+};
+
+// A fresh folder for the save, removed with everything in it at the end of the run.
+class FreshFolder {
+  public:
+    FreshFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "braxo-drive-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw Failure{"cannot make a fresh save folder"};
+        m_Path = pattern;
+    }
+    ~FreshFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Path, ignored);
+    }
+    FreshFolder(const FreshFolder&) = delete;
+    FreshFolder& operator=(const FreshFolder&) = delete;
+    const std::filesystem::path& path() const { return m_Path; }
+
+  private:
+    std::filesystem::path m_Path;
+};
+
+DeviceEvent pointer(EventKind kind, Vector2 at) {
+    DeviceEvent event;
+    event.kind = kind;
+    event.finger = 0;
+    event.source = PointerSource::Touch;
+    event.position = at;
+    return event;
+}
+
+DeviceEvent keyEvent(EventKind kind, Key key) {
+    DeviceEvent event;
+    event.kind = kind;
+    event.key = key;
+    return event;
+}
+
+std::optional<Key> keyNamed(std::string_view name) {
+    static const std::map<std::string_view, Key> keys = {
+        {"back", Key::Back},     {"enter", Key::Enter}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"tab", Key::Tab},     {"left", Key::Left},
+        {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
+        {"home", Key::Home},     {"end", Key::End},
+    };
+    auto found = keys.find(name);
+    if (found == keys.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string secondsText(int frames) {
+    std::ostringstream text;
+    text << frames * kFrameSeconds << " s";
+    return text.str();
+}
+
+class Run {
+  public:
+    Run(const Script& script, const Options& options)
+        : m_Script(script),
+          m_Options(options),
+          m_Report(options.report ? *options.report : std::cout),
+          m_Out(options.out.empty() ? std::filesystem::current_path() : options.out) {}
+
+    Result play() {
+        Result result;
+        try {
+            start();
+            for (const Command& command : m_Script.commands) {
+                m_Command = &command;
+                m_Report << m_Script.name << ":" << command.line << ": " << command.source << "\n";
+                perform(command);
+                judgeErrors();
+            }
+            m_Command = nullptr;
+            shutDown();
+            judgeErrors();
+            requireExpectedErrors();
+            result.passed = true;
+        } catch (const Failure& failure) {
+            result.message = where() + failure.message;
+        } catch (const std::exception& error) {
+            result.message = where() + "the driver failed: " + error.what();
+        }
+        if (m_Game) {
+            m_Command = nullptr;
+            shutDown();
+        }
+        keepLog();
+        m_Report << (result.passed ? "passed" : "FAILED: " + result.message) << "\n";
+        return result;
+    }
+
+  private:
+    std::string where() const {
+        return m_Script.name + ":" + (m_Command ? std::to_string(m_Command->line) + ": " : " ");
+    }
+
+    // ---- the game's life
+
+    void start() {
+        // The game runs headless, with no sound device needed; nothing else in it changes.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::error_code ignored;
+        std::filesystem::create_directories(m_Out, ignored);
+        m_Save = std::make_unique<FreshFolder>();
+        std::filesystem::create_directories(m_Save->path() / "game");
+        if (m_Options.server) {
+            std::string error;
+            m_Server = m_Options.server(m_Save->path() / "server", error);
+            if (!m_Server) throw Failure{"the local server did not start: " + error};
+        }
+        writeGameSettings();
+        boot();
+    }
+
+    void writeGameSettings() {
+        if (!m_Server) return;
+        std::ostringstream json;
+        json << "{";
+        bool first = true;
+        for (const auto& [name, value] : m_Server->gameSettings()) {
+            json << (first ? "" : ",") << quoteJson(name) << ":" << quoteJson(value);
+            first = false;
+        }
+        json << "}\n";
+        std::ofstream(m_Save->path() / "game" / "settings.json") << json.str();
+    }
+
+    static std::string quoteJson(std::string_view text) {
+        std::string out = "\"";
+        for (char c : text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            } else {
+                out += c;
+            }
+        }
+        return out + "\"";
+    }
+
+    void boot() {
+        App::GameOptions options;
+        options.dataFolder = m_Save->path() / "game";
+        options.clock = std::make_unique<SteppedClock>(&m_Now);
+        std::string error;
+        m_Game = App::GameApp::boot(std::move(options), error);
+        if (!m_Game) throw Failure{"the game did not start: " + error};
+        m_Game->engine().setDrawing(false);
+        m_Game->alerts().hold(true);
+        m_AlertSeen = nullptr;
+        if (m_Options.onBoot) m_Options.onBoot(*m_Game);
+        judgeErrors();
+    }
+
+    // Closes the window as a player would: the quit notice runs in one last frame.
+    void shutDown() {
+        if (!m_Game) return;
+        if (!m_Game->quitRequested()) {
+            DeviceEvent quit;
+            quit.kind = EventKind::Quit;
+            m_Game->feed(std::span(&quit, 1));
+            step();
+        }
+        m_Game.reset();
+    }
+
+    void keepLog() {
+        if (!m_Save) return;
+        std::error_code ignored;
+        for (const char* name : {"braxo.previous.log", "braxo.log"}) {
+            auto from = m_Save->path() / "game" / name;
+            if (std::filesystem::exists(from))
+                std::filesystem::copy_file(from, m_Out / (m_Script.name + "." + name),
+                                           std::filesystem::copy_options::overwrite_existing, ignored);
+        }
+    }
+
+    App::GameApp& game() {
+        if (!m_Game) throw Failure{"the game is not running"};
+        if (m_Game->quitRequested()) throw Failure{"the game has quit; only restart brings it back"};
+        return *m_Game;
+    }
+
+    // ---- frames
+
+    // One frame of the game with this input; drawn only when a picture is wanted.
+    void frame(std::span<const DeviceEvent> input = {}, bool draw = false) {
+        App::GameApp& g = game();
+        paceToNetwork();
+        g.pumpEvents();
+        g.feed(input);
+        g.engine().setDrawing(draw);
+        step();
+        g.engine().setDrawing(false);
+        afterFrame();
+    }
+
+    void step() {
+        m_Now += kFrameSeconds;
+        m_Game->step();
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+
+    // While the game waits for the network, game time may run no faster than real time, so that a
+    // time-out the game counts never fires because the driver ran ahead. Requests a stall holds are
+    // not waited for: their time-outs are meant to fire.
+    void paceToNetwork() {
+        HttpClient& http = m_Game->http();
+        int held = m_Server ? m_Server->heldRequests() : 0;
+        if (http.inFlight() <= held) {
+            m_NetworkWait.reset();
+            return;
+        }
+        auto now = std::chrono::steady_clock::now();
+        if (!m_NetworkWait) m_NetworkWait = NetworkWait{now, m_Now};
+        for (;;) {
+            double real =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - m_NetworkWait->realStart)
+                    .count();
+            double ahead = m_Now + kFrameSeconds - (m_NetworkWait->gameStart + real);
+            if (ahead <= 0) return;
+            int milliseconds = std::min(kNetworkWaitMilliseconds, static_cast<int>(ahead * 1000) + 1);
+            http.wait(milliseconds);
+        }
+    }
+
+    void afterFrame() {
+        judgeErrors();
+        noteAlert();
+        judgeTexts();
+    }
+
+    void judgeErrors() {
+        for (auto& error : m_Errors.take()) {
+            bool expected = false;
+            for (auto& e : m_ExpectedErrors) {
+                if (error.find(e.text) == std::string::npos) continue;
+                e.seen = true;
+                expected = true;
+                break;
+            }
+            if (!expected) throw Failure{"an error was logged: " + error};
+        }
+    }
+
+    void requireExpectedErrors() {
+        for (auto& e : m_ExpectedErrors)
+            if (!e.seen)
+                throw Failure{"line " + std::to_string(e.line) + " expected an error with \"" + e.text +
+                              "\", and none was logged"};
+    }
+
+    void noteAlert() {
+        const Alert* alert = m_Game->alerts().waiting();
+        if (!alert || alert == m_AlertSeen) return;
+        m_AlertSeen = alert;
+        m_Report << "  alert \"" << alert->title << "\": \"" << alert->message << "\" [";
+        for (size_t i = 0; i < alert->buttons.size(); ++i) m_Report << (i ? ", " : "") << alert->buttons[i];
+        m_Report << "]\n";
+    }
+
+    void judgeTexts() {
+        const TextKeyTest& isKey = m_Options.isTextKey;
+        for (const ShownText& shown : shownTexts(m_Game->alerts())) {
+            bool key = isKey ? isKey(shown.text) : looksLikeTextKey(shown.text);
+            if (!key) continue;
+            auto object = shown.object.lock();
+            throw Failure{"a text key is shown in place of its text: \"" + shown.text + "\" " +
+                          (object ? "on " + pathOf(*object) : std::string("in the native alert"))};
+        }
+    }
+
+    // ---- commands
+
+    void perform(const Command& c) {
+        using K = Command::Kind;
+        switch (c.kind) {
+            case K::Wait:
+                frames(c.frames);
+                break;
+            case K::WaitFor:
+                waitFor(c.target, c.absent, c.frames);
+                break;
+            case K::Expect:
+                if (isPresent(c.target, game().alerts()) == c.absent)
+                    throw Failure{"expected " + std::string(c.absent ? "no " : "") + c.target.describe()};
+                break;
+            case K::ExpectScreen: {
+                Window& window = game().window();
+                if (window.screenWidth() != c.width || window.screenHeight() != c.height)
+                    throw Failure{"the screen is " + std::to_string(window.screenWidth()) + "x" +
+                                  std::to_string(window.screenHeight()) + ", not " + std::to_string(c.width) +
+                                  "x" + std::to_string(c.height)};
+                break;
+            }
+            case K::ExpectError:
+                m_ExpectedErrors.push_back({c.text, c.line, false});
+                break;
+            case K::Tap:
+                touch(c.target, {}, 0, 0);
+                break;
+            case K::LongPress:
+                touch(c.target, {}, 0, c.frames);
+                break;
+            case K::Drag:
+            case K::Scroll:
+                drag(c);
+                break;
+            case K::Type: {
+                DeviceEvent text;
+                text.kind = EventKind::Text;
+                text.text = c.text;
+                frame(std::span(&text, 1));
+                break;
+            }
+            case K::Press:
+                press(c.text);
+                break;
+            case K::Answer:
+                answer(c.text, c.frames);
+                break;
+            case K::Png:
+                picture(c.text);
+                break;
+            case K::Tree:
+                tree(c);
+                break;
+            case K::Restart:
+                if (!m_Game) throw Failure{"the game is not running"};
+                shutDown();
+                boot();
+                break;
+            case K::Server:
+                server(c);
+                break;
+        }
+    }
+
+    void waitFor(const Target& target, bool absent, int limit) {
+        for (int waited = 0;; ++waited) {
+            if (isPresent(target, game().alerts()) != absent) return;
+            if (waited >= limit) break;
+            frame();
+        }
+        throw Failure{"waited " + secondsText(limit) + " for " + (absent ? "no " : "") + target.describe() +
+                      "; it " + (absent ? "stayed" : "did not come")};
+    }
+
+    Vector2 pointOf(const Target& target) {
+        Window& window = game().window();
+        Vector2 screen{static_cast<float>(window.screenWidth()), static_cast<float>(window.screenHeight())};
+        std::string why;
+        auto point = touchPoint(target, game().alerts(), screen, why);
+        if (!point) throw Failure{"cannot touch " + target.describe() + ": " + why};
+        return *point;
+    }
+
+    // A finger comes down on the target, moves `moves` frames toward `offset` (pixels, y down),
+    // stays `hold` frames, and lifts in the frame after.
+    void touch(const Target& target, Vector2 offset, int moves, int hold) {
+        Vector2 from = pointOf(target);
+        Vector2 to{from.x + offset.x, from.y - offset.y};
+        slide(from, to, moves, hold);
+    }
+
+    void slide(Vector2 from, Vector2 to, int moves, int hold) {
+        DeviceEvent down = pointer(EventKind::PointerDown, from);
+        frame(std::span(&down, 1));
+        for (int i = 1; i <= moves; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(moves);
+            DeviceEvent move = pointer(EventKind::PointerMove, from + (to - from) * t);
+            frame(std::span(&move, 1));
+        }
+        frames(hold);
+        DeviceEvent up = pointer(EventKind::PointerUp, to);
+        frame(std::span(&up, 1));
+    }
+
+    void drag(const Command& c) {
+        if (c.to) {
+            Vector2 from = pointOf(c.target);
+            Vector2 to = pointOf(*c.to);
+            // One still frame at the end, so that a scroll stops where it was taken rather than flung.
+            slide(from, to, c.frames, c.kind == Command::Kind::Scroll ? 1 : 0);
+            return;
+        }
+        touch(c.target, {c.dx, c.dy}, c.frames, c.kind == Command::Kind::Scroll ? 1 : 0);
+    }
+
+    void press(const std::string& name) {
+        auto key = keyNamed(name);
+        if (!key) throw Failure{"no key is called \"" + name + "\""};
+        DeviceEvent down = keyEvent(EventKind::KeyDown, *key);
+        frame(std::span(&down, 1));
+        DeviceEvent up = keyEvent(EventKind::KeyUp, *key);
+        frame(std::span(&up, 1));
+    }
+
+    void answer(const std::string& button, int limit) {
+        Target alert{Target::Kind::Alert, {}, 0, 0};
+        waitFor(alert, false, limit);
+        const Alert* shown = game().alerts().waiting();
+        for (size_t i = 0; i < shown->buttons.size(); ++i) {
+            if (shown->buttons[i] != button) continue;
+            game().alerts().answer(static_cast<int>(i));
+            m_AlertSeen = nullptr;
+            frame();
+            return;
+        }
+        std::string buttons;
+        for (auto& b : shown->buttons) buttons += (buttons.empty() ? "\"" : ", \"") + b + "\"";
+        throw Failure{"the alert \"" + shown->title + "\" has no button \"" + button + "\" (it has " +
+                      buttons + ")"};
+    }
+
+    void picture(const std::string& name) {
+        frame({}, true);
+        auto file = m_Out / (name + ".png");
+        std::string error;
+        if (!m_Game->graphics().saveScreenshot(file.string(), error))
+            throw Failure{"cannot write " + file.string() + ": " + error};
+        m_Game->present();
+        m_Report << "  wrote " << file.string() << "\n";
+    }
+
+    void tree(const Command& c) {
+        game();
+        if (c.target.value.empty() && c.target.kind == Target::Kind::Name) {
+            printTree(m_Report, nullptr);
+            return;
+        }
+        auto object = findObject(c.target, m_Game->alerts()).lock();
+        if (!object) throw Failure{"there is no " + c.target.describe()};
+        printTree(m_Report, object.get());
+    }
+
+    void server(const Command& c) {
+        if (!m_Server) throw Failure{"no local server"};
+        if (c.fault == "down" || c.fault == "up") {
+            m_Server->setDown(c.fault == "down");
+            return;
+        }
+        static const std::map<std::string_view, Fault> faults = {
+            {"fail", Fault::Fail},   {"drop-before", Fault::DropBefore}, {"drop-after", Fault::DropAfter},
+            {"stall", Fault::Stall}, {"garble", Fault::Garble},
+        };
+        FaultRule rule;
+        rule.kind = faults.at(c.fault);
+        rule.action = c.text;
+        rule.times = c.times;
+        rule.code = c.code;
+        std::string error;
+        if (!m_Server->inject(rule, error)) throw Failure{"the local server refused the fault: " + error};
+    }
+
+    struct ExpectedError {
+        std::string text;
+        int line = 0;
+        bool seen = false;
+    };
+    struct NetworkWait {
+        std::chrono::steady_clock::time_point realStart;
+        double gameStart = 0;
+    };
+
+    const Script& m_Script;
+    const Options& m_Options;
+    std::ostream& m_Report;
+    std::filesystem::path m_Out;
+    ErrorWatch m_Errors;
+    std::unique_ptr<FreshFolder> m_Save;
+    std::unique_ptr<LocalServer> m_Server;
+    std::unique_ptr<App::GameApp> m_Game;
+    const Command* m_Command = nullptr;
+    const Alert* m_AlertSeen = nullptr;
+    std::vector<ExpectedError> m_ExpectedErrors;
+    std::optional<NetworkWait> m_NetworkWait;
+    double m_Now = 0;
+};
+
+}  // namespace
+
+Result runScript(const Script& script, const Options& options) {
+    return Run(script, options).play();
+}
+
+Result runScriptFile(const std::filesystem::path& file, const Options& options) {
+    std::ifstream in(file, std::ios::binary);
+    std::string name = file.stem().string();
+    if (!in) return {false, name + ": cannot read " + file.string()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = parseScript(text.str(), name, error);
+    if (!script) return {false, error};
+    return runScript(*script, options);
+}
+
+}  // namespace Braxo::Drive

@@ -1,0 +1,49 @@
+// braxo-drive's engine room: boots the real game offscreen on a fresh save, plays a script into it
+// through the real input path, steps frames as fast as the game allows, and judges the run.
+//
+// A run fails on the first of: a command that cannot be carried out, a wait that runs out, an error
+// logged that the script did not declare with expect-error, a shown text that looks like a text key,
+// and an expected error that was never logged.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "local_server.h"
+#include "script.h"
+#include "text_keys.h"
+
+namespace Braxo::App {
+class GameApp;
+}
+
+namespace Braxo::Drive {
+
+struct Options {
+    // Where pictures and the game's log are written; the current folder when empty.
+    std::filesystem::path out;
+    // Starts the local server beside the game; without it server commands fail.
+    LocalServerFactory server;
+    // Runs after every boot of the game, before its first frame.
+    std::function<void(App::GameApp&)> onBoot;
+    // Tells a text key from a text; looksLikeTextKey when empty.
+    TextKeyTest isTextKey;
+    // Where the run reports the commands it runs, alerts, trees and its verdict; standard output when
+    // null.
+    std::ostream* report = nullptr;
+};
+
+struct Result {
+    bool passed = false;
+    // Empty when passed; otherwise "SCRIPT:LINE: what went wrong".
+    std::string message;
+};
+
+// Plays one script from a fresh save, which is removed afterwards.
+Result runScript(const Script& script, const Options& options);
+// Reads, parses and plays a script file.
+Result runScriptFile(const std::filesystem::path& file, const Options& options);
+
+}  // namespace Braxo::Drive

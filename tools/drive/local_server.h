@@ -1,0 +1,52 @@
+// What the driver asks of the local server it runs beside the game: the settings that point the game
+// at it, faults to inject into the game's next requests, and going down and up again. The local
+// server implements this and hands the driver a factory (Options::server); without one, a script's
+// server commands fail with "no local server".
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Braxo::Drive {
+
+enum class Fault {
+    Fail,        // answer with an error reply and change nothing
+    DropBefore,  // close the connection before the action runs: no reply, nothing changed
+    DropAfter,   // run the action and keep its changes, then close the connection without a reply
+    Stall,       // hold the request without a reply until the game gives up on it
+    Garble,      // answer with bytes that are no valid reply (or no valid file, for content)
+};
+
+struct FaultRule {
+    Fault kind = Fault::Fail;
+    // An API action as the game names it ("checkLaunchInfo"), or a file's path under the content root.
+    std::string action;
+    int times = 1;            // the next `times` requests of that action
+    std::optional<int> code;  // Fail: the error code to answer with; the server's choice when absent
+};
+
+class LocalServer {
+  public:
+    virtual ~LocalServer() = default;
+
+    // Settings for the game's settings file, such as the server's addresses and keys, written into
+    // the fresh save before the game boots.
+    virtual std::map<std::string, std::string> gameSettings() const = 0;
+    // Arms a fault. False, with the reason, when the server cannot apply it (an unknown action).
+    virtual bool inject(const FaultRule& rule, std::string& error) = 0;
+    // Down: connections are refused. Up: served again, with the state kept.
+    virtual void setDown(bool down) = 0;
+    // Requests held by a stall and not yet given up by the game. The driver does not wait for these
+    // when it paces frames to the network.
+    virtual int heldRequests() const = 0;
+};
+
+// Starts a server that keeps its state in `folder`, or returns null with the reason.
+using LocalServerFactory =
+    std::function<std::unique_ptr<LocalServer>(const std::filesystem::path& folder, std::string& error)>;
+
+}  // namespace Braxo::Drive

@@ -1,0 +1,386 @@
+#include "script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace Braxo::Drive {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kDefaultWithinFrames = 30 * 60;
+constexpr int kDefaultDragFrames = 20;
+constexpr int kDefaultLongPressFrames = 60;
+constexpr float kDefaultScrollPixels = 300;
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// Thrown while a line is read; becomes the script's error with the line number.
+struct Mistake {
+    std::string what;
+};
+
+std::vector<Token> tokenize(std::string_view line) {
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        Token token;
+        if (c == '"') {
+            token.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    token.text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                } else {
+                    token.text += d;
+                }
+            }
+            if (!closed) throw Mistake{"a quoted text is not closed"};
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                token.text += line[i++];
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+bool parseNumber(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool parseWhole(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// "X,Y" as two numbers.
+bool parsePair(std::string_view text, float& x, float& y) {
+    auto comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    double a, b;
+    if (!parseNumber(text.substr(0, comma), a) || !parseNumber(text.substr(comma + 1), b)) return false;
+    x = static_cast<float>(a);
+    y = static_cast<float>(b);
+    return true;
+}
+
+// Reads the words of one line from left to right.
+class Reader {
+  public:
+    explicit Reader(std::vector<Token> tokens) : m_Tokens(std::move(tokens)) {}
+
+    bool done() const { return m_At >= m_Tokens.size(); }
+    const Token* peek() const { return done() ? nullptr : &m_Tokens[m_At]; }
+    bool peekWord(std::string_view word) const { return peek() && !peek()->quoted && peek()->text == word; }
+    bool takeWord(std::string_view word) {
+        if (!peekWord(word)) return false;
+        ++m_At;
+        return true;
+    }
+    const Token& next(std::string_view what) {
+        if (done()) throw Mistake{"missing " + std::string(what)};
+        return m_Tokens[m_At++];
+    }
+    std::string quoted(std::string_view what) {
+        const Token& token = next(what);
+        if (!token.quoted) throw Mistake{std::string(what) + " must be in double quotes"};
+        return token.text;
+    }
+    std::string word(std::string_view what) {
+        const Token& token = next(what);
+        if (token.quoted) throw Mistake{std::string(what) + " is a word, not a quoted text"};
+        return token.text;
+    }
+    int whole(std::string_view what) {
+        int value = 0;
+        if (!parseWhole(word(what), value) || value < 0)
+            throw Mistake{std::string(what) + " must be a whole number"};
+        return value;
+    }
+    // A count of frames ("30") or game seconds ("1.5s").
+    int duration(std::string_view what) {
+        std::string text = word(what);
+        double seconds = 0;
+        int frames = 0;
+        if (!text.empty() && text.back() == 's') {
+            if (!parseNumber(std::string_view(text).substr(0, text.size() - 1), seconds) || seconds < 0)
+                throw Mistake{std::string(what) + " must be frames (30) or seconds (1.5s)"};
+            return framesFor(seconds);
+        }
+        if (!parseWhole(text, frames) || frames < 0)
+            throw Mistake{std::string(what) + " must be frames (30) or seconds (1.5s)"};
+        return frames;
+    }
+    Target target() {
+        const Token& token = next("a target");
+        Target t;
+        if (token.quoted) {
+            t.kind = Target::Kind::Text;
+            t.value = token.text;
+        } else if (token.text == "view" || token.text == "window") {
+            t.kind = token.text == "view" ? Target::Kind::View : Target::Kind::Window;
+            t.value = word("the name of the " + token.text);
+        } else if (token.text == "alert") {
+            t.kind = Target::Kind::Alert;
+        } else if (token.text.starts_with('/')) {
+            if (token.text.size() < 2) throw Mistake{"an object path names at least one object"};
+            t.kind = Target::Kind::Path;
+            t.value = token.text;
+        } else if (token.text.starts_with('@')) {
+            t.kind = Target::Kind::Point;
+            if (!parsePair(std::string_view(token.text).substr(1), t.x, t.y))
+                throw Mistake{"a point is written @X,Y"};
+        } else {
+            t.kind = Target::Kind::Name;
+            t.value = token.text;
+        }
+        return t;
+    }
+    void end() {
+        if (!done()) throw Mistake{"unexpected \"" + peek()->text + "\""};
+    }
+
+  private:
+    std::vector<Token> m_Tokens;
+    size_t m_At = 0;
+};
+
+// Targets that can be touched: not the alert.
+void requireTouchable(const Target& target) {
+    if (target.kind == Target::Kind::Alert) throw Mistake{"the native alert is answered, not touched"};
+}
+
+void parseWaitFor(Reader& in, Command& c) {
+    c.absent = in.takeWord("no");
+    c.target = in.target();
+    c.frames = kDefaultWithinFrames;
+    if (in.takeWord("within")) c.frames = in.duration("the time-out");
+}
+
+void parseDrag(Reader& in, Command& c) {
+    c.target = in.target();
+    requireTouchable(c.target);
+    if (in.takeWord("to")) {
+        c.to = in.target();
+        requireTouchable(*c.to);
+    } else if (in.takeWord("by")) {
+        if (!parsePair(in.word("the offset"), c.dx, c.dy)) throw Mistake{"an offset is written DX,DY"};
+    } else {
+        throw Mistake{"drag needs \"to TARGET\" or \"by DX,DY\""};
+    }
+    c.frames = kDefaultDragFrames;
+    if (in.takeWord("frames")) c.frames = std::max(1, in.whole("the number of frames"));
+}
+
+void parseScroll(Reader& in, Command& c) {
+    c.target = in.target();
+    requireTouchable(c.target);
+    std::string way = in.word("the direction (up, down, left or right)");
+    float pixels = kDefaultScrollPixels;
+    if (in.peek() && !in.peekWord("frames")) pixels = static_cast<float>(in.whole("the distance in pixels"));
+    // Showing what lies further down means pushing the content up: the finger moves against the
+    // direction scrolled.
+    if (way == "down")
+        c.dy = -pixels;
+    else if (way == "up")
+        c.dy = pixels;
+    else if (way == "right")
+        c.dx = -pixels;
+    else if (way == "left")
+        c.dx = pixels;
+    else
+        throw Mistake{"scroll goes up, down, left or right"};
+    c.frames = kDefaultDragFrames;
+    if (in.takeWord("frames")) c.frames = std::max(1, in.whole("the number of frames"));
+}
+
+void parseServer(Reader& in, Command& c) {
+    static const char* const kFaults[] = {"fail", "drop-before", "drop-after", "stall", "garble"};
+    c.fault = in.word("what the server does (fail, drop-before, drop-after, stall, garble, down, up)");
+    if (c.fault == "down" || c.fault == "up") return;
+    if (std::find(std::begin(kFaults), std::end(kFaults), c.fault) == std::end(kFaults))
+        throw Mistake{"unknown server fault \"" + c.fault + "\""};
+    c.text = in.word("the action");
+    while (!in.done()) {
+        if (in.takeWord("times")) {
+            c.times = in.whole("the number of times");
+            if (c.times < 1) throw Mistake{"times must be 1 or more"};
+        } else if (c.fault == "fail" && in.takeWord("code")) {
+            int code = 0;
+            if (!parseWhole(in.word("the error code"), code))
+                throw Mistake{"the error code must be a number"};
+            c.code = code;
+        } else {
+            break;
+        }
+    }
+}
+
+const std::map<std::string_view, Command::Kind>& commandNames() {
+    using K = Command::Kind;
+    static const std::map<std::string_view, K> names = {
+        {"wait", K::Wait},     {"wait-for", K::WaitFor},
+        {"expect", K::Expect}, {"expect-error", K::ExpectError},
+        {"tap", K::Tap},       {"long-press", K::LongPress},
+        {"drag", K::Drag},     {"scroll", K::Scroll},
+        {"type", K::Type},     {"press", K::Press},
+        {"answer", K::Answer}, {"png", K::Png},
+        {"tree", K::Tree},     {"restart", K::Restart},
+        {"server", K::Server},
+    };
+    return names;
+}
+
+Command parseLine(Reader& in) {
+    using K = Command::Kind;
+    std::string name = in.word("a command");
+    auto found = commandNames().find(name);
+    if (found == commandNames().end()) throw Mistake{"unknown command \"" + name + "\""};
+    Command c;
+    c.kind = found->second;
+    switch (c.kind) {
+        case K::Wait:
+            c.frames = in.duration("the time to wait");
+            break;
+        case K::WaitFor:
+            parseWaitFor(in, c);
+            break;
+        case K::Expect:
+            if (in.takeWord("screen")) {
+                c.kind = K::ExpectScreen;
+                std::string size = in.word("the screen size");
+                auto x = size.find('x');
+                if (x == std::string::npos || !parseWhole(size.substr(0, x), c.width) ||
+                    !parseWhole(size.substr(x + 1), c.height))
+                    throw Mistake{"a screen size is written WxH"};
+                break;
+            }
+            c.absent = in.takeWord("no");
+            c.target = in.target();
+            break;
+        case K::ExpectError:
+            c.text = in.quoted("the error text");
+            if (c.text.empty()) throw Mistake{"the error text is empty"};
+            break;
+        case K::Tap:
+            c.target = in.target();
+            requireTouchable(c.target);
+            break;
+        case K::LongPress:
+            c.target = in.target();
+            requireTouchable(c.target);
+            c.frames = in.done() ? kDefaultLongPressFrames : std::max(1, in.duration("the time to hold"));
+            break;
+        case K::Drag:
+            parseDrag(in, c);
+            break;
+        case K::Scroll:
+            parseScroll(in, c);
+            break;
+        case K::Type:
+            c.text = in.quoted("the text to type");
+            break;
+        case K::Press:
+            c.text = in.word("the key");
+            break;
+        case K::Answer:
+            c.text = in.quoted("the button");
+            c.frames = kDefaultWithinFrames;
+            if (in.takeWord("within")) c.frames = in.duration("the time-out");
+            break;
+        case K::Png:
+            c.text = in.word("the picture's name");
+            if (c.text.find_first_of("/\\") != std::string::npos || c.text.starts_with('.'))
+                throw Mistake{"a picture's name is a plain file name"};
+            break;
+        case K::Tree:
+            if (!in.done()) c.target = in.target();
+            break;
+        case K::Restart:
+        case K::ExpectScreen:
+            break;
+        case K::Server:
+            parseServer(in, c);
+            break;
+    }
+    in.end();
+    return c;
+}
+
+}  // namespace
+
+int framesFor(double seconds) {
+    return static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9));
+}
+
+std::string Target::describe() const {
+    switch (kind) {
+        case Kind::Text:
+            return "text \"" + value + "\"";
+        case Kind::Path:
+            return "object " + value;
+        case Kind::Name:
+            return "object named " + value;
+        case Kind::View:
+            return "view " + value;
+        case Kind::Window:
+            return "window " + value;
+        case Kind::Point:
+            return "point @" + std::to_string(static_cast<int>(x)) + "," +
+                   std::to_string(static_cast<int>(y));
+        case Kind::Alert:
+            return "the native alert";
+    }
+    return value;
+}
+
+std::optional<Script> parseScript(std::string_view text, std::string name, std::string& error) {
+    Script script;
+    script.name = std::move(name);
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+        try {
+            Reader reader(tokenize(line));
+            Command command = parseLine(reader);
+            command.line = number;
+            command.source = std::string(line.substr(first));
+            while (!command.source.empty() && (command.source.back() == '\r' || command.source.back() == ' '))
+                command.source.pop_back();
+            script.commands.push_back(std::move(command));
+        } catch (const Mistake& mistake) {
+            error = script.name + ":" + std::to_string(number) + ": " + mistake.what;
+            return std::nullopt;
+        }
+    }
+    return script;
+}
+
+}  // namespace Braxo::Drive

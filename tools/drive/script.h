@@ -1,0 +1,76 @@
+// A driver script: one command a line, read whole before anything runs so that a mistake on the last
+// line is reported before the game boots. The language is described in docs/scenarios.md.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Braxo::Drive {
+
+// What a command acts on or looks for.
+struct Target {
+    enum class Kind {
+        Text,    // a text shown on the screen, matched whole: "Start"
+        Path,    // an object by absolute path: /Canvas/Menu/Start
+        Name,    // an object by name: Start
+        View,    // view NAME: the active object that roots a view
+        Window,  // window NAME: the active object that roots a window
+        Point,   // @X,Y: a point of the screen in pixels from its top left, as in the PNGs
+        Alert,   // the native alert
+    };
+    Kind kind = Kind::Name;
+    std::string value;
+    float x = 0, y = 0;
+
+    std::string describe() const;
+};
+
+struct Command {
+    enum class Kind {
+        Wait,          // wait N | wait Ns
+        WaitFor,       // wait-for [no] TARGET [within Ns]
+        Expect,        // expect [no] TARGET
+        ExpectScreen,  // expect screen WxH
+        ExpectError,   // expect-error "text"
+        Tap,           // tap TARGET
+        LongPress,     // long-press TARGET [Ns]
+        Drag,          // drag TARGET to TARGET|by DX,DY [frames N]
+        Scroll,        // scroll TARGET up|down|left|right [PIXELS] [frames N]
+        Type,          // type "text"
+        Press,         // press back|enter|backspace|delete|tab|left|right|up|down|home|end
+        Answer,        // answer "Button" [within Ns]
+        Png,           // png NAME
+        Tree,          // tree [TARGET]
+        Restart,       // restart
+        Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
+    };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string source;  // the line as written
+
+    Target target;
+    std::optional<Target> to;  // drag's destination
+    bool absent = false;       // "no": the target must not be there
+    int frames = 0;            // a count of frames, already converted from seconds
+    float dx = 0, dy = 0;      // drag by, scroll: screen pixels, y down as in the PNGs
+    int width = 0, height = 0;
+    std::string text;         // typed text, error text, button, picture name, key, server action
+    std::string fault;        // server: the fault, or "down" / "up"
+    int times = 1;            // server: how many requests the fault hits
+    std::optional<int> code;  // server fail: the error code to answer with
+};
+
+struct Script {
+    std::string name;  // the file's name without its extension
+    std::vector<Command> commands;
+};
+
+// Parses a script. On a mistake returns nothing and sets error to "NAME:LINE: what is wrong".
+std::optional<Script> parseScript(std::string_view text, std::string name, std::string& error);
+
+// Game seconds as whole frames, rounded up so that a wait is never shorter than asked.
+int framesFor(double seconds);
+
+}  // namespace Braxo::Drive
