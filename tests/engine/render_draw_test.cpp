@@ -178,3 +178,26 @@ TEST(RenderPicture, PngBytesRoundTripAndBrokenOnesAreRefused) {
 
 }  // namespace
 }  // namespace Braxo
+
+namespace Braxo {
+namespace {
+
+TEST(RenderDraw, TheScreenTargetIsScaledIntoTheWindowWithBars) {
+    Testing::RenderWorld world(true);
+    if (!world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    auto target = RenderTexture::create(32, 64, 4);
+    world.graphics.setScreenSize(32, 64);
+    world.graphics.setScreenTarget(Ref<RenderTexture>(target));
+    auto eye = GameObject::create("Main Camera");
+    eye->addComponent<Camera>()->setBackgroundColor(Color(1, 0, 0, 1));
+    world.engine.step();
+    // The test window is 64 x 64: the 1 : 2 picture fills the middle half.
+    world.graphics.presentTarget(64, 64, Color(0, 0, 1, 1));
+    Image window = readFramebuffer(0, 0, 64, 64);
+    EXPECT_EQ(at(window, 4, 32), Color32(0, 0, 255, 255));
+    EXPECT_EQ(at(window, 32, 32), Color32(255, 0, 0, 255));
+    EXPECT_EQ(at(window, 60, 32), Color32(0, 0, 255, 255));
+}
+
+}  // namespace
+}  // namespace Braxo

@@ -7,10 +7,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/render_state.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -510,6 +512,27 @@ void Graphics::drawList(detail::DrawList& list) {
     }
 }
 
+void Graphics::presentTarget(int drawableWidth, int drawableHeight, Color bars) {
+    RenderTexture* target = m_State->screenTarget.get();
+    if (!m_State->gpu || !target || drawableWidth <= 0 || drawableHeight <= 0) return;
+    const GLuint resolved = target->glResolvedFramebuffer();
+    if (!resolved) return;
+    const float scale = std::min(float(drawableWidth) / float(target->width()),
+                                 float(drawableHeight) / float(target->height()));
+    const int w = int(float(target->width()) * scale), h = int(float(target->height()) * scale);
+    const int x = (drawableWidth - w) / 2, y = (drawableHeight - h) / 2;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(bars.r, bars.g, bars.b, bars.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target->width(), target->height(), x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 Image Graphics::capture() const {
     if (!m_State->gpu) return {};
     if (auto* target = m_State->screenTarget.get()) return target->readPixels();
@@ -528,6 +551,22 @@ bool Graphics::saveScreenshot(const std::string& path, std::string& error) const
         return false;
     }
     return savePng(image, path, error);
+}
+
+void registerRenderTypes() {
+    registerType<Camera>();
+    registerType<MeshHolder>();
+    registerType<MeshRenderer>();
+    registerType<SpriteRenderer>();
+    registerType<LineRenderer>();
+    registerType<TrailRenderer>();
+    registerType<Mesh>();
+    registerType<Material>();
+    registerType<Shader>();
+    registerType<Texture>();
+    registerType<RenderTexture>();
+    registerType<Sprite>();
+    registerType<SpriteAtlas>();
 }
 
 namespace detail {

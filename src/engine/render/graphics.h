@@ -68,6 +68,10 @@ class Graphics {
     // platform then scales it to the window).
     void setScreenTarget(Ref<RenderTexture> target);
     Ref<RenderTexture> screenTarget() const;
+    // Copies the screen target into the default framebuffer (the window's drawing area, in pixels),
+    // scaled to fit and centred, with `bars` around it, and leaves the default framebuffer bound.
+    // Does nothing without a screen target.
+    void presentTarget(int drawableWidth, int drawableHeight, Color bars = Color(0, 0, 0, 1));
 
     Fog& fog() { return m_Fog; }
     Lighting& lighting() { return m_Lighting; }
@@ -106,6 +110,9 @@ class Graphics {
     int m_LastDrawCalls = 0;
     uint64_t m_CullFrame = 0;
 };
+
+// Makes the drawing's components and assets known to creation by class name.
+void registerRenderTypes();
 
 namespace detail {
 // The screen size of the live Graphics, or the phone layout size when there is none.

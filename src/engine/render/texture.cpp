@@ -261,6 +261,11 @@ void RenderTexture::resolve() const {
     if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
+uint32_t RenderTexture::glResolvedFramebuffer() const {
+    glTexture();
+    return m_Framebuffer;
+}
+
 Image RenderTexture::readPixels() const {
     if (!detail::gpuReady()) return {};
     if (!m_Framebuffer) glFramebuffer();

@@ -91,6 +91,8 @@ class RenderTexture final : public Texture {
     // Engine-internal: the framebuffer to draw into; 0 without a GL context. Asking for it counts as
     // drawing into it.
     uint32_t glFramebuffer() const;
+    // Engine-internal: the framebuffer holding the texture, with what was drawn resolved into it.
+    uint32_t glResolvedFramebuffer() const;
     // The drawn pixels, rows from the top; empty without a GL context.
     Image readPixels() const;
 
