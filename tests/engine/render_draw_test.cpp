@@ -100,6 +100,29 @@ TEST(RenderDraw, TransparencyDrawsBackToFrontAndNotANumberDrawsNothing) {
     EXPECT_EQ(s.world.graphics.drawCalls(), 2);
 }
 
+TEST(RenderDraw, FogFadesByDistanceInEachMode) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto white = Material::create("Braxo/Unlit");
+    auto quad = createPrimitive(PrimitiveKind::Quad, "Wall", nullptr, Ref<Material>(white));
+    quad->transform().setLocalScale({20, 20, 1});  // 6 units ahead, across the whole view
+    struct Case {
+        Fog fog;
+        int expected;
+    };
+    const Case cases[] = {
+        {Fog{false, Color(0, 0, 0, 1), FogMode::Linear, 0, 12, 0}, 255},
+        {Fog{true, Color(0, 0, 0, 1), FogMode::Linear, 0, 12, 0}, 128},
+        {Fog{true, Color(0, 0, 0, 1), FogMode::Exponential, 0, 0, 0.1f}, 140},         // e^-0.6
+        {Fog{true, Color(0, 0, 0, 1), FogMode::ExponentialSquared, 0, 0, 0.1f}, 178},  // e^-0.36
+    };
+    for (const Case& c : cases) {
+        s.world.graphics.fog() = c.fog;
+        Image image = s.frame();
+        EXPECT_NEAR(at(image, kWidth / 2, kHeight / 2).r, c.expected, 2) << "mode " << int(c.fog.mode);
+    }
+}
+
 TEST(RenderDraw, SpritesOfOneTextureJoinIntoOneDrawCall) {
     DrawnScene s;
     REQUIRE_GPU(s);

@@ -91,7 +91,7 @@ TEST(RenderShowcase, ToonFiguresOnGroundWithASpriteAndALine) {
     auto target = RenderTexture::create(kWidth, kHeight, 4);
     world.graphics.setScreenSize(kWidth, kHeight);
     world.graphics.setScreenTarget(Ref<RenderTexture>(target));
-    world.graphics.fog() = Fog{true, Color(0.16f, 0.13f, 0.32f, 1), 14, 34};
+    world.graphics.fog() = Fog{true, Color(0.16f, 0.13f, 0.32f, 1), FogMode::Linear, 14, 34};
 
     auto eye = GameObject::create("Main Camera");
     eye->transform().setPosition({0, 7.5f, -9.5f});

@@ -361,7 +361,7 @@ void Graphics::draw() {
     frame.lightColor = m_Lighting.color;
     frame.ambient = m_Lighting.ambient;
     frame.fogColor = m_Fog.color;
-    frame.fogRange = {m_Fog.start, m_Fog.end, m_Fog.enabled ? 1.0f : 0.0f};
+    frame.fog = {m_Fog.start, m_Fog.end, m_Fog.enabled ? float(m_Fog.mode) : 0.0f, m_Fog.density};
     frame.time = float(m_Engine.time().time());
 
     for (auto& [cameraRef, renderers] : s.seen) {
@@ -409,6 +409,8 @@ void Graphics::draw() {
         }
         drawList(list);
         glDisable(GL_SCISSOR_TEST);
+        // Overlays draw in the camera's pixels unless they set a transform of their own.
+        s.batch->setTransform(QuadBatch::pixelTransform(pixels.width, pixels.height));
         for (auto& overlay : s.overlays)
             detail::guarded("overlay", [&] { overlay.draw(camera.get(), *s.batch); });
         s.batch->flush();

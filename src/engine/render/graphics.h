@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/reflect/enum.h"
 #include "engine/reflect/object.h"
 #include "engine/render/image.h"
 
@@ -28,11 +29,17 @@ namespace detail {
 class DrawList;
 }
 
+enum class FogMode : uint8_t { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+BRAXO_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
+
+// Distance fog, by distance from the camera: linear between start and end, or exponential by density.
 struct Fog {
     bool enabled = false;
     Color color{0.5f, 0.5f, 0.62f, 1};
-    float start = 0;  // linear, by distance from the camera
+    FogMode mode = FogMode::Linear;
+    float start = 0;
     float end = 300;
+    float density = 0.01f;
 };
 
 // One directional light and an ambient term, shared by every lit shader.
@@ -77,7 +84,8 @@ class Graphics {
     Lighting& lighting() { return m_Lighting; }
 
     // Something drawn in 2D inside each camera's pass (camera given) and once over the whole screen
-    // after the last camera (camera null). Overlays run in increasing `order`.
+    // after the last camera (camera null). Overlays run in increasing `order`. The batch starts each
+    // pass with QuadBatch::pixelTransform of the camera's pixel rectangle (or of the screen).
     using Overlay = std::function<void(Camera* camera, QuadBatch& batch)>;
     int addOverlay(Overlay overlay, int order = 0);
     void removeOverlay(int id);

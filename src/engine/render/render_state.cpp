@@ -41,7 +41,7 @@ void setFrame(const ProgramInfo& p) {
         glUniform4f(p.lightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b, f.lightColor.a);
     if (p.ambient >= 0) glUniform4f(p.ambient, f.ambient.r, f.ambient.g, f.ambient.b, f.ambient.a);
     if (p.fogColor >= 0) glUniform4f(p.fogColor, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogColor.a);
-    if (p.fogRange >= 0) glUniform3f(p.fogRange, f.fogRange.x, f.fogRange.y, f.fogRange.z);
+    if (p.fogRange >= 0) glUniform4f(p.fogRange, f.fog.x, f.fog.y, f.fog.z, f.fog.w);
     if (p.time >= 0) glUniform1f(p.time, f.time);
 }
 

@@ -24,7 +24,7 @@ struct FrameUniforms {
     Color lightColor{1, 1, 1, 1};
     Color ambient{0.3f, 0.3f, 0.36f, 1};
     Color fogColor{0.5f, 0.5f, 0.6f, 1};
-    Vector3 fogRange;  // start, end, on
+    Vector4 fog;  // start, end, mode (0 off, 1 linear, 2 exponential, 3 exponential squared), density
     float time = 0;
 };
 

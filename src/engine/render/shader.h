@@ -42,8 +42,8 @@ struct ShaderProperty {
 
 // GLSL ES 3.00 bodies without the version line. Vertex inputs are a_Position (vec3), a_Normal, a_Uv,
 // a_Color and a_Clip; the engine sets u_Model, u_ViewProjection, u_CameraPosition, u_LightDirection,
-// u_LightColor, u_Ambient, u_FogColor, u_FogRange (start, end, on) and u_Time when a program declares
-// them. A property named N is the uniform N; a texture N also gets N_ST (scale xy, offset zw).
+// u_LightColor, u_Ambient, u_FogColor, u_FogRange (start, end, mode, density) and u_Time when a program
+// declares them. A property named N is the uniform N; a texture N also gets N_ST (scale xy, offset zw).
 struct ShaderProgram {
     std::string vertex;
     std::string fragment;

@@ -27,15 +27,19 @@ void main() {
 }
 )";
 
-// Linear fog by distance from the camera; u_FogRange is (start, end, on).
+// Distance fog; u_FogRange is (start, end, mode, density) with mode 0 off, 1 linear, 2 exponential,
+// 3 exponential squared. fogKeep gives how much of the colour stays.
 constexpr const char* kFog = R"(
 uniform vec3 u_CameraPosition;
 uniform vec4 u_FogColor;
-uniform vec3 u_FogRange;
+uniform vec4 u_FogRange;
 float fogKeep(vec3 world) {
-    if (u_FogRange.z < 0.5) return 1.0;
+    float mode = u_FogRange.z;
+    if (mode < 0.5) return 1.0;
     float d = distance(world, u_CameraPosition);
-    return clamp((u_FogRange.y - d) / max(u_FogRange.y - u_FogRange.x, 0.0001), 0.0, 1.0);
+    if (mode < 1.5) return clamp((u_FogRange.y - d) / max(u_FogRange.y - u_FogRange.x, 0.0001), 0.0, 1.0);
+    float k = u_FogRange.w * d;
+    return clamp(mode < 2.5 ? exp(-k) : exp(-k * k), 0.0, 1.0);
 }
 )";
 
