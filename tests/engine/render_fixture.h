@@ -59,7 +59,7 @@ class GlContext {
     const std::string& error() const { return m_Error; }
 
   private:
-    DriverAllocations m_Driver;
+    [[maybe_unused]] DriverAllocations m_Driver;
     SDL_Window* m_Window = nullptr;
     SDL_GLContext m_Context = nullptr;
     std::string m_Error;
