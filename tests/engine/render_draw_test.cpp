@@ -137,6 +137,25 @@ TEST(RenderDraw, SpritesOfOneTextureJoinIntoOneDrawCall) {
     EXPECT_EQ(s.world.graphics.drawCalls(), 1);
 }
 
+TEST(RenderDraw, SmallMeshesOfOneMaterialJoinAndStillShowInPlace) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto gold = Material::create("Braxo/Toon");
+    gold->setColor(Color(1, 0.8f, 0.1f, 1));
+    for (int i = 0; i < 20; ++i) {
+        auto coin = createPrimitive(PrimitiveKind::Cube, "Coin", nullptr, Ref<Material>(gold));
+        coin->transform().setPosition({float(i % 5) - 2.0f, float(i / 5) - 1.5f, 0});
+        coin->transform().setLocalScale({0.4f, 0.4f, 0.4f});
+    }
+    Image image = s.frame();
+    EXPECT_EQ(s.world.graphics.drawCalls(), 2);  // every outline, then every body
+    const Vector3 middle = s.camera->worldToScreenPoint({0, 0.5f, -0.2f});
+    const Color32 c = at(image, int(middle.x), int(middle.y));
+    EXPECT_GT(c.r, 150);
+    EXPECT_GT(c.g, 100);
+    EXPECT_LT(c.b, 90);
+}
+
 TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {
     Testing::RenderWorld world;
     auto a = Texture::create(2, 2, Color32(255, 0, 0, 255));

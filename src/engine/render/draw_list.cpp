@@ -33,6 +33,14 @@ void DrawList::addIndices(DrawItem& item, std::initializer_list<uint32_t> local)
     item.indexCount = uint32_t(indices.size()) - item.firstIndex;
 }
 
+void DrawList::addIndices(DrawItem& item, std::span<const uint32_t> local) {
+    for (size_t i = 0; i + 2 < local.size(); i += 3)
+        if (local[i] < item.vertexCount && local[i + 1] < item.vertexCount && local[i + 2] < item.vertexCount)
+            indices.insert(indices.end(), {item.firstVertex + local[i], item.firstVertex + local[i + 1],
+                                           item.firstVertex + local[i + 2]});
+    item.indexCount = uint32_t(indices.size()) - item.firstIndex;
+}
+
 DrawItem& DrawList::addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
                             const Matrix4x4& model) {
     DrawItem& item = add(renderer, material, renderer.worldBounds().center);

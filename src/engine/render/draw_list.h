@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -53,6 +54,8 @@ class DrawList {
     DrawItem& addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,
                           WorldVertex*& out);
     void addIndices(DrawItem& item, std::initializer_list<uint32_t> local);
+    // Indices relative to the item's vertices; those past them are dropped with their triangle.
+    void addIndices(DrawItem& item, std::span<const uint32_t> local);
     DrawItem& addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
                       const Matrix4x4& model);
 

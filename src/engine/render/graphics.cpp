@@ -426,6 +426,46 @@ void Graphics::draw() {
     m_LastDrawCalls = detail::drawCallCounter();
 }
 
+namespace {
+// Small meshes of one material are joined into one draw of world geometry.
+constexpr size_t kBatchedMeshVertices = 300;
+
+bool sameMeshBatch(const detail::DrawItem& a, const detail::DrawItem& b) {
+    return a.mesh && b.mesh && a.material == b.material && a.shader == b.shader &&
+           a.mainTexture == b.mainTexture && b.mesh->vertexCount() <= kBatchedMeshVertices;
+}
+
+Vector3 carry(const Matrix4x4& m, Vector3 p, float w) {
+    return {m.m[0][0] * p.x + m.m[1][0] * p.y + m.m[2][0] * p.z + m.m[3][0] * w,
+            m.m[0][1] * p.x + m.m[1][1] * p.y + m.m[2][1] * p.z + m.m[3][1] * w,
+            m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * w};
+}
+
+// Appends a mesh draw to the list's world geometry and its indices to `ordered`.
+void bake(const detail::DrawItem& item, detail::DrawList& list, std::vector<uint32_t>& ordered) {
+    const Mesh& mesh = *item.mesh;
+    const size_t n = mesh.vertexCount();
+    const uint32_t base = uint32_t(list.vertices.size());
+    const auto& positions = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& uvs = mesh.uvs();
+    const auto& colors = mesh.colors();
+    for (size_t i = 0; i < n; ++i) {
+        detail::WorldVertex v;
+        v.position = carry(item.model, positions[i], 1);
+        v.normal = normals.size() == n ? carry(item.model, normals[i], 0).normalized() : Vector3(0, 0, -1);
+        v.uv = uvs.size() == n ? uvs[i] : Vector2();
+        v.color = colors.size() == n ? colors[i] : Color32(255, 255, 255, 255);
+        list.vertices.push_back(v);
+    }
+    const auto& triangles = mesh.triangles(item.subMesh);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+        if (triangles[i] < n && triangles[i + 1] < n && triangles[i + 2] < n)
+            ordered.insert(ordered.end(),
+                           {base + triangles[i], base + triangles[i + 1], base + triangles[i + 2]});
+}
+}  // namespace
+
 void Graphics::drawList(detail::DrawList& list) {
     State& s = *m_State;
     auto& items = list.items;
@@ -443,28 +483,41 @@ void Graphics::drawList(detail::DrawList& list) {
     ordered.clear();
     struct Run {
         detail::DrawItem* first;
+        bool geometry;
         uint32_t start, count;
     };
     std::vector<Run> runs;
-    auto plan = [&](std::vector<detail::DrawItem*>& group) {
+    auto plan = [&](std::vector<detail::DrawItem*>& group, bool batchMeshes) {
         for (size_t i = 0; i < group.size(); ++i) {
             detail::DrawItem* item = group[i];
+            size_t j = i + 1;
             if (item->mesh) {
-                runs.push_back({item, 0, 0});
+                if (batchMeshes && item->mesh->vertexCount() <= kBatchedMeshVertices)
+                    while (j < group.size() && sameMeshBatch(*item, *group[j])) ++j;
+                if (j - i < 2) {
+                    runs.push_back({item, false, 0, 0});
+                    continue;
+                }
+                Run run{item, true, uint32_t(ordered.size()), 0};
+                for (size_t k = i; k < j; ++k) bake(*group[k], list, ordered);
+                run.count = uint32_t(ordered.size()) - run.start;
+                i = j - 1;
+                if (run.count) runs.push_back(run);
                 continue;
             }
-            Run run{item, uint32_t(ordered.size()), 0};
-            size_t j = i;
-            for (; j < group.size() && (j == i || sameBatch(*group[j], *item)); ++j)
-                ordered.insert(ordered.end(), list.indices.begin() + group[j]->firstIndex,
-                               list.indices.begin() + group[j]->firstIndex + group[j]->indexCount);
+            while (j < group.size() && sameBatch(*group[j], *item)) ++j;
+            Run run{item, true, uint32_t(ordered.size()), 0};
+            for (size_t k = i; k < j; ++k)
+                ordered.insert(ordered.end(), list.indices.begin() + group[k]->firstIndex,
+                               list.indices.begin() + group[k]->firstIndex + group[k]->indexCount);
             run.count = uint32_t(ordered.size()) - run.start;
             i = j - 1;
             if (run.count) runs.push_back(run);
         }
     };
-    plan(opaque);
-    plan(transparent);
+    // Transparent meshes keep their back-to-front order, so only opaque ones are joined.
+    plan(opaque, true);
+    plan(transparent, false);
     if (runs.empty()) return;
 
     if (!ordered.empty()) {
@@ -477,40 +530,34 @@ void Graphics::drawList(detail::DrawList& list) {
                      GL_STREAM_DRAW);
     }
     const Matrix4x4 identity;
-    const Shader* outline = nullptr;
+    const Shader* outline = Shader::find("Braxo/Toon Outline").get();
+    // Binds what the run draws from and draws it with the program in use.
+    auto drawRun = [&](const Run& run, const detail::ProgramInfo& program) {
+        const detail::DrawItem& item = *run.first;
+        uint32_t first = run.start, count = run.count;
+        if (run.geometry) {
+            glBindVertexArray(s.geometry.vao);
+            detail::setModelMatrix(program, identity);
+        } else {
+            if (!item.mesh->bindForDraw(item.subMesh, first, count)) return;
+            detail::setModelMatrix(program, item.model);
+        }
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(uintptr_t(first) * sizeof(uint32_t)));
+        detail::countDrawCall();
+    };
     for (const Run& run : runs) {
         const detail::DrawItem& item = *run.first;
-        if (item.mesh && item.shader->options().outline && item.queue < kTransparentQueue &&
+        if (outline && item.mesh && item.shader->options().outline && item.queue < kTransparentQueue &&
             item.material->getFloat("_Outline") > 0) {
-            if (!outline) outline = Shader::find("Braxo/Toon Outline").get();
-            uint32_t first = 0, count = 0;
-            if (outline && item.mesh->bindForDraw(item.subMesh, first, count)) {
-                detail::applyRenderState(outline->options());
-                if (const detail::ProgramInfo* program = detail::useMaterial(*outline, item.material)) {
-                    detail::setModelMatrix(*program, item.model);
-                    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                                   reinterpret_cast<void*>(uintptr_t(first) * sizeof(uint32_t)));
-                    detail::countDrawCall();
-                }
-            }
+            detail::applyRenderState(outline->options());
+            if (const detail::ProgramInfo* program = detail::useMaterial(*outline, item.material))
+                drawRun(run, *program);
         }
         detail::applyRenderState(item.shader->options());
-        const detail::ProgramInfo* program =
-            detail::useMaterial(*item.shader, item.material, item.mainTexture);
-        if (!program) continue;
-        if (item.mesh) {
-            uint32_t first = 0, count = 0;
-            if (!item.mesh->bindForDraw(item.subMesh, first, count)) continue;
-            detail::setModelMatrix(*program, item.model);
-            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(uintptr_t(first) * sizeof(uint32_t)));
-        } else {
-            glBindVertexArray(s.geometry.vao);
-            detail::setModelMatrix(*program, identity);
-            glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(uintptr_t(run.start) * sizeof(uint32_t)));
-        }
-        detail::countDrawCall();
+        if (const detail::ProgramInfo* program =
+                detail::useMaterial(*item.shader, item.material, item.mainTexture))
+            drawRun(run, *program);
     }
 }
 
