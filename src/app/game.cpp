@@ -88,6 +88,7 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
     engine.addSystem(FrameStage::Input, [p] { p->alerts.poll(); });
     engine.addSystem(FrameStage::Transfers, [p] { p->http.poll(); });
 
+    registerRenderTypes();
     parts->graphics = std::make_unique<Graphics>(engine);
     parts->graphics->setScreenSize(window.screenWidth(), window.screenHeight());
     std::string gpuError;
@@ -147,7 +148,9 @@ void GameApp::step() {
 }
 
 void GameApp::present() {
-    m_Parts->window->present();
+    Window& window = *m_Parts->window;
+    m_Parts->graphics->presentTarget(window.drawableWidth(), window.drawableHeight());
+    window.present();
 }
 
 bool GameApp::quitRequested() const {

@@ -52,7 +52,7 @@ class GameApp {
     void feed(std::span<const DeviceEvent> events);
     // One frame of the engine, then the preference store saves what has waited long enough.
     void step();
-    // Shows the frame just drawn.
+    // Shows the frame just drawn, the screen target scaled into the window when the game set one.
     void present();
     // True once the game or the window asked to end.
     bool quitRequested() const;

@@ -1,0 +1,124 @@
+#include "drive_fixture.h"
+
+#include "engine/base/log.h"
+#include "engine/device/prefs.h"
+#include "engine/device/settings.h"
+#include "engine/device/system.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Testing {
+namespace {
+
+constexpr float kPadRadius = 40;
+
+std::string pointText(Vector2 p, uint64_t frame) {
+    return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
+           std::to_string(static_cast<int>(std::lround(p.y))) + "@" + std::to_string(frame);
+}
+
+class TouchPad final : public Component {
+    BRAXO_OBJECT(TouchPad, Component)
+  public:
+    static void describe(Type<TouchPad>&) {}
+
+    void onUpdate() override {
+        auto camera = Camera::main();
+        Vector3 mine = camera->worldToScreenPoint(transform().position());
+        uint64_t frame = gameTime().frameCount();
+        Vector2 at;
+        if (Input::pointerPressed(&at)) {
+            m_Held = Vector2::distance(at, {mine.x, mine.y}) < kPadRadius;
+            if (m_Held) driveRecord().events.push_back("down " + pointText(at, frame));
+        } else if (m_Held && Input::pointerHeld(&at)) {
+            Vector3 world = camera->screenToWorldPoint({at.x, at.y, mine.z});
+            transform().setPosition({world.x, world.y, 0});
+            ++driveRecord().moves;
+        } else if (m_Held && Input::pointerReleased(&at)) {
+            m_Held = false;
+            driveRecord().events.push_back("up " + pointText(at, frame));
+            transform().child(0).gameObject().setActive(true);
+        }
+    }
+
+  private:
+    bool m_Held = false;
+};
+
+// Keys ring the bell: Enter logs an error, Tab asks a question in the native alert, Home shows an
+// alert whose title is a text key, End sends a request and notes when it ends.
+class Bell final : public Component {
+    BRAXO_OBJECT(Bell, Component)
+  public:
+    static void describe(Type<Bell>&) {}
+
+    App::GameApp* game = nullptr;
+
+    void onUpdate() override {
+        if (Input::keyDown(Key::Enter)) logError("the bell rang out of turn");
+        if (Input::keyDown(Key::Tab))
+            game->alerts().show({"Sign-in failed", "Try again?", {"Retry", "Quit"}},
+                                [](int button) { driveRecord().answers.push_back(button); });
+        if (Input::keyDown(Key::Home)) game->alerts().show({"Error_Title", "Error_Text", {"OK"}}, {});
+        if (Input::keyDown(Key::End))
+            m_Transfer = game->http().send(HttpRequest::get(driveRecord().requestUrl));
+        if (m_Transfer && m_Transfer->done() && driveRecord().transferDoneAt < 0)
+            driveRecord().transferDoneAt = gameTime().time();
+    }
+
+  private:
+    std::shared_ptr<HttpTransfer> m_Transfer;
+};
+
+Ref<GameObject> placed(std::string name, Vector2 at) {
+    auto object = GameObject::create(std::move(name));
+    object->transform().setPosition({at.x, at.y, 0});
+    return object;
+}
+
+}  // namespace
+
+DriveRecord& driveRecord() {
+    static DriveRecord record;
+    return record;
+}
+
+void buildFixture(App::GameApp& game) {
+    auto& record = driveRecord();
+    int boots = game.prefs().getInt("boots");
+    record.boots.push_back(boots);
+    game.prefs().setInt("boots", boots + 1);
+    record.settingSeen = game.settings().text("server_url");
+
+    auto eye = placed("Eye", {0, 0});
+    eye->transform().setPosition({0, 0, -10});
+    eye->setTag("MainCamera");
+    auto camera = eye->addComponent<Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(512);
+
+    auto pad = placed("Pad", kPadWorld);
+    pad->addComponent<TouchPad>();
+    GameObject::create("Touched", &pad->transform())->setActive(false);
+    placed("Goal", kGoalWorld);
+    placed("Bell", {0, 0})->addComponent<Bell>()->game = &game;
+}
+
+Drive::Result driveFixture(const std::string& script, std::ostringstream& report,
+                           const std::filesystem::path& out, Drive::LocalServerFactory server) {
+    std::string error;
+    auto parsed = Drive::parseScript(script, "fixture", error);
+    if (!parsed) return {false, error};
+    Drive::Options options;
+    options.out = out.empty() ? std::filesystem::temp_directory_path() : out;
+    options.onBoot = buildFixture;
+    options.report = &report;
+    options.server = std::move(server);
+    return Drive::runScript(*parsed, options);
+}
+
+}  // namespace Braxo::Testing
