@@ -1,0 +1,197 @@
+#include "engine/particles/particle_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/base/numbers.h"
+#include "engine/base/sort.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+
+namespace Braxo {
+
+namespace {
+
+const Material& defaultParticleMaterial() {
+    static std::shared_ptr<Material> material = [] {
+        addParticleShaders();
+        auto m = Material::create("Braxo/Particle");
+        m->setName("Default-Particle");
+        return m;
+    }();
+    return *material;
+}
+
+// The two axes of a quad of size 1 (its right and its up, each a whole side long).
+struct QuadAxes {
+    Vector3 right, up;
+};
+
+QuadAxes rotated(Vector3 right, Vector3 up, float degrees) {
+    // Clockwise as seen looking along the view axis (or down on the floor).
+    const float r = degrees * kDeg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {right * c - up * s, right * s + up * c};
+}
+
+}  // namespace
+
+void ParticleRenderer::describe(Type<ParticleRenderer>& type) {
+    type.field("renderMode", &ParticleRenderer::m_RenderMode);
+    type.field("sortMode", &ParticleRenderer::m_SortMode);
+    type.field("lengthScale", &ParticleRenderer::m_LengthScale);
+    type.field("speedScale", &ParticleRenderer::m_SpeedScale);
+}
+
+void ParticleRenderer::onCreate() {
+    addParticleShaders();
+    Renderer::onCreate();
+}
+
+const ParticleSystem* ParticleRenderer::system() const {
+    if (!object()) return nullptr;
+    return gameObject().getComponent<ParticleSystem>().get();
+}
+
+Bounds ParticleRenderer::particleBounds(bool world) const {
+    const ParticleSystem* ps = system();
+    const bool worldSpace = ps && ps->main().simulationSpace == SimulationSpace::World;
+    const Vector3 origin = world ? transform().position() : Vector3();
+    if (!ps || ps->particleCount() == 0) return Bounds(origin, Vector3());
+    // Positions come in the system's space; bring them to the one asked for.
+    auto place = [&](Vector3 p) {
+        if (worldSpace == world) return p;
+        return world ? transform().transformPoint(p) : transform().inverseTransformPoint(p);
+    };
+    const auto positions = ps->positions();
+    const auto sizes = ps->startSizes();
+    float largest = 0;
+    Vector3 lo = place(positions[0]), hi = lo;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vector3 p = place(positions[i]);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        largest = std::max(largest, std::abs(sizes[i]));
+    }
+    // Sizes may grow over their lives and stretch with speed; half the diagonal of the largest
+    // start size, doubled, covers the quads of every mode but long stretched ones.
+    const float margin = largest * ps->sizeScale() * (ps->sizeOverLifetime().enabled ? 2.0f : 1.0f);
+    const Vector3 pad(margin, margin, margin);
+    Bounds b;
+    b.center = (lo + hi) * 0.5f;
+    b.extents = (hi - lo) * 0.5f + pad;
+    return b;
+}
+
+Bounds ParticleRenderer::localBounds() const {
+    return particleBounds(false);
+}
+
+Bounds ParticleRenderer::worldBounds() const {
+    const ParticleSystem* ps = system();
+    if (ps && ps->main().simulationSpace == SimulationSpace::World) return particleBounds(true);
+    return Renderer::worldBounds();
+}
+
+void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) const {
+    const ParticleSystem* ps = system();
+    if (!ps || ps->particleCount() == 0) return;
+    const Material* material = slotMaterial(0);
+    if (!material) material = &defaultParticleMaterial();
+
+    const size_t n = ps->particleCount();
+    const bool local = ps->main().simulationSpace == SimulationSpace::Local;
+    const Matrix4x4& toWorld = transform().localToWorld();
+    const float sizeScale = ps->sizeScale();
+    const auto positions = ps->positions();
+    const auto velocities = ps->velocities();
+    const auto rotations = ps->rotations();
+    const auto remaining = ps->remainingLifetimes();
+    const auto lifetimes = ps->startLifetimes();
+    const ParticleTextureSheet& sheet = ps->textureSheet();
+
+    // Which particles show, in drawing order. A particle of size 0 is alive but draws nothing.
+    std::vector<uint32_t> order;
+    order.reserve(n);
+    std::vector<Vector3> centres(n);
+    std::vector<float> sizes(n);
+    for (size_t i = 0; i < n; ++i) {
+        centres[i] = local ? toWorld.multiplyPoint3x4(positions[i]) : positions[i];
+        sizes[i] = ps->currentSize(i) * sizeScale;
+        if (sizes[i] != 0 && std::isfinite(sizes[i])) order.push_back(uint32_t(i));
+    }
+    if (order.empty()) return;
+    const Vector3 eye = camera.transform().position();
+    const Vector3 axis = camera.transform().forward();
+    switch (m_SortMode) {
+        case ParticleSortMode::None:
+            break;
+        case ParticleSortMode::Distance: {
+            std::vector<float> depth(n);
+            for (uint32_t i : order) depth[i] = Vector3::dot(centres[i] - eye, axis);
+            stableSort(std::span(order), [&](uint32_t a, uint32_t b) { return depth[a] > depth[b]; });
+            break;
+        }
+        case ParticleSortMode::OldestInFront:
+        case ParticleSortMode::YoungestInFront: {
+            const bool oldestLast = m_SortMode == ParticleSortMode::OldestInFront;
+            stableSort(std::span(order), [&](uint32_t a, uint32_t b) {
+                const float ageA = lifetimes[a] - remaining[a], ageB = lifetimes[b] - remaining[b];
+                return oldestLast ? ageA < ageB : ageA > ageB;
+            });
+            break;
+        }
+    }
+
+    const Vector3 camRight = camera.transform().right(), camUp = camera.transform().up();
+    const Vector3 floorRight(1, 0, 0), floorUp(0, 0, 1);
+    detail::WorldVertex* v = nullptr;
+    detail::DrawItem& item = list.addGeometry(*this, *material, order.size() * 4, v);
+    std::vector<uint32_t> indices;
+    indices.reserve(order.size() * 6);
+    uint32_t corner = 0;
+    for (uint32_t i : order) {
+        const Vector3 centre = centres[i];
+        const float size = sizes[i];
+        QuadAxes q;
+        if (m_RenderMode == ParticleRenderMode::Horizontal) {
+            q = rotated(floorRight, floorUp, rotations[i]);
+            q.right = q.right * size;
+            q.up = q.up * size;
+        } else if (m_RenderMode == ParticleRenderMode::Stretched) {
+            const Vector3 velocity = local ? toWorld.multiplyVector(velocities[i]) : velocities[i];
+            const Vector3 across = velocity - axis * Vector3::dot(velocity, axis);
+            const float speed = across.magnitude();
+            if (speed > 1e-6f) {
+                q.up = across * ((size * m_LengthScale + velocity.magnitude() * m_SpeedScale) / speed);
+                q.right = Vector3::cross(axis, across).normalized() * size;
+            } else {
+                q = {camRight * size, camUp * size};
+            }
+        } else {
+            q = rotated(camRight, camUp, rotations[i]);
+            q.right = q.right * size;
+            q.up = q.up * size;
+        }
+        Rect uv(0, 0, 1, 1);
+        if (sheet.enabled) {
+            const float age = lifetimes[i] > 0 ? clamp01(1.0f - remaining[i] / lifetimes[i]) : 1.0f;
+            uv = sheet.tileUv(sheet.frameAt(age));
+        }
+        const Color32 color = ps->currentColor(i);
+        const Vector3 halfRight = q.right * 0.5f, halfUp = q.up * 0.5f;
+        v[0] = {centre - halfRight - halfUp, centre, {uv.xMin(), uv.yMin()}, color};
+        v[1] = {centre + halfRight - halfUp, centre, {uv.xMax(), uv.yMin()}, color};
+        v[2] = {centre + halfRight + halfUp, centre, {uv.xMax(), uv.yMax()}, color};
+        v[3] = {centre - halfRight + halfUp, centre, {uv.xMin(), uv.yMax()}, color};
+        v += 4;
+        indices.insert(indices.end(), {corner, corner + 3, corner + 2, corner, corner + 2, corner + 1});
+        corner += 4;
+    }
+    list.addIndices(item, std::span<const uint32_t>(indices));
+}
+
+}  // namespace Braxo
