@@ -1,0 +1,146 @@
+// Templates and scenes baked by the real bake, loaded, copied and run.
+#include <gtest/gtest.h>
+
+#include "assets_fixture.h"
+#include "bake/bundle_writer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using TemplateTest = AssetTest;
+
+std::vector<std::uint8_t> bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+TEST_F(TemplateTest, CopiesOfATemplateHaveItsFieldsPlacementAndLinksIntoThemselves) {
+    Ref<LoadedBundle> props = openProps();
+    Ref<GameObject> beacon = props->load<GameObject>("Assets/Props/Beacon.prefab");
+    ASSERT_TRUE(beacon);
+    EXPECT_EQ(beacon, props->load("assets/props/beacon.prefab"));  // one object a path
+    EXPECT_FALSE(beacon->activeInHierarchy());                     // nothing in a template runs
+
+    Ref<GameObject> holder = GameObject::create("Holder");
+    holder->transform().setLocalPosition({10, 0, 0});
+    Ref<GameObject> first = instantiate(*beacon, &holder->transform());
+    Ref<GameObject> second = instantiate(*beacon, &holder->transform());
+    for (const Ref<GameObject>& copy : {first, second}) {
+        SCOPED_TRACE(copy->name());
+        EXPECT_EQ(copy->transform().localPosition(), Vector3(1, 2, 3));
+        EXPECT_NEAR(copy->transform().localEulerAngles().z, 90, 1e-3);
+        Ref<Beacon> b = copy->getComponent<Beacon>();
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->m_Range, 2.5f);
+        EXPECT_EQ(b->m_Offset, Vector3(4, 5, 6));
+        Transform* muzzle = copy->transform().find("Body/Muzzle");
+        ASSERT_TRUE(muzzle);
+        EXPECT_EQ(b->m_Muzzle.get(), &muzzle->gameObject());
+        EXPECT_EQ(muzzle->localPosition(), Vector3(0, 0, 2));
+        // The nested template, its parameter applied, found by the node's name.
+        Transform* glow = copy->transform().find("m_Glow");
+        ASSERT_TRUE(glow);
+        EXPECT_EQ(b->m_Glow.get(), glow->gameObject().getComponent<Glow>().get());
+        EXPECT_EQ(b->m_Glow->m_Size, 3.0f);
+        EXPECT_EQ(glow->localScale(), Vector3(3, 3, 3));
+        ASSERT_TRUE(b->m_Notes);
+        EXPECT_EQ(b->m_Notes->text(), "keep the wick dry");
+        EXPECT_EQ(b->m_OnLit.method, "OnLit");
+    }
+    EXPECT_NE(first->getComponent<Beacon>()->m_Muzzle, second->getComponent<Beacon>()->m_Muzzle);
+
+    // The handler calls the method by name in the copy it belongs to.
+    first->getComponent<Beacon>()->Light();
+    Ref<Signal> firstSignal = first->transform().find("Body")->gameObject().getComponent<Signal>();
+    Ref<Signal> secondSignal = second->transform().find("Body")->gameObject().getComponent<Signal>();
+    EXPECT_EQ(firstSignal->m_Calls, 1);
+    EXPECT_EQ(firstSignal->m_Last, 7);
+    EXPECT_EQ(secondSignal->m_Calls, 0);
+    EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+TEST_F(TemplateTest, ASceneLoadsAsCopiesOfItsRootsWithLinksBetweenThem) {
+    openProps();
+    AssetStore::installSceneBuilder(engine.scenes());
+    auto operation = engine.scenes().load("Harbour");
+    engine.step();
+    ASSERT_TRUE(operation->done && !operation->failed) << log.text();
+
+    std::vector<Ref<GameObject>> roots = engine.scenes().active().rootObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "Camera");
+    EXPECT_EQ(roots[1]->name(), "World");
+    Ref<GameObject> lighthouse = GameObject::find("/World/Lighthouse");
+    ASSERT_TRUE(lighthouse);
+    Ref<Beacon> beacon = lighthouse->getComponent<Beacon>();
+    EXPECT_EQ(beacon->m_Camera, roots[0]);
+    EXPECT_EQ(beacon->m_Muzzle.get(), &lighthouse->transform().find("Body/Muzzle")->gameObject());
+    EXPECT_FALSE(log.contains("error")) << log.text();
+
+    engine.scenes().load("no such scene");
+    engine.step();
+    EXPECT_TRUE(log.contains("no such scene"));
+    EXPECT_EQ(GameObject::find("/World/Lighthouse"), lighthouse);
+}
+
+TEST_F(TemplateTest, UnknownClassesFieldsAndTargetsAreLoggedWithTheAssetPath) {
+    std::vector<Bake::BundleItem> items;
+    items.push_back({"assets/odd.prefab", AssetKind::Template, bytesOf(R"({"kind": "template", "object": {
+        "name": "Odd",
+        "components": [{"class": "Braxo.Testing.Missing"},
+                       {"class": "Braxo.Testing.Beacon", "m_Range": 4, "m_Colour": 1, "m_Muzzle": "Nowhere",
+                        "m_OnLit": {"method": "OnLit", "target": "Gone"}}],
+        "children": [{"name": "Kid", "flavour": "sour"}]}})"),
+                     true});
+    std::string error;
+    Ref<LoadedBundle> bundle = store.open(Bake::writeBundle("odd", {}, std::move(items)), error);
+    ASSERT_TRUE(bundle) << error;
+    Ref<GameObject> odd = bundle->load<GameObject>("assets/odd.prefab");
+    ASSERT_TRUE(odd);  // what is known still loads
+    EXPECT_EQ(odd->getComponent<Beacon>()->m_Range, 4.0f);
+    for (const char* named :
+         {"assets/odd.prefab", "Braxo.Testing.Missing", "m_Colour", "Nowhere", "Gone", "flavour"})
+        EXPECT_TRUE(log.contains(named)) << named << " in\n" << log.text();
+}
+
+TEST_F(TemplateTest, DataRecordsAreReadIntoTheirClass) {
+    Ref<DataAsset> data = openProps()->load<DataAsset>("assets/props/tuning.asset");
+    ASSERT_TRUE(data) << log.text();
+    std::shared_ptr<Tuning> tuning = data->record<Tuning>();
+    ASSERT_TRUE(tuning);
+    EXPECT_EQ(tuning->speed, 3);
+    EXPECT_EQ(tuning->tint, Color(1, 0, 0, 1));
+    EXPECT_EQ(tuning->label, "quick");
+    EXPECT_FALSE(data->record<Glow>());
+}
+
+TEST(HandlerBinding, ReadsItsTargetAsAPathFromTheOwner) {
+    Engine engine;
+    Ref<GameObject> root = GameObject::create("Root");
+    Ref<GameObject> a = GameObject::create("A", &root->transform());
+    Ref<GameObject> b = GameObject::create("B", &a->transform());
+    struct Case {
+        const char* path;
+        GameObject* expected;
+    } cases[] = {{"", a.get()},         {".", a.get()},       {"..", root.get()}, {"B", b.get()},
+                 {"../A/B", b.get()},   {"/Root/A", a.get()}, {"C", nullptr},     {"../..", nullptr},
+                 {"/Root", root.get()}, {"./B/.", b.get()}};
+    for (const Case& c : cases) EXPECT_EQ(findRelative(*a, c.path).get(), c.expected) << c.path;
+
+    HandlerBinding binding{"B", "OnLit", "12"};
+    EXPECT_EQ(binding.argumentValue(), Value(int64_t{12}));
+    EXPECT_EQ((HandlerBinding{"", "m", "\"text\""}.argumentValue()), Value("text"));
+    EXPECT_TRUE(HandlerBinding{}.argumentValue().isNone());
+    LogCapture log;
+    EXPECT_FALSE(binding.invoke(*a));  // B has no component with the method
+    Ref<Signal> signal = b->addComponent<Signal>();
+    EXPECT_TRUE(binding.invoke(*a));
+    EXPECT_TRUE(binding.invoke(*a, Value(5)));
+    EXPECT_EQ(signal->m_Calls, 2);
+    EXPECT_EQ(signal->m_Last, 5);
+    EXPECT_TRUE(log.contains("OnLit"));
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
