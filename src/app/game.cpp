@@ -11,6 +11,7 @@
 #include "engine/net/http.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/ui_system.h"
 
 namespace Braxo::App {
 namespace {
@@ -82,8 +83,6 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
 
     parts->engine = std::make_unique<Engine>(std::move(options.clock));
     Engine& engine = *parts->engine;
-    installInput(engine);
-    Input::setScreenSize(window.screenWidth(), window.screenHeight());
     Parts* p = parts.get();
     engine.addSystem(FrameStage::Input, [p] { p->alerts.poll(); });
     engine.addSystem(FrameStage::Transfers, [p] { p->http.poll(); });
@@ -93,6 +92,8 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
     parts->graphics->setScreenSize(window.screenWidth(), window.screenHeight());
     std::string gpuError;
     if (!parts->graphics->attachGpu(gpuError)) logError(gpuError);
+    installUi(engine, parts->graphics.get());
+    Input::setScreenSize(window.screenWidth(), window.screenHeight());
 
     return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
 }

@@ -10,6 +10,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -50,13 +56,15 @@ class TouchPad final : public Component {
 };
 
 // Keys ring the bell: Enter logs an error, Tab asks a question in the native alert, Home shows an
-// alert whose title is a text key, End sends a request and notes when it ends.
+// alert whose title is a text key, Delete shows a caption that is a text key, End sends a request and
+// notes when it ends.
 class Bell final : public Component {
     BRAXO_OBJECT(Bell, Component)
   public:
     static void describe(Type<Bell>&) {}
 
     App::GameApp* game = nullptr;
+    Ref<GameObject> caption;
 
     void onUpdate() override {
         if (Input::keyDown(Key::Enter)) logError("the bell rang out of turn");
@@ -64,6 +72,7 @@ class Bell final : public Component {
             game->alerts().show({"Sign-in failed", "Try again?", {"Retry", "Quit"}},
                                 [](int button) { driveRecord().answers.push_back(button); });
         if (Input::keyDown(Key::Home)) game->alerts().show({"Error_Title", "Error_Text", {"OK"}}, {});
+        if (Input::keyDown(Key::Delete)) caption->setActive(true);
         if (Input::keyDown(Key::End))
             m_Transfer = game->http().send(HttpRequest::get(driveRecord().requestUrl));
         if (m_Transfer && m_Transfer->done() && driveRecord().transferDoneAt < 0)
@@ -78,6 +87,34 @@ Ref<GameObject> placed(std::string name, Vector2 at) {
     auto object = GameObject::create(std::move(name));
     object->transform().setPosition({at.x, at.y, 0});
     return object;
+}
+
+RectTransform& uiRect(std::string name, Transform& parent, Vector2 at, Vector2 size) {
+    auto rect = GameObject::create(std::move(name), &parent)->addComponent<RectTransform>();
+    rect->setAnchoredPosition(at);
+    rect->setSizeDelta(size);
+    return *rect;
+}
+
+// A canvas with a button labelled "Go now" (in rich text), and a caption kept hidden.
+Ref<GameObject> buildUi() {
+    auto root = GameObject::create("Canvas");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    GameObject::create("EventSystem")->addComponent<EventSystem>();
+
+    RectTransform& go = uiRect("Go", root->transform(), kButtonCanvas, {200, 80});
+    go.gameObject().addComponent<Picture>();
+    go.gameObject().addComponent<Button>()->onClick().addListener([] { ++driveRecord().clicks; });
+    RectTransform& label = uiRect("Label", go.transform(), {}, {});
+    label.setAnchorMin({0, 0});
+    label.setAnchorMax({1, 1});
+    label.gameObject().addComponent<Text>()->setText("Go <b>now</b>");
+
+    RectTransform& caption = uiRect("Caption", root->transform(), {0, 300}, {400, 60});
+    caption.gameObject().addComponent<Text>()->setText("Menu_Title");
+    caption.gameObject().setActive(false);
+    return Ref<GameObject>(&caption.gameObject());
 }
 
 }  // namespace
@@ -99,13 +136,15 @@ void buildFixture(App::GameApp& game) {
     eye->setTag("MainCamera");
     auto camera = eye->addComponent<Camera>();
     camera->setOrthographic(true);
-    camera->setOrthographicSize(512);
+    camera->setOrthographicSize(512 / kPixelsPerWorldUnit);
 
     auto pad = placed("Pad", kPadWorld);
     pad->addComponent<TouchPad>();
     GameObject::create("Touched", &pad->transform())->setActive(false);
     placed("Goal", kGoalWorld);
-    placed("Bell", {0, 0})->addComponent<Bell>()->game = &game;
+    auto bell = placed("Bell", {0, 0})->addComponent<Bell>();
+    bell->game = &game;
+    bell->caption = buildUi();
 }
 
 Drive::Result driveFixture(const std::string& script, std::ostringstream& report,

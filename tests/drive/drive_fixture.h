@@ -1,7 +1,7 @@
 // A tiny scene for driver tests, built on the real game after each boot: an orthographic camera
-// that shows one world unit as one pixel with the origin mid-screen, a pad that follows the finger
-// that pressed it and shows its child "Touched" once lifted, a goal to drag it to, and a bell that
-// answers keys with alerts, errors and a request to a test server.
+// that shows a world unit as two pixels with the origin mid-screen, a pad that follows the finger
+// that pressed it and shows its child "Touched" once lifted, a goal to drag it to, a canvas with a
+// button, and a bell that answers keys with alerts, errors, a caption and a request to a test server.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +19,7 @@ namespace Braxo::Testing {
 struct DriveRecord {
     std::vector<std::string> events;  // "down X,Y@F", "up X,Y@F" in screen pixels, at frame F
     int moves = 0;                    // frames the pad followed a held finger
+    int clicks = 0;                   // of the UI button
     std::vector<int> boots;           // the boot count each boot found in the save
     std::vector<int> answers;         // alert answers, by button index
     double transferDoneAt = -1;       // game seconds when the bell's request ended
@@ -30,9 +31,12 @@ DriveRecord& driveRecord();
 
 // World positions of the fixture's objects, and their screen points.
 inline constexpr Vector2 kPadWorld{-100, 200};
-inline constexpr Vector2 kGoalWorld{150, -300};
+inline constexpr Vector2 kGoalWorld{100, -150};
+inline constexpr float kPixelsPerWorldUnit = 2;
+// The button's centre in canvas units, which are screen pixels from the centre on a 576 x 1024 screen.
+inline constexpr Vector2 kButtonCanvas{0, -400};
 inline Vector2 screenOf(Vector2 world) {
-    return {world.x + 288, world.y + 512};
+    return world * kPixelsPerWorldUnit + Vector2{288, 512};
 }
 
 // Builds the fixture into a freshly booted game.

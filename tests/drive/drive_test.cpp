@@ -40,7 +40,7 @@ TEST_F(DriveTest, TapsDragsAndPressesReachTheSceneThroughTheInputPath) {
         "expect /Pad/Touched\n"
         "drag Pad to Goal frames 10\n"
         "long-press /Pad 30\n"
-        "tap @438,812\n");
+        "tap @488,812\n");
     ASSERT_TRUE(result.passed) << result.message << "\n" << report.str();
     Vector2 pad = screenOf(kPadWorld), goal = screenOf(kGoalWorld);
     // Frames count from 1: the tap's press is the first frame the script steps.
@@ -50,6 +50,18 @@ TEST_F(DriveTest, TapsDragsAndPressesReachTheSceneThroughTheInputPath) {
     };
     EXPECT_EQ(driveRecord().events, expected);
     EXPECT_EQ(driveRecord().moves, 10 + 30);
+}
+
+// The UI's event system hears the driver's taps as a player's: on the label's text (rich tags
+// read as shown) and on the button's path.
+TEST_F(DriveTest, TapsReachUiButtonsByTextAndByPath) {
+    auto result = drive(
+        "wait-for \"Go now\"\n"
+        "tap \"Go now\"\n"
+        "tap /Canvas/Go\n"
+        "expect no \"Go <b>now</b>\"\n");
+    ASSERT_TRUE(result.passed) << result.message << "\n" << report.str();
+    EXPECT_EQ(driveRecord().clicks, 2);
 }
 
 // Each failure names the script line it happened at and what went wrong.
@@ -120,6 +132,8 @@ TEST_F(DriveTest, PicturesAndTreesShowTheGame) {
     EXPECT_NE(report.str().find("  Eye [Camera]\n"), std::string::npos) << report.str();
     EXPECT_NE(report.str().find("  Pad [TouchPad]\n    Touched (inactive)\n"), std::string::npos);
     EXPECT_NE(report.str().find("\nPad [TouchPad]\n  Touched (inactive)\n"), std::string::npos);
+    EXPECT_NE(report.str().find("    Caption (inactive) [RectTransform, Text \"Menu_Title\"]\n"),
+              std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(out / "fixture.braxo.log"));
 }
 

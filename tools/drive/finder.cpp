@@ -3,11 +3,16 @@
 #include <ostream>
 #include <set>
 
+#include "engine/base/text.h"
 #include "engine/device/system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_markup.h"
 
 namespace Braxo::Drive {
 namespace {
@@ -18,6 +23,32 @@ void alertTexts(const Alerts& alerts, std::vector<ShownText>& out) {
     if (!alert->title.empty()) out.push_back({alert->title, {}});
     if (!alert->message.empty()) out.push_back({alert->message, {}});
     for (const auto& button : alert->buttons) out.push_back({button, {}});
+}
+
+// The text as it reads on the screen, its rich-text tags taken out.
+std::string plainText(const Text& text) {
+    std::string out;
+    for (const StyledChar& c : parseMarkup(text.text(), text.supportRichText())) appendUtf8(out, c.c);
+    return out;
+}
+
+void componentTexts(std::vector<ShownText>& out) {
+    for (auto& found : findComponents(Text::staticType())) {
+        auto* text = static_cast<Text*>(found.get());
+        if (!text || !text->isActiveAndEnabled()) continue;
+        std::string shown = plainText(*text);
+        if (!shown.empty()) out.push_back({std::move(shown), text->object()});
+    }
+}
+
+// The centre of a UI object's rectangle on the screen.
+std::optional<Vector2> throughCanvas(const GameObject& object) {
+    auto rect = object.getComponent<RectTransform>();
+    Canvas* canvas = Canvas::of(object);
+    if (!rect || !canvas) return std::nullopt;
+    Vector3 corners[4];
+    rect->worldCorners(corners);
+    return canvas->worldToScreen((corners[0] + corners[2]) * 0.5f);
 }
 
 // The live scenes: the loaded ones, and those of objects kept across scenes.
@@ -63,6 +94,7 @@ void printObject(std::ostream& out, const GameObject& object, int depth) {
             if (component->isDestroyed()) continue;
             out << (first ? "" : ", ") << component->type().shortName();
             if (!component->enabled()) out << " (off)";
+            if (auto* text = dynamic_cast<const Text*>(component.get())) out << " \"" << text->text() << "\"";
             first = false;
         }
         out << "]";
@@ -75,6 +107,7 @@ void printObject(std::ostream& out, const GameObject& object, int depth) {
 
 std::vector<ShownText> shownTexts(const Alerts& alerts) {
     std::vector<ShownText> out;
+    componentTexts(out);
     alertTexts(alerts, out);
     return out;
 }
@@ -129,6 +162,7 @@ std::optional<Vector2> touchPoint(const Target& target, const Alerts& alerts, Ve
                   : "there is no " + target.describe();
         return std::nullopt;
     }
+    if (auto point = throughCanvas(*object)) return point;
     return throughCamera(*object, why);
 }
 
