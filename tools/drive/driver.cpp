@@ -9,8 +9,16 @@
 #include <mutex>
 #include <sstream>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define BRAXO_DRIVE_LEAK_CHECKER 1
+#endif
+#endif
+
 #include "app/game.h"
 #include "engine/base/log.h"
+#include "engine/device/settings.h"
 #include "engine/device/system.h"
 #include "engine/device/window.h"
 #include "engine/net/http.h"
@@ -84,6 +92,16 @@ class FreshFolder {
 
   private:
     std::filesystem::path m_Path;
+};
+
+// The GL driver keeps allocations it makes while it compiles and draws for the life of the process,
+// and is unloaded at exit; a sanitizer build's leak checker would blame them on the game. Frames that
+// draw are left out of the check; the game's logic runs under it in every other frame.
+struct DriverAllocations {
+#ifdef BRAXO_DRIVE_LEAK_CHECKER
+    DriverAllocations() { __lsan_disable(); }
+    ~DriverAllocations() { __lsan_enable(); }
+#endif
 };
 
 DeviceEvent pointer(EventKind kind, Vector2 at) {
@@ -168,6 +186,8 @@ class Run {
         // The game runs headless, with no sound device needed; nothing else in it changes.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The save is the fresh folder, whatever the environment says.
+        ::unsetenv(Settings::environmentName("save_folder").c_str());
         std::error_code ignored;
         std::filesystem::create_directories(m_Out, ignored);
         m_Save = std::make_unique<FreshFolder>();
@@ -490,6 +510,7 @@ class Run {
     }
 
     void picture(const std::string& name) {
+        [[maybe_unused]] DriverAllocations driver;
         frame({}, true);
         auto file = m_Out / (name + ".png");
         std::string error;
