@@ -17,7 +17,9 @@
 #endif
 
 #include "app/game.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/device/files.h"
 #include "engine/device/settings.h"
 #include "engine/device/system.h"
 #include "engine/device/window.h"
@@ -203,32 +205,11 @@ class Run {
 
     void writeGameSettings() {
         if (!m_Server) return;
-        std::ostringstream json;
-        json << "{";
-        bool first = true;
-        for (const auto& [name, value] : m_Server->gameSettings()) {
-            json << (first ? "" : ",") << quoteJson(name) << ":" << quoteJson(value);
-            first = false;
-        }
-        json << "}\n";
-        std::ofstream(m_Save->path() / "game" / "settings.json") << json.str();
-    }
-
-    static std::string quoteJson(std::string_view text) {
-        std::string out = "\"";
-        for (char c : text) {
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-        return out + "\"";
+        Json settings = Json::object();
+        for (const auto& [name, value] : m_Server->gameSettings()) settings.set(name, Json(value));
+        std::string error;
+        if (!writeFileAtomically(m_Save->path() / "game" / "settings.json", settings.dump(2), &error))
+            throw Failure{"cannot write the game's settings: " + error};
     }
 
     void boot() {

@@ -42,7 +42,7 @@ struct Command {
         Press,         // press back|enter|backspace|delete|tab|left|right|up|down|home|end
         Answer,        // answer "Button" [within Ns]
         Png,           // png NAME
-        Tree,          // tree [TARGET]
+        Tree,          // tree [TARGET]; without one, every live scene
         Restart,       // restart
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
     };
