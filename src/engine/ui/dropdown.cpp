@@ -129,7 +129,12 @@ void Dropdown::show() {
         content->setSizeWithCurrentAnchors(1, wanted);
         if (RectTransform* listRect = RectTransform::of(*list)) {
             float spare = listRect->rect().height - content->rect().height;
-            if (spare > 0) listRect->setSizeWithCurrentAnchors(1, listRect->rect().height - spare);
+            if (spare > 0) {
+                // Shorter from below: the list keeps its top edge under the drop-down.
+                Vector2 at = listRect->anchoredPosition();
+                listRect->setSizeWithCurrentAnchors(1, listRect->rect().height - spare);
+                listRect->setAnchoredPosition({at.x, at.y + spare * (1 - listRect->pivot().y)});
+            }
         }
     }
     if (auto scroll = list->getComponentInChildren<ScrollRect>(true); scroll && m_Options.size() > 1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/numbers.h"
 #include "engine/ui/axis.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -13,10 +14,6 @@ namespace {
 
 using detail::axisOf;
 using detail::axisRef;
-
-float clamp01(float v) {
-    return v < 0 ? 0 : (v > 1 ? 1 : v);
-}
 
 // Stretches a rectangle across the other axis and sets its span along `axis`.
 void setSpan(RectTransform& rect, int axis, float from, float to) {
@@ -34,14 +31,14 @@ void setSpan(RectTransform& rect, int axis, float from, float to) {
 // ---- Slider
 
 float Slider::value() const {
-    return m_WholeNumbers ? std::round(m_Value) : m_Value;
+    return m_WholeNumbers ? roundEven(m_Value) : m_Value;
 }
 
 float Slider::clampValue(float v) const {
     float lo = std::min(m_MinValue, m_MaxValue), hi = std::max(m_MinValue, m_MaxValue);
     if (std::isnan(v)) v = lo;
     v = std::clamp(v, lo, hi);
-    if (m_WholeNumbers) v = std::round(v);
+    if (m_WholeNumbers) v = roundEven(v);
     return v;
 }
 
