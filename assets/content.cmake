@@ -3,22 +3,24 @@
 file(GLOB_RECURSE braxo_asset_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
 list(FILTER braxo_asset_sources EXCLUDE REGEX "/(CMakeLists\\.txt|content\\.cmake)$")
 
-# The game's class schema, once it can be dumped, makes the bake check every class, field and
-# handler that scenes and templates name.
-set(BRAXO_CONTENT_SCHEMA "" CACHE FILEPATH "Class schema (JSON) for braxo-bake --schema")
-set(braxo_bake_schema)
-set(braxo_bake_schema_depends)
-if(BRAXO_CONTENT_SCHEMA)
-    set(braxo_bake_schema --schema ${BRAXO_CONTENT_SCHEMA})
-    set(braxo_bake_schema_depends ${BRAXO_CONTENT_SCHEMA})
-endif()
+# The game's classes, dumped from its reflection, against which the bake checks every class, field
+# and handler that scenes and templates name. braxo-schema rewrites the file only when the classes
+# changed, so that a change to game code bakes nothing unless it changed what content may name.
+set(BRAXO_CONTENT_SCHEMA ${CMAKE_BINARY_DIR}/content-schema.json)
+add_custom_command(
+    OUTPUT ${BRAXO_CONTENT_SCHEMA}
+    COMMAND braxo-schema ${BRAXO_CONTENT_SCHEMA}
+    DEPENDS braxo-schema
+    COMMENT "Dumping the class schema"
+    VERBATIM)
 
 set(BRAXO_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
-    COMMAND braxo-bake --quiet --assets ${CMAKE_CURRENT_SOURCE_DIR} --out ${BRAXO_CONTENT_DIR} ${braxo_bake_schema}
+    COMMAND braxo-bake --quiet --assets ${CMAKE_CURRENT_SOURCE_DIR} --out ${BRAXO_CONTENT_DIR}
+            --schema ${BRAXO_CONTENT_SCHEMA}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
-    DEPENDS braxo-bake ${braxo_asset_sources} ${braxo_bake_schema_depends}
+    DEPENDS braxo-bake ${braxo_asset_sources} ${BRAXO_CONTENT_SCHEMA}
     COMMENT "Baking content"
     VERBATIM)
 add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
