@@ -230,13 +230,18 @@ TEST_F(DriveTest, GameTimeWaitsForTheNetworkButNotForHeldRequests) {
     EXPECT_GE(driveRecord().transferDoneAt, 0.35);
     EXPECT_LT(driveRecord().transferDoneAt, 3.0);
 
+    // Held: had the run waited for the reply it would take the server's whole delay; a busy or
+    // instrumented machine still steps three seconds of game time well inside it.
+    constexpr auto kHeldDelay = 2000ms;
+    SlowServer holding(kHeldDelay);
+    driveRecord().requestUrl = holding.url();
     driveRecord().transferDoneAt = -1;
     auto log = std::make_shared<ServerLog>();
     log->held = 1;
     auto started = std::chrono::steady_clock::now();
     result = drive("press end\nwait 3s", fakeServer(log));
     ASSERT_TRUE(result.passed) << result.message;
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kDelay);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kHeldDelay * 3 / 4);
     EXPECT_LT(driveRecord().transferDoneAt, 0);
 }
 
