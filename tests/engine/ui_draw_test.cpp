@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/overlay_gui.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -20,6 +21,29 @@
 #include "render_fixture.h"
 
 namespace Braxo {
+
+class UiToolPanel final : public Component, public OverlayGuiDrawer {
+    BRAXO_OBJECT(UiToolPanel, Component)
+  public:
+    Vector2 scroll;
+    void onOverlayGui() override {
+        OverlayGui::button({0, 0, 200, 48}, "UIを非表示");
+        OverlayGui::beginArea({0, 128, 144, 768});
+        OverlayGui::button("テストプレイ");
+        OverlayGui::button("弾パターンテスト");
+        OverlayGui::endArea();
+        OverlayGui::beginArea({144, 128, 432, 768});
+        scroll = OverlayGui::beginScrollView(scroll);
+        for (int i = 0; i < 30; ++i) {
+            OverlayGui::setContentColor(i == 2 ? Color::yellow() : Color::white());
+            OverlayGui::button(i == 0 ? std::string("何もしない") : "Pattern " + std::to_string(i - 1));
+        }
+        OverlayGui::endScrollView();
+        OverlayGui::endArea();
+    }
+    static void describe(Type<UiToolPanel>&) {}
+};
+
 namespace {
 
 constexpr int kWidth = 576, kHeight = 1024;
@@ -216,6 +240,26 @@ TEST(UiDraw, AWindowWithAListAndTextInThreeLanguages) {
     EXPECT_LT(gold.b, 140);
     Color32 backdrop = pixel({-280, 500});
     EXPECT_LT(backdrop.r, 40);
+}
+
+TEST(UiDraw, TheDeveloperOverlayDrawsOverEverything) {
+    Testing::RenderWorld world(true);
+    if (!world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    auto target = RenderTexture::create(kWidth, kHeight, 1);
+    world.graphics.setScreenSize(kWidth, kHeight);
+    world.graphics.setScreenTarget(Ref<RenderTexture>(target));
+    Input::setScreenSize(kWidth, kHeight);
+    installUi(world.engine, &world.graphics);
+    GameObject::create("Camera")->addComponent<Camera>()->setBackgroundColor(Color(0.3f, 0.5f, 0.3f, 1));
+    GameObject::create("Tools")->addComponent<UiToolPanel>();
+    world.engine.step();
+    Image image = world.graphics.capture();
+    std::string error;
+    ASSERT_TRUE(savePng(image, std::string(BRAXO_BINARY_DIR) + "/ui-overlay.png", error)) << error;
+    // Inside a button the overlay's dark box covers the green backdrop; beside it the backdrop shows.
+    const uint8_t* button = image.at(5, 140);
+    const uint8_t* backdrop = image.at(5, 1000);
+    EXPECT_LT(button[1], backdrop[1]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/overlay_gui.h"
 #include "engine/ui/selectable.h"
 #include "ui_fixture.h"
 
@@ -21,6 +22,12 @@ class UiTally final : public Component, public BeginDragHandler, public DragHand
 
     void OnTap(int value) { ints.push_back(value); }
     void OnPointer(Ref<PointerEventData> data) { ints.push_back(static_cast<int>(data->position.x)); }
+    void SetRow(Ref<GameObject> row, int number, int arrayNumber) {
+        lastRow = row;
+        ints.push_back(number);
+        ints.push_back(arrayNumber);
+    }
+    Ref<GameObject> lastRow;
 
     void onBeginDrag(PointerEventData& e) override {
         drags.push_back("begin");
@@ -39,6 +46,7 @@ class UiTally final : public Component, public BeginDragHandler, public DragHand
     static void describe(Type<UiTally>& type) {
         type.method("OnTap", &UiTally::OnTap);
         type.method("OnPointer", &UiTally::OnPointer);
+        type.method("SetRow", &UiTally::SetRow);
     }
 };
 
@@ -49,6 +57,26 @@ class UiHover final : public Component, public PointerEnterHandler, public Point
     void onPointerEnter(PointerEventData&) override { seen->push_back(gameObject().name() + "+"); }
     void onPointerExit(PointerEventData&) override { seen->push_back(gameObject().name() + "-"); }
     static void describe(Type<UiHover>&) {}
+};
+
+// A developer panel: a switch, then a scrolling list of rows.
+class UiPanel final : public Component, public OverlayGuiDrawer {
+    BRAXO_OBJECT(UiPanel, Component)
+  public:
+    std::vector<std::string> pressed;
+    Vector2 scroll;
+    void onOverlayGui() override {
+        if (OverlayGui::button({0, 0, 200, 48}, "Switch")) pressed.push_back("switch");
+        OverlayGui::beginArea({300, 100, 276, 400});
+        OverlayGui::setContentColor(Color::yellow());
+        OverlayGui::label("Patterns");
+        scroll = OverlayGui::beginScrollView(scroll);
+        for (int i = 0; i < 20; ++i)
+            if (OverlayGui::button("Row " + std::to_string(i))) pressed.push_back(std::to_string(i));
+        OverlayGui::endScrollView();
+        OverlayGui::endArea();
+    }
+    static void describe(Type<UiPanel>&) {}
 };
 
 namespace {
@@ -253,6 +281,47 @@ TEST_F(UiEvents, TogglesInAGroupKeepOneOn) {
     group->setAllowSwitchOff(true);
     tap({0, 0});
     EXPECT_FALSE(group->anyTogglesOn());
+}
+
+}  // namespace
+}  // namespace Braxo
+
+namespace Braxo {
+namespace {
+
+TEST_F(UiEvents, OverlayButtonsAnswerTapsAndItsListsScroll) {
+    auto panel = GameObject::create("Panel")->addComponent<UiPanel>();
+    // Overlay rectangles are screen pixels from the top left; taps here are canvas points.
+    auto at = [](float x, float y) { return Vector2{x - 288, 512 - y}; };
+    tap(at(100, 24));
+    EXPECT_EQ(panel->pressed, (std::vector<std::string>{"switch"}));
+    // The label takes the area's first row; the list starts below it, 52 pixels a row.
+    tap(at(400, 100 + 52 + 52 * 2 + 10));
+    EXPECT_EQ(panel->pressed.back(), "2");
+    // A drag scrolls the list and taps nothing; the list stops at its end.
+    drag(at(400, 450), at(400, 250), 10);
+    EXPECT_EQ(panel->pressed.size(), 2u);
+    EXPECT_GT(panel->scroll.y, 150);
+    drag(at(400, 450), at(400, 0), 10);
+    drag(at(400, 450), at(400, 0), 10);
+    step();
+    EXPECT_FLOAT_EQ(panel->scroll.y, 20 * 52 - (400 - 52));
+    panel->setEnabled(false);
+    tap(at(100, 24));
+    EXPECT_EQ(panel->pressed.size(), 2u);
+}
+
+TEST_F(UiEvents, AnAuthoredCallTakesTheEventsThreeArguments) {
+    auto receiver = GameObject::create("Board")->addComponent<UiTally>();
+    Event<Ref<GameObject>, int, int> onScroll;
+    PersistentCall call;
+    call.target = receiver;
+    call.method = "SetRow";
+    onScroll.addPersistentCall(call);
+    auto row = GameObject::create("Row");
+    onScroll.invoke(row, 4, 9);
+    EXPECT_EQ(receiver->ints, (std::vector<int>{4, 9}));
+    EXPECT_EQ(receiver->lastRow, row);
 }
 
 }  // namespace

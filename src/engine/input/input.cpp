@@ -301,6 +301,16 @@ bool Input::keyUp(Key key) {
     return k >= 0 && k < kKeyCount && state().keys[k].up;
 }
 
+bool Input::anyKeyDown() {
+    auto& s = state();
+    if (s.mouseDown) return true;
+    for (auto& k : s.keys)
+        if (k.down) return true;
+    for (auto& t : s.touches)
+        if (t.phase == TouchPhase::Began) return true;
+    return false;
+}
+
 const std::string& Input::inputString() {
     return state().text;
 }

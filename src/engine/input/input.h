@@ -71,6 +71,8 @@ class Input {
     // The back key: Escape on a desktop.
     static bool backDown() { return keyDown(Key::Back); }
     static bool backReleased() { return keyUp(Key::Back); }
+    // Whether any key, button or finger went down this frame.
+    static bool anyKeyDown();
     // Text committed this frame, UTF-8.
     static const std::string& inputString();
 

@@ -118,7 +118,33 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& registry() {
     return fonts;
 }
 
+std::vector<std::pair<int, Font::TextureRebuilt>>& rebuiltListeners() {
+    static std::vector<std::pair<int, Font::TextureRebuilt>> listeners;
+    return listeners;
+}
+
 }  // namespace
+
+int Font::addTextureRebuiltListener(TextureRebuilt listener) {
+    static int lastId = 0;
+    rebuiltListeners().emplace_back(++lastId, std::move(listener));
+    return lastId;
+}
+
+void Font::removeTextureRebuiltListener(int id) {
+    std::erase_if(rebuiltListeners(), [id](const auto& l) { return l.first == id; });
+}
+
+void Font::notifyTextureRebuilt() {
+    std::vector<std::shared_ptr<Font>> fonts;
+    {
+        std::lock_guard lock(registryMutex());
+        for (auto& [name, font] : registry()) fonts.push_back(font);
+    }
+    auto listeners = rebuiltListeners();
+    for (auto& font : fonts)
+        for (auto& [id, listener] : listeners) listener(*font);
+}
 
 Font::Font() = default;
 Font::~Font() = default;

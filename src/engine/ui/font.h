@@ -2,6 +2,7 @@
 // can mix English, Japanese and Chinese. Faces are found by file name under /usr/share/fonts.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,14 @@ class Font final : public Object {
     float lineHeight(float size) const;
     float ascent(float size) const;
     float descent(float size) const;
+
+    // Called for every font when the glyph texture that texts draw from was started afresh (it
+    // fills up when very many sizes and characters are shown); texts lay themselves out again.
+    using TextureRebuilt = std::function<void(Font&)>;
+    static int addTextureRebuiltListener(TextureRebuilt listener);
+    static void removeTextureRebuiltListener(int id);
+    // Engine-internal: tells the listeners.
+    static void notifyTextureRebuilt();
 
     // The faces tried in order for a style; the first is the family's own.
     const std::vector<std::shared_ptr<detail::FontFace>>& faces(FontStyle style) const;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/render/texture.h"
+#include "engine/ui/font.h"
 #include "engine/ui/font_face.h"
 
 namespace Braxo::detail {
@@ -55,7 +56,9 @@ void GlyphAtlas::reset() {
 }
 
 void GlyphAtlas::beginFrame() {
-    if (m_State->full) reset();
+    if (!m_State->full) return;
+    reset();
+    Font::notifyTextureRebuilt();
 }
 
 Texture& GlyphAtlas::texture() {

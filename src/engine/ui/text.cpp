@@ -64,6 +64,10 @@ const TextLayout& Text::cached(const TextSettings& s, int slot) const {
     return cache.layout;
 }
 
+void Text::fontTextureChanged() {
+    for (auto& c : m_Cache) c = Cache{};
+}
+
 const TextLayout& Text::layout() const {
     return cached(settings(), kDrawn);
 }
@@ -95,12 +99,13 @@ void Text::populateMesh(UiMesh& mesh, float pixelsPerUnit) {
     mesh.clear();
     RectTransform* rt = RectTransform::of(gameObject());
     if (!rt) return;
-    Rect r = rt->rect();
-    const TextLayout& laid = layout();
-    Color base = drawColor();
-    Color effects = base;  // what multiplies a tag's own colour: tint and fades
-    effects.r = effects.g = effects.b = 1;
-    effects = effects * tint();
+    appendTextMesh(mesh, layout(), rt->rect(), drawColor(), tint(), pixelsPerUnit);
+}
+
+void appendTextMesh(UiMesh& mesh, const TextLayout& laid, Rect r, Color base, Color tint,
+                    float pixelsPerUnit) {
+    // What multiplies a colour tag's own colour: the tint and the fades, not the text's colour.
+    Color effects = tint;
     effects.a = base.a;
     auto& atlas = detail::GlyphAtlas::instance();
     float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;

@@ -48,6 +48,9 @@ class Text final : public Graphic, public LayoutInput {
     float flexibleWidth() const override { return -1; }
     float flexibleHeight() const override { return -1; }
 
+    // Forgets the kept layouts, after the font's glyph texture was started afresh.
+    void fontTextureChanged();
+
     // The text as laid out in its rectangle now.
     const TextLayout& layout() const;
     TextSettings settings() const;
@@ -80,5 +83,9 @@ class Text final : public Graphic, public LayoutInput {
     };
     mutable Cache m_Cache[3];
 };
+
+// Appends the glyph quads of a laid-out text placed in `rect`; they sample the glyph texture.
+void appendTextMesh(UiMesh& mesh, const TextLayout& layout, Rect rect, Color color, Color tint,
+                    float pixelsPerUnit);
 
 }  // namespace Braxo

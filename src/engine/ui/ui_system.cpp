@@ -15,6 +15,7 @@
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/overlay_gui.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
@@ -88,6 +89,7 @@ void drawCanvases(Camera* camera, QuadBatch& batch) {
         if (own != camera) continue;
         drawCanvas(*canvas, batch);
     }
+    if (!camera) OverlayGui::draw(batch);
 }
 
 }  // namespace detail
@@ -100,6 +102,7 @@ void installUi(Engine& engine, Graphics* graphics) {
             if (EventSystem* events = EventSystem::current()) events->process();
             Graphic::stepFades(Time::kFrameSeconds);
             Selectable::refreshAll();
+            OverlayGui::runFrame();
         },
         -900);
     engine.addSystem(FrameStage::Layout, [] { detail::layoutCanvases(); });
