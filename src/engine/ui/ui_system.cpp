@@ -11,13 +11,21 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/overlay_gui.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace Braxo {
 
@@ -93,6 +101,35 @@ void drawCanvases(Camera* camera, QuadBatch& batch) {
 }
 
 }  // namespace detail
+
+void registerUiTypes() {
+    registerType<RectTransform>();
+    registerType<Canvas>();
+    registerType<CanvasScaler>();
+    registerType<CanvasGroup>();
+    registerType<EventSystem>();
+    registerType<Graphic>();
+    registerType<Text>();
+    registerType<Picture>();
+    registerType<Shadow>();
+    registerType<Outline>();
+    registerType<Mask>();
+    registerType<Button>();
+    registerType<Toggle>();
+    registerType<ToggleGroup>();
+    registerType<Slider>();
+    registerType<Scrollbar>();
+    registerType<Dropdown>();
+    registerType<InputField>();
+    registerType<ScrollRect>();
+    registerType<EventTrigger>();
+    registerType<LayoutElement>();
+    registerType<HorizontalLayoutGroup>();
+    registerType<VerticalLayoutGroup>();
+    registerType<GridLayoutGroup>();
+    registerType<ContentSizeFitter>();
+    registerType<Font>();
+}
 
 void installUi(Engine& engine, Graphics* graphics) {
     installInput(engine);

@@ -13,6 +13,9 @@ class QuadBatch;
 // when there is one.
 void installUi(Engine& engine, Graphics* graphics = nullptr);
 
+// Makes every UI component known to creation by class name ("Braxo.Button").
+void registerUiTypes();
+
 namespace detail {
 // Lays out every enabled root canvas: canvas sizes, anchors, groups and fitters.
 void layoutCanvases();
