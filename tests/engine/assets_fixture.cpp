@@ -6,6 +6,7 @@
 #include "bake/bake.h"
 #include "bake/error.h"
 #include "engine/assets/schema.h"
+#include "engine/ui/selectable.h"
 
 namespace Braxo::Testing {
 
@@ -84,6 +85,8 @@ object:
       m_Muzzle: Body/Muzzle
       m_Notes: assets/props/notes.txt
       m_OnLit: {method: OnLit, target: Body, args: [7]}
+    - class: Braxo.Button
+      onClick: [{method: OnLit, target: Body, args: [9]}, {method: Light}]
   children:
     - name: Body
       position: [0, 1, 0]
@@ -125,6 +128,7 @@ BakedContent::BakedContent() {
     registerType<Glow>();
     registerType<Beacon>();
     registerType<Tuning>();
+    registerType<Button>();
     for (const auto& [path, text] : kSources) write(m_Folder / "assets" / path, text);
     write(m_Folder / "schema.json", contentSchema().dump());
     Bake::BakeOptions options{m_Folder / "assets", m_Folder / "out", m_Folder / "schema.json"};

@@ -5,6 +5,7 @@
 #include "bake/bundle_writer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/selectable.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -57,6 +58,11 @@ TEST_F(TemplateTest, CopiesOfATemplateHaveItsFieldsPlacementAndLinksIntoThemselv
     EXPECT_EQ(firstSignal->m_Calls, 1);
     EXPECT_EQ(firstSignal->m_Last, 7);
     EXPECT_EQ(secondSignal->m_Calls, 0);
+
+    // A widget's event takes handlers as its authored calls, bound to the component with the method.
+    second->getComponent<Button>()->onClick().invoke();
+    EXPECT_EQ(secondSignal->m_Calls, 2);  // once by the click, once by the beacon it lit
+    EXPECT_EQ(firstSignal->m_Calls, 1);
     EXPECT_FALSE(log.contains("error")) << log.text();
 }
 

@@ -11,8 +11,36 @@ struct Adapter {
 
     void fields(const TypeInfo& type, Json& object, const std::string& path);
     void value(const FieldType& type, Json& value, const std::string& path);
+    HandlerBinding binding(const Json& written, const std::string& path);
     Json handler(const Json& written, const std::string& path);
+    Json eventCalls(const Json& written, const TypeInfo& callType, const std::string& path);
 };
+
+bool isHandler(const Json& v) {
+    return v.isObject() && v.contains("method");
+}
+
+bool isHandlerList(const Json& v) {
+    if (!v.isArray() || v.size() == 0) return false;
+    for (const Json& item : v.elements())
+        if (!isHandler(item)) return false;
+    return true;
+}
+
+// An event record lists its calls in a field "calls" whose records have a "target" link and a
+// "method"; the type of those records, or none.
+const TypeInfo* eventCallType(const TypeInfo& type) {
+    const FieldInfo* calls = type.field("calls");
+    if (!calls || calls->type->kind != FieldKind::List || calls->type->element->kind != FieldKind::Record)
+        return nullptr;
+    const TypeInfo* call = calls->type->element->target();
+    const FieldInfo* target = call->field("target");
+    const FieldInfo* method = call->field("method");
+    if (!target || target->type->kind != FieldKind::Link || !method ||
+        method->type->kind != FieldKind::String)
+        return nullptr;
+    return call;
+}
 
 // The member names of a group of numbers, in the order content lists them.
 std::vector<const char*> groupNames(FieldKind kind) {
@@ -83,8 +111,13 @@ void Adapter::value(const FieldType& type, Json& v, const std::string& path) {
             return;
         }
         case FieldKind::Record:
-            if (type.target() == &typeOf<HandlerBinding>() && v.isObject() && v.contains("method")) {
+            if (type.target() == &typeOf<HandlerBinding>() && isHandler(v)) {
                 v = handler(v, path);
+                return;
+            }
+            if (const TypeInfo* call = eventCallType(*type.target());
+                call && (isHandler(v) || isHandlerList(v))) {
+                v = eventCalls(v, *call, path);
                 return;
             }
             fields(*type.target(), v, path);
@@ -105,7 +138,7 @@ void Adapter::value(const FieldType& type, Json& v, const std::string& path) {
     }
 }
 
-Json Adapter::handler(const Json& written, const std::string& path) {
+HandlerBinding Adapter::binding(const Json& written, const std::string& path) {
     HandlerBinding binding;
     binding.method = written["method"].asString();
     if (const Json* target = written.find("target"); target && target->isString())
@@ -120,11 +153,58 @@ Json Adapter::handler(const Json& written, const std::string& path) {
     }
     if (binding.method.empty()) out.errors.push_back(path + ": a handler needs a method");
     out.handlers.push_back(binding);
+    return binding;
+}
+
+Json Adapter::handler(const Json& written, const std::string& path) {
+    HandlerBinding b = binding(written, path);
     Json record = Json::object();
-    record.set("target", binding.target);
-    record.set("method", binding.method);
-    record.set("argument", binding.argument);
+    record.set("target", b.target);
+    record.set("method", b.method);
+    record.set("argument", b.argument);
     return record;
+}
+
+// Each handler becomes one call of the event. Its target is written for the link resolver as the
+// object's path and the method, so that it links to the component that has the method; its
+// argument picks the argument kind by the enumeration's names ("Int", "Float", "String", "Bool")
+// and sets the matching "intArgument" (and so on) field.
+Json Adapter::eventCalls(const Json& written, const TypeInfo& callType, const std::string& path) {
+    Json calls = Json::array();
+    const Json::Array single{written};
+    const Json::Array& handlers = written.isArray() ? written.elements() : single;
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        std::string at = written.isArray() ? path + "[" + std::to_string(i) + "]" : path;
+        HandlerBinding b = binding(handlers[i], at);
+        Json target = Json::object();
+        target.set("path", b.target);
+        target.set("method", b.method);
+        Json call = Json::object();
+        call.set("target", std::move(target));
+        call.set("method", b.method);
+        if (!b.argument.empty()) {
+            Json argument = Json::parse(b.argument).value;
+            const char* kind = argument.isBool()      ? "Bool"
+                               : argument.isInteger() ? "Int"
+                               : argument.isNumber()  ? "Float"
+                               : argument.isString()  ? "String"
+                                                      : nullptr;
+            std::string field =
+                kind ? std::string(1, char(kind[0] - 'A' + 'a')) + (kind + 1) + "Argument" : "";
+            const FieldInfo* argumentKind = callType.field("argument");
+            if (!kind || !callType.field(field) || !argumentKind ||
+                argumentKind->type->kind != FieldKind::Enum) {
+                out.errors.push_back(at + ": this event takes no argument like " + b.argument);
+            } else {
+                call.set("argument", kind);
+                call.set(field, std::move(argument));
+            }
+        }
+        calls.push(std::move(call));
+    }
+    Json event = Json::object();
+    event.set("calls", std::move(calls));
+    return event;
 }
 
 }  // namespace

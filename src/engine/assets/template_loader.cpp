@@ -65,6 +65,7 @@ class TreeBuilder {
     GameObject* findNamed(GameObject& below, std::string_view name, bool includeSelf) const;
     Ref<Object> resolve(const FieldInfo& field, const std::string& written, GameObject& owner,
                         const std::string& where);
+    Ref<Object> handlerTarget(const std::string& path, const std::string& method, GameObject& owner) const;
     Ref<Object> objectAs(GameObject& object, const TypeInfo& wanted, const std::string& what,
                          const std::string& where);
     void error(const std::string& message) const { m_Context.error(message); }
@@ -196,6 +197,8 @@ void TreeBuilder::setFields(const Pending& pending) {
 
     LinkResolver links = [&](const FieldInfo& field, const Json& written) -> Ref<Object> {
         if (written.isNull()) return {};
+        if (written.isObject() && written["path"].isString() && written["method"].isString())
+            return handlerTarget(written["path"].asString(), written["method"].asString(), owner);
         if (!written.isString()) {
             error(where + ": link '" + field.name + "' must be a path");
             return {};
@@ -252,6 +255,17 @@ GameObject* TreeBuilder::findNamed(GameObject& below, std::string_view name, boo
     for (Transform* child : below.transform().children())
         if (GameObject* found = findNamed(child->gameObject(), name, true)) return found;
     return nullptr;
+}
+
+// The component of the object at `path` that has the method; the checks after reading report a
+// missing object or method.
+Ref<Object> TreeBuilder::handlerTarget(const std::string& path, const std::string& method,
+                                       GameObject& owner) const {
+    GameObject* object = findPath(owner, path);
+    if (!object) return {};
+    for (const auto& component : object->components())
+        if (component->type().method(method)) return Ref<Object>(component);
+    return {};
 }
 
 Ref<Object> TreeBuilder::objectAs(GameObject& object, const TypeInfo& wanted, const std::string& what,
