@@ -14,49 +14,11 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/event_trigger.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/mask.h"
-#include "engine/ui/picture.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace Braxo {
 
 namespace {
-
-void registerUiTypes() {
-    registerType<RectTransform>();
-    registerType<Canvas>();
-    registerType<CanvasScaler>();
-    registerType<CanvasGroup>();
-    registerType<Text>();
-    registerType<Picture>();
-    registerType<Shadow>();
-    registerType<Outline>();
-    registerType<Mask>();
-    registerType<Button>();
-    registerType<Toggle>();
-    registerType<ToggleGroup>();
-    registerType<Slider>();
-    registerType<Scrollbar>();
-    registerType<Dropdown>();
-    registerType<InputField>();
-    registerType<ScrollRect>();
-    registerType<EventTrigger>();
-    registerType<LayoutElement>();
-    registerType<HorizontalLayoutGroup>();
-    registerType<VerticalLayoutGroup>();
-    registerType<GridLayoutGroup>();
-    registerType<ContentSizeFitter>();
-}
 
 void registerMotionTypes() {
     registerType<Animator>();
