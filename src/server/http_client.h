@@ -20,7 +20,6 @@
 #include "server/request_param_base.h"
 
 namespace Braxo {
-class HttpClient;
 class HttpTransfer;
 }  // namespace Braxo
 
@@ -34,13 +33,6 @@ struct cErrorState {
         type.field("error_code", &cErrorState::error_code);
         type.field("error_text", &cErrorState::error_text);
     }
-};
-
-// Where requests go and how they are sealed; the application sets it once from its settings.
-struct cServerConnection {
-    HttpClient* transport = nullptr;  // the process's transfer engine
-    std::string baseAddress;          // the controller, "/", the action and "/" follow it
-    std::string protocolKey;          // 16 characters
 };
 
 class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
@@ -60,8 +52,8 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     // Seconds of unscaled game time that a posted request waits for its reply.
     static constexpr float TIME_OUT_LIMIT = 60.0f;
 
-    static void Connect(cServerConnection connection);
-    static const cServerConnection& connection();
+    // The protocol key: a deployment setting, never a constant.
+    static std::string ProviderKey();
 
     // Makes the request and starts it: the base fields of the record are filled, the record is
     // written as JSON once, and the request routine starts on the persistent game manager (its first
@@ -138,7 +130,6 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     ~cHttpClient();
 
   private:
-    struct Private;
     cHttpClient() = default;
     static Routine requestResponse(std::shared_ptr<cHttpClient> self);
     void start();

@@ -61,6 +61,9 @@ enum class eListenerType : int32_t {
     FirebaseOverwrite = 1024,
     PreRegistration = 1025,
 
+    // Group 6, gift.
+    AddSocialShareCompleteReward = 6009,
+
     // Group 15, launch.
     CheckLaunchInfo = 15000,
 

@@ -20,7 +20,7 @@ namespace Braxo::Network {
 
 class cHttpClient;
 struct cListenerParameter;
-struct cUserInfo;
+class cUserInfo;
 
 // Group 1, user.
 class iUserInfoListener;
@@ -45,6 +45,8 @@ class IFirebaseCheckListener;
 class IFirebaseCheckRegistListener;
 class IFirebaseOverwriteListener;
 class IPreRegistrationListener;
+// Group 6, gift.
+class IAddSocialShareCompleteRewardListener;
 // Group 15, launch; 16, tutorial.
 class iCheckLaunchListener;
 class iUpdateTutorialStateListener;
@@ -114,8 +116,14 @@ class cNetworkListenerManager {
     static void FirebaseSignOut();
     static void SendPreRegistrationReward(IPreRegistrationListener* listener);
 
+    // Group 6, gift (the share reward of the overlay panels).
+    static void AddSocialShareCompleteReward(IAddSocialShareCompleteRewardListener* listener);
+
     // Group 15, launch.
     static void checkLaunchInfo(iCheckLaunchListener* listener);
+    // The launch check's failure: the listener hears, the session keeps the code, and 49 sends the
+    // next check to the review server.
+    static void failedLaunch(const cListenerParameter& listenerParameter, int errorCode);
 
     // Group 16, tutorial.
     static void updateTutorialState(iUpdateTutorialStateListener* listener, eTutorialType tutorialType);

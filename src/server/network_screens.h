@@ -35,6 +35,8 @@ class iNetworkScreens {
     virtual void destroyCurrentWindow() = 0;
     // A dialog without buttons, with input switched off: the game stays on it.
     virtual void openServiceStopped(const std::string& title, const std::string& text) = 0;
+    // The localised text of a key.
+    virtual std::string localize(const std::string& key) const = 0;
     // The screens' part of leaving for a fresh start: no current window and none to return to, the
     // back key, input and view changes by the shortcut bar enabled.
     virtual void resetParameters() = 0;

@@ -86,5 +86,8 @@ void addUserRoutes(cReplyRoutes& routes);
 void addLaunchRoutes(cReplyRoutes& routes);
 void addTutorialRoutes(cReplyRoutes& routes);
 void addPurchaseRoutes(cReplyRoutes& routes);
+void addSocialShareRoutes(cReplyRoutes& routes);
+// Part of the user group: the account-link replies.
+void addAccountLinkRoutes(cReplyRoutes& routes);
 
 }  // namespace Braxo::Network

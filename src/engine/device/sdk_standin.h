@@ -1,0 +1,45 @@
+// Stands in for the publisher's SDK on a desktop, so that the game's real login, purchase, share
+// and tracking paths run. It signs in one user for each save, asks before every purchase through
+// the native alert, says that no money moves, and has the game's server credit what it sold through
+// the crediting call that the game installs.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/device/sdk_interface.h"
+
+namespace Braxo {
+
+class Alerts;
+
+class SdkStandIn final : public PublisherSdk {
+  public:
+    // Credits a purchase of the product with the server; `done` receives whether it was credited.
+    using Creditor =
+        std::function<void(const std::string& productId, std::function<void(bool credited)> done)>;
+
+    // `saveFolder` gives the user id, which stays the same for a save and is new for a fresh one.
+    SdkStandIn(Alerts& alerts, std::filesystem::path saveFolder);
+
+    void call(std::string_view method, const std::vector<std::string>& arguments) override;
+    void setCreditor(Creditor creditor) { m_Creditor = std::move(creditor); }
+
+    // The publisher user id of this save.
+    const std::string& userId() const { return m_UserId; }
+    // The tracking events received, oldest first, as "name: message".
+    const std::vector<std::string>& trackedEvents() const { return m_Tracked; }
+
+  private:
+    void login();
+    void buy(const std::string& productId);
+
+    Alerts& m_Alerts;
+    std::string m_UserId;
+    Creditor m_Creditor;
+    std::vector<std::string> m_Tracked;
+};
+
+}  // namespace Braxo

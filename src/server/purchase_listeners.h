@@ -1,0 +1,50 @@
+// Listener interfaces of the purchase actions.
+#pragma once
+
+#include <string>
+
+#include "server/listener.h"
+
+namespace Braxo::Network {
+
+struct cRegistPurchaseResultInfo;
+struct cGemShopBuyInfo;
+struct cPurchaseLimitInfo;
+struct ResponseGetPurchaseInfo;
+struct ResponseGetTotalCharge;
+struct ResponseCheckWeeklyPackage;
+struct ResponseCheckDailyPackage;
+
+class iPurchaseInfoListener : public virtual iNetworkListenerBase {
+  public:
+    virtual void onSuccessRegistPurchaseInfo(cReply<cRegistPurchaseResultInfo> info) = 0;
+    virtual void onFailedRegistPurchaseInfo(int errorCode) = 0;
+    virtual void onSuccessResultPurchaseInfo(cReply<cGemShopBuyInfo> info) = 0;
+    virtual void onFailedResultPurchaseInfo(int errorCode) = 0;
+};
+class iGetPurchaseLimitListener : public virtual iNetworkListenerBase {
+  public:
+    virtual void onSuccessGetPurchaseLimit(cReply<cPurchaseLimitInfo> info) = 0;
+    virtual void onFailedGetPurchaseLimit(int errorCode) = 0;
+};
+class IGetPurchaseInfoListener : public virtual iNetworkListenerBase {
+  public:
+    virtual void OnSuccessGetPurchaseInfo(cReplyArray<ResponseGetPurchaseInfo> responseArray) = 0;
+};
+// The total-charge failure is answered too, so that a purchase waiting for the total can end.
+class IRuvoResultPurchaseListener : public virtual iNetworkListenerBase {
+  public:
+    virtual void OnRuvoResultPurchaseResponse(const std::string& response) = 0;
+    virtual void OnGetTotalChargeResponse(cReply<ResponseGetTotalCharge> response) = 0;
+    virtual void OnGetTotalChargeFailure(int errorCode) = 0;
+};
+class ICheckWeeklyPackageListener : public virtual iNetworkListenerBase {
+  public:
+    virtual void GetAvailableWeeklyPackages(cReplyArray<ResponseCheckWeeklyPackage> responseArray) = 0;
+};
+class ICheckDailyPackageListener : public virtual iNetworkListenerBase {
+  public:
+    virtual void GetAvailableDailyPackages(cReplyArray<ResponseCheckDailyPackage> responseArray) = 0;
+};
+
+}  // namespace Braxo::Network

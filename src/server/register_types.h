@@ -1,0 +1,8 @@
+// Makes the server folder's components known to creation by name.
+#pragma once
+
+namespace Braxo::Network {
+
+void registerServerTypes();
+
+}  // namespace Braxo::Network
