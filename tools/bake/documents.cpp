@@ -30,12 +30,23 @@ std::string wholeReference(const std::string& text) {
 
 Node substitute(const Node& node, const std::map<std::string, Node>& values) {
     if (node.isString()) {
-        std::string name = wholeReference(node.asString());
+        // "-$name" standing alone is the number negated: the mirror image of a placement.
+        const bool negated = node.asString().starts_with("-$");
+        std::string name = wholeReference(negated ? node.asString().substr(1) : node.asString());
         if (!name.empty()) {
             auto it = values.find(name);
             if (it == values.end())
                 throw SourceError(node.where().file, node.where().line, "unknown parameter '$" + name + "'");
             Node copy = it->second;
+            if (negated) {
+                if (copy.type() == Node::Type::Int)
+                    copy = Node::integer(-copy.asInt(), node.where());
+                else if (copy.type() == Node::Type::Float)
+                    copy = Node::number(-copy.asFloat(), node.where());
+                else
+                    throw SourceError(node.where().file, node.where().line,
+                                      "'-$" + name + "' needs a number, not " + std::string(copy.typeName()));
+            }
             copy.setWhere(node.where());
             return copy;
         }

@@ -12,6 +12,7 @@
 #include "engine/render/render_state.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/shape.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
@@ -607,6 +608,7 @@ void registerRenderTypes() {
     registerType<MeshHolder>();
     registerType<MeshRenderer>();
     registerType<SpriteRenderer>();
+    registerType<Shape>();
     registerType<LineRenderer>();
     registerType<TrailRenderer>();
     registerType<Mesh>();

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shape.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "render_fixture.h"
+
+namespace Braxo {
+namespace {
+
+struct KindCase {
+    ShapeKind kind;
+    Vector3 size, pivot;
+    Bounds expected;
+    bool closed;  // a solid whose faces all look away from its middle
+};
+
+Ref<Shape> makeShape(ShapeKind kind, Vector3 size = {1, 1, 1}, Vector3 pivot = {}) {
+    auto shape = GameObject::create("Part")->addComponent<Shape>();
+    shape->setKind(kind);
+    shape->setSize(size);
+    shape->setPivot(pivot);
+    shape->apply();
+    return shape;
+}
+
+TEST(RenderShape, EveryKindFillsItsBoxAroundThePivotAndFacesOut) {
+    Testing::RenderWorld world;
+    const KindCase cases[] = {
+        {ShapeKind::Cube, {2, 1, 1}, {}, Bounds({0, 0, 0}, {2, 1, 1}), true},
+        {ShapeKind::Sphere, {1, 1, 1}, {0, -0.5f, 0}, Bounds({0, 0.5f, 0}, {1, 1, 1}), true},
+        {ShapeKind::Cylinder, {0.5f, 2, 0.5f}, {0, 0.5f, 0}, Bounds({0, -1, 0}, {0.5f, 2, 0.5f}), true},
+        {ShapeKind::Cone, {1, 1, 1}, {}, Bounds({0, 0, 0}, {1, 1, 1}), true},
+        {ShapeKind::Capsule, {0.4f, 1, 0.4f}, {}, Bounds({0, 0, 0}, {0.4f, 1, 0.4f}), true},
+        {ShapeKind::Dome, {1, 0.5f, 1}, {0, -0.5f, 0}, Bounds({0, 0.25f, 0}, {1, 0.5f, 1}), true},
+        {ShapeKind::Torus, {1, 1, 1}, {}, Bounds({0, 0, 0}, {1, 0.175f, 1}), false},
+        {ShapeKind::Quad, {2, 3, 1}, {}, Bounds({0, 0, 0}, {2, 3, 0}), false},
+        {ShapeKind::Plane, {4, 1, 4}, {0.5f, 0, 0}, Bounds({-2, 0, 0}, {4, 0, 4}), false},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(enumName(c.kind));
+        Ref<Shape> shape = makeShape(c.kind, c.size, c.pivot);
+        Ref<Mesh> mesh = shape->gameObject().getComponent<MeshHolder>()->sharedMesh();
+        ASSERT_TRUE(mesh);
+        const Bounds b = mesh->bounds();
+        // Round kinds are polygons inside their circles: across, they may fall a little short.
+        for (int axis = 0; axis < 3; ++axis) {
+            const float want = (&c.expected.extents.x)[axis], got = (&b.extents.x)[axis];
+            EXPECT_NEAR((&b.center.x)[axis], (&c.expected.center.x)[axis], 0.01f) << "axis " << axis;
+            EXPECT_LE(got, want + 0.001f) << "axis " << axis;
+            EXPECT_GE(got, want * 0.94f - 0.001f) << "axis " << axis;
+        }
+        // Culling keeps faces wound this way; a face the other way round would vanish.
+        const auto& v = mesh->vertices();
+        const auto& n = mesh->normals();
+        const auto& t = mesh->triangles();
+        ASSERT_FALSE(t.empty());
+        for (size_t i = 0; i < t.size(); i += 3) {
+            const Vector3 face = Vector3::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+            const Vector3 middle = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) * (1.0f / 3);
+            const Vector3 normal = n[t[i]] + n[t[i + 1]] + n[t[i + 2]];
+            ASSERT_GT(Vector3::dot(face, normal), 0) << "triangle " << i / 3 << " is lit from behind";
+            if (c.closed) ASSERT_GT(Vector3::dot(face, middle - b.center), 0) << "triangle " << i / 3;
+        }
+    }
+}
+
+TEST(RenderShape, ShapesThatLookAlikeShareMeshAndMaterialAndKeepWhatTheyAreGiven) {
+    Testing::RenderWorld world;
+    Ref<Shape> a = makeShape(ShapeKind::Sphere), b = makeShape(ShapeKind::Sphere);
+    auto rendererOf = [](const Ref<Shape>& s) { return s->gameObject().getComponent<MeshRenderer>(); };
+    auto meshOf = [](const Ref<Shape>& s) {
+        return s->gameObject().getComponent<MeshHolder>()->sharedMesh();
+    };
+    EXPECT_EQ(meshOf(a), meshOf(b));
+    EXPECT_EQ(rendererOf(a)->sharedMaterial(), rendererOf(b)->sharedMaterial());
+    EXPECT_EQ(rendererOf(a)->sharedMaterial()->shader()->name(), "Braxo/Toon");
+
+    b->setColor(Color(1, 0, 0, 1));
+    b->apply();
+    EXPECT_EQ(meshOf(a), meshOf(b));
+    EXPECT_NE(rendererOf(a)->sharedMaterial(), rendererOf(b)->sharedMaterial());
+    EXPECT_EQ(rendererOf(b)->sharedMaterial()->color(), Color(1, 0, 0, 1));
+
+    // A copy of a live part keeps the material game code tinted, not the shape's own.
+    rendererOf(b)->material()->setColor(Color(0, 1, 0, 1));
+    Ref<GameObject> copy = instantiate(b->gameObject());
+    EXPECT_EQ(copy->getComponent<MeshRenderer>()->sharedMaterial()->color(), Color(0, 1, 0, 1));
+    EXPECT_EQ(copy->getComponents<MeshRenderer>().size(), 1u);
+}
+
+TEST(RenderShape, ATemplatePartComesAliveWithItsLookSetByName) {
+    Testing::RenderWorld world;
+    registerRenderTypes();
+    auto part = GameObject::createTemplate("Part");
+    Ref<Component> added = part->addComponent("Braxo.Shape");
+    ASSERT_TRUE(added);
+    EXPECT_FALSE(part->getComponent<MeshRenderer>());  // nothing in a template runs
+    const TypeInfo& type = added->type();
+    ASSERT_TRUE(type.field("rim"));
+    auto shape = added.as<Shape>();
+    shape->setKind(ShapeKind::Cone);
+
+    Ref<GameObject> live = instantiate(*part);
+    Ref<MeshRenderer> renderer = live->getComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(live->getComponent<MeshHolder>()->sharedMesh()->name(), "Cone");
+    EXPECT_TRUE(renderer->isActiveAndEnabled());
+}
+
+}  // namespace
+}  // namespace Braxo
