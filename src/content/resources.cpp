@@ -1,0 +1,417 @@
+#include "content/resources.h"
+
+#include <algorithm>
+
+#include "content/version.h"
+#include "content/www.h"
+#include "core/debug.h"
+#include "core/debug_setting.h"
+#include "core/game_manager.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/asset_types.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Sys {
+
+std::unique_ptr<cResources> cResources::s_instance;
+
+namespace {
+
+constexpr std::string_view kBuiltInPrefix = "Assets/Resources/";
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool isDownload() {
+    return cDebugSetting::assetBundleFrom() == eAssetBundleFrom::DOWNLOAD;
+}
+
+bool contains(const std::vector<std::string>& list, std::string_view name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+std::string_view fileStem(std::string_view path) {
+    std::string_view file = path.substr(path.rfind('/') + 1);
+    return file.substr(0, file.rfind('.'));
+}
+
+// The key of a sprite: beside the listed file of the same name, else under the bundle's name.
+std::string spriteKey(const std::vector<std::string>& paths, std::string_view bundle,
+                      std::string_view sprite) {
+    std::string name = lower(sprite);
+    for (const std::string& path : paths) {
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos && fileStem(path) == name)
+            return path.substr(0, slash) + "/" + name + ".spr";
+    }
+    return format("{0}#{1}", bundle, name);
+}
+
+// Templates made on another platform name their shaders; each is replaced by this platform's own
+// shader of the same name.
+void refreshShaders(GameObject& root) {
+    for (Ref<Component> component : root.getComponentsInChildren(typeOf<Renderer>(), true)) {
+        auto* renderer = static_cast<Renderer*>(component.get());
+        if (!renderer) continue;
+        for (const Ref<Material>& material : renderer->sharedMaterials()) {
+            if (!material || !material->shader()) continue;
+            if (Ref<Shader> found = Shader::find(material->shader()->name())) material->setShader(found);
+        }
+    }
+}
+
+}  // namespace
+
+void cAssetData::Remove() {
+    if (ReferenceCount >= 1 || !m_obj) return;
+    destroyImmediate(Ref<Object>(m_obj));
+    m_obj.reset();
+}
+
+cResources::cResources() {
+    bool low = cSysInfo::isLowMemory();
+    if (low) cDebug::Log("[cResources]Memory Low");
+    m_www.resize(low ? LOW_MEMORY_SLOT_COUNT : SLOT_COUNT);
+}
+
+cResources::~cResources() {
+    for (auto& slot : m_www)
+        if (slot) slot->Dispose();
+}
+
+cResources& cResources::Instance() {
+    if (!s_instance) s_instance.reset(new cResources());
+    return *s_instance;
+}
+
+void cResources::Startup() {
+    if (isDownload()) LoadDependenceAssetBundle();
+}
+
+bool cResources::IsDoneStartup() {
+    if (!isDownload()) return true;
+    return s_instance && s_instance->m_dependenceLists.has_value();
+}
+
+void cResources::Update() {
+    if (!s_instance) return;
+    cResources& self = *s_instance;
+    if (self.m_unloadAsync) self.m_unloadAsync = false;
+    if (self.updateLoad()) return;
+    if (!self.m_assetBundleBuffer) return;
+    if (!self.m_assetBundleBuffer->empty()) {
+        cAssetBundleBox box = std::move(self.m_assetBundleBuffer->front());
+        self.m_assetBundleBuffer->pop_front();
+        self.registAssetBundle(box.m_AssetBundle, box.m_AssetBundleName);
+        if (box.m_AssetBundle) box.m_AssetBundle->unload(false);
+    }
+    if (self.m_assetBundleBuffer && self.m_assetBundleBuffer->empty()) self.m_assetBundleBuffer.reset();
+}
+
+// Busy while an unload runs, before the manifest, with nothing asked for, or while a slot works;
+// otherwise idle, and registration may go on.
+bool cResources::updateLoad() {
+    if (m_unloadAsync || !m_dependenceLists || !m_assetBundleBuffer) return true;
+    if (!m_loadQueue.empty()) {
+        for (size_t i = 0; i < m_www.size(); ++i) {
+            if (m_www[i]) continue;
+            std::string name = std::move(m_loadQueue.front());
+            m_loadQueue.pop_front();
+            startInSlot(i, std::move(name));
+            return true;
+        }
+    }
+    return busySlots() > 0;
+}
+
+void cResources::startInSlot(size_t slot, std::string name) {
+    m_www[slot] = cWWW::Create(std::move(name), true, [](cWWW& www) {
+        if (s_instance)
+            s_instance->onSuccess(www);
+        else
+            www.Dispose();
+    });
+}
+
+size_t cResources::busySlots() const {
+    return std::count_if(m_www.begin(), m_www.end(), [](const auto& slot) { return slot != nullptr; });
+}
+
+void cResources::LoadDependenceAssetBundle() {
+    cResources& self = Instance();
+    if (self.m_dependenceLists || self.isQueued(MANIFEST_FILE) || self.isInSlot(MANIFEST_FILE)) return;
+    for (auto& slot : self.m_www) {
+        if (slot) continue;
+        slot = cWWW::Create(std::string(MANIFEST_FILE), false, [](cWWW& www) {
+            if (s_instance)
+                s_instance->onManifest(www);
+            else
+                www.Dispose();
+        });
+        return;
+    }
+}
+
+// A manifest bundle that holds no manifest is a failed download: start-up would otherwise wait
+// for it for ever.
+void cResources::onManifest(cWWW& www) {
+    Ref<LoadedBundle> bundle = www.assetBundle();
+    Ref<ManifestAsset> manifest;
+    if (bundle) manifest = bundle->load<ManifestAsset>(Manifest::kEntryPath);
+    if (!manifest) {
+        cDebug::LogError("abManifest is null.");
+        www.Fail("abManifest is null.");
+        return;
+    }
+    if (!m_dependenceLists) m_dependenceLists.emplace();
+    for (const ManifestBundle& entry : manifest->manifest().bundles())
+        (*m_dependenceLists)[entry.name] = entry.allDependencies;
+    bundle->unload(true);
+    www.Dispose();
+    passSlotOn(www);
+}
+
+void cResources::PreloadAssetBundles(const std::vector<std::string>& names) {
+    if (!isDownload()) return;
+    cResources& self = Instance();
+    if (!self.m_assetBundleBuffer) self.m_assetBundleBuffer.emplace();
+    LoadDependenceAssetBundle();
+    for (const std::string& name : names) {
+        if (self.m_registAssetLists.contains(name)) {
+            cDebug::Log("[cResources]registedAssetBundle");
+            continue;
+        }
+        if (self.isQueued(name)) cDebug::Log("[cResources]containLoadQueue");
+        if (!self.m_dependenceLists || !self.m_dependenceLists->contains(name))
+            cDebug::Log("[cResources]containDependenceList");
+        if (self.isRequested(name)) {
+            cDebug::Log("[cResources]containLoadingList");
+            continue;
+        }
+        if (self.isInSlot(name)) {
+            // Asked for again after a release while it downloads: it is wanted once more, so it
+            // is registered when it arrives instead of being thrown away.
+            cDebug::Log("[cResources]downloading");
+            self.m_loadAssetList.push_back(name);
+            continue;
+        }
+        self.m_loadAssetList.push_back(name);
+        self.m_loadQueue.push_back(name);
+    }
+}
+
+void cResources::onSuccess(cWWW& www) {
+    const std::string& name = www.name();
+    cDebug::Log("[cResources]downLoad Succeed : " + name);
+    Ref<LoadedBundle> bundle = www.assetBundle();
+    if (isRequested(name)) {
+        if (!m_assetBundleBuffer) m_assetBundleBuffer.emplace();
+        m_assetBundleBuffer->push_back({bundle, name});
+        if (m_dependenceLists)
+            if (auto it = m_dependenceLists->find(name); it != m_dependenceLists->end())
+                for (const std::string& dependency : it->second)
+                    if (!m_registAssetLists.contains(dependency) && !isInBuffer(dependency) &&
+                        !isQueued(dependency) && !isInSlot(dependency))
+                        m_loadQueue.push_back(dependency);
+    } else if (bundle) {
+        bundle->unload(true);
+    }
+    www.Dispose();
+    passSlotOn(www);
+}
+
+void cResources::passSlotOn(const cWWW& www) {
+    for (size_t i = 0; i < m_www.size(); ++i) {
+        if (m_www[i].get() != &www) continue;
+        std::shared_ptr<cWWW> keep = std::move(m_www[i]);
+        if (!m_loadQueue.empty()) {
+            std::string next = std::move(m_loadQueue.front());
+            m_loadQueue.pop_front();
+            startInSlot(i, std::move(next));
+        }
+        return;
+    }
+}
+
+void cResources::RegistAssetBundle(const Ref<LoadedBundle>& bundle, std::string_view name) {
+    if (s_instance) s_instance->registAssetBundle(bundle, name);
+}
+
+void cResources::registAssetBundle(const Ref<LoadedBundle>& bundle, std::string_view name) {
+    if (!bundle) {
+        cDebug::LogError("RegistBundle - null AssetBundle : " + std::string(name));
+        return;
+    }
+    if (m_registAssetLists.contains(name)) {
+        cDebug::Log("RegistBundle - Alredy Registed : " + std::string(name));
+        return;
+    }
+    cDebug::Log("registStart : " + std::string(name));
+    std::vector<std::string> paths = bundle->assetPaths();
+    std::vector<std::string> keys = paths;
+    for (const std::string& path : paths) {
+        if (auto it = m_entryAssets.find(path); it != m_entryAssets.end()) {
+            ++it->second->ReferenceCount;
+            continue;
+        }
+        std::shared_ptr<Object> asset = bundle->load(path).lock();
+        if (!asset) {
+            cDebug::LogError("RegistBundle - null Object : " + std::string(name) + " . " + path);
+            continue;
+        }
+        registAsset(name, path, std::move(asset));
+    }
+    for (AssetPart& sprite : bundle->sprites()) {
+        std::string key = spriteKey(paths, name, sprite.name);
+        if (auto it = m_entryAssets.find(key); it != m_entryAssets.end()) {
+            ++it->second->ReferenceCount;
+        } else if (std::shared_ptr<Object> object = sprite.object.lock()) {
+            registAsset(name, key, std::move(object));
+        }
+        keys.push_back(key);
+    }
+    m_registAssetLists[std::string(name)] = std::move(keys);
+}
+
+void cResources::registAsset(std::string_view bundleName, const std::string& key,
+                             std::shared_ptr<Object> asset) {
+    if (auto* root = dynamic_cast<GameObject*>(asset.get())) refreshShaders(*root);
+    m_entryAssets[key] = std::make_unique<cAssetData>(std::move(asset));
+    cDebug::Log("RegistBundle - Add Entry : " + std::string(bundleName) + " . " + key);
+}
+
+Ref<Object> cResources::Load(std::string_view path, const TypeInfo* type) {
+    if (path.empty()) {
+        cDebug::LogError("load : アセット名が指定されていません");
+        return {};
+    }
+    auto fits = [type](const Ref<Object>& found) -> Ref<Object> {
+        if (!found || !type || found->type().isA(*type)) return found;
+        return {};
+    };
+    if (s_instance) {
+        auto it = s_instance->m_entryAssets.find(lower(path));
+        if (it != s_instance->m_entryAssets.end()) return fits(it->second->Obj());
+    }
+    if (size_t at = path.find(kBuiltInPrefix); at != std::string_view::npos) {
+        std::string_view rest = path.substr(at + kBuiltInPrefix.size());
+        // Some callers name a built-in resource without its extension; only a real one is cut.
+        size_t dot = rest.rfind('.');
+        size_t slash = rest.rfind('/');
+        if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash))
+            rest = rest.substr(0, dot);
+        if (!AssetStore::exists()) return {};
+        return AssetStore::current().loadBuiltIn(rest, type);
+    }
+    cDebug::Log("[cResources]" + std::string(path) + " is not found.");
+    return {};
+}
+
+void cResources::RemoveAssetBundle(std::string_view name, bool unload) {
+    if (s_instance) s_instance->removeAssetBundle(name, unload);
+}
+
+void cResources::RemoveAssetBundles(const std::vector<std::string>& names, bool unload) {
+    for (const std::string& name : names) RemoveAssetBundle(name, unload);
+}
+
+void cResources::removeAssetBundle(std::string_view name, bool unload) {
+    if (auto it = std::find(m_loadAssetList.begin(), m_loadAssetList.end(), name);
+        it != m_loadAssetList.end())
+        m_loadAssetList.erase(it);
+    auto registered = m_registAssetLists.find(name);
+    if (registered == m_registAssetLists.end()) {
+        cDebug::Log("Remove AssetBundle - No Registed : " + std::string(name));
+        return;
+    }
+    for (const std::string& key : registered->second) {
+        auto it = m_entryAssets.find(key);
+        if (it == m_entryAssets.end()) {
+            cDebug::Log("Remove Asset - No Entry : " + key);
+            continue;
+        }
+        if (--it->second->ReferenceCount < 1) {
+            cDebug::Log("Remove Asset - Remove : " + key);
+            it->second->Remove();
+            m_entryAssets.erase(it);
+        }
+    }
+    m_registAssetLists.erase(registered);
+    m_removeSize += cVersion::GetSize(name);
+    if (m_removeSize >= REMOVE_SIZE_TO_UNLOAD && unload && !m_unloadAsync) unloadUnusedAssets(true);
+}
+
+void cResources::UnloadUnusedAssets(bool force) {
+    Instance().unloadUnusedAssets(force);
+}
+
+void cResources::unloadUnusedAssets(bool force) {
+    if ((!force && m_removeSize < REMOVE_SIZE_TO_UNLOAD) || m_unloadAsync) return;
+    // The store frees what nothing uses within the call, so the unload has ended before the next
+    // frame looks at it.
+    ++m_unloadCount;
+    if (AssetStore::exists()) AssetStore::current().freeUnreferenced();
+    m_removeSize = 0;
+}
+
+bool cResources::IsUnloadingAssets() {
+    return s_instance && s_instance->m_unloadAsync;
+}
+
+bool cResources::IsRegistAssetBundle(std::string_view name) {
+    return Instance().m_registAssetLists.contains(name);
+}
+
+bool cResources::IsLoading() {
+    if (!s_instance) return false;
+    const cResources& self = *s_instance;
+    return !self.m_loadQueue.empty() || self.busySlots() > 0 || self.m_assetBundleBuffer.has_value();
+}
+
+void cResources::Clear() {
+    if (!s_instance) return;
+    s_instance->m_registAssetLists.clear();
+    s_instance->m_entryAssets.clear();
+}
+
+void cResources::Remove() {
+    if (!s_instance) return;
+    Clear();
+    s_instance->m_dependenceLists.reset();
+    s_instance->m_assetBundleBuffer.reset();
+    s_instance.reset();
+}
+
+const cAssetData* cResources::entry(std::string_view key) const {
+    auto it = m_entryAssets.find(key);
+    return it == m_entryAssets.end() ? nullptr : it->second.get();
+}
+
+bool cResources::isQueued(std::string_view name) const {
+    return std::find(m_loadQueue.begin(), m_loadQueue.end(), name) != m_loadQueue.end();
+}
+
+bool cResources::isInSlot(std::string_view name) const {
+    return std::any_of(m_www.begin(), m_www.end(),
+                       [&](const auto& slot) { return slot && slot->name() == name; });
+}
+
+bool cResources::isInBuffer(std::string_view name) const {
+    if (!m_assetBundleBuffer) return false;
+    return std::any_of(m_assetBundleBuffer->begin(), m_assetBundleBuffer->end(),
+                       [&](const cAssetBundleBox& box) { return box.m_AssetBundleName == name; });
+}
+
+bool cResources::isRequested(std::string_view name) const {
+    return contains(m_loadAssetList, name);
+}
+
+}  // namespace Braxo::Sys
