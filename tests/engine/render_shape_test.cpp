@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/asset_store.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shape.h"
@@ -93,7 +94,10 @@ TEST(RenderShape, ShapesThatLookAlikeShareMeshAndMaterialAndKeepWhatTheyAreGiven
 
 TEST(RenderShape, ATemplatePartComesAliveWithItsLookSetByName) {
     Testing::RenderWorld world;
+    AssetLoader textures = assetLoader(AssetKind::Texture), atlases = assetLoader(AssetKind::SpriteAtlas);
     registerRenderTypes();
+    registerAssetLoader(AssetKind::Texture, textures);
+    registerAssetLoader(AssetKind::SpriteAtlas, atlases);
     auto part = GameObject::createTemplate("Part");
     Ref<Component> added = part->addComponent("Braxo.Shape");
     ASSERT_TRUE(added);

@@ -9,6 +9,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/quad_batch.h"
+#include "engine/render/render_loaders.h"
 #include "engine/render/render_state.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -618,6 +619,7 @@ void registerRenderTypes() {
     registerType<RenderTexture>();
     registerType<Sprite>();
     registerType<SpriteAtlas>();
+    registerRenderLoaders();
 }
 
 namespace detail {

@@ -119,7 +119,8 @@ class Graphics {
     uint64_t m_CullFrame = 0;
 };
 
-// Makes the drawing's components and assets known to creation by class name.
+// Makes the drawing's components and assets known to creation by class name, and gives the asset
+// store its loaders of textures and sprite atlases.
 void registerRenderTypes();
 
 namespace detail {

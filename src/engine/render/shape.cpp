@@ -318,7 +318,9 @@ std::shared_ptr<Material> Shape::sharedMaterial() const {
     auto material = Material::create(m_Shader);
     material->setName("Shape " + std::string(enumName(m_Kind)));
     material->setColor("_Color", m_Color);
-    if (m_Texture) {
+    if (Texture* texture = m_Texture.get()) {
+        // A picture laid more than once across a shape is meant to tile.
+        if (m_Tiling.x != 1 || m_Tiling.y != 1) texture->setWrap(WrapMode::Repeat);
         material->setTexture("_MainTex", m_Texture);
         material->setTextureScale("_MainTex", m_Tiling);
     }
