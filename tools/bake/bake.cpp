@@ -92,9 +92,11 @@ const std::string& toolDigest() {
 // One digest over every source, the schema and the bake itself: equal means no work at all.
 std::string inputsDigest(const BakeOptions& options) {
     std::string all = toolDigest();
-    std::vector<std::string> files = sourceFiles(options.assets);
-    if (fs::exists(options.assets / kRulesFile)) files.push_back(kRulesFile);
-    for (const std::string& file : files) all += "\n" + file + "=" + md5Hex(readFile(options.assets / file));
+    Sources sources(options.assets, options.also);
+    for (const std::string& file : sources.files())
+        all += "\n" + file + "=" + md5Hex(readFile(sources.locate(file)));
+    if (fs::exists(options.assets / kRulesFile))
+        all += std::string("\n") + kRulesFile + "=" + md5Hex(readFile(options.assets / kRulesFile));
     if (options.schema) all += "\nschema=" + md5Hex(readFile(*options.schema));
     return md5Hex(all);
 }
@@ -198,7 +200,7 @@ BakeReport bake(const BakeOptions& options) {
 
     std::optional<Schema> schema;
     if (options.schema) schema = Schema::load(*options.schema, options.schema->string());
-    Plan plan = makePlan(options.assets, schema ? &*schema : nullptr);
+    Plan plan = makePlan(Sources(options.assets, options.also), schema ? &*schema : nullptr);
 
     fs::path temporary = options.out;
     temporary += ".new";

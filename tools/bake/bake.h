@@ -15,6 +15,7 @@ struct BakeOptions {
     std::filesystem::path assets;
     std::filesystem::path out;
     std::optional<std::filesystem::path> schema;
+    std::vector<std::filesystem::path> also = {};  // more source folders, laid beside the assets folder
 };
 
 struct BakeReport {

@@ -268,8 +268,7 @@ const char* bodyKey(DocumentKind kind) {
 
 std::optional<std::string> DocumentLibrary::fileOf(const std::string& name) const {
     for (const char* extension : {".yaml", ".yml"}) {
-        fs::path path = m_root / (name + extension);
-        if (fs::is_regular_file(path)) return name + extension;
+        if (m_sources.contains(name + extension)) return name + extension;
     }
     return std::nullopt;
 }
@@ -280,7 +279,7 @@ const Node& DocumentLibrary::document(const std::string& name, const Where& aske
     if (!file)
         throw SourceError(askedAt.file, askedAt.line,
                           "no document '" + name + "' (looked for " + name + ".yaml)");
-    std::ifstream in(m_root / *file, std::ios::binary);
+    std::ifstream in(m_sources.locate(*file), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     Node doc = loadYaml(text.str(), *file);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bake/node.h"
+#include "bake/sources.h"
 
 namespace Braxo::Bake {
 
@@ -21,9 +22,10 @@ const char* documentKindName(DocumentKind kind);
 // Every YAML source of one assets folder, loaded on first use.
 class DocumentLibrary {
   public:
-    explicit DocumentLibrary(std::filesystem::path root) : m_root(std::move(root)) {}
+    explicit DocumentLibrary(std::filesystem::path root) : m_sources(std::move(root)) {}
+    explicit DocumentLibrary(Sources sources) : m_sources(std::move(sources)) {}
 
-    const std::filesystem::path& root() const { return m_root; }
+    const Sources& sources() const { return m_sources; }
     // The document of a source name ("ui/button" for ui/button.yaml); throws SourceError at
     // `askedAt` when there is none.
     const Node& document(const std::string& name, const Where& askedAt);
@@ -32,7 +34,7 @@ class DocumentLibrary {
     DocumentKind kindOf(const Node& document) const;
 
   private:
-    std::filesystem::path m_root;
+    Sources m_sources;
     std::map<std::string, Node> m_documents;
 };
 

@@ -1,4 +1,4 @@
-// braxo-bake --assets DIR --out DIR [--schema FILE]
+// braxo-bake --assets DIR [--also DIR...] --out DIR [--schema FILE]
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     std::string schema;
     bool quiet = false;
     app.add_option("--assets", options.assets, "folder of asset sources")->required();
+    app.add_option("--also", options.also,
+                   "another folder of sources, laid beside the assets folder (may be given again)");
     app.add_option("--out", options.out, "output folder")->required();
     app.add_option("--schema", schema,
                    "the game's class schema (JSON) to check scenes and templates against");

@@ -28,6 +28,9 @@ struct Picture {
 Picture rasterSvg(const std::string& svg, const std::string& file, double scale);
 
 std::vector<std::uint8_t> encodePng(const Pixels& pixels);
+// A PNG file as a picture with its pivot in the middle and no borders. Throws SourceError at `file`
+// when the bytes are not a PNG.
+Picture readPngPicture(const std::string& bytes, const std::string& file);
 
 struct Atlas {
     Pixels pixels;

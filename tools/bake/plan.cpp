@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -157,8 +158,12 @@ FileKind kindOfFile(const std::string& extension) {
 
 class Planner {
   public:
-    Planner(const fs::path& assets, const Schema* schema)
-        : m_assets(assets), m_schema(schema), m_library(assets), m_rules(loadRules(assets)) {}
+    Planner(const Sources& sources, const Schema* schema, const std::string* onlyBundle)
+        : m_sources(sources),
+          m_schema(schema),
+          m_library(sources),
+          m_rules(loadRules(sources.assets())),
+          m_only(onlyBundle ? std::optional<std::string>(*onlyBundle) : std::nullopt) {}
 
     Plan run();
 
@@ -175,19 +180,24 @@ class Planner {
     PlannedItem documentItem(const Resolved& resolved, const std::string& path, const Where& where);
     const Table& table(const std::string& file, const Where& askedAt);
 
-    fs::path m_assets;
+    bool wanted(const std::string& bundle) const { return !m_only || *m_only == bundle; }
+
+    Sources m_sources;
+    std::vector<std::string> m_files;
     const Schema* m_schema;
     DocumentLibrary m_library;
     Rules m_rules;
     Plan m_plan;
     std::map<std::string, Table> m_tables;
     std::map<std::string, std::string> m_pathOwners;  // logical path -> source, to catch collisions
+    std::optional<std::string> m_only;
 };
 
 Plan Planner::run() {
-    for (const std::string& file : sourceFiles(m_assets)) planFile(file);
+    m_files = m_sources.files();
+    for (const std::string& file : m_files) planFile(file);
     planAtlases();
-    checkBundles();
+    if (!m_only) checkBundles();
     return std::move(m_plan);
 }
 
@@ -196,6 +206,7 @@ void Planner::add(const std::string& bundle, const Where& where, PlannedItem ite
         throw SourceError(where.file, where.line,
                           "bundle name '" + bundle + "' is taken by the manifest or version list");
     if (bundle.empty()) throw SourceError(where.file, where.line, "bundle name is empty");
+    if (!wanted(bundle)) return;
     for (const std::string& path : item.paths) {
         std::string key = bundle + "|" + path;
         auto [it, added] =
@@ -214,9 +225,8 @@ void Planner::add(const std::string& bundle, const Where& where, PlannedItem ite
 
 const Table& Planner::table(const std::string& file, const Where& askedAt) {
     if (auto it = m_tables.find(file); it != m_tables.end()) return it->second;
-    if (!fs::is_regular_file(m_assets / file))
-        throw SourceError(askedAt.file, askedAt.line, "no table '" + file + "'");
-    Table parsed = parseTable(readFile(m_assets / file), file, separatorOf(file));
+    if (!m_sources.contains(file)) throw SourceError(askedAt.file, askedAt.line, "no table '" + file + "'");
+    Table parsed = parseTable(readFile(m_sources.locate(file)), file, separatorOf(file));
     return m_tables.emplace(file, std::move(parsed)).first->second;
 }
 
@@ -226,7 +236,7 @@ void Planner::planFile(const std::string& file) {
         planDocument(file);
         return;
     }
-    if (extension == ".svg" && m_rules.atlasFor(file)) return;
+    if ((extension == ".svg" || extension == ".png") && m_rules.atlasFor(file)) return;
     const BundleRule* rule = m_rules.ruleFor(file);
     if (!rule) return;
     Where where{file, 0};
@@ -234,7 +244,7 @@ void Planner::planFile(const std::string& file) {
         planTable(file, *rule);
         return;
     }
-    std::string content = readFile(m_assets / file);
+    std::string content = readFile(m_sources.locate(file));
     if (extension == ".svg" && !svgParameters(content).empty()) return;  // a template for a family
     if (extension == ".svg") {
         planPicture(baseName(stem(file)), content, md5Hex(content), rule->bundle, rule->scale, where,
@@ -260,7 +270,7 @@ void Planner::planFile(const std::string& file) {
 
 void Planner::planTable(const std::string& file, const BundleRule& rule) {
     table(file, {file, 0});  // a table that does not parse stops the bake
-    std::string content = readFile(m_assets / file);
+    std::string content = readFile(m_sources.locate(file));
     std::string logical = lower("assets/" + stem(file) + (rule.extension.empty() ? ".txt" : rule.extension));
     PlannedItem item{{logical}, md5Hex(content), {file, 0}, [logical, content] {
                          return std::vector<BundleItem>{{logical, AssetKind::Table, bytesOf(content), true}};
@@ -338,9 +348,9 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
 
     std::set<std::string> parameters;
     std::string svg;
-    bool isSvg = !m_library.fileOf(templateName) && fs::is_regular_file(m_assets / (templateName + ".svg"));
+    bool isSvg = !m_library.fileOf(templateName) && m_sources.contains(templateName + ".svg");
     if (isSvg) {
-        svg = readFile(m_assets / (templateName + ".svg"));
+        svg = readFile(m_sources.locate(templateName + ".svg"));
         parameters = svgParameters(svg);
     } else {
         const Node& base = m_library.document(templateName, templateNode.where());
@@ -399,31 +409,36 @@ void Planner::planPicture(const std::string& name, const std::string& svg, const
 }
 
 void Planner::planAtlases() {
-    std::vector<std::string> files = sourceFiles(m_assets);
     for (const AtlasRule& rule : m_rules.atlases) {
+        if (!wanted(rule.bundle)) continue;
         std::vector<std::string> members;
         std::set<std::string> names;
         std::string recipe = std::to_string(rule.padding) + "|" + std::to_string(rule.maxSide) + "|" +
                              std::to_string(rule.scale);
-        for (const std::string& file : files) {
-            if (extensionOf(file) != ".svg" || m_rules.atlasFor(file) != &rule) continue;
+        for (const std::string& file : m_files) {
+            const std::string extension = extensionOf(file);
+            if ((extension != ".svg" && extension != ".png") || m_rules.atlasFor(file) != &rule) continue;
             if (!names.insert(baseName(stem(file))).second)
                 throw SourceError(
                     file, 0, "atlas '" + rule.name + "' already has a sprite '" + baseName(stem(file)) + "'");
             members.push_back(file);
-            recipe += "|" + file + "=" + md5Hex(readFile(m_assets / file));
+            recipe += "|" + file + "=" + md5Hex(readFile(m_sources.locate(file)));
         }
         if (members.empty())
             throw SourceError(rule.where.file, rule.where.line,
-                              "atlas '" + rule.name + "' matches no SVG file");
+                              "atlas '" + rule.name + "' matches no picture");
         std::string texture = lower("assets/" + rule.name + ".png"),
                     sheet = lower("assets/" + rule.name + ".asset");
-        fs::path assets = m_assets;
+        Sources sources = m_sources;
         AtlasRule copy = rule;
         PlannedItem item{{texture, sheet}, recipe, rule.where, [=] {
                              std::vector<Picture> pictures;
                              for (const std::string& file : members) {
-                                 pictures.push_back(rasterSvg(readFile(assets / file), file, copy.scale));
+                                 std::string bytes = readFile(sources.locate(file));
+                                 if (extensionOf(file) == ".png")
+                                     pictures.push_back(readPngPicture(bytes, file));
+                                 else
+                                     pictures.push_back(rasterSvg(bytes, file, copy.scale));
                                  pictures.back().name = baseName(stem(file));
                              }
                              Atlas atlas = packAtlas(pictures, copy.padding, copy.maxSide, texture,
@@ -491,24 +506,15 @@ void Planner::checkBundles() {
 }  // namespace
 
 std::vector<std::string> sourceFiles(const fs::path& assets) {
-    std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(assets); it != fs::recursive_directory_iterator(); ++it) {
-        std::string name = it->path().filename().string();
-        if (name.starts_with(".")) {
-            if (it->is_directory()) it.disable_recursion_pending();
-            continue;
-        }
-        if (!it->is_regular_file()) continue;
-        std::string file = fs::relative(it->path(), assets).generic_string();
-        if (file == "CMakeLists.txt" || file == "content.cmake" || file == kRulesFile) continue;
-        files.push_back(file);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
+    return Sources(assets).files();
+}
+
+Plan makePlan(const Sources& sources, const Schema* schema, const std::string* onlyBundle) {
+    return Planner(sources, schema, onlyBundle).run();
 }
 
 Plan makePlan(const fs::path& assets, const Schema* schema) {
-    return Planner(assets, schema).run();
+    return makePlan(Sources(assets), schema);
 }
 
 }  // namespace Braxo::Bake

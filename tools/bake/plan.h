@@ -10,6 +10,7 @@
 
 #include "bake/bundle_writer.h"
 #include "bake/node.h"
+#include "bake/sources.h"
 
 namespace Braxo::Bake {
 
@@ -38,11 +39,13 @@ struct Plan {
     std::map<std::string, BundlePlan> bundles;
 };
 
-// Reads every source under `assets` and decides what goes where. Throws SourceError at the
-// first mistake.
+// Reads every source and decides what goes where. Throws SourceError at the first mistake. With
+// `onlyBundle`, only what goes into that bundle is planned, and bundles the game asks for are not
+// checked: for tools that need one bundle of the sources.
+Plan makePlan(const Sources& sources, const Schema* schema, const std::string* onlyBundle = nullptr);
 Plan makePlan(const std::filesystem::path& assets, const Schema* schema);
 
-// Every file the plan may read, relative to `assets`, with '/' between folders.
+// Every file the plan may read, relative to the folder that holds it, with '/' between folders.
 std::vector<std::string> sourceFiles(const std::filesystem::path& assets);
 
 }  // namespace Braxo::Bake

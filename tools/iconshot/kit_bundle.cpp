@@ -10,7 +10,7 @@
 namespace Braxo::Shot {
 
 BakedBundle bakeBundle(const std::filesystem::path& assets, const std::string& bundle) {
-    Bake::Plan plan = Bake::makePlan(assets, nullptr);
+    Bake::Plan plan = Bake::makePlan(Bake::Sources(assets), nullptr, &bundle);
     auto found = plan.bundles.find(bundle);
     if (found == plan.bundles.end()) throw std::runtime_error("nothing goes into a bundle '" + bundle + "'");
     const Bake::BundlePlan& recipe = found->second;
