@@ -1,5 +1,7 @@
 #include "app/register_types.h"
 
+#include "core/types.h"
+#include "devtools/types.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_player.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_system.h"
+#include "screens/types.h"
 
 namespace Braxo {
 
@@ -49,6 +52,9 @@ void registerAllTypes() {
     registerUiTypes();
     registerMotionTypes();
     registerSoundTypes();
+    Sys::registerCoreTypes();
+    View::registerScreensTypes();
+    Debug::registerDevtoolsTypes();
 }
 
 }  // namespace Braxo

@@ -86,6 +86,4 @@ struct soTestStageList {
     static void describe(Type<soTestStageList>& type);
 };
 
-void registerDevtoolsTypes();
-
 }  // namespace Braxo::Debug

@@ -15,6 +15,7 @@ namespace {
 const std::set<std::string> kDocumentKeys = {"kind",    "bundle", "path", "extends",   "with", "params",
                                              "objects", "object", "clip", "particles", "data"};
 const std::set<std::string> kFamilyKeys = {"kind", "template", "table", "name", "bundle", "path"};
+const std::set<std::string> kSoundsKeys = {"kind", "table", "list", "clip", "bundle", "output"};
 
 bool identifierChar(char c, bool first) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (!first && c >= '0' && c <= '9');
@@ -128,7 +129,7 @@ Resolved Resolver::resolve(const std::string& name, const Node& args, const Wher
     const Node& doc = m_library.document(name, site);
     m_files.insert(doc.where().file);
     DocumentKind kind = m_library.kindOf(doc);
-    if (kind == DocumentKind::Family)
+    if (kind == DocumentKind::Family || kind == DocumentKind::Sounds)
         throw SourceError(site.file, site.line,
                           "'" + name + "' is a family, not a document that can be used here");
     m_stack.push_back(name);
@@ -244,6 +245,8 @@ const char* documentKindName(DocumentKind kind) {
             return "data";
         case DocumentKind::Family:
             return "family";
+        case DocumentKind::Sounds:
+            return "sounds";
     }
     return "?";
 }
@@ -261,6 +264,7 @@ const char* bodyKey(DocumentKind kind) {
         case DocumentKind::Data:
             return "data";
         case DocumentKind::Family:
+        case DocumentKind::Sounds:
             return "template";
     }
     return "";
@@ -293,15 +297,18 @@ DocumentKind DocumentLibrary::kindOf(const Node& doc) const {
     const std::string& file = doc.where().file;
     if (!kind || !kind->isString()) throw SourceError(file, doc.where().line, "a document needs 'kind'");
     static const std::map<std::string, DocumentKind> kinds = {
-        {"scene", DocumentKind::Scene}, {"template", DocumentKind::Template},
-        {"clip", DocumentKind::Clip},   {"particles", DocumentKind::Particles},
-        {"data", DocumentKind::Data},   {"family", DocumentKind::Family}};
+        {"scene", DocumentKind::Scene},  {"template", DocumentKind::Template},
+        {"clip", DocumentKind::Clip},    {"particles", DocumentKind::Particles},
+        {"data", DocumentKind::Data},    {"family", DocumentKind::Family},
+        {"sounds", DocumentKind::Sounds}};
     auto it = kinds.find(kind->asString());
     if (it == kinds.end())
         throw SourceError(
             file, kind->where().line,
             "unknown kind '" + kind->asString() + "' (scene, template, clip, particles, data or family)");
-    const auto& allowed = it->second == DocumentKind::Family ? kFamilyKeys : kDocumentKeys;
+    const auto& allowed = it->second == DocumentKind::Family   ? kFamilyKeys
+                          : it->second == DocumentKind::Sounds ? kSoundsKeys
+                                                               : kDocumentKeys;
     for (const auto& [key, value] : doc.members())
         if (!allowed.contains(key)) throw SourceError(file, value.where().line, "unknown key '" + key + "'");
     return it->second;

@@ -15,7 +15,7 @@
 
 namespace Braxo::Bake {
 
-enum class DocumentKind { Scene, Template, Clip, Particles, Data, Family };
+enum class DocumentKind { Scene, Template, Clip, Particles, Data, Family, Sounds };
 
 const char* documentKindName(DocumentKind kind);
 

@@ -15,6 +15,7 @@
 #include "bake/picture.h"
 #include "bake/rules.h"
 #include "bake/schema.h"
+#include "bake/sounds.h"
 #include "bake/table.h"
 
 namespace Braxo::Bake {
@@ -297,6 +298,16 @@ void Planner::planDocument(const std::string& file) {
     DocumentKind kind = m_library.kindOf(doc);
     if (kind == DocumentKind::Family) {
         planFamily(file, doc);
+        return;
+    }
+    if (kind == DocumentKind::Sounds) {
+        const Node* tableName = doc.find("table");
+        if (!tableName || !tableName->isString())
+            throw SourceError(file, doc.where().line, "sounds need a 'table'");
+        const BundleRule* rule = m_rules.ruleFor(file);
+        const Table& rows = table(tableName->asString(), {file, tableName->where().line});
+        for (PlannedSound& sound : planSounds(m_assets, file, doc, rows, rule ? rule->bundle : std::string()))
+            add(sound.bundle, sound.item.where, std::move(sound.item));
         return;
     }
     std::string bundle;

@@ -22,6 +22,19 @@ namespace Braxo::View {
 
 class mbUI_UnitMaterialController;
 
+// The window manager's full-screen fade, which blackout transitions start and wait for. Until the
+// window manager installs one, a blackout has nothing to wait for and ends at once.
+class iScreenFade {
+  public:
+    virtual ~iScreenFade() = default;
+    virtual void FadeIn(GameObject& under) = 0;
+    virtual void FadeOut(GameObject& under) = 0;
+    virtual bool IsFadeInEnd() const = 0;
+    virtual bool IsFadeOutEnd() const = 0;
+};
+iScreenFade* screenFade();
+void setScreenFade(iScreenFade* fade);
+
 class mbViewDirection final : public Component {
     BRAXO_OBJECT(mbViewDirection, Component)
   public:

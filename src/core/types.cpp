@@ -1,0 +1,30 @@
+#include "core/types.h"
+
+#include "core/sound/voice.h"
+#include "core/text_util.h"
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_clip.h"
+
+namespace Braxo::Sys {
+namespace {
+
+// Clips are WAV entries; the store reads them as sound.
+std::shared_ptr<Object> loadClip(std::span<const std::uint8_t> bytes, AssetLoadContext& context) {
+    std::string error;
+    auto clip = AudioClip::fromWav(bytes, error, context.path());
+    if (!clip) context.error(error);
+    return clip;
+}
+
+}  // namespace
+
+void registerCoreTypes() {
+    registerType<Velk::aMb>();
+    // Names that stored data and content may use for the same kinds.
+    enumInfoOf<eVoiceKind>().addAlias("Stage", static_cast<int64_t>(eVoiceKind::Bomb));
+    enumInfoOf<eVoiceKind>().addAlias("Boss", static_cast<int64_t>(eVoiceKind::BossStart));
+    enumInfoOf<eVoiceKind>().addAlias("WelcomeBack", static_cast<int64_t>(eVoiceKind::WelcomeBack1));
+    registerAssetLoader(AssetKind::Audio, loadClip);
+}
+
+}  // namespace Braxo::Sys

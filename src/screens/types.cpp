@@ -1,0 +1,20 @@
+#include "screens/types.h"
+
+#include "screens/framework/unit_material_controller.h"
+#include "screens/framework/view_direction.h"
+
+namespace Braxo::View {
+
+void registerScreensTypes() {
+    registerType<mbViewDirection>();
+    registerType<mbViewDirectionActivater>();
+    registerType<mbViewDirectionEffectInterlock>();
+    registerType<mbUI_UnitMaterialController>();
+    // Content may name the transition kinds as they were first authored.
+    const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
+    const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",
+                              "暗転", "スケール_透明", "スライド_透明", "アニメーション"};
+    for (int i = 0; i < 8; ++i) kinds.addAlias(japanese[i], i);
+}
+
+}  // namespace Braxo::View

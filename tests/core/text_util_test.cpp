@@ -1,0 +1,65 @@
+// Character widths, the device token, stage-id dictionaries and deep searches.
+#include "core/text_util.h"
+#include "core_fixture.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using namespace Braxo::Sys;
+using Common::cStringConverter;
+
+class TextUtil : public CoreTest {};
+
+TEST_F(TextUtil, WidthConversionFollowsTheTableInOrder) {
+    EXPECT_EQ(cStringConverter::ConvertToHalfWidth("Ａｂ９ヴー"), "Ab9ｳﾞ-");
+    EXPECT_EQ(cStringConverter::ConvertToHalfWidth("ガパ"), "ｶﾞﾊﾟ");
+    EXPECT_EQ(cStringConverter::ConvertToFullWidth("ｶﾞA"), "カﾞＡ");
+    EXPECT_EQ(cStringConverter::ConvertToHalfWidth("漢字 ひらがな"), "漢字 ひらがな");
+    EXPECT_EQ(cStringConverter::ConvList().size(), 84u);
+}
+
+TEST_F(TextUtil, TheDeviceTokenIsMadeOnceAndNeverLogged) {
+    EXPECT_FALSE(Helper::HasUUIDToken());
+    const std::string token = Helper::GetUUIDToken();
+    EXPECT_TRUE(token.starts_with("Android-"));
+    EXPECT_EQ(token.size(), 8u + 36u);
+    EXPECT_EQ(token[8 + 14], '4');  // version 4
+    EXPECT_EQ(Helper::GetUUIDToken(), token);
+    EXPECT_EQ(prefs->getString("UUID_Token"), token);
+    EXPECT_TRUE(logs.contains("[User Unique ID Token] No token exists!"));
+    EXPECT_TRUE(logs.contains("[User Unique ID Token] >>>>>>"));
+    EXPECT_FALSE(logs.contains(token.substr(8)));
+    Helper::GenerateNewUUIDToken();
+    EXPECT_NE(Helper::GetUUIDToken(), token);
+}
+
+TEST_F(TextUtil, StageDictionaryAndTheFirstStagesLog) {
+    auto info = Helper::MakeResultStageInfoDictionary(1001001001);
+    EXPECT_EQ(info["category"], 1);
+    EXPECT_EQ(info["map"], 1);
+    EXPECT_EQ(info["stage"], 1);
+    EXPECT_EQ(info["difficulty"], 1);
+    EXPECT_TRUE(Helper::ShouldSendRuvoSDKLog(info));
+    for (int64_t id : {1003001001LL, 1001005001LL, 1001001002LL})
+        EXPECT_FALSE(Helper::ShouldSendRuvoSDKLog(Helper::MakeResultStageInfoDictionary(id))) << id;
+}
+
+TEST_F(TextUtil, FindDeepIsDepthFirstAndSeesHiddenObjectsOnlyWhenAsked) {
+    auto root = GameObject::create("Root");
+    auto a = GameObject::create("A", &root->transform());
+    auto deep = GameObject::create("Target", &a->transform());
+    auto later = GameObject::create("Target", &root->transform());
+    EXPECT_EQ(sFindDeep::FindDeep(*root, "Target", false), deep);
+    a->setActive(false);
+    EXPECT_EQ(sFindDeep::FindDeep(*root, "Target", false), later);
+    EXPECT_EQ(sFindDeep::FindDeep(*root, "Target", true), deep);
+}
+
+TEST_F(TextUtil, RichTextWrappers) {
+    EXPECT_EQ(Extension::cStringExtension::Size("abc", 12), "<size=12>abc</size>");
+    EXPECT_EQ(Extension::cStringExtension::Red("x"), "<color=red>x</color>");
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
