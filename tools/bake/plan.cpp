@@ -306,7 +306,8 @@ void Planner::planDocument(const std::string& file) {
             throw SourceError(file, doc.where().line, "sounds need a 'table'");
         const BundleRule* rule = m_rules.ruleFor(file);
         const Table& rows = table(tableName->asString(), {file, tableName->where().line});
-        for (PlannedSound& sound : planSounds(m_assets, file, doc, rows, rule ? rule->bundle : std::string()))
+        for (PlannedSound& sound :
+             planSounds(m_sources, file, doc, rows, rule ? rule->bundle : std::string()))
             add(sound.bundle, sound.item.where, std::move(sound.item));
         return;
     }

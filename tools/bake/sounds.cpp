@@ -98,7 +98,7 @@ Json listTemplate(const List& list) {
     return {{"kind", "template"}, {"object", object}};
 }
 
-std::vector<BundleItem> buildList(const fs::path& assets, const List& list) {
+std::vector<BundleItem> buildList(const Sources& sources, const List& list) {
     std::vector<BundleItem> items;
     std::map<std::string, std::pair<Synth::Pcm, Synth::Pcm>> scores;
     for (const Player& player : list.players) {
@@ -109,7 +109,7 @@ std::vector<BundleItem> buildList(const fs::path& assets, const List& list) {
             } else {
                 auto found = scores.find(player.scoreFile);
                 if (found == scores.end()) {
-                    Synth::Pcm whole = Synth::synthMusic(readText(assets / player.scoreFile));
+                    Synth::Pcm whole = Synth::synthMusic(readText(sources.locate(player.scoreFile)));
                     auto parts = whole.loopStart >= 0 ? Synth::splitAtLoop(whole)
                                                       : std::make_pair(Synth::Pcm{}, std::move(whole));
                     found = scores.emplace(player.scoreFile, std::move(parts)).first;
@@ -130,7 +130,7 @@ std::vector<BundleItem> buildList(const fs::path& assets, const List& list) {
 
 }  // namespace
 
-std::vector<PlannedSound> planSounds(const fs::path& assets, const std::string& file, const Node& doc,
+std::vector<PlannedSound> planSounds(const Sources& sources, const std::string& file, const Node& doc,
                                      const Table& table, const std::string& defaultBundle) {
     auto pattern = [&](const char* key, bool required) -> std::string {
         const Node* value = doc.find(key);
@@ -180,10 +180,10 @@ std::vector<PlannedSound> planSounds(const fs::path& assets, const std::string& 
         const std::string clip = formatName(clipPattern, cells, where);
         const std::string scoreFile = cells["score"];
         if (!scoreFile.empty()) {
-            if (!fs::is_regular_file(assets / scoreFile))
+            if (!sources.contains(scoreFile))
                 throw SourceError(where.file, where.line, "no score '" + scoreFile + "'");
             auto& text = scoreTexts[scoreFile];
-            if (text.empty()) text = readText(assets / scoreFile);
+            if (text.empty()) text = readText(sources.locate(scoreFile));
             list.recipe += md5Hex(text) + "\n";
             player.scoreFile = scoreFile;
             if (scoreHasIntro(text)) {
@@ -227,8 +227,7 @@ std::vector<PlannedSound> planSounds(const fs::path& assets, const std::string& 
         for (const Player& player : list.players) item.paths.push_back(player.clip);
         item.recipe = md5Hex(list.recipe);
         item.where = list.where;
-        fs::path root = assets;
-        item.build = [root, list] { return buildList(root, list); };
+        item.build = [sources, list] { return buildList(sources, list); };
         planned.push_back({list.bundle, std::move(item)});
     }
     return planned;

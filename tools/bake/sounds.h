@@ -11,6 +11,7 @@
 
 #include "bake/node.h"
 #include "bake/plan.h"
+#include "bake/sources.h"
 #include "bake/table.h"
 
 namespace Braxo::Bake {
@@ -26,7 +27,7 @@ struct PlannedSound {
 
 // `doc` is a `kind: sounds` document of `file`; `defaultBundle` is the bundle its rule gives (empty
 // when none does). Throws SourceError at the first mistake.
-std::vector<PlannedSound> planSounds(const std::filesystem::path& assets, const std::string& file,
-                                     const Node& doc, const Table& table, const std::string& defaultBundle);
+std::vector<PlannedSound> planSounds(const Sources& sources, const std::string& file, const Node& doc,
+                                     const Table& table, const std::string& defaultBundle);
 
 }  // namespace Braxo::Bake
