@@ -14,13 +14,25 @@ add_custom_command(
     COMMENT "Dumping the class schema"
     VERBATIM)
 
+# Pictures drawn from the sources before the bake, which lays their folder beside assets/: the
+# figures' icons and portraits (a second or two; nothing when no figure changed).
+set(BRAXO_DRAWN_DIR ${CMAKE_BINARY_DIR}/drawn)
+add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/drawn.stamp
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen
+            $<TARGET_FILE:braxo-iconshot> --quiet --assets ${CMAKE_CURRENT_SOURCE_DIR} --out ${BRAXO_DRAWN_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/drawn.stamp
+    DEPENDS braxo-iconshot ${braxo_asset_sources}
+    COMMENT "Drawing the figures' icons and portraits"
+    VERBATIM)
+
 set(BRAXO_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
-    COMMAND braxo-bake --quiet --assets ${CMAKE_CURRENT_SOURCE_DIR} --out ${BRAXO_CONTENT_DIR}
-            --schema ${BRAXO_CONTENT_SCHEMA}
+    COMMAND braxo-bake --quiet --assets ${CMAKE_CURRENT_SOURCE_DIR} --also ${BRAXO_DRAWN_DIR}
+            --out ${BRAXO_CONTENT_DIR} --schema ${BRAXO_CONTENT_SCHEMA}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
-    DEPENDS braxo-bake ${braxo_asset_sources} ${BRAXO_CONTENT_SCHEMA}
+    DEPENDS braxo-bake ${braxo_asset_sources} ${BRAXO_CONTENT_SCHEMA} ${CMAKE_BINARY_DIR}/drawn.stamp
     COMMENT "Baking content"
     VERBATIM)
 add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
