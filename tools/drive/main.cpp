@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "drive_link.h"
 #include "driver.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
     Braxo::Drive::Options options;
     options.out = out;
+    options.server = Braxo::Local::driveServerFactory();
     auto result = Braxo::Drive::runScriptFile(script, options);
     if (!result.passed) std::cerr << "braxo-drive: " << result.message << "\n";
     return result.passed ? 0 : 1;

@@ -1,0 +1,140 @@
+// Faults that braxo-drive arms, resends after a lost reply, going down and up, and the bundles.
+#include <fstream>
+#include <thread>
+
+#include "accounts.h"
+#include "engine/base/md5.h"
+#include "server/error_code.h"
+#include "server/user_actions.h"
+#include "server/wire.h"
+#include "server_fixture.h"
+#include "store.h"
+
+namespace Braxo::Local::Testing {
+namespace {
+
+namespace A = Network::Actions;
+using Network::cErrorCode;
+
+class FaultTest : public ServerTest {
+  protected:
+    void arm(FaultKind kind, std::string target, int times = 1) {
+        Fault fault;
+        fault.kind = kind;
+        fault.target = std::move(target);
+        fault.times = times;
+        std::string error;
+        ASSERT_TRUE(m_Server->inject(fault, error)) << error;
+    }
+    Network::cRecoverStaminaItemInfo useStaminaItem(int64_t user, int64_t item, int64_t count) {
+        Network::cRecoverStaminaItemInfo request;
+        request.user_id = user;
+        request.item_id = item;
+        request.item_count = count;
+        return request;
+    }
+};
+
+TEST_F(FaultTest, AResendAfterALostReplyGetsTheStoredReplyAndRunsNothingTwice) {
+    Client game = client();
+    int64_t user = game.signIn();
+    // No action of this release spends stamina, so the test spends it as a stage start will.
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("UPDATE users SET stamina = 1 WHERE user_id = ?1", {user});
+
+    arm(FaultKind::DropAfter, "recoverStaminaItem");
+    auto request = useStaminaItem(user, 6, 1);
+    std::string token = game.token;
+    EXPECT_TRUE(game.send(A::recoverStaminaItem, request).transportFailed);
+    EXPECT_EQ(game.token, token);  // no reply, so the game resends with the same token
+    Reply resent = game.send(A::recoverStaminaItem, request);
+    ASSERT_EQ(resent.code, 0) << resent.payload;
+    EXPECT_EQ(Client::read<Network::cStaminaInfo>(resent).stamina, 21);
+    EXPECT_NE(logText().find("resent"), std::string::npos);
+
+    // With the new token the same request is a new use, which may go past the maximum.
+    EXPECT_EQ(Client::read<Network::cStaminaInfo>(game.send(A::recoverStaminaItem, request)).stamina, 41);
+    EXPECT_EQ(game.send(A::recoverStaminaItem, request).code, cErrorCode::Error_StaminaAlreadyMax);
+}
+
+TEST_F(FaultTest, InjectedFaultsTakeTheirTurnAndEnd) {
+    Client game = client();
+    arm(FaultKind::Fail, "checkLaunchInfo", 2);
+    EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, cErrorCode::Error_Unknown);
+    EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, cErrorCode::Error_Unknown);
+    EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, 0);
+
+    arm(FaultKind::DropBefore, "login");
+    EXPECT_TRUE(game.send(A::login, Network::cSystemInfo{}).transportFailed);
+    EXPECT_EQ(game.send(A::checkExistUser, Network::cSystemInfo{}).code,
+              0);  // the dropped sign-in made nothing
+
+    arm(FaultKind::Garble, "checkLaunchInfo");
+    Reply garbled = game.postRaw("App/launch/checkLaunchInfo/", "param=");
+    EXPECT_EQ(garbled.status, 200);
+    EXPECT_FALSE(Network::Wire::decodeReply(garbled.body, kKey));
+
+    std::string error;
+    Fault unknown;
+    unknown.target = "noSuchAction";
+    EXPECT_FALSE(m_Server->inject(unknown, error));
+    EXPECT_NE(error.find("noSuchAction"), std::string::npos);
+}
+
+TEST_F(FaultTest, AStallHoldsTheRequestUntilTheClientGivesUp) {
+    arm(FaultKind::Stall, "checkLaunchInfo");
+    HttpClient http;
+    auto param = Network::Wire::encodeParam("{}", kKey);
+    auto transfer = http.send(
+        HttpRequest::postForm(m_Server->address() + "App/launch/checkLaunchInfo/",
+                              {{"controller", "launch"}, {"action", "checkLaunchInfo"}, {"param", *param}}));
+    for (int i = 0; i < 200 && m_Server->heldRequests() == 0; ++i) {
+        http.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(m_Server->heldRequests(), 1);
+    http.poll();
+    EXPECT_FALSE(transfer->done());
+    transfer->cancel();
+    http.poll();
+    for (int i = 0; i < 200 && m_Server->heldRequests() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(m_Server->heldRequests(), 0);
+    EXPECT_EQ(client().send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, 0);
+}
+
+TEST_F(FaultTest, DownRefusesConnectionsAndUpServesTheSameState) {
+    Client game = client();
+    int64_t user = game.signIn();
+    ASSERT_TRUE(m_Server->setDown(true));
+    EXPECT_TRUE(game.send(A::getUserInfo, Network::cUserIdParam(user)).transportFailed);
+    ASSERT_TRUE(m_Server->setDown(false));
+    Reply back = game.send(A::getUserInfo, Network::cUserIdParam(user));
+    EXPECT_EQ(back.code, 0) << back.payload;
+}
+
+TEST_F(FaultTest, BundlesAreServedUnderTheirDigestNames) {
+    std::string name = md5Hex(std::string_view("localize"));
+    {
+        std::ofstream out(m_Content / name, std::ios::binary);
+        out << "bundle bytes";
+    }
+    Client game = client();
+    std::string path = "ZarvokAssetBundle-live/Android/" + name + "?0000000027";
+    Reply served = game.get(path);
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.body, "bundle bytes");
+    EXPECT_EQ(game.get("ZarvokAssetBundle-live/Android/localize").status, 404);
+    EXPECT_EQ(game.get("ZarvokAssetBundle-live/Android/" + md5Hex(std::string_view("missing"))).status, 404);
+    EXPECT_EQ(game.get("ZarvokAssetBundle-live/Android/..%2Fstate%2Fstate.sqlite").status, 404);
+
+    // A fault names a file by its logical name or its path.
+    arm(FaultKind::Garble, "localize");
+    EXPECT_NE(game.get(path).body, "bundle bytes");
+    arm(FaultKind::Fail, "ZarvokAssetBundle-live/Android/" + name);
+    EXPECT_EQ(game.get(path).status, 500);
+    EXPECT_EQ(game.get(path).body, "bundle bytes");
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing

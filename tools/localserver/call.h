@@ -1,0 +1,60 @@
+// What an action's handler works with: the state (inside the action's one transaction), the
+// tables, the time, and the session that came with the request. A handler refuses by throwing
+// Refusal; the transaction then rolls back and the client gets the error reply.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/error_code.h"
+#include "store.h"
+#include "tables.h"
+
+namespace Braxo::Local {
+
+struct Refusal {
+    int code = Network::cErrorCode::Error_InvalidParams;
+};
+
+[[noreturn]] inline void refuse(int code) {
+    throw Refusal{code};
+}
+
+class Call {
+  public:
+    Call(Store& store, const Tables& tables, int64_t now, std::optional<int64_t> sessionUser)
+        : store(store), tables(tables), now(now), m_SessionUser(sessionUser) {}
+
+    Store& store;
+    const Tables& tables;
+    const int64_t now;  // seconds since 1970
+
+    // The user of the request's session. Refused with a session time-out when the request came
+    // without one, and as invalid when `claimed` names another account.
+    int64_t user(int64_t claimed) const;
+    int64_t user() const;
+    std::optional<int64_t> sessionUser() const { return m_SessionUser; }
+
+    // Starts a new session for the user (sign-in, transfer); the reply carries its cookie.
+    void openSession(int64_t user);
+    // Ends every session of the user (account deleted).
+    void closeSessions(int64_t user);
+    const std::string& newCookie() const { return m_NewCookie; }
+    const std::string& newSessionHash() const { return m_NewSessionHash; }
+
+    // The server's time as the client reads it, "yyyy-MM-dd HH:mm:ss".
+    std::string timeText(int64_t seconds) const;
+    std::string nowText() const { return timeText(now); }
+    // Local midnight of today, of this week's Monday and of this month's first day.
+    int64_t dayStart() const;
+    int64_t weekStart() const;
+    int64_t monthStart() const;
+
+  private:
+    std::optional<int64_t> m_SessionUser;
+    std::string m_NewCookie;
+    std::string m_NewSessionHash;
+};
+
+}  // namespace Braxo::Local

@@ -1,0 +1,66 @@
+// The "debug" controller. Its developer actions answer only on a server started for development.
+// The crediting of a stand-in purchase is no developer action: it stands in for the store telling
+// the game server what it sold, and answers on every server.
+#include <sstream>
+
+#include "accounts.h"
+#include "router.h"
+#include "server/purchase_actions.h"
+#include "server/user_actions.h"
+
+namespace Braxo::Local {
+namespace {
+
+namespace A = Network::Actions;
+using Network::cErrorCode;
+
+// "category:id:count" entries separated by spaces.
+void giveItems(Call& call, int64_t user, const std::string& list) {
+    std::istringstream entries(list);
+    std::string entry;
+    while (entries >> entry) {
+        int64_t category = 0, id = 0, count = 0;
+        char colon1 = 0, colon2 = 0;
+        std::istringstream fields(entry);
+        if (!(fields >> category >> colon1 >> id >> colon2 >> count) || colon1 != ':' || colon2 != ':')
+            throw TableError("store: the item entry '" + entry + "' is not category:id:count");
+        addItem(call, user, category, id, count);
+    }
+}
+
+}  // namespace
+
+void addDebugActions(Router& router) {
+    router.on(A::creditPurchase, Access::Session,
+              [](Call& call, const Network::cCreditPurchaseParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  Statement row = call.store.prepare(
+                      "SELECT store_id, credited FROM purchases WHERE handle = ?1 AND user_id = ?2");
+                  row.bind({request.handle, user});
+                  if (!row.step()) refuse(cErrorCode::Error_PurchaseFailed);
+                  int64_t storeId = row.integer(0);
+                  if (!row.isNull(1)) refuse(cErrorCode::Error_PurchaseCompleted);
+                  auto entry = call.tables.table("store").find("store_id", storeId);
+                  if (!entry || entry->text("product_id") != request.product_id)
+                      refuse(cErrorCode::Error_PurchaseValidateFailed);
+                  addGems(call, user, entry->integer("bonus_gems"), entry->integer("gems"));
+                  giveItems(call, user, entry->text("items"));
+                  call.store.run("UPDATE purchases SET credited = ?1 WHERE handle = ?2",
+                                 {call.now, request.handle});
+                  Network::cGemShopBuyInfo info;
+                  info.store_id = static_cast<int32_t>(storeId);
+                  return info;
+              });
+
+    router.on(A::debugRecoverStamina, Access::Developer,
+              [](Call& call, const Network::cRecoverStaminaInfo& request) {
+                  int64_t user = call.user(request.user_id);
+                  Network::cStaminaInfo now = staminaInfo(call, user);
+                  int64_t target = request.recover_half ? now.stamina + now.stamina_max / 2 : now.stamina_max;
+                  if (target > now.stamina)
+                      changeStamina(call, user, target - now.stamina, cErrorCode::Error_StaminaNotWorth);
+                  return staminaInfo(call, user);
+              });
+}
+
+}  // namespace Braxo::Local

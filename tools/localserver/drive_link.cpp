@@ -1,0 +1,79 @@
+#include "drive_link.h"
+
+#include <fstream>
+#include <memory>
+
+#include "secrets.h"
+#include "server.h"
+
+namespace Braxo::Local {
+namespace {
+
+class DrivenServer final : public Drive::LocalServer {
+  public:
+    DrivenServer(std::unique_ptr<Server> server, std::string key)
+        : m_Server(std::move(server)), m_Key(std::move(key)) {}
+
+    std::map<std::string, std::string> gameSettings() const override {
+        std::string address = m_Server->address();
+        // The review server is this one too, so that a launch answered with "under review" goes on.
+        return {{"game_server", address},
+                {"game_server_review", address},
+                {"content_server", address},
+                {"protocol_key", m_Key}};
+    }
+
+    bool inject(const Drive::FaultRule& rule, std::string& error) override {
+        Fault fault;
+        switch (rule.kind) {
+            case Drive::Fault::Fail:
+                fault.kind = FaultKind::Fail;
+                break;
+            case Drive::Fault::DropBefore:
+                fault.kind = FaultKind::DropBefore;
+                break;
+            case Drive::Fault::DropAfter:
+                fault.kind = FaultKind::DropAfter;
+                break;
+            case Drive::Fault::Stall:
+                fault.kind = FaultKind::Stall;
+                break;
+            case Drive::Fault::Garble:
+                fault.kind = FaultKind::Garble;
+                break;
+        }
+        fault.target = rule.action;
+        fault.times = rule.times;
+        fault.code = rule.code;
+        return m_Server->inject(fault, error);
+    }
+
+    void setDown(bool down) override { m_Server->setDown(down); }
+    int heldRequests() const override { return m_Server->heldRequests(); }
+
+  private:
+    std::unique_ptr<Server> m_Server;
+    std::string m_Key;
+};
+
+}  // namespace
+
+Drive::LocalServerFactory driveServerFactory() {
+    return
+        [](const std::filesystem::path& folder, std::string& error) -> std::unique_ptr<Drive::LocalServer> {
+            Options options;
+            options.data = folder;
+            options.content = defaultContent();
+            options.tables = defaultTables();
+            options.protocolKey = randomHex(8);
+            std::string key = options.protocolKey;
+            // The server's lines go with the game's log in the run's folder.
+            auto logFile = std::make_shared<std::ofstream>(folder / "server.log", std::ios::app);
+            options.log = [logFile](std::string_view line) { *logFile << line << std::endl; };
+            auto server = Server::start(std::move(options), error);
+            if (!server) return nullptr;
+            return std::make_unique<DrivenServer>(std::move(server), key);
+        };
+}
+
+}  // namespace Braxo::Local

@@ -1,0 +1,132 @@
+// The schema, as the steps that built it. A step is never edited once it has shipped: a change of
+// the tables is a new step at the end, and a store is brought up to date by the steps it lacks.
+#include <array>
+#include <string_view>
+
+#include "store.h"
+
+namespace Braxo::Local {
+namespace {
+
+constexpr std::array<std::string_view, 1> kSteps = {
+    R"(
+    CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+
+    -- One account. device_key is the account key the client sends as its device identifier; a
+    -- deleted account keeps its row without one.
+    CREATE TABLE users (
+        user_id INTEGER PRIMARY KEY AUTOINCREMENT,
+        device_key TEXT UNIQUE,
+        name TEXT NOT NULL DEFAULT '',
+        level INTEGER NOT NULL DEFAULT 1,
+        exp INTEGER NOT NULL DEFAULT 0,
+        avatar_id INTEGER NOT NULL DEFAULT 0,
+        coin INTEGER NOT NULL DEFAULT 0,
+        free_gem INTEGER NOT NULL DEFAULT 0,
+        charge_gem INTEGER NOT NULL DEFAULT 0,
+        stamina INTEGER NOT NULL DEFAULT 0,
+        stamina_since INTEGER NOT NULL DEFAULT 0,   -- when the stored stamina was counted
+        tutorial_flag INTEGER NOT NULL DEFAULT 0,
+        birthday TEXT NOT NULL DEFAULT '',
+        password_hash TEXT NOT NULL DEFAULT '',
+        password_length INTEGER NOT NULL DEFAULT 0,
+        notice_access INTEGER NOT NULL DEFAULT 0,
+        device_info TEXT NOT NULL DEFAULT '{}',
+        created INTEGER NOT NULL,
+        deleted INTEGER NOT NULL DEFAULT 0
+    );
+
+    -- Sessions and tokens are kept as digests: the store never holds one that could be replayed.
+    CREATE TABLE sessions (
+        digest TEXT PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        created INTEGER NOT NULL
+    );
+    CREATE TABLE tokens (
+        digest TEXT PRIMARY KEY,
+        session TEXT,
+        issued INTEGER NOT NULL
+    );
+    CREATE INDEX tokens_by_session ON tokens (session);
+
+    -- The last reply of each action of a session, for a resend of the same request.
+    CREATE TABLE replies (
+        session TEXT NOT NULL,
+        controller TEXT NOT NULL,
+        action TEXT NOT NULL,
+        param TEXT NOT NULL,
+        token TEXT NOT NULL,
+        payload TEXT NOT NULL,
+        PRIMARY KEY (session, controller, action)
+    );
+
+    CREATE TABLE units (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        unit_id INTEGER NOT NULL,
+        level INTEGER NOT NULL DEFAULT 1,
+        exp INTEGER NOT NULL DEFAULT 0,
+        rarityup_count INTEGER NOT NULL DEFAULT 0,
+        overlimit_count INTEGER NOT NULL DEFAULT 0,
+        grade_up INTEGER NOT NULL DEFAULT 0,
+        skill_level INTEGER NOT NULL DEFAULT 1,
+        skill_exp INTEGER NOT NULL DEFAULT 0,
+        compose_count INTEGER NOT NULL DEFAULT 0,
+        is_new INTEGER NOT NULL DEFAULT 1,
+        UNIQUE (user_id, unit_id)
+    );
+
+    CREATE TABLE parties (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        party_no INTEGER NOT NULL,
+        member01 INTEGER NOT NULL,
+        member02 INTEGER NOT NULL,
+        member03 INTEGER NOT NULL,
+        member04 INTEGER NOT NULL,
+        PRIMARY KEY (user_id, party_no)
+    );
+
+    CREATE TABLE items (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        category INTEGER NOT NULL,
+        item_id INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        is_new INTEGER NOT NULL DEFAULT 1,
+        UNIQUE (user_id, category, item_id)
+    );
+
+    -- A real-money purchase: registered before the store takes it, credited once the stand-in
+    -- store has sold it.
+    CREATE TABLE purchases (
+        handle INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        store_id INTEGER NOT NULL,
+        registered INTEGER NOT NULL,
+        credited INTEGER
+    );
+
+    -- Publisher accounts tied to game accounts; the device token is kept as a digest.
+    CREATE TABLE links (
+        account_key TEXT PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        device_token TEXT NOT NULL,
+        platform TEXT NOT NULL
+    );
+    )",
+};
+
+}  // namespace
+
+void migrate(Store& store) {
+    store.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    int64_t version = store.integer("SELECT max(version) FROM schema_version").value_or(0);
+    for (size_t step = static_cast<size_t>(version); step < kSteps.size(); ++step) {
+        Transaction transaction(store);
+        store.exec(kSteps[step]);
+        store.run("INSERT INTO schema_version (version) VALUES (?1)", {static_cast<int64_t>(step + 1)});
+        transaction.commit();
+    }
+}
+
+}  // namespace Braxo::Local

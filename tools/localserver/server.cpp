@@ -1,0 +1,564 @@
+#include "server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "call.h"
+#include "connection.h"
+#include "engine/base/md5.h"
+#include "router.h"
+#include "secrets.h"
+#include "server/error_code.h"
+#include "server/wire.h"
+#include "sessions.h"
+#include "store.h"
+#include "tables.h"
+
+namespace Braxo::Local {
+namespace {
+
+using Network::cErrorCode;
+namespace Wire = Network::Wire;
+
+constexpr size_t kMaxBody = 16u << 20;
+constexpr int kWorkers = 24;
+// A held request is let go at the latest after this, whatever the client does.
+constexpr auto kLongestHold = std::chrono::seconds(150);
+constexpr std::string_view kContentPrefix = "/ZarvokAssetBundle-live/Android/";
+constexpr size_t kDroppedLength = 1024;
+constexpr std::string_view kGarbledReply = "this is not a reply of the game server\n";
+constexpr std::string_view kGarbledFile = "this is not a file of the content server\n";
+
+struct Form {
+    std::string controller, action, param, token;
+};
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> urlDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%') {
+            if (i + 2 >= text.size()) return std::nullopt;
+            int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+            if (hi < 0 || lo < 0) return std::nullopt;
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<Form> parseForm(std::string_view body) {
+    Form form;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string_view::npos) end = body.size();
+        std::string_view pair = body.substr(start, end - start);
+        start = end + 1;
+        if (pair.empty()) continue;
+        size_t equals = pair.find('=');
+        auto name = urlDecode(pair.substr(0, equals));
+        auto value =
+            urlDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+        if (!name || !value) return std::nullopt;
+        if (*name == "controller")
+            form.controller = *value;
+        else if (*name == "action")
+            form.action = *value;
+        else if (*name == "param")
+            form.param = *value;
+        else if (*name == "token")
+            form.token = *value;
+    }
+    return form;
+}
+
+bool isServedName(std::string_view name) {
+    if (name.size() != 32) return false;
+    for (char c : name)
+        if (hexValue(c) < 0 || (c >= 'A' && c <= 'F')) return false;
+    return true;
+}
+
+// Whether a fault's target names this served file: by its served name, a path ending in it, or
+// the logical name it is the digest of.
+bool namesFile(std::string_view target, std::string_view served) {
+    if (target == served) return true;
+    if (target.size() > served.size() && target.ends_with(served) &&
+        target[target.size() - served.size() - 1] == '/')
+        return true;
+    if (md5Hex(target) == served) return true;
+    size_t slash = target.rfind('/');
+    return slash != std::string_view::npos && md5Hex(target.substr(slash + 1)) == served;
+}
+
+std::string describe(FaultKind kind) {
+    switch (kind) {
+        case FaultKind::Fail:
+            return "fail";
+        case FaultKind::DropBefore:
+            return "drop before";
+        case FaultKind::DropAfter:
+            return "drop after";
+        case FaultKind::Stall:
+            return "stall";
+        case FaultKind::Garble:
+            return "garble";
+    }
+    return "fault";
+}
+
+}  // namespace
+
+struct Server::Impl {
+    Options options;
+    std::unique_ptr<Store> store;
+    Tables tables;
+    Router router;
+    std::mutex stateMutex;  // one action at a time
+
+    std::mutex faultMutex;
+    std::vector<Fault> faults;
+
+    std::mutex serveMutex;
+    std::unique_ptr<httplib::Server> http;
+    std::thread thread;
+    int port = 0;
+    std::atomic<bool> down{false};
+    std::atomic<bool> stopping{false};
+    std::atomic<int> held{0};
+
+    // What an API request is answered with.
+    struct Answer {
+        std::string payload;
+        int code = 0;         // an error reply when not 0
+        std::string cookie;   // a new session's cookie
+        std::string session;  // the digest of the session the reply's token belongs to
+        bool replayed = false;
+    };
+
+    int64_t now() const {
+        if (options.clock) return options.clock();
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    void log(std::string_view line) const {
+        if (options.log) {
+            options.log(line);
+        } else {
+            std::cout << line << std::endl;
+        }
+    }
+
+    std::optional<Fault> takeFault(const std::function<bool(const Fault&)>& matches) {
+        std::lock_guard lock(faultMutex);
+        for (auto it = faults.begin(); it != faults.end(); ++it) {
+            if (!matches(*it)) continue;
+            Fault fault = *it;
+            if (--it->times <= 0) faults.erase(it);
+            return fault;
+        }
+        return std::nullopt;
+    }
+
+    // Holds a request without a reply until its client gives up, the server goes down, or the
+    // longest hold has passed; then ends the connection.
+    void hold(const httplib::Request& request) {
+        int socket = findConnection(request.local_port, request.remote_port);
+        ++held;
+        auto until = std::chrono::steady_clock::now() + kLongestHold;
+        while (!down && !stopping && !peerGone(socket) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        --held;
+        dropConnection(socket);
+    }
+
+    // Ends the connection without a reply. The status line goes out first, so that the client
+    // takes it for a lost reply: a connection closed before any byte looks to it like a stale
+    // kept-alive one, and it would send the request again on its own.
+    static void drop(httplib::Response& response) {
+        response.status = 200;
+        response.set_content_provider(kDroppedLength, "application/octet-stream",
+                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+    }
+
+    // ---- the API
+
+    void serveApi(const httplib::Request& request, httplib::Response& response,
+                  const httplib::ContentReader& reader) {
+        auto started = std::chrono::steady_clock::now();
+        std::string controller = request.matches[1], action = request.matches[2];
+        std::string body;
+        bool tooBig = false;
+        reader([&](const char* data, size_t length) {
+            if (body.size() + length > kMaxBody) {
+                tooBig = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+
+        auto fault = takeFault([&](const Fault& f) { return f.target == action; });
+        std::string what = controller + "/" + action;
+        if (fault && (fault->kind == FaultKind::DropBefore || fault->kind == FaultKind::Stall)) {
+            log(what + ": " + describe(fault->kind) + " (injected)");
+            if (fault->kind == FaultKind::Stall)
+                hold(request);
+            else
+                drop(response);
+            return;
+        }
+        if (fault && fault->kind == FaultKind::Garble) {
+            response.set_content(std::string(kGarbledReply), "application/octet-stream");
+            log(what + ": garbled (injected)");
+            return;
+        }
+
+        Answer answer;
+        std::string cookieHeader = request.get_header_value("Cookie");
+        if (tooBig) {
+            answer = refusal(cErrorCode::Error_InvalidParams, cookieHeader);
+        } else if (fault && fault->kind == FaultKind::Fail) {
+            answer = refusal(fault->code.value_or(cErrorCode::Error_Unknown), cookieHeader);
+        } else {
+            answer = answerAction(controller, action, body, cookieHeader);
+        }
+
+        auto sealed = seal(answer);
+        if (!sealed) {
+            response.status = 500;
+            log(what + ": the reply could not be sealed");
+            return;
+        }
+        if (fault && fault->kind == FaultKind::DropAfter) {
+            drop(response);
+        } else {
+            response.set_content(*sealed, "application/octet-stream");
+            if (!answer.cookie.empty())
+                response.set_header("Set-Cookie", answer.cookie + "; Path=/; HttpOnly");
+        }
+
+        auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        std::string outcome = answer.code       ? "error " + std::to_string(answer.code)
+                              : answer.replayed ? "resent"
+                                                : "ok";
+        if (fault) outcome += " (" + describe(fault->kind) + ", injected)";
+        log(what + ": " + outcome + " in " + std::to_string(ms.count()) + " ms");
+    }
+
+    std::optional<std::string> seal(const Answer& answer) {
+        std::string token;
+        {
+            std::lock_guard lock(stateMutex);
+            try {
+                token = issueToken(*store, answer.session, now());
+            } catch (const std::exception& e) {
+                log(std::string("cannot record a token: ") + e.what());
+                return std::nullopt;
+            }
+        }
+        std::string payload =
+            answer.code ? "{\"error_code\":" + std::to_string(answer.code) + "}" : answer.payload;
+        Call clock(*store, tables, now(), std::nullopt);
+        return Wire::encodeReply(payload + Wire::trailer(token, clock.nowText()), options.protocolKey);
+    }
+
+    // An error reply, with the token of the request's session when it had one.
+    Answer refusal(int code, std::string_view cookieHeader) {
+        Answer answer;
+        answer.code = code;
+        std::lock_guard lock(stateMutex);
+        try {
+            if (auto session = findSession(*store, cookieHeader)) answer.session = session->digest;
+            noteErrorCode(code);
+        } catch (const std::exception& e) {
+            log(std::string("the state could not be read: ") + e.what());
+        }
+        return answer;
+    }
+
+    // After an asset-update error the launch check must report a version other than the last.
+    void noteErrorCode(int code) {
+        if (code != cErrorCode::Error_UpdateAssetBundle) return;
+        int64_t version = std::stoll(store->meta("content_version").value_or("0"));
+        store->setMeta("content_version", std::to_string(version + 1));
+    }
+
+    Answer answerAction(const std::string& controller, const std::string& action, std::string_view body,
+                        std::string_view cookieHeader) {
+        std::lock_guard lock(stateMutex);
+        Answer answer;
+        try {
+            auto session = findSession(*store, cookieHeader);
+            if (session) answer.session = session->digest;
+            auto fail = [&](int code) {
+                answer.code = code;
+                noteErrorCode(code);
+                return answer;
+            };
+
+            auto form = parseForm(body);
+            if (!form) return fail(cErrorCode::Error_Parse);
+            if ((!form->controller.empty() && form->controller != controller) ||
+                (!form->action.empty() && form->action != action))
+                return fail(cErrorCode::Error_InvalidParams);
+
+            const Router::Route* route = router.find(controller, action);
+            if (!route || (route->access == Access::Developer && !options.developer))
+                return fail(cErrorCode::Error_File_NotFound);
+
+            auto text = Wire::decodeParam(form->param, options.protocolKey);
+            if (!text) return fail(cErrorCode::Error_Parse);
+            Json param;
+            if (!text->empty()) {
+                auto parsed = Json::parse(*text);
+                if (!parsed.ok() || !parsed.value.isObject()) return fail(cErrorCode::Error_Parse);
+                param = std::move(parsed.value);
+            }
+
+            bool needsSession = route->access != Access::Open;
+            if (needsSession) {
+                if (!session) return fail(cErrorCode::Error_SessionTimeOut);
+                if (!form->token.empty() && !tokenKnown(*store, session, form->token))
+                    return fail(cErrorCode::Error_TokenDiscordance);
+                Statement stored = store->prepare(
+                    "SELECT payload FROM replies WHERE session = ?1 AND controller = ?2 AND action = ?3 "
+                    "AND param = ?4 AND token = ?5");
+                stored.bind({session->digest, controller, action, form->param, digest(form->token)});
+                if (stored.step()) {
+                    answer.payload = stored.text(0);
+                    answer.replayed = true;
+                    return answer;
+                }
+            }
+
+            Transaction transaction(*store);
+            Call call(*store, tables, now(), session ? std::optional(session->user) : std::nullopt);
+            try {
+                answer.payload = route->run(call, param);
+            } catch (const Refusal& refused) {
+                return fail(refused.code);
+            }
+            if (!call.newSessionHash().empty()) {
+                answer.session = call.newSessionHash();
+                answer.cookie = call.newCookie();
+            }
+            if (needsSession) {
+                store->run(
+                    "INSERT INTO replies (session, controller, action, param, token, payload) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (session, controller, action) DO UPDATE SET "
+                    "param = excluded.param, token = excluded.token, payload = excluded.payload",
+                    {session->digest, controller, action, form->param, digest(form->token), answer.payload});
+            }
+            transaction.commit();
+            return answer;
+        } catch (const std::exception& e) {
+            log(controller + "/" + action + ": the action failed: " + e.what());
+            answer.code = cErrorCode::Error_AssertionFailed;
+            answer.payload.clear();
+            answer.cookie.clear();
+            return answer;
+        }
+    }
+
+    // ---- content
+
+    void serveContent(const httplib::Request& request, httplib::Response& response) {
+        std::string name = request.matches[1];
+        auto fault = takeFault(
+            [&](const Fault& f) { return !router.knowsAction(f.target) && namesFile(f.target, name); });
+        std::string what = "content " + name;
+        if (fault) log(what + ": " + describe(fault->kind) + " (injected)");
+        if (fault && fault->kind == FaultKind::DropBefore) return drop(response);
+        if (fault && fault->kind == FaultKind::Stall) return hold(request);
+        if (fault && fault->kind == FaultKind::Fail) {
+            response.status = 500;
+            return;
+        }
+        if (fault && fault->kind == FaultKind::Garble) {
+            response.set_content(std::string(kGarbledFile), "application/octet-stream");
+            return;
+        }
+        std::ifstream in;
+        if (isServedName(name)) in.open(options.content / name, std::ios::binary);
+        if (!in.is_open() || !in) {
+            response.status = 404;
+            log(what + ": not found");
+            return;
+        }
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (fault && fault->kind == FaultKind::DropAfter) return drop(response);
+        response.set_content(bytes.str(), "application/octet-stream");
+    }
+
+    // ---- serving
+
+    bool listen(int wanted, std::string& error) {
+        auto server = std::make_unique<httplib::Server>();
+        server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        server->Post(R"(/App/([A-Za-z_]+)/([A-Za-z_]+)/?)",
+                     [this](const httplib::Request& q, httplib::Response& r,
+                            const httplib::ContentReader& c) { serveApi(q, r, c); });
+        server->Get(std::string(kContentPrefix) + "([^/]+)",
+                    [this](const httplib::Request& q, httplib::Response& r) { serveContent(q, r); });
+        server->set_exception_handler(
+            [this](const httplib::Request&, httplib::Response& r, std::exception_ptr e) {
+                try {
+                    if (e) std::rethrow_exception(e);
+                } catch (const std::exception& x) {
+                    log(std::string("a request failed: ") + x.what());
+                } catch (...) {
+                    log("a request failed");
+                }
+                r.status = 500;
+            });
+        int bound = wanted;
+        if (wanted == 0) {
+            bound = server->bind_to_any_port("127.0.0.1");
+        } else if (!server->bind_to_port("127.0.0.1", wanted)) {
+            bound = -1;
+        }
+        if (bound <= 0) {
+            error = "cannot listen on 127.0.0.1:" + std::to_string(wanted);
+            return false;
+        }
+        port = bound;
+        http = std::move(server);
+        thread = std::thread([s = http.get()] { s->listen_after_bind(); });
+        return true;
+    }
+
+    void halt() {
+        if (!http) return;
+        http->stop();
+        // Connections kept open for reuse would hold the workers until they time out.
+        dropConnections(port);
+        if (thread.joinable()) thread.join();
+        http.reset();
+    }
+};
+
+std::filesystem::path defaultTables() {
+    return BRAXO_SERVER_TABLES;
+}
+
+std::filesystem::path defaultContent() {
+    return BRAXO_SERVED_CONTENT;
+}
+
+Server::Server(std::unique_ptr<Impl> impl) : m_Impl(std::move(impl)) {}
+
+Server::~Server() {
+    stop();
+}
+
+std::unique_ptr<Server> Server::start(Options options, std::string& error) {
+    if (options.protocolKey.size() != 16) {
+        error = "the protocol key must be 16 characters";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->options = std::move(options);
+    try {
+        std::filesystem::create_directories(impl->options.data);
+        impl->tables = Tables::load(impl->options.tables);
+        impl->store = std::make_unique<Store>(impl->options.data / "state.sqlite");
+        addAllActions(impl->router);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    if (!impl->listen(impl->options.port, error)) return nullptr;
+    return std::unique_ptr<Server>(new Server(std::move(impl)));
+}
+
+int Server::port() const {
+    return m_Impl->port;
+}
+
+std::string Server::address() const {
+    return "http://127.0.0.1:" + std::to_string(m_Impl->port) + "/";
+}
+
+bool Server::inject(const Fault& fault, std::string& error) {
+    if (fault.times < 1) {
+        error = "a fault needs at least one request";
+        return false;
+    }
+    bool isAction = m_Impl->router.knowsAction(fault.target);
+    bool isFile = false;
+    if (!isAction) {
+        std::error_code ignored;
+        std::string_view target = fault.target;
+        size_t slash = target.rfind('/');
+        std::string last(slash == std::string_view::npos ? target : target.substr(slash + 1));
+        isFile =
+            isServedName(last) || std::filesystem::exists(m_Impl->options.content / md5Hex(last), ignored);
+    }
+    if (!isAction && !isFile) {
+        error = "the local server has no action or file '" + fault.target + "'";
+        return false;
+    }
+    std::lock_guard lock(m_Impl->faultMutex);
+    m_Impl->faults.push_back(fault);
+    return true;
+}
+
+bool Server::setDown(bool down, std::string* error) {
+    std::lock_guard lock(m_Impl->serveMutex);
+    if (down == m_Impl->down) return true;
+    m_Impl->down = down;
+    if (down) {
+        m_Impl->halt();
+        m_Impl->log("down: connections are refused");
+        return true;
+    }
+    std::string reason;
+    if (!m_Impl->listen(m_Impl->port, reason)) {
+        m_Impl->down = true;
+        if (error) *error = reason;
+        return false;
+    }
+    m_Impl->log("up again on 127.0.0.1:" + std::to_string(m_Impl->port));
+    return true;
+}
+
+int Server::heldRequests() const {
+    return m_Impl->held;
+}
+
+void Server::stop() {
+    if (!m_Impl) return;
+    std::lock_guard lock(m_Impl->serveMutex);
+    m_Impl->stopping = true;
+    m_Impl->halt();
+}
+
+}  // namespace Braxo::Local
