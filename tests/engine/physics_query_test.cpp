@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/layers.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 

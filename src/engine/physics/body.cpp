@@ -1,7 +1,7 @@
 #include "engine/physics/body.h"
 
 #include "engine/physics/world.h"
-#include "engine/render/layers.h"
+#include "engine/scene/layers.h"
 
 namespace Braxo {
 

@@ -11,7 +11,7 @@
 
 #include "engine/base/math.h"
 #include "engine/reflect/object.h"
-#include "engine/render/layers.h"
+#include "engine/scene/layers.h"
 
 namespace Braxo {
 

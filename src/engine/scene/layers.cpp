@@ -1,4 +1,4 @@
-#include "engine/render/layers.h"
+#include "engine/scene/layers.h"
 
 #include <array>
 
