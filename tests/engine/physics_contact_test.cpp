@@ -4,9 +4,9 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
-#include "engine/render/layers.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 
 namespace Braxo {
 namespace {
@@ -111,6 +111,14 @@ TEST_F(PhysicsContact, BodySlidesAlongAWallAndHearsEnterStayAndExitOnce) {
             EXPECT_NEAR(Vector3::distance(wallLog->last.points.at(0).normal, {1, 0, 0}), 0, 1e-3f);
             EXPECT_EQ(wallLog->last.otherBody.get(), body.get());
             EXPECT_TRUE(wallLog->last.otherCollider->type().isA(typeOf<SphereCollider>()));
+            // The wall's contact turned round is the unit's own, for a wall that reports to the unit.
+            Contact turned = wallLog->last.reversed();
+            EXPECT_EQ(turned.collider.get(), unitLog->last.collider.get());
+            EXPECT_EQ(turned.otherCollider.get(), box.get());
+            EXPECT_EQ(turned.body.get(), body.get());
+            ASSERT_EQ(turned.points.size(), unitLog->last.points.size());
+            EXPECT_NEAR(Vector3::distance(turned.points[0].normal, unitLog->last.points[0].normal), 0, 1e-4f);
+            EXPECT_NEAR(Vector3::distance(turned.points[0].point, unitLog->last.points[0].point), 0, 1e-3f);
         }
     }
     EXPECT_TRUE(sawMiddle);

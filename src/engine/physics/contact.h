@@ -28,6 +28,9 @@ struct Contact {
     std::vector<ContactPoint> points;  // empty in an exit
 
     Ref<GameObject> otherObject() const;
+    // The same touch as the other side hears it: colliders and bodies swapped, each point moved to
+    // this side's surface, normals turned round. A wall's listener hands this to the unit it stopped.
+    Contact reversed() const;
 };
 
 }  // namespace Braxo

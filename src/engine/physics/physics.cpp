@@ -16,6 +16,14 @@ Ref<GameObject> Contact::otherObject() const {
     return c ? c->object() : Ref<GameObject>();
 }
 
+Contact Contact::reversed() const {
+    Contact out{otherCollider, collider, otherBody, body, {}};
+    out.points.reserve(points.size());
+    for (const ContactPoint& p : points)
+        out.points.push_back({p.point + p.normal * p.separation, -p.normal, p.separation});
+    return out;
+}
+
 std::optional<RaycastHit> Physics::raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                            uint32_t layerMask, TriggerHits triggers) {
     auto* world = detail::physicsWorld();
