@@ -41,6 +41,9 @@ TEST(RenderMaterial, PropertiesFollowTheShaderAndSurviveAShaderSwap) {
     EXPECT_TRUE(material->hasProperty("_RimColorPower"));
     EXPECT_TRUE(material->hasProperty("_MainTex"));
     EXPECT_FALSE(material->hasProperty("_HolePos"));
+    // Effects write a property only where the shader reads it: a value set anyway does not make one.
+    material->setVector("_HolePos", {0.5f, 0.5f, 0, 0});
+    EXPECT_FALSE(material->hasProperty("_HolePos"));
     EXPECT_EQ(material->color(), Color(1, 1, 1, 1));
     material->setFloat("_ColorPower", 0.2f);
     material->setTextureScale("_MainTex", {0.25f, 0.5f});

@@ -36,8 +36,8 @@ int Material::renderQueue() const {
 }
 
 bool Material::hasProperty(std::string_view name) const {
-    if (auto s = m_Shader.get(); s && s->hasProperty(name)) return true;
-    return value(name) != nullptr;
+    auto s = m_Shader.get();
+    return s && s->hasProperty(name);
 }
 
 const Material::PropertyValue* Material::value(std::string_view name) const {

@@ -34,7 +34,7 @@ class Material final : public Object {
     int renderQueue() const;
     void setRenderQueue(int queue) { m_Queue = queue; }
 
-    // Whether the shader declares the property, or a value was set for it.
+    // Whether the shader declares the property; a value set under any other name does not count.
     bool hasProperty(std::string_view name) const;
 
     Color color(std::string_view name = "_Color") const;
