@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -163,6 +164,10 @@ TEST(ParticleRender, ContentCanNameTheClassesAndTheShaders) {
 TEST(ParticleRender, ASystemDrawsInOneCall) {
     Scene scene;
     if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    registerParticleTypes();
+    for (const char* name : {"Braxo/Particle", "Braxo/Particle Additive", "Braxo/Particle Bullet",
+                             "Braxo/Particle Shot", "Braxo/Particle Number"})
+        EXPECT_TRUE(Shader::find(name)->program()) << name << " builds";
     auto ps = bulletSystem("Pellets", "Braxo/Particle Bullet");
     Random random(3);
     for (int i = 0; i < 2500; ++i)
@@ -170,10 +175,16 @@ TEST(ParticleRender, ASystemDrawsInOneCall) {
     scene.world.engine.step();
     EXPECT_EQ(scene.world.graphics.drawCalls(), 1);
 
-    // Parked bullets (size 0) are alive but draw nothing; a system of only those costs no call.
+    // Parked bullets (size 0) are alive but draw nothing, nor does a bullet at a place that is not a
+    // number, which leaves the others drawn; a system of only those costs no call.
     std::vector<Particle> parked(ps->particleCount());
     ps->getParticles(parked);
-    for (auto& p : parked) p.startSize = 0;
+    for (size_t i = 2; i < parked.size(); ++i) parked[i].startSize = 0;
+    parked[0].position.x = std::numeric_limits<float>::quiet_NaN();
+    ps->setParticles(parked);
+    scene.world.engine.step();
+    EXPECT_EQ(scene.world.graphics.drawCalls(), 1);
+    parked[1].startSize = 0;
     ps->setParticles(parked);
     scene.world.engine.step();
     EXPECT_EQ(ps->particleCount(), 2500u);

@@ -68,14 +68,19 @@ Bounds ParticleRenderer::particleBounds(bool world) const {
     };
     const auto positions = ps->positions();
     const auto sizes = ps->startSizes();
+    // A particle whose place is not a number draws nothing and leaves the bounds alone.
     float largest = 0;
-    Vector3 lo = place(positions[0]), hi = lo;
+    bool any = false;
+    Vector3 lo, hi;
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector3 p = place(positions[i]);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-        largest = std::max(largest, std::abs(sizes[i]));
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
+        lo = any ? Vector3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)} : p;
+        hi = any ? Vector3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)} : p;
+        any = true;
+        if (std::isfinite(sizes[i])) largest = std::max(largest, std::abs(sizes[i]));
     }
+    if (!any) return Bounds(origin, Vector3());
     // Sizes may grow over their lives and stretch with speed; half the diagonal of the largest
     // start size, doubled, covers the quads of every mode but long stretched ones.
     const float margin = largest * ps->sizeScale() * (ps->sizeOverLifetime().enabled ? 2.0f : 1.0f);
@@ -113,7 +118,8 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
     const auto lifetimes = ps->startLifetimes();
     const ParticleTextureSheet& sheet = ps->textureSheet();
 
-    // Which particles show, in drawing order. A particle of size 0 is alive but draws nothing.
+    // Which particles show, in drawing order. A particle of size 0 is alive but draws nothing, and so
+    // does one whose place or size is not a number.
     std::vector<uint32_t> order;
     order.reserve(n);
     std::vector<Vector3> centres(n);
@@ -121,7 +127,10 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
     for (size_t i = 0; i < n; ++i) {
         centres[i] = local ? toWorld.multiplyPoint3x4(positions[i]) : positions[i];
         sizes[i] = ps->currentSize(i) * sizeScale;
-        if (sizes[i] != 0 && std::isfinite(sizes[i])) order.push_back(uint32_t(i));
+        const Vector3 c = centres[i];
+        if (sizes[i] != 0 && std::isfinite(sizes[i]) && std::isfinite(c.x) && std::isfinite(c.y) &&
+            std::isfinite(c.z))
+            order.push_back(uint32_t(i));
     }
     if (order.empty()) return;
     const Vector3 eye = camera.transform().position();

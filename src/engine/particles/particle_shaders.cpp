@@ -1,4 +1,6 @@
 // The programs particle renderers draw with, and the shaders named after them.
+#include <string>
+
 #include "engine/particles/particle_renderer.h"
 #include "engine/render/shader.h"
 
@@ -25,6 +27,7 @@ void main() {
 }
 )";
 
+// A soft dot or a picture in the particle's colour; the additive form gives its colour premultiplied.
 constexpr const char* kPlainFragment = R"(
 in vec2 v_Uv;
 in vec2 v_Local;
@@ -33,33 +36,18 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _Soft;
 out vec4 o_Color;
-void main() {
+vec4 plainColor() {
     vec4 c = texture(_MainTex, v_Uv) * _Color * v_Color;
     if (_Soft > 0.5) {
         float fall = clamp(1.0 - length(v_Local), 0.0, 1.0);
         c.a *= fall * fall * (3.0 - 2.0 * fall);
     }
-    o_Color = c;
+    return c;
 }
 )";
-
-constexpr const char* kPlainAdditiveFragment = R"(
-in vec2 v_Uv;
-in vec2 v_Local;
-in vec4 v_Color;
-uniform sampler2D _MainTex;
-uniform vec4 _Color;
-uniform float _Soft;
-out vec4 o_Color;
-void main() {
-    vec4 c = texture(_MainTex, v_Uv) * _Color * v_Color;
-    if (_Soft > 0.5) {
-        float fall = clamp(1.0 - length(v_Local), 0.0, 1.0);
-        c.a *= fall * fall * (3.0 - 2.0 * fall);
-    }
-    o_Color = vec4(c.rgb * c.a, c.a);
-}
-)";
+constexpr const char* kBlendedMain = "void main() { o_Color = plainColor(); }\n";
+constexpr const char* kAdditiveMain =
+    "void main() { vec4 c = plainColor(); o_Color = vec4(c.rgb * c.a, c.a); }\n";
 
 // An enemy bullet reads at a glance on any ground: a white-hot core, a bright body in its colour
 // and a dark rim around it. The picture, when given, cuts its outline.
@@ -178,8 +166,9 @@ void addParticleShaders() {
     static const bool added = [] {
         const Vector4 white{1, 1, 1, 1};
         const std::vector<ShaderProperty> plain = {picture(), color("_Color", white), number("_Soft", 1)};
-        Shader::addProgram("particle", {kParticleVertex, kPlainFragment, plain});
-        Shader::addProgram("particle additive", {kParticleVertex, kPlainAdditiveFragment, plain});
+        Shader::addProgram("particle", {kParticleVertex, std::string(kPlainFragment) + kBlendedMain, plain});
+        Shader::addProgram("particle additive",
+                           {kParticleVertex, std::string(kPlainFragment) + kAdditiveMain, plain});
         Shader::addProgram("particle bullet",
                            {kParticleVertex, kBulletFragment, {picture(), color("_Color", white)}});
         Shader::addProgram("particle shot",

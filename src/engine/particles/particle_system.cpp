@@ -219,9 +219,7 @@ void ParticleSystem::append(const Particle& p) {
     m_Seed[i] = p.randomSeed;
 }
 
-Particle ParticleSystem::particle(size_t i) const {
-    if (i >= m_Count)
-        throw std::out_of_range("particle " + std::to_string(i) + " of " + std::to_string(m_Count));
+Particle ParticleSystem::read(size_t i) const {
     Particle p;
     p.position = m_Position[i];
     p.velocity = m_Velocity[i];
@@ -235,22 +233,16 @@ Particle ParticleSystem::particle(size_t i) const {
     return p;
 }
 
+Particle ParticleSystem::particle(size_t i) const {
+    if (i >= m_Count)
+        throw std::out_of_range("particle " + std::to_string(i) + " of " + std::to_string(m_Count));
+    return read(i);
+}
+
 size_t ParticleSystem::getParticles(std::span<Particle> out, size_t offset) const {
     if (offset >= m_Count) return 0;
     const size_t n = std::min(out.size(), m_Count - offset);
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = offset + k;
-        Particle& p = out[k];
-        p.position = m_Position[i];
-        p.velocity = m_Velocity[i];
-        p.startSize = m_StartSize[i];
-        p.rotation = m_Rotation[i];
-        p.angularVelocity = m_AngularVelocity[i];
-        p.startColor = m_StartColor[i];
-        p.remainingLifetime = m_Remaining[i];
-        p.startLifetime = m_StartLifetime[i];
-        p.randomSeed = m_Seed[i];
-    }
+    for (size_t k = 0; k < n; ++k) out[k] = read(offset + k);
     return n;
 }
 

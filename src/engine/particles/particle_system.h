@@ -119,6 +119,7 @@ class ParticleSystem final : public Component {
     void startPlaying();
     void resizeArrays(size_t capacity);
     void append(const Particle& p);
+    Particle read(size_t index) const;  // unchecked
     void removeDead(std::vector<Spot>* deaths);
     void step(float seconds);
     void emitScheduled(float from, float to);
