@@ -8,10 +8,10 @@
 #include "engine/base/format.h"
 #include "engine/device/system.h"
 #include "engine/render/graphics.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 
 namespace Braxo::Sys {
 
