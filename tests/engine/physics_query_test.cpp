@@ -2,9 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 
 namespace Braxo {
 namespace {
