@@ -1,0 +1,282 @@
+#include "server/purchase.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/game_manager.h"
+#include "core/local_value.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "server/network_listener_manager.h"
+#include "server/network_send.h"
+#include "server/purchase_actions.h"
+#include "server/torvane_manager.h"
+
+namespace Braxo::Common {
+
+using Network::TorvaneManager;
+
+namespace {
+
+cPurchase::PriceSource s_prices;
+
+struct Product {
+    int storeId;
+    const char* name;
+};
+constexpr std::array<Product, 21> kProducts = {{
+    {7, "com.torvane.qmrx.3usd"},         {8, "com.torvane.qmrx.5usd"},
+    {9, "com.torvane.qmrx.10usd"},        {10, "com.torvane.qmrx.25usd"},
+    {11, "com.torvane.qmrx.43usd"},       {12, "com.torvane.qmrx.90usd"},
+    {13, "com.torvane.qmrx.9usd.thlbx"},  {14, "com.torvane.qmrx.25usd.thlbd"},
+    {35, "com.torvane.qmrx.25usd.hdlbr"}, {36, "com.torvane.qmrx.25usd.hdlbb"},
+    {37, "com.torvane.qmrx.25usd.hdlbg"}, {101, "com.torvane.qmrx.2usd.sclb"},
+    {102, "com.torvane.qmrx.26usd.xssl"}, {103, "com.torvane.qmrx.5usd.mzlb"},
+    {104, "com.torvane.qmrx.1usd.mrlb1"}, {105, "com.torvane.qmrx.2usd.mrlb2"},
+    {106, "com.torvane.qmrx.3usd.mrlb3"}, {107, "com.torvane.qmrx.13usd.qxlb"},
+    {108, "com.torvane.qmrx.25usd.mylb"}, {109, "com.torvane.qmrx.13usd.zqlb"},
+    {110, "com.torvane.qmrx.25usd.sslb"},
+}};
+constexpr int kFallbackStoreId = 7;
+constexpr int kFirstPlainGem = 7;
+constexpr int kLastPlainGem = 14;
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
+cPurchase& cPurchase::instance() {
+    static cPurchase* s_inst = new cPurchase();  // lives for the whole run, as requests may hold it
+    return *s_inst;
+}
+
+void cPurchase::setPriceSource(PriceSource source) {
+    s_prices = std::move(source);
+}
+
+void cPurchase::Initialize() {
+    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(InitializeEnumerator());
+}
+
+Routine cPurchase::InitializeEnumerator() {
+    auto settings = s_prices ? s_prices() : std::nullopt;
+    if (!settings) co_return;
+    std::vector<int> ids;
+    for (const auto& setting : *settings) ids.push_back(setting.storeId);
+    InitializeProducts(ids);
+    co_await until([this] { return hasInitialized; });
+}
+
+void cPurchase::InitializeProducts(const std::vector<int>& productIds) {
+    bool needed = std::any_of(productIds.begin(), productIds.end(),
+                              [this](int id) { return !hasProduct(MakeProductNameByProductId(id)); });
+    if (!needed) {
+        std::string list;
+        for (int id : productIds) list += (list.empty() ? "" : ", ") + std::to_string(id);
+        logDebug("[cPurchase] >>>>>> This product don't have to be initialized " + list);
+        return;
+    }
+    for (int id : productIds) productList.push_back(MakeProductNameByProductId(id));
+    hasInitialized = true;
+}
+
+bool cPurchase::hasProduct(const std::string& productId) const {
+    return std::find(productList.begin(), productList.end(), productId) != productList.end();
+}
+
+void cPurchase::clearLocalValues() {
+    Sys::cLocalValue::setPurchaseRegist(INVALID_VALUE);
+    Sys::cLocalValue::setPurchaseResult(INVALID_VALUE);
+    Sys::cLocalValue::setPurchaseTransactionID("");
+    Sys::cLocalValue::setPurchaseReceipt("");
+}
+
+Routine cPurchase::StartPurchaseEnumerator(int id) {
+    if (isPurchaseUnderProcess) co_return;
+    TorvaneManager::SendTrackingEventLog("ad_clicktopay", TorvaneManager::sdkTimeText());
+    isPurchaseUnderProcess = true;
+    clearLocalValues();
+    storeId = id;
+    Network::cNetworkListenerManager::registPurchaseInfo(this, storeId);
+
+    co_await until([this] {
+        return purchaseStatus == PurchaseStatus::RegistPurchaseComplete ||
+               purchaseStatus == PurchaseStatus::PurchaseCompleteWithResultFailure;
+    });
+    if (purchaseStatus == PurchaseStatus::PurchaseCompleteWithResultFailure) co_return;
+
+    // Nothing could take the purchase: end now rather than wait for a result that never comes.
+    if (!TorvaneManager::isAndroidRuntime()) {
+        logError("[cPurchase] no store takes purchases on this platform");
+        purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
+        co_return;
+    }
+
+    // The total before this purchase: one kept from an earlier purchase would not do.
+    userTotalCharge.reset();
+    m_totalChargeFailed = false;
+    Network::cNetworkListenerManager::getUserTotalCharge(this);
+    co_await until([this] { return userTotalCharge.has_value() || m_totalChargeFailed; });
+    if (!userTotalCharge) {
+        purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
+        co_return;
+    }
+
+    TorvaneManager::BuyProduct(MakeProductNameByProductId(storeId));
+    co_await until([this] {
+        return purchaseStatus == PurchaseStatus::PurchaseCompleteWithResultSuccess ||
+               purchaseStatus == PurchaseStatus::PurchaseCompleteWithResultFailure;
+    });
+}
+
+void cPurchase::EndPurchase() {
+    isPurchaseUnderProcess = false;
+    purchaseStatus = PurchaseStatus::Default;
+    storeId = 0;
+    clearLocalValues();
+}
+
+int64_t cPurchase::GetProductPrice(int productId) const {
+    auto settings = s_prices ? s_prices() : std::nullopt;
+    if (!settings) return -1;
+    for (const auto& setting : *settings)
+        if (setting.storeId == productId) return setting.price;
+    return -1;
+}
+
+std::string cPurchase::MakeProductNameByProductId(int id) {
+    for (const auto& product : kProducts)
+        if (product.storeId == id) return product.name;
+    return MakeProductNameByProductId(kFallbackStoreId);
+}
+
+int cPurchase::MakeProductIdCodeFromProductName(const std::optional<std::string>& productName) {
+    if (!productName) return 0;
+    for (int id = kFirstPlainGem; id <= kLastPlainGem; ++id)
+        if (*productName == MakeProductNameByProductId(id)) return id;
+    return 0;
+}
+
+void cPurchase::SendResultPurchaseInfo(bool success, const std::string& tid, int productIdCode) {
+    Network::cNetworkListenerManager::resultPurchaseInfo(this, Sys::cLocalValue::purchaseResult(), tid,
+                                                         Sys::cLocalValue::purchaseReceipt(), success,
+                                                         productIdCode);
+}
+
+void cPurchase::OnRuvoResultPurchaseResponse(const std::string& response) {
+    std::string result = lowerCase(response);
+    std::string product = MakeProductNameByProductId(storeId);
+    if (result == "success") {
+        logDebug("[cPurchase] >>>>>> All Purchase Sequence Completed with SUCCESS!! " + product);
+        if (hasProduct(product)) {
+            logDebug("[cPurchase] >>>>>> Set Local Push : " + product);
+            if (auto* bridge = TorvaneManager::Instance())
+                bridge->SetPurchaseSuccessLocalPushNotification(product, storeId);
+        }
+        TorvaneManager::SendTrackingEventLog("ad_Buyprops", product);
+        purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultSuccess;
+        startSpendTracking();
+    } else if (result == "failure") {
+        logDebug("[cPurchase] >>>>>> All Purchase Sequence Completed with FAILURE " + product);
+        Sys::cLocalValue::setPurchaseRegist(INVALID_VALUE);
+        purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
+    }
+}
+
+void cPurchase::OnGetTotalChargeResponse(Network::cReply<Network::ResponseGetTotalCharge> response) {
+    if (!response) {
+        m_totalChargeFailed = true;
+        return;
+    }
+    userTotalCharge.emplace(response->user_id, response->total_charge_local, response->total_charge_usd);
+}
+
+void cPurchase::OnGetTotalChargeFailure(int errorCode) {
+    logError("[cPurchase] the total charge could not be read: " + std::to_string(errorCode));
+    m_totalChargeFailed = true;
+}
+
+void cPurchase::onSuccessRegistPurchaseInfo(Network::cReply<Network::cRegistPurchaseResultInfo> info) {
+    if (!info) {
+        logError("onSuccessRegistPurchaseInfo:\ninfo is null");
+        // Without a registration nothing may be bought.
+        purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
+        return;
+    }
+    Sys::cLocalValue::setPurchaseRegist(info->handle);
+    purchaseStatus = PurchaseStatus::RegistPurchaseComplete;
+}
+
+void cPurchase::onFailedRegistPurchaseInfo(int errorCode) {
+    logError("onFailedRegistPurchaseInfo:\nerrorCode=" + std::to_string(errorCode));
+    purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
+}
+
+void cPurchase::onSuccessResultPurchaseInfo(Network::cReply<Network::cGemShopBuyInfo> info) {
+    if (info) {
+        presentCount = info->present_count;
+        std::string product = MakeProductNameByProductId(info->store_id);
+        if (hasProduct(product))
+            if (auto* bridge = TorvaneManager::Instance())
+                bridge->SetPurchaseSuccessLocalPushNotification(product, info->store_id);
+    }
+    TorvaneManager::SendTrackingEventLog("ad_Buyprops", MakeProductNameByProductId(storeId));
+    purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultSuccess;
+    startSpendTracking();
+}
+
+void cPurchase::onFailedResultPurchaseInfo(int) {
+    purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
+}
+
+void cPurchase::startSpendTracking() {
+    if (auto* host = Sys::mbGameManager::instance())
+        host->startRoutine(SendTotalChargeTrackingEventLogEnumerator());
+}
+
+Routine cPurchase::SendTotalChargeTrackingEventLogEnumerator() {
+    auto before = userTotalCharge;
+    userTotalCharge.reset();
+    m_totalChargeFailed = false;
+    Network::cNetworkListenerManager::getUserTotalCharge(this);
+    co_await until([this] { return userTotalCharge.has_value() || m_totalChargeFailed; });
+    auto after = userTotalCharge;
+    userTotalCharge.reset();
+    if (!before || !after) co_return;
+    struct Threshold {
+        double usd;
+        const char* event;
+    };
+    for (Threshold t :
+         {Threshold{TOTAL_CHARGE_SMALLPAY, "SmallPay"}, Threshold{TOTAL_CHARGE_MIDDLEPAY, "MiddlePay"},
+          Threshold{TOTAL_CHARGE_HIGHPAY, "HighPay"}})
+        if (before->totalChargeUsd < t.usd && after->totalChargeUsd >= t.usd)
+            TorvaneManager::SendTrackingEventLog(t.event, TorvaneManager::sdkTimeText());
+}
+
+namespace {
+Routine waitForCredit(std::shared_ptr<Network::cHttpClient> request, std::function<void(bool)> done) {
+    co_await until([request] { return request->isDone(); });
+    done(request->state() == Network::cHttpClient::eRequestResponseState::Succeed);
+}
+}  // namespace
+
+void creditStandInPurchase(const std::string& productId, std::function<void(bool credited)> done) {
+    auto* host = Sys::mbGameManager::instance();
+    if (!host) {
+        done(false);
+        return;
+    }
+    Network::cCreditPurchaseParam record;
+    record.user_id = Network::sessionUserId();
+    record.handle = Sys::cLocalValue::purchaseRegist();
+    record.product_id = productId;
+    auto request = Network::sendUnheard(Network::Actions::creditPurchase, record);
+    host->startRoutine(waitForCredit(request, std::move(done)));
+}
+
+}  // namespace Braxo::Common

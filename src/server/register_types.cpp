@@ -1,0 +1,16 @@
+#include "server/register_types.h"
+
+#include "server/firebase_manager.h"
+#include "server/pellorin_ui_manager.h"
+#include "server/torvane_manager.h"
+
+namespace Braxo::Network {
+
+void registerServerTypes() {
+    registerType<TorvaneManager>();
+    registerType<RuvoSDKMessageReceiver>();
+    registerType<FirebaseManager>();
+    registerType<PellorinUIManager>();
+}
+
+}  // namespace Braxo::Network

@@ -1,0 +1,12 @@
+#include "server/request_param_base.h"
+
+#include "server/account_records.h"
+
+namespace Braxo::Network {
+
+void cRequestParamBase::setDeviceUniqueId() {
+    assetbundle_version = kBundleVersionCode;
+    device_unique_identifier = cSystemInfo::getDeviceUniqueId();
+}
+
+}  // namespace Braxo::Network

@@ -1,0 +1,151 @@
+// The account link and the overlay panels' share reward through the real client: answers and
+// failures both reach the caller, so the title and the panels never wait for ever.
+#include <gtest/gtest.h>
+
+#include "client_fixture.h"
+#include "engine/device/sdk_standin.h"
+#include "server/firebase_manager.h"
+#include "server/pellorin_ui_manager.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using Network::FirebaseCheckResult;
+using Network::FirebaseManager;
+using Network::FirebasePlatform;
+
+WireReply reply(std::string payload) {
+    WireReply r;
+    r.payload = std::move(payload);
+    return r;
+}
+
+struct Overwrite final : Network::IFirebaseOverwriteListener {
+    std::vector<std::string> heard;
+    void OnFirebaseOverwriteSuccess(int id) override { heard.push_back("id " + std::to_string(id)); }
+    void OnFirebaseOverwriteFailure(int code) override { heard.push_back("failed " + std::to_string(code)); }
+};
+
+class LinkTest : public ClientTest {
+  protected:
+    LinkTest() {
+        auto object = GameObject::create("Link");
+        object->addComponent<FirebaseManager>();
+        m_User.userId = "publisher-7";
+        m_User.loginType = "FB";
+    }
+    FirebaseManager& link() { return *FirebaseManager::Instance(); }
+    Network::RuvoSDKUserModel m_User;
+};
+
+TEST_F(LinkTest, CheckAnswersWithTheMappedResultAndDefaultOnFailure) {
+    struct Case {
+        const char* payload;
+        FirebaseCheckResult result;
+    };
+    const Case cases[] = {
+        {R"({"userValidity":"none"})", FirebaseCheckResult::None},
+        {R"({"userValidity":"valid"})", FirebaseCheckResult::Valid},
+        {R"({"userValidity":"VALID"})", FirebaseCheckResult::Default},
+        {R"({"userValidity":"invalid"})", FirebaseCheckResult::Invalid},
+        {R"({"error_code":17})", FirebaseCheckResult::Default},
+        {"", FirebaseCheckResult::Default},
+    };
+    for (const Case& c : cases) {
+        server().on("user/firebaseCheck", [&](const WireRequest&) { return reply(c.payload); });
+        std::optional<FirebaseCheckResult> answer;
+        link().FirebaseCheck(m_User, [&](FirebaseCheckResult r) { answer = r; });
+        ASSERT_TRUE(stepUntil([&] { return answer.has_value(); })) << c.payload;
+        EXPECT_EQ(*answer, c.result) << c.payload;
+    }
+    auto sent = server().received().front().json;
+    EXPECT_NE(sent.find(R"("uuid_token":)"), std::string::npos);
+    EXPECT_NE(sent.find(R"("firebase_token":"publisher-7")"), std::string::npos) << sent;
+}
+
+TEST_F(LinkTest, SignInIsTrueOnlyForSucceedAndFalseOnFailure) {
+    struct Case {
+        const char* payload;
+        bool signedIn;
+    };
+    for (Case c : {Case{R"({"firebaseSignIn":"succeed"})", true},
+                   Case{R"({"firebaseSignIn":"failure"})", false}, Case{R"({"error_code":9})", false}}) {
+        server().on("user/firebaseSignIn", [&](const WireRequest&) { return reply(c.payload); });
+        std::optional<bool> answer;
+        link().FirebaseSignIn(m_User, [&](bool ok) { answer = ok; });
+        ASSERT_TRUE(stepUntil([&] { return answer.has_value(); })) << c.payload;
+        EXPECT_EQ(*answer, c.signedIn) << c.payload;
+    }
+    EXPECT_NE(server().received().front().json.find(R"("platform":"Facebook")"), std::string::npos);
+}
+
+TEST_F(LinkTest, OverwriteReportsTheNewUserOrTheFailure) {
+    Overwrite listener;
+    server().on("user/firebaseOverwrite",
+                [](const WireRequest&) { return reply(R"({"overwrittenUserId":31})"); });
+    link().FirebaseOverwrite(m_User, &listener);
+    ASSERT_TRUE(stepUntil([&] { return listener.heard.size() == 1; }));
+    server().on("user/firebaseOverwrite", [](const WireRequest&) { return reply(R"({"error_code":50})"); });
+    link().FirebaseOverwrite(m_User, &listener);
+    ASSERT_TRUE(stepUntil([&] { return listener.heard.size() == 2; }));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"id 31", "failed 50"}));
+}
+
+TEST(LinkPlatform, LoginTypesMapToPlatforms) {
+    struct Case {
+        std::optional<std::string> type;
+        FirebasePlatform platform;
+    };
+    const Case cases[] = {
+        {"Torvane", FirebasePlatform::Torvane},       {"google", FirebasePlatform::Google},
+        {"Apple", FirebasePlatform::SignInWithApple}, {"fb", FirebasePlatform::Facebook},
+        {"facebook", FirebasePlatform::Facebook},     {"VexelEditor", FirebasePlatform::VexelEditor},
+        {"unique", FirebasePlatform::Guest},          {"", FirebasePlatform::Guest},
+        {std::nullopt, FirebasePlatform::Guest}};
+    for (const Case& c : cases) {
+        Network::RuvoSDKUserModel user;
+        user.loginType = c.type;
+        EXPECT_EQ(FirebaseManager::ConvertRuvoSDKPlatformStringToFirebasePlatform(user), c.platform)
+            << c.type.value_or("(absent)");
+    }
+}
+
+class PanelTest : public ClientTest {
+  protected:
+    PanelTest() {
+        auto object = GameObject::create("Panels");
+        m_Blocker = GameObject::create("Blocker", &object->transform());
+        m_Blocker->setActive(false);
+        auto panels = object->addComponent<Network::PellorinUIManager>();
+        panels->blockerImage = m_Blocker;
+    }
+    Network::PellorinUIManager& panels() { return *Network::PellorinUIManager::Instance(); }
+    Ref<GameObject> m_Blocker;
+};
+
+TEST_F(PanelTest, AFailedRewardReleasesTheBlockerAndTheShare) {
+    server().on("manage/addSocialShareCompleteReward",
+                [](const WireRequest&) { return reply(R"({"error_code":5})"); });
+    panels().socialSharingProcess = Network::PellorinUIManager::SocialSharingProcess::LINE;
+    engine().notifyFocus(true);  // back from the LINE share
+    EXPECT_TRUE(m_Blocker->activeSelf());
+    ASSERT_TRUE(stepUntil([&] { return !server().received().empty() && !m_Blocker->activeSelf(); }));
+    EXPECT_EQ(panels().socialSharingProcess, Network::PellorinUIManager::SocialSharingProcess::Default);
+}
+
+TEST_F(PanelTest, ARewardedShareEndsWithTheBlockerOff) {
+    server().on("manage/addSocialShareCompleteReward",
+                [](const WireRequest&) { return reply(R"({"message":"success"})"); });
+    panels().AddSocialShareCompleteReward(true);
+    ASSERT_TRUE(stepUntil([&] { return !server().received().empty(); }));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            return panels().socialSharingProcess ==
+                       Network::PellorinUIManager::SocialSharingProcess::Default &&
+                   !m_Blocker->activeSelf();
+        },
+        200));
+}
+
+}  // namespace
+}  // namespace Braxo::Testing

@@ -1,0 +1,155 @@
+// The real-money purchase through the real client, the dispatcher and the stand-in store: paid,
+// cancelled, and every failure that must end the purchase instead of leaving it waiting.
+#include <gtest/gtest.h>
+
+#include "client_fixture.h"
+#include "core/local_value.h"
+#include "engine/device/sdk_standin.h"
+#include "server/purchase.h"
+#include "server/torvane_manager.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using Common::cPurchase;
+using Status = cPurchase::PurchaseStatus;
+
+class PurchaseTest : public ClientTest {
+  protected:
+    PurchaseTest() {
+        auto receiver = GameObject::create("PublisherReceiver");
+        receiver->addComponent<Network::RuvoSDKMessageReceiver>();
+        auto bridge = GameObject::create("Publisher");
+        bridge->addComponent<Network::TorvaneManager>();
+        alerts().hold(true);
+        server().on("purchase/registPurchaseInfo",
+                    [](const WireRequest&) { return reply(R"({"handle":77})"); });
+        server().on("purchase/getTotalCharge", [this](const WireRequest&) {
+            return reply(R"({"user_id":1,"total_charge_local":0,"total_charge_usd":)" +
+                         std::to_string(m_TotalUsd.load()) + "}");
+        });
+        server().on("debug/creditPurchase", [this](const WireRequest& request) {
+            m_Credited = request.json;
+            m_TotalUsd = 50.0;
+            return reply(R"({"store_id":7,"no_track":false,"present_count":1})");
+        });
+    }
+    ~PurchaseTest() override {
+        cPurchase::instance().EndPurchase();
+        PublisherSdk::install(nullptr);
+    }
+
+    static WireReply reply(std::string payload) {
+        WireReply r;
+        r.payload = std::move(payload);
+        return r;
+    }
+    std::shared_ptr<SdkStandIn> installStandIn() {
+        auto sdk = std::make_shared<SdkStandIn>(alerts(), m_Saves.path());
+        sdk->setReceiverName("PublisherReceiver");
+        sdk->setCreditor(&Common::creditStandInPurchase);
+        PublisherSdk::install(sdk);
+        return sdk;
+    }
+    // Runs the purchase of a store id to its end; false when it is still waiting after the frames.
+    bool purchase(int storeId, int frames = 600) {
+        auto host = manager()->getComponent<Sys::mbGameManager>();
+        auto run = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(storeId));
+        return stepUntil([&] { return !run.running(); }, frames);
+    }
+
+    std::atomic<double> m_TotalUsd{2.5};
+    std::string m_Credited;
+    ScratchFolder m_Saves;
+};
+
+TEST_F(PurchaseTest, PaidThroughTheStandInIsCreditedAndTracked) {
+    auto sdk = installStandIn();
+    auto host = manager()->getComponent<Sys::mbGameManager>();
+    auto run = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(7));
+    ASSERT_TRUE(stepUntil([&] { return alerts().waiting() != nullptr; }));
+    EXPECT_NE(alerts().waiting()->message.find("no money moves"), std::string::npos);
+    EXPECT_NE(alerts().waiting()->message.find("com.torvane.qmrx.3usd"), std::string::npos);
+    EXPECT_TRUE(cPurchase::instance().isPurchaseUnderProcess);
+    alerts().answer(0);
+    ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
+    EXPECT_EQ(cPurchase::instance().purchaseStatus, Status::PurchaseCompleteWithResultSuccess);
+    EXPECT_NE(m_Credited.find(R"("handle":77,"product_id":"com.torvane.qmrx.3usd")"), std::string::npos)
+        << m_Credited;
+
+    // The spend crossed two thresholds: both are tracked, in order, once the new total is in.
+    ASSERT_TRUE(stepUntil([&] { return sdk->trackedEvents().size() >= 4; }));
+    std::vector<std::string> names;
+    for (const auto& event : sdk->trackedEvents()) names.push_back(event.substr(0, event.find(':')));
+    EXPECT_EQ(names, (std::vector<std::string>{"ad_clicktopay", "ad_Buyprops", "SmallPay", "MiddlePay"}));
+}
+
+TEST_F(PurchaseTest, CancelledInTheStandInEndsAsAFailureWithNothingCredited) {
+    installStandIn();
+    auto host = manager()->getComponent<Sys::mbGameManager>();
+    auto run = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(8));
+    ASSERT_TRUE(stepUntil([&] { return alerts().waiting() != nullptr; }));
+    alerts().answer(1);
+    ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
+    EXPECT_EQ(cPurchase::instance().purchaseStatus, Status::PurchaseCompleteWithResultFailure);
+    EXPECT_TRUE(m_Credited.empty());
+    EXPECT_EQ(Sys::cLocalValue::purchaseRegist(), -1);
+}
+
+// Each of these used to leave the purchase (and the shop window with it) waiting for ever.
+TEST_F(PurchaseTest, EveryFailureEndsThePurchaseAsAFailure) {
+    struct Case {
+        const char* name;
+        const char* registration;
+        const char* totalCharge;
+        bool store;
+    };
+    const Case cases[] = {
+        {"registration refused", R"({"error_code":54})", nullptr, true},
+        {"receipt check failed", R"({"error_code":59})", nullptr, true},
+        {"registration without a record", "", nullptr, true},
+        {"total charge failed", nullptr, R"({"error_code":5})", true},
+        {"no store on this platform", nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        cPurchase::instance().EndPurchase();
+        cPurchase::instance().userTotalCharge.emplace(1, 0, 2.5);  // kept from an earlier purchase
+        PublisherSdk::install(nullptr);
+        if (c.store) installStandIn();
+        if (c.registration)
+            server().on("purchase/registPurchaseInfo",
+                        [&](const WireRequest&) { return reply(c.registration); });
+        else
+            server().on("purchase/registPurchaseInfo",
+                        [](const WireRequest&) { return reply(R"({"handle":77})"); });
+        if (c.totalCharge)
+            server().on("purchase/getTotalCharge", [&](const WireRequest&) { return reply(c.totalCharge); });
+        ASSERT_TRUE(purchase(9)) << c.name;
+        EXPECT_EQ(cPurchase::instance().purchaseStatus, Status::PurchaseCompleteWithResultFailure) << c.name;
+        EXPECT_EQ(alerts().waiting(), nullptr) << c.name << ": nothing was offered for sale";
+    }
+}
+
+TEST_F(PurchaseTest, ASecondPurchaseWhileOneRunsDoesNothing) {
+    installStandIn();
+    auto host = manager()->getComponent<Sys::mbGameManager>();
+    auto first = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(7));
+    ASSERT_TRUE(stepUntil([&] { return alerts().waiting() != nullptr; }));
+    auto second = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(8));
+    EXPECT_FALSE(second.running());
+    EXPECT_EQ(cPurchase::instance().storeId, 7);
+    alerts().answer(1);
+    ASSERT_TRUE(stepUntil([&] { return !first.running(); }));
+}
+
+TEST(PurchaseProducts, StoreIdsMapToProductIdsAndBack) {
+    EXPECT_EQ(cPurchase::MakeProductNameByProductId(12), "com.torvane.qmrx.90usd");
+    EXPECT_EQ(cPurchase::MakeProductNameByProductId(110), "com.torvane.qmrx.25usd.sslb");
+    EXPECT_EQ(cPurchase::MakeProductNameByProductId(7001), "com.torvane.qmrx.3usd");
+    EXPECT_EQ(cPurchase::MakeProductIdCodeFromProductName("com.torvane.qmrx.25usd.thlbd"), 14);
+    EXPECT_EQ(cPurchase::MakeProductIdCodeFromProductName("com.torvane.qmrx.25usd.hdlbr"), 0);
+    EXPECT_EQ(cPurchase::MakeProductIdCodeFromProductName(std::nullopt), 0);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
