@@ -1,6 +1,5 @@
 // What content needs the asset store to make of a bundle's entries beyond the engine's own
-// kinds: textures from their pictures, the sprites of an atlas as parts ("sheet#name"), and
-// materials written as data (".mat": a shader name, a texture and a colour).
+// kinds: materials written as data (".mat": a shader name and a texture).
 #pragma once
 
 namespace Braxo::Sys {

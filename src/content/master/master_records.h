@@ -1080,6 +1080,8 @@ class cWeeklyRankingRewardData {
     static void describe(Type<cWeeklyRankingRewardData>& type);
 };
 
+class cGimmickRecord;
+
 // One gimmick kind and variant: fifteen values whose meaning the typed records give.
 class cGimmickData {
   public:
@@ -1110,6 +1112,10 @@ class cGimmickData {
     int64_t GetLife(int index) const { return raw(index); }
     int64_t GetCoin(int index) const { return raw(index); }
     int64_t GetScore(int index) const { return raw(index); }
+
+    // The typed record of a gimmick variant (its first variant when the serial is unknown); none
+    // for an id outside the twenty kinds or without the data. The table is read once and kept.
+    static std::shared_ptr<cGimmickRecord> GetData(eGimmickId gimmickId, int sno);
 
     static void describe(Type<cGimmickData>& type);
 };
