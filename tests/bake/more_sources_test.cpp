@@ -40,7 +40,8 @@ class MoreSources : public ::testing::Test {
         auto png = Bake::encodePng(red);
         write("drawn/icons/hero.png", std::string(png.begin(), png.end()));
         write("fixture/gallery.yaml",
-              "kind: scene\nbundle: gallery\nobjects:\n  - template: kit/label\n    with: {text: Hi}\n");
+              "kind: scene\nbundle: gallery\ndepends: [icons]\nobjects:\n  - template: kit/label\n    with: "
+              "{text: Hi}\n");
     }
     void TearDown() override { fs::remove_all(m_Root); }
 
@@ -80,6 +81,7 @@ TEST_F(MoreSources, FilesBesideTheAssetsJoinThemAsIfTheyLayThere) {
     EXPECT_EQ(sheet->sprites[1].height, 3);
 
     Bundle gallery = open("gallery");
+    EXPECT_EQ(gallery.dependencies(), std::vector<std::string>{"icons"});
     auto scene = gallery.read("assets/gallery.scene", error);
     ASSERT_TRUE(scene) << error;
     EXPECT_NE(std::string(scene->begin(), scene->end()).find(R"("tag":"Hi")"), std::string::npos);
@@ -94,7 +96,7 @@ TEST_F(MoreSources, FilesBesideTheAssetsJoinThemAsIfTheyLayThere) {
     }
 }
 
-TEST_F(MoreSources, APathInTwoFoldersAndRulesOutsideTheAssetsAreMistakes) {
+TEST_F(MoreSources, APathInTwoFoldersRulesOutsideTheAssetsAndUnknownNeedsAreMistakes) {
     write("fixture/kit/label.yaml", "kind: template\nobject: {name: Other}\n");
     try {
         bake();
@@ -105,6 +107,16 @@ TEST_F(MoreSources, APathInTwoFoldersAndRulesOutsideTheAssetsAreMistakes) {
     fs::remove(m_Root / "fixture/kit/label.yaml");
     write("drawn/bundles.yaml", "bundles: []\n");
     EXPECT_THROW(bake(), Bake::SourceError);
+    fs::remove(m_Root / "drawn/bundles.yaml");
+    write("fixture/gallery.yaml", "kind: scene\nbundle: gallery\ndepends: [sounds]\nobjects: []\n");
+    try {
+        bake();
+        ADD_FAILURE() << "a bundle needed what nothing goes into";
+    } catch (const Bake::SourceError& e) {
+        EXPECT_EQ(e.file(), "gallery.yaml");
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_NE(std::string(e.what()).find("sounds"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(MoreSources, APlanOfOneBundleNeedsNothingOfTheOthers) {

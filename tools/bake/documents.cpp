@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kDocumentKeys = {"kind",    "bundle", "path", "extends",   "with", "params",
-                                             "objects", "object", "clip", "particles", "data"};
-const std::set<std::string> kFamilyKeys = {"kind", "template", "table", "name", "bundle", "path"};
+const std::set<std::string> kDocumentKeys = {"kind",   "bundle",  "depends", "path", "extends",   "with",
+                                             "params", "objects", "object",  "clip", "particles", "data"};
+const std::set<std::string> kFamilyKeys = {"kind", "template", "table", "name", "bundle", "depends", "path"};
 const std::set<std::string> kSoundsKeys = {"kind", "table", "list", "clip", "bundle", "output"};
 
 bool identifierChar(char c, bool first) {

@@ -178,6 +178,8 @@ class Planner {
                      const std::string& bundle, double scale, const Where& where, const std::string& path);
     void planAtlases();
     void checkBundles();
+    // A document's own `depends:`: bundles its bundle needs besides those the rules give.
+    void addDependencies(const std::string& bundle, const Node& doc);
     PlannedItem documentItem(const Resolved& resolved, const std::string& path, const Where& where);
     const Table& table(const std::string& file, const Where& askedAt);
 
@@ -198,7 +200,7 @@ Plan Planner::run() {
     m_files = m_sources.files();
     for (const std::string& file : m_files) planFile(file);
     planAtlases();
-    if (!m_only) checkBundles();
+    checkBundles();
     return std::move(m_plan);
 }
 
@@ -323,6 +325,7 @@ void Planner::planDocument(const std::string& file) {
     } else {
         return;  // only a base for others
     }
+    addDependencies(bundle, doc);
     std::string path =
         logicalPath(name, rule && !rule->extension.empty() ? rule->extension : documentExtension(kind));
     if (const Node* own = doc.find("path")) {
@@ -383,6 +386,7 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
         }
         std::string member = formatName(namePattern, cells, {file, doc.find("name")->where().line});
         std::string bundle = formatName(bundlePattern, cells, {file, doc.where().line});
+        addDependencies(bundle, doc);
         if (isSvg) {
             std::map<std::string, Node> values;
             for (const auto& [key, value] : args.members()) values[key] = value;
@@ -463,12 +467,27 @@ void Planner::planAtlases() {
     }
 }
 
+void Planner::addDependencies(const std::string& bundle, const Node& doc) {
+    const Node* depends = doc.find("depends");
+    if (!depends) return;
+    if (!depends->isList())
+        throw SourceError(doc.where().file, depends->where().line, "depends must be a list of bundle names");
+    for (const Node& item : depends->items()) {
+        if (!item.isString())
+            throw SourceError(doc.where().file, item.where().line, "depends must be a list of bundle names");
+        auto& list = m_rules.depends[bundle];
+        if (std::find(list.begin(), list.end(), item.asString()) == list.end())
+            list.push_back(item.asString());
+        m_rules.dependsWhere.emplace(bundle, Where{doc.where().file, depends->where().line});
+    }
+}
+
 void Planner::checkBundles() {
     for (const auto& [bundle, dependencies] : m_rules.depends) {
         const Where& where = m_rules.dependsWhere.at(bundle);
         if (!m_plan.bundles.contains(bundle)) continue;
         for (const std::string& dependency : dependencies) {
-            if (!m_plan.bundles.contains(dependency))
+            if (!m_only && !m_plan.bundles.contains(dependency))
                 throw SourceError(
                     where.file, where.line,
                     "bundle '" + bundle + "' depends on '" + dependency + "', which nothing goes into");
@@ -478,6 +497,7 @@ void Planner::checkBundles() {
             if (std::find(list.begin(), list.end(), dependency) == list.end()) list.push_back(dependency);
         }
     }
+    if (m_only) return;  // the other bundles are not planned
     // A dependency cycle would make the game wait for itself.
     std::map<std::string, int> state;
     std::function<void(const std::string&)> visit = [&](const std::string& name) {

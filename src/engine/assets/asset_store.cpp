@@ -1,7 +1,9 @@
 #include "engine/assets/asset_store.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/assets/asset_types.h"
@@ -149,13 +151,32 @@ AssetLoader assetLoader(AssetKind kind) {
 
 // ---- the context a loader works in
 
+LoadedBundle* AssetLoadContext::holder(std::string_view path) const {
+    std::vector<const LoadedBundle*> seen;
+    std::function<LoadedBundle*(LoadedBundle&)> search = [&](LoadedBundle& bundle) -> LoadedBundle* {
+        if (std::find(seen.begin(), seen.end(), &bundle) != seen.end()) return nullptr;
+        seen.push_back(&bundle);
+        if (bundle.contains(path)) return &bundle;
+        if (!AssetStore::exists()) return nullptr;
+        for (const std::string& needed : bundle.dependencies())
+            if (LoadedBundle* open = AssetStore::current().find(needed).get())
+                if (LoadedBundle* found = search(*open)) return found;
+        return nullptr;
+    };
+    return search(m_Bundle);
+}
+
+bool AssetLoadContext::holds(std::string_view path) const {
+    return holder(path.substr(0, path.find('#'))) != nullptr;
+}
+
 Ref<Object> AssetLoadContext::load(std::string_view path) {
-    Ref<Object> found = m_Bundle.load(path);
-    if (!found) {
-        std::string_view entryPath = path.substr(0, path.find('#'));
-        error("needs '" + std::string(path) + "', " +
-              (m_Bundle.contains(entryPath) ? "which does not load" : "which the bundle does not hold"));
-    }
+    LoadedBundle* bundle = holder(path.substr(0, path.find('#')));
+    Ref<Object> found = bundle ? bundle->load(path) : Ref<Object>();
+    if (!found)
+        error(
+            "needs '" + std::string(path) + "', " +
+            (bundle ? "which does not load" : "which neither the bundle nor an open bundle it needs holds"));
     return found;
 }
 

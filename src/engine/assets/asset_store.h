@@ -50,9 +50,12 @@ class AssetLoadContext {
     const std::string& path() const { return m_Path; }  // lower case, with extension
     AssetKind kind() const { return m_Kind; }
 
-    // Another asset of the same bundle, loaded if it is not yet; none, with an error naming this
-    // asset, when the bundle has no such entry or it does not load.
+    // Another asset of the same bundle, or else of a bundle it needs (which must be open), loaded if
+    // it is not yet; none, with an error naming this asset, when none of them has such an entry or
+    // it does not load.
     Ref<Object> load(std::string_view path);
+    // Whether the bundle or a bundle it needs has an entry at `path` (without a "#part").
+    bool holds(std::string_view path) const;
     // Offers a piece of the asset by name; the store keeps it as long as the asset.
     void addPart(std::string name, std::shared_ptr<Object> part);
     // Logs an error that names this asset and its bundle.
@@ -60,6 +63,9 @@ class AssetLoadContext {
 
   private:
     friend class LoadedBundle;
+    // The bundle that has the entry: this one, else the first open one it needs, depth first.
+    LoadedBundle* holder(std::string_view path) const;
+
     LoadedBundle& m_Bundle;
     std::string m_Path;
     AssetKind m_Kind;

@@ -4,8 +4,8 @@
 //
 // A link is written as an object path from the component's object ("Muzzle/Flash", "..", "." for
 // the object itself, "/Root/Child" from the top of the tree), as the path of another asset of the
-// bundle, or as "path#part". A link left unwritten goes to an object named like the field, if the
-// tree has one: below the component's object first, then anywhere.
+// bundle or of an open bundle it needs, or as "path#part". A link left unwritten goes to an object named like
+// the field, if the tree has one: below the component's object first, then anywhere.
 #include "engine/assets/asset_types.h"
 #include "engine/assets/content_json.h"
 #include "engine/assets/handler_binding.h"
@@ -285,7 +285,7 @@ Ref<Object> TreeBuilder::resolve(const FieldInfo& field, const std::string& writ
         if (GameObject* object = findPath(owner, written))
             return objectAs(*object, wanted, "'" + written + "'", where);
     std::string_view entry = std::string_view(written).substr(0, written.find('#'));
-    if (m_Context.bundle().contains(entry)) return m_Context.load(written);
+    if (m_Context.holds(entry)) return m_Context.load(written);
     error(where + ": link '" + field.name + "' names '" + written +
           "', which is neither an object nor an asset");
     return {};
