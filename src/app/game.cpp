@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#include "app/layer_names.h"
+#include "app/register_types.h"
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/device/files.h"
@@ -49,6 +53,8 @@ struct GameApp::Parts {
           http(transportOptions(settings)) {}
 
     ~Parts() {
+        audio.reset();
+        assets.reset();
         graphics.reset();
         engine.reset();
         window.reset();
@@ -64,6 +70,8 @@ struct GameApp::Parts {
     Alerts alerts;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Graphics> graphics;
+    std::unique_ptr<AssetStore> assets;
+    std::unique_ptr<AudioSystem> audio;
     DeviceEvents events;
 };
 
@@ -87,13 +95,21 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
     engine.addSystem(FrameStage::Input, [p] { p->alerts.poll(); });
     engine.addSystem(FrameStage::Transfers, [p] { p->http.poll(); });
 
-    registerRenderTypes();
+    registerAllTypes();
+    nameLayers();
     parts->graphics = std::make_unique<Graphics>(engine);
     parts->graphics->setScreenSize(window.screenWidth(), window.screenHeight());
     std::string gpuError;
     if (!parts->graphics->attachGpu(gpuError)) logError(gpuError);
     installUi(engine, parts->graphics.get());
     Input::setScreenSize(window.screenWidth(), window.screenHeight());
+    parts->audio = std::make_unique<AudioSystem>(engine);
+
+    parts->assets = std::make_unique<AssetStore>();
+    AssetStore::installSceneBuilder(engine.scenes());
+    std::string bootError;
+    if (!parts->assets->openBootSet(bootSetPath(parts->settings.text("boot_set")), bootError))
+        logError("The boot set does not open: " + bootError);
 
     return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
 }
@@ -121,9 +137,11 @@ void GameApp::forward(const DeviceEvent& event) {
     switch (event.kind) {
         case EventKind::Pause:
             engine.notifyPause(true);
+            m_Parts->audio->setApplicationPaused(true);
             m_Parts->prefs.save();
             break;
         case EventKind::Resume:
+            m_Parts->audio->setApplicationPaused(false);
             engine.notifyPause(false);
             break;
         case EventKind::FocusGained:
@@ -180,6 +198,14 @@ Alerts& GameApp::alerts() {
 
 Prefs& GameApp::prefs() {
     return m_Parts->prefs;
+}
+
+AssetStore& GameApp::assets() {
+    return *m_Parts->assets;
+}
+
+AudioSystem& GameApp::audio() {
+    return *m_Parts->audio;
 }
 
 const Settings& GameApp::settings() const {

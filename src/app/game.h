@@ -12,6 +12,8 @@
 
 namespace Braxo {
 class Alerts;
+class AssetStore;
+class AudioSystem;
 class Clock;
 class Engine;
 class Graphics;
@@ -37,7 +39,9 @@ struct GameOptions {
 
 class GameApp {
   public:
-    // Starts the log, reads the settings and the save, opens the window and installs the systems.
+    // Starts the log, reads the settings and the save, opens the window, installs the systems, makes
+    // every class known by name, names the layers and opens the boot set (the setting "boot_set", else
+    // the one beside the program).
     // Null, with a message for the user in `error`, when the window cannot be opened.
     static std::unique_ptr<GameApp> boot(GameOptions options, std::string& error);
     // Saves what must survive and closes the window.
@@ -63,6 +67,9 @@ class GameApp {
     HttpClient& http();
     Alerts& alerts();
     Prefs& prefs();
+    // The loaded content: the boot set from the start, then the bundles the game opens.
+    AssetStore& assets();
+    AudioSystem& audio();
     const Settings& settings() const;
     const std::filesystem::path& dataFolder() const;
 

@@ -2,17 +2,11 @@
 
 #include "core/types.h"
 #include "devtools/types.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/clip.h"
-#include "engine/animation/clip_player.h"
-#include "engine/animation/controller.h"
+#include "engine/animation/animation.h"
 #include "engine/assets/asset_types.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_mixer.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio.h"
 #include "engine/particles/particles.h"
-#include "engine/physics/body.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -21,28 +15,6 @@
 
 namespace Braxo {
 
-namespace {
-
-void registerMotionTypes() {
-    registerType<Animator>();
-    registerType<AnimationClip>();
-    registerType<AnimatorController>();
-    registerType<ClipPlayer>();
-    registerType<Body>();
-    registerType<SphereCollider>();
-    registerType<BoxCollider>();
-    registerType<CapsuleCollider>();
-}
-
-void registerSoundTypes() {
-    registerType<AudioClip>();
-    registerType<AudioMixer>();
-    registerType<AudioMixerGroup>();
-    registerType<AudioSource>();
-}
-
-}  // namespace
-
 void registerAllTypes() {
     registerType<GameObject>();
     registerType<Component>();
@@ -50,8 +22,9 @@ void registerAllTypes() {
     registerRenderTypes();
     registerParticleTypes();
     registerUiTypes();
-    registerMotionTypes();
-    registerSoundTypes();
+    registerAnimationTypes();
+    registerPhysicsTypes();
+    registerAudioTypes();
     Sys::registerCoreTypes();
     View::registerScreensTypes();
     Debug::registerDevtoolsTypes();

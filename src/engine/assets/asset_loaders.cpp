@@ -52,6 +52,27 @@ LinkResolver assetLinks(AssetLoadContext& context) {
     };
 }
 
+AdaptedRecord adapt(const TypeInfo& type, const Json& body, AssetLoadContext& context) {
+    AdaptedRecord adapted = adaptRecord(type, body, {"class"});
+    for (const std::string& field : adapted.unknownFields)
+        context.error("class '" + type.name() + "' has no field '" + field + "'");
+    for (const std::string& error : adapted.errors) context.error(error);
+    return adapted;
+}
+
+std::shared_ptr<Object> readObject(const Json& body, const TypeInfo& type, AssetLoadContext& context) {
+    std::shared_ptr<Object> object = type.createObject();
+    if (!object) {
+        context.error("class '" + type.name() + "' cannot be made by name");
+        return nullptr;
+    }
+    AdaptedRecord adapted = adapt(type, body, context);
+    std::string error;
+    readRecord(adapted.json, type, dynamic_cast<void*>(object.get()), &error, assetLinks(context));
+    if (!error.empty()) context.error(error);
+    return object;
+}
+
 }  // namespace
 
 std::shared_ptr<Object> loadTextAsset(std::span<const std::uint8_t> bytes, AssetLoadContext&) {
@@ -77,28 +98,16 @@ std::shared_ptr<Object> loadDataAsset(std::span<const std::uint8_t> bytes, Asset
         context.error("'" + type->name() + "' is a scene class, not a data class");
         return makeObject<DataAsset>(std::move(body), nullptr, nullptr);
     }
-    AdaptedRecord adapted = adaptRecord(*type, body, {"class"});
-    for (const std::string& field : adapted.unknownFields)
-        context.error("class '" + type->name() + "' has no field '" + field + "'");
-    for (const std::string& error : adapted.errors) context.error(error);
+    // An engine object class: the asset is that object itself.
+    if (type->isObject()) return readObject(body, *type, context);
 
-    std::string error;
-    if (type->isObject()) {
-        // An engine object class: the asset is that object itself.
-        std::shared_ptr<Object> object = type->createObject();
-        if (!object) {
-            context.error("class '" + type->name() + "' cannot be made by name");
-            return nullptr;
-        }
-        readRecord(adapted.json, *type, dynamic_cast<void*>(object.get()), &error, assetLinks(context));
-        if (!error.empty()) context.error(error);
-        return object;
-    }
+    AdaptedRecord adapted = adapt(*type, body, context);
     std::shared_ptr<void> record = type->createRecord();
     if (!record) {
         context.error("class '" + type->name() + "' cannot be made by name");
         return makeObject<DataAsset>(std::move(body), nullptr, nullptr);
     }
+    std::string error;
     readRecord(adapted.json, *type, record.get(), &error);
     if (!error.empty()) context.error(error);
     return makeObject<DataAsset>(std::move(body), type, std::move(record));
@@ -144,5 +153,15 @@ std::array<AssetLoader, kAssetKindCount> defaultAssetLoaders() {
 }
 
 }  // namespace detail
+
+std::shared_ptr<Object> loadObjectRecord(std::span<const std::uint8_t> bytes, AssetLoadContext& context,
+                                         const TypeInfo& type) {
+    Json::ParseResult parsed = Json::parse(detail::textOf(bytes));
+    if (!parsed.ok()) {
+        context.error("not JSON: " + parsed.error);
+        return nullptr;
+    }
+    return detail::readObject(detail::bodyOf(parsed.value), type, context);
+}
 
 }  // namespace Braxo

@@ -84,6 +84,12 @@ bool hasAssetLoader(AssetKind kind);
 // The loader a kind has now (empty when none), so that a replacement can pass entries on to it.
 AssetLoader assetLoader(AssetKind kind);
 
+// For loaders of JSON kinds: reads the document (its body, when it is {"kind": K, K: {...}}) into a
+// new object of `type`, written as content writes records; links name other assets of the bundle.
+// None, after saying why, when the bytes are not JSON or the type cannot be made by name.
+std::shared_ptr<Object> loadObjectRecord(std::span<const std::uint8_t> bytes, AssetLoadContext& context,
+                                         const TypeInfo& type);
+
 // One opened bundle and the assets loaded from it so far. Reads as none once unloaded.
 class LoadedBundle final : public Object {
     BRAXO_OBJECT(LoadedBundle, Object)

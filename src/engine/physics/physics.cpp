@@ -1,10 +1,18 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/world.h"
 
 namespace Braxo {
+
+void registerPhysicsTypes() {
+    registerType<Body>();
+    registerType<SphereCollider>();
+    registerType<BoxCollider>();
+    registerType<CapsuleCollider>();
+}
 
 Ref<GameObject> RaycastHit::object() const {
     auto* c = collider.get();

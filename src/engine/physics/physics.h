@@ -56,4 +56,7 @@ class Physics {
                             TriggerHits triggers = TriggerHits::Include);
 };
 
+// Makes bodies and colliders known to creation by class name.
+void registerPhysicsTypes();
+
 }  // namespace Braxo
