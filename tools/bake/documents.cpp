@@ -16,6 +16,9 @@ const std::set<std::string> kDocumentKeys = {"kind",   "bundle",  "depends", "pa
                                              "params", "objects", "object",  "clip", "particles", "data"};
 const std::set<std::string> kFamilyKeys = {"kind", "template", "table", "name", "bundle", "depends", "path"};
 const std::set<std::string> kSoundsKeys = {"kind", "table", "list", "clip", "bundle", "output"};
+const std::set<std::string> kMasterKeys = {"kind", "class", "path", "bundle", "arrays", "records"};
+const std::set<std::string> kIconAtlasKeys = {"kind",   "path",    "bundle",   "table",  "template",
+                                              "sprite", "texture", "material", "shader", "scale"};
 
 bool identifierChar(char c, bool first) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (!first && c >= '0' && c <= '9');
@@ -129,7 +132,8 @@ Resolved Resolver::resolve(const std::string& name, const Node& args, const Wher
     const Node& doc = m_library.document(name, site);
     m_files.insert(doc.where().file);
     DocumentKind kind = m_library.kindOf(doc);
-    if (kind == DocumentKind::Family || kind == DocumentKind::Sounds)
+    if (kind == DocumentKind::Family || kind == DocumentKind::Sounds || kind == DocumentKind::Master ||
+        kind == DocumentKind::IconAtlas)
         throw SourceError(site.file, site.line,
                           "'" + name + "' is a family, not a document that can be used here");
     m_stack.push_back(name);
@@ -247,6 +251,10 @@ const char* documentKindName(DocumentKind kind) {
             return "family";
         case DocumentKind::Sounds:
             return "sounds";
+        case DocumentKind::Master:
+            return "master";
+        case DocumentKind::IconAtlas:
+            return "icon_atlas";
     }
     return "?";
 }
@@ -265,7 +273,10 @@ const char* bodyKey(DocumentKind kind) {
             return "data";
         case DocumentKind::Family:
         case DocumentKind::Sounds:
+        case DocumentKind::IconAtlas:
             return "template";
+        case DocumentKind::Master:
+            return "arrays";
     }
     return "";
 }
@@ -297,18 +308,22 @@ DocumentKind DocumentLibrary::kindOf(const Node& doc) const {
     const std::string& file = doc.where().file;
     if (!kind || !kind->isString()) throw SourceError(file, doc.where().line, "a document needs 'kind'");
     static const std::map<std::string, DocumentKind> kinds = {
-        {"scene", DocumentKind::Scene},  {"template", DocumentKind::Template},
-        {"clip", DocumentKind::Clip},    {"particles", DocumentKind::Particles},
-        {"data", DocumentKind::Data},    {"family", DocumentKind::Family},
-        {"sounds", DocumentKind::Sounds}};
+        {"scene", DocumentKind::Scene},         {"template", DocumentKind::Template},
+        {"clip", DocumentKind::Clip},           {"particles", DocumentKind::Particles},
+        {"data", DocumentKind::Data},           {"family", DocumentKind::Family},
+        {"sounds", DocumentKind::Sounds},       {"master", DocumentKind::Master},
+        {"icon_atlas", DocumentKind::IconAtlas}};
     auto it = kinds.find(kind->asString());
     if (it == kinds.end())
         throw SourceError(
             file, kind->where().line,
-            "unknown kind '" + kind->asString() + "' (scene, template, clip, particles, data or family)");
-    const auto& allowed = it->second == DocumentKind::Family   ? kFamilyKeys
-                          : it->second == DocumentKind::Sounds ? kSoundsKeys
-                                                               : kDocumentKeys;
+            "unknown kind '" + kind->asString() +
+                "' (scene, template, clip, particles, data, family, sounds, master or icon_atlas)");
+    const auto& allowed = it->second == DocumentKind::Family      ? kFamilyKeys
+                          : it->second == DocumentKind::Sounds    ? kSoundsKeys
+                          : it->second == DocumentKind::Master    ? kMasterKeys
+                          : it->second == DocumentKind::IconAtlas ? kIconAtlasKeys
+                                                                  : kDocumentKeys;
     for (const auto& [key, value] : doc.members())
         if (!allowed.contains(key)) throw SourceError(file, value.where().line, "unknown key '" + key + "'");
     return it->second;

@@ -15,7 +15,7 @@
 
 namespace Braxo::Bake {
 
-enum class DocumentKind { Scene, Template, Clip, Particles, Data, Family, Sounds };
+enum class DocumentKind { Scene, Template, Clip, Particles, Data, Family, Sounds, Master, IconAtlas };
 
 const char* documentKindName(DocumentKind kind);
 

@@ -10,6 +10,8 @@
 
 #include "bake/documents.h"
 #include "bake/error.h"
+#include "bake/icon_atlases.h"
+#include "bake/master_tables.h"
 #include "bake/md5.h"
 #include "bake/name_format.h"
 #include "bake/picture.h"
@@ -300,6 +302,19 @@ void Planner::planDocument(const std::string& file) {
     DocumentKind kind = m_library.kindOf(doc);
     if (kind == DocumentKind::Family) {
         planFamily(file, doc);
+        return;
+    }
+    if (kind == DocumentKind::Master || kind == DocumentKind::IconAtlas) {
+        auto tableOf = [this](const std::string& name, const Where& where) -> const Table& {
+            return table(name, where);
+        };
+        if (kind == DocumentKind::Master) {
+            PlannedMaster master = planMaster(file, doc, tableOf);
+            add(master.bundle, master.item.where, std::move(master.item));
+        } else {
+            PlannedIconAtlas atlas = planIconAtlas(m_sources, file, doc, tableOf);
+            add(atlas.bundle, atlas.item.where, std::move(atlas.item));
+        }
         return;
     }
     if (kind == DocumentKind::Sounds) {
