@@ -349,6 +349,29 @@ object:
         EXPECT_EQ(e.file(), "stage/enemy.yaml") << e.what();
         EXPECT_NE(std::string(e.what()).find("m_Shadow"), std::string::npos) << e.what();
     }
+
+    // An object of the tree named like the field fills it, as the game loads it; written empty
+    // (null) it stays empty.
+    std::string named = R"(kind: template
+params:
+  hp: ~
+  speed: 1.5
+object:
+  name: "Enemy"
+  components:
+    - class: Braxo.Play.Enemy
+      hp: $hp
+      speed: $speed
+  children:
+    - name: Body
+      children:
+        - name: m_Shadow
+)";
+    write("stage/enemy.yaml", named);
+    EXPECT_NO_THROW(bake(m_root / "schema.json"));
+    named.replace(named.find("speed: $speed\n"), 14, "speed: $speed\n      m_Shadow: ~\n");
+    write("stage/enemy.yaml", named);
+    EXPECT_THROW(bake(m_root / "schema.json"), Bake::SourceError);
 }
 
 }  // namespace

@@ -27,9 +27,26 @@ std::string text(const Json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// Whether the object or one below it is named `name`.
+bool holdsNamed(const Node& object, const std::string& name) {
+    if (const Node* n = object.find("name"); n && n->isScalar() && n->text() == name) return true;
+    if (const Node* children = object.find("children"); children && children->isList())
+        for (const Node& child : children->items())
+            if (holdsNamed(child, name)) return true;
+    return false;
+}
+
 struct Checker {
     const Schema* schema;
+    std::vector<const Node*> tops;       // the template's root, or the scene's roots
     std::vector<const Node*> ancestors;  // objects from the root down to the current one
+
+    // A link left unwritten goes to an object of the tree named like its field, as the game loads it.
+    bool filledByName(const std::string& field) const {
+        for (const Node* top : tops)
+            if (holdsNamed(*top, field)) return true;
+        return false;
+    }
 
     void object(const Node& node);
     void component(const Node& component, const Node& owner);
@@ -85,7 +102,7 @@ void Checker::component(const Node& c, const Node& owner) {
     for (int depth = 0; k && depth < kMaxDepth; ++depth, k = schema->find(k->base)) {
         for (const auto& [fieldName, field] : k->fields) {
             const Node* given = c.find(fieldName);
-            if (field.required && (!given || given->isNull()))
+            if (field.required && (!given || given->isNull()) && !(!given && filledByName(fieldName)))
                 fault(*className, "required link '" + fieldName + "' of '" + name + "' is left empty");
         }
     }
@@ -249,11 +266,13 @@ std::optional<std::string> Schema::qualified(const std::string& shortName) const
 }
 
 void checkObjects(const Node& body, bool isScene, const Schema* schema) {
-    Checker checker{schema, {}};
+    Checker checker{schema, {}, {}};
     if (!isScene) {
+        checker.tops.push_back(&body);
         checker.object(body);
         return;
     }
+    for (const Node& object : body.items()) checker.tops.push_back(&object);
     for (const Node& object : body.items()) checker.object(object);
 }
 
