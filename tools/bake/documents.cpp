@@ -1,5 +1,6 @@
 #include "bake/documents.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,24 @@ const std::set<std::string> kSoundsKeys = {"kind", "table", "list", "clip", "bun
 const std::set<std::string> kMasterKeys = {"kind", "class", "path", "bundle", "arrays", "records"};
 const std::set<std::string> kIconAtlasKeys = {"kind",   "path",    "bundle",   "table",  "template",
                                               "sprite", "texture", "material", "shader", "scale"};
+
+struct KindEntry {
+    DocumentKindInfo info;
+    const std::set<std::string>* keys;  // the top-level keys a document of the kind may have
+};
+
+// In the order of DocumentKind. Families, sound lists and icon atlases bake to what their members are.
+const std::array<KindEntry, 9> kDocumentKinds = {{
+    {{DocumentKind::Scene, "scene", "objects", ".scene", AssetKind::Scene}, &kDocumentKeys},
+    {{DocumentKind::Template, "template", "object", ".prefab", AssetKind::Template}, &kDocumentKeys},
+    {{DocumentKind::Clip, "clip", "clip", ".clip", AssetKind::Clip}, &kDocumentKeys},
+    {{DocumentKind::Particles, "particles", "particles", ".particles", AssetKind::Particles}, &kDocumentKeys},
+    {{DocumentKind::Data, "data", "data", ".asset", AssetKind::Data}, &kDocumentKeys},
+    {{DocumentKind::Family, "family", "template", ".asset", AssetKind::Data}, &kFamilyKeys},
+    {{DocumentKind::Sounds, "sounds", "template", ".asset", AssetKind::Data}, &kSoundsKeys},
+    {{DocumentKind::Master, "master", "arrays", ".asset", AssetKind::Data}, &kMasterKeys},
+    {{DocumentKind::IconAtlas, "icon_atlas", "template", ".asset", AssetKind::Data}, &kIconAtlasKeys},
+}};
 
 bool identifierChar(char c, bool first) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (!first && c >= '0' && c <= '9');
@@ -235,50 +254,10 @@ void Resolver::expandObject(Node& object) {
 
 }  // namespace
 
-const char* documentKindName(DocumentKind kind) {
-    switch (kind) {
-        case DocumentKind::Scene:
-            return "scene";
-        case DocumentKind::Template:
-            return "template";
-        case DocumentKind::Clip:
-            return "clip";
-        case DocumentKind::Particles:
-            return "particles";
-        case DocumentKind::Data:
-            return "data";
-        case DocumentKind::Family:
-            return "family";
-        case DocumentKind::Sounds:
-            return "sounds";
-        case DocumentKind::Master:
-            return "master";
-        case DocumentKind::IconAtlas:
-            return "icon_atlas";
-    }
-    return "?";
-}
-
-const char* bodyKey(DocumentKind kind) {
-    switch (kind) {
-        case DocumentKind::Scene:
-            return "objects";
-        case DocumentKind::Template:
-            return "object";
-        case DocumentKind::Clip:
-            return "clip";
-        case DocumentKind::Particles:
-            return "particles";
-        case DocumentKind::Data:
-            return "data";
-        case DocumentKind::Family:
-        case DocumentKind::Sounds:
-        case DocumentKind::IconAtlas:
-            return "template";
-        case DocumentKind::Master:
-            return "arrays";
-    }
-    return "";
+const DocumentKindInfo& documentKindInfo(DocumentKind kind) {
+    const KindEntry& entry = kDocumentKinds[static_cast<size_t>(kind)];
+    if (entry.info.kind != kind) throw std::logic_error("the table of document kinds is out of order");
+    return entry.info;
 }
 
 std::optional<std::string> DocumentLibrary::fileOf(const std::string& name) const {
@@ -307,26 +286,23 @@ DocumentKind DocumentLibrary::kindOf(const Node& doc) const {
     const Node* kind = doc.find("kind");
     const std::string& file = doc.where().file;
     if (!kind || !kind->isString()) throw SourceError(file, doc.where().line, "a document needs 'kind'");
-    static const std::map<std::string, DocumentKind> kinds = {
-        {"scene", DocumentKind::Scene},         {"template", DocumentKind::Template},
-        {"clip", DocumentKind::Clip},           {"particles", DocumentKind::Particles},
-        {"data", DocumentKind::Data},           {"family", DocumentKind::Family},
-        {"sounds", DocumentKind::Sounds},       {"master", DocumentKind::Master},
-        {"icon_atlas", DocumentKind::IconAtlas}};
-    auto it = kinds.find(kind->asString());
-    if (it == kinds.end())
-        throw SourceError(
-            file, kind->where().line,
-            "unknown kind '" + kind->asString() +
-                "' (scene, template, clip, particles, data, family, sounds, master or icon_atlas)");
-    const auto& allowed = it->second == DocumentKind::Family      ? kFamilyKeys
-                          : it->second == DocumentKind::Sounds    ? kSoundsKeys
-                          : it->second == DocumentKind::Master    ? kMasterKeys
-                          : it->second == DocumentKind::IconAtlas ? kIconAtlasKeys
-                                                                  : kDocumentKeys;
+    const KindEntry* found = nullptr;
+    for (const KindEntry& k : kDocumentKinds)
+        if (kind->asString() == k.info.name) found = &k;
+    if (!found) {
+        std::string known;
+        for (const KindEntry& k : kDocumentKinds)
+            known += std::string(known.empty()                  ? ""
+                                 : &k == &kDocumentKinds.back() ? " or "
+                                                                : ", ") +
+                     k.info.name;
+        throw SourceError(file, kind->where().line,
+                          "unknown kind '" + kind->asString() + "' (" + known + ")");
+    }
     for (const auto& [key, value] : doc.members())
-        if (!allowed.contains(key)) throw SourceError(file, value.where().line, "unknown key '" + key + "'");
-    return it->second;
+        if (!found->keys->contains(key))
+            throw SourceError(file, value.where().line, "unknown key '" + key + "'");
+    return found->info.kind;
 }
 
 Resolved resolveDocument(DocumentLibrary& library, const std::string& name, const Node& args,

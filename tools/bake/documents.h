@@ -12,12 +12,25 @@
 
 #include "bake/node.h"
 #include "bake/sources.h"
+#include "engine/assets/asset_kind.h"
 
 namespace Braxo::Bake {
 
 enum class DocumentKind { Scene, Template, Clip, Particles, Data, Family, Sounds, Master, IconAtlas };
 
-const char* documentKindName(DocumentKind kind);
+// What each kind of document is called, keeps its tree under, and bakes to.
+struct DocumentKindInfo {
+    DocumentKind kind;
+    const char* name;       // as `kind:` gives it
+    const char* bodyKey;    // the key under which the document keeps its tree
+    const char* extension;  // of the logical path of what it bakes to
+    AssetKind asset;        // the bundle entry's kind
+};
+const DocumentKindInfo& documentKindInfo(DocumentKind kind);
+
+inline const char* documentKindName(DocumentKind kind) {
+    return documentKindInfo(kind).name;
+}
 
 // Every YAML source of one assets folder, loaded on first use.
 class DocumentLibrary {
@@ -49,8 +62,9 @@ struct Resolved {
 Resolved resolveDocument(DocumentLibrary& library, const std::string& name, const Node& args,
                          const Where& site);
 
-// The key under which each kind keeps its tree.
-const char* bodyKey(DocumentKind kind);
+inline const char* bodyKey(DocumentKind kind) {
+    return documentKindInfo(kind).bodyKey;
+}
 
 // "${id}" and "$id" substitution in a text tree; exposed for pictures made from templates.
 // Throws SourceError for a name not in `values`.

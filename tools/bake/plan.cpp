@@ -67,36 +67,6 @@ std::string logicalPath(const std::string& name, const std::string& extension) {
     return lower("assets/" + name + extension);
 }
 
-const char* documentExtension(DocumentKind kind) {
-    switch (kind) {
-        case DocumentKind::Scene:
-            return ".scene";
-        case DocumentKind::Template:
-            return ".prefab";
-        case DocumentKind::Clip:
-            return ".clip";
-        case DocumentKind::Particles:
-            return ".particles";
-        default:
-            return ".asset";
-    }
-}
-
-AssetKind documentAssetKind(DocumentKind kind) {
-    switch (kind) {
-        case DocumentKind::Scene:
-            return AssetKind::Scene;
-        case DocumentKind::Template:
-            return AssetKind::Template;
-        case DocumentKind::Clip:
-            return AssetKind::Clip;
-        case DocumentKind::Particles:
-            return AssetKind::Particles;
-        default:
-            return AssetKind::Data;
-    }
-}
-
 Json toJson(const Node& node) {
     switch (node.type()) {
         case Node::Type::Null:
@@ -290,7 +260,7 @@ PlannedItem Planner::documentItem(const Resolved& resolved, const std::string& p
     root["kind"] = documentKindName(resolved.kind);
     root[bodyKey(resolved.kind)] = toJson(resolved.body);
     std::string text = root.dump();
-    AssetKind kind = documentAssetKind(resolved.kind);
+    AssetKind kind = documentKindInfo(resolved.kind).asset;
     return {{path}, md5Hex(text), where, [path, kind, text] {
                 return std::vector<BundleItem>{{path, kind, bytesOf(text), true}};
             }};
@@ -341,8 +311,8 @@ void Planner::planDocument(const std::string& file) {
         return;  // only a base for others
     }
     addDependencies(bundle, doc);
-    std::string path =
-        logicalPath(name, rule && !rule->extension.empty() ? rule->extension : documentExtension(kind));
+    std::string path = logicalPath(
+        name, rule && !rule->extension.empty() ? rule->extension : documentKindInfo(kind).extension);
     if (const Node* own = doc.find("path")) {
         if (!own->isString()) throw SourceError(file, own->where().line, "path must be a logical asset path");
         path = lower(own->asString());
@@ -416,8 +386,9 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
             continue;
         }
         Resolved resolved = resolveDocument(m_library, templateName, args, where);
-        std::string path = pathPattern.empty() ? logicalPath(member, documentExtension(resolved.kind))
-                                               : lower(formatName(pathPattern, cells, where));
+        std::string path = pathPattern.empty()
+                               ? logicalPath(member, documentKindInfo(resolved.kind).extension)
+                               : lower(formatName(pathPattern, cells, where));
         add(bundle, where, documentItem(resolved, path, where));
     }
 }
