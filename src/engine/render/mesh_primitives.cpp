@@ -1,86 +1,17 @@
 // The built-in shapes the figure, ground and prop kits are assembled from.
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_builder.h"
 
 namespace Braxo {
 
 namespace {
-constexpr float kTwoPi = 2.0f * kPi;
 
-class Builder {
-  public:
-    uint32_t vertex(Vector3 p, Vector3 n, Vector2 uv) {
-        m_Vertices.push_back(p);
-        m_Normals.push_back(n);
-        m_Uvs.push_back(uv);
-        return uint32_t(m_Vertices.size() - 1);
-    }
-    // Winds the triangle clockwise as seen from the side `outward` points to.
-    void triangle(uint32_t a, uint32_t b, uint32_t c, Vector3 outward) {
-        const Vector3 n = Vector3::cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
-        if (Vector3::dot(n, outward) < 0) std::swap(b, c);
-        m_Triangles.insert(m_Triangles.end(), {a, b, c});
-    }
-    void quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d, Vector3 outward) {
-        triangle(a, b, c, outward);
-        triangle(a, c, d, outward);
-    }
-    // A grid of rings from `fromRing` to `toRing`: ring r of (segments + 1) vertices (the seam doubled
-    // for its uvs) at height and radius given by `ringAt`.
-    template <class F>
-    void lathe(int segments, int rings, F ringAt) {
-        const uint32_t start = uint32_t(m_Vertices.size());
-        for (int r = 0; r <= rings; ++r) {
-            float y, radius, ny, v;
-            ringAt(r, y, radius, ny, v);
-            const float nr = std::sqrt(std::max(0.0f, 1.0f - ny * ny));
-            for (int s = 0; s <= segments; ++s) {
-                const float a = kTwoPi * float(s) / float(segments);
-                const float cx = std::sin(a), cz = std::cos(a);
-                vertex({cx * radius, y, cz * radius}, Vector3(cx * nr, ny, cz * nr).normalized(),
-                       {float(s) / float(segments), v});
-            }
-        }
-        const uint32_t stride = uint32_t(segments + 1);
-        for (int r = 0; r < rings; ++r)
-            for (int s = 0; s < segments; ++s) {
-                const uint32_t a = start + uint32_t(r) * stride + uint32_t(s), b = a + 1, c = a + stride + 1,
-                               d = a + stride;
-                const Vector3 out = m_Normals[a] + m_Normals[b] + m_Normals[c] + m_Normals[d];
-                // Rings that shrink to a point give degenerate halves; keep only the real triangle.
-                if ((m_Vertices[a] - m_Vertices[b]).sqrMagnitude() < 1e-12f)
-                    triangle(a, c, d, out);
-                else if ((m_Vertices[c] - m_Vertices[d]).sqrMagnitude() < 1e-12f)
-                    triangle(a, b, c, out);
-                else
-                    quad(a, b, c, d, out);
-            }
-    }
-    void disc(float y, float radius, int segments, Vector3 normal) {
-        const uint32_t centre = vertex({0, y, 0}, normal, {0.5f, 0.5f});
-        const uint32_t start = uint32_t(m_Vertices.size());
-        for (int s = 0; s <= segments; ++s) {
-            const float a = kTwoPi * float(s) / float(segments);
-            vertex({std::sin(a) * radius, y, std::cos(a) * radius}, normal,
-                   {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
-        }
-        for (int s = 0; s < segments; ++s)
-            triangle(centre, start + uint32_t(s), start + uint32_t(s) + 1, normal);
-    }
-    std::shared_ptr<Mesh> finish(const char* name) {
-        auto mesh = Mesh::create();
-        mesh->setName(name);
-        mesh->setVertices(std::move(m_Vertices));
-        mesh->setNormals(std::move(m_Normals));
-        mesh->setUvs(std::move(m_Uvs));
-        mesh->setTriangles(std::move(m_Triangles));
-        return mesh;
-    }
+using Builder = detail::MeshBuilder;
 
-  private:
-    std::vector<Vector3> m_Vertices, m_Normals;
-    std::vector<Vector2> m_Uvs;
-    std::vector<uint32_t> m_Triangles;
-};
+// A lathe ring whose normal leans by `up` (-1 at the bottom pole, 1 at the top) out of the plane.
+Builder::Ring ringAt(float y, float radius, float up, float v) {
+    return {y, radius, std::sqrt(std::max(0.0f, 1.0f - up * up)), up, v};
+}
 
 std::shared_ptr<Mesh> cube() {
     Builder b;
@@ -102,13 +33,13 @@ std::shared_ptr<Mesh> cube() {
 std::shared_ptr<Mesh> sphere(int segments) {
     Builder b;
     const int rings = std::max(segments / 2, 2);
-    b.lathe(segments, rings, [&](int r, float& y, float& radius, float& ny, float& v) {
+    std::vector<Builder::Ring> profile;
+    for (int r = 0; r <= rings; ++r) {
         const float polar = kPi * float(r) / float(rings);  // 0 at the bottom pole
-        ny = -std::cos(polar);
-        y = ny * 0.5f;
-        radius = std::sin(polar) * 0.5f;
-        v = float(r) / float(rings);
-    });
+        const float up = -std::cos(polar);
+        profile.push_back(ringAt(up * 0.5f, std::sin(polar) * 0.5f, up, float(r) / float(rings)));
+    }
+    b.lathe(segments, profile);
     return b.finish("Sphere");
 }
 
@@ -140,12 +71,7 @@ std::shared_ptr<Mesh> plane() {
 
 std::shared_ptr<Mesh> cylinder(int segments) {
     Builder b;
-    b.lathe(segments, 1, [](int r, float& y, float& radius, float& ny, float& v) {
-        y = r == 0 ? -1.0f : 1.0f;
-        radius = 0.5f;
-        ny = 0;
-        v = float(r);
-    });
+    b.lathe(segments, {ringAt(-1.0f, 0.5f, 0, 0), ringAt(1.0f, 0.5f, 0, 1)});
     b.disc(1.0f, 0.5f, segments, {0, 1, 0});
     b.disc(-1.0f, 0.5f, segments, {0, -1, 0});
     return b.finish("Cylinder");
@@ -155,15 +81,16 @@ std::shared_ptr<Mesh> capsule(int segments) {
     Builder b;
     const int cap = std::max(segments / 4, 2);
     // Rings: the lower hemisphere, then the upper one; the straight part joins them.
-    b.lathe(segments, cap * 2 + 1, [&](int r, float& y, float& radius, float& ny, float& v) {
+    std::vector<Builder::Ring> profile;
+    for (int r = 0; r <= cap * 2 + 1; ++r) {
         const bool upper = r > cap;
         const int k = upper ? r - 1 : r;  // 0..2 cap
         const float polar = kPi * float(k) / float(cap * 2);
-        ny = -std::cos(polar);
-        radius = std::sin(polar) * 0.5f;
-        y = ny * 0.5f + (upper ? 0.5f : -0.5f);
-        v = (y + 1.0f) * 0.5f;
-    });
+        const float up = -std::cos(polar);
+        const float y = up * 0.5f + (upper ? 0.5f : -0.5f);
+        profile.push_back(ringAt(y, std::sin(polar) * 0.5f, up, (y + 1.0f) * 0.5f));
+    }
+    b.lathe(segments, profile);
     return b.finish("Capsule");
 }
 }  // namespace

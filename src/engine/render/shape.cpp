@@ -4,6 +4,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 
 namespace Braxo {
@@ -12,63 +13,10 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * kPi;
 
-class ShapeBuilder {
+class ShapeBuilder : public detail::MeshBuilder {
   public:
-    uint32_t vertex(Vector3 p, Vector3 n, Vector2 uv) {
-        m_Vertices.push_back(p);
-        m_Normals.push_back(n.normalized());
-        m_Uvs.push_back(uv);
-        return uint32_t(m_Vertices.size() - 1);
-    }
-    // Winds the triangle so that it faces the side `outward` points to.
-    void triangle(uint32_t a, uint32_t b, uint32_t c, Vector3 outward) {
-        const Vector3 n = Vector3::cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
-        if (n.sqrMagnitude() < 1e-14f) return;
-        if (Vector3::dot(n, outward) < 0) std::swap(b, c);
-        m_Triangles.insert(m_Triangles.end(), {a, b, c});
-    }
-    void quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d, Vector3 outward) {
-        triangle(a, b, c, outward);
-        triangle(a, c, d, outward);
-    }
-
-    // Rings around y, each of `segments` + 1 vertices (the seam doubled for its texture coordinates),
-    // joined ring to ring. A ring is its height, radius and the normal's (radial, vertical) parts.
-    struct Ring {
-        float y, radius, normalOut, normalUp;
-    };
-    void lathe(int segments, const std::vector<Ring>& rings) {
-        const uint32_t start = uint32_t(m_Vertices.size());
-        for (size_t r = 0; r < rings.size(); ++r) {
-            const Ring& ring = rings[r];
-            for (int s = 0; s <= segments; ++s) {
-                const float a = kTwoPi * float(s) / float(segments);
-                const float cx = std::sin(a), cz = std::cos(a);
-                vertex({cx * ring.radius, ring.y, cz * ring.radius},
-                       {cx * ring.normalOut, ring.normalUp, cz * ring.normalOut},
-                       {float(s) / float(segments), ring.y + 0.5f});
-            }
-        }
-        const uint32_t stride = uint32_t(segments + 1);
-        for (size_t r = 0; r + 1 < rings.size(); ++r)
-            for (int s = 0; s < segments; ++s) {
-                const uint32_t a = start + uint32_t(r) * stride + uint32_t(s), b = a + 1, c = a + stride + 1,
-                               d = a + stride;
-                const Vector3 out = m_Normals[a] + m_Normals[b] + m_Normals[c] + m_Normals[d];
-                quad(a, b, c, d, out);  // triangles squeezed to a point are dropped
-            }
-    }
     void disc(float y, float radius, int segments, float facing) {
-        const Vector3 normal{0, facing, 0};
-        const uint32_t centre = vertex({0, y, 0}, normal, {0.5f, 0.5f});
-        const uint32_t start = uint32_t(m_Vertices.size());
-        for (int s = 0; s <= segments; ++s) {
-            const float a = kTwoPi * float(s) / float(segments);
-            vertex({std::sin(a) * radius, y, std::cos(a) * radius}, normal,
-                   {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
-        }
-        for (int s = 0; s < segments; ++s)
-            triangle(centre, start + uint32_t(s), start + uint32_t(s) + 1, normal);
+        MeshBuilder::disc(y, radius, segments, {0, facing, 0});
     }
 
     // Scales the shape to `size` with `pivot` (fractions of the box from its centre) at the origin.
@@ -101,21 +49,6 @@ class ShapeBuilder {
         m_Uvs = std::move(uvs);
         m_Triangles = std::move(triangles);
     }
-
-    std::shared_ptr<Mesh> finish(std::string name) {
-        auto mesh = Mesh::create();
-        mesh->setName(std::move(name));
-        mesh->setVertices(std::move(m_Vertices));
-        mesh->setNormals(std::move(m_Normals));
-        mesh->setUvs(std::move(m_Uvs));
-        mesh->setTriangles(std::move(m_Triangles));
-        return mesh;
-    }
-
-  private:
-    std::vector<Vector3> m_Vertices, m_Normals;
-    std::vector<Vector2> m_Uvs;
-    std::vector<uint32_t> m_Triangles;
 };
 
 // A box whose top face is `taper` times the size of its bottom one.
@@ -146,7 +79,8 @@ void arc(std::vector<ShapeBuilder::Ring>& rings, float centre, float height, flo
         const float out = std::sin(polar), up = -std::cos(polar);
         // The normal of an ellipse with semi-axes 0.5 and `height`.
         const Vector2 n = Vector2(out / 0.5f, up / height).normalized();
-        rings.push_back({centre + up * height, out * 0.5f, n.x, n.y});
+        const float y = centre + up * height;
+        rings.push_back({y, out * 0.5f, n.x, n.y, y + 0.5f});
     }
 }
 
@@ -186,7 +120,7 @@ std::shared_ptr<Mesh> build(ShapeKind kind, int segments, float taper, float thi
             const float top = kind == ShapeKind::Cone ? 0.0f : 0.5f * std::max(taper, 0.0f);
             // The side leans in by (0.5 - top) over a height of 1.
             const Vector2 n = Vector2(1, 0.5f - top).normalized();
-            b.lathe(segments, {{-0.5f, 0.5f, n.x, n.y}, {0.5f, top, n.x, n.y}});
+            b.lathe(segments, {{-0.5f, 0.5f, n.x, n.y, 0}, {0.5f, top, n.x, n.y, 1}});
             b.disc(-0.5f, 0.5f, segments, -1);
             if (top > 0) b.disc(0.5f, top, segments, 1);
             break;
