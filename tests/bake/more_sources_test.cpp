@@ -35,6 +35,14 @@ class MoreSources : public ::testing::Test {
         write(
             "assets/icons/frame.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="#0f0"/></svg>)");
+        // A family of pictures, one a row, whose names the atlas takes too.
+        write(
+            "assets/kit/gem.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="6"><rect width="6" height="6" fill="${color}"/></svg>)");
+        write("assets/kit/gems.tsv", "id\tcolor\n1\t#f00\n2\t#00f\n");
+        write(
+            "assets/kit/gems.yaml",
+            "kind: family\ntemplate: kit/gem\ntable: kit/gems.tsv\nname: \"icons/gem{id}\"\nbundle: icons\n");
         Bake::Pixels red{2, 3, std::vector<std::uint8_t>(2 * 3 * 4, 0)};
         for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
         auto png = Bake::encodePng(red);
@@ -75,10 +83,12 @@ TEST_F(MoreSources, FilesBesideTheAssetsJoinThemAsIfTheyLayThere) {
     ASSERT_TRUE(bytes) << error;
     auto sheet = SpriteSheet::parse(*bytes, error);
     ASSERT_TRUE(sheet) << error;
-    ASSERT_EQ(sheet->sprites.size(), 2u);
-    EXPECT_EQ(sheet->sprites[1].name, "hero");
-    EXPECT_EQ(sheet->sprites[1].width, 2);
-    EXPECT_EQ(sheet->sprites[1].height, 3);
+    std::vector<std::string> names;
+    for (const SpriteRect& s : sheet->sprites) names.push_back(s.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"frame", "gem1", "gem2", "hero"}));
+    EXPECT_EQ(sheet->sprites[3].width, 2);
+    EXPECT_EQ(sheet->sprites[3].height, 3);
+    EXPECT_FALSE(icons.contains("assets/icons/gem1.png"));  // in the atlas, not a picture of its own
 
     Bundle gallery = open("gallery");
     EXPECT_EQ(gallery.dependencies(), std::vector<std::string>{"icons"});
@@ -120,9 +130,9 @@ TEST_F(MoreSources, APathInTwoFoldersRulesOutsideTheAssetsAndUnknownNeedsAreMist
 }
 
 TEST_F(MoreSources, APlanOfOneBundleNeedsNothingOfTheOthers) {
-    // Without the drawn pictures the icons atlas still has its SVG; without any, it would stop a
-    // whole plan, but not a plan of the gallery alone.
+    // An atlas with no picture at all stops a whole plan, but not a plan of the gallery alone.
     fs::remove(m_Root / "assets/icons/frame.svg");
+    fs::remove(m_Root / "assets/kit/gems.yaml");
     const std::string gallery = "gallery";
     Bake::Plan plan =
         Bake::makePlan(Bake::Sources(m_Root / "assets", {m_Root / "fixture"}), nullptr, &gallery);

@@ -166,6 +166,12 @@ class Planner {
     std::map<std::string, Table> m_tables;
     std::map<std::string, std::string> m_pathOwners;  // logical path -> source, to catch collisions
     std::optional<std::string> m_only;
+    // Pictures of SVG families that go into atlases: the sprite's name, the SVG and its row.
+    struct AtlasMember {
+        std::string name, svg;
+        Where where;
+    };
+    std::map<const AtlasRule*, std::vector<AtlasMember>> m_drawnMembers;
 };
 
 Plan Planner::run() {
@@ -380,6 +386,11 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
                     throw SourceError(where.file, where.line,
                                       "missing parameter '" + parameter + "' of '" + templateName + "'");
             std::string picture = substituteText(svg, values, where);
+            // A member whose name an atlas takes goes into that atlas, as an SVG file there would.
+            if (const AtlasRule* atlas = m_rules.atlasFor(member + ".svg")) {
+                m_drawnMembers[atlas].push_back({baseName(member), picture, where});
+                continue;
+            }
             std::string path = pathPattern.empty() ? lower("assets/" + member)
                                                    : lower(formatName(pathPattern, cells, where));
             planPicture(baseName(member), picture, md5Hex(picture), bundle, 1, where, path);
@@ -426,7 +437,14 @@ void Planner::planAtlases() {
             members.push_back(file);
             recipe += "|" + file + "=" + md5Hex(readFile(m_sources.locate(file)));
         }
-        if (members.empty())
+        std::vector<AtlasMember> drawn = m_drawnMembers[&rule];
+        for (const AtlasMember& member : drawn) {
+            if (!names.insert(member.name).second)
+                throw SourceError(member.where.file, member.where.line,
+                                  "atlas '" + rule.name + "' already has a sprite '" + member.name + "'");
+            recipe += "|" + member.name + "=" + md5Hex(member.svg);
+        }
+        if (members.empty() && drawn.empty())
             throw SourceError(rule.where.file, rule.where.line,
                               "atlas '" + rule.name + "' matches no picture");
         std::string texture = lower("assets/" + rule.name + ".png"),
@@ -442,6 +460,10 @@ void Planner::planAtlases() {
                                  else
                                      pictures.push_back(rasterSvg(bytes, file, copy.scale));
                                  pictures.back().name = baseName(stem(file));
+                             }
+                             for (const AtlasMember& member : drawn) {
+                                 pictures.push_back(rasterSvg(member.svg, member.where.file, copy.scale));
+                                 pictures.back().name = member.name;
                              }
                              Atlas atlas = packAtlas(pictures, copy.padding, copy.maxSide, texture,
                                                      copy.where.file, copy.where.line);

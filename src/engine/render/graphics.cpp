@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/shape.h"
+#include "engine/render/surface.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
@@ -610,6 +611,7 @@ void registerRenderTypes() {
     registerType<MeshRenderer>();
     registerType<SpriteRenderer>();
     registerType<Shape>();
+    registerType<Surface>();
     registerType<LineRenderer>();
     registerType<TrailRenderer>();
     registerType<Mesh>();
