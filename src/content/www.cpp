@@ -117,7 +117,7 @@ bool cWWW::genWWW() {
     try {
         HttpClient& http = Platform::http();
         const std::shared_ptr<BundleCache>& cache = Platform::bundleCache();
-        if (m_useCache && address.starts_with("http://") && cache)
+        if (m_useCache && !m_bypassCache && address.starts_with("http://") && cache)
             m_www = http.fetchCached(address, m_ver, cache);
         else
             m_www = http.send(HttpRequest::get(address));
@@ -185,7 +185,10 @@ Routine cWWW::downloadSeq(std::shared_ptr<cWWW> self, int run) {
     cDebug::Log("cWWW Finish");
     if (!self->m_isTimeOut && self->m_www->error().empty() && self->m_isBundle) {
         std::string reason;
-        if (!self->openBundle(reason)) self->m_failure = "not a bundle: " + reason;
+        if (!self->openBundle(reason)) {
+            self->m_failure = "not a bundle: " + reason;
+            self->m_bypassCache = true;
+        }
     }
     if (!self->error().empty()) {
         self->reportFailure();

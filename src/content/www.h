@@ -82,6 +82,9 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
     bool m_isBundle = true;
     bool m_isDone = false;
     bool m_isTimeOut = false;
+    // The received file did not open: a retry fetches it afresh instead of from the bundle cache,
+    // which may hold the damaged copy.
+    bool m_bypassCache = false;
     uint32_t m_ver = 0;
     int m_run = 0;  // counts starts, so that a routine of an earlier start gives up
     std::string m_failure;
