@@ -452,6 +452,8 @@ struct Server::Impl {
         port = bound;
         http = std::move(server);
         thread = std::thread([s = http.get()] { s->listen_after_bind(); });
+        // A stop before the loop runs would be lost, and the loop would then never end.
+        while (!http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
     }
 

@@ -1,0 +1,270 @@
+// The actions of the account: stamina over time, the tutorial, the link, the transfer and the
+// purchases, through the wire.
+#include <fstream>
+
+#include "server/error_code.h"
+#include "server/purchase_actions.h"
+#include "server/user_actions.h"
+#include "server_fixture.h"
+#include "store.h"
+
+namespace Braxo::Local::Testing {
+namespace {
+
+namespace A = Network::Actions;
+using Network::cErrorCode;
+
+class ActionTest : public ServerTest {
+  protected:
+    void setStamina(int64_t user, int64_t stamina) {
+        Store(m_Folder.path() / "state" / "state.sqlite")
+            .run("UPDATE users SET stamina = ?1, stamina_since = ?2 WHERE user_id = ?3",
+                 {stamina, m_Now.load(), user});
+    }
+    Network::cStaminaInfo stamina(Client& game, int64_t user) {
+        return Client::read<Network::cStaminaInfo>(game.send(A::getStaminaInfo, Network::cUserIdParam(user)));
+    }
+    Network::cUserInfo info(Client& game, int64_t user) {
+        return Client::read<Network::cUserInfo>(game.send(A::getUserInfo, Network::cUserIdParam(user)));
+    }
+};
+
+TEST_F(ActionTest, StaminaRefillsAPointEveryThreeMinutes) {
+    Client game = client();
+    int64_t user = game.signIn();
+    setStamina(user, 10);
+    auto s = stamina(game, user);
+    EXPECT_EQ(s.stamina, 10);
+    EXPECT_EQ(s.recover_time, (s.stamina_max - 10) * 180);
+    m_Now += 179;
+    EXPECT_EQ(stamina(game, user).stamina, 10);
+    m_Now += 1;
+    s = stamina(game, user);
+    EXPECT_EQ(s.stamina, 11);
+    EXPECT_EQ(s.recover_time, (s.stamina_max - 11) * 180);
+    m_Now += 100;
+    EXPECT_EQ(stamina(game, user).recover_time, (s.stamina_max - 11) * 180 - 100);
+    m_Now += 24 * 3600;
+    s = stamina(game, user);
+    EXPECT_EQ(s.stamina, s.stamina_max);
+    EXPECT_EQ(s.recover_time, 0);
+}
+
+TEST_F(ActionTest, GemRecoveryChargesGemsAndIsRefusedWhenFullOrShort) {
+    Client game = client();
+    int64_t user = game.signIn();
+    Network::cRecoverStaminaInfo full;
+    full.user_id = user;
+    EXPECT_EQ(game.send(A::recoverStamina, full).code, cErrorCode::Error_StaminaAlreadyMax);
+    setStamina(user, 3);
+    int gems = info(game, user).free_gem;
+    auto reply = game.send(A::recoverStamina, full);
+    ASSERT_EQ(reply.code, 0) << reply.payload;
+    auto s = Client::read<Network::cStaminaInfo>(reply);
+    EXPECT_EQ(s.stamina, s.stamina_max);
+    EXPECT_EQ(info(game, user).free_gem, gems - 5);
+
+    // Refused for want of gems: neither gems nor stamina move.
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("UPDATE users SET free_gem = 4 WHERE user_id = ?1", {user});
+    setStamina(user, 3);
+    EXPECT_EQ(game.send(A::recoverStamina, full).code, cErrorCode::Error_GemNotWorth);
+    EXPECT_EQ(stamina(game, user).stamina, 3);
+    EXPECT_EQ(info(game, user).free_gem, 4);
+}
+
+TEST_F(ActionTest, TutorialStepsAreBitsThatStaySet) {
+    Client game = client();
+    int64_t user = game.signIn();
+    Network::cUpdateTutorialState step;
+    step.user_id = user;
+    step.tutorial_type = Network::eTutorialType::FirstResult;
+    EXPECT_EQ(Client::read<Network::cTutorialState>(game.send(A::updateTutorialState, step)).flag, 8);
+    step.tutorial_type = Network::eTutorialType::FirstPlay;
+    game.send(A::updateTutorialState, step);
+    EXPECT_EQ(
+        Client::read<Network::cTutorialState>(game.send(A::getTutorialState, Network::cUserIdParam(user)))
+            .flag,
+        9);
+    EXPECT_EQ(info(game, user).tutorial_state.flag, 9);
+    EXPECT_EQ(game.post("tutorial", "updateTutorialState",
+                        R"({"user_id":)" + std::to_string(user) + R"(,"tutorial_type":64})")
+                  .code,
+              cErrorCode::Error_InvalidParams);
+}
+
+TEST_F(ActionTest, TheLinkTiesAPublisherAccountAndMovesItToANewDevice) {
+    Client game = client("publisher-7");
+    Network::UserFirebaseOverwriteParameter check("token-a", "publisher-7");
+    auto validity = [&](Client& c, Network::UserFirebaseOverwriteParameter p) {
+        return Client::read<Network::ResponseFirebaseCheck>(c.send(A::firebaseCheck, p)).userValidity;
+    };
+    EXPECT_EQ(validity(game, check), "none");
+    int64_t user = game.signIn();
+    Network::UserSocialMigrationStatus tie(user, "token-a", "Torvane", "publisher-7");
+    EXPECT_EQ(
+        Client::read<Network::ResponseFirebaseCheckRegist>(game.send(A::firebaseSignIn, tie)).firebaseSignIn,
+        "succeed");
+    EXPECT_EQ(validity(game, check), "valid");
+    EXPECT_EQ(Client::read<Network::ResponseGetSocialMigrationPlatform>(
+                  game.send(A::getSocialMigrationPlatform, Network::cUserIdParam(user)))
+                  .socialMigrationPlatform,
+              "Torvane");
+
+    // The same publisher account on a wiped device, with a new device token.
+    Client wiped = client("publisher-7");
+    Network::UserFirebaseOverwriteParameter fresh("token-b", "publisher-7");
+    EXPECT_EQ(validity(wiped, fresh), "invalid");
+    auto overwrite = wiped.send(A::firebaseOverwrite, fresh);
+    ASSERT_EQ(overwrite.code, 0) << overwrite.payload;
+    EXPECT_EQ(Client::read<Network::ResponseFirebaseOverwrite>(overwrite).overwrittenUserId, user);
+    EXPECT_EQ(validity(wiped, fresh), "valid");
+    EXPECT_EQ(wiped.signIn(), user);
+
+    // Another account cannot take the tie over.
+    Client other = client("publisher-8");
+    int64_t otherUser = other.signIn();
+    Network::UserSocialMigrationStatus steal(otherUser, "token-c", "Guest", "publisher-7");
+    EXPECT_EQ(Client::read<Network::ResponseFirebaseCheckRegist>(other.send(A::firebaseSignIn, steal))
+                  .firebaseSignIn,
+              "failure");
+    EXPECT_EQ(other.send(A::firebaseOverwrite, Network::UserFirebaseOverwriteParameter("t", "nobody")).code,
+              cErrorCode::Error_InvalidParams);
+}
+
+TEST_F(ActionTest, ATransferNeedsTheRightPasswordAndMovesTheAccount) {
+    Client old = client("old-phone");
+    int64_t user = old.signIn();
+    Network::cUserPasswordInfo password;
+    password.user_id = user;
+    password.password = "s3cret";
+    ASSERT_EQ(old.send(A::updateUserPassword, password).code, 0);
+    EXPECT_EQ(Client::read<Network::cUserPasswordLength>(
+                  old.send(A::getUserPasswordLength, Network::cUserIdParam(user)))
+                  .password_length,
+              6);
+    password.password = "x";
+    EXPECT_EQ(old.send(A::updateUserPassword, password).code,
+              cErrorCode::Error_PasswordWrong);  // old one missing
+
+    Client phone = client("new-phone");
+    int64_t stray = phone.signIn();  // the new phone had begun an account of its own
+    Network::cUpdateDeviceInfoParam transfer;
+    transfer.user_id = user;
+    transfer.password = "S3cret";
+    EXPECT_EQ(phone.send(A::updateDeviceInfo, transfer).code, cErrorCode::Error_PasswordWrong);
+    transfer.password = "s3cret";
+    auto moved = phone.send(A::updateDeviceInfo, transfer);
+    ASSERT_EQ(moved.code, 0) << moved.payload;
+    EXPECT_EQ(Client::read<Network::cUserInfo>(moved).user_id, user);
+    EXPECT_EQ(phone.send(A::getUserInfo, Network::cUserIdParam(user)).code, 0);
+    EXPECT_EQ(old.send(A::getUserInfo, Network::cUserIdParam(user)).code, cErrorCode::Error_SessionTimeOut);
+    EXPECT_EQ(client("new-phone").signIn(), user);
+    EXPECT_NE(client("old-phone").signIn(), user);
+    EXPECT_NE(stray, user);
+    // A password moves an account once.
+    EXPECT_EQ(client("third").send(A::updateDeviceInfo, transfer).code, cErrorCode::Error_PasswordWrong);
+}
+
+TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
+    Client game = client();
+    int64_t user = game.signIn();
+    int charged = info(game, user).charge_gem;
+    Network::cRegistPurchaseParam regist;
+    regist.user_id = user;
+    regist.store_id = 9;
+    auto registered = game.send(A::registPurchaseInfo, regist);
+    ASSERT_EQ(registered.code, 0) << registered.payload;
+    int64_t handle = Client::read<Network::cRegistPurchaseResultInfo>(registered).handle;
+
+    Network::cCreditPurchaseParam credit;
+    credit.user_id = user;
+    credit.handle = handle;
+    credit.product_id = "com.torvane.qmrx.5usd";  // not what store id 9 sells
+    EXPECT_EQ(game.send(A::creditPurchase, credit).code, cErrorCode::Error_PurchaseValidateFailed);
+    credit.product_id = "com.torvane.qmrx.10usd";
+    auto credited = game.send(A::creditPurchase, credit);
+    ASSERT_EQ(credited.code, 0) << credited.payload;
+    EXPECT_EQ(Client::read<Network::cGemShopBuyInfo>(credited).store_id, 9);
+    EXPECT_EQ(game.send(A::creditPurchase, credit).code, cErrorCode::Error_PurchaseCompleted);
+    auto after = info(game, user);
+    EXPECT_EQ(after.charge_gem, charged + 200);
+    EXPECT_TRUE(after.is_purchased);
+
+    auto total = Client::read<Network::ResponseGetTotalCharge>(
+        game.send(A::getTotalCharge, Network::cUserIdParam(user)));
+    EXPECT_EQ(total.total_charge_local, 300);
+    EXPECT_DOUBLE_EQ(total.total_charge_usd, 9.99);
+    Network::cGetPurchaseLimitParam limit;
+    limit.user_id = user;
+    limit.old_type = Network::eOldType::UNDER_15;
+    auto limits = Client::read<Network::cPurchaseLimitInfo>(game.send(A::getPurchaseLimitInfo, limit));
+    EXPECT_EQ(limits.paid_amount, 300);
+    EXPECT_EQ(limits.old_limit, 5000);
+
+    // Another account can neither credit this handle nor an unknown store id be registered.
+    Client other = client("device-2");
+    credit.user_id = other.signIn();
+    EXPECT_EQ(other.send(A::creditPurchase, credit).code, cErrorCode::Error_PurchaseFailed);
+    regist.store_id = 7001;
+    EXPECT_EQ(game.send(A::registPurchaseInfo, regist).code, cErrorCode::Error_PurchaseFailed);
+}
+
+TEST_F(ActionTest, PackagesOfLimitedSaleBecomeUnavailableForTheirPeriod) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto buy = [&](int32_t storeId, const char* product) {
+        Network::cRegistPurchaseParam regist;
+        regist.user_id = user;
+        regist.store_id = storeId;
+        auto registered = game.send(A::registPurchaseInfo, regist);
+        if (registered.code) return registered.code;
+        Network::cCreditPurchaseParam credit;
+        credit.user_id = user;
+        credit.handle = Client::read<Network::cRegistPurchaseResultInfo>(registered).handle;
+        credit.product_id = product;
+        return game.send(A::creditPurchase, credit).code;
+    };
+    ASSERT_EQ(buy(104, "com.torvane.qmrx.1usd.mrlb1"), 0);
+    EXPECT_EQ(buy(104, "com.torvane.qmrx.1usd.mrlb1"), cErrorCode::Error_PurchaseCompleted);
+    auto daily = game.send(A::checkDailyPackage, Network::cUserIdParam(user));
+    EXPECT_EQ(daily.payload, R"([{"unavailable_store_id":104}])");
+    EXPECT_EQ(game.send(A::checkWeeklyPackage, Network::cUserIdParam(user)).payload, "[]");
+    m_Now += 24 * 3600;
+    EXPECT_EQ(game.send(A::checkDailyPackage, Network::cUserIdParam(user)).payload, "[]");
+    EXPECT_EQ(buy(104, "com.torvane.qmrx.1usd.mrlb1"), 0);
+    // A package bought twice is listed once.
+    EXPECT_EQ(game.send(A::getPurchaseInfo, Network::cUserIdParam(user)).payload, R"([{"store_id":104}])");
+}
+
+// A credit that fails halfway, on a store entry whose goods cannot be read, leaves no gems behind.
+TEST_F(ActionTest, AnInterruptedActionChangesNothing) {
+    stopServer();
+    std::string table;
+    {
+        std::ifstream in(m_Tables / "store.csv");
+        std::stringstream text;
+        text << in.rdbuf();
+        table = text.str();
+    }
+    table += "900,com.example.broken,10,0.99,50,0,none,,4-6-1\n";
+    std::ofstream(m_Tables / "store.csv") << table;
+    start();
+    Client game = client();
+    int64_t user = game.signIn();
+    int charged = info(game, user).charge_gem;
+    Network::cRegistPurchaseParam regist;
+    regist.user_id = user;
+    regist.store_id = 900;
+    Network::cCreditPurchaseParam credit;
+    credit.user_id = user;
+    credit.handle =
+        Client::read<Network::cRegistPurchaseResultInfo>(game.send(A::registPurchaseInfo, regist)).handle;
+    credit.product_id = "com.example.broken";
+    EXPECT_EQ(game.send(A::creditPurchase, credit).code, cErrorCode::Error_AssertionFailed);
+    EXPECT_EQ(info(game, user).charge_gem, charged);
+    EXPECT_EQ(game.send(A::getPurchaseInfo, Network::cUserIdParam(user)).payload, "[]");
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing
