@@ -134,7 +134,7 @@ class mbGameManager final : public Component {
     // Authored.
     Ref<Text> m_InfoText;
     Ref<GameObject> m_PanelUpRight;
-    Ref<AudioMixer> m_mixer;
+    Ref<Object> m_mixer;  // the mixer, or the data asset that describes one
 
     // The manager, or none before the boot scene made it.
     static mbGameManager* instance() { return s_inst; }

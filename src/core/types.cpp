@@ -1,6 +1,10 @@
 #include "core/types.h"
 
+#include "core/game_manager.h"
+#include "core/server_time.h"
+#include "core/sound/sound.h"
 #include "core/sound/voice.h"
+#include "core/support.h"
 #include "core/text_util.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_clip.h"
@@ -19,6 +23,16 @@ std::shared_ptr<Object> loadClip(std::span<const std::uint8_t> bytes, AssetLoadC
 }  // namespace
 
 void registerCoreTypes() {
+    registerType<mbGameManager>();
+    registerType<mbServerTimeManager>();
+    registerType<mbAudioList>();
+    registerType<mbSoundSupportBase>();
+    registerType<mbAnimSupportBase>();
+    registerType<soSeSpec>();
+    registerType<soBgmSpec>();
+    registerType<soJingleSpec>();
+    registerType<mbAlertView>();
+    registerType<mbGrowthbeat>();
     registerType<Velk::aMb>();
     // Names that stored data and content may use for the same kinds.
     enumInfoOf<eVoiceKind>().addAlias("Stage", static_cast<int64_t>(eVoiceKind::Bomb));

@@ -2,6 +2,8 @@
 
 #include "screens/framework/unit_material_controller.h"
 #include "screens/framework/view_direction.h"
+#include "screens/title_home/service_finished.h"
+#include "screens/title_home/view_title.h"
 
 namespace Braxo::View {
 
@@ -10,6 +12,8 @@ void registerScreensTypes() {
     registerType<mbViewDirectionActivater>();
     registerType<mbViewDirectionEffectInterlock>();
     registerType<mbUI_UnitMaterialController>();
+    registerType<mbView_Title>();
+    registerType<mbWindow_ServiceFinished>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

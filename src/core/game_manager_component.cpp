@@ -1,0 +1,240 @@
+#include <algorithm>
+
+#include "content/asset_holders.h"
+#include "content/asset_names.h"
+#include "content/icon_classes.h"
+#include "content/icon_manager.h"
+#include "content/localization.h"
+#include "content/localize.h"
+#include "content/master/master_data.h"
+#include "content/resources.h"
+#include "content/version.h"
+#include "core/debug_setting.h"
+#include "core/game_config.h"
+#include "core/game_manager.h"
+#include "core/local_value.h"
+#include "core/misc.h"
+#include "core/sound/bgm.h"
+#include "core/sound/sound.h"
+#include "core/sound/voice.h"
+#include "core/support.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/asset_types.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/base/format.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/font.h"
+#include "engine/ui/text.h"
+#include "story/story_atlases.h"
+
+namespace Braxo::Sys {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr int kMeasureRateWhenUnset = 100;
+constexpr float kMeasureInterval = 0.5f;
+
+Ref<Font>& optionFontSlot() {
+    static Ref<Font> font;
+    return font;
+}
+
+// The authored mixer: an engine mixer, or the data asset describing one.
+std::shared_ptr<AudioMixer> mixerOf(const Ref<Object>& authored) {
+    if (auto mixer = authored.as<AudioMixer>()) return mixer.lock();
+    auto asset = authored.as<DataAsset>();
+    if (!asset) return nullptr;
+    auto description = asset->record<MixerDescription>();
+    if (!description) return nullptr;
+    std::string error;
+    auto mixer = AudioMixer::create(*description, error, "Mixer");
+    if (!mixer) cDebug::LogError("mixer: " + error);
+    return mixer;
+}
+
+}  // namespace
+
+mbGameManager* mbGameManager::s_inst = nullptr;
+bool mbGameManager::s_isDone = false;
+bool mbGameManager::s_isReboot = false;
+
+mbGameManager::mbGameManager() = default;
+
+mbGameManager::~mbGameManager() {
+    if (s_inst == this) s_inst = nullptr;
+}
+
+void mbGameManager::describe(Type<mbGameManager>& type) {
+    type.field("m_InfoText", &mbGameManager::m_InfoText);
+    type.field("m_PanelUpRight", &mbGameManager::m_PanelUpRight);
+    type.field("m_mixer", &mbGameManager::m_mixer);
+    type.method("Reboot", &mbGameManager::Reboot);
+    type.method("WWWErrorCB", &mbGameManager::WWWErrorCB);
+    type.method("_alertCB", &mbGameManager::_alertCB);
+}
+
+Ref<Font> mbGameManager::optionFont() {
+    return optionFontSlot();
+}
+
+void mbGameManager::setOptionFont(const Ref<Font>& font) {
+    optionFontSlot() = font;
+}
+
+void mbGameManager::onCreate() {
+    if (s_inst && s_inst != this) {
+        m_isCopy = true;
+        destroy(object());
+        return;
+    }
+    s_inst = this;
+    Engine::current().scenes().keepAcrossScenes(gameObject().transform().root().gameObject());
+    s_isReboot = false;
+    cSys::setTargetFrameRate(kTargetFrameRate);
+    cDebugSetting::Init();
+    initMeasureFps();
+    updateIndicator();
+    eLayer::Init();
+    cSound::Init(mixerOf(m_mixer));
+    cSysInfo::Init();
+}
+
+void mbGameManager::onStart() {
+    if (m_isCopy) return;
+    // The window is portrait on every platform this runs on, so there is no rotation to limit.
+    cFontTextureRebuildCallback::setCallback();
+    startupLocalize();
+}
+
+void mbGameManager::onDestroy() {
+    if (s_inst == this) s_inst = nullptr;
+}
+
+void mbGameManager::onUpdate() {
+    if (m_isCopy) return;
+    updateIndicator();
+    // A full collection every thirtieth frame has no counterpart here: memory is freed as it is
+    // released.
+    cSound::Update();
+    cResources::Update();
+}
+
+void mbGameManager::Startup() {
+    if (!s_inst) return;
+    s_isDone = false;
+    s_inst->startRoutine(s_inst->startupSequence());
+}
+
+void mbGameManager::startupLocalize() {
+    Ref<TextAsset> boot;
+    if (AssetStore::exists()) boot = AssetStore::current().loadBuiltIn<TextAsset>("Text/LocalizeBoot");
+    if (boot) cLocalization::LoadCSV(boot);
+    cLocalization::setLanguage(cGameConfig::LOCALIZATION_KEY_LANGUAGE);
+}
+
+Routine mbGameManager::startupSequence() {
+    // The bundle cache here keeps files whole as they came, so compression needs no switch.
+    startupLocalize();
+    cResources::Startup();
+    cVersion::Startup();
+    // The bundle cache is ready as soon as it exists; the wait of one frame stays.
+    co_await nextFrame();
+    co_await until([] { return cResources::IsDoneStartup(); });
+    co_await until([] { return cVersion::IsDoneStartup(); });
+    cLocalization::Startup();
+    Common::cBGAtlas::Download(false);
+    co_await until([] { return cLocalization::IsDoneStartup() && Common::cBGAtlas::IsDownloaded(); });
+    cLocalValue::Init();
+    s_isDone = true;
+}
+
+void mbGameManager::RemoveBeforeStartup() {
+    GM::cEventItem::Clear();
+    Common::cUnitIcon::Unload();
+    Common::cAccessoryIcon::Unload();
+    Common::cMaterialIcon::Unload();
+    Common::cEnemyIcon::Unload();
+    Common::cBossIcon::Unload();
+    Common::cFollowerIcon::Unload();
+    Story::cZuzeAtlas::Unload();
+    Story::cTutorialAtlas::Unload();
+    Common::cSelectAdvAtlas::Unload();
+    Common::cIconManager::UnloadUIAtlas4();
+    cBgm::Unload();
+    cVoice::Unload();
+    cAssetNameManager::UnloadUnitAssetBundle();
+    cPlayAsset::Unload();
+    cResources::RemoveAssetBundles(cVersion::GetUnloadPlayList(), true);
+    cCacheManager::Unload();
+}
+
+void mbGameManager::Reboot() {
+    stopAllRoutines();
+    cSceneManager::LoadScene("00Entry");
+}
+
+void mbGameManager::OpenWWWError(std::shared_ptr<iRetryDownload> www) {
+    if (s_inst) s_inst->openWWWError(std::move(www));
+}
+
+void mbGameManager::openWWWError(std::shared_ptr<iRetryDownload> www) {
+    if (!m_errorWWW) m_errorWWW = std::make_unique<std::vector<std::shared_ptr<iRetryDownload>>>();
+    if (m_errorWWW->empty()) {
+        using GM::cLocalize;
+        cAlertView::Open(cLocalize::Get("Error_Title"), cLocalize::Get("Error_WWW_Failed"),
+                         cLocalize::Get("Error_MessageBox_Ok"), gameObject().name(), "WWWErrorCB");
+    }
+    if (std::find(m_errorWWW->begin(), m_errorWWW->end(), www) == m_errorWWW->end())
+        m_errorWWW->push_back(std::move(www));
+}
+
+void mbGameManager::WWWErrorCB(std::string) {
+    if (!m_errorWWW) return;
+    auto failed = std::move(*m_errorWWW);
+    m_errorWWW->clear();
+    for (auto& www : failed)
+        if (www) www->retry();
+}
+
+void mbGameManager::OpenAlert(std::string_view title, std::string_view message, std::string_view button0,
+                              std::string_view button1, std::function<void(std::string)> callback) {
+    if (!s_inst) return;
+    s_inst->alertCB = std::move(callback);
+    cAlertView::Open(title, message, button0, button1, s_inst->gameObject().name(), ALERT_CB_NAME);
+}
+
+void mbGameManager::_alertCB(std::string button) {
+    auto callback = std::exchange(alertCB, nullptr);
+    if (callback) callback(std::move(button));
+}
+
+void mbGameManager::initMeasureFps() {
+    m_measureFps = std::make_unique<cMeasureFps>(kMeasureInterval);
+    int rate = cSys::targetFrameRate();
+    if (rate < 0) {
+        cSys::setTargetFrameRate(kTargetFrameRate);
+        rate = kMeasureRateWhenUnset;
+    }
+    m_frameRate = rate;
+    m_minFps = static_cast<float>(rate);
+}
+
+void mbGameManager::updateIndicator() {
+    std::string text;
+    if (cDebugSetting::isFpsIndicate()) {
+        if (m_frameRate == cSys::targetFrameRate()) {
+            m_measureFps->Update();
+        } else {
+            initMeasureFps();
+        }
+        const float fps = m_measureFps->FPS();
+        m_minFps = std::min(m_minFps, fps);
+        text += format("{0,5:0.00}FPS\n{1,5:0.00}FPS", fps, m_minFps);
+    }
+    if (cDebugSetting::isMemIndicate()) text += m_meminfo.ToString() + "\n";
+    if (m_InfoText) m_InfoText->setText(text);
+    if (m_PanelUpRight) m_PanelUpRight->setActive(!text.empty());
+}
+
+}  // namespace Braxo::Sys

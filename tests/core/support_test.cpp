@@ -1,0 +1,116 @@
+// The phone's services: native alerts answered by a method on a named object, information page
+// addresses, the support mail, and the customer-service page, whose parameter never reaches the
+// log.
+#include "core/support.h"
+#include "content/localization.h"
+#include "core/global_value.h"
+#include "core/local_value.h"
+#include "core_fixture.h"
+#include "engine/assets/asset_types.h"
+#include "engine/base/base64.h"
+#include "engine/base/cipher.h"
+#include "engine/base/json.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using namespace Braxo::Sys;
+
+class Receiver final : public Component {
+    BRAXO_OBJECT(Receiver, Component)
+  public:
+    std::string heard;
+    void Answer(std::string button) { heard = button; }
+    static void describe(Type<Receiver>& type) { type.method("Answer", &Receiver::Answer); }
+};
+
+class Support : public CoreTest {
+  protected:
+    void texts(const std::string& rows) {
+        const std::string csv = "Key,English\n" + rows;
+        cLocalization::LoadCSV(makeObject<TextAsset>(std::vector<uint8_t>(csv.begin(), csv.end())));
+        cLocalization::setLanguage("English");
+    }
+    ~Support() override { cGlobalValue::Release(); }
+};
+
+std::string percentDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+TEST_F(Support, AnAlertIsAnsweredOnTheNamedObject) {
+    auto receiver = GameObject::create("GameManager")->addComponent<Receiver>();
+    alerts.hold(true);
+    cAlertView::Open("Title", "Message", "OK", "GameManager", "Answer");
+    ASSERT_TRUE(alerts.waiting());
+    EXPECT_EQ(alerts.waiting()->buttons, std::vector<std::string>{"OK"});
+    ASSERT_TRUE(alerts.answer(0));
+    alerts.poll();
+    EXPECT_EQ(receiver->heard, "0");
+}
+
+TEST_F(Support, PageAddressesAreLocalisedOrRelative) {
+    texts("Help,https://help.example/page\nNews,news\n");
+    cGlobalValue::instance().htmlNum = 12;
+    EXPECT_EQ(cHtml::GetUrl("Help"), "https://help.example/page");
+    EXPECT_EQ(cHtml::GetUrl("News"), "News?0000000012");
+    EXPECT_EQ(cHtml::GetUrl("Missing"), "Missing?0000000012");
+}
+
+TEST_F(Support, TheMailCarriesItsKeysAndADeviceFooter) {
+    settings.set("support_mail", "help@example.org");
+    texts("MailSubject_BugReport,Bug {0}\nMailBody_BugReport,Tell us:\\n{0}\n");
+    cMail mail(eMailType::BugReport);
+    EXPECT_EQ(mail.getSubject(), "Bug 0");
+    EXPECT_NE(mail.getBody().find("App Ver:1.3.2"), std::string::npos);
+    EXPECT_TRUE(mail.address().starts_with("mailto:help@example.org?subject=Bug%200&body=Tell%20us%3A%0A"));
+    EXPECT_EQ(cMail::encode("a-b_c.d!e~f*g'h(i)j k"), "a-b_c.d!e~f*g'h(i)j%20k");
+}
+
+TEST_F(Support, TheSupportPageParameterIsSealedAndKeptOutOfTheLog) {
+    const std::string key = "0123456789abcdef01234567";
+    settings.set("support_site", "https://support.example/");
+    settings.set("support_key", key);
+    settings.set("support_game_id", "R2FtZUlkR2FtZUlkR2FtZQ==");
+    const std::string url = CSHelper::CsUrl(int64_t{4242});
+    const std::string page = "https://support.example/Brimfall/default.aspx";
+    ASSERT_TRUE(url.starts_with(page + "?param="));
+    const std::string sealed = percentDecode(url.substr(page.size() + 7));
+    auto bytes = base64Decode(sealed);
+    ASSERT_TRUE(bytes);
+    auto opened = tripleDesEcbDecrypt(*bytes, asBytes(key));
+    ASSERT_TRUE(opened);
+    auto parsed = Json::parse(std::string(opened->begin(), opened->end()));
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.value["usrID"].asString(), "4242");
+    EXPECT_EQ(parsed.value["gameID"].asString(), "R2FtZUlkR2FtZUlkR2FtZQ==");
+    EXPECT_EQ(parsed.value.members().size(), 11u);
+    EXPECT_TRUE(logs.contains("warning: " + page + "\n"));
+    EXPECT_FALSE(logs.contains("param="));
+}
+
+TEST_F(Support, TrackingEventsAreSentOnceWhenAsked) {
+    cTracker::SendStageStart(1001002001);
+    cTracker::SendStageStart(1001002001);
+    EXPECT_TRUE(cLocalValue::IsSendTracker(cTracker::STAGE2_STARTED_ID));
+    const auto first = logs.text().find("cTrack.Send(66590)");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(logs.text().find("cTrack.Send(66590)", first + 1), std::string::npos);
+    cTracker::SendBossBattle();
+    cTracker::SendPlayStory(1001001001, 200);  // the once-only record is its own
+    EXPECT_TRUE(cLocalValue::IsSendTracker(cTracker::BOSS_BATTLE_ID));
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
