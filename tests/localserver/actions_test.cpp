@@ -62,15 +62,15 @@ TEST_F(ActionTest, GemRecoveryChargesGemsAndIsRefusedWhenFullOrShort) {
     ASSERT_EQ(reply.code, 0) << reply.payload;
     auto s = Client::read<Network::cStaminaInfo>(reply);
     EXPECT_EQ(s.stamina, s.stamina_max);
-    EXPECT_EQ(info(game, user).free_gem, gems - 5);
+    EXPECT_EQ(info(game, user).free_gem, gems - 30);  // the price of the game's settings
 
     // Refused for want of gems: neither gems nor stamina move.
     Store(m_Folder.path() / "state" / "state.sqlite")
-        .run("UPDATE users SET free_gem = 4 WHERE user_id = ?1", {user});
+        .run("UPDATE users SET free_gem = 29 WHERE user_id = ?1", {user});
     setStamina(user, 3);
     EXPECT_EQ(game.send(A::recoverStamina, full).code, cErrorCode::Error_GemNotWorth);
     EXPECT_EQ(stamina(game, user).stamina, 3);
-    EXPECT_EQ(info(game, user).free_gem, 4);
+    EXPECT_EQ(info(game, user).free_gem, 29);
 }
 
 TEST_F(ActionTest, TutorialStepsAreBitsThatStaySet) {
@@ -247,7 +247,8 @@ TEST_F(ActionTest, AnInterruptedActionChangesNothing) {
         text << in.rdbuf();
         table = text.str();
     }
-    table += "900,com.example.broken,10,0.99,50,0,none,,4-6-1\n";
+    table.replace(table.find("7,com.torvane.qmrx.3usd,2.99,60,0,none,,"), 40,
+                  "7,com.torvane.qmrx.3usd,2.99,60,0,none,,4-6-1");
     std::ofstream(m_Tables / "store.csv") << table;
     start();
     Client game = client();
@@ -255,12 +256,12 @@ TEST_F(ActionTest, AnInterruptedActionChangesNothing) {
     int charged = info(game, user).charge_gem;
     Network::cRegistPurchaseParam regist;
     regist.user_id = user;
-    regist.store_id = 900;
+    regist.store_id = 7;
     Network::cCreditPurchaseParam credit;
     credit.user_id = user;
     credit.handle =
         Client::read<Network::cRegistPurchaseResultInfo>(game.send(A::registPurchaseInfo, regist)).handle;
-    credit.product_id = "com.example.broken";
+    credit.product_id = "com.torvane.qmrx.3usd";
     EXPECT_EQ(game.send(A::creditPurchase, credit).code, cErrorCode::Error_AssertionFailed);
     EXPECT_EQ(info(game, user).charge_gem, charged);
     EXPECT_EQ(game.send(A::getPurchaseInfo, Network::cUserIdParam(user)).payload, "[]");

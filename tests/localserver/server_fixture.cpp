@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/base/md5.h"
 #include "server/wire.h"
 
 namespace Braxo::Local::Testing {
@@ -96,6 +97,12 @@ void ServerTest::SetUp() {
     m_Content = m_Folder.path() / "content";
     m_Tables = m_Folder.path() / "tables";
     std::filesystem::create_directories(m_Content);
+    // The master data of this build's content, which the server reads as the game does.
+    for (const char* bundle :
+         {"munitdata", "mexpdata", "msettingdata", "mactionskilldata", "mpassiveskilldata", "mbombdata"}) {
+        std::string name = md5Hex(std::string_view(bundle));
+        std::filesystem::copy_file(defaultContent() / name, m_Content / name);
+    }
     std::filesystem::copy(defaultTables(), m_Tables, std::filesystem::copy_options::recursive);
     start();
 }

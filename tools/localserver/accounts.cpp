@@ -16,15 +16,6 @@ int64_t setting(Call& call, std::string_view key) {
     return call.tables.setting(kAccount, key);
 }
 
-// The row of the user-level table for a level (the highest row at or below it).
-Table::Row levelRow(Call& call, int64_t level) {
-    const Table& levels = call.tables.table("user_levels");
-    size_t best = 0;
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].integer("level") <= level) best = i;
-    return levels[best];
-}
-
 void checkId(int64_t id) {
     // The client keeps user ids in 32 bits in places.
     if (id <= 0 || id > std::numeric_limits<int32_t>::max()) refuse(cErrorCode::Error_UserCreateFailed);
@@ -38,7 +29,7 @@ std::optional<int64_t> findAccount(Call& call, const std::string& deviceKey) {
 
 int64_t createAccount(Call& call, const std::string& deviceKey, const std::string& deviceInfo) {
     if (deviceKey.empty() || deviceKey == "0") refuse(cErrorCode::Error_UserCreateFailed);
-    int64_t stamina = levelRow(call, 1).integer("stamina_max");
+    int64_t stamina = call.master.userLevel(1).stamina;
     call.store.run(
         "INSERT INTO users (device_key, name, level, coin, free_gem, stamina, stamina_since, device_info, "
         "created) "
@@ -98,11 +89,12 @@ Network::cUserInfo userInfo(Call& call, int64_t user) {
     info.app_version = Network::kClientVersion;
     info.coin_limit = setting(call, "coin_limit");
     info.gem_limit = static_cast<int32_t>(setting(call, "gem_limit"));
-    Table::Row level = levelRow(call, info.level);
-    info.party_cost = static_cast<int32_t>(level.integer("party_cost"));
-    info.current_level_exp = level.integer("exp");
-    auto next = call.tables.table("user_levels").find("level", info.level + 1);
-    info.next_level_exp = next ? next->integer("exp") : 0;
+    const GM::sUserExpData& level = call.master.userLevel(info.level);
+    info.party_cost = level.partyCost;
+    info.current_level_exp = level.exp;
+    // At the top level there is no next one.
+    info.next_level_exp =
+        info.level < call.master.userLevelCount() ? call.master.userLevel(info.level + 1).exp : 0;
     info.stamina_info = staminaInfo(call, user);
 
     Statement bought = call.store.prepare(
@@ -121,7 +113,7 @@ Network::cUserInfo userInfo(Call& call, int64_t user) {
 
 int64_t staminaMax(Call& call, int64_t user) {
     int64_t level = call.store.integer("SELECT level FROM users WHERE user_id = ?1", {user}).value_or(1);
-    return levelRow(call, level).integer("stamina_max");
+    return call.master.userLevel(level).stamina;
 }
 
 namespace {

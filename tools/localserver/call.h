@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "master.h"
 #include "server/error_code.h"
 #include "store.h"
 #include "tables.h"
@@ -23,11 +24,13 @@ struct Refusal {
 
 class Call {
   public:
-    Call(Store& store, const Tables& tables, int64_t now, std::optional<int64_t> sessionUser)
-        : store(store), tables(tables), now(now), m_SessionUser(sessionUser) {}
+    Call(Store& store, const Tables& tables, const Master& master, int64_t now,
+         std::optional<int64_t> sessionUser)
+        : store(store), tables(tables), master(master), now(now), m_SessionUser(sessionUser) {}
 
     Store& store;
     const Tables& tables;
+    const Master& master;
     const int64_t now;  // seconds since 1970
 
     // The user of the request's session. Refused with a session time-out when the request came

@@ -136,6 +136,7 @@ struct Server::Impl {
     Options options;
     std::unique_ptr<Store> store;
     Tables tables;
+    std::shared_ptr<const Master> master;
     Router router;
     std::mutex stateMutex;  // one action at a time
 
@@ -285,7 +286,7 @@ struct Server::Impl {
         }
         std::string payload =
             answer.code ? "{\"error_code\":" + std::to_string(answer.code) + "}" : answer.payload;
-        Call clock(*store, tables, now(), std::nullopt);
+        Call clock(*store, tables, *master, now(), std::nullopt);
         return Wire::encodeReply(payload + Wire::trailer(token, clock.nowText()), options.protocolKey);
     }
 
@@ -359,7 +360,7 @@ struct Server::Impl {
             }
 
             Transaction transaction(*store);
-            Call call(*store, tables, now(), session ? std::optional(session->user) : std::nullopt);
+            Call call(*store, tables, *master, now(), session ? std::optional(session->user) : std::nullopt);
             try {
                 answer.payload = route->run(call, param);
             } catch (const Refusal& refused) {
@@ -491,6 +492,7 @@ std::unique_ptr<Server> Server::start(Options options, std::string& error) {
     try {
         std::filesystem::create_directories(impl->options.data);
         impl->tables = Tables::load(impl->options.tables);
+        impl->master = Master::load(impl->options.content);
         impl->store = std::make_unique<Store>(impl->options.data / "state.sqlite");
         addAllActions(impl->router);
     } catch (const std::exception& e) {

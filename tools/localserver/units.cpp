@@ -5,7 +5,7 @@
 namespace Braxo::Local {
 
 void addUnit(Call& call, int64_t user, int64_t unitId) {
-    if (!call.tables.table("units").find("unit_id", unitId)) refuse(Network::cErrorCode::Error_UnitNotExist);
+    if (!call.master.unit(unitId)) refuse(Network::cErrorCode::Error_UnitNotExist);
     call.store.run(
         "INSERT INTO units (user_id, unit_id) VALUES (?1, ?2) "
         "ON CONFLICT (user_id, unit_id) DO UPDATE SET compose_count = compose_count + 1",

@@ -44,6 +44,8 @@ void addPurchaseActions(Router& router) {
         A::registPurchaseInfo, Access::Session, [](Call& call, const Network::cRegistPurchaseParam& request) {
             int64_t user = call.user(request.user_id);
             Table::Row entry = storeEntry(call, request.store_id);
+            // Only what the game's settings price is sold.
+            if (!call.master.price(request.store_id)) refuse(cErrorCode::Error_PurchaseFailed);
             const std::string& limit = entry.text("limit");
             int64_t since = limit == "daily" ? call.dayStart() : limit == "weekly" ? call.weekStart() : 0;
             if (limit != "none" && contains(boughtSince(call, user, since, limit), request.store_id))
@@ -65,7 +67,7 @@ void addPurchaseActions(Router& router) {
         while (rows.step()) {
             auto entry = call.tables.table("store").find("store_id", rows.integer(0));
             if (!entry) continue;
-            total.total_charge_local += static_cast<int32_t>(entry->integer("price_local"));
+            total.total_charge_local += static_cast<int32_t>(call.master.price(rows.integer(0)).value_or(0));
             total.total_charge_usd += entry->real("price_usd");
         }
         return total;
@@ -85,9 +87,7 @@ void addPurchaseActions(Router& router) {
                 "SELECT store_id FROM purchases WHERE user_id = ?1 AND credited IS NOT NULL AND credited >= "
                 "?2");
             rows.bind({user, call.monthStart()});
-            while (rows.step())
-                if (auto entry = call.tables.table("store").find("store_id", rows.integer(0)))
-                    info.paid_amount += entry->integer("price_local");
+            while (rows.step()) info.paid_amount += call.master.price(rows.integer(0)).value_or(0);
             return info;
         });
 

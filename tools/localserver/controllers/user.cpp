@@ -201,8 +201,9 @@ void addUserActions(Router& router) {
                   int64_t user = call.user(request.user_id);
                   Network::cStaminaInfo now = staminaInfo(call, user);
                   if (now.stamina >= now.stamina_max) refuse(cErrorCode::Error_StaminaAlreadyMax);
-                  spendGems(call, user,
-                            setting(call, request.recover_half ? "stamina_half_gems" : "stamina_full_gems"));
+                  // The client shows the full recovery's price from the settings; half costs half.
+                  int64_t cost = call.master.settings.cost.recoverStamina;
+                  spendGems(call, user, request.recover_half ? (cost + 1) / 2 : cost);
                   int64_t target = request.recover_half
                                        ? std::min(now.stamina_max, now.stamina + now.stamina_max / 2)
                                        : now.stamina_max;

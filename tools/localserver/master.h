@@ -1,0 +1,33 @@
+// The game's master data as the client reads it: the same baked bundles, opened and checked the
+// same way, so that the server's growth, prices and costs are the client's. Read once at start.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "content/master/master_records.h"
+
+namespace Braxo::Local {
+
+class Master {
+  public:
+    // Reads the master bundles among the served files. Throws std::runtime_error naming the bundle
+    // that is missing or damaged.
+    static std::shared_ptr<const Master> load(const std::filesystem::path& content);
+
+    GM::soUnitData units;
+    GM::soExpTableData experience;
+    GM::soSettingData settings;
+    GM::soActionSkillData actionSkills;
+    GM::soPassiveSkillData passiveSkills;
+    GM::soBombData bombs;
+
+    // The user-level row of a level (the last row past the table's end).
+    const GM::sUserExpData& userLevel(int64_t level) const;
+    int64_t userLevelCount() const { return static_cast<int64_t>(experience.user.size()); }
+    const GM::cUnitBaseData* unit(int64_t unitId) const;
+    // The price in the local currency of a store id; nothing when it is not sold.
+    std::optional<int64_t> price(int64_t storeId) const;
+};
+
+}  // namespace Braxo::Local
