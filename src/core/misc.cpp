@@ -11,6 +11,7 @@
 #include "engine/reflect/record.h"
 #include "engine/scene/component.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/font.h"
 #include "engine/ui/text.h"
 
 namespace Braxo::Sys {
@@ -54,11 +55,12 @@ void cEventSystemManager::setEnableEventSystem(bool enable) {
 bool cFontTextureRebuildCallback::s_isSetttedCallBack = false;
 
 void cFontTextureRebuildCallback::setCallback() {
-    // Glyph textures grow in place here and every text redraws from them each frame, so the hook
-    // has nothing to re-register; it is still installed once, for the count it logs.
+    if (s_isSetttedCallBack) return;
+    Font::addTextureRebuiltListener([](Font& font) { rebuildFontTextureCallback(font); });
     s_isSetttedCallBack = true;
 }
 
+// Texts lay themselves out again from the new texture; this counts the ones that use the font.
 void cFontTextureRebuildCallback::rebuildFontTextureCallback(const Font& font) {
     int changed = 0;
     for (auto& component : findComponents(typeOf<Text>(), true)) {

@@ -1,6 +1,7 @@
 #include "core/types.h"
 
 #include "core/game_manager.h"
+#include "core/scene_parts.h"
 #include "core/server_time.h"
 #include "core/sound/sound.h"
 #include "core/sound/voice.h"
@@ -33,6 +34,11 @@ void registerCoreTypes() {
     registerType<soJingleSpec>();
     registerType<mbAlertView>();
     registerType<mbGrowthbeat>();
+    registerType<mbTapSign>();
+    registerType<mbCameraAdjust>();
+    registerType<mbCameraAdjust2>();
+    registerType<mbBackground>();
+    registerType<mbWait>();
     registerType<Velk::aMb>();
     // Names that stored data and content may use for the same kinds.
     enumInfoOf<eVoiceKind>().addAlias("Stage", static_cast<int64_t>(eVoiceKind::Bomb));
