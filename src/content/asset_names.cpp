@@ -2,6 +2,7 @@
 
 #include "content/asset_holders.h"
 #include "content/resources.h"
+#include "core/sound/voice.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/format.h"
 #include "engine/base/json.h"
@@ -189,6 +190,23 @@ std::string cAssetNameManager::GetStageStoryAssetBundleName(int64_t storyId) {
 }
 std::string cAssetNameManager::GetUnitStoryAssetBundleName(int id) {
     return d4("st_unit", id);
+}
+
+namespace {
+constexpr int kZuzeVoice = 9;
+}  // namespace
+
+std::string cAssetNameManager::GetVoiceAssetBundleName(int id, int voiceKind) {
+    return cVoice::GetAssetBundleName(id, static_cast<eVoiceKind>(voiceKind));
+}
+std::string cAssetNameManager::GetZuzeVoiceAssetBundleName(int voiceId) {
+    return GetVoiceAssetBundleName(voiceId, kZuzeVoice);
+}
+std::string cAssetNameManager::GetVoiceAssetPath(int id, int voiceKind) {
+    return cVoice::GetAssetPath(id, static_cast<eVoiceKind>(voiceKind));
+}
+std::string cAssetNameManager::GetZuzeVoiceAssetPath(int voiceId) {
+    return GetVoiceAssetPath(voiceId, kZuzeVoice);
 }
 
 std::string cAssetNameManager::GetEnemyAssetPath(int id) {

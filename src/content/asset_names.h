@@ -109,6 +109,11 @@ class cAssetNameManager {
     static std::string GetPreStageStoryAssetBundleName(int64_t storyId);
     static std::string GetStageStoryAssetBundleName(int64_t storyId);
     static std::string GetUnitStoryAssetBundleName(int id);
+    // Voice bundles and lists, as the voice service names them (the mascot's with kind Zuze).
+    static std::string GetVoiceAssetBundleName(int id, int voiceKind);
+    static std::string GetZuzeVoiceAssetBundleName(int voiceId);
+    static std::string GetVoiceAssetPath(int id, int voiceKind);
+    static std::string GetZuzeVoiceAssetPath(int voiceId);
 
     // ---- asset paths
     static std::string GetEnemyAssetPath(int id);
