@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "content/content_types.h"
 #include "core/types.h"
 #include "devtools/types.h"
 #include "engine/animation/animation.h"
@@ -26,6 +27,7 @@ void registerAllTypes() {
     registerPhysicsTypes();
     registerAudioTypes();
     Sys::registerCoreTypes();
+    registerContentTypes();
     View::registerScreensTypes();
     Debug::registerDevtoolsTypes();
 }

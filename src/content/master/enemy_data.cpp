@@ -4,7 +4,6 @@
 
 #include "content/master/master_data.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 
 namespace Braxo::GM {
 
@@ -15,20 +14,6 @@ std::shared_ptr<const soGimmickData> g_gimmicks;
 int64_t atLevel(const std::vector<int64_t>& values, int level) {
     size_t index = static_cast<size_t>(level - 1);
     return index < values.size() ? values[index] : 0;
-}
-
-// The session's play settings, and whether the coin support item goes into this play.
-struct SessionPlay {
-    cSettingPlayData settings;
-    bool coinSupport = false;
-};
-
-SessionPlay sessionPlay() {
-    SessionPlay out;
-    Sys::cGlobalValue& session = Sys::cGlobalValue::instance();
-    if (auto settings = session.settingPlayData()) out.settings = *settings;
-    out.coinSupport = session.isUseSupportItem01();
-    return out;
 }
 
 }  // namespace
@@ -69,11 +54,6 @@ std::vector<std::shared_ptr<cBossData>> cBossData::GetData(int id) {
     return parts;
 }
 
-cEnemyParam::cEnemyParam(eEnemyId enemy, int lv) {
-    SessionPlay play = sessionPlay();
-    *this = cEnemyParam(enemy, lv, play.settings, play.coinSupport);
-}
-
 cEnemyParam::cEnemyParam(eEnemyId enemy, int lv, const cSettingPlayData& settings, bool coinSupport) {
     id = enemy;
     std::shared_ptr<cEnemyData> data = cEnemyData::GetData(static_cast<int>(enemy));
@@ -90,11 +70,6 @@ cEnemyParam::cEnemyParam(eEnemyId enemy, int lv, const cSettingPlayData& setting
     option = data->option;
     atkRate = data->atkRate;
     score = data->score;
-}
-
-cBossParam::cBossParam(eBossId boss, int lv) {
-    SessionPlay play = sessionPlay();
-    *this = cBossParam(boss, lv, play.settings, play.coinSupport);
 }
 
 cBossParam::cBossParam(eBossId boss, int lv, const cSettingPlayData& settings, bool coinSupport) {

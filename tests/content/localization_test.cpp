@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "content/localization.h"
+#include "content/localize.h"
+#include "content/master/master_records.h"
+#include "content/resources.h"
+#include "content_fixture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using GM::cLocalize;
+using Sys::cLocalization;
+
+class Localization : public ContentTest {
+  protected:
+    void load(const std::string& csv) { ASSERT_TRUE(cLocalization::table().load(csv)); }
+};
+
+TEST_F(Localization, ReadsQuotedCellsAndLineBreaksAndPicksTheLanguage) {
+    load(
+        "Key,English,Japanese\n"
+        "Plain,Hello,こんにちは\n"
+        "Quoted,\"One, \"\"two\"\"\nthree\",\n"
+        "Escaped,first\\nsecond,一\\n二\n"
+        "Self,KEY,English\n");
+    cLocalization::setLanguage("English");
+    EXPECT_EQ(cLocalize::Get("Quoted"), "One, \"two\"\nthree");
+    EXPECT_EQ(cLocalize::Get("Escaped"), "first\nsecond");
+    EXPECT_EQ(cLocalize::Get("Self"), "Self");
+    cLocalization::setLanguage("Japanese");
+    EXPECT_EQ(cLocalize::Get("Plain"), "こんにちは");
+    EXPECT_EQ(cLocalize::Get("Quoted"), "One, \"two\"\nthree") << "an empty cell takes the first language";
+    EXPECT_EQ(cLocalize::Get("Self"), "Self") << "a cell naming an earlier language takes its text";
+    cLocalization::setLanguage("Klingon");
+    EXPECT_EQ(cLocalize::Get("Plain"), "Hello");
+    EXPECT_TRUE(m_Log.contains("Language not found: Klingon"));
+    cLocalization::setLanguage("English");
+}
+
+TEST_F(Localization, AMissingKeyIsItsOwnTextAndNumberedKeysEndThere) {
+    load("Key,English\nNotice_1,First page\nNotice_2,Second page\nRepeat,old\nRepeat,new\n");
+    std::vector<std::string> pages;
+    for (int i = 1;; ++i) {
+        std::string key = "Notice_" + std::to_string(i);
+        std::string text = cLocalize::Get(key);
+        if (text == key) break;
+        pages.push_back(text);
+    }
+    EXPECT_EQ(pages, (std::vector<std::string>{"First page", "Second page"}));
+    EXPECT_EQ(cLocalize::Get("Repeat"), "new");
+    EXPECT_TRUE(m_Log.contains("Localization key 'Repeat' is already present"));
+    load("Key,English\nOther,x\n");
+    EXPECT_EQ(cLocalize::Get("Notice_1"), "Notice_1") << "a load replaces the whole table";
+    EXPECT_FALSE(cLocalization::table().load("OnlyOneColumn\nx\n"));
+}
+
+TEST_F(Localization, KeysAreBuiltFromTypedIds) {
+    load(
+        "Key,English\nUnitName_0007,Seven\nSlateItemName_0002,Slate of {0}\nUnitName_0012,Twelve\n"
+        "PlayerShotName_0001,Spark\nPlayerShotWithLevel,{0} Lv.{1}\nUnitCV_0001,*\nUnitCV_0002,Ada\n"
+        "CustomSkillTypeName_0002,Life Up\nUnitSlateName_0012001,{0}'s own "
+        "{1}\nUnitSlateNameSuffix_0001,stone\n");
+    EXPECT_EQ(cLocalize::Key(GM::eUnitId::_0007), "UnitName_0007");
+    EXPECT_EQ(cLocalize::Get(GM::eUnitId::_0007), "Seven");
+    EXPECT_EQ(cLocalize::GetStageName(1002003001), "StageName_1002003001");
+    EXPECT_EQ(cLocalize::Key(GM::ePassiveSkill::Heal, GM::eEffectPriority::Big), "PassiveSkillName_0001_03");
+    EXPECT_EQ(cLocalize::Key(GM::eStageCondition::EnemyAttackCorrect), "StageCondition_EnemyAttackCorrect");
+    EXPECT_EQ(cLocalize::GetUnitGradeName(5, 2), "UnitGradeName_0005002");
+    EXPECT_EQ(cLocalize::Get(GM::eSlateItem::_12002), "Slate of Twelve");
+    EXPECT_EQ(cLocalize::Get(GM::eSlateItem::_12001), "Twelve's own stone");
+    EXPECT_EQ(cLocalize::GetPlayerShotName(1, -1), "Spark");
+    EXPECT_EQ(cLocalize::GetPlayerShotName(1, 3), "Spark Lv.3");
+    EXPECT_EQ(cLocalize::GetCV(GM::eUnitId::_0001), std::nullopt);
+    EXPECT_EQ(cLocalize::GetCV(GM::eUnitId::_0002), "Ada");
+    EXPECT_EQ(cLocalize::GetCV(GM::eUnitId::_0003), std::nullopt);
+    EXPECT_EQ(cLocalize::GetUnitLineMessage(1, 1), std::nullopt);
+    EXPECT_EQ(cLocalize::Get(GM::eCustomSkill(2003)), "Life Up");
+    EXPECT_EQ(cLocalize::GetItemName(GM::eItemCategory::Treasure, 1), "");
+    EXPECT_TRUE(m_Log.contains("GetItemName-category Error:Treasure"));
+}
+
+TEST_F(Localization, TheConditionSummaryNamesWhoItConcerns) {
+    load(
+        "Key,English\nStageConditionTitleRestrictUnit,{0}: {1} "
+        "+{2}%\nStageConditionTitleRestrictUnitNega,{0}: {1} -{2}%\n"
+        "StageConditionTargetAll,All units\nStageConditionElement00011,Flame and Aqua\n"
+        "StageCondition_ComboTimeCorrectForRestrictUnit,Combo time\nStageCondition_EnemyAttackCorrect,Enemy "
+        "attack\n");
+    GM::cStageConditionData combo;
+    combo.condition = GM::eStageCondition::ComboTimeCorrectForRestrictUnit;
+    combo.value = 120;
+    combo.unitRestrict.elementFlag = 6;
+    GM::cStageConditionData attack;
+    attack.condition = GM::eStageCondition::EnemyAttackCorrect;
+    attack.value = 80;
+    std::vector<GM::cStageConditionData> list{combo, attack};
+    EXPECT_EQ(cLocalize::Get(&list), "Flame and Aqua: Combo time +20%\nAll units: Enemy attack -20%");
+    std::vector<GM::cStageConditionData> low{attack};
+    EXPECT_EQ(cLocalize::Get(&low), std::nullopt);
+    GM::cRestrict all;
+    all.elementFlag = 62;
+    EXPECT_EQ(cLocalize::Get(all), std::nullopt) << "every element allowed says nothing";
+}
+
+TEST_F(Localization, TheTextWidgetShowsItsKey) {
+    load("Key,English\nHello,Hi there\n");
+    Ref<GameObject> object = GameObject::create("Label");
+    Ref<Text> text = object->addComponent<Text>();
+    Ref<Sys::mbLocalize> localize = object->addComponent<Sys::mbLocalize>();
+    localize->m_key = "Hello";
+    localize->OnLocalize();
+    EXPECT_EQ(text->text(), "Hi there");
+}
+
+TEST_F(Localization, TheFullTableArrivesInItsBundle) {
+    serve("localize",
+          {{"assets/abresources/text/localize.txt", AssetKind::Table, "Key,English\nArrived,yes\n"}});
+    Sys::cResources::Instance();
+    cLocalization::Startup();
+    EXPECT_FALSE(cLocalization::IsDoneStartup());
+    ASSERT_TRUE(frameUntil([] { return cLocalization::IsDoneStartup(); }));
+    EXPECT_EQ(cLocalize::Get("Arrived"), "yes");
+}
+
+}  // namespace
+}  // namespace Braxo::Testing

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "content/asset_names.h"
+#include "content/master/enemy_data.h"
+#include "content/master/master_data.h"
+#include "content/master/stage_data.h"
+#include "content/master/unit_param.h"
+#include "content/resources.h"
+#include "content_fixture.h"
+#include "engine/assets/asset_types.h"
+#include "engine/base/md5.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using namespace GM;
+using Sys::cResources;
+
+// The sample game's baked master data, served as the game gets it.
+class MasterData : public ContentTest {
+  protected:
+    void SetUp() override {
+        for (const auto& kind : Sys::cAssetNameManager::masterKinds()) serveBaked(std::string(kind.bundle));
+        cResources::Startup();
+        ASSERT_TRUE(frameUntil([] { return cResources::IsDoneStartup(); }));
+        std::vector<std::string> names;
+        for (const auto& kind : Sys::cAssetNameManager::masterKinds()) names.emplace_back(kind.bundle);
+        cResources::PreloadAssetBundles(names);
+        ASSERT_TRUE(frameUntil([] { return !cResources::IsLoading(); }));
+    }
+    void serveBaked(const std::string& name) {
+        std::ifstream in(std::string(BRAXO_BINARY_DIR) + "/content/server/" + md5(name), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        ASSERT_FALSE(bytes.str().empty()) << "the bake made no " << name;
+        serveRaw(name, bytes.str());
+        m_Dependencies[name];
+        m_Sizes[name] = static_cast<int32_t>(bytes.str().size());
+        publish();
+    }
+    static std::string md5(const std::string& name);
+};
+
+std::string MasterData::md5(const std::string& name) {
+    return md5Hex(name);
+}
+
+TEST_F(MasterData, EveryKindLoadsWithoutAMistake) {
+    for (const auto& kind : Sys::cAssetNameManager::masterKinds()) {
+        Ref<DataAsset> asset = cResources::Load<DataAsset>(kind.path);
+        ASSERT_TRUE(asset) << kind.path;
+        EXPECT_TRUE(asset->recordType()) << kind.path;
+    }
+    EXPECT_FALSE(m_Log.contains("error:")) << m_Log.text();
+}
+
+TEST_F(MasterData, ScalingRoundsHalfUp) {
+    cSettingPlayData settings;
+    settings.enemyLifeCorrect = 1.25f;
+    EXPECT_EQ(settings.GetEnemyLife(1000), 1250);
+    settings.enemyLifeCorrect = 0.5f;
+    EXPECT_EQ(settings.GetEnemyLife(3), 2);
+    EXPECT_EQ(cGM::GetResultRankStr(eResultRank(0)), "?");
+    EXPECT_EQ(cGM::GetResultRankStr(eResultRank(6)), "?");
+    EXPECT_EQ(cGM::EnumParse("", eEnemyId::EN_0003), eEnemyId::EN_0003);
+    EXPECT_FALSE(m_Log.contains("EnumParse"));
+    EXPECT_EQ(cGM::EnumParse("EN_0008", eEnemyId::None), eEnemyId::EN_0008);
+    EXPECT_EQ(cGM::EnumParse("Nobody", eBossId::None), eBossId::None);
+    EXPECT_TRUE(m_Log.contains("Nobody"));
+}
+
+TEST_F(MasterData, TheFirstStageBuildsWithRanksRewardsAndConditions) {
+    std::shared_ptr<cStageData> stage = cStageData::GetData(1001001001);
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->stageId, 1001001001);
+    EXPECT_EQ(stage->difficulty, eDifficulty::Easy);
+    EXPECT_TRUE(stage->reward[0].has_value()) << "S rank reward";
+    stage->thresholdRankValue = {0, 100, 80, 60, 40};
+    stage->bossClearTimeBase = 9000;
+    stage->getCoinBase = 100;
+    stage->comboCountBase = 100;
+    EXPECT_EQ(stage->GetRankOfBossClear(45), 1) << "half the base time scores 200";
+    EXPECT_FLOAT_EQ(stage->m_dtp, 200);
+    EXPECT_EQ(stage->GetRankOfGetCoin(80), 2);
+    EXPECT_EQ(stage->GetRankOfComboCount(39), 5);
+    std::shared_ptr<cStageData> hard = cStageData::GetData(1001003003);
+    ASSERT_TRUE(hard);
+    cSettingPlayData settings;
+    settings.enemyLifeCorrect = 1;
+    hard->ApplyCondition(settings);
+    EXPECT_FLOAT_EQ(settings.enemyLifeCorrect, 1.5f);
+    EXPECT_FLOAT_EQ(settings.bossLifeCorrect, 1.5f);
+    std::shared_ptr<cStageData> unknown = cStageData::GetData(999);
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->stageId, 1001001001) << "the first stage stands in";
+    EXPECT_TRUE(m_Log.contains("cannot find stage:999"));
+}
+
+TEST_F(MasterData, EnemiesAndBossesAtALevel) {
+    cSettingPlayData settings;
+    settings.enemyAttackCorrect = settings.enemyLifeCorrect = settings.enemyCoinCorrect = 1;
+    settings.bossAttackCorrect = settings.bossLifeCorrect = settings.bossCoinCorrect = 1;
+    settings.supportCoinRate = 2;
+    std::shared_ptr<cEnemyData> data = cEnemyData::GetData(3);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->life.size(), 250u);
+    cEnemyParam low(eEnemyId::EN_0003, 0, settings, false);
+    EXPECT_EQ(low.level, 1);
+    EXPECT_EQ(low.life, data->life[0]);
+    cEnemyParam high(eEnemyId::EN_0003, 300, settings, true);
+    EXPECT_EQ(high.level, 250);
+    EXPECT_EQ(high.coin, data->coin[249] * 2);
+    EXPECT_EQ(cEnemyData::GetData(9998)->enemyId, eEnemyId::EN_0001) << "an unknown kind is the first record";
+    cBossParam boss(eBossId::Boss_0053, 10, settings, false);
+    ASSERT_EQ(boss.part.size(), 3u);
+    EXPECT_EQ(boss.lifeSum, boss.part[0].life + boss.part[1].life + boss.part[2].life);
+}
+
+TEST_F(MasterData, GimmicksReadTheirValuesByRule) {
+    auto record = cGimmickData::GetData(eGimmickId::SlowMagicCircle, 1);
+    auto circle = std::dynamic_pointer_cast<cGimmickData_SlowMagicCircle>(record);
+    ASSERT_TRUE(circle);
+    EXPECT_FLOAT_EQ(circle->time, 2.5f);
+    EXPECT_EQ(circle->score, 100);
+    EXPECT_TRUE(std::dynamic_pointer_cast<cGimmickData_Mine>(cGimmickData::GetData(eGimmickId::Mine, 77)))
+        << "an unknown variant is the first of its gimmick";
+    EXPECT_FALSE(cGimmickData::GetData(eGimmickId(40), 1));
+}
+
+TEST_F(MasterData, UnitValuesBetweenLevelSteps) {
+    cUnitParameter mid = cUnitParam::getUnitParameter(eUnitId::_0001, eRarity::_3, 15);
+    EXPECT_EQ(mid.attack, 255) << "halfway between 190 and 320";
+    cUnitParameter above = cUnitParam::getUnitParameter(eUnitId::_0001, eRarity::_3, 31);
+    EXPECT_EQ(above.attack, 0);
+}
+
+TEST_F(MasterData, ItemsSkillsAndEventItems) {
+    EXPECT_FALSE(cItemData::consumeItem().empty());
+    EXPECT_TRUE(cPassiveSkill::GetData(eUnitId::_0001, ePassiveSkill::LifeBoost));
+    EXPECT_FALSE(cPassiveSkill::GetData(eUnitId::_0001, ePassiveSkill::Heal));
+    EXPECT_TRUE(cSpecialSpec::GetData(eSpecialSpec::BreakShield));
+    cEventItem::Clear();
+    EXPECT_EQ(cEventItem::GetPoint(eEventItem::_0003), 30);
+    EXPECT_EQ(cEventItem::GetPoint(eEventItem(99)), 0);
+    EXPECT_FALSE(cSettingData::purchaseData().empty());
+}
+
+}  // namespace
+}  // namespace Braxo::Testing

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "content/asset_holders.h"
+#include "content/asset_names.h"
+#include "content/caching.h"
+#include "content/icon_atlas.h"
+#include "content/icon_classes.h"
+#include "content/icon_manager.h"
+#include "content/resources.h"
+#include "content/version.h"
+#include "content/www.h"
+#include "content_fixture.h"
+#include "core/game_config.h"
+#include "engine/base/md5.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using Sys::cAssetNameManager;
+
+TEST(Names, BundlesAndPathsOfIds) {
+    EXPECT_EQ(cAssetNameManager::GetStageAssetBundleName(1001001001), "stage001001001001");
+    EXPECT_EQ(cAssetNameManager::GetStageAssetPath(1001001001),
+              "Assets/ABResources/Play/Stage/001/Stage001001001001.prefab");
+    EXPECT_EQ(cAssetNameManager::GetStageAssetPath(4002003001),
+              "Assets/ABResources/Play/Stage/004/002/Stage004002003001.prefab");
+    EXPECT_EQ(cAssetNameManager::GetBossAssetPath(53), "Assets/ABResources/Play/Enemy/Boss053.prefab");
+    EXPECT_EQ(cAssetNameManager::GetBossAssetPath(1200), "Assets/ABResources/Play/Enemy/Boss1200.prefab");
+    EXPECT_EQ(cAssetNameManager::getAssetBundleName(1, 3), "enemy0003");
+    EXPECT_EQ(cAssetNameManager::getAssetBundleName(7, 2), "boss0002");
+    EXPECT_EQ(cAssetNameManager::getAssetBundleName(6, 4), "mapgimmick0004");
+    EXPECT_EQ(cAssetNameManager::getAssetBundleName(5, 3), "");
+    EXPECT_EQ(cAssetNameManager::getAssetBundleName(1, 0), "");
+    EXPECT_EQ(cAssetNameManager::GetAssetBundleName(Sys::eAssetCategory::UnitLargeIcon, 7), "ihomeunit0007");
+    EXPECT_EQ(cAssetNameManager::GetPreStageStoryVoicePath(1001001000),
+              "Assets/ABResources/Sound/Voice/vo_story_pre_001001001000.prefab");
+}
+
+TEST(Names, TheContentAddressHashesTheNameAndPadsTheVersion) {
+    EXPECT_EQ(Sys::cWWW::GetUrl("version", "https://cdn/ZarvokAssetBundle-live/Android/", 27),
+              "https://cdn/ZarvokAssetBundle-live/Android/" + md5Hex("version") + "?0000000027");
+    EXPECT_EQ(Sys::cWWW::GetUrl("x", "u/", 1234567890), "u/" + md5Hex("x") + "?1234567890");
+    EXPECT_EQ(Sys::cWWW::GetUrl("x", "u/", static_cast<uint32_t>(-1)), "u/" + md5Hex("x") + "?4294967295");
+}
+
+TEST(Icons, TheAtlasFindsIdsByBinarySearchWithAOneEntryCache) {
+    auto atlas = makeObject<Common::soIconAtlas>();
+    for (int id : {1, 3, 7, 9}) atlas->icon.push_back({id, {}, {}});
+    EXPECT_TRUE(atlas->GetIcon(7));
+    EXPECT_EQ(atlas->lastProbes(), 1);
+    EXPECT_FALSE(atlas->GetIcon(2));
+    EXPECT_EQ(atlas->lastProbes(), 3);
+    EXPECT_TRUE(atlas->GetIcon(1));
+    EXPECT_EQ(atlas->lastProbes(), 0) << "the icon probed last";
+    EXPECT_EQ(Common::cIconAtlas::pageOf("atlas_2"), 2);
+    EXPECT_EQ(Common::cIconAtlas::pageOf("atlas_x"), 0);
+    EXPECT_EQ(Common::elementBgId(GM::eElement::Flame), -5);
+    EXPECT_EQ(Common::elementBgId(GM::eElement::Dark), -1);
+    EXPECT_EQ(Common::elementBgId(GM::eElement::Nothing), 0);
+    EXPECT_EQ(Common::cSlateIcon::slateSpriteId(17001, GM::eRarity::_3), 3);
+    EXPECT_EQ(Common::cSlateIcon::slateSpriteId(17002, GM::eRarity::_3), 13);
+    EXPECT_EQ(Common::cShopBanner::getBannerName(12), "ShopBanner000012");
+    EXPECT_EQ(Common::cStageBanner::getButtonName(1001001001), "StageButton001001001001");
+    EXPECT_EQ(Common::cIconManager::GetDiffIconName(1), "Icon0014");
+}
+
+class Caches : public ContentTest {};
+
+TEST_F(Caches, TheRecentlyUsedListEvictsTheOldest) {
+    Sys::cCacheManager::Clear();
+    Sys::cCacheManager* cache = Sys::cCacheManager::Instance("test", 3);
+    cache->download(std::vector<std::string>{"a", "b", "c"});
+    cache->download("a");
+    EXPECT_EQ(cache->cached(), (std::vector<std::string>{"b", "c", "a"}));
+    cache->download("d");
+    EXPECT_EQ(cache->cached(), (std::vector<std::string>{"c", "a", "d"}));
+    cache->download(std::vector<std::string>{"e", "a"});
+    EXPECT_EQ(cache->cached(), (std::vector<std::string>{"d", "a", "e"})) << "cached names refresh first";
+    EXPECT_EQ(Sys::cCacheManager::Instance("test", 9)->capacity(), 3);
+    Sys::cCacheManager::Clear();
+}
+
+}  // namespace
+}  // namespace Braxo::Testing

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "content/resources.h"
+#include "content/version.h"
+#include "content/www.h"
+#include "content_fixture.h"
+#include "core/game_manager.h"
+#include "core/platform.h"
+#include "engine/assets/asset_types.h"
+#include "engine/device/system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using Sys::cResources;
+
+class Registry : public ContentTest {
+  protected:
+    void startUp() {
+        cResources::Startup();
+        ASSERT_TRUE(frameUntil([] { return cResources::IsDoneStartup(); }));
+    }
+    bool loaded() {
+        bool done = frameUntil([] { return !cResources::IsLoading(); });
+        if (!done) ADD_FAILURE() << m_Log.text();
+        return done;
+    }
+    // The game manager hosts the downloads and keeps the failed ones for its retry alert.
+    // The one retry alert: it says why, and its button retries every failed download.
+    void pressRetry() {
+        ASSERT_TRUE(m_Alerts->waiting());
+        EXPECT_EQ(m_Alerts->waiting()->title, "Error_Title");
+        EXPECT_TRUE(m_Alerts->answer(0));
+        frame();
+    }
+    Sys::mbGameManager& manager() {
+        if (!Sys::mbGameManager::instance())
+            GameObject::create("GameManager")->addComponent<Sys::mbGameManager>();
+        return *Sys::mbGameManager::instance();
+    }
+};
+
+TEST_F(Registry, RegistersEveryAssetOfABundleAndCountsSharedOnes) {
+    serve("alpha",
+          {{"assets/data/own.txt", AssetKind::Text, "a"}, {"assets/data/shared.txt", AssetKind::Text, "s"}});
+    serve("beta", {{"assets/data/shared.txt", AssetKind::Text, "s"},
+                   {"assets/data/other.txt", AssetKind::Text, "b"}});
+    startUp();
+    cResources::PreloadAssetBundles({"alpha", "beta"});
+    ASSERT_TRUE(loaded());
+
+    ASSERT_TRUE(cResources::IsRegistAssetBundle("alpha"));
+    ASSERT_TRUE(cResources::Load<TextAsset>("Assets/Data/OWN.txt"));
+    EXPECT_EQ(cResources::Instance().entry("assets/data/shared.txt")->ReferenceCount, 2);
+
+    Ref<TextAsset> own = cResources::Load<TextAsset>("assets/data/own.txt");
+    Ref<TextAsset> shared = cResources::Load<TextAsset>("assets/data/shared.txt");
+    cResources::RemoveAssetBundle("alpha", true);
+    EXPECT_FALSE(own) << "an asset no other bundle holds is destroyed";
+    EXPECT_TRUE(shared);
+    EXPECT_EQ(cResources::Instance().entry("assets/data/shared.txt")->ReferenceCount, 1);
+    cResources::RemoveAssetBundle("beta", true);
+    EXPECT_FALSE(shared);
+    EXPECT_FALSE(cResources::Load("assets/data/shared.txt"));
+    EXPECT_TRUE(m_Log.contains("Remove AssetBundle - No Registed") == false);
+    cResources::RemoveAssetBundle("beta", true);
+    EXPECT_TRUE(m_Log.contains("Remove AssetBundle - No Registed : beta"));
+}
+
+TEST_F(Registry, AsksOnceAndOnlyForWhatIsNotThere) {
+    serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
+    startUp();
+    cResources::PreloadAssetBundles({"alpha", "alpha"});
+    EXPECT_EQ(cResources::Instance().queued(), 1u);
+    ASSERT_TRUE(loaded());
+    cResources::PreloadAssetBundles({"alpha"});
+    EXPECT_TRUE(cResources::IsLoading()) << "the buffer lives until the next frame";
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(requests("alpha"), 1);
+}
+
+TEST_F(Registry, StartsOneDownloadAFrameAndRegistersOnlyWhenIdle) {
+    for (int i = 0; i < 12; ++i)
+        serve("b" + std::to_string(i), {{"assets/b" + std::to_string(i) + ".txt", AssetKind::Text, "x"}});
+    startUp();
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back("b" + std::to_string(i));
+    cResources::PreloadAssetBundles(names);
+    size_t most = 0;
+    for (int i = 0; i < 600 && cResources::IsLoading(); ++i) {
+        size_t started = cResources::Instance().busySlots();
+        size_t registered = cResources::Instance().registeredBundles().size();
+        frame();
+        size_t busy = cResources::Instance().busySlots();
+        most = std::max(most, busy);
+        EXPECT_LE(busy, started + 1) << "one new download a frame";
+        size_t now = cResources::Instance().registeredBundles().size();
+        EXPECT_LE(now, registered + 1) << "one registration a frame";
+        if (now > registered)
+            EXPECT_TRUE(busy == 0 && cResources::Instance().queued() == 0)
+                << "registered while transfers ran";
+    }
+    EXPECT_LE(most, size_t(cResources::SLOT_COUNT));
+    EXPECT_EQ(cResources::Instance().registeredBundles().size(), 12u);
+}
+
+TEST_F(Registry, KeysSpritesBesideTheirFileOrUnderTheBundle) {
+    std::string png = picture(4, 4);
+    serve("iunit0001",
+          {{"assets/abresources/icon/unit/un0001.mat", AssetKind::Data, R"({"kind":"data","data":{}})"},
+           {"assets/abresources/icon/unit/sheet.png", AssetKind::Texture, png},
+           {"assets/abresources/icon/unit/sheet.asset", AssetKind::SpriteAtlas,
+            sheet("assets/abresources/icon/unit/sheet.png", 4, 4, {"Un0001", "Extra"})}});
+    startUp();
+    cResources::PreloadAssetBundles({"iunit0001"});
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(cResources::Load<Sprite>("Assets/ABResources/Icon/Unit/un0001.spr"));
+    EXPECT_TRUE(cResources::Load<Sprite>("iunit0001#extra"));
+    EXPECT_TRUE(cResources::Load<Material>("Assets/ABResources/Icon/Unit/un0001.mat"));
+}
+
+TEST_F(Registry, ABundleReleasedWhileDownloadingIsThrownAwayUnlessAskedForAgain) {
+    serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
+    serve("beta", {{"assets/b.txt", AssetKind::Text, "b"}});
+    startUp();
+    cResources::PreloadAssetBundles({"alpha", "beta"});
+    ASSERT_TRUE(frameUntil([] { return cResources::Instance().busySlots() == 2; }));
+    cResources::RemoveAssetBundle("alpha", true);
+    cResources::RemoveAssetBundle("beta", true);
+    cResources::PreloadAssetBundles({"beta"});
+    ASSERT_TRUE(loaded());
+    EXPECT_FALSE(cResources::IsRegistAssetBundle("alpha"));
+    EXPECT_TRUE(cResources::IsRegistAssetBundle("beta")) << "asked for again while it downloaded";
+    EXPECT_EQ(requests("beta"), 1);
+}
+
+TEST_F(Registry, ReleasesOf50MiBStartOneUnloadOfUnusedAssets) {
+    serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
+    serve("beta", {{"assets/b.txt", AssetKind::Text, "b"}});
+    m_Sizes["alpha"] = 30 * 1024 * 1024;
+    m_Sizes["beta"] = 20 * 1024 * 1024;
+    publish();
+    Sys::cVersion::Startup();
+    ASSERT_TRUE(frameUntil([] { return Sys::cVersion::IsDoneStartup(); }));
+    startUp();
+    cResources::PreloadAssetBundles({"alpha", "beta"});
+    ASSERT_TRUE(loaded());
+    cResources::RemoveAssetBundle("alpha", true);
+    EXPECT_EQ(cResources::Instance().unloadCount(), 0);
+    EXPECT_EQ(cResources::Instance().removeSize(), 30 * 1024 * 1024);
+    cResources::RemoveAssetBundle("beta", true);
+    EXPECT_EQ(cResources::Instance().unloadCount(), 1);
+    EXPECT_EQ(cResources::Instance().removeSize(), 0);
+}
+
+TEST_F(Registry, DependenciesComeAlongWithoutBeingAskedFor) {
+    serve("base", {{"assets/base.txt", AssetKind::Text, "b"}});
+    serve("top", {{"assets/top.txt", AssetKind::Text, "t"}}, {"base"});
+    startUp();
+    cResources::PreloadAssetBundles({"top"});
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(cResources::IsRegistAssetBundle("top"));
+    EXPECT_EQ(requests("base"), 1) << "fetched, and dropped since nobody asked for it";
+    EXPECT_FALSE(cResources::IsRegistAssetBundle("base"));
+}
+
+TEST_F(Registry, BuiltInPathsAreCutAtARealExtensionOnly) {
+    EXPECT_FALSE(cResources::Load("Assets/Resources/Window/WINDOW_Loading"));
+    EXPECT_FALSE(cResources::Load(""));
+    EXPECT_TRUE(m_Log.contains("load : "));
+}
+
+// ---- failures: every one is offered for a retry, and a retry that works ends the wait
+
+TEST_F(Registry, ABrokenBundleIsAFailedDownloadThatARetryMends) {
+    manager();
+    serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
+    startUp();
+    std::string good = "x";
+    serveRaw("alpha", "not a bundle");
+    cResources::PreloadAssetBundles({"alpha"});
+    ASSERT_TRUE(frameUntil([&] { return manager().pendingRetries() == 1; }));
+    EXPECT_TRUE(cResources::IsLoading()) << "the slot stays busy until the retry";
+    serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
+    pressRetry();
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(cResources::IsRegistAssetBundle("alpha"));
+}
+
+TEST_F(Registry, AManifestBundleWithoutAManifestIsAFailedDownload) {
+    manager();
+    std::vector<Bake::BundleItem> none{{"readme.txt", AssetKind::Text, {'x'}, true}};
+    auto file = Bake::writeBundle("Android", {}, std::move(none));
+    serveRaw("Android", std::string(file.begin(), file.end()));
+    cResources::Startup();
+    ASSERT_TRUE(frameUntil([&] { return manager().pendingRetries() == 1; }));
+    EXPECT_TRUE(m_Log.contains("abManifest is null."));
+    EXPECT_FALSE(cResources::IsDoneStartup());
+    publish();
+    pressRetry();
+    EXPECT_TRUE(frameUntil([] { return cResources::IsDoneStartup(); }));
+}
+
+TEST_F(Registry, ARequestThatCannotBeMadeFailsInsteadOfHanging) {
+    manager();
+    Sys::PlatformServices noTransfers;
+    noTransfers.prefs = m_Prefs.get();
+    noTransfers.settings = m_Settings.get();
+    noTransfers.alerts = m_Alerts.get();
+    Sys::Platform::install(noTransfers);
+    auto www = Sys::cWWW::Create("alpha", true);
+    frame();
+    EXPECT_FALSE(www->isDone());
+    EXPECT_EQ(manager().pendingRetries(), 1u);
+    EXPECT_TRUE(m_Alerts->waiting());
+}
+
+// 60 seconds of frames without progress fail a transfer; a retry with a fresh timer gets it.
+TEST_F(Registry, ATransferThatStallsForAMinuteFailsAndIsRetried) {
+    manager();
+    serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
+    stall("alpha", true);
+    auto www = Sys::cWWW::Create("alpha", true);
+    for (int i = 0; i < 59 * 60; ++i) frame();
+    EXPECT_EQ(manager().pendingRetries(), 0u);
+    ASSERT_TRUE(frameUntil([&] { return manager().pendingRetries() == 1; }, 120));
+    EXPECT_TRUE(www->isTimeOut());
+    EXPECT_EQ(www->error(), "TimeOut!");
+    stall("alpha", false);
+    pressRetry();
+    EXPECT_TRUE(frameUntil([&] { return www->isDone(); }));
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
