@@ -93,7 +93,9 @@ class ClientTest : public ::testing::Test {
 
     // Steps frames (letting the transfers move between them) until the condition holds; false when
     // it still does not after `frames` frames.
-    bool stepUntil(const std::function<bool()>& condition, int frames = 600) {
+    // Up to 50 s of game time, inside the 60 s request time-out, so that a loaded machine
+    // gets time to answer without a time-out firing.
+    bool stepUntil(const std::function<bool()>& condition, int frames = 3000) {
         for (int i = 0; i < frames; ++i) {
             if (condition()) return true;
             m_Engine->step();

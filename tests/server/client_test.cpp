@@ -250,8 +250,10 @@ TEST_F(ClientTest, AnExclusiveRequestHoldsBackLaterOnesButNotEarlierOnes) {
     stepFrames(30, 2);
     auto seen = server().received();
     ASSERT_EQ(seen.size(), 2u);  // b waits behind the exclusive one
-    EXPECT_EQ(seen[0].action, "test/a");
-    EXPECT_EQ(seen[1].action, "stage/start");
+    // a and the exclusive one travel side by side, so either may reach the server first.
+    std::vector<std::string> arrived{seen[0].action, seen[1].action};
+    std::sort(arrived.begin(), arrived.end());
+    EXPECT_EQ(arrived, (std::vector<std::string>{"stage/start", "test/a"}));
     EXPECT_EQ(cHttpClient::queuedCount(), 1u);
 
     server().release();
