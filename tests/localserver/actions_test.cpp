@@ -146,6 +146,11 @@ TEST_F(ActionTest, ATransferNeedsTheRightPasswordAndMovesTheAccount) {
     password.password = "x";
     EXPECT_EQ(old.send(A::updateUserPassword, password).code,
               cErrorCode::Error_PasswordWrong);  // old one missing
+    password.password_old = "s3cret";
+    for (const char* bad : {"abc", "thirteenchars", "not spaced"}) {
+        password.password = bad;
+        EXPECT_EQ(old.send(A::updateUserPassword, password).code, cErrorCode::Error_InvalidParams) << bad;
+    }
 
     Client phone = client("new-phone");
     int64_t stray = phone.signIn();  // the new phone had begun an account of its own

@@ -64,6 +64,17 @@ TEST_F(FaultTest, InjectedFaultsTakeTheirTurnAndEnd) {
     EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, cErrorCode::Error_Unknown);
     EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, 0);
 
+    // The service-stopped error says what the game shows.
+    Fault stopped;
+    stopped.target = "checkLaunchInfo";
+    stopped.code = cErrorCode::Error_ServiceStopped;
+    std::string refused;
+    ASSERT_TRUE(m_Server->inject(stopped, refused));
+    Reply ended = game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{});
+    EXPECT_EQ(ended.code, cErrorCode::Error_ServiceStopped);
+    auto text = Json::parse(Json::parse(ended.payload).value["error_text"].asString());
+    EXPECT_TRUE(text.ok() && text.value.contains("title")) << ended.payload;
+
     arm(FaultKind::DropBefore, "login");
     EXPECT_TRUE(game.send(A::login, Network::cSystemInfo{}).transportFailed);
     EXPECT_EQ(game.send(A::checkExistUser, Network::cSystemInfo{}).code,

@@ -284,10 +284,18 @@ struct Server::Impl {
                 return std::nullopt;
             }
         }
-        std::string payload =
-            answer.code ? "{\"error_code\":" + std::to_string(answer.code) + "}" : answer.payload;
+        std::string payload = answer.code ? errorPayload(answer.code) : answer.payload;
         Call clock(*store, tables, *master, now(), std::nullopt);
         return Wire::encodeReply(payload + Wire::trailer(token, clock.nowText()), options.protocolKey);
+    }
+
+    // {"error_code":N}, with the code's text from the error-text table when it has one.
+    std::string errorPayload(int code) const {
+        Json error = Json::object();
+        error.set("error_code", code);
+        if (auto row = tables.table("error_texts").find("code", code))
+            error.set("error_text", row->text("text"));
+        return error.dump();
     }
 
     // An error reply, with the token of the request's session when it had one.

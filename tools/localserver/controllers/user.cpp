@@ -1,6 +1,7 @@
 // The "user" controller: sign-in and transfer, the user record and device, names, passwords,
 // stamina, gems and coins, and notices. The account link lives in user_link.cpp.
 #include <algorithm>
+#include <cctype>
 
 #include "accounts.h"
 #include "engine/base/text.h"
@@ -15,8 +16,9 @@ namespace {
 namespace A = Network::Actions;
 using Network::cErrorCode;
 
+// What the client's password field accepts.
 constexpr size_t kPasswordMin = 4;
-constexpr size_t kPasswordMax = 32;
+constexpr size_t kPasswordMax = 12;
 
 std::string deviceJson(const Network::cSystemInfo& info) {
     Json json = toJson(info);
@@ -45,7 +47,8 @@ Network::cUserInfo signIn(Call& call, const Network::cSystemInfo& device) {
 
 void checkPasswordText(const std::string& password) {
     size_t length = password.size();
-    bool plain = std::all_of(password.begin(), password.end(), [](char c) { return c > ' ' && c < 127; });
+    bool plain =
+        std::all_of(password.begin(), password.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
     if (length < kPasswordMin || length > kPasswordMax || !plain) refuse(cErrorCode::Error_InvalidParams);
 }
 
