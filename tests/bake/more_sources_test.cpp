@@ -25,11 +25,17 @@ class MoreSources : public ::testing::Test {
         char pattern[] = "/tmp/braxo-sources-test-XXXXXX";
         ASSERT_TRUE(mkdtemp(pattern));
         m_Root = pattern;
-        write("assets/bundles.yaml", R"(atlases:
+        write("assets/bundles.yaml", R"(bundles:
+  - bundle: art
+    files: ["art/**"]
+atlases:
   - name: icons/Icons
     bundle: icons
     sprites: ["icons/*.png", "icons/*.svg"]
 )");
+        write(
+            "assets/art/strip.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="2"><rect width="8" height="2" fill="#0f0"/></svg>)");
         write("assets/kit/label.yaml",
               "kind: template\nparams: {text: ~}\nobject: {name: Label, tag: $text}\n");
         write(
@@ -89,6 +95,14 @@ TEST_F(MoreSources, FilesBesideTheAssetsJoinThemAsIfTheyLayThere) {
     EXPECT_EQ(sheet->sprites[3].width, 2);
     EXPECT_EQ(sheet->sprites[3].height, 3);
     EXPECT_FALSE(icons.contains("assets/icons/gem1.png"));  // in the atlas, not a picture of its own
+
+    // A picture alone keeps its size, so that a sheet of tiles fills its texture.
+    auto strip = open("art").read("assets/art/strip.asset", error);
+    ASSERT_TRUE(strip) << error;
+    auto stripSheet = SpriteSheet::parse(*strip, error);
+    ASSERT_TRUE(stripSheet) << error;
+    EXPECT_EQ(stripSheet->width, 8);
+    EXPECT_EQ(stripSheet->height, 2);
 
     Bundle gallery = open("gallery");
     EXPECT_EQ(gallery.dependencies(), std::vector<std::string>{"icons"});

@@ -247,6 +247,21 @@ TEST(ParticleRender, EnemyBulletsAreBrightWithADarkEdge) {
     EXPECT_LT(int(rim[0]) + rim[1] + rim[2], 90);  // darker than the body and about the ground
 }
 
+TEST(ParticleRender, ABulletFromATileOfASheetKeepsItsCoreBodyAndRim) {
+    Scene scene;
+    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    auto ps = bulletSystem("Orb", "Braxo/Particle Bullet");
+    ps->textureSheet() = {true, 8, 2, SheetFrameMode::Fixed, {}, 1, 13};
+    bullet(*ps, {0, 0, 0}, 0, 0, 2, kFlame);
+    scene.world.engine.step();
+    const Image image = scene.world.graphics.capture();
+    ASSERT_FALSE(image.empty());
+    EXPECT_GT(scene.at(image, 0, 0)[1], 230);
+    EXPECT_GT(scene.at(image, 0.55f, 0)[0], 200);
+    const uint8_t* rim = scene.at(image, 0, 0.8f);
+    EXPECT_LT(int(rim[0]) + rim[1] + rim[2], 90);
+}
+
 TEST(ParticleRender, TimeToDrawTwoThousandFiveHundredBullets) {
     Scene scene;
     if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";

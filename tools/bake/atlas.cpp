@@ -87,6 +87,26 @@ Atlas packAtlas(const std::vector<Picture>& pictures, int padding, int maxSide,
     return atlas;
 }
 
+Atlas lonePicture(const Picture& picture, const std::string& texturePath) {
+    Atlas atlas;
+    atlas.pixels = picture.pixels;
+    atlas.sheet.texture = texturePath;
+    atlas.sheet.width = picture.pixels.width;
+    atlas.sheet.height = picture.pixels.height;
+    SpriteRect sprite;
+    sprite.name = picture.name;
+    sprite.width = picture.pixels.width;
+    sprite.height = picture.pixels.height;
+    sprite.pivotX = picture.pivotX;
+    sprite.pivotY = picture.pivotY;
+    sprite.borderLeft = picture.border[0];
+    sprite.borderBottom = picture.border[1];
+    sprite.borderRight = picture.border[2];
+    sprite.borderTop = picture.border[3];
+    atlas.sheet.sprites.push_back(sprite);
+    return atlas;
+}
+
 std::string sheetJson(const SpriteSheet& sheet) {
     nlohmann::ordered_json root;
     root["texture"] = sheet.texture;

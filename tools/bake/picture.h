@@ -42,6 +42,10 @@ struct Atlas {
 Atlas packAtlas(const std::vector<Picture>& pictures, int padding, int maxSide,
                 const std::string& texturePath, const std::string& file, int line);
 
+// One picture as a texture of exactly its own size, with one sprite over the whole of it: sheets of
+// tiles (particle pictures) need their tiles to fill the texture.
+Atlas lonePicture(const Picture& picture, const std::string& texturePath);
+
 // The sprite-sheet entry text for an atlas.
 std::string sheetJson(const SpriteSheet& sheet);
 

@@ -413,7 +413,7 @@ void Planner::planPicture(const std::string& name, const std::string& svg, const
     PlannedItem item{{texture, sheet}, recipe + "|" + std::to_string(scale), where, [=] {
                          Picture picture = rasterSvg(svg, file, scale);
                          picture.name = name;
-                         Atlas atlas = packAtlas({picture}, 0, 8192, texture, file, 0);
+                         Atlas atlas = lonePicture(picture, texture);
                          return std::vector<BundleItem>{
                              {texture, AssetKind::Texture, encodePng(atlas.pixels), false},
                              {sheet, AssetKind::SpriteAtlas, bytesOf(sheetJson(atlas.sheet)), true}};

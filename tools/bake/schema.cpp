@@ -141,10 +141,22 @@ void Checker::value(const Node& v, const Node& owner) {
     }
 }
 
-// "Child/Grandchild" from the owner, ".." for its parent; an empty path is the owner itself.
+// "Child/Grandchild" from the owner, ".." for its parent, "/Root/Child" from the template's root or
+// a scene's roots; an empty path is the owner itself.
 const Node* Checker::target(const std::string& path, const Node& at) {
     std::vector<const Node*> chain = ancestors;  // ends with the object that holds the handler
     std::size_t start = 0;
+    if (path.starts_with('/')) {
+        std::size_t slash = path.find('/', 1);
+        std::string top = path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+        const Node* found = nullptr;
+        for (const Node* candidate : tops)
+            if (const Node* n = candidate->find("name"); n && n->text() == top) found = candidate;
+        if (!found) fault(at, "target '" + path + "' names no object ('" + top + "' is not at the top)");
+        chain = {found};
+        if (slash == std::string::npos) return found;
+        start = slash + 1;
+    }
     while (start < path.size()) {
         std::size_t slash = path.find('/', start);
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);

@@ -192,10 +192,12 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
         }
         const Color32 color = ps->currentColor(i);
         const Vector3 halfRight = q.right * 0.5f, halfUp = q.up * 0.5f;
+        // Each corner's texture coordinates carry which corner it is, for the shaders' shapes.
+        constexpr float m = detail::kParticleCornerMark;
         v[0] = {centre - halfRight - halfUp, centre, {uv.xMin(), uv.yMin()}, color};
-        v[1] = {centre + halfRight - halfUp, centre, {uv.xMax(), uv.yMin()}, color};
-        v[2] = {centre + halfRight + halfUp, centre, {uv.xMax(), uv.yMax()}, color};
-        v[3] = {centre - halfRight + halfUp, centre, {uv.xMin(), uv.yMax()}, color};
+        v[1] = {centre + halfRight - halfUp, centre, {uv.xMax() + m, uv.yMin()}, color};
+        v[2] = {centre + halfRight + halfUp, centre, {uv.xMax() + m, uv.yMax() + m}, color};
+        v[3] = {centre - halfRight + halfUp, centre, {uv.xMin(), uv.yMax() + m}, color};
         v += 4;
         indices.insert(indices.end(), {corner, corner + 3, corner + 2, corner, corner + 2, corner + 1});
         corner += 4;

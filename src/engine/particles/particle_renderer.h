@@ -63,4 +63,10 @@ class ParticleRenderer final : public Renderer {
 //                            _Color7), green and blue the width and height / 16 (in _GlyphSize units)
 void addParticleShaders();
 
+namespace detail {
+// Added to the texture coordinates of a quad's right corners (u) and upper corners (v): the shaders
+// take it off again and so know, whatever tile of a sheet the quad shows, where in the quad they are.
+inline constexpr float kParticleCornerMark = 16;
+}  // namespace detail
+
 }  // namespace Braxo

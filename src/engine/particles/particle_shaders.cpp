@@ -8,7 +8,8 @@ namespace Braxo {
 
 namespace {
 
-// v_Local runs from -1 to 1 across the quad, for the shapes drawn without a picture.
+// v_Local runs from -1 to 1 across the quad, for the shapes drawn without a picture. The quad's right
+// and upper corners come with 16 added to their texture coordinates (kParticleCornerMark).
 constexpr const char* kParticleVertex = R"(
 in vec3 a_Position;
 in vec3 a_Normal;
@@ -20,8 +21,9 @@ out vec2 v_Uv;
 out vec2 v_Local;
 out vec4 v_Color;
 void main() {
-    v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_Local = a_Uv * 2.0 - 1.0;
+    vec2 corner = step(vec2(8.0), a_Uv);
+    v_Uv = (a_Uv - corner * 16.0) * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Local = corner * 2.0 - 1.0;
     v_Color = a_Color;
     gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
 }
@@ -113,7 +115,7 @@ uniform vec4 _Color7;
 out vec2 v_Uv;
 out vec4 v_Tint;
 void main() {
-    v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Uv = (a_Uv - step(vec2(8.0), a_Uv) * 16.0) * _MainTex_ST.xy + _MainTex_ST.zw;
     int id = int(floor(a_Color.r * 8.0 + 0.5));
     vec4 tint = id <= 0 ? _Color0 : id == 1 ? _Color1 : id == 2 ? _Color2 : id == 3 ? _Color3
               : id == 4 ? _Color4 : id == 5 ? _Color5 : id == 6 ? _Color6 : _Color7;
