@@ -14,6 +14,7 @@
 #include "framing.h"
 #include "kit_bundle.h"
 #include "offscreen.h"
+#include "studio.h"
 
 namespace Braxo {
 namespace {
@@ -100,6 +101,45 @@ TEST(Figures, EveryRowStandsIdlesAttacksAndFalls) {
     for (auto& f : figures) EXPECT_EQ(f->getComponent<Animator>()->currentStateName(), "Dead") << f->name();
     EXPECT_FALSE(log.contains("error")) << log.text();
     EXPECT_FALSE(log.contains("warning")) << log.text();
+}
+
+}  // namespace
+}  // namespace Braxo
+
+namespace Braxo {
+namespace {
+
+// The share of the two figures' drawn pixels that both cover, each framed to fill its picture.
+float overlap(const Image& a, const Image& b) {
+    int both = 0, either = 0;
+    for (size_t i = 3; i < a.pixels.size() && i < b.pixels.size(); i += 4) {
+        const bool inA = a.pixels[i] > 128, inB = b.pixels[i] > 128;
+        both += inA && inB;
+        either += inA || inB;
+    }
+    return either ? float(both) / float(either) : 1.0f;
+}
+
+TEST(Figures, EachHasItsOwnSilhouette) {
+    Testing::LogCapture log;
+    registerKitTypes();
+    Shot::OffscreenWorld world;
+    if (!world.ready) GTEST_SKIP() << world.error;
+    AssetStore store;
+    std::string error;
+    Ref<LoadedBundle> kit =
+        store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", "kitfigure").bytes, error);
+    ASSERT_TRUE(kit) << error;
+    Shot::Studio studio(world, {128, 96, 128});
+    std::vector<std::pair<std::string, Image>> shapes;
+    for (const std::string& path : kit->assetPaths())
+        if (path.starts_with("assets/kit/figure/figures/"))
+            shapes.emplace_back(path, studio.portrait(*kit->load<GameObject>(path)));
+    ASSERT_GE(shapes.size(), 10u);
+    for (size_t i = 0; i < shapes.size(); ++i)
+        for (size_t j = i + 1; j < shapes.size(); ++j)
+            EXPECT_LT(overlap(shapes[i].second, shapes[j].second), 0.75f)
+                << shapes[i].first << " and " << shapes[j].first << " look alike";
 }
 
 }  // namespace
