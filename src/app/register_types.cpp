@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_system.h"
 #include "screens/types.h"
+#include "server/register_types.h"
 
 namespace Braxo {
 
@@ -28,6 +29,7 @@ void registerAllTypes() {
     registerAudioTypes();
     Sys::registerCoreTypes();
     registerContentTypes();
+    Network::registerServerTypes();
     View::registerScreensTypes();
     Debug::registerDevtoolsTypes();
 }

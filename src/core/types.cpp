@@ -7,21 +7,9 @@
 #include "core/sound/voice.h"
 #include "core/support.h"
 #include "core/text_util.h"
-#include "engine/assets/asset_store.h"
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 
 namespace Braxo::Sys {
-namespace {
-
-// Clips are WAV entries; the store reads them as sound.
-std::shared_ptr<Object> loadClip(std::span<const std::uint8_t> bytes, AssetLoadContext& context) {
-    std::string error;
-    auto clip = AudioClip::fromWav(bytes, error, context.path());
-    if (!clip) context.error(error);
-    return clip;
-}
-
-}  // namespace
 
 void registerCoreTypes() {
     registerType<mbGameManager>();
@@ -32,6 +20,8 @@ void registerCoreTypes() {
     registerType<soSeSpec>();
     registerType<soBgmSpec>();
     registerType<soJingleSpec>();
+    // The mixer is content: its description is a data asset of the boot set.
+    registerType<MixerDescription>();
     registerType<mbAlertView>();
     registerType<mbGrowthbeat>();
     registerType<mbTapSign>();
@@ -44,7 +34,6 @@ void registerCoreTypes() {
     enumInfoOf<eVoiceKind>().addAlias("Stage", static_cast<int64_t>(eVoiceKind::Bomb));
     enumInfoOf<eVoiceKind>().addAlias("Boss", static_cast<int64_t>(eVoiceKind::BossStart));
     enumInfoOf<eVoiceKind>().addAlias("WelcomeBack", static_cast<int64_t>(eVoiceKind::WelcomeBack1));
-    registerAssetLoader(AssetKind::Audio, loadClip);
 }
 
 }  // namespace Braxo::Sys

@@ -1,5 +1,5 @@
 // Makes the core folder's components and records known to creation by name and to the class
-// schema, and teaches the content store to read sound clips.
+// schema.
 #pragma once
 
 namespace Braxo::Sys {

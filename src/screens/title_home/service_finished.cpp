@@ -1,5 +1,6 @@
 #include "screens/title_home/service_finished.h"
 
+#include "content/localize.h"
 #include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/base/format.h"
@@ -26,11 +27,18 @@ void mbWindow_ServiceFinished::describe(Type<mbWindow_ServiceFinished>& type) {
     type.method("OnClickButton", &mbWindow_ServiceFinished::OnClickButton);
 }
 
+// A notice without its own words shows the game's farewell from the boot text table.
 void mbWindow_ServiceFinished::onStart() {
     const auto parsed = Json::parse(Sys::cGlobalValue::instance().ErrorText());
     const Json& record = parsed.value;
-    if (m_title) m_title->setText(record["title"].asString());
-    if (m_text) m_text->setText(format(record["text"].asString(), userIdText()));
+    std::string title = record["title"].asString();
+    std::string text = record["text"].asString();
+    if (title.empty() && text.empty()) {
+        title = GM::cLocalize::Get("ServiceFinished_Title");
+        text = GM::cLocalize::Get("ServiceFinished_Text");
+    }
+    if (m_title) m_title->setText(title);
+    if (m_text) m_text->setText(format(text, userIdText()));
     const std::string& label = record["button"].asString();
     m_link = record["link"].asString();
     if (m_buttonText) m_buttonText->setText(label);
