@@ -55,8 +55,9 @@ TEST_F(MasterBake, RowsBecomeRecordsWithNestedFieldsListsAndRamps) {
           "1001001001\tEasy\tGem\t10\tramp(10, 100, 4)\t[1, 2]\tfirst\n"
           "1001002001\t\t\t\t\t\t\n");
     write("m/cost.tsv", "continuePlay\trecoverStamina\n50\t30\n");
-    write("m/stage.yaml", "kind: master\nclass: Braxo.GM.soStageData\npath: Assets/GM/StageData.asset\n"
-                          "bundle: mstagedata\narrays: {stage: m/stages.tsv}\nrecords: {cost: m/cost.tsv}\n");
+    write("m/stage.yaml",
+          "kind: master\nclass: Braxo.GM.soStageData\npath: Assets/GM/StageData.asset\n"
+          "bundle: mstagedata\narrays: {stage: m/stages.tsv}\nrecords: {cost: m/cost.tsv}\n");
     bake();
     Json data = entry("mstagedata", "assets/gm/stagedata.asset");
     EXPECT_EQ(data["kind"], "data");
@@ -88,10 +89,13 @@ TEST_F(MasterBake, CellsAreTypedAndMistakesNameTheirRow) {
 }
 
 TEST_F(MasterBake, AnIconAtlasListsItsIconsByIdBesideItsPageMaterial) {
-    write("t/badge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="${color}"/></svg>)");
+    write(
+        "t/badge.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="${color}"/></svg>)");
     write("icons/skills.tsv", "id\tsprite\tcolor\n4\tas0004\t#f00\n-5\tbg_flame\t#f80\n1\tas0001\t#00f\n");
-    write("icons/skills.yaml", "kind: icon_atlas\npath: Assets/Atlas/SkillIcon.asset\nbundle: uiatlas4\n"
-                               "table: icons/skills.tsv\ntemplate: t/badge\n");
+    write("icons/skills.yaml",
+          "kind: icon_atlas\npath: Assets/Atlas/SkillIcon.asset\nbundle: uiatlas4\n"
+          "table: icons/skills.tsv\ntemplate: t/badge\n");
     bake();
     Json atlas = entry("uiatlas4", "assets/atlas/skillicon.asset")["data"];
     EXPECT_EQ(atlas["class"], "Braxo.Common.soIconAtlas");
@@ -106,10 +110,13 @@ TEST_F(MasterBake, AnIconAtlasListsItsIconsByIdBesideItsPageMaterial) {
 }
 
 TEST_F(MasterBake, AnIconIdListedTwiceStopsTheBake) {
-    write("t/badge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    write(
+        "t/badge.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
     write("icons/skills.tsv", "id\tsprite\n1\ta\n1\tb\n");
-    write("icons/skills.yaml", "kind: icon_atlas\npath: Assets/Atlas/S.asset\nbundle: uiatlas4\n"
-                               "table: icons/skills.tsv\ntemplate: t/badge\n");
+    write("icons/skills.yaml",
+          "kind: icon_atlas\npath: Assets/Atlas/S.asset\nbundle: uiatlas4\n"
+          "table: icons/skills.tsv\ntemplate: t/badge\n");
     try {
         bake();
         FAIL() << "the bake went on";
