@@ -113,6 +113,8 @@ void ServerTest::TearDown() {
 
 void ServerTest::start() {
     Options options;
+    // A server started again comes back on its port, as a restarted one would.
+    options.port = m_Port;
     options.data = m_Folder.path() / "state";
     options.content = m_Content;
     options.tables = m_Tables;
@@ -126,6 +128,7 @@ void ServerTest::start() {
     std::string error;
     m_Server = Server::start(options, error);
     ASSERT_TRUE(m_Server) << error;
+    m_Port = m_Server->port();
 }
 
 void ServerTest::stopServer() {

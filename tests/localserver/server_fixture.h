@@ -103,6 +103,7 @@ class ServerTest : public ::testing::Test {
     std::filesystem::path m_Tables;
     std::atomic<int64_t> m_Now{1'714'557'600};  // 2024-05-01 10:00 UTC
     bool m_Developer = false;
+    int m_Port = 0;
     std::unique_ptr<Server> m_Server;
     std::mutex m_LogMutex;
     std::vector<std::string> m_Log;

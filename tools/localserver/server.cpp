@@ -352,10 +352,14 @@ struct Server::Impl {
             }
 
             bool needsSession = route->access != Access::Open;
+            // A resend is known by its token: a request without one is always new.
+            bool resendable = needsSession && !form->token.empty();
             if (needsSession) {
                 if (!session) return fail(cErrorCode::Error_SessionTimeOut);
                 if (!form->token.empty() && !tokenKnown(*store, session, form->token))
                     return fail(cErrorCode::Error_TokenDiscordance);
+            }
+            if (resendable) {
                 Statement stored = store->prepare(
                     "SELECT payload FROM replies WHERE session = ?1 AND controller = ?2 AND action = ?3 "
                     "AND param = ?4 AND token = ?5");
@@ -378,7 +382,7 @@ struct Server::Impl {
                 answer.session = call.newSessionHash();
                 answer.cookie = call.newCookie();
             }
-            if (needsSession) {
+            if (resendable) {
                 store->run(
                     "INSERT INTO replies (session, controller, action, param, token, payload) "
                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (session, controller, action) DO UPDATE SET "
