@@ -2,7 +2,26 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define BRAXO_SHOT_LEAK_CHECKER 1
+#endif
+#endif
+
 namespace Braxo::Shot {
+
+#ifdef BRAXO_SHOT_LEAK_CHECKER
+DriverAllocations::DriverAllocations() {
+    __lsan_disable();
+}
+DriverAllocations::~DriverAllocations() {
+    __lsan_enable();
+}
+#else
+DriverAllocations::DriverAllocations() = default;
+DriverAllocations::~DriverAllocations() = default;
+#endif
 
 OffscreenContext::OffscreenContext() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

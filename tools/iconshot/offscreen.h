@@ -10,6 +10,17 @@
 
 namespace Braxo::Shot {
 
+// The GL driver keeps a few allocations for the life of the process and is unloaded at exit; the
+// leak checker of a sanitizer build would blame them on us. Allocations are left out of the check
+// while a context lives.
+class DriverAllocations {
+  public:
+    DriverAllocations();
+    ~DriverAllocations();
+    DriverAllocations(const DriverAllocations&) = delete;
+    DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
+
 class OffscreenContext {
   public:
     OffscreenContext();
@@ -21,6 +32,7 @@ class OffscreenContext {
     const std::string& error() const { return m_Error; }
 
   private:
+    DriverAllocations m_DriverAllocations;
     void* m_Window = nullptr;
     void* m_Context = nullptr;
     std::string m_Error;
