@@ -202,8 +202,6 @@ void cNetworkListenerManager::getTutorialState(iGetTutorialStateListener* listen
     send(A::getTutorialState, cUserIdParam(sessionUserId()), listener);
 }
 
-namespace {
-
 // Stores a user record as the session's user: the name cut before its first "</b", the gem-shop
 // override applied, and the user id kept on the device.
 void storeUserInfo(const cReply<cUserInfo>& info) {
@@ -213,6 +211,8 @@ void storeUserInfo(const cReply<cUserInfo>& info) {
     Sys::cDebugSetting::SetNoGemShop(info->no_gemshop);
     Sys::cLocalValue::setUserId(static_cast<int>(info->user_id));
 }
+
+namespace {
 
 // Sign-in, user info and device update: without a record there is no user to store, so the caller
 // hears of a failure.

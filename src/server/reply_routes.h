@@ -86,8 +86,31 @@ void addUserRoutes(cReplyRoutes& routes);
 void addLaunchRoutes(cReplyRoutes& routes);
 void addTutorialRoutes(cReplyRoutes& routes);
 void addPurchaseRoutes(cReplyRoutes& routes);
+void addStageRoutes(cReplyRoutes& routes);
+void addPlayRoutes(cReplyRoutes& routes);
+void addUnitRoutes(cReplyRoutes& routes);
+void addItemRoutes(cReplyRoutes& routes);
+void addAccessoryRoutes(cReplyRoutes& routes);
+void addGachaRoutes(cReplyRoutes& routes);
+void addEventRoutes(cReplyRoutes& routes);
+void addSpriteRoutes(cReplyRoutes& routes);
+void addRuneRoutes(cReplyRoutes& routes);
+void addFollowerRoutes(cReplyRoutes& routes);
+void addDebugRoutes(cReplyRoutes& routes);
+void addRuduRoutes(cReplyRoutes& routes);
+void addShopRoutes(cReplyRoutes& routes);
+void addGiftRoutes(cReplyRoutes& routes);
+void addHomeRoutes(cReplyRoutes& routes);
+void addLoginBonusRoutes(cReplyRoutes& routes);
+void addRewardRoutes(cReplyRoutes& routes);
+void addChallengeRoutes(cReplyRoutes& routes);
 void addSocialShareRoutes(cReplyRoutes& routes);
 // Part of the user group: the account-link replies.
 void addAccountLinkRoutes(cReplyRoutes& routes);
+
+class cUserInfo;
+// Stores a user record as the session's user, as the sign-in does; the other replies that carry the
+// user record store it the same way.
+void storeUserInfo(const cReply<cUserInfo>& info);
 
 }  // namespace Braxo::Network

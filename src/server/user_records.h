@@ -132,6 +132,7 @@ class cUserInfo : public cRequestParamBase {
     std::string create_date;
     bool buy_beginner_pack1 = false;
     bool buy_beginner_pack2 = false;
+    int32_t cleared_infinite_try_floor = 0;  // highest cleared floor of the endless challenge
 
     static void describe(Type<cUserInfo>& type) {
         type.field("id", &cUserInfo::id);
@@ -160,6 +161,7 @@ class cUserInfo : public cRequestParamBase {
         type.field("create_date", &cUserInfo::create_date);
         type.field("buy_beginner_pack1", &cUserInfo::buy_beginner_pack1);
         type.field("buy_beginner_pack2", &cUserInfo::buy_beginner_pack2);
+        type.field("cleared_infinite_try_floor", &cUserInfo::cleared_infinite_try_floor);
     }
 };
 
