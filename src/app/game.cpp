@@ -2,6 +2,7 @@
 
 #include "app/layer_names.h"
 #include "app/register_types.h"
+#include "core/boot/game_start.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
@@ -53,6 +54,7 @@ struct GameApp::Parts {
           http(transportOptions(settings)) {}
 
     ~Parts() {
+        Sys::stopGame();
         audio.reset();
         assets.reset();
         graphics.reset();
@@ -110,6 +112,10 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
     std::string bootError;
     if (!parts->assets->openBootSet(bootSetPath(parts->settings.text("boot_set")), bootError))
         logError("The boot set does not open: " + bootError);
+    Sys::PlatformServices services{&parts->prefs,  &parts->settings,
+                                   &parts->alerts, &parts->http,
+                                   nullptr,        parts->settings.text("save_folder", data.string())};
+    Sys::startGame(std::move(services), options.bootScene);
 
     return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
 }

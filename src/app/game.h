@@ -35,6 +35,8 @@ struct GameOptions {
     std::filesystem::path dataFolder;
     // The engine's real-time clock; a steady clock when null.
     std::unique_ptr<Clock> clock;
+    // Whether the game starts on its boot scene; a harness that builds scenes of its own says no.
+    bool bootScene = true;
 };
 
 class GameApp {

@@ -1,5 +1,6 @@
 #include "core/types.h"
 
+#include "core/boot/entry_main.h"
 #include "core/game_manager.h"
 #include "core/scene_parts.h"
 #include "core/server_time.h"
@@ -13,6 +14,8 @@ namespace Braxo::Sys {
 
 void registerCoreTypes() {
     registerType<mbGameManager>();
+    registerType<mbEntryMain>();
+    registerType<mbUI_LogoWarning>();
     registerType<mbServerTimeManager>();
     registerType<mbAudioList>();
     registerType<mbSoundSupportBase>();

@@ -216,6 +216,7 @@ class Run {
         App::GameOptions options;
         options.dataFolder = m_Save->path() / "game";
         options.clock = std::make_unique<SteppedClock>(&m_Now);
+        options.bootScene = !m_Options.onBoot;
         std::string error;
         m_Game = App::GameApp::boot(std::move(options), error);
         if (!m_Game) throw Failure{"the game did not start: " + error};
