@@ -4,6 +4,7 @@
 #include "content/asset_names.h"
 #include "content/icon_classes.h"
 #include "content/localize.h"
+#include "content/master/unit_param.h"
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
@@ -26,6 +27,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/title_home/view_title.h"
 #include "server/network_listener_manager.h"
+#include "server/records/unit_records.h"
 #include "server/user_listeners.h"
 
 namespace Braxo::Sys {
@@ -34,6 +36,9 @@ namespace {
 constexpr int kAccessExamin = 49;    // the review build: ask the review server instead
 constexpr int kServiceStopped = 74;  // the service has ended
 constexpr int kLaunchUnanswered = -1;
+
+// The party a developer scene change makes up when the session has none: three units and a gap.
+constexpr int64_t kDeveloperParty[] = {8, 27, 41, -1};
 
 // Hears the second launch check, so that the boot goes on whatever it answers.
 class LaunchAnswer final : public Network::iCheckLaunchListener {
@@ -193,6 +198,24 @@ Routine mbEntryMain::changeSceneSeq(std::string sceneName, bool selectServer, bo
     const int64_t stageId = session.getStageId();
     cResources::PreloadAssetBundles({cAssetNameManager::GetStageAssetBundleName(stageId), "munitdata"});
     co_await until([] { return !cResources::IsLoading(); });
+    if (!session.partyList) {
+        auto parties = std::make_shared<Network::cPartyList>();
+        Network::cPartyInfo party(0, 0);
+        for (int slot = 0; slot < Network::cPartyInfo::kSlotCount; ++slot)
+            party.SetUnitId(slot, kDeveloperParty[slot]);
+        parties->party_list.push_back(party);
+        session.partyList = parties;
+        session.setPartyId(0);
+    }
+    if (!session.unitList) {
+        auto units = std::make_shared<Network::cUserUnitList>();
+        if (auto party = session.GetCurrentPartyUnitId())
+            for (int id : *party)
+                if (auto unit =
+                        GM::cUnitParam::GetUnitData<Network::cUnitData>(static_cast<GM::eUnitId>(id), 1))
+                    units->unit_list.push_back(*unit);
+        session.unitList = units;
+    }
     loadSceneLeavingBoot(sceneName);
 }
 
