@@ -48,6 +48,7 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "mactionskilldata", "actionskilldata", master->actionSkills);
     readMaster(content, "mpassiveskilldata", "passiveskilldata", master->passiveSkills);
     readMaster(content, "mbombdata", "bombdata", master->bombs);
+    readMaster(content, "mitemdata", "itemdata", master->items);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }

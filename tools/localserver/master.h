@@ -21,6 +21,7 @@ class Master {
     GM::soActionSkillData actionSkills;
     GM::soPassiveSkillData passiveSkills;
     GM::soBombData bombs;
+    GM::soItemData items;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;

@@ -82,6 +82,8 @@ void addLaunchActions(Router& router);
 void addUserActions(Router& router);
 void addLinkActions(Router& router);
 void addTutorialActions(Router& router);
+void addUnitActions(Router& router);
+void addItemActions(Router& router);
 void addPurchaseActions(Router& router);
 void addDebugActions(Router& router);
 
@@ -90,6 +92,8 @@ inline void addAllActions(Router& router) {
     addUserActions(router);
     addLinkActions(router);
     addTutorialActions(router);
+    addUnitActions(router);
+    addItemActions(router);
     addPurchaseActions(router);
     addDebugActions(router);
 }

@@ -1,15 +1,25 @@
-// Owned units: adding one (a second copy of a unit raises its composition count) and reading the
-// records the client shows, with every stat worked out from the unit table.
+// Owned units: adding one (a second copy of a unit raises its composition count) and the records
+// the client shows, with every stat worked out from the game's master data: the level's values
+// between the table's level steps, the grade's factors, the level cap of the over-limit count, the
+// skills at the unit's skill level, and the experience bounds of the level.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "call.h"
+#include "server/records/unit_records.h"
 
 namespace Braxo::Local {
 
-// Refused as an unknown unit when the unit table has no such unit.
+// Refused as an unknown unit when the master data has no such unit.
 void addUnit(Call& call, int64_t user, int64_t unitId);
 bool ownsUnit(Call& call, int64_t user, int64_t unitId);
+
+// Refused as an unknown unit when the user does not own it.
+Network::cUnitData unitData(Call& call, int64_t user, int64_t unitId);
+std::vector<Network::cUnitData> unitList(Call& call, int64_t user);
+
+std::vector<Network::cPartyInfo> partyList(Call& call, int64_t user);
 
 }  // namespace Braxo::Local
