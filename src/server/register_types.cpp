@@ -2,6 +2,7 @@
 
 #include "server/firebase_manager.h"
 #include "server/pellorin_ui_manager.h"
+#include "server/records/register_records.h"
 #include "server/torvane_manager.h"
 
 namespace Braxo::Network {
@@ -11,6 +12,7 @@ void registerServerTypes() {
     registerType<RuvoSDKMessageReceiver>();
     registerType<FirebaseManager>();
     registerType<PellorinUIManager>();
+    registerServerRecordTypes();
 }
 
 }  // namespace Braxo::Network
