@@ -7,9 +7,14 @@ list(FILTER braxo_asset_sources EXCLUDE REGEX "/(CMakeLists\\.txt|content\\.cmak
 # and handler that scenes and templates name. braxo-schema rewrites the file only when the classes
 # changed, so that a change to game code bakes nothing unless it changed what content may name.
 set(BRAXO_CONTENT_SCHEMA ${CMAKE_BINARY_DIR}/content-schema.json)
+
+# The build's own tools run with the sanitizers of a sanitizer build, but without its leak report:
+# the font and GL libraries they call keep caches for the life of the process, and a build step is
+# not where our leaks are looked for (the tests are).
+set(braxo_tool_env ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0)
 add_custom_command(
     OUTPUT ${BRAXO_CONTENT_SCHEMA}
-    COMMAND braxo-schema ${BRAXO_CONTENT_SCHEMA}
+    COMMAND ${braxo_tool_env} $<TARGET_FILE:braxo-schema> ${BRAXO_CONTENT_SCHEMA}
     DEPENDS braxo-schema
     COMMENT "Dumping the class schema"
     VERBATIM)
@@ -19,7 +24,7 @@ add_custom_command(
 set(BRAXO_DRAWN_DIR ${CMAKE_BINARY_DIR}/drawn)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/drawn.stamp
-    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen
+    COMMAND ${braxo_tool_env} SDL_VIDEODRIVER=offscreen
             $<TARGET_FILE:braxo-iconshot> --quiet --assets ${CMAKE_CURRENT_SOURCE_DIR} --out ${BRAXO_DRAWN_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/drawn.stamp
     DEPENDS braxo-iconshot ${braxo_asset_sources}
@@ -29,7 +34,7 @@ add_custom_command(
 set(BRAXO_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
-    COMMAND braxo-bake --quiet --assets ${CMAKE_CURRENT_SOURCE_DIR} --also ${BRAXO_DRAWN_DIR}
+    COMMAND ${braxo_tool_env} $<TARGET_FILE:braxo-bake> --quiet --assets ${CMAKE_CURRENT_SOURCE_DIR} --also ${BRAXO_DRAWN_DIR}
             --out ${BRAXO_CONTENT_DIR} --schema ${BRAXO_CONTENT_SCHEMA}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
     DEPENDS braxo-bake ${braxo_asset_sources} ${BRAXO_CONTENT_SCHEMA} ${CMAKE_BINARY_DIR}/drawn.stamp
