@@ -109,7 +109,8 @@ Node merge(const Node& base, const Node& over) {
     }
     if (base.isList() && over.isList()) {
         const char* key = listKey(base);
-        if (key && listKey(over) == std::string_view(key)) {
+        const char* overKey = listKey(over);
+        if (key && overKey && std::string_view(key) == overKey) {
             Node out = base;
             for (const Node& item : over.items()) {
                 std::string id = item.find(key)->text();
