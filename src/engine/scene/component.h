@@ -15,6 +15,8 @@
 // and the application's pause, focus and quit notices, and the culling and contact callbacks.
 #pragma once
 
+#include <functional>
+
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
@@ -45,6 +47,13 @@ class Component : public Object {
     RoutineHandle startRoutine(const KeptRoutine& routine);
     void stopRoutine(const RoutineHandle& routine) const;
     void stopAllRoutines();
+
+    // Calls `call` every `period` seconds of game time, at most once a frame (every frame when the
+    // period is 0 or less): the first time inside this call when `firstAfter` is 0 or less, else once
+    // that many seconds have passed. Unlike a routine it goes on while the component is disabled or
+    // its object hidden; it ends with the component's destruction or stopRepeats().
+    void repeat(std::function<void()> call, float period, float firstAfter = 0);
+    void stopRepeats();
 
     template <class T>
     Ref<T> getComponent() const {

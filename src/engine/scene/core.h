@@ -45,6 +45,16 @@ struct DestroyRequest {
     uint64_t order;  // the order of the first request, which is the order of destruction
 };
 
+// A call that a component repeats in game time.
+struct RepeatEntry {
+    std::weak_ptr<Object> host;
+    std::shared_ptr<std::function<void()>> call;
+    float period;
+    float waited;    // game time since the last call, counted from the frame after it was set
+    float due;       // how much must have passed before the next call
+    uint64_t frame;  // the frame it was set or last called in
+};
+
 struct EngineCore {
     std::vector<SystemEntry> systems;
     int lastSystemId = 0;
@@ -58,6 +68,8 @@ struct EngineCore {
     std::vector<std::shared_ptr<RoutineTask>> routines;  // in start order
     uint64_t lastRoutine = 0;
     uint64_t lastWaitStamp = 0;
+
+    std::vector<RepeatEntry> repeats;  // in the order they were set
 
     std::unordered_map<const Object*, DestroyRequest> doomed;
     uint64_t lastDestroyRequest = 0;
@@ -142,6 +154,7 @@ void destroyNow(Object& target);
 // The per-frame passes.
 void runPendingStarts();
 void runUpdates(void (Component::*hook)(), std::string_view name);
+void runRepeats();
 void runRoutines();
 void runWaitsOf(Wait::Kind kind);
 void runDestructions();

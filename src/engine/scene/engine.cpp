@@ -128,7 +128,8 @@ void Engine::step() {
     detail::runUpdates(&Component::onUpdate, "onUpdate");
     detail::runPendingStarts();
 
-    // 4. Routines, in the order they were started.
+    // 4. Repeated calls, then routines, each in the order they were set.
+    detail::runRepeats();
     detail::runRoutines();
 
     // 5. Animation, late updates, particles.

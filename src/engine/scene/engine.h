@@ -4,7 +4,7 @@
 //   1. input, UI events, deferred messages, finished transfers    (FrameStage::Input, Transfers)
 //   2. fixed updates, physics step and contacts                   (FrameStage::Physics)
 //   3. pending starts; updates; pending starts
-//   4. routines, in the order they were started
+//   4. repeated calls, then routines, in the order they were set or started
 //   5. animation and its events (FrameStage::Animation); late updates; particles (FrameStage::Particles)
 //   6. deferred destruction; UI layout (FrameStage::Layout); culling (FrameStage::Culling);
 //      drawing (FrameStage::Draw); end-of-frame waits
