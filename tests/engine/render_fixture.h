@@ -8,28 +8,11 @@
 #include <memory>
 #include <string>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define BRAXO_TEST_LEAK_CHECKER 1
-#endif
-#endif
-
+#include "engine/base/leak_check.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Testing {
-
-// The GL driver keeps a few allocations (made as it compiles and draws) for the life of the process
-// and is unloaded at exit; the leak checker of a sanitizer build would blame them on us. Allocations
-// are left out of the check while a context lives; our own code runs under the check in the tests
-// without one.
-struct DriverAllocations {
-#ifdef BRAXO_TEST_LEAK_CHECKER
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#endif
-};
 
 class GlContext {
   public:
@@ -59,7 +42,9 @@ class GlContext {
     const std::string& error() const { return m_Error; }
 
   private:
-    [[maybe_unused]] DriverAllocations m_Driver;
+    // Allocations are left out of the leak check while a context lives; our own code runs under the
+    // check in the tests without one.
+    UntrackedAllocations m_Driver;
     SDL_Window* m_Window = nullptr;
     SDL_GLContext m_Context = nullptr;
     std::string m_Error;

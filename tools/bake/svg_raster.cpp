@@ -6,6 +6,7 @@
 
 #include "bake/error.h"
 #include "bake/picture.h"
+#include "engine/base/leak_check.h"
 
 namespace Braxo::Bake {
 
@@ -49,6 +50,7 @@ std::vector<double> numbersIn(const std::string& text) {
 }  // namespace
 
 Picture rasterSvg(const std::string& svg, const std::string& file, double scale) {
+    UntrackedAllocations fonts;  // the font configuration behind SVG text lives as long as the process
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
                                                    static_cast<gsize>(svg.size()), &error);

@@ -9,15 +9,9 @@
 #include <mutex>
 #include <sstream>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define BRAXO_DRIVE_LEAK_CHECKER 1
-#endif
-#endif
-
 #include "app/game.h"
 #include "engine/base/json.h"
+#include "engine/base/leak_check.h"
 #include "engine/base/log.h"
 #include "engine/device/files.h"
 #include "engine/device/settings.h"
@@ -94,16 +88,6 @@ class FreshFolder {
 
   private:
     std::filesystem::path m_Path;
-};
-
-// The GL driver keeps allocations it makes while it compiles and draws for the life of the process,
-// and is unloaded at exit; a sanitizer build's leak checker would blame them on the game. Frames that
-// draw are left out of the check; the game's logic runs under it in every other frame.
-struct DriverAllocations {
-#ifdef BRAXO_DRIVE_LEAK_CHECKER
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#endif
 };
 
 DeviceEvent pointer(EventKind kind, Vector2 at) {
@@ -492,7 +476,9 @@ class Run {
     }
 
     void picture(const std::string& name) {
-        [[maybe_unused]] DriverAllocations driver;
+        // Frames that draw are left out of the leak check; the game's logic runs under it in every
+        // other frame.
+        UntrackedAllocations driver;
         frame({}, true);
         auto file = m_Out / (name + ".png");
         std::string error;

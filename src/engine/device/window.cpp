@@ -7,12 +7,7 @@
 #include <array>
 #include <string_view>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define BRAXO_LEAK_CHECKER 1
-#endif
-#endif
+#include "engine/base/leak_check.h"
 
 namespace Braxo {
 namespace {
@@ -23,15 +18,6 @@ constexpr int kMinimumWidth = Window::kLayoutWidth / 4;
 constexpr int kMinimumHeight = Window::kLayoutHeight / 4;
 
 constexpr std::string_view kGlPackages = "libgles2 libegl1 libgl1-mesa-dri";
-
-// The GL driver keeps a few allocations for the life of the process and is unloaded at exit, which
-// the leak checker of a sanitizer build would report as ours.
-struct DriverAllocations {
-#ifdef BRAXO_LEAK_CHECKER
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#endif
-};
 
 bool isHeadlessDriver(const char* driver) {
     std::string_view name = driver ? driver : "";
@@ -309,7 +295,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    [[maybe_unused]] DriverAllocations driver;
+    UntrackedAllocations driver;  // the GL driver's lifelong allocations
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("No display to open the game window on (") + SDL_GetError() +
                 "). Run it on a desktop, under Xvfb, or with SDL_VIDEODRIVER=offscreen.";
