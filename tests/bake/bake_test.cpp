@@ -374,5 +374,42 @@ object:
     EXPECT_THROW(bake(m_root / "schema.json"), Bake::SourceError);
 }
 
+TEST_F(Fixture, LinksThatNameNoObjectMustNameAnAssetOfTheBundleOrOneItNeeds) {
+    std::ofstream(m_root / "schema.json") << R"({"classes":[
+        {"name":"Braxo.UI.Button","fields":[{"name":"label","kind":"String"},{"name":"width","kind":"Int32"},
+                                           {"name":"onClick","kind":"Record"}],"methods":["OnPress"]},
+        {"name":"Braxo.Play.Enemy","fields":[{"name":"hp","kind":"Int32"},{"name":"speed","kind":"Float"}]},
+        {"name":"Braxo.Play.Holder","fields":[{"name":"m_Target","kind":"Link"}]}]})";
+    struct Case {
+        const char* file;
+        const char* link;
+        const char* fault;  // a part of the message; none when the link is sound
+    } cases[] = {
+        {"ui/l.yaml", "Child", nullptr},
+        {"ui/l.yaml", "/Top/Child", nullptr},
+        {"ui/l.yaml", "assets/ui/ok_button.prefab", nullptr},
+        {"stage/l.yaml", "Assets/UI/OK_Button.prefab", nullptr},  // a bundle it needs, any letter case
+        {"boot/l.yaml", "assets/boot/bootatlas.asset#DOT", nullptr},
+        {"ui/l.yaml", "Ghost", "neither an object of the tree nor an asset of 'ui'"},
+        {"ui/l.yaml", "assets/stage/enemy0001.prefab", "nor an asset of 'ui'"},  // not a bundle ui needs
+        {"boot/l.yaml", "assets/boot/bootatlas.asset#star", "has no sprite 'star'"},
+    };
+    for (const Case& c : cases) {
+        write(c.file, std::string("kind: template\nobject:\n  name: Top\n  components:\n"
+                                  "    - class: Braxo.Play.Holder\n      m_Target: \"") +
+                          c.link + "\"\n  children:\n    - name: Child\n");
+        try {
+            bake(m_root / "schema.json");
+            EXPECT_FALSE(c.fault) << c.link << ": the bake went through";
+        } catch (const Bake::SourceError& e) {
+            ASSERT_TRUE(c.fault) << c.link << ": " << e.what();
+            EXPECT_EQ(e.file(), c.file) << e.what();
+            EXPECT_EQ(e.line(), 6) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+        }
+        fs::remove(m_root / "assets" / c.file);
+    }
+}
+
 }  // namespace
 }  // namespace Braxo

@@ -152,7 +152,9 @@ class Planner {
     void checkBundles();
     // A document's own `depends:`: bundles its bundle needs besides those the rules give.
     void addDependencies(const std::string& bundle, const Node& doc);
-    PlannedItem documentItem(const Resolved& resolved, const std::string& path, const Where& where);
+    PlannedItem documentItem(const Resolved& resolved, const std::string& bundle, const std::string& path,
+                             const Where& where);
+    void checkAssetLinks();
     const Table& table(const std::string& file, const Where& askedAt);
 
     bool wanted(const std::string& bundle) const { return !m_only || *m_only == bundle; }
@@ -172,6 +174,8 @@ class Planner {
         Where where;
     };
     std::map<const AtlasRule*, std::vector<AtlasMember>> m_drawnMembers;
+    std::map<std::string, std::vector<AssetLink>> m_assetLinks;  // bundle -> links its trees make
+    std::map<std::string, std::set<std::string>> m_parts;        // sheet path -> its sprites, lower case
 };
 
 Plan Planner::run() {
@@ -179,6 +183,7 @@ Plan Planner::run() {
     for (const std::string& file : m_files) planFile(file);
     planAtlases();
     checkBundles();
+    if (!m_only) checkAssetLinks();
     return std::move(m_plan);
 }
 
@@ -259,9 +264,10 @@ void Planner::planTable(const std::string& file, const BundleRule& rule) {
     add(rule.bundle, {file, 0}, std::move(item));
 }
 
-PlannedItem Planner::documentItem(const Resolved& resolved, const std::string& path, const Where& where) {
+PlannedItem Planner::documentItem(const Resolved& resolved, const std::string& bundle,
+                                  const std::string& path, const Where& where) {
     if (resolved.kind == DocumentKind::Template || resolved.kind == DocumentKind::Scene)
-        checkObjects(resolved.body, resolved.kind == DocumentKind::Scene, m_schema);
+        checkObjects(resolved.body, resolved.kind == DocumentKind::Scene, m_schema, &m_assetLinks[bundle]);
     Json root = Json::object();
     root["kind"] = documentKindName(resolved.kind);
     root[bodyKey(resolved.kind)] = toJson(resolved.body);
@@ -324,7 +330,7 @@ void Planner::planDocument(const std::string& file) {
         path = lower(own->asString());
     }
     Resolved resolved = resolveDocument(m_library, name, Node::null(where), where);
-    add(bundle, where, documentItem(resolved, path, where));
+    add(bundle, where, documentItem(resolved, bundle, path, where));
 }
 
 void Planner::planFamily(const std::string& file, const Node& doc) {
@@ -400,7 +406,7 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
         std::string path = pathPattern.empty()
                                ? logicalPath(member, documentKindInfo(resolved.kind).extension)
                                : lower(formatName(pathPattern, cells, where));
-        add(bundle, where, documentItem(resolved, path, where));
+        add(bundle, where, documentItem(resolved, bundle, path, where));
     }
 }
 
@@ -409,6 +415,7 @@ void Planner::planPicture(const std::string& name, const std::string& svg, const
                           const std::string& bundle, double scale, const Where& where,
                           const std::string& path) {
     std::string texture = path + ".png", sheet = path + ".asset";
+    m_parts[sheet] = {lower(name)};
     std::string file = where.file;
     PlannedItem item{{texture, sheet}, recipe + "|" + std::to_string(scale), where, [=] {
                          Picture picture = rasterSvg(svg, file, scale);
@@ -449,6 +456,7 @@ void Planner::planAtlases() {
                               "atlas '" + rule.name + "' matches no picture");
         std::string texture = lower("assets/" + rule.name + ".png"),
                     sheet = lower("assets/" + rule.name + ".asset");
+        for (const std::string& sprite : names) m_parts[sheet].insert(lower(sprite));
         Sources sources = m_sources;
         AtlasRule copy = rule;
         PlannedItem item{{texture, sheet}, recipe, rule.where, [=] {
@@ -487,6 +495,39 @@ void Planner::addDependencies(const std::string& bundle, const Node& doc) {
         if (std::find(list.begin(), list.end(), item.asString()) == list.end())
             list.push_back(item.asString());
         m_rules.dependsWhere.emplace(bundle, Where{doc.where().file, depends->where().line});
+    }
+}
+
+// Every link that names no object must name an asset of its bundle or of one the bundle needs, as
+// the game resolves it; a part ("#name") of an atlas must be one of its sprites.
+void Planner::checkAssetLinks() {
+    for (const auto& [bundle, links] : m_assetLinks) {
+        if (links.empty()) continue;
+        std::set<std::string> paths, seen;
+        std::vector<std::string> open{bundle};
+        while (!open.empty()) {
+            std::string name = open.back();
+            open.pop_back();
+            if (!seen.insert(name).second || !m_plan.bundles.contains(name)) continue;
+            const BundlePlan& plan = m_plan.bundles.at(name);
+            for (const PlannedItem& item : plan.items) paths.insert(item.paths.begin(), item.paths.end());
+            open.insert(open.end(), plan.depends.begin(), plan.depends.end());
+        }
+        for (const AssetLink& link : links) {
+            const std::size_t hash = link.written.find('#');
+            const std::string entry = lower(link.written.substr(0, hash));
+            if (!paths.contains(entry))
+                throw SourceError(link.where.file, link.where.line,
+                                  "link '" + link.written +
+                                      "' names neither an object of the tree nor an asset of '" + bundle +
+                                      "' or of a bundle it needs");
+            if (hash == std::string::npos) continue;
+            auto parts = m_parts.find(entry);
+            if (parts != m_parts.end() && !parts->second.contains(lower(link.written.substr(hash + 1))))
+                throw SourceError(link.where.file, link.where.line,
+                                  "link '" + link.written + "': '" + entry + "' has no sprite '" +
+                                      link.written.substr(hash + 1) + "'");
+        }
     }
 }
 

@@ -36,10 +36,54 @@ bool holdsNamed(const Node& object, const std::string& name) {
     return false;
 }
 
+// The child of an object named `name`, or none.
+const Node* childNamed(const Node& object, const std::string& name) {
+    const Node* children = object.find("children");
+    if (!children || !children->isList()) return nullptr;
+    const Node* found = nullptr;
+    for (const Node& child : children->items())
+        if (const Node* n = child.find("name"); n && n->isScalar() && n->text() == name) found = &child;
+    return found;
+}
+
 struct Checker {
     const Schema* schema;
     std::vector<const Node*> tops;       // the template's root, or the scene's roots
     std::vector<const Node*> ancestors;  // objects from the root down to the current one
+    std::vector<AssetLink>* assetLinks;
+
+    // Whether a link's text is a path to an object of the tree, as the game resolves it: "/Top/Child"
+    // from the roots, else from the component's object, ".." going up and "." staying.
+    bool isObjectPath(const std::string& path) const {
+        std::vector<const Node*> chain = ancestors;
+        std::size_t start = 0;
+        if (path.starts_with('/')) {
+            std::size_t slash = path.find('/', 1);
+            std::string top = path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+            chain.clear();
+            for (const Node* t : tops)
+                if (const Node* n = t->find("name"); n && n->isScalar() && n->text() == top) chain = {t};
+            if (chain.empty()) return false;
+            if (slash == std::string::npos) return true;
+            start = slash + 1;
+        }
+        while (start <= path.size()) {
+            std::size_t slash = path.find('/', start);
+            std::string part =
+                path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            if (part == "..") {
+                if (chain.size() < 2) return false;
+                chain.pop_back();
+            } else if (!part.empty() && part != ".") {
+                const Node* child = childNamed(*chain.back(), part);
+                if (!child) return false;
+                chain.push_back(child);
+            }
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return true;
+    }
 
     // A link left unwritten goes to an object of the tree named like its field, as the game loads it.
     bool filledByName(const std::string& field) const {
@@ -94,6 +138,9 @@ void Checker::component(const Node& c, const Node& owner) {
             const SchemaField* field = schema->field(name, key);
             if (!field) fault(v, "class '" + name + "' has no field '" + key + "'");
             fieldValue(v, *field, key);
+            if (assetLinks && field->kind == "Link" && v.isString() && !v.asString().empty() &&
+                (v.asString().find('#') != std::string::npos || !isObjectPath(v.asString())))
+                assetLinks->push_back({v.asString(), v.where()});
         }
         value(v, owner);
     }
@@ -277,8 +324,8 @@ std::optional<std::string> Schema::qualified(const std::string& shortName) const
     return std::nullopt;
 }
 
-void checkObjects(const Node& body, bool isScene, const Schema* schema) {
-    Checker checker{schema, {}, {}};
+void checkObjects(const Node& body, bool isScene, const Schema* schema, std::vector<AssetLink>* assetLinks) {
+    Checker checker{schema, {}, {}, assetLinks};
     if (!isScene) {
         checker.tops.push_back(&body);
         checker.object(body);

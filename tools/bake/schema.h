@@ -43,9 +43,17 @@ class Schema {
     std::map<std::string, std::set<std::string>> enums;
 };
 
+// A link that names no object of its tree, so must name an asset ("path" or "path#part").
+struct AssetLink {
+    std::string written;
+    Where where;
+};
+
 // Checks a resolved template (`object`) or scene (`objects`): the keys of each object, the
 // classes and fields of its components, required links, and `method:` handlers against the
-// components of the object they target. Without a schema only the shape is checked.
-void checkObjects(const Node& body, bool isScene, const Schema* schema);
+// components of the object they target. Without a schema only the shape is checked. Links that
+// name no object of the tree go to `assetLinks`, for the planner to find among the bundles.
+void checkObjects(const Node& body, bool isScene, const Schema* schema,
+                  std::vector<AssetLink>* assetLinks = nullptr);
 
 }  // namespace Braxo::Bake

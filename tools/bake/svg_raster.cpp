@@ -6,7 +6,19 @@
 
 #include "bake/error.h"
 #include "bake/picture.h"
-#include "engine/base/leak_check.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The font configuration behind SVG text keeps its caches for the life of the process, some of them
+// made on the text layout's own thread; a sanitized build's leak check is told to pass over them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+#endif
 
 namespace Braxo::Bake {
 
@@ -50,7 +62,6 @@ std::vector<double> numbersIn(const std::string& text) {
 }  // namespace
 
 Picture rasterSvg(const std::string& svg, const std::string& file, double scale) {
-    UntrackedAllocations fonts;  // the font configuration behind SVG text lives as long as the process
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
                                                    static_cast<gsize>(svg.size()), &error);
