@@ -232,7 +232,7 @@ TEST_F(DriveTest, GameTimeWaitsForTheNetworkButNotForHeldRequests) {
 
     // Held: had the run waited for the reply it would take the server's whole delay; a busy or
     // instrumented machine still steps three seconds of game time well inside it.
-    constexpr auto kHeldDelay = 2000ms;
+    constexpr auto kHeldDelay = 6000ms;
     SlowServer holding(kHeldDelay);
     driveRecord().requestUrl = holding.url();
     driveRecord().transferDoneAt = -1;
