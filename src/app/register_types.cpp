@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "battle/types.h"
 #include "content/content_types.h"
 #include "core/types.h"
 #include "devtools/types.h"
@@ -30,6 +31,7 @@ void registerAllTypes() {
     Sys::registerCoreTypes();
     registerContentTypes();
     Network::registerServerTypes();
+    Play::registerBattleTypes();
     View::registerScreensTypes();
     Debug::registerDevtoolsTypes();
 }

@@ -1,0 +1,7 @@
+#include "battle/controller/types.h"
+
+namespace Braxo::Play {
+
+void registerControllerTypes() {}
+
+}  // namespace Braxo::Play

@@ -1,0 +1,7 @@
+#include "battle/effects/types.h"
+
+namespace Braxo::Play {
+
+void registerEffectTypes() {}
+
+}  // namespace Braxo::Play

@@ -1,0 +1,7 @@
+#include "battle/enemies/types.h"
+
+namespace Braxo::Play {
+
+void registerEnemyTypes() {}
+
+}  // namespace Braxo::Play

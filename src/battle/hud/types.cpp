@@ -1,0 +1,7 @@
+#include "battle/hud/types.h"
+
+namespace Braxo::Play {
+
+void registerHudTypes() {}
+
+}  // namespace Braxo::Play

@@ -1,0 +1,7 @@
+#include "battle/runtime/types.h"
+
+namespace Braxo::Play {
+
+void registerRuntimeTypes() {}
+
+}  // namespace Braxo::Play
