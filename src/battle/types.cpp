@@ -9,6 +9,7 @@
 #include "battle/hud/types.h"
 #include "battle/party/types.h"
 #include "battle/runtime/types.h"
+#include "battle/skills/types.h"
 
 namespace Braxo::Play {
 
@@ -21,6 +22,7 @@ void registerBattleTypes() {
     registerEnemyTypes();
     registerGimmickTypes();
     registerHudTypes();
+    registerSkillTypes();
     registerEffectTypes();
 }
 

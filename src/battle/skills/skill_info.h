@@ -1,0 +1,40 @@
+// The named values, owner and hit count that skill and bomb objects carry for the collision code.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/controller/player_action_base.h"
+#include "content/gm_enums.h"
+#include "engine/scene/component.h"
+
+namespace Braxo::Play {
+
+struct cSkillInfoOne {
+    std::string m_Name;
+    float m_Value = 0;
+
+    static void describe(Type<cSkillInfoOne>& type);
+};
+
+class mbSkillInfo : public Component {
+    BRAXO_OBJECT(mbSkillInfo, Component)
+  public:
+    std::vector<cSkillInfoOne> m_Params;
+    std::string m_TargetName;
+    int m_PlayerIndex = 0;
+    GM::eActionSkill m_ActionSkill = GM::eActionSkill::None;
+    eAttackType m_AttackType = eAttackType::SKILL1;
+    int m_DamageCount = 0;
+
+    // The value of the first parameter of that name; 0 when there is none.
+    float GetParams(std::string_view keyName) const;
+    // Sets every parameter of that name; adds none.
+    void SetParams(std::string_view keyName, float value);
+    void AddDamage() { ++m_DamageCount; }
+
+    static void describe(Type<mbSkillInfo>& type);
+};
+
+}  // namespace Braxo::Play
