@@ -137,6 +137,59 @@ TEST_F(MasterData, UnitValuesBetweenLevelSteps) {
     EXPECT_EQ(above.attack, 0);
 }
 
+// The shape of the server's owned-unit record, as far as the developer path fills it.
+struct OwnedUnit {
+    struct Skill {
+        int32_t skill = 0;
+        int32_t level = 0;
+        bool is_action = false;
+    };
+    struct Action {
+        eActionSkill skill_id{};
+        int32_t level = 0;
+        std::vector<float> param{1.f};
+    };
+    struct Passive {
+        ePassiveSkill skill_id{};
+        int32_t level = 0;
+    };
+    int32_t unit_id = 0, rarity = 0, element = 0, class_ = 0, gender = 0, family = 0, cost = 0;
+    int32_t evolve_id = 0, bomb = 0, shot_type = 0, level = 0, max_level = 0, max_over_limit = 0;
+    int32_t max_strengthen_composition = 0;
+    int64_t id = 0, attack = 0, life = 0;
+    float critical_rate = 0, critical_damage = 0, cool_down_time = 0, score_point = 0, bomb_recovery = 0;
+    eSpecialSpec spec{};
+    std::vector<Skill> skill;
+    Action action_skill;
+    std::vector<Passive> passive_skills;
+};
+
+TEST_F(MasterData, OwnedUnitFromMasterDataListsItsSkills) {
+    ASSERT_TRUE(cUnitParam::load());
+    const cUnitBaseData* base = cUnitParam::findBase(eUnitId::_0001);
+    ASSERT_TRUE(base);
+    auto first = cUnitParam::GetUnitData<OwnedUnit>(eUnitId::_0001, 1);
+    auto second = cUnitParam::GetUnitData<OwnedUnit>(eUnitId::_0001, 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->id, first->id + 1) << "each unit built gets the next serial number";
+    EXPECT_EQ(first->cost, 3);
+    EXPECT_EQ(first->spec, base->specialSpec.empty() ? eSpecialSpec{} : base->specialSpec.front());
+    EXPECT_EQ(first->action_skill.skill_id, base->actionSkill.skill);
+    EXPECT_EQ(first->action_skill.level, 1);
+    EXPECT_TRUE(first->action_skill.param.empty());
+    ASSERT_EQ(first->passive_skills.size(), base->passiveSkill.size());
+    ASSERT_EQ(first->skill.size(), base->passiveSkill.size() + 1);
+    EXPECT_EQ(first->skill[0].skill, static_cast<int32_t>(base->actionSkill.skill));
+    EXPECT_TRUE(first->skill[0].is_action) << "the action skill comes first";
+    for (size_t i = 0; i < base->passiveSkill.size(); ++i) {
+        EXPECT_EQ(first->passive_skills[i].skill_id, base->passiveSkill[i].skill);
+        EXPECT_EQ(first->passive_skills[i].level, 1);
+        EXPECT_EQ(first->skill[i + 1].skill, static_cast<int32_t>(base->passiveSkill[i].skill));
+        EXPECT_FALSE(first->skill[i + 1].is_action);
+    }
+    EXPECT_FALSE(cUnitParam::GetUnitData<OwnedUnit>(eUnitId(9999), 1)) << "a unit the data lacks";
+}
+
 TEST_F(MasterData, ItemsSkillsAndEventItems) {
     EXPECT_FALSE(cItemData::consumeItem().empty());
     EXPECT_TRUE(cPassiveSkill::GetData(eUnitId::_0001, ePassiveSkill::LifeBoost));

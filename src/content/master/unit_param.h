@@ -22,8 +22,8 @@ class cUnitParam {
     // 1 for the first unit built in the process, then 2, 3, ...
     static int64_t nextSerial() { return ++s_serial; }
 
-    // An owned-unit record of a unit at a level, in the server's unit record type; none when the
-    // data or the unit is missing.
+    // An owned-unit record of a unit at a level, in the server's unit record type, with its action
+    // skill first and its passive skills at level 1; none when the data or the unit is missing.
     template <class UnitData>
     static std::shared_ptr<UnitData> GetUnitData(eUnitId id, int level);
 
@@ -48,6 +48,27 @@ std::shared_ptr<UnitData> cUnitParam::GetUnitData(eUnitId id, int level) {
     unit->evolve_id = static_cast<decltype(unit->evolve_id)>(base->evolveId);
     unit->bomb = static_cast<decltype(unit->bomb)>(base->bomb);
     unit->shot_type = static_cast<decltype(unit->shot_type)>(base->shotType);
+    if (!base->specialSpec.empty()) unit->spec = base->specialSpec.front();
+    unit->action_skill.skill_id = base->actionSkill.skill;
+    unit->action_skill.level = 1;
+    unit->action_skill.param.clear();
+    using SkillEntry = typename decltype(unit->skill)::value_type;
+    using PassiveEntry = typename decltype(unit->passive_skills)::value_type;
+    SkillEntry action{};
+    action.skill = static_cast<decltype(action.skill)>(base->actionSkill.skill);
+    action.level = 1;
+    action.is_action = true;
+    unit->skill.push_back(action);
+    for (const sPassiveSkill& passive : base->passiveSkill) {
+        PassiveEntry entry{};
+        entry.skill_id = passive.skill;
+        entry.level = 1;
+        unit->passive_skills.push_back(entry);
+        SkillEntry listed{};
+        listed.skill = static_cast<decltype(listed.skill)>(passive.skill);
+        listed.level = 1;
+        unit->skill.push_back(listed);
+    }
     unit->id = static_cast<decltype(unit->id)>(nextSerial());
     unit->level = level;
     unit->max_level = 30;
