@@ -1,0 +1,127 @@
+// The collision leaves and the bounding-volume tree of one collision layer, rebuilt every frame by the
+// layer's container. A leaf is a flat record on the floor plane: up to a few circles (or capsules made
+// of circle pairs), a rectangle that covers them over the frame's motion, and a velocity. The
+// collision manager only reads leaves and trees; the engine's colliders serve here as shape data.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/collision/info.h"
+#include "engine/scene/component.h"
+
+namespace Braxo {
+class Camera;
+class Collider;
+class SphereCollider;
+}  // namespace Braxo
+
+namespace Braxo::Play {
+
+class mbBulletBase;
+
+// One circle: a world position (y is carried along; the tests use x and z) and a radius.
+class cBulletCollider {
+  public:
+    cBulletCollider() = default;
+    explicit cBulletCollider(Vector3 pos, float radius = 1) : m_Pos(pos), m_Radius(radius) {}
+
+    Vector3 m_Pos;
+    float m_Radius = 1;
+
+    static void describe(Type<cBulletCollider>& type);
+};
+
+struct cCollisionLeaf {
+    int32_t m_ObjIdx = 0;   // instance id of the bullet container or of the child object
+    int32_t m_PartIdx = 0;  // particle index, capsule index of an obstacle, else 0
+    int32_t m_Hits = 0;
+    int16_t m_ColliderNum = 0;   // circles for SPHERE, capsules for CAPSULE and MCAPSULE
+    int16_t m_ColliderType = 0;  // COLLIDER_TYPE_*
+    Rect m_AABB;                 // x, z minimum; width in x, height in z
+    std::vector<cBulletCollider> m_Collider;
+    Vector3 m_Vel;  // world units per second
+};
+
+struct cCollisionNode {
+    enum class eType : int32_t { LEAF = 0, NODE = 1 };
+    eType m_Type = eType::LEAF;
+    int32_t m_Num = 0;
+    int32_t m_Idx = 0;
+    int32_t m_LeftIdx = 0;
+    int32_t m_RightIdx = 0;
+    Rect m_AABB;
+};
+
+struct IndexValue {
+    int32_t index = 0;
+    float value = 0;
+};
+
+class mbCollisionInfo final : public Component {
+    BRAXO_OBJECT(mbCollisionInfo, Component)
+  public:
+    static constexpr int COLLIDER_TYPE_SPHERE = 0;
+    static constexpr int COLLIDER_TYPE_CAPSULE = 1;
+    static constexpr int COLLIDER_TYPE_MCAPSULE = 2;
+    static constexpr float BIG_VAL = 10000000;
+    static constexpr float GIMMICK_GRID_SIZE = 4;
+    static constexpr int CIRCLE_SEG = 36;
+    static constexpr int SPECIAL_COLLIDER_NUM = 64;
+    static constexpr int MAX_COLLIDER_NUM = 4;
+    static constexpr int LASER_COLLIDER_NUM = 8;
+    static constexpr int GIMMICK_COLLIDER_NUM = 8;
+    static constexpr int MIN_OBJECTS_PER_LEAF = 1;
+    static constexpr float PLAYER_RADIUS = 0.2f;
+    static constexpr float FLOOR_Y = 0;
+
+    bool m_DeepDebugDisp = false;
+    bool m_DebugDisp = false;
+    bool m_TreeDisp = false;
+    eCollisionLayer m_CollisionLayer = eCollisionLayer::NONE;
+    int m_ChildCount = 0;
+    Rect m_AABB;
+    bool m_IsBulletBase = false;
+    int m_LeafNum = 0;  // leaves 0 to m_LeafNum - 1 are this frame's; later records are stale
+    std::vector<cCollisionLeaf> m_CollisionLeaf;
+    std::vector<int32_t> m_LeafIndex;
+    std::vector<cCollisionNode> m_Nodes;
+    int m_NodeIndex = 0;  // after a build, the nodes in use; 0 while no tree was ever built
+    int m_NodeNum = 0;
+    std::vector<IndexValue> m_Iv;
+    std::vector<int32_t> m_StackBuff;
+    Ref<Camera> m_c1;
+
+    void onStart() override;
+    void onUpdate() override;
+
+    // Rebuilds the layer's leaves and tree; forceParticle reads every container's particles afresh.
+    void CheckCollisionInfo(bool forceParticle);
+    // Makes room for at least `sum` leaves; a new table gets lists of `colliderNum` circles.
+    void ClearLeaf(int sum, int colliderNum);
+    // Whether any collider on t1 or its active descendants is enabled.
+    static bool IsColliderEnebled(const GameObject& t1);
+    // The first sphere collider on t1's active descendants that is neither a physics body marker nor
+    // a launch collider (and is enabled, with checkEnable).
+    static Ref<SphereCollider> GetSphereColliderForPlayer(const GameObject& t1, bool checkEnable);
+
+    // The tree over leaf indices m_LeafIndex[leafIndex .. leafIndex + numObj - 1], rooted at nodeIndex.
+    void MakeBVTree(int nodeIndex, int leafIndex, int numObj);
+    bool HasTree() const { return m_NodeIndex > 0; }
+
+    static void describe(Type<mbCollisionInfo>& type);
+
+  private:
+    int BuildParticleLeaves(float dt, bool forceParticle);
+    int BuildEnemyLeaves(float dt);
+    int BuildPlayerLeaves(float dt);
+    int BuildSpecialLeaves();
+    int BuildGimmickLeaves(float dt);
+    int BuildOneCircleLeaves(float dt);
+    int BuildLaserLeaves(float dt);
+    Vector3 FloorPos(Vector3 world) const;
+    Rect CalcAABB(int first, int count) const;
+    void BuildTree(int leafNum);
+};
+
+}  // namespace Braxo::Play
