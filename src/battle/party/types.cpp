@@ -1,5 +1,8 @@
 #include "battle/party/types.h"
 
+#include "battle/party/player_info.h"
+#include "battle/party/player_man.h"
+
 namespace Braxo::Play {
 
 void registerPartyTypes() {}
