@@ -1,0 +1,27 @@
+// Mine (map gimmick 4): arms when it comes into view, senses the unit within a radius, shows an
+// alert, waits its fuse and explodes with a bullet pattern; the blast leaf hurts the unit.
+#pragma once
+
+#include "battle/gimmicks/gimmick_action_base.h"
+
+namespace Braxo::Play {
+
+class mbGimmickAction004 : public mbGimmickActionBase {
+    BRAXO_OBJECT(mbGimmickAction004, mbGimmickActionBase)
+  public:
+    float m_SensorRadius = 1;  // world units
+    float m_BombTimer = 0;     // seconds from trigger to blast
+    int m_BulletPatternIndex = 0;
+    int64_t m_BlastAttack = 0;  // read by the collision manager
+    bool m_Exploded = false;    // the blast has gone off
+
+    void SetParams(const std::vector<float>& vals) override;
+    void onStart() override;
+    void onUpdate() override;
+
+    Routine BombAction();
+
+    static void describe(Type<mbGimmickAction004>& type);
+};
+
+}  // namespace Braxo::Play

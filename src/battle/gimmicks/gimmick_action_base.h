@@ -1,0 +1,155 @@
+// The behaviour every map gimmick carries: the values the spawn manager and the stage data give it,
+// the obstacle flags the collision code reads, removal once it has left the screen, damage with its
+// HUD feedback and defeat rewards, a bullet-pattern routine, the chest services, and angle helpers.
+//
+// Hooks a behaviour overrides, all empty here:
+//   HitPlayer   the unit touched the gimmick (collision manager, or a physics contact of the unit)
+//   Damage      a party hit with its damage already worked out
+//   SetParams   the entry's float parameters, once, before the first frame
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/controller/player_action_base.h"
+#include "content/gm_enums.h"
+#include "core/sound/se_id.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Braxo {
+class Animator;
+class Camera;
+class Renderer;
+}  // namespace Braxo
+
+namespace Braxo::Play {
+
+class mbEntryMan;
+class mbMapEntry;
+class mbUIBar;
+class mbGenerate;
+class mbGimmickInfo;
+struct cEnemyGroup;
+
+class mbGimmickActionBase : public Component {
+    BRAXO_OBJECT(mbGimmickActionBase, Component)
+  public:
+    // Chest types, as the spawn manager numbers them.
+    static constexpr int CHEST_NONE = 0;
+    static constexpr int CHEST_SMALL = 1;
+    static constexpr int CHEST_LARGE = 2;
+    static constexpr int CHEST_COIN = 3;
+
+    static constexpr float HP_BAR_WAIT = 0.5f;   // seconds the HP bar stays after a hit
+    static constexpr float OVER_TIME = 1.0f;     // seconds off screen before removal
+    static constexpr float AVOID_ROT_STEP = 30;  // degrees between avoidance probes
+    static constexpr float AVOID_ROT_SPEED = 30;  // degrees a second of avoidance turning
+    static constexpr float NAVI_ROT_WAIT = 0.5f;
+    static constexpr float SENSOR_RADIUS = 0.5f;  // radius of the obstacle probe
+
+    Color m_DamageColor{1, 1, 1, 1};
+    float m_DamageFlashTime = 0.1f;
+    float m_DamageBlinkCycle = 0.05f;
+    Vector3 m_Velocity;  // world units a second; the collision leaves take it as the object's velocity
+    Ref<GameObject> m_StageObj;
+    Ref<mbMapEntry> m_MapEntry;
+    // The gimmick's renderers, watched for being drawn (the engine's culling keeps their visibility).
+    std::vector<Ref<Renderer>> m_WillRender;
+    float m_OutTime = 0;
+    bool m_ForceWillRender = false;
+    int64_t m_Life = 5;
+    int64_t m_Health = 500;
+    int m_BlockIndex = 0;
+    int m_SubIndex = 0;
+    GM::eElement m_Element = GM::eElement::None;
+    int64_t m_Attack = 1;
+    int64_t m_Score = 100;
+    int m_CoinNum = 0;
+    bool m_PlayerObstacle = false;
+    bool m_EnemyObstacle = false;
+    bool m_BulletObstacle = false;
+    int m_ActionTypeId = 0;
+    int m_TableIndex = 0;
+    Ref<mbUIBar> m_HPBar;
+    float m_HPBarCount = 0;
+    bool m_DirtyHP = false;
+    Ref<mbGenerate> m_Generate;
+    std::shared_ptr<void> m_Param;  // the entry table's gimmick record; the base does not read it
+    bool m_PlaySe = false;
+    Ref<Camera> m_c1;
+    Ref<mbEntryMan> m_Eman;
+    std::string m_LoopSe;  // an eSeId name looped while on screen; empty for none
+    int m_ChestType = CHEST_NONE;
+    std::vector<int> m_ChestIdx;
+    std::shared_ptr<std::vector<cEnemyGroup>> m_EnemyGroupList;
+    int m_OrbIdx = -1;
+    float m_Angle = 0;
+    bool m_LookAtPlayer = false;
+    float m_CenterAngle = 0;
+    float m_NaviRotDirection = 0;
+    float m_NaviRotWait = 0;
+    bool m_NaviDone = false;
+    Ref<mbGimmickInfo> m_GimmickInfo;
+    int m_CacheMap = -1;
+    int m_CacheTri = -1;
+    float m_Speed = 1;
+
+    virtual void HitPlayer(Ref<GameObject> obj);
+    virtual void Damage(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType);
+    virtual void SetParams(const std::vector<float>& vals);
+
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+    void CheckVisible();
+    void UpdateHPBar();
+    bool WillRender() const;
+    void SetElementColor();
+    void DamageSub(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType, Sys::eSeId damageSeId,
+                   Sys::eSeId deadSeId);
+    void Kill();
+    Routine LaunchAction(int patIndex, float offsetAngle);
+
+    // Chest services.
+    void ChestInit(int lotteryCount, bool isMimic);
+    void LotteryOrb(const std::vector<float>& param, int ofs);
+    Routine OpenChestAction(float scatterRange);
+
+    // Angles: 0 points down the screen (-z), 90 toward +x.
+    static float GetAngle(float deg) { return deg + 270; }
+    static Vector3 GetVelocity(float angle, float speed);
+    void SetAngle();
+    void AimAngle(float& target, float angle2, float maxAngle) const;
+    float AimToPlayer(float& target, float maxAngle) const;
+    bool CheckCollision(Vector3 pos) const;
+    void NaviUpdate(bool ignoreMap, bool forceMove);
+
+    // The battle frame time: 0 while the HUD's time stop is on.
+    static float BattleDeltaTime();
+    // Moves the gimmick with the map: m_Velocity is the negated scroll speed; returns the time used.
+    float DriftWithMap();
+    // The first animator among the children, or none.
+    Ref<Animator> FirstAnimator() const;
+
+    static void describe(Type<mbGimmickActionBase>& type);
+
+  protected:
+    // The first-frame set-up every behaviour runs before its own.
+    void BaseStart();
+    // The per-frame step of a gimmick without its own: HP bar and removal.
+    void BaseUpdate();
+    // Plays the trigger-play particle burst of the template for 0.1 s.
+    Routine HitAction();
+
+  private:
+    Routine ShadowAction();
+    Routine ChainBreakAction(Ref<Animator> chain, Ref<Animator> box);
+    void StartDamageFlash();
+    void PayDefeat(int64_t val, int updown, int playIdx, eAttackType attackType);
+};
+
+}  // namespace Braxo::Play
