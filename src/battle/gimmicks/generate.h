@@ -32,8 +32,8 @@ class mbGenerate : public Component {
     std::vector<int32_t> m_Pattern = std::vector<int32_t>(PAT_NUM, 0);
     Vector3 m_Size{1, 1, 1};  // cell width, part height, cell depth
     Vector3 m_Offset;
-    int32_t m_CountCheck = 0;     // entries written to m_Centers
-    std::vector<Vector3> m_Centers;  // in the object's local space
+    int32_t m_CountCheck = 0;           // entries written to m_Centers
+    std::vector<Vector3> m_Centers;     // in the object's local space
     std::vector<int32_t> m_PartsTable;  // 16 rows of (slot, yaw, cap, cap yaw) by neighbour code
     bool m_GenMesh = false;
     bool m_UseNormal = true;

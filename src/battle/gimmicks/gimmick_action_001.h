@@ -6,7 +6,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction001 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction001, mbGimmickActionBase)
   public:

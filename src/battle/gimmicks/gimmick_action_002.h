@@ -5,7 +5,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction002 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction002, mbGimmickActionBase)
   public:

@@ -7,7 +7,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction003 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction003, mbGimmickActionBase)
   public:

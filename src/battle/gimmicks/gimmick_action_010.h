@@ -24,10 +24,10 @@ class mbGimmickAction010 : public mbGimmickActionBase {
     // What tells the two circles apart.
     struct Rules {
         float radius;
-        float unseenLimit;           // seconds unseen before the circle stops acting
-        bool unseenHeldByTimeStop;   // the unseen clock stands still during a time stop
-        bool sensorHeldByTimeStop;   // the sensor pauses during a time stop
-        bool counteredBySpec;        // a unit with the counter spec is not affected
+        float unseenLimit;          // seconds unseen before the circle stops acting
+        bool unseenHeldByTimeStop;  // the unseen clock stands still during a time stop
+        bool sensorHeldByTimeStop;  // the sensor pauses during a time stop
+        bool counteredBySpec;       // a unit with the counter spec is not affected
         bool speedUp;
     };
     virtual Rules CircleRules() const;

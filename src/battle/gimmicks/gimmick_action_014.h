@@ -5,7 +5,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction014 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction014, mbGimmickActionBase)
   public:

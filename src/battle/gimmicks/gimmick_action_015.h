@@ -5,7 +5,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction015 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction015, mbGimmickActionBase)
   public:

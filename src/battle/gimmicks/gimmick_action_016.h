@@ -5,7 +5,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction016 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction016, mbGimmickActionBase)
   public:

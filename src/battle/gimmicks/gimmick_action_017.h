@@ -5,7 +5,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction017 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction017, mbGimmickActionBase)
   public:

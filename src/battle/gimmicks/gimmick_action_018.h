@@ -5,7 +5,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction018 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction018, mbGimmickActionBase)
   public:

@@ -5,7 +5,6 @@
 
 namespace Braxo::Play {
 
-
 class mbGimmickAction020 : public mbGimmickActionBase {
     BRAXO_OBJECT(mbGimmickAction020, mbGimmickActionBase)
   public:

@@ -43,9 +43,9 @@ class mbGimmickActionBase : public Component {
     static constexpr int CHEST_LARGE = 2;
     static constexpr int CHEST_COIN = 3;
 
-    static constexpr float HP_BAR_WAIT = 0.5f;   // seconds the HP bar stays after a hit
-    static constexpr float OVER_TIME = 1.0f;     // seconds off screen before removal
-    static constexpr float AVOID_ROT_STEP = 30;  // degrees between avoidance probes
+    static constexpr float HP_BAR_WAIT = 0.5f;    // seconds the HP bar stays after a hit
+    static constexpr float OVER_TIME = 1.0f;      // seconds off screen before removal
+    static constexpr float AVOID_ROT_STEP = 30;   // degrees between avoidance probes
     static constexpr float AVOID_ROT_SPEED = 30;  // degrees a second of avoidance turning
     static constexpr float NAVI_ROT_WAIT = 0.5f;
     static constexpr float SENSOR_RADIUS = 0.5f;  // radius of the obstacle probe
@@ -109,8 +109,8 @@ class mbGimmickActionBase : public Component {
     void UpdateHPBar();
     bool WillRender() const;
     void SetElementColor();
-    void DamageSub(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType, Sys::eSeId damageSeId,
-                   Sys::eSeId deadSeId);
+    void DamageSub(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType,
+                   Sys::eSeId damageSeId, Sys::eSeId deadSeId);
     void Kill();
     Routine LaunchAction(int patIndex, float offsetAngle);
 

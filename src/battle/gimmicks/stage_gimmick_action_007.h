@@ -1,4 +1,5 @@
-// Weapon weakening (stage gimmick 7): the party's shots are weaker; it only raises m_WeaponWeakening, which other parts read.
+// Weapon weakening (stage gimmick 7): the party's shots are weaker; it only raises m_WeaponWeakening, which
+// other parts read.
 #pragma once
 
 #include "battle/gimmicks/stage_gimmick_action_base.h"

@@ -1,4 +1,5 @@
-// Item transparency (stage gimmick 8): dropped items cannot be seen; it only raises m_ItemTransparency, which other parts read.
+// Item transparency (stage gimmick 8): dropped items cannot be seen; it only raises m_ItemTransparency, which
+// other parts read.
 #pragma once
 
 #include "battle/gimmicks/stage_gimmick_action_base.h"

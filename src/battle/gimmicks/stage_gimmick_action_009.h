@@ -1,4 +1,5 @@
-// Faster time count (stage gimmick 9): the stage timer runs at double speed; it only raises m_TimeCounterFaster, which other parts read.
+// Faster time count (stage gimmick 9): the stage timer runs at double speed; it only raises
+// m_TimeCounterFaster, which other parts read.
 #pragma once
 
 #include "battle/gimmicks/stage_gimmick_action_base.h"

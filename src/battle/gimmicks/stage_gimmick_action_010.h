@@ -1,4 +1,5 @@
-// Sealed action skill (stage gimmick 10): no action skill can be used; it only raises m_ActionSkillSealed, which other parts read.
+// Sealed action skill (stage gimmick 10): no action skill can be used; it only raises m_ActionSkillSealed,
+// which other parts read.
 #pragma once
 
 #include "battle/gimmicks/stage_gimmick_action_base.h"

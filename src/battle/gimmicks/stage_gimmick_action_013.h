@@ -1,4 +1,5 @@
-// Sealed shots (stage gimmick 13): the unit fires no shots; it only raises m_ShotSealed, which other parts read.
+// Sealed shots (stage gimmick 13): the unit fires no shots; it only raises m_ShotSealed, which other parts
+// read.
 #pragma once
 
 #include "battle/gimmicks/stage_gimmick_action_base.h"
