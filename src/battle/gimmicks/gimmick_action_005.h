@@ -4,9 +4,6 @@
 
 #include "battle/gimmicks/gimmick_action_base.h"
 
-namespace Braxo {
-class Transform;
-}
 namespace Braxo::Play {
 
 class mbGimmickAction005 : public mbGimmickActionBase {
@@ -23,8 +20,8 @@ class mbGimmickAction005 : public mbGimmickActionBase {
     float m_RecoveryTime = 2;
     int m_BulletPatternIndex = 0;
     bool m_Hit = false;
-    Ref<Transform> m_ControlTrans;
-    Ref<Transform> m_SensorTrans;
+    Ref<GameObject> m_ControlTrans;
+    Ref<GameObject> m_SensorTrans;
     Ref<Camera> m_c1;
     bool m_SensorOk = false;
 

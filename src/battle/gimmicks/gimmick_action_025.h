@@ -4,9 +4,6 @@
 
 #include "battle/gimmicks/gimmick_action_base.h"
 
-namespace Braxo {
-class Transform;
-}
 namespace Braxo::Play {
 
 class mbGimmickAction025 : public mbGimmickActionBase {
@@ -17,13 +14,13 @@ class mbGimmickAction025 : public mbGimmickActionBase {
     bool m_WarpOut = false;  // the unit has just arrived here
     float m_WarpOutCount = 0;
     bool m_PairActive = false;
-    Ref<Transform> m_NextPoint;
+    Ref<GameObject> m_NextPoint;
 
     void SetParams(const std::vector<float>& vals) override;
     void onStart() override;
     void onUpdate() override;
 
-    Ref<Transform> GetNextPoint() const;
+    Ref<GameObject> GetNextPoint() const;
     Routine WarpAction();
     Routine MoveAction();
 
