@@ -1,7 +1,15 @@
 #include "battle/bullets/types.h"
 
+#include "battle/bullets/bullet_data.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/bullets/launch_position.h"
+
 namespace Braxo::Play {
 
-void registerBulletTypes() {}
+void registerBulletTypes() {
+    registerType<mbBulletMan>();
+    registerType<mbBulletData>();
+    registerType<mbLaunchPosition>();
+}
 
 }  // namespace Braxo::Play
