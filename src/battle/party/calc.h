@@ -204,6 +204,12 @@ class cCalc {
     static bool CalcLineCross(Vector3 va, Vector3 vb, Vector3 vc, Vector3 vd, float& r, float& s);
     static Vector2 GetClosestLinePoint(Vector2 a0, Vector2 a1, Vector2 b0);
     static Vector3 GetClosestLinePoint(Vector3 a0, Vector3 a1, Vector3 b0);
+
+  private:
+    // Entry `level` of the Nightwalker table's stab-shot kinds, clamped into the table.
+    static int NightwalkerStabEntry(int level);
+    // Fills the visible and inner floor outlines from a camera.
+    static void ComputeOutlines(const Camera& camera);
 };
 
 }  // namespace Braxo::Play
