@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/controller/player_action_base.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -30,7 +31,6 @@ enum class eEventItem;
 namespace Braxo::Play {
 
 enum class eCollisionLayer : int32_t;
-enum class eAttackType : int32_t;
 class mbPlayerMan;
 class mbEntryMan;
 class mbUICombo;
