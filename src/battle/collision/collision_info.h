@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/bullets/bullet_records.h"
 #include "battle/collision/info.h"
 #include "engine/scene/component.h"
 
@@ -19,18 +20,6 @@ class SphereCollider;
 namespace Braxo::Play {
 
 class mbBulletBase;
-
-// One circle: a world position (y is carried along; the tests use x and z) and a radius.
-class cBulletCollider {
-  public:
-    cBulletCollider() = default;
-    explicit cBulletCollider(Vector3 pos, float radius = 1) : m_Pos(pos), m_Radius(radius) {}
-
-    Vector3 m_Pos;
-    float m_Radius = 1;
-
-    static void describe(Type<cBulletCollider>& type);
-};
 
 struct cCollisionLeaf {
     int32_t m_ObjIdx = 0;   // instance id of the bullet container or of the child object

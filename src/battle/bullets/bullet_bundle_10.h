@@ -1,0 +1,34 @@
+// Straight-flying bullets with muzzle-flare objects in the colour of the element of the unit on the
+// field. The container ages, blinks, ends and removes its bullets, and removes itself as soon as the
+// unit on the field is not the one at roster index 1.
+#pragma once
+
+#include "battle/bullets/bullet_base.h"
+
+namespace Braxo::Play {
+
+class mbPlayerActionBase;
+
+class mbBulletBundle10 final : public mbBulletBase {
+    BRAXO_OBJECT(mbBulletBundle10, mbBulletBase)
+  public:
+    static constexpr float OUT_VAL_X_MINUS = -20;
+    static constexpr float OUT_VAL_X_PLUS = 20;
+    static constexpr float OUT_VAL_Z_PLUS = 26;
+    static constexpr float OUT_VAL_Z_MINUS = -20;
+
+    bool m_Initilized = false;
+    std::vector<Ref<GameObject>> m_MuzzleFlareObj;
+    Ref<GameObject> m_Transform;  // the container's own object
+    Ref<mbPlayerActionBase> m_Pab;
+
+    void onStart() override;
+    void onUpdate() override;
+
+    static void describe(Type<mbBulletBundle10>& type);
+
+  private:
+    Routine InitAction();
+};
+
+}  // namespace Braxo::Play
