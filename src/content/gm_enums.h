@@ -2975,7 +2975,7 @@ BRAXO_ENUM(eGetCoinState, None)
 enum class eDayOfWeek { None = 0, Mon = 1, Tue = 2, Wed = 3, Thu = 4, Fri = 5, Sat = 6, Sun = 7 };
 BRAXO_ENUM(eDayOfWeek, None, Mon, Tue, Wed, Thu, Fri, Sat, Sun)
 
-enum class eTutorialType {
+enum class eTutorialType : int32_t {
     FirstPlay = 0,
     FirstBoss = 1,
     FirstGameOver = 2,

@@ -5,47 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "content/gm_enums.h"
 #include "core/debug_setting.h"
 #include "engine/reflect/type.h"
 #include "server/request_param_base.h"
 
 namespace Braxo::Network {
 
-// The tutorial steps: bit numbers of the tutorial flags.
-enum class eTutorialType : int32_t {
-    FirstPlay = 0,
-    FirstBoss = 1,
-    FirstGameOver = 2,
-    FirstResult = 3,
-    HomeFirst = 4,
-    QuestSelectFirst = 5,
-    UnitFirst = 6,
-    PartyFormationFirst = 7,
-    UnitDetailFirst = 8,
-    RarityUpFirst = 9,
-    GemShpFirst = 10,
-    ItemShopFirst = 11,
-    GachaFirst = 12,
-    AdvQuestFirst = 13,
-    DairyQuestFirst = 14,
-    GuerrillaQuestFirst = 15,
-    LayerQuestFirst = 16,
-    UnitQuestFirst = 17,
-    PointQuestFirst = 18,
-    TimeQuestFirst = 19,
-    ScoreQuestFirst = 20,
-    ExpComposeFirst = 21,
-    SkillComposeFirst = 22,
-    SlotExpandFirst = 23,
-    RuneComposeFirst = 24,
-    EquipWorkshopFirst = 25,
-    GetPointQuestFirst = 26,
-};
-BRAXO_ENUM(eTutorialType, FirstPlay, FirstBoss, FirstGameOver, FirstResult, HomeFirst, QuestSelectFirst,
-           UnitFirst, PartyFormationFirst, UnitDetailFirst, RarityUpFirst, GemShpFirst, ItemShopFirst,
-           GachaFirst, AdvQuestFirst, DairyQuestFirst, GuerrillaQuestFirst, LayerQuestFirst, UnitQuestFirst,
-           PointQuestFirst, TimeQuestFirst, ScoreQuestFirst, ExpComposeFirst, SkillComposeFirst,
-           SlotExpandFirst, RuneComposeFirst, EquipWorkshopFirst, GetPointQuestFirst)
+// The tutorial steps, whose numbers are the bits of the tutorial flags.
+using GM::eTutorialType;
 
 // The device description: sent with sign-in and device actions, and the reply of the device action.
 struct cSystemInfo : cRequestParamBase {

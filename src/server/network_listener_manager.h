@@ -53,7 +53,6 @@ class IAddSocialShareCompleteRewardListener;
 class iCheckLaunchListener;
 class iUpdateTutorialStateListener;
 class iGetTutorialStateListener;
-enum class eTutorialType : int32_t;
 // Group 18, purchase.
 class iPurchaseInfoListener;
 class iGetPurchaseLimitListener;
@@ -171,9 +170,12 @@ enum class eItemCategory;
 enum class eGachaCost;
 enum class eDifficulty;
 enum class eChallengeId;
+enum class eTutorialType : int32_t;
 }  // namespace Braxo::GM
 
 namespace Braxo::Network {
+
+using GM::eTutorialType;
 
 class cNetworkListenerManager {
   public:
