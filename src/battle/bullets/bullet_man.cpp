@@ -80,6 +80,38 @@ std::string mbBulletMan::KindPath(int kind) {
     return {};
 }
 
+int mbBulletMan::GetItemIdx(int idx) {
+    if (idx < COIN_ID2) return -1;
+    switch (idx) {
+        case COIN_ID2:
+            return 5;
+        case COIN_ID:
+            return 0;
+        case LIFE_ORB_ID:
+            return 1;
+        case POWER_ORB_ID:
+            return 2;
+        case BERSERK_ORB_ID:
+            return 6;
+        case VANISH_ORB_ID:
+            return 7;
+        case BOMB_ORB_ID:
+            return 8;
+        case TIME_STOP_ORB_ID:
+            return 9;
+        case CRYSTAL1_ID:
+            return 10;
+        case CRYSTAL2_ID:
+            return 11;
+        case CRYSTAL3_ID:
+            return 12;
+        case BIG_COIN_ID:
+            return 13;
+        default:
+            return idx - 18;
+    }
+}
+
 void mbBulletMan::DoOneGroup(bool one) {
     if (!one) {
         m_SerialNo = (m_SerialNo + 0xFFu) & ~0xFFu;

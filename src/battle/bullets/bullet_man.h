@@ -206,6 +206,9 @@ class mbBulletMan final : public Component {
 
     // The merge of the ten source tables and the reserve entries.
     void AddBulletLaunchBase();
+    // The merge itself, over the stage's table and the nine party tables in merge order; a missing
+    // source takes the failure path. Starts no clock.
+    void MergeTables(std::span<const mbBulletData* const> sources);
 
     // Launching a volley, particle form: every position into one pooled container.
     Ref<GameObject> LaunchBullets(float& aimToPlayerAngle, bool aimToPlayerFirst, const GameObject* parentObj,
