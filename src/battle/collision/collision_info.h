@@ -96,6 +96,8 @@ class mbCollisionInfo final : public Component {
 
     // The tree over leaf indices m_LeafIndex[leafIndex .. leafIndex + numObj - 1], rooted at nodeIndex.
     void MakeBVTree(int nodeIndex, int leafIndex, int numObj);
+    // The layer rectangle and the tree over the first leafNum leaves of the table.
+    void BuildTree(int leafNum);
     bool HasTree() const { return m_NodeIndex > 0; }
 
     static void describe(Type<mbCollisionInfo>& type);
@@ -110,7 +112,7 @@ class mbCollisionInfo final : public Component {
     int BuildLaserLeaves(float dt);
     Vector3 FloorPos(Vector3 world) const;
     Rect CalcAABB(int first, int count) const;
-    void BuildTree(int leafNum);
+    void BuildNodes(int leafNum);
 };
 
 }  // namespace Braxo::Play

@@ -318,10 +318,7 @@ class mbCollisionMan final : public Component {
     void HitSaw(const cHitInfo& hit, GameObject& attacker, GameObject& targetLayer);
     bool StartWalk(GameObject* layer1, GameObject* layer2);
 
-    struct NodePair {
-        int32_t a, b;
-    };
-    std::vector<NodePair> m_WalkStack;
+    std::vector<std::pair<int32_t, int32_t>> m_WalkStack;
     std::vector<Vector3> m_CoinPoints;
 };
 

@@ -1,0 +1,232 @@
+#include "battle/collision/collision_info.h"
+
+#include "battle/collision/collider_event.h"
+#include "battle/collision/leaf_shapes.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+
+void cBulletCollider::describe(Type<cBulletCollider>& type) {
+    type.field("m_Pos", &cBulletCollider::m_Pos);
+    type.field("m_Radius", &cBulletCollider::m_Radius);
+}
+
+void mbCollisionInfo::describe(Type<mbCollisionInfo>& type) {
+    type.field("m_DeepDebugDisp", &mbCollisionInfo::m_DeepDebugDisp);
+    type.field("m_DebugDisp", &mbCollisionInfo::m_DebugDisp);
+    type.field("m_TreeDisp", &mbCollisionInfo::m_TreeDisp);
+    type.field("m_CollisionLayer", &mbCollisionInfo::m_CollisionLayer);
+}
+
+void mbCollisionInfo::onStart() {
+    m_IsBulletBase = isParticleLayer(m_CollisionLayer);
+    m_c1 = battleCamera();
+}
+
+void mbCollisionInfo::onUpdate() {
+    m_ChildCount = static_cast<int>(transform().childCount());
+    if (m_ChildCount == 0) {
+        m_LeafNum = 0;
+        return;
+    }
+    CheckCollisionInfo(false);
+}
+
+Vector3 mbCollisionInfo::FloorPos(Vector3 world) const { return projectToFloor(m_c1.get(), world); }
+
+void mbCollisionInfo::CheckCollisionInfo(bool forceParticle) {
+    m_ChildCount = static_cast<int>(transform().childCount());
+    const float dt = gameTime().deltaTime();
+    if (!m_c1) m_c1 = battleCamera();
+    int leaves = 0;
+    switch (m_CollisionLayer) {
+        case eCollisionLayer::ENEMY_BULLET:
+        case eCollisionLayer::BREAKABLE_BULLET:
+        case eCollisionLayer::PLAYER_BULLET:
+        case eCollisionLayer::ITEM:
+        case eCollisionLayer::SHOCK_CHAIN:
+        case eCollisionLayer::OGRE:
+        case eCollisionLayer::PAIR_ANNIHILATION:
+            leaves = BuildParticleLeaves(dt, forceParticle);
+            break;
+        case eCollisionLayer::ENEMY:
+            leaves = BuildEnemyLeaves(dt);
+            break;
+        case eCollisionLayer::PLAYER:
+            leaves = BuildPlayerLeaves(dt);
+            break;
+        case eCollisionLayer::PLAYER_SPECIAL:
+        case eCollisionLayer::PLAYER_AREA:
+        case eCollisionLayer::DESTROY_ENEMY_BULLET:
+        case eCollisionLayer::KASLI_CHOICE:
+        case eCollisionLayer::BARRAGE_GUARD:
+            leaves = BuildSpecialLeaves();
+            break;
+        case eCollisionLayer::MAP_GIMMICK:
+        case eCollisionLayer::DAMAGE_OBSTACLE:
+        case eCollisionLayer::DAMAGE_FLOOR:
+        case eCollisionLayer::TOMB_STONE:
+        case eCollisionLayer::BURNING_FIRE:
+            leaves = BuildGimmickLeaves(dt);
+            break;
+        case eCollisionLayer::MONSTER_GIMMICK:
+        case eCollisionLayer::PAIN_TRAIL:
+        case eCollisionLayer::ENERGY_EXPLOSION:
+        case eCollisionLayer::ROTATING_SAW:
+            leaves = BuildOneCircleLeaves(dt);
+            break;
+        case eCollisionLayer::ENEMY_LASER:
+        case eCollisionLayer::PLAYER_LASER:
+        case eCollisionLayer::PLAYER_SHIELD:
+        case eCollisionLayer::PLAYER_LASER2:
+            leaves = BuildLaserLeaves(dt);
+            break;
+        default:
+            leaves = 0;
+            break;
+    }
+    // An empty layer keeps its old tree and rectangle; callers look at m_LeafNum first.
+    m_LeafNum = leaves;
+    if (leaves >= 1) BuildTree(leaves);
+}
+
+void mbCollisionInfo::BuildTree(int leaves) {
+    m_LeafNum = leaves;
+    float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
+    for (int i = 0; i < leaves; ++i) {
+        const Rect& r = m_CollisionLeaf[static_cast<size_t>(i)].m_AABB;
+        xmin = std::min(xmin, r.x);
+        zmin = std::min(zmin, r.y);
+        xmax = std::max(xmax, r.x + r.width);
+        zmax = std::max(zmax, r.y + r.height);
+    }
+    m_AABB = Rect::minMax(xmin, zmin, xmax, zmax);
+    BuildNodes(leaves);
+}
+
+void mbCollisionInfo::ClearLeaf(int sum, int colliderNum) {
+    if (static_cast<int>(m_CollisionLeaf.size()) >= sum) return;
+    // Grown, never replaced: the old leaves keep their circle lists.
+    const size_t old = m_CollisionLeaf.size();
+    m_CollisionLeaf.resize(static_cast<size_t>(sum));
+    for (size_t i = old; i < m_CollisionLeaf.size(); ++i) {
+        cCollisionLeaf& leaf = m_CollisionLeaf[i];
+        leaf.m_Collider.assign(static_cast<size_t>(std::max(colliderNum, 1)), cBulletCollider());
+        leaf.m_ColliderNum = 0;
+        leaf.m_ColliderType = COLLIDER_TYPE_SPHERE;
+        leaf.m_AABB = Rect();
+    }
+}
+
+bool mbCollisionInfo::IsColliderEnebled(const GameObject& t1) {
+    for (const auto& collider : t1.getComponentsInChildren<Collider>(false))
+        if (collider && collider->enabled()) return true;
+    return false;
+}
+
+Ref<SphereCollider> mbCollisionInfo::GetSphereColliderForPlayer(const GameObject& t1, bool checkEnable) {
+    for (const auto& sphere : t1.getComponentsInChildren<SphereCollider>(false)) {
+        if (!sphere) continue;
+        const GameObject& host = sphere->gameObject();
+        if (host.getComponent<mbColliderEvent>() || isLaunchCollider(host)) continue;
+        if (checkEnable && !sphere->enabled()) continue;
+        return sphere;
+    }
+    return {};
+}
+
+void mbCollisionInfo::BuildNodes(int leafNum) {
+    if (static_cast<int>(m_LeafIndex.size()) < leafNum) m_LeafIndex.resize(static_cast<size_t>(leafNum));
+    for (int i = 0; i < leafNum; ++i) m_LeafIndex[static_cast<size_t>(i)] = i;
+    m_NodeNum = leafNum + std::max(leafNum - 1, 1);
+    if (static_cast<int>(m_Nodes.size()) < m_NodeNum) m_Nodes.assign(static_cast<size_t>(m_NodeNum), cCollisionNode());
+    m_NodeIndex = 1;
+    MakeBVTree(0, 0, leafNum);
+}
+
+Rect mbCollisionInfo::CalcAABB(int first, int count) const {
+    float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
+    for (int i = first; i < first + count; ++i) {
+        const Rect& r = m_CollisionLeaf[static_cast<size_t>(m_LeafIndex[static_cast<size_t>(i)])].m_AABB;
+        xmin = std::min(xmin, r.x);
+        zmin = std::min(zmin, r.y);
+        xmax = std::max(xmax, r.x + r.width);
+        zmax = std::max(zmax, r.y + r.height);
+    }
+    return Rect::minMax(xmin, zmin, xmax, zmax);
+}
+
+void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
+    if (numObj < 1) return;
+    if (static_cast<int>(m_StackBuff.size()) < 3 * numObj) m_StackBuff.resize(static_cast<size_t>(3 * numObj));
+    int top = 0;
+    int node = nodeIndex, first = leafIndex, count = numObj;
+    for (;;) {
+        cCollisionNode& n = m_Nodes[static_cast<size_t>(node)];
+        n.m_AABB = CalcAABB(first, count);
+        if (count < MIN_OBJECTS_PER_LEAF + 1) {
+            n.m_Type = cCollisionNode::eType::LEAF;
+            n.m_Num = count;
+            n.m_Idx = first;
+        } else {
+            n.m_Type = cCollisionNode::eType::NODE;
+            const bool splitX = n.m_AABB.width > n.m_AABB.height;
+            if (static_cast<int>(m_Iv.size()) < count) m_Iv.resize(static_cast<size_t>(count));
+            float vmin = BIG_VAL, vmax = -BIG_VAL;
+            int imin = 0, imax = 0;
+            for (int i = 0; i < count; ++i) {
+                const int leaf = m_LeafIndex[static_cast<size_t>(first + i)];
+                const Rect& r = m_CollisionLeaf[static_cast<size_t>(leaf)].m_AABB;
+                const float v = splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f;
+                m_Iv[static_cast<size_t>(i)] = {leaf, v};
+                if (v < vmin) {
+                    vmin = v;
+                    imin = i;
+                }
+                if (v > vmax) {
+                    vmax = v;
+                    imax = i;
+                }
+            }
+            int split = 1;
+            if (count == 2) {
+                if (imin != imax) {
+                    m_LeafIndex[static_cast<size_t>(first)] = m_Iv[static_cast<size_t>(imin)].index;
+                    m_LeafIndex[static_cast<size_t>(first + 1)] = m_Iv[static_cast<size_t>(imax)].index;
+                }
+            } else {
+                const float mid = (vmin + vmax) * 0.5f;
+                int front = first, back = first + count - 1;
+                for (int i = 0; i < count; ++i) {
+                    const IndexValue& iv = m_Iv[static_cast<size_t>(i)];
+                    if (iv.value < mid)
+                        m_LeafIndex[static_cast<size_t>(front++)] = iv.index;
+                    else
+                        m_LeafIndex[static_cast<size_t>(back--)] = iv.index;
+                }
+                split = front - first;
+                if (split == 0 || split == count - 1) split = count / 2;
+            }
+            const int left = m_NodeIndex++;
+            const int right = m_NodeIndex++;
+            n.m_LeftIdx = left;
+            n.m_RightIdx = right;
+            auto push = [&](int a, int b, int c) {
+                if (top + 3 > static_cast<int>(m_StackBuff.size())) m_StackBuff.resize(m_StackBuff.size() * 2 + 3);
+                m_StackBuff[static_cast<size_t>(top++)] = a;
+                m_StackBuff[static_cast<size_t>(top++)] = b;
+                m_StackBuff[static_cast<size_t>(top++)] = c;
+            };
+            push(left, first, split);
+            push(right, first + split, count - split);
+        }
+        if (top == 0) break;
+        count = m_StackBuff[static_cast<size_t>(--top)];
+        first = m_StackBuff[static_cast<size_t>(--top)];
+        node = m_StackBuff[static_cast<size_t>(--top)];
+    }
+}
+
+}  // namespace Braxo::Play

@@ -1,0 +1,265 @@
+// The pair tests: two layers' trees walked together with an explicit stack, and the exact test of
+// two leaves that gives a time of impact within the frame and a contact point.
+#include "battle/collision/collision_man.h"
+#include "battle/party/calc.h"
+
+namespace Braxo::Play {
+
+namespace {
+
+using NodeType = cCollisionNode::eType;
+
+Vector3 lerp3(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+
+// A point at parameter w along a moving capsule taken at time u, and its motion over the frame.
+Vector3 movingPoint(const std::vector<cBulletCollider>& c, size_t base, float u, float w) {
+    return lerp3(lerp3(c[base].m_Pos, c[base + 2].m_Pos, u), lerp3(c[base + 1].m_Pos, c[base + 3].m_Pos, u), w);
+}
+Vector3 movingPointMotion(const std::vector<cBulletCollider>& c, size_t base, float w) {
+    return lerp3(c[base + 2].m_Pos, c[base + 3].m_Pos, w) - lerp3(c[base].m_Pos, c[base + 1].m_Pos, w);
+}
+
+size_t circlesPerShape(int type) {
+    return type == mbCollisionInfo::COLLIDER_TYPE_SPHERE ? 1 : type == mbCollisionInfo::COLLIDER_TYPE_CAPSULE ? 2 : 4;
+}
+
+}  // namespace
+
+bool mbCollisionMan::StartWalk(GameObject* layer1, GameObject* layer2) {
+    m_ci1 = layer1 ? layer1->getComponent<mbCollisionInfo>().get() : nullptr;
+    m_ci2 = layer2 ? layer2->getComponent<mbCollisionInfo>().get() : nullptr;
+    if (!m_ci1 || !m_ci2 || !m_ci1->HasTree() || !m_ci2->HasTree()) return false;
+    return m_ci1->m_AABB.overlaps(m_ci2->m_AABB);
+}
+
+void mbCollisionMan::CheckCollisionSub(GameObject* layer1, GameObject* layer2) {
+    if (StartWalk(layer1, layer2)) BVHCollision(0, 0);
+}
+
+void mbCollisionMan::CheckCollisionSub2(GameObject* layer1, GameObject* layer2) {
+    if (StartWalk(layer1, layer2)) BVHCollision2(0, 0);
+}
+
+bool mbCollisionMan::CheckCollisionSimple(GameObject* layer1, GameObject* layer2) {
+    return StartWalk(layer1, layer2) && BVHCollisionSimple(0, 0);
+}
+
+int mbCollisionMan::CountCollisionSimple(GameObject* layer1, GameObject* layer2) {
+    return StartWalk(layer1, layer2) ? BVHCollisionCount(0, 0) : 0;
+}
+
+void mbCollisionMan::SetHitInfo(float t, eCollisionLayer layer1, int leaf1, eCollisionLayer layer2, int leaf2,
+                                Vector3 pos) {
+    m_HitArray.emplace_back(t, layer1, leaf1, layer2, leaf2, pos);
+    m_ci1->m_CollisionLeaf[static_cast<size_t>(leaf1)].m_Hits++;
+    m_ci2->m_CollisionLeaf[static_cast<size_t>(leaf2)].m_Hits++;
+}
+
+// mode 0: timed hits; 1: contact-only hits; 2: stop at the first contact; 3: count contacts.
+namespace {
+template <class OnContact>
+int walkTrees(mbCollisionMan& man, std::vector<std::pair<int32_t, int32_t>>& stack, int node1, int node2,
+              int flags, OnContact&& onContact) {
+    mbCollisionInfo& a = *man.m_ci1;
+    mbCollisionInfo& b = *man.m_ci2;
+    stack.clear();
+    int contacts = 0;
+    std::pair<int32_t, int32_t> current{node1, node2};
+    for (;;) {
+        const cCollisionNode& n1 = a.m_Nodes[static_cast<size_t>(current.first)];
+        const cCollisionNode& n2 = b.m_Nodes[static_cast<size_t>(current.second)];
+        man.m_AABBTestCount++;
+        bool descended = false;
+        if (n1.m_AABB.overlaps(n2.m_AABB)) {
+            if (n1.m_Type == NodeType::NODE || n2.m_Type == NodeType::NODE) {
+                bool first;
+                if (n2.m_Type == NodeType::LEAF)
+                    first = true;
+                else if (n1.m_Type == NodeType::LEAF)
+                    first = false;
+                else
+                    first = n1.m_AABB.width > n2.m_AABB.width || n1.m_AABB.height > n2.m_AABB.height;
+                if (first) {
+                    stack.emplace_back(n1.m_RightIdx, current.second);
+                    current = {n1.m_LeftIdx, current.second};
+                } else {
+                    stack.emplace_back(current.first, n2.m_RightIdx);
+                    current = {current.first, n2.m_LeftIdx};
+                }
+                descended = true;
+            } else {
+                for (int i = 0; i < n1.m_Num; ++i) {
+                    const int l1 = a.m_LeafIndex[static_cast<size_t>(n1.m_Idx + i)];
+                    const cCollisionLeaf& leaf1 = a.m_CollisionLeaf[static_cast<size_t>(l1)];
+                    for (int j = 0; j < n2.m_Num; ++j) {
+                        const int l2 = b.m_LeafIndex[static_cast<size_t>(n2.m_Idx + j)];
+                        const cCollisionLeaf& leaf2 = b.m_CollisionLeaf[static_cast<size_t>(l2)];
+                        man.m_AABBTestCount++;
+                        if (!leaf1.m_AABB.overlaps(leaf2.m_AABB)) continue;
+                        man.m_TestCount++;
+                        float t = 0;
+                        Vector3 pos;
+                        if (!man.TestLeaves(leaf1, leaf2, t, pos, flags)) continue;
+                        ++contacts;
+                        if (!onContact(t, l1, l2, pos)) return contacts;
+                    }
+                }
+            }
+        }
+        if (descended) continue;
+        if (stack.empty()) break;
+        current = stack.back();
+        stack.pop_back();
+    }
+    return contacts;
+}
+}  // namespace
+
+void mbCollisionMan::BVHCollision(int node1, int node2) {
+    const eCollisionLayer l1 = m_ci1->m_CollisionLayer, l2 = m_ci2->m_CollisionLayer;
+    walkTrees(*this, m_WalkStack, node1, node2, 0, [&](float t, int a, int b, Vector3 pos) {
+        if (t < 1) SetHitInfo(t, l1, a, l2, b, pos);
+        return true;
+    });
+}
+
+void mbCollisionMan::BVHCollision2(int node1, int node2) {
+    const eCollisionLayer l1 = m_ci1->m_CollisionLayer, l2 = m_ci2->m_CollisionLayer;
+    walkTrees(*this, m_WalkStack, node1, node2, 3, [&](float, int a, int b, Vector3) {
+        SetHitInfo(0, l1, a, l2, b);
+        return true;
+    });
+}
+
+bool mbCollisionMan::BVHCollisionSimple(int node1, int node2) {
+    bool found = false;
+    walkTrees(*this, m_WalkStack, node1, node2, 3, [&](float, int a, int, Vector3) {
+        m_ci1->m_CollisionLeaf[static_cast<size_t>(a)].m_Hits++;
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+int mbCollisionMan::BVHCollisionCount(int node1, int node2) {
+    return walkTrees(*this, m_WalkStack, node1, node2, 3, [&](float, int a, int, Vector3) {
+        m_ci1->m_CollisionLeaf[static_cast<size_t>(a)].m_Hits++;
+        return true;
+    });
+}
+
+bool mbCollisionMan::TestLeaves(const cCollisionLeaf& leafA, const cCollisionLeaf& leafB, float& t,
+                                Vector3& contactPos, int flags) {
+    const bool swap = leafB.m_ColliderType < leafA.m_ColliderType;
+    const cCollisionLeaf& l0 = swap ? leafB : leafA;
+    const cCollisionLeaf& l1 = swap ? leafA : leafB;
+    if (l0.m_ColliderNum <= 0) return false;
+    constexpr int SPHERE = mbCollisionInfo::COLLIDER_TYPE_SPHERE;
+    constexpr int CAPSULE = mbCollisionInfo::COLLIDER_TYPE_CAPSULE;
+    float best = 100, bestSecond = 100;
+    Vector3 p0, d0rec, p1, d1rec;
+    float r0 = 1, r1 = 1;
+    bool circle0 = false, circle1 = false;  // recorded at the frame's start, with the whole frame's motion
+    const Vector3 d0 = l0.m_Vel * m_DeltaTime;
+    const Vector3 d1 = l1.m_Vel * m_DeltaTime;
+    const size_t k0 = circlesPerShape(l0.m_ColliderType), k1 = circlesPerShape(l1.m_ColliderType);
+    const auto& c0 = l0.m_Collider;
+    const auto& c1 = l1.m_Collider;
+    for (int o = 0; o < l0.m_ColliderNum; ++o) {
+        const size_t b0 = static_cast<size_t>(o) * k0;
+        if (b0 + k0 > c0.size()) break;
+        for (int c = 0; c < l1.m_ColliderNum; ++c) {
+            const size_t b1 = static_cast<size_t>(c) * k1;
+            if (b1 + k1 > c1.size()) break;
+            const float ra = c0[b0].m_Radius, rb = c1[b1].m_Radius;
+            float tt = 0, u = 0, s0 = 0, s1 = 0;
+            bool hit = false, take = false;
+            if (l0.m_ColliderType == SPHERE && l1.m_ColliderType == SPHERE) {
+                hit = cCalc::TestMovingSpheres(c0[b0], c1[b1], d0, d1, tt) && tt <= 1;
+                take = hit && tt < best;
+                if (take) {
+                    p0 = c0[b0].m_Pos, d0rec = d0, p1 = c1[b1].m_Pos, d1rec = d1;
+                    circle0 = circle1 = true;
+                }
+            } else if (l0.m_ColliderType == SPHERE && l1.m_ColliderType == CAPSULE) {
+                const Vector3 path[2] = {c0[b0].m_Pos, c0[b0].m_Pos + d0};
+                const Vector3 cap[2] = {c1[b1].m_Pos, c1[b1 + 1].m_Pos};
+                hit = cCalc::TestMSphereCapsule(path, cap, ra, rb, tt, u) && tt <= 1;
+                take = hit && (tt < best || (tt == best && u < bestSecond));
+                if (take) {
+                    bestSecond = u;
+                    p0 = c0[b0].m_Pos, d0rec = d0, p1 = lerp3(cap[0], cap[1], u), d1rec = {};
+                    circle0 = true, circle1 = false;
+                }
+            } else if (l0.m_ColliderType == CAPSULE && l1.m_ColliderType == CAPSULE) {
+                const Vector3 capA[2] = {c0[b0].m_Pos, c0[b0 + 1].m_Pos};
+                const Vector3 capB[2] = {c1[b1].m_Pos, c1[b1 + 1].m_Pos};
+                hit = cCalc::TestCapsules(capA, capB, ra, rb, tt, s1) && tt <= 1;
+                take = hit && (tt < best || s1 < bestSecond);
+                if (take) {
+                    bestSecond = s1;
+                    p0 = lerp3(capA[0], capA[1], tt), p1 = lerp3(capB[0], capB[1], s1);
+                    d0rec = d1rec = {};
+                    circle0 = circle1 = false;
+                }
+            } else if (l0.m_ColliderType == SPHERE) {
+                const Vector3 path[2] = {c0[b0].m_Pos, c0[b0].m_Pos + d0};
+                const Vector3 cap[4] = {c1[b1].m_Pos, c1[b1 + 1].m_Pos, c1[b1 + 2].m_Pos, c1[b1 + 3].m_Pos};
+                float w = 0;
+                hit = cCalc::TestMSphereMCapsule(path, cap, ra, rb, tt, u, w) && tt <= 1;
+                take = hit && (tt < best || (tt == best && u < bestSecond));
+                if (take) {
+                    bestSecond = u;
+                    p0 = c0[b0].m_Pos, d0rec = d0;
+                    p1 = movingPoint(c1, b1, u, w), d1rec = movingPointMotion(c1, b1, w);
+                    circle0 = true, circle1 = false;
+                }
+            } else {
+                Vector3 capA[4];
+                if (l0.m_ColliderType == CAPSULE)
+                    capA[0] = capA[2] = c0[b0].m_Pos, capA[1] = capA[3] = c0[b0 + 1].m_Pos;
+                else
+                    for (size_t i = 0; i < 4; ++i) capA[i] = c0[b0 + i].m_Pos;
+                const Vector3 capB[4] = {c1[b1].m_Pos, c1[b1 + 1].m_Pos, c1[b1 + 2].m_Pos, c1[b1 + 3].m_Pos};
+                float t1 = 0;
+                hit = cCalc::TestMCapsules(capA, capB, ra, rb, tt, t1, s0, s1) && tt <= 1;
+                take = hit && tt < best;
+                if (take) {
+                    if (l0.m_ColliderType == CAPSULE) {
+                        p0 = lerp3(capA[0], capA[1], s0), d0rec = {};
+                    } else {
+                        p0 = movingPoint(c0, b0, tt, s0), d0rec = movingPointMotion(c0, b0, s0);
+                    }
+                    p1 = movingPoint(c1, b1, t1, s1), d1rec = movingPointMotion(c1, b1, s1);
+                    circle0 = circle1 = false;
+                }
+            }
+            if (hit && (flags & 1)) {
+                t = tt;
+                return true;
+            }
+            if (take) {
+                best = tt;
+                r0 = ra, r1 = rb;
+            }
+        }
+    }
+    if (best > 1) return false;
+    t = best;
+    if (flags & 2) return true;
+    // Circle centres are advanced to the moment of impact; capsule points were taken there already.
+    const Vector3 a = circle0 ? p0 + d0rec * best : p0;
+    const Vector3 b = circle1 ? p1 + d1rec * best : p1;
+    const Vector3 ab{b.x - a.x, 0, b.z - a.z};
+    const float dist = ab.magnitude();
+    if (dist <= 0) {
+        contactPos = r0 > r1 ? a : b;
+    } else if (r0 > r1) {
+        contactPos = a + (b - a) * (r0 / dist);
+    } else {
+        contactPos = b + (a - b) * (r1 / dist);
+    }
+    return true;
+}
+
+}  // namespace Braxo::Play
