@@ -8,11 +8,6 @@
 
 namespace Braxo::Play {
 
-void cBulletCollider::describe(Type<cBulletCollider>& type) {
-    type.field("m_Pos", &cBulletCollider::m_Pos);
-    type.field("m_Radius", &cBulletCollider::m_Radius);
-}
-
 void mbCollisionInfo::describe(Type<mbCollisionInfo>& type) {
     type.field("m_DeepDebugDisp", &mbCollisionInfo::m_DeepDebugDisp);
     type.field("m_DebugDisp", &mbCollisionInfo::m_DebugDisp);
@@ -34,7 +29,9 @@ void mbCollisionInfo::onUpdate() {
     CheckCollisionInfo(false);
 }
 
-Vector3 mbCollisionInfo::FloorPos(Vector3 world) const { return projectToFloor(m_c1.get(), world); }
+Vector3 mbCollisionInfo::FloorPos(Vector3 world) const {
+    return projectToFloor(m_c1.get(), world);
+}
 
 void mbCollisionInfo::CheckCollisionInfo(bool forceParticle) {
     m_ChildCount = static_cast<int>(transform().childCount());
@@ -141,7 +138,8 @@ void mbCollisionInfo::BuildNodes(int leafNum) {
     if (static_cast<int>(m_LeafIndex.size()) < leafNum) m_LeafIndex.resize(static_cast<size_t>(leafNum));
     for (int i = 0; i < leafNum; ++i) m_LeafIndex[static_cast<size_t>(i)] = i;
     m_NodeNum = leafNum + std::max(leafNum - 1, 1);
-    if (static_cast<int>(m_Nodes.size()) < m_NodeNum) m_Nodes.assign(static_cast<size_t>(m_NodeNum), cCollisionNode());
+    if (static_cast<int>(m_Nodes.size()) < m_NodeNum)
+        m_Nodes.assign(static_cast<size_t>(m_NodeNum), cCollisionNode());
     m_NodeIndex = 1;
     MakeBVTree(0, 0, leafNum);
 }
@@ -160,7 +158,8 @@ Rect mbCollisionInfo::CalcAABB(int first, int count) const {
 
 void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
     if (numObj < 1) return;
-    if (static_cast<int>(m_StackBuff.size()) < 3 * numObj) m_StackBuff.resize(static_cast<size_t>(3 * numObj));
+    if (static_cast<int>(m_StackBuff.size()) < 3 * numObj)
+        m_StackBuff.resize(static_cast<size_t>(3 * numObj));
     int top = 0;
     int node = nodeIndex, first = leafIndex, count = numObj;
     for (;;) {
@@ -214,7 +213,8 @@ void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
             n.m_LeftIdx = left;
             n.m_RightIdx = right;
             auto push = [&](int a, int b, int c) {
-                if (top + 3 > static_cast<int>(m_StackBuff.size())) m_StackBuff.resize(m_StackBuff.size() * 2 + 3);
+                if (top + 3 > static_cast<int>(m_StackBuff.size()))
+                    m_StackBuff.resize(m_StackBuff.size() * 2 + 3);
                 m_StackBuff[static_cast<size_t>(top++)] = a;
                 m_StackBuff[static_cast<size_t>(top++)] = b;
                 m_StackBuff[static_cast<size_t>(top++)] = c;

@@ -11,6 +11,7 @@
 
 #include "battle/collision/collision_info.h"
 #include "battle/collision/info.h"
+#include "battle/controller/player_action_base.h"
 #include "engine/scene/component.h"
 
 namespace Braxo::GM {
@@ -25,6 +26,8 @@ class mbBulletBase;
 class mbEntryMan;
 class mbEntryTable;
 class mbPlayerMan;
+class mbMonsterGimmickActionBase;
+struct HitTarget;
 
 // One contact of a frame: time of impact as a fraction of the frame, both layers and leaves, and the
 // contact point on the floor (zero from the contact-only walks).
@@ -317,6 +320,29 @@ class mbCollisionMan final : public Component {
     void HitWall(const cHitInfo& hit, GameObject& attacker, GameObject& targetLayer);
     void HitSaw(const cHitInfo& hit, GameObject& attacker, GameObject& targetLayer);
     bool StartWalk(GameObject* layer1, GameObject* layer2);
+
+    struct BulletHit;
+    struct SkillHit;
+    void BulletOnEnemy(BulletHit& b, const HitTarget& target);
+    void BulletOnEnemyBullet(BulletHit& b, const HitTarget& target);
+    void BulletOnMapGimmick(BulletHit& b, const HitTarget& target);
+    void BulletOnMonsterGimmick(BulletHit& b, const HitTarget& target);
+    void BulletOnDamageObstacle(BulletHit& b, const HitTarget& target);
+    void BulletOnTombStone(BulletHit& b, const HitTarget& target);
+    void BulletOnBurningFire(BulletHit& b, const HitTarget& target);
+    void MadBloodHit(BulletHit& b);
+    void BarrierHit(mbMonsterGimmickActionBase& barrier, const Ref<GameObject>& barrierObject, int u,
+                    GM::eElement e, int64_t attack, float power, mbPlayerActionBase::eAttackType type,
+                    mbPlayerActionBase::eAttackType hostType, Vector3 hitPos, int& d, bool& critical);
+    // A chain wave of the unit at the position (the impact-chain passive).
+    void ImpactChain(Vector3 pos, int unit, GM::eElement element);
+    // Ends an enemy bullet with its break effect.
+    void BreakEnemyBullet(GameObject& target, int part);
+    // Takes attack times the element rate off a breakable bullet's life, breaking it below 1.
+    void DamageBreakable(GameObject& target, int part, int64_t attack, GM::eElement element,
+                         bool applyDamage);
+    float iceWallRate(GM::eElement e) const;
+    int m_AttackerPart = 0;  // the first leaf's part of the hit being resolved
 
     std::vector<std::pair<int32_t, int32_t>> m_WalkStack;
     std::vector<Vector3> m_CoinPoints;

@@ -9,18 +9,23 @@ namespace {
 
 using NodeType = cCollisionNode::eType;
 
-Vector3 lerp3(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+Vector3 lerp3(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
 
 // A point at parameter w along a moving capsule taken at time u, and its motion over the frame.
 Vector3 movingPoint(const std::vector<cBulletCollider>& c, size_t base, float u, float w) {
-    return lerp3(lerp3(c[base].m_Pos, c[base + 2].m_Pos, u), lerp3(c[base + 1].m_Pos, c[base + 3].m_Pos, u), w);
+    return lerp3(lerp3(c[base].m_Pos, c[base + 2].m_Pos, u), lerp3(c[base + 1].m_Pos, c[base + 3].m_Pos, u),
+                 w);
 }
 Vector3 movingPointMotion(const std::vector<cBulletCollider>& c, size_t base, float w) {
     return lerp3(c[base + 2].m_Pos, c[base + 3].m_Pos, w) - lerp3(c[base].m_Pos, c[base + 1].m_Pos, w);
 }
 
 size_t circlesPerShape(int type) {
-    return type == mbCollisionInfo::COLLIDER_TYPE_SPHERE ? 1 : type == mbCollisionInfo::COLLIDER_TYPE_CAPSULE ? 2 : 4;
+    return type == mbCollisionInfo::COLLIDER_TYPE_SPHERE    ? 1
+           : type == mbCollisionInfo::COLLIDER_TYPE_CAPSULE ? 2
+                                                            : 4;
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ bool mbInfo::IsInvincible(int instanceId, int subIdx) const {
     return false;
 }
 
-void mbInfo::onUpdate() { AgeIntervals(gameTime().deltaTime()); }
+void mbInfo::onUpdate() {
+    AgeIntervals(gameTime().deltaTime());
+}
 
 // At most one live record moves into the first spent slot a frame; spent records left inside the
 // used range have life 0 and never report invincibility.

@@ -46,10 +46,11 @@ int mbCollisionInfo::BuildEnemyLeaves(float dt) {
         leaf.m_Vel = enemy ? enemy->m_Velocity : boss->m_Velocity;
         int circles = 0;
         for (const auto& sphere : object.getComponentsInChildren<SphereCollider>(false)) {
-            if (!sphere || !sphere->enabled() || sphere->gameObject().getComponent<mbColliderEvent>()) continue;
+            if (!sphere || !sphere->enabled() || sphere->gameObject().getComponent<mbColliderEvent>())
+                continue;
             ensureCircles(leaf, circles + 1);
-            leaf.m_Collider[static_cast<size_t>(circles++)] =
-                cBulletCollider(FloorPos(sphere->worldCenter()), sphere->radius() * sphere->transform().lossyScale().x);
+            leaf.m_Collider[static_cast<size_t>(circles++)] = cBulletCollider(
+                FloorPos(sphere->worldCenter()), sphere->radius() * sphere->transform().lossyScale().x);
         }
         leaf.m_ObjIdx = static_cast<int32_t>(object.instanceId());
         leaf.m_PartIdx = 0;
@@ -125,9 +126,11 @@ int mbCollisionInfo::BuildOneCircleLeaves(float dt) {
         Vector3 centre = object.transform().position();
         float radius = 1;
         for (const auto& sphere : object.getComponentsInChildren<SphereCollider>(false)) {
-            if (!sphere || !sphere->enabled() || sphere->gameObject().getComponent<mbColliderEvent>()) continue;
+            if (!sphere || !sphere->enabled() || sphere->gameObject().getComponent<mbColliderEvent>())
+                continue;
             const Vector3 world = sphere->worldCenter();
-            const Vector3 edge = sphere->transform().transformPoint(sphere->center() + Vector3(sphere->radius(), 0, 0));
+            const Vector3 edge =
+                sphere->transform().transformPoint(sphere->center() + Vector3(sphere->radius(), 0, 0));
             centre = FloorPos(world);
             radius = (edge - world).magnitude();
             break;
