@@ -34,6 +34,7 @@
 namespace Braxo::Play {
 
 class mbBulletMan;
+class mbUIMan;
 class cKnightEigenvalue;
 class cHunterEigenvalue;
 class cWizardEigenvalue;
@@ -477,6 +478,26 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     static void describe(Type<mbPlayerMan>& type);
 
   private:
+    void takeBattleTemplate();
+    void buildRoster();
+    void applyServerValues();
+    void loadPassiveEffectTemplates();
+    void buildSpecialSpecFlags();
+    void prepareSlotTables();
+    bool bombUsable() const;  // bomb sealing is off, or the party counters it
+    void applyStageConditions();
+    void applyDifficultyToBombs();
+    void nightwalkerDrain(float dt);
+    void takeSupportItems(mbUIMan& hud);
+    void healFromLifeOrb();
+    bool orbLottery(int& count, int every, float rate, GM::eAccessoryEffect rateBonus);
+    Routine popSound(Ref<GameObject> item, bool rare);
+    Ref<GameObject> spawnAtUnit(const Ref<GameObject>& original);
+    void makeDropTallies();
+    void makeChestTallies(const Network::cTreasureList& treasures);
+    Vector3 shotColliderCentre(const Ref<GameObject>& colliderObject) const;
+
+    bool m_FailedGetUnitInfo = false;  // the test party's request failed; the authored records stay
     static inline Ref<mbPlayerMan> s_Instance;
 };
 

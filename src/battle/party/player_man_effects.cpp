@@ -1,0 +1,142 @@
+// The bomb charge and full-charge effects, the barrier whose time adds up, the coin rain of enemy
+// bullets, and the passive-skill cool-down that follows the unit on the field within its scope.
+#include "battle/collision/collision_man.h"
+#include "battle/hud/ui_man.h"
+#include "battle/party/calc.h"
+#include "battle/party/player_man.h"
+#include "battle/party/player_man_scene.h"
+#include "core/sound/se.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+
+namespace {
+
+constexpr float kChargeEffectLife = 10;  // seconds of game time before a charge effect is removed
+constexpr float kChargeEffectClock = 5;
+constexpr float kBarrierFadeSeconds = 1.5f;
+
+bool pausedOrNormalSpeed() {
+    auto* hud = mbUIMan::Instance();
+    return PartyScene::timeScale() == 1.0f || (hud && hud->isPaused());
+}
+
+}  // namespace
+
+Ref<GameObject> mbPlayerMan::spawnAtUnit(const Ref<GameObject>& original) {
+    return PartyScene::spawnAt(original, GetShotCollider(PlayerObj()));
+}
+
+void mbPlayerMan::BombCharge() {
+    auto effect = spawnAtUnit(m_BombChargeOrg);
+    if (!effect) return;
+    startRoutine(EffectAction(effect, 0, kChargeEffectClock));
+    destroy(effect, kChargeEffectLife);
+}
+
+void mbPlayerMan::BombFullCharge() {
+    if (auto effect = spawnAtUnit(m_BombFullChargeOrg)) destroy(effect, kChargeEffectLife);
+    Sys::cSe::PlayOneShot(Sys::eSeId::UI_BTL_bomb_active);
+}
+
+void mbPlayerMan::SkillFullCharge() {
+    if (auto effect = spawnAtUnit(m_SkillFullChargeOrg)) destroy(effect, kChargeEffectLife);
+}
+
+// Keeps an effect playing at full speed while the game runs slowed: its particles are stepped by
+// real frame time, and its animators run on unscaled time except while paused.
+Routine mbPlayerMan::EffectAction(Ref<GameObject> obj1, float startWait, float timeLimit) {
+    for (float t = startWait; t > 0;) {
+        t -= pausedOrNormalSpeed() ? PartyScene::deltaTime() : PartyScene::unscaledDeltaTime();
+        co_await nextFrame();
+    }
+    if (!obj1) co_return;
+    auto* hud = mbUIMan::Instance();
+    bool paused = hud && hud->isPaused();
+    mbPlayerActionBase::SetAnimUpdateMode(obj1, UpdateMode::Unscaled);
+    auto systems = obj1->getComponentsInChildren<ParticleSystem>(true);
+    for (float t = 0; t <= timeLimit && obj1;) {
+        hud = mbUIMan::Instance();
+        const bool nowPaused = hud && hud->isPaused();
+        if (nowPaused != paused) {
+            mbPlayerActionBase::SetAnimUpdateMode(obj1,
+                                                  nowPaused ? UpdateMode::Normal : UpdateMode::Unscaled);
+            paused = nowPaused;
+        }
+        if (pausedOrNormalSpeed()) {
+            t += PartyScene::deltaTime();
+        } else {
+            for (auto& system : systems)
+                if (system) system->simulate(PartyScene::unscaledDeltaTime(), false, false);
+            t += PartyScene::unscaledDeltaTime();
+        }
+        co_await nextFrame();
+    }
+}
+
+void mbPlayerMan::BombBarrier(float _time) {
+    if (!m_BarrierOn)
+        startRoutine(BombBarrierAction(_time));
+    else
+        m_BarrierTimer += _time;
+}
+
+Routine mbPlayerMan::BombBarrierAction(float _time) {
+    m_BarrierOn = true;
+    m_BarrierTimer = _time;
+    m_PlayerBarrierObj = spawnAtUnit(m_PlayerBarrierOrg);
+    while (m_BarrierTimer > 0) {
+        m_BarrierTimer -= PartyScene::deltaTime();
+        co_await nextFrame();
+    }
+    m_BarrierOn = false;
+    if (m_PlayerBarrierObj) destroy(m_PlayerBarrierObj, kBarrierFadeSeconds);
+    m_PlayerBarrierObj = {};
+}
+
+Routine mbPlayerMan::BombBarrierActionStack(float _time) {
+    if (!m_BarrierOn) {
+        startRoutine(BombBarrierAction(_time));
+        co_return;
+    }
+    while (m_BarrierOn) {
+        _time -= PartyScene::deltaTime();
+        co_await nextFrame();
+    }
+    if (_time > 0) startRoutine(BombBarrierAction(_time));
+}
+
+Routine mbPlayerMan::BombCoinAction(float timer, GM::ePassiveSkill skill) {
+    for (float t = timer; t > 0; t -= PartyScene::deltaTime()) {
+        if (auto* collision = mbCollisionMan::Instance()) collision->ChangeEnemyBulletToCoin(skill);
+        co_await nextFrame();
+    }
+}
+
+// The cool-down moves to the unit on the field when its scope covers that unit, and stands still
+// while a unit outside the scope is on the field.
+Routine mbPlayerMan::CoolDownAction(GM::ePassiveSkill skill, float startValue) {
+    const auto id = static_cast<size_t>(skill);
+    if (id >= PASSIVE_SKILL_NUM || m_PlayIndex < 0 || m_PlayIndex >= PARTY_MAX_NUM) co_return;
+    int owner = m_PlayIndex;
+    const int scope = cCalc::GetScopes(skill, owner, true);
+    m_PassiveSkillCoolDownTime[static_cast<size_t>(owner)][id] = startValue;
+    while (true) {
+        const int current = m_PlayIndex;
+        if (current != owner && current >= 0 && current < PARTY_MAX_NUM && (scope & (1 << current))) {
+            m_PassiveSkillCoolDownTime[static_cast<size_t>(current)][id] =
+                m_PassiveSkillCoolDownTime[static_cast<size_t>(owner)][id];
+            owner = current;
+        }
+        if (owner == current) {
+            float& entry = m_PassiveSkillCoolDownTime[static_cast<size_t>(owner)][id];
+            entry = std::max(entry - PartyScene::deltaTime(), 0.0f);
+            if (entry == 0) co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
+}  // namespace Braxo::Play

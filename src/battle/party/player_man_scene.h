@@ -1,0 +1,29 @@
+// Small scene steps that the party manager's sources share: the layer containers, the frame times,
+// effects made at the unit, and the colour of the unit's renderers.
+#pragma once
+
+#include "battle/collision/info.h"
+#include "engine/base/math.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Play::PartyScene {
+
+// The container object of a collision layer, or none before the bullet manager has made them.
+Ref<GameObject> layer(eCollisionLayer layer);
+float deltaTime();
+float unscaledDeltaTime();
+float timeScale();
+// A copy of an effect template at the object's position, under a layer container; none without a
+// template.
+Ref<GameObject> spawnAt(const Ref<GameObject>& original, const Ref<GameObject>& at,
+                        eCollisionLayer parent = eCollisionLayer::EFFECT);
+// Sets the alpha of "_Color" and, where the material has it, "_ColorPower" on every renderer of obj.
+void setRendererFade(const Ref<GameObject>& obj, float alpha, float power);
+// Remembers and switches off every collider of obj; restore() puts them back.
+struct ColliderState {
+    std::vector<std::pair<Ref<Object>, bool>> colliders;
+    void disable(const Ref<GameObject>& obj);
+    void restore() const;
+};
+
+}  // namespace Braxo::Play::PartyScene
