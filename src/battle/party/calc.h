@@ -145,22 +145,23 @@ class cCalc {
     static int64_t GetHPSum(const Ref<GameObject>& obj);
     static bool GetBreakable(const Ref<GameObject>& obj);
 
-    // ---- damage execution and target queries
+    // ---- damage execution and target queries (a target is the object whose position is aimed at)
     static void ExecDamage(const Ref<GameObject>& rootObj, Vector3 hitPos, bool HitEffect,
                            eAttackType attackType, float multPow, int m_PlayIndex);
     static int64_t GetSkillDamagePoint(const Ref<GameObject>& targetObj);
     static bool GetInvincible(const Ref<GameObject>& obj, int PlayIndex);
-    static std::vector<Ref<Transform>> GetAliveTarget(int flag, float baseY);
-    static Ref<Transform> GetNearestTarget(Vector3 _fromPos, Vector3& dist, float baseY);
-    static Ref<Transform> GetNearestTargetSub(const std::vector<Ref<Transform>>& src, Vector3 _fromPos,
-                                              Vector3& dist, float baseY, int sideCheck);
-    static Ref<Transform> GetNearestTargetAngle(Vector3 _fromPos, Vector3& dist, float angle, float baseY);
-    static void GetNearestEnemyPos(const Ref<Transform>& t, Vector3 fromPos, Ref<Transform>& targetTrans,
+    static std::vector<Ref<GameObject>> GetAliveTarget(int flag, float baseY);
+    static Ref<GameObject> GetNearestTarget(Vector3 _fromPos, Vector3& dist, float baseY);
+    static Ref<GameObject> GetNearestTargetSub(const std::vector<Ref<GameObject>>& src, Vector3 _fromPos,
+                                               Vector3& dist, float baseY, int sideCheck);
+    static Ref<GameObject> GetNearestTargetAngle(Vector3 _fromPos, Vector3& dist, float angle, float baseY);
+    static void GetNearestEnemyPos(const Ref<GameObject>& t, Vector3 fromPos, Ref<GameObject>& targetTrans,
                                    Vector3& dist, float& minDist, float baseY, int sideCheck);
-    static void GetNearestEnemyPosAngle(const Ref<Transform>& t, Vector3 fromPos, Ref<Transform>& targetTrans,
-                                        Vector3& dist, float& minDist, float angle, float baseY);
-    static Ref<Transform> GetColliderPos(const Ref<SphereCollider>& sc1);
-    static Ref<Transform> GetColliderPos(const Ref<BoxCollider>& bc1);
+    static void GetNearestEnemyPosAngle(const Ref<GameObject>& t, Vector3 fromPos,
+                                        Ref<GameObject>& targetTrans, Vector3& dist, float& minDist,
+                                        float angle, float baseY);
+    static Ref<GameObject> GetColliderPos(const Ref<SphereCollider>& sc1);
+    static Ref<GameObject> GetColliderPos(const Ref<BoxCollider>& bc1);
 
     // ---- camera, floor projection and positions
     static Ref<Camera> GetMainCamera(bool clearCamera);
@@ -179,8 +180,8 @@ class cCalc {
                                        float step, int ringNum);
     static std::vector<Vector3> GetNGPos();
     static Vector3 GetExtraPos(int id, Vector3 ofs);
-    static Ref<Transform> GetExtraTransform(int id, Vector3 ofs, const Ref<Transform>& parent,
-                                            const std::string& objName);
+    static Ref<GameObject> GetExtraTransform(int id, Vector3 ofs, const Ref<GameObject>& parent,
+                                             const std::string& objName);
     static Vector3 GetLaunchLine(const mbLaunchPosition& lpos, const cBulletLaunchPattern& pat, int posNum,
                                  float t2, std::span<Vector3> pos, float& startAngle);
 
