@@ -49,6 +49,9 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "mpassiveskilldata", "passiveskilldata", master->passiveSkills);
     readMaster(content, "mbombdata", "bombdata", master->bombs);
     readMaster(content, "mitemdata", "itemdata", master->items);
+    readMaster(content, "mstagedata", "stagedata", master->stages);
+    readMaster(content, "menemydata", "enemydata", master->enemies);
+    readMaster(content, "mbossdata", "bossdata", master->bosses);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }
@@ -62,6 +65,31 @@ const GM::cUnitBaseData* Master::unit(int64_t unitId) const {
     for (const auto& base : units.unitBase)
         if (static_cast<int64_t>(base.unitId) == unitId) return &base;
     return nullptr;
+}
+
+const GM::cStageBaseData* Master::stage(int64_t stageId) const {
+    for (const auto& row : stages.stage)
+        if (row.stageId == stageId) return &row;
+    return nullptr;
+}
+
+const GM::cStageResultData* Master::result(int64_t resultId) const {
+    for (const auto& row : stages.result)
+        if (row.resultId == resultId) return &row;
+    return nullptr;
+}
+
+const GM::cEnemyData* Master::enemy(int64_t enemyId) const {
+    for (const auto& row : enemies.data)
+        if (static_cast<int64_t>(row.enemyId) == enemyId) return &row;
+    return nullptr;
+}
+
+std::vector<const GM::cBossData*> Master::boss(int64_t bossId) const {
+    std::vector<const GM::cBossData*> parts;
+    for (const auto& row : bosses.data)
+        if (static_cast<int64_t>(row.bossId) == bossId) parts.push_back(&row);
+    return parts;
 }
 
 std::optional<int64_t> Master::price(int64_t storeId) const {

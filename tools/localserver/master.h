@@ -22,11 +22,19 @@ class Master {
     GM::soPassiveSkillData passiveSkills;
     GM::soBombData bombs;
     GM::soItemData items;
+    GM::soStageData stages;
+    GM::soEnemyData enemies;
+    GM::soBossData bosses;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;
     int64_t userLevelCount() const { return static_cast<int64_t>(experience.user.size()); }
     const GM::cUnitBaseData* unit(int64_t unitId) const;
+    const GM::cStageBaseData* stage(int64_t stageId) const;
+    const GM::cStageResultData* result(int64_t resultId) const;
+    const GM::cEnemyData* enemy(int64_t enemyId) const;
+    // The parts of a boss kind, in table order; empty when the data lacks it.
+    std::vector<const GM::cBossData*> boss(int64_t bossId) const;
     // The price in the local currency of a store id; nothing when it is not sold.
     std::optional<int64_t> price(int64_t storeId) const;
 };

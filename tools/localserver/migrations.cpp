@@ -8,7 +8,7 @@
 namespace Braxo::Local {
 namespace {
 
-constexpr std::array<std::string_view, 1> kSteps = {
+constexpr std::array<std::string_view, 2> kSteps = {
     R"(
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -112,6 +112,26 @@ constexpr std::array<std::string_view, 1> kSteps = {
         user_id INTEGER NOT NULL REFERENCES users (user_id),
         device_token TEXT NOT NULL,
         platform TEXT NOT NULL
+    );
+    )",
+    R"(
+    -- The stage a user is playing: from its start until its end, retire or the next start.
+    CREATE TABLE plays (
+        user_id INTEGER PRIMARY KEY REFERENCES users (user_id),
+        stage_id INTEGER NOT NULL,
+        party_id INTEGER NOT NULL,
+        continue_count INTEGER NOT NULL DEFAULT 0,
+        started INTEGER NOT NULL
+    );
+
+    -- What a user has achieved on a stage.
+    CREATE TABLE stage_clears (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        stage_id INTEGER NOT NULL,
+        clear_count INTEGER NOT NULL DEFAULT 0,
+        high_score INTEGER NOT NULL DEFAULT 0,
+        best_rank INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (user_id, stage_id)
     );
     )",
 };

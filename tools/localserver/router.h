@@ -85,6 +85,7 @@ void addTutorialActions(Router& router);
 void addUnitActions(Router& router);
 void addItemActions(Router& router);
 void addPurchaseActions(Router& router);
+void addStageActions(Router& router);
 void addDebugActions(Router& router);
 
 inline void addAllActions(Router& router) {
@@ -95,6 +96,7 @@ inline void addAllActions(Router& router) {
     addUnitActions(router);
     addItemActions(router);
     addPurchaseActions(router);
+    addStageActions(router);
     addDebugActions(router);
 }
 

@@ -1,0 +1,354 @@
+// The "stage" controller's play actions: start (stamina, support items, and the stage's drops,
+// treasures, conditions and enemy values from the master data), continue, retry, retire and end
+// (what the battle reports, bounded by the stage's limits, becomes the user's).
+#include <algorithm>
+#include <map>
+
+#include "accounts.h"
+#include "router.h"
+#include "server/actions/stage_actions.h"
+#include "server/records/stage_play_records.h"
+#include "units.h"
+
+namespace Braxo::Local {
+namespace {
+
+namespace A = Network::Actions::Stage;
+using Network::cErrorCode;
+
+constexpr int kLevelCount = GM::cEnemyData::LEVEL_SIZE;
+constexpr int64_t kMaxReportedCoins = 1000000;
+
+struct Play {
+    int64_t stageId = 0;
+    int64_t partyId = 0;
+    int64_t continues = 0;
+};
+
+std::optional<Play> currentPlay(Call& call, int64_t user) {
+    auto statement =
+        call.store.prepare("SELECT stage_id, party_id, continue_count FROM plays WHERE user_id = ?1");
+    statement.bind({user});
+    if (!statement.step()) return std::nullopt;
+    return Play{statement.integer(0), statement.integer(1), statement.integer(2)};
+}
+
+// The play of this stage, refused when the user is playing another one or none.
+Play playOf(Call& call, int64_t user, int64_t stageId) {
+    auto play = currentPlay(call, user);
+    if (!play || play->stageId != stageId) refuse(cErrorCode::Error_InvalidParams);
+    return *play;
+}
+
+const GM::cStageBaseData& stageOf(Call& call, int64_t stageId) {
+    const GM::cStageBaseData* stage = call.master.stage(stageId);
+    if (!stage) refuse(cErrorCode::Error_StageNotFound);
+    return *stage;
+}
+
+int levelIndex(int64_t level) {
+    return static_cast<int>(std::clamp<int64_t>(level, 1, kLevelCount)) - 1;
+}
+
+// One drop entry per item of the stage's drop rows, with every enemy that drops it as a source.
+std::vector<Network::cStageDropInfo> dropList(const Master& master, int64_t dropId) {
+    std::vector<Network::cStageDropInfo> list;
+    for (const auto& row : master.stages.drop) {
+        if (row.dropId != dropId) continue;
+        auto same = std::find_if(list.begin(), list.end(), [&](const Network::cStageDropInfo& entry) {
+            return entry.item_category == row.item.category && entry.item_id == row.item.id;
+        });
+        if (same == list.end()) {
+            Network::cStageDropInfo entry;
+            entry.drop_id = dropId * 100 + static_cast<int64_t>(list.size());
+            entry.item_category = row.item.category;
+            entry.item_id = row.item.id;
+            entry.rarity = GM::eRarity::_1;
+            entry.drop_limit = row.dropLimit;
+            list.push_back(entry);
+            same = list.end() - 1;
+        }
+        same->drop_source_id.push_back(row.dropSourceId);
+        same->is_drop_source_boss.push_back(row.isDropSourceBoss);
+    }
+    return list;
+}
+
+// The stage's treasures sorted into the chest kinds they may come from; the weight of a treasure
+// is its chance in hundredths.
+Network::cTreasureList treasureList(const Master& master, int64_t dropId) {
+    Network::cTreasureList list;
+    for (const auto& row : master.stages.treasure) {
+        if (row.dropId != dropId) continue;
+        Network::cTreasureInfo info;
+        info.item_category = row.item.category;
+        info.item_id = row.item.id;
+        info.rarity = GM::eRarity::_1;
+        info.item_count = row.item.count;
+        info.drop_count = std::max<int64_t>(1, static_cast<int64_t>(row.dropProbability * 100 + 0.5f));
+        info.drop_source = row.dropSource;
+        info.drop_limit = row.dropLimit;
+        const int source = static_cast<int>(row.dropSource);
+        if (source & static_cast<int>(GM::eTreasureType::Big)) list.large_box.push_back(info);
+        if (source & static_cast<int>(GM::eTreasureType::Small)) list.small_box.push_back(info);
+        if (source & static_cast<int>(GM::eTreasureType::Chest)) list.chest.push_back(info);
+    }
+    list.large_count = static_cast<int64_t>(list.large_box.size());
+    list.small_count = static_cast<int64_t>(list.small_box.size());
+    list.chest_count = static_cast<int64_t>(list.chest.size());
+    return list;
+}
+
+// Enemy and boss values at the levels the stage asks for; kinds the tables lack are left out.
+std::vector<Network::cEnemyParam> enemyParams(const Master& master,
+                                              const std::vector<Network::cEntryInfo>& entries) {
+    std::vector<Network::cEnemyParam> params;
+    for (const auto& entry : entries) {
+        const GM::cEnemyData* data = master.enemy(entry.id);
+        if (!data) continue;
+        const auto level = static_cast<size_t>(levelIndex(entry.level));
+        Network::cEnemyParam param;
+        param.enemy_id = static_cast<int32_t>(entry.id);
+        param.level = static_cast<int32_t>(level + 1);
+        param.life = level < data->life.size() ? data->life[level] : 0;
+        param.attack = level < data->attack.size() ? data->attack[level] : 0;
+        param.coin = level < data->coin.size() ? data->coin[level] : 0;
+        param.element = data->element;
+        param.family = static_cast<int32_t>(data->family);
+        param.attack_rate = data->atkRate;
+        for (double option : data->option) param.option.push_back(static_cast<float>(option));
+        param.score = data->score;
+        params.push_back(param);
+    }
+    return params;
+}
+
+std::vector<Network::cBossParam> bossParams(const Master& master,
+                                            const std::vector<Network::cEntryInfo>& entries) {
+    std::vector<Network::cBossParam> params;
+    for (const auto& entry : entries) {
+        const auto parts = master.boss(entry.id);
+        if (parts.empty()) continue;
+        const auto level = static_cast<size_t>(levelIndex(entry.level));
+        Network::cBossParam param;
+        param.boss_id = static_cast<int32_t>(entry.id);
+        param.level = static_cast<int32_t>(level + 1);
+        param.element = parts.front()->element;
+        for (const GM::cBossData* data : parts) {
+            Network::cBossPartParam part;
+            part.life = level < data->life.size() ? data->life[level] : 0;
+            part.attack = level < data->attack.size() ? data->attack[level] : 0;
+            part.coin = level < data->coin.size() ? data->coin[level] : 0;
+            part.attack_rate = data->atkRate;
+            part.option = data->option;
+            part.family = static_cast<int32_t>(data->family);
+            part.score = data->score;
+            param.part.push_back(part);
+        }
+        params.push_back(param);
+    }
+    return params;
+}
+
+void checkParty(Call& call, int64_t user, int64_t partyId) {
+    for (const auto& party : partyList(call, user))
+        if (party.party_no == partyId && party.getFirstUnitId() > 0) return;
+    refuse(cErrorCode::Error_InvalidParams);
+}
+
+void takeSupportItems(Call& call, int64_t user,
+                      const std::optional<std::vector<Network::cConsumeItemInfo>>& items) {
+    if (!items) return;
+    for (const auto& item : *items) {
+        if (item.item_count <= 0) continue;
+        if (item.item_count > 1) refuse(cErrorCode::Error_InvalidParams);
+        takeItem(call, user, static_cast<int64_t>(item.item_category), item.item_id, item.item_count);
+    }
+}
+
+void beginPlay(Call& call, int64_t user, const GM::cStageBaseData& stage, int64_t partyId) {
+    changeStamina(call, user, -static_cast<int64_t>(stage.stamina), cErrorCode::Error_StaminaNotWorth);
+    call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
+    call.store.run(
+        "INSERT INTO plays (user_id, stage_id, party_id, continue_count, started) VALUES (?1, ?2, ?3, 0, ?4)",
+        {user, stage.stageId, partyId, call.now});
+}
+
+int64_t clearCount(Call& call, int64_t user, int64_t stageId) {
+    return call.store
+        .integer("SELECT clear_count FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2", {user, stageId})
+        .value_or(0);
+}
+
+Network::cStartStageResponse startReply(Call& call, int64_t user, const GM::cStageBaseData& stage,
+                                        const Network::cStartStageParameter& request) {
+    Network::cStartStageResponse reply;
+    static_cast<GM::cStageBaseData&>(reply) = stage;
+    reply.drop_list = dropList(call.master, stage.dropId);
+    reply.treasure_list = treasureList(call.master, stage.dropId);
+    for (const auto& condition : call.master.stages.condition)
+        if (condition.stageId == stage.stageId) reply.condition_list.push_back(condition);
+    reply.enemy_param_list =
+        enemyParams(call.master, request.entry_enemy.value_or(std::vector<Network::cEntryInfo>{}));
+    reply.boss_param_list =
+        bossParams(call.master, request.entry_boss.value_or(std::vector<Network::cEntryInfo>{}));
+    reply.battle_count = static_cast<int32_t>(clearCount(call, user, stage.stageId));
+    return reply;
+}
+
+// Reported items are taken up to the stage's limits for that item; anything else is refused.
+std::vector<Network::cItemInfo> grantedDrops(const std::vector<Network::cItemInfo>& reported,
+                                             const std::map<std::pair<int64_t, int64_t>, int64_t>& limits) {
+    std::map<std::pair<int64_t, int64_t>, int64_t> counts;
+    for (const auto& item : reported) {
+        if (item.item_count < 0) refuse(cErrorCode::Error_InvalidParams);
+        const auto key = std::make_pair(static_cast<int64_t>(item.item_category), item.item_id);
+        auto limit = limits.find(key);
+        if (limit == limits.end()) refuse(cErrorCode::Error_InvalidParams);
+        counts[key] = std::min(counts[key] + item.item_count, limit->second);
+    }
+    std::vector<Network::cItemInfo> granted;
+    for (const auto& [key, count] : counts) {
+        if (count == 0) continue;
+        Network::cItemInfo item;
+        item.item_category = static_cast<GM::eItemCategory>(key.first);
+        item.item_id = key.second;
+        item.item_count = static_cast<int32_t>(count);
+        granted.push_back(item);
+    }
+    return granted;
+}
+
+GM::eResultRank rankOf(const GM::cStageResultData* result, int64_t score) {
+    if (!result || result->score <= 0) return GM::eResultRank::C;
+    const double percent = 100.0 * static_cast<double>(score) / static_cast<double>(result->score);
+    if (percent >= result->rankValueS) return GM::eResultRank::S;
+    if (percent >= result->rankValueA) return GM::eResultRank::A;
+    if (percent >= result->rankValueB) return GM::eResultRank::B;
+    if (percent >= result->rankValueC) return GM::eResultRank::C;
+    return GM::eResultRank::D;
+}
+
+void addUserExp(Call& call, int64_t user, int64_t exp) {
+    Network::cUserInfo info = userInfo(call, user);
+    int64_t total = info.exp + exp;
+    int64_t level = info.level;
+    while (level < call.master.userLevelCount() && total >= call.master.userLevel(level + 1).exp) ++level;
+    call.store.run("UPDATE users SET exp = ?1, level = ?2 WHERE user_id = ?3", {total, level, user});
+}
+
+Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndStageParameter& request) {
+    const Play play = playOf(call, user, request.stage_id);
+    const GM::cStageBaseData& stage = stageOf(call, request.stage_id);
+    if (request.get_coin < 0 || request.get_coin > kMaxReportedCoins || request.score < 0)
+        refuse(cErrorCode::Error_InvalidParams);
+
+    std::map<std::pair<int64_t, int64_t>, int64_t> dropLimits, treasureLimits;
+    for (const auto& entry : dropList(call.master, stage.dropId))
+        dropLimits[{static_cast<int64_t>(entry.item_category), entry.item_id}] += entry.drop_limit;
+    const Network::cTreasureList treasures = treasureList(call.master, stage.dropId);
+    for (const auto* list : {&treasures.large_box, &treasures.small_box, &treasures.chest})
+        for (const auto& entry : *list) {
+            auto& limit = treasureLimits[{static_cast<int64_t>(entry.item_category), entry.item_id}];
+            limit = std::max(limit, entry.drop_limit * std::max<int64_t>(entry.item_count, 1));
+        }
+
+    Network::cStageResultInfo result;
+    result.get_coin = request.get_coin;
+    result.combo_count = request.combo_count;
+    result.boss_clear_time = request.boss_clear_time;
+    result.score = request.score;
+    std::vector<Network::cItemInfo> drops = grantedDrops(request.drop_item, dropLimits);
+    for (auto& item : grantedDrops(request.treasure_item, treasureLimits)) drops.push_back(item);
+    for (const auto& item : drops)
+        addItem(call, user, static_cast<int64_t>(item.item_category), item.item_id, item.item_count);
+    result.drop_list = drops;
+    if (request.get_coin > 0) addItem(call, user, kCategoryCoin, 0, request.get_coin);
+
+    result.result_rank =
+        request.time_up ? GM::eResultRank::D : rankOf(call.master.result(stage.resultId), request.score);
+    const int64_t clears = clearCount(call, user, stage.stageId);
+    result.is_first_clear = clears == 0 && !request.time_up;
+    if (result.is_first_clear)
+        for (const auto& reward : call.master.stages.reward) {
+            if (reward.rewardId != stage.rewardId || reward.type != GM::eRewardType::FirstClear) continue;
+            addItem(call, user, static_cast<int64_t>(reward.item.category), reward.item.id,
+                    reward.item.count);
+            Network::cItemInfo item;
+            item.item_category = reward.item.category;
+            item.item_id = reward.item.id;
+            item.item_count = reward.item.count;
+            result.first_reward_list.push_back(item);
+        }
+
+    const int64_t best =
+        call.store
+            .integer("SELECT high_score FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2",
+                     {user, stage.stageId})
+            .value_or(0);
+    result.is_high_score = request.score > best;
+    result.higher_score = std::max(best, request.score);
+    call.store.run(
+        "INSERT INTO stage_clears (user_id, stage_id, clear_count, high_score, best_rank) VALUES (?1, ?2, "
+        "?3, ?4, ?5) "
+        "ON CONFLICT (user_id, stage_id) DO UPDATE SET clear_count = ?3, high_score = ?4, "
+        "best_rank = CASE WHEN best_rank = 0 OR ?5 < best_rank THEN ?5 ELSE best_rank END",
+        {user, stage.stageId, clears + (request.time_up ? 0 : 1), result.higher_score,
+         static_cast<int64_t>(result.result_rank)});
+
+    addUserExp(call, user, stage.userExp);
+    call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
+    const Network::cUserInfo info = userInfo(call, user);
+    result.user_level = info.level;
+    result.user_exp = static_cast<int32_t>(info.exp);
+    result.user_stamina = static_cast<int32_t>(staminaInfo(call, user).stamina);
+    (void)play;
+    return result;
+}
+
+}  // namespace
+
+void addStageActions(Router& router) {
+    router.on(A::startStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
+        const int64_t user = call.user(request.user_id);
+        const GM::cStageBaseData& stage = stageOf(call, request.stage_id);
+        checkParty(call, user, request.party_id);
+        takeSupportItems(call, user, request.consume_item_list);
+        beginPlay(call, user, stage, request.party_id);
+        return startReply(call, user, stage, request);
+    });
+
+    // A continue costs gems and keeps the play going.
+    router.on(A::continueStage, Access::Session,
+              [](Call& call, const Network::cStartStageParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  const Play play = playOf(call, user, request.stage_id);
+                  spendGems(call, user, call.master.settings.cost.continuePlay);
+                  call.store.run("UPDATE plays SET continue_count = ?1 WHERE user_id = ?2",
+                                 {play.continues + 1, user});
+                  Network::cContinueStageResponse reply;
+                  reply.continue_count = static_cast<int32_t>(play.continues + 1);
+                  return reply;
+              });
+
+    // A retry pays the stage's stamina again and starts the play over.
+    router.on(A::retryStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
+        const int64_t user = call.user(request.user_id);
+        const Play play = playOf(call, user, request.stage_id);
+        beginPlay(call, user, stageOf(call, request.stage_id), play.partyId);
+        return userInfo(call, user);
+    });
+
+    router.on(A::retireStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
+        const int64_t user = call.user(request.user_id);
+        playOf(call, user, request.stage_id);
+        call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
+        return userInfo(call, user);
+    });
+
+    router.on(A::endStage, Access::Session, [](Call& call, const Network::cEndStageParameter& request) {
+        return endPlay(call, call.user(request.user_id), request);
+    });
+}
+
+}  // namespace Braxo::Local
