@@ -20,6 +20,7 @@ class mbGimmickAction004 : public mbGimmickActionBase {
     void onUpdate() override;
 
     Routine BombAction();
+    void ShowBlast();
 
     static void describe(Type<mbGimmickAction004>& type);
 };

@@ -33,6 +33,8 @@ class mbGimmickAction005 : public mbGimmickActionBase {
     void SetRotValue(float ang);
     Routine SensorAction();
     Routine RotateAction();
+    // One look of the sensor cone for the unit; sets m_Hit.
+    void Sense();
 
     static void describe(Type<mbGimmickAction005>& type);
 };

@@ -45,6 +45,11 @@ class mbGimmickAction022 : public mbGimmickActionBase {
     static void describe(Type<mbGimmickAction022>& type);
 
   private:
+    void PlaceOnScreenEdge();
+    void ExtendAlong();
+    void SeparatePillars();
+    void SeparateSaw();
+    static std::vector<mbGimmickAction022*> WallsInLayer();
     Routine MoveBetween(int from, int to);
     Routine HoldFor(float seconds);
     void UpdateMovingSe();

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/runtime/entry_man.h"
 #include "content/gm_enums.h"
 #include "core/sound/se_id.h"
 #include "engine/base/math.h"
@@ -27,9 +29,10 @@ class Renderer;
 
 namespace Braxo::Play {
 
-class mbEntryMan;
+class mbBulletMan;
 class mbMapEntry;
 class mbUIBar;
+class mbUIRadialBar;
 class mbGenerate;
 class mbGimmickInfo;
 struct cEnemyGroup;
@@ -37,12 +40,6 @@ struct cEnemyGroup;
 class mbGimmickActionBase : public Component {
     BRAXO_OBJECT(mbGimmickActionBase, Component)
   public:
-    // Chest types, as the spawn manager numbers them.
-    static constexpr int CHEST_NONE = 0;
-    static constexpr int CHEST_SMALL = 1;
-    static constexpr int CHEST_LARGE = 2;
-    static constexpr int CHEST_COIN = 3;
-
     static constexpr float HP_BAR_WAIT = 0.5f;    // seconds the HP bar stays after a hit
     static constexpr float OVER_TIME = 1.0f;      // seconds off screen before removal
     static constexpr float AVOID_ROT_STEP = 30;   // degrees between avoidance probes
@@ -82,7 +79,7 @@ class mbGimmickActionBase : public Component {
     Ref<Camera> m_c1;
     Ref<mbEntryMan> m_Eman;
     std::string m_LoopSe;  // an eSeId name looped while on screen; empty for none
-    int m_ChestType = CHEST_NONE;
+    mbEntryMan::eChestType m_ChestType = mbEntryMan::eChestType::None;
     std::vector<int> m_ChestIdx;
     std::shared_ptr<std::vector<cEnemyGroup>> m_EnemyGroupList;
     int m_OrbIdx = -1;
@@ -134,6 +131,8 @@ class mbGimmickActionBase : public Component {
     float DriftWithMap();
     // The first animator among the children, or none.
     Ref<Animator> FirstAnimator() const;
+    // The first object named `name`, `root` itself included, depth first in child order.
+    static Ref<GameObject> FindNamed(GameObject& root, std::string_view name);
 
     static void describe(Type<mbGimmickActionBase>& type);
 
@@ -144,12 +143,35 @@ class mbGimmickActionBase : public Component {
     void BaseUpdate();
     // Plays the trigger-play particle burst of the template for 0.1 s.
     Routine HitAction();
+    // Value i of a parameter record, or the fallback when the record is shorter.
+    static float Param(const std::vector<float>& vals, size_t i, float fallback = 0);
+    // The behaviour of the unit on the field, or null.
+    static mbPlayerActionBase* UnitOnField();
+    // Why the unit on the field is invincible (NONE without a unit or its info).
+    static eCauseInvincible UnitInvincibleCause();
+    // The unit's floor position as the bullet manager keeps it; false without a unit.
+    static bool UnitPosition(Vector3& pos);
+    // Contact damage of this gimmick on the unit, through the party's defence; false when the unit is
+    // still in its after-hit interval (nothing happens then).
+    bool HurtUnit(eCollisionLayer layer, float reduce);
+
+    // Shared by the chests: the HUD's unlock gauge made for this chest (none without a HUD or its
+    // template), the point whose floor projection is measured against the unit, and how fast the
+    // unit on the field unlocks (1 without skills).
+    Ref<mbUIRadialBar> MakeChestGauge();
+    Vector3 ChestPoint(const Ref<GameObject>& hitPos, const Ref<Camera>& camera) const;
+    static float ChestUnlockRate();
+    // Opens a real chest: the opening routine drops the contents; the gauge goes after 0.5 s and the
+    // chest once `deleteTime` has passed and every drop has been given.
+    void OpenChest(float scatterRange, Ref<mbUIRadialBar> gauge, float deleteTime);
 
   private:
     Routine ShadowAction();
     Routine ChainBreakAction(Ref<Animator> chain, Ref<Animator> box);
     void StartDamageFlash();
-    void PayDefeat(int64_t val, int updown, int playIdx, eAttackType attackType);
+    void PayDefeat(int updown, int playIdx, eAttackType attackType);
+    void SpillCoins(mbBulletMan& bullets, Vector3 p, int64_t coins);
+    Routine RemoveAfterOpening(RoutineHandle opening, float deleteTime);
 };
 
 }  // namespace Braxo::Play
