@@ -2,7 +2,13 @@
 // eight more around burning bonfires, which fade in and out as they come and go.
 #pragma once
 
+#include <array>
+
 #include "battle/gimmicks/stage_gimmick_action_base.h"
+
+namespace Braxo {
+class Material;
+}
 
 namespace Braxo::Play {
 
@@ -28,6 +34,11 @@ class mbStageGimmickAction005 : public mbStageGimmickActionBase {
     Routine UpdateAction();
 
     static void describe(Type<mbStageGimmickAction005>& type);
+
+  private:
+    void SetHole(Material& material, int i, Vector4 value);
+    std::array<bool, HOLE_MAX> m_Held{};  // the hole holds a bonfire (it may have gone since)
+    std::array<Vector4, HOLE_MAX> m_HoleValue{};
 };
 
 }  // namespace Braxo::Play
