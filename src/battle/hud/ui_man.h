@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace Braxo {
 class Animator;
 class Camera;
+class Material;
 class Slider;
 class Text;
 }  // namespace Braxo
@@ -256,6 +258,9 @@ class mbUIMan final : public Component {
     bool m_isTestroomShot = false;
     int32_t m_TestroomShot = 0;
     bool m_isTestroomEnd = false;
+    std::vector<std::shared_ptr<Material>> m_MaterialCopies;
+    int32_t m_HealStarted = 0;              // bit i: the heal-number routine of slot i runs
+    std::vector<int32_t> m_RunningIconIds;  // passive skills whose on/off or state icon routine runs
 
   public:
     mbUIMan();
@@ -504,6 +509,8 @@ class mbUIMan final : public Component {
     bool checkHighRiskHighReturn() const;
 
   private:
+    // A copy of the material that lives as long as the HUD (images hold their materials weakly).
+    Ref<Material> keepCopy(const Ref<Material>& material);
     void applyTimeStop();
     void markBerserkShots();
     void loadTemplates();

@@ -38,7 +38,7 @@ class mbUISkillIcon final : public Component {
     static void describe(Type<mbUISkillIcon>& type);
 
   private:
-    // The fill speed per second with every modifier; `withSeal` false leaves out nothing but the seal.
+    // The fill speed per second with every modifier but the seal.
     float fillSpeed() const;
 };
 
