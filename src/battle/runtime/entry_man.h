@@ -25,7 +25,7 @@ namespace Braxo::Play {
 
 class mbEntryTable;
 class mbBossActionMain;
-class cStageGimmickInfo;
+struct cStageGimmickInfo;
 
 class mbEntryMan final : public Component {
     BRAXO_OBJECT(mbEntryMan, Component)
