@@ -17,7 +17,7 @@ class Renderer;
 namespace Braxo::Play {
 
 class mbBulletMan;
-struct cStageGimmickInfo;
+class cStageGimmickInfo;
 
 class mbStageGimmickActionBase : public Component {
     BRAXO_OBJECT(mbStageGimmickActionBase, Component)

@@ -6,7 +6,8 @@
 
 namespace Braxo::Play {
 
-struct cStageGimmickInfo {
+class cStageGimmickInfo {
+  public:
     bool m_HeatWave = false;
     bool m_ColdWave = false;
     bool m_StrongAcidMist = false;
