@@ -5,6 +5,9 @@
 
 namespace Braxo::Play {
 
-void registerPartyTypes() {}
+void registerPartyTypes() {
+    registerType<mbPlayerInfo>();
+    registerType<soPlayerInfo>();
+}
 
 }  // namespace Braxo::Play

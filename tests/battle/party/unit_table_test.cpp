@@ -1,0 +1,124 @@
+// The sample game's units: every class meets every element once, and every unit's bundle carries its
+// battle parameters, which read as the party's record with the row's class, element and skills,
+// and its field template with the figure as its first child.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "battle/party/player_info.h"
+#include "engine/assets/bundle.h"
+#include "engine/base/csv.h"
+#include "engine/base/json.h"
+#include "engine/base/md5.h"
+#include "engine/reflect/record.h"
+
+namespace Braxo::Play {
+namespace {
+
+struct UnitRow {
+    int id;
+    std::string playerClass, element, passive1;
+};
+
+std::vector<UnitRow> unitRows() {
+    std::ifstream in(std::filesystem::path(BRAXO_SOURCE_DIR) / "assets/play/units/units.tsv");
+    std::vector<UnitRow> rows;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            cells.push_back(line.substr(start, tab - start));
+        cells.push_back(line.substr(start));
+        rows.push_back({std::stoi(cells[0]), cells[1], cells[12], cells[10]});
+    }
+    return rows;
+}
+
+std::optional<Bundle> servedBundle(const std::string& name) {
+    std::ifstream in(
+        std::filesystem::path(BRAXO_BINARY_DIR) / "content/server" / md5Hex(std::string_view(name)),
+        std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    return Bundle::open(std::move(bytes), error);
+}
+
+Json readJson(const Bundle& bundle, const std::string& path) {
+    std::string error;
+    auto bytes = bundle.read(path, error);
+    EXPECT_TRUE(bytes) << path << ": " << error;
+    if (!bytes) return {};
+    auto parsed = Json::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    EXPECT_TRUE(parsed.ok()) << path;
+    return parsed.value;
+}
+
+TEST(UnitTable, EveryClassMeetsEveryElementOnce) {
+    const auto rows = unitRows();
+    ASSERT_GE(rows.size(), 40u);
+    std::set<std::pair<std::string, std::string>> pairs;
+    std::set<int> ids;
+    for (const auto& row : rows) {
+        EXPECT_TRUE(pairs.insert({row.playerClass, row.element}).second)
+            << row.playerClass << " " << row.element;
+        EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+    }
+    std::set<std::string> classes, elements;
+    for (const auto& [c, e] : pairs) {
+        classes.insert(c);
+        elements.insert(e);
+    }
+    EXPECT_EQ(classes.size(), 8u);
+    EXPECT_EQ(elements.size(), 5u);
+}
+
+TEST(UnitTable, EveryUnitBundleHoldsItsParametersAndItsFigure) {
+    for (const auto& row : unitRows()) {
+        char key[8];
+        std::snprintf(key, sizeof key, "%04d", row.id);
+        auto bundle = servedBundle(std::string("unit") + key);
+        ASSERT_TRUE(bundle) << "unit" << key;
+
+        Json param =
+            readJson(*bundle, std::string("assets/abresources/play/player/param/param") + key + ".asset");
+        const Json* data = param.find("data");
+        ASSERT_TRUE(data) << key;
+        Json record = *data;
+        record.erase("class");
+        soPlayerInfo info;
+        std::string error;
+        ASSERT_TRUE(fromJson(record, info, &error)) << error;
+        EXPECT_EQ(error, "") << key;
+        ASSERT_TRUE(info.m_PlayerInfo);
+        const cPlayerInformation& p = *info.m_PlayerInfo;
+        EXPECT_EQ(p.entryID, row.id);
+        EXPECT_EQ(enumName(p.playerClass), row.playerClass);
+        EXPECT_EQ(enumName(p.element), row.element);
+        ASSERT_EQ(p.passiveSkills.size(), 2u);
+        EXPECT_EQ(enumName(p.passiveSkills[0].passiveSkill), row.passive1);
+        EXPECT_NE(p.shotKind, GM::ePlayerShot::None);
+        EXPECT_NE(p.actionSkill, GM::eActionSkill::None);
+        EXPECT_NE(p.bomb, GM::eBombId::None);
+        ASSERT_EQ(p.lines.size(), 7u);
+        EXPECT_EQ(p.lines[6], "We did it!");
+
+        Json player =
+            readJson(*bundle, std::string("assets/abresources/play/player/player") + key + ".prefab");
+        const Json* object = player.find("object");
+        ASSERT_TRUE(object) << key;
+        const Json* children = object->find("children");
+        ASSERT_TRUE(children && children->isArray() && children->size() >= 1) << key;
+        const Json* name = (*children)[size_t{0}].find("name");
+        ASSERT_TRUE(name) << key;
+        EXPECT_EQ(name->asString(), "Figure") << key;
+    }
+}
+
+}  // namespace
+}  // namespace Braxo::Play
