@@ -17,7 +17,7 @@ class Renderer;
 namespace Braxo::Play {
 
 class mbBulletMan;
-class cStageGimmickInfo;
+struct cStageGimmickInfo;
 
 class mbStageGimmickActionBase : public Component {
     BRAXO_OBJECT(mbStageGimmickActionBase, Component)

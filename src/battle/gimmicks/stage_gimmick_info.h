@@ -6,8 +6,7 @@
 
 namespace Braxo::Play {
 
-class cStageGimmickInfo {
-  public:
+struct cStageGimmickInfo {
     bool m_HeatWave = false;
     bool m_ColdWave = false;
     bool m_StrongAcidMist = false;
