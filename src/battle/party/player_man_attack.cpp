@@ -393,8 +393,10 @@ int64_t mbPlayerMan::DamageSkillsEffect(eCollisionLayer targetLayer, Ref<GameObj
     {
         float r = 0;
         int idx = 0;
+        static const std::vector<ePassiveSkill> pinchSkills{ePassiveSkill::PinchChance,
+                                                            ePassiveSkill::PinchChance2};
         if (attackType == eAttackType::SHOT)
-            r = GetPassiveSkillRates({ePassiveSkill::PinchChance, ePassiveSkill::PinchChance2}, idx, -1);
+            r = GetPassiveSkillRates(pinchSkills, idx, -1);
         else if (attackType == eAttackType::SKILL1)
             r = rate(ePassiveSkill::PinchChance2);
         if (r != 0 && InPinch(*this, KNIGHT->PINCH_CHANCE_RATE)) f.A += percent(r);
