@@ -80,6 +80,8 @@ class mbBulletBundle03 final : public mbBulletBase {
   private:
     Routine InitAction();
     void LaunchItem(int i, Vector3 drift);
+
+    std::vector<bool> m_Launched;  // per slot: the item has had its throw
 };
 
 }  // namespace Braxo::Play

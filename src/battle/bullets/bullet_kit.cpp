@@ -154,4 +154,60 @@ void ChildSeries(mbBulletBase& c, cBulletWork& w, Vector3 at, float t, float dt,
     }
 }
 
+namespace {
+
+const TypeInfo* effectType(std::string_view className) {
+    static std::vector<std::pair<std::string, const TypeInfo*>> cache;
+    for (const auto& [name, type] : cache)
+        if (name == className) return type;
+    const TypeInfo* found = nullptr;
+    for (const TypeInfo* type : TypeInfo::all()) {
+        if (type->isObject() && type->shortName() == className) {
+            found = type;
+            break;
+        }
+    }
+    cache.emplace_back(std::string(className), found);
+    return found;
+}
+
+template <class T>
+T* fieldOf(const Component& effect, std::string_view field, FieldKind kind) {
+    T* found = nullptr;
+    auto* self = dynamic_cast<void*>(const_cast<Component*>(&effect));
+    forEachField(effect.type(), self, [&](const FieldInfo& info, void* at) {
+        if (!found && info.name == field && info.type->kind == kind) found = static_cast<T*>(at);
+    });
+    return found;
+}
+
+}  // namespace
+
+Ref<Component> FindEffect(const GameObject& obj, std::string_view className) {
+    const TypeInfo* type = effectType(className);
+    return type ? obj.getComponentInChildren(*type, true) : Ref<Component>();
+}
+
+bool SetEffectFloat(Component& effect, std::string_view field, float value) {
+    float* at = fieldOf<float>(effect, field, FieldKind::Float);
+    if (at) *at = value;
+    return at != nullptr;
+}
+
+bool SetEffectBool(Component& effect, std::string_view field, bool value) {
+    bool* at = fieldOf<bool>(effect, field, FieldKind::Bool);
+    if (at) *at = value;
+    return at != nullptr;
+}
+
+float EffectFloat(const Component& effect, std::string_view field, float fallback) {
+    const float* at = fieldOf<float>(effect, field, FieldKind::Float);
+    return at ? *at : fallback;
+}
+
+bool EffectBool(const Component& effect, std::string_view field) {
+    const bool* at = fieldOf<bool>(effect, field, FieldKind::Bool);
+    return at && *at;
+}
+
 }  // namespace Braxo::Play::BulletKit

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <span>
+#include <string_view>
 
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_launch_base.h"
@@ -67,5 +68,13 @@ const cBulletLaunchPattern* ChildPattern(const cBulletLaunchBase& B);
 // start, while the bullet lives and is on screen. With `keepAim`, shot 0 measures the aim and the
 // later ones reuse it.
 void ChildSeries(mbBulletBase& c, cBulletWork& w, Vector3 at, float t, float dt, bool keepAim);
+
+// The effect look of a bullet, reached by its class name ("Eff_LaserControl"), and its float and
+// bool fields by name; nothing when no such look is on the object.
+Ref<Component> FindEffect(const GameObject& obj, std::string_view className);
+bool SetEffectFloat(Component& effect, std::string_view field, float value);
+bool SetEffectBool(Component& effect, std::string_view field, bool value);
+float EffectFloat(const Component& effect, std::string_view field, float fallback = 0);
+bool EffectBool(const Component& effect, std::string_view field);
 
 }  // namespace Braxo::Play::BulletKit

@@ -1,0 +1,68 @@
+#include "battle/bullets/bullet_bundle_10.h"
+
+#include "battle/bullets/bullet_kit.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/controller/player_action_base.h"
+#include "battle/party/player_man.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+
+using namespace BulletKit;
+
+void mbBulletBundle10::describe(Type<mbBulletBundle10>& type) {
+    type.field("m_MuzzleFlareObj", &mbBulletBundle10::m_MuzzleFlareObj);
+}
+
+void mbBulletBundle10::onStart() {
+    startRoutine(InitAction());
+    StartBase();
+    m_Transform = object();
+    if (auto* man = mbBulletMan::Instance(); man && man->m_PlayerObj)
+        m_Pab = man->m_PlayerObj->getComponentInChildren<mbPlayerActionBase>();
+}
+
+Routine mbBulletBundle10::InitAction() {
+    while (m_EmitNum == 0) co_await nextFrame();
+    Bind(*this);
+    m_Initilized = true;
+    co_await nextFrame();
+}
+
+void mbBulletBundle10::onUpdate() {
+    if (!m_Initilized) return;
+    auto player = mbPlayerMan::Instance();
+    if (!m_Transform || !player || player->PlayIndex() != 1) {
+        destroy(object());
+        return;
+    }
+    UpdateBase();
+    const int n = Read(*this);
+    const float dt = gameTime().deltaTime();
+    bool counted = false;
+    for (int i = 0; i < std::min(n, static_cast<int>(m_BulletWork.size())); ++i) {
+        Particle& p = m_Particles[static_cast<size_t>(i)];
+        cBulletWork& w = m_BulletWork[static_cast<size_t>(i)];
+        if (p.remainingLifetime < 0) continue;
+        if (w.m_Fade >= 0 && w.m_Life == 0) {
+            w.m_Fade = -1;
+            Park(p);
+        } else if (w.m_Fade > 0) {
+            if (FadeStep(w, p, dt * m_FadeOutSpeed)) counted = true;
+        } else if (w.m_Fade == 0) {
+            w.m_Age += dt;
+            counted = true;
+            if (w.m_Age < w.m_LifeTime && !OffField(p.position)) {
+                p.startColor.a =
+                    static_cast<uint8_t>(std::clamp(Blink(*this, w.m_Age), 0.0f, 1.0f) * 255.0f + 0.5f);
+            } else {
+                w.m_Fade = 1;
+                p.velocity = GetDeathVelocity(i);
+            }
+        }
+    }
+    Finish(*this, n, counted);
+}
+
+}  // namespace Braxo::Play
