@@ -200,6 +200,14 @@ bool SetEffectBool(Component& effect, std::string_view field, bool value) {
     return at != nullptr;
 }
 
+bool SetEffectInt(Component& effect, std::string_view field, int value) {
+    if (int32_t* at = fieldOf<int32_t>(effect, field, FieldKind::Int32)) {
+        *at = value;
+        return true;
+    }
+    return false;
+}
+
 float EffectFloat(const Component& effect, std::string_view field, float fallback) {
     const float* at = fieldOf<float>(effect, field, FieldKind::Float);
     return at ? *at : fallback;
