@@ -1,0 +1,119 @@
+// Every map-gimmick template, baked by the real bake, instantiated and drawn: one tile a template on a
+// contact sheet, and a picture of each, under the build tree's tests/battle/gimmicks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/bullets/launch_position.h"
+#include "battle/effects/follow.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/asset_types.h"
+#include "engine/log_capture.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/shape.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "framing.h"
+#include "kit_bundle.h"
+#include "offscreen.h"
+
+namespace Braxo::Play {
+namespace {
+
+// The kinds that have a template, and what each shows.
+const std::vector<int> KINDS = {1,   6,   9,   11,  12,  18,  21,  22,  23,  24,  25,  28,  49, 100,
+                                102, 103, 104, 105, 106, 114, 139, 143, 148, 152, 155, 156, 157};
+
+std::string bundleOf(int kind) {
+    std::string digits = std::to_string(kind);
+    return "mapgimmick" + std::string(4 - digits.size(), '0') + digits;
+}
+
+TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
+    Testing::LogCapture log;
+    registerAssetTypes();
+    registerRenderTypes();
+    registerPhysicsTypes();
+    registerType<Animator>();
+    registerType<AnimationClip>();
+    registerType<AnimatorController>();
+    registerType<mbFollow>();
+    registerType<mbLaunchPosition>();
+    Shot::OffscreenWorld world;
+    AssetStore store;
+    std::string error;
+    Ref<LoadedBundle> kit =
+        store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", "mapgimmickkit").bytes, error);
+    ASSERT_TRUE(kit) << error;
+
+    std::vector<Ref<LoadedBundle>> bundles;
+    std::vector<Ref<GameObject>> gimmicks;
+    for (size_t i = 0; i < KINDS.size(); ++i) {
+        Ref<LoadedBundle> bundle =
+            store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", bundleOf(KINDS[i])).bytes, error);
+        ASSERT_TRUE(bundle) << bundleOf(KINDS[i]) << ": " << error;
+        bundles.push_back(bundle);
+        Ref<GameObject> source;
+        for (const std::string& path : bundle->assetPaths())
+            if (path.ends_with(".prefab")) source = bundle->load<GameObject>(path);
+        ASSERT_TRUE(source) << bundleOf(KINDS[i]) << "\n" << log.text();
+        Ref<GameObject> gimmick = instantiate(*source);
+        gimmick->transform().setPosition({float(i) * 40, 0, 0});
+        // The hazards as they look when they strike.
+        if (Transform* beam = gimmick->transform().find("Beam")) {
+            beam->setLocalScale({1, 1, 8});
+            beam->gameObject().setActive(true);
+        }
+        gimmicks.push_back(gimmick);
+    }
+
+    constexpr int kColumns = 6, kTile = 256;
+    const int rows = int(gimmicks.size() + kColumns - 1) / kColumns;
+    const int width = kColumns * kTile, height = rows * kTile;
+    auto target = RenderTexture::create(width, height, 4);
+    if (world.ready) {
+        world.graphics.setScreenSize(width, height);
+        world.graphics.setScreenTarget(Ref<RenderTexture>(target));
+    }
+    world.engine.step();
+    for (size_t i = 0; i < gimmicks.size(); ++i) {
+        auto camera = GameObject::create("Camera " + std::to_string(i))->addComponent<Camera>();
+        camera->setFieldOfView(30);
+        camera->setBackgroundColor(Color(0.36f, 0.52f, 0.30f, 1));  // a meadow under them
+        const int column = int(i) % kColumns, row = int(i) / kColumns;
+        camera->setRect(Rect(float(column) / kColumns, 1.0f - float(row + 1) / float(rows), 1.0f / kColumns,
+                             1.0f / float(rows)));
+        Bounds box = Shot::drawnBounds(*gimmicks[i]);
+        box.extents = box.extents * 1.15f;
+        // From above and in front, as the battle camera sees the floor.
+        Shot::frame(*camera, box, {0, -0.8f, 0.6f}, 0.03f);
+    }
+    for (int i = 0; i < 30; ++i) world.engine.step();
+    for (auto& g : gimmicks) EXPECT_FALSE(Shot::drawnBounds(*g).extents == Vector3{}) << g->name();
+    if (!world.ready) return;
+    const std::string dir = std::string(BRAXO_BINARY_DIR) + "/tests/battle/gimmicks";
+    std::filesystem::create_directories(dir);
+    Image sheet = world.graphics.capture();
+    std::string problem;
+    EXPECT_TRUE(savePng(sheet, dir + "/map_gimmicks.png", problem)) << problem;
+    for (size_t i = 0; i < gimmicks.size(); ++i) {
+        const int column = int(i) % kColumns, row = int(i) / kColumns;
+        Image tile(kTile, kTile);
+        for (int y = 0; y < kTile; ++y)
+            for (int x = 0; x < kTile * 4; ++x)
+                tile.pixels[size_t(y) * kTile * 4 + size_t(x)] =
+                    sheet
+                        .pixels[size_t(row * kTile + y) * size_t(width) * 4 + size_t(column * kTile * 4 + x)];
+        EXPECT_TRUE(savePng(tile, dir + "/" + gimmicks[i]->name() + ".png", problem)) << problem;
+    }
+    EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+}  // namespace
+}  // namespace Braxo::Play
