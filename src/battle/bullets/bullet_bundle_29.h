@@ -89,7 +89,6 @@ class mbBulletBundle29 final : public mbBulletBase {
     bool PhaseStep(float dt);
     void Arrive();
     Vector3 SlotPosition(int n) const;
-    void UpdateTransparency(float dt);
 };
 
 }  // namespace Braxo::Play

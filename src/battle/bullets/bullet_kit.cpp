@@ -208,6 +208,17 @@ bool SetEffectInt(Component& effect, std::string_view field, int value) {
     return false;
 }
 
+bool SetEffectVector3(Component& effect, std::string_view field, Vector3 value) {
+    Vector3* at = fieldOf<Vector3>(effect, field, FieldKind::Vector3);
+    if (at) *at = value;
+    return at != nullptr;
+}
+
+Vector3 EffectVector3(const Component& effect, std::string_view field) {
+    const Vector3* at = fieldOf<Vector3>(effect, field, FieldKind::Vector3);
+    return at ? *at : Vector3();
+}
+
 float EffectFloat(const Component& effect, std::string_view field, float fallback) {
     const float* at = fieldOf<float>(effect, field, FieldKind::Float);
     return at ? *at : fallback;

@@ -74,6 +74,8 @@ void ChildSeries(mbBulletBase& c, cBulletWork& w, Vector3 at, float t, float dt,
 Ref<Component> FindEffect(const GameObject& obj, std::string_view className);
 bool SetEffectFloat(Component& effect, std::string_view field, float value);
 bool SetEffectBool(Component& effect, std::string_view field, bool value);
+bool SetEffectVector3(Component& effect, std::string_view field, Vector3 value);
+Vector3 EffectVector3(const Component& effect, std::string_view field);
 // An integer or enumeration field.
 bool SetEffectInt(Component& effect, std::string_view field, int value);
 float EffectFloat(const Component& effect, std::string_view field, float fallback = 0);
