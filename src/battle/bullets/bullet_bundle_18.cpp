@@ -32,7 +32,9 @@ void collidersOff(GameObject& obj) {
     for (const auto& collider : obj.getComponentsInChildren<Collider>(true)) collider->setEnabled(false);
 }
 
-bool firstOfGroup(const cBulletWork& w) { return (w.m_SerialNo & 0xFF) == 0; }
+bool firstOfGroup(const cBulletWork& w) {
+    return (w.m_SerialNo & 0xFF) == 0;
+}
 
 // The point a bolt or lock-on bullet aims at: its target's sphere centre, else its position.
 Vector3 aimPoint(const GameObject& target, bool useSphere) {
@@ -114,7 +116,8 @@ void mbBulletBundle18::onStart() {
             if (firstOfGroup(w)) Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_LOCKONMAGIC_shot);
             startRoutine(LockOnMagicAction());
             break;
-        case Skill::DoubleSpear: break;
+        case Skill::DoubleSpear:
+            break;
         default:
             if (m_ID == 61) m_AudioSource = Sys::cSe::Play(Sys::eSeId::PL_BOM_HUJO_energy_loop, true);
             break;
@@ -169,10 +172,12 @@ Routine mbBulletBundle18::LockOnMagicAction() {
                 player->GetPassiveSkillRate(GM::ePassiveSkill::ImpactChain, info->m_PlayerIndex) > 0 && man &&
                 man->m_BaseIndex.size() == mbBulletMan::BASE_INDEX_NUM) {
                 const int attribute = static_cast<int>(player->GetElement(info->m_PlayerIndex)) - 1;
-                auto chain = man->LaunchBullet(transform().position(), man->m_BaseIndex[mbBulletMan::PLAYER_SKILL_PAT] + 58, 0, attribute,
-                                               mbBulletMan::eBulletType::PLAYER_SHOT, 0, info->m_PlayerIndex, 0, 0, 0);
+                auto chain = man->LaunchBullet(
+                    transform().position(), man->m_BaseIndex[mbBulletMan::PLAYER_SKILL_PAT] + 58, 0,
+                    attribute, mbBulletMan::eBulletType::PLAYER_SHOT, 0, info->m_PlayerIndex, 0, 0, 0);
                 if (chain)
-                    if (auto chainInfo = chain->getComponentInChildren<mbSkillInfo>()) chainInfo->m_PlayerIndex = info->m_PlayerIndex;
+                    if (auto chainInfo = chain->getComponentInChildren<mbSkillInfo>())
+                        chainInfo->m_PlayerIndex = info->m_PlayerIndex;
             }
         }
         velocity = Vector3();
@@ -187,8 +192,8 @@ Routine mbBulletBundle18::LockOnMagicAction() {
 void mbBulletBundle18::PlayerDead() {
     if (m_BulletWork.empty()) return;
     cBulletWork& w = m_BulletWork.front();
-    if (w.m_Fade >= 0 &&
-        (m_ActionSkill == Skill::None || m_ActionSkill == Skill::StickyBolt || m_ActionSkill == Skill::BranchBolt))
+    if (w.m_Fade >= 0 && (m_ActionSkill == Skill::None || m_ActionSkill == Skill::StickyBolt ||
+                          m_ActionSkill == Skill::BranchBolt))
         w.m_Life = 0;
     if (w.m_Life == 0) {
         w.m_Fade = 1;
@@ -216,8 +221,9 @@ void mbBulletBundle18::SteerBolts(float dt) {
             if (!root || cCalc::GetHP(root) < 1) {
                 m_Targets[i].reset();
             } else {
-                SetEffectVector3(*volt, "_targetWoldPos", cCalc::GetPlaneYPos(man ? man->m_c1 : Ref<Camera>(),
-                                                                              aimPoint(*target, true), BOLT_Y));
+                SetEffectVector3(
+                    *volt, "_targetWoldPos",
+                    cCalc::GetPlaneYPos(man ? man->m_c1 : Ref<Camera>(), aimPoint(*target, true), BOLT_Y));
                 continue;
             }
         }
@@ -225,8 +231,8 @@ void mbBulletBundle18::SteerBolts(float dt) {
         if (locked) {
             const float length = EffectFloat(*volt, "_length");
             const float angle = EffectFloat(*volt, "_angle");
-            const Vector3 rest = transform().position() +
-                                 Vector3(10 * length * std::sin(Rad(angle)), 0, 10 * length * std::cos(Rad(angle)));
+            const Vector3 rest = transform().position() + Vector3(10 * length * std::sin(Rad(angle)), 0,
+                                                                  10 * length * std::cos(Rad(angle)));
             const Vector3 end = EffectVector3(*volt, "_targetWoldPos");
             if (m_Rates[0] >= 1) {
                 SetEffectVector3(*volt, "_targetWoldPos", rest);
@@ -241,8 +247,10 @@ void mbBulletBundle18::SteerBolts(float dt) {
         Vector3 offset;
         auto target = cCalc::GetNearestTarget(from, offset, 0);
         if (!target) continue;
-        const Vector3 point = cCalc::GetPlaneYPos(man ? man->m_c1 : Ref<Camera>(), aimPoint(*target, true), BOLT_Y);
-        const Vector3 floor = cCalc::GetFloorPos(man ? man->m_c1 : Ref<Camera>(), bolt->transform().position());
+        const Vector3 point =
+            cCalc::GetPlaneYPos(man ? man->m_c1 : Ref<Camera>(), aimPoint(*target, true), BOLT_Y);
+        const Vector3 floor =
+            cCalc::GetFloorPos(man ? man->m_c1 : Ref<Camera>(), bolt->transform().position());
         if ((point - floor).magnitude() < m_LockOnLength) {
             SetEffectBool(*volt, "_hitPositionLock", true);
             SetEffectBool(*volt, "_targetBootn", true);
@@ -324,7 +332,8 @@ void mbBulletBundle18::onUpdate() {
                 d = v.magnitude();
             }
             float wanted = 90;
-            if (wizard && d >= wizard->TORNADO_LENGTH_MIN && d <= wizard->TORNADO_LENGTH_MAX && (v.x != 0 || v.z != 0)) {
+            if (wizard && d >= wizard->TORNADO_LENGTH_MIN && d <= wizard->TORNADO_LENGTH_MAX &&
+                (v.x != 0 || v.z != 0)) {
                 const float a = std::atan2(v.z, v.x) * kRad2Deg;
                 if (std::abs(a - 90) <= wizard->TORNADO_ANGLE / 2) wanted = a;
             }
@@ -350,7 +359,8 @@ void mbBulletBundle18::onUpdate() {
             break;
         }
         case Skill::StickyBolt:
-        case Skill::BranchBolt: break;
+        case Skill::BranchBolt:
+            break;
         case Skill::LargeShuriken:
         case Skill::LargeShuriken2: {
             transform().setPosition(transform().position() + straight(heading));
@@ -372,7 +382,9 @@ void mbBulletBundle18::onUpdate() {
                 if (transform().position().z > OUT_VAL_Z_PLUS2) w.m_LifeTime = w.m_Age;
             }
             break;
-        default: transform().setPosition(transform().position() + straight(heading)); break;
+        default:
+            transform().setPosition(transform().position() + straight(heading));
+            break;
     }
     if (m_ActionSkill == Skill::StickyBolt || m_ActionSkill == Skill::BranchBolt) SteerBolts(dt);
 }

@@ -31,7 +31,9 @@ int mbBulletBundle29::m_GotItemCount0 = 0;
 
 namespace {
 
-float distanceXZ(Vector3 a, Vector3 b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
+float distanceXZ(Vector3 a, Vector3 b) {
+    return Vector2(a.x - b.x, a.z - b.z).magnitude();
+}
 
 void trigger(GameObject& obj, std::string_view name) {
     if (auto animator = obj.getComponentInChildren<Animator>()) animator->setTrigger(name);
@@ -42,8 +44,10 @@ void toSlotLook(GameObject& obj, bool destroyShadows) {
     const int ui = Layers::fromName("UIEffect");
     for (const auto& renderer : obj.getComponentsInChildren<Renderer>(true)) {
         if (renderer->gameObject().name() == "Shadow") {
-            if (destroyShadows) destroy(renderer);
-            else renderer->setEnabled(false);
+            if (destroyShadows)
+                destroy(renderer);
+            else
+                renderer->setEnabled(false);
         } else if (ui >= 0) {
             renderer->gameObject().setLayer(ui);
         }
@@ -97,7 +101,8 @@ void mbBulletBundle29::SetupDropIcon() {
     if (!man || !m_GotItem) return;
     const std::vector<cBulletItemInfo> held = *m_GotItem;
     for (size_t i = 0; i < held.size(); ++i) {
-        auto item = man->LaunchDropItem(Vector3(0, 0, -30), held[i].item_category, held[i].item_id, held[i].rarity);
+        auto item =
+            man->LaunchDropItem(Vector3(0, 0, -30), held[i].item_category, held[i].item_id, held[i].rarity);
         if (!item) continue;
         trigger(*item, "Possession");
         auto drop = item->getComponentInChildren<mbBulletBundle29>(true);
@@ -105,7 +110,8 @@ void mbBulletBundle29::SetupDropIcon() {
         drop->m_Phase = ePhase::IN_SLOT;
         drop->m_SlotId = static_cast<int>(i);
         Vector3 slot = Sys::Helper::GetRelativeVector3OnWideScreen(drop->m_SlotLeft);
-        const float gaps = m_GotItemCount0 < SLOT_NUM ? 7.0f : static_cast<float>(std::max(m_GotItemCount0 - 1, 1));
+        const float gaps =
+            m_GotItemCount0 < SLOT_NUM ? 7.0f : static_cast<float>(std::max(m_GotItemCount0 - 1, 1));
         slot.x = drop->m_SlotLeft.x + static_cast<float>(i) * (drop->m_SlotRight - drop->m_SlotLeft.x) / gaps;
         drop->m_TargetPos = slot;
         item->transform().setPosition(slot);
@@ -131,7 +137,8 @@ void mbBulletBundle29::onStart() {
 
 Vector3 mbBulletBundle29::SlotPosition(int n) const {
     Vector3 slot = Sys::Helper::GetRelativeVector3OnWideScreen(m_SlotLeft);
-    slot.x = n < SLOT_NUM ? m_SlotLeft.x + static_cast<float>(n) * (m_SlotRight - m_SlotLeft.x) / 7 : m_SlotRight;
+    slot.x =
+        n < SLOT_NUM ? m_SlotLeft.x + static_cast<float>(n) * (m_SlotRight - m_SlotLeft.x) / 7 : m_SlotRight;
     return slot;
 }
 
@@ -162,8 +169,11 @@ bool mbBulletBundle29::StepAside(float dt) {
             if (!obj.getComponent<mbBossActionMain>() || obj.getComponent<mbEnemyActionBase>()) continue;
             for (const auto& sphere : obj.getComponentsInChildren<SphereCollider>()) {
                 if (sphere->gameObject().getComponent<mbColliderEvent>()) continue;
-                const Vector3 at = cCalc::GetFloorPos(man->m_c1, sphere->transform().transformPoint(sphere->center()));
-                points.emplace_back(at.x, sphere->radius() * sphere->transform().lossyScale().x + table->DROP_ITEM_BOSS_AVOID_RADIUS,
+                const Vector3 at =
+                    cCalc::GetFloorPos(man->m_c1, sphere->transform().transformPoint(sphere->center()));
+                points.emplace_back(at.x,
+                                    sphere->radius() * sphere->transform().lossyScale().x +
+                                        table->DROP_ITEM_BOSS_AVOID_RADIUS,
                                     at.z);
                 boss = true;
             }
@@ -185,7 +195,8 @@ bool mbBulletBundle29::StepAside(float dt) {
         }
     }
     if (auto* stones = layer(eCollisionLayer::TOMB_STONE)) {
-        for (Transform* child : stones->transform().children()) points.emplace_back(child->position().x, r, child->position().z);
+        for (Transform* child : stones->transform().children())
+            points.emplace_back(child->position().x, r, child->position().z);
     }
     Vector3 Q = P;
     if (cCalc::GetNearestSafePosition(Q, &points, table->DROP_ITEM_AREA, table->DROP_ITEM_AVOID_STEP,
@@ -198,8 +209,8 @@ bool mbBulletBundle29::StepAside(float dt) {
         for (const Vector3& point : points)
             if (point.y == r) others.push_back(point);
         Vector3 second = P;
-        if (Q != P || cCalc::GetNearestSafePosition(second, &others, table->DROP_ITEM_AREA, table->DROP_ITEM_AVOID_STEP,
-                                                    table->DROP_ITEM_RING_NUM))
+        if (Q != P || cCalc::GetNearestSafePosition(second, &others, table->DROP_ITEM_AREA,
+                                                    table->DROP_ITEM_AVOID_STEP, table->DROP_ITEM_RING_NUM))
             return true;
         Q = second;
     }
@@ -268,7 +279,8 @@ bool mbBulletBundle29::PhaseStep(float dt) {
             const float d = distanceXZ(unit, P);
             if (d > m_InRadius) {
                 const float k = m_Distance / d;
-                transform().setPosition(Vector3(unit.x + (P.x - unit.x) * k, P.y, unit.z + (P.z - unit.z) * k));
+                transform().setPosition(
+                    Vector3(unit.x + (P.x - unit.x) * k, P.y, unit.z + (P.z - unit.z) * k));
                 return false;
             }
             Arrive();
@@ -286,7 +298,8 @@ bool mbBulletBundle29::PhaseStep(float dt) {
             const float s = m_MoveTime > 0 ? clamp01(m_LapTime / m_MoveTime) : 1;
             const float e = m_CurveTime.evaluate(s);
             transform().setPosition(Vector3::lerp(m_SucPos, m_TargetPos, e) +
-                                    Vector3(m_CurveX.evaluate(e) * m_CurveScale.x, m_CurveY.evaluate(e) * m_CurveScale.y,
+                                    Vector3(m_CurveX.evaluate(e) * m_CurveScale.x,
+                                            m_CurveY.evaluate(e) * m_CurveScale.y,
                                             m_CurveZ.evaluate(e) * m_CurveScale.z));
             if (s >= 1) {
                 trigger(gameObject(), "UISet");
@@ -299,7 +312,8 @@ bool mbBulletBundle29::PhaseStep(float dt) {
             if (m_GotItem) n += m_GotItemCount0;
             if (n != m_LastDropCount) {
                 if (n > SLOT_NUM) {
-                    m_TargetPos.x = m_SlotLeft.x + static_cast<float>(m_SlotId) * (m_SlotRight - m_SlotLeft.x) /
+                    m_TargetPos.x = m_SlotLeft.x + static_cast<float>(m_SlotId) *
+                                                       (m_SlotRight - m_SlotLeft.x) /
                                                        static_cast<float>(n - 1);
                     transform().setPosition(m_TargetPos);
                 }
