@@ -1,0 +1,35 @@
+// The alter ego: a copy of a host enemy that slides out from it, mirrors it and falls with it.
+#pragma once
+
+#include <string>
+
+#include "battle/enemies/enemy_action_base.h"
+
+namespace Braxo::Play {
+
+class mbEnemyAction006 final : public mbEnemyActionBase {
+    BRAXO_OBJECT(mbEnemyAction006, mbEnemyActionBase)
+  public:
+    Ref<GameObject> m_ParentObj;
+    std::string SHADER_OPA = "Oskerby/Common/Chara/CharaVertexRimShader";
+    std::string SHADER_TRA = "Oskerby/Common/Chara/CharaVertexRimTransparentShader";
+    float m_Alpha2 = 0;
+    float m_Alpha1 = 0;
+    float m_FadeSpeed = 1;
+    float m_FadeRate = 0;
+    Vector3 m_Direction;
+    Vector3 m_Offset;  // current offset from the host, read by the host's bullet patterns
+    Ref<Component> m_Shader;
+
+    void SetParams(const std::vector<float>& vals) override;
+    void Setup(const Ref<Component>& s1);
+    void onStart() override;
+    void onUpdate() override;
+
+    static void describe(Type<mbEnemyAction006>&) {}
+
+  private:
+    Routine AlphaAction();
+};
+
+}  // namespace Braxo::Play

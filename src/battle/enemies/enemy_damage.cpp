@@ -1,0 +1,167 @@
+// Hits on a small enemy: HP loss, sound and HUD feedback, and on defeat the combo, the revenge volley
+// and the rewards (score, drops, orbs and coins).
+#include "battle/bullets/bullet_man.h"
+#include "battle/enemies/enemy_action_base.h"
+#include "battle/effects/animator_memo.h"
+#include "battle/hud/ui_man.h"
+#include "battle/party/calc.h"
+#include "battle/party/etc_eigenvalue.h"
+#include "battle/party/player_man.h"
+#include "battle/runtime/entry_table.h"
+#include "core/global_value.h"
+#include "core/sound/se.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+
+namespace {
+
+constexpr int COIN_ID = 21;
+constexpr int LIFE_ORB_ID = 22;
+constexpr int POWER_ORB_ID = 23;
+constexpr int BIG_COIN_ID = 31;
+
+void launchItem(mbBulletMan& bullets, Vector3 pos, int kind) {
+    bullets.LaunchBullet(pos, kind, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);
+}
+
+}  // namespace
+
+// Pays n coins at pos: below COIN_BIG_MIN_NUM single coins, else big coins worth the rate each.
+void payCoins(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n) {
+    bullets.CoinTargetObj({});
+    if (n < etc.COIN_BIG_MIN_NUM) {
+        bullets.SetCoinSpeed(n, 1);
+        for (int i = 0; i < n; ++i) launchItem(bullets, pos, COIN_ID);
+        return;
+    }
+    // A rate below 1 would never advance; one coin is the smallest worth.
+    const int rate = std::max(etc.COIN_TO_BIG_COIN_RATE, 1);
+    bullets.SetCoinSpeed(n / rate, 1);
+    for (int k = 0; k < n;) {
+        if (k + rate < n) {
+            bullets.CoinLife = rate;
+            launchItem(bullets, pos, BIG_COIN_ID);
+            k += rate;
+        } else {
+            bullets.CoinLife = 1;
+            launchItem(bullets, pos, COIN_ID);
+            k += 1;
+        }
+    }
+    bullets.CoinLife = 1;
+}
+
+void mbEnemyActionBase::Damage(int64_t val, int updown, Vector3 hitPos, bool critical, int playIdx,
+                               eAttackType attackType) {
+    if (m_Health < 1) return;
+    const float rate = cCalc::ConvSignToElement(updown);
+    Sys::cSe::PlayOneShot(cCalc::GetEnemyDamageSe(rate));
+    if (val < m_Health) {
+        m_Health -= val;
+        if (IsKakasi && !m_KakasiDamage) startRoutine(DamageKakasiAction());
+        if (rate >= 1) startRoutine(DamageFlashAction());
+    } else {
+        Defeat(val, updown, hitPos, playIdx, attackType);
+    }
+    m_HPBarCount = HP_BAR_WAIT;
+    if (auto party = mbPlayerMan::Instance(); party && playIdx >= 0 &&
+                                              playIdx < static_cast<int>(party->m_GivenDamageSum.size()))
+        party->m_GivenDamageSum[static_cast<size_t>(playIdx)] += val;
+    if (auto* hud = mbUIMan::Instance()) hud->EnemyDamage(object(), val, updown, critical, hitPos);
+    m_DirtyHP = true;
+}
+
+void mbEnemyActionBase::Defeat(int64_t val, int updown, Vector3 hitPos, int playIdx, eAttackType attackType) {
+    (void)val;
+    auto party = mbPlayerMan::Instance();
+    const bool selfDestruction = attackType == eAttackType::SELF_DESTRUCTION;
+    if (!selfDestruction) {
+        if (auto* hud = mbUIMan::Instance()) hud->AddCombo(playIdx, attackType);
+        if (party) party->DefeatEnemy();
+    }
+    m_Health = 0;
+    if (auto animator = getComponentInChildren<Animator>()) {
+        animator->setTrigger("Dead");
+        if (TimeStopped())
+            if (auto keeper = animator->gameObject().getComponent<mbAnimatorSpeed>()) {
+                animator->setSpeed(keeper->m_Speed);
+                destroyImmediate(keeper);
+            }
+    }
+    mbBulletMan* bullets = mbBulletMan::Instance();
+    if (!bullets) return;
+    if (!m_EntryTable && m_EntryMan) m_EntryTable = m_EntryMan->EntryTable();
+    if (m_EntryTable && !TimeStopped() && m_EntryTable->GetReflectPattern(m_TableIndex) >= 0)
+        bullets->ReflectEnemyBullet(object(), m_TableIndex);
+    if (Sys::cGlobalValue::instance().playCategory() == GM::eStageCategory::Test || selfDestruction || m_AlterEgo ||
+        !party)
+        return;
+    PayRewards(updown, cCalc::ConvSignToElement(updown), hitPos, playIdx, attackType);
+}
+
+void mbEnemyActionBase::PayRewards(int updown, float rate, Vector3 hitPos, int playIdx, eAttackType attackType) {
+    auto party = mbPlayerMan::Instance();
+    mbBulletMan* bullets = mbBulletMan::Instance();
+    mbUIMan* hud = mbUIMan::Instance();
+    const cEtcEigenvalue& etc = *party->etc();
+    const float factor = party->GetScoreCorrect(playIdx, GM::eStageCondition::None, attackType, updown) *
+                         GetSpecialSpecScoreBonus(playIdx) *
+                         (party->GetCustomSkillRate(GM::eCustomSkillType::ScoreUpOnDefeat, playIdx) +
+                          party->ScoreAddRate(playIdx, rate) + 1);
+    if (hud) {
+        const int64_t score = hud->AddScore(m_Score, rate, factor, GM::eGetScoreState::Enemy, IsKira);
+        const auto& sizes = etc.UI_SCORE_FONT_SCALE;
+        const size_t sizeIdx = m_Size == GM::eEnemySize::L ? 3 : m_Size == GM::eEnemySize::M ? 2 : 1;
+        const float fontSize = sizeIdx < sizes.size() ? sizes[sizeIdx] : 1.0f;
+        hud->DefeatEnemyScore(object(), score, updown, hitPos, fontSize);
+    }
+    const Vector3 pos = transform().position();
+    party->LotteryDropItem(pos, m_Id, false);
+    int coinsForOrb = 0;
+    if (party->LotteryLifeOrb()) {
+        coinsForOrb = party->GetCoinThanLife();
+        if (coinsForOrb == 0) {
+            Sys::cSe::PlayOneShot(Sys::eSeId::UI_BTL_orb_pop);
+            launchItem(*bullets, pos, LIFE_ORB_ID);
+        }
+    }
+    if (party->LotteryPowerOrb()) {
+        Sys::cSe::PlayOneShot(Sys::eSeId::UI_BTL_orb_pop);
+        launchItem(*bullets, pos, POWER_ORB_ID);
+    }
+    const float combo = hud ? hud->GetComboRate() : 1.0f;
+    int n = coinsForOrb + party->CrisisIsCoin() + static_cast<int>(party->NotHunterGetCoinAdd) +
+            static_cast<int>((party->KasliChoice() + 1) * (combo * static_cast<float>(m_Coin)));
+    const float add = party->GetAccessoryEffectRate(GM::eAccessoryEffect::CoinQuantityAdd, -1);
+    if (add > 0) n += static_cast<int>(std::ceil(static_cast<float>(n) * add * 0.01f));
+    if (party->BlessingBell && etc.COIN_NUM_SCALE > 1)
+        n = static_cast<int>(std::ceil(static_cast<float>(n) * etc.COIN_NUM_SCALE));
+    payCoins(*bullets, etc, pos, n);
+}
+
+float mbEnemyActionBase::GetSpecialSpecScoreBonus(int playIdx) const {
+    auto party = mbPlayerMan::Instance();
+    if (!party) return 1;
+    float bonus = party->GetRAC(Family) * (party->GetSGC() * (party->GetSP(playIdx) * party->GetMOC(m_MonsterGimmickFlag)));
+    if (IsMimic) bonus *= party->GetMAC(128);
+    return bonus;
+}
+
+// The colour flash is drawn by the effect components' flash; these routines only keep its timing.
+Routine mbEnemyActionBase::DamageFlashAction() { co_return; }
+
+Routine mbEnemyActionBase::AttackFlashAction(float waitTime) { co_await seconds(waitTime); }
+
+Routine mbEnemyActionBase::DamageKakasiAction() {
+    m_KakasiDamage = true;
+    FireTrigger("Damage");
+    auto party = mbPlayerMan::Instance();
+    co_await seconds(party ? party->etc()->KAKASI_DAMAGE_WAIT : 0.13f);
+    m_KakasiDamage = false;
+}
+
+void mbEnemyActionBase::onDestroy() {}
+
+}  // namespace Braxo::Play
