@@ -88,6 +88,13 @@ class mbBossActionBase : public Component {
   protected:
     // The pattern's own routine, started on the first frame.
     virtual Routine BossAction();
+    // One cycle of moving to `target` with the move slots firing, then attacking with the attack slots;
+    // `cutMoveVolleys` ends the move volleys on arrival and pauses m_WaitAfterMove before the attack.
+    Routine MoveAndAttack(Vector3 target, bool cutMoveVolleys);
+    Routine AimAction();
+    // The floor point seen at a point of the 576 x 1024 screen grid, and back.
+    Vector3 ScreenToWorld(float x, float z) const;
+    Vector2 WorldToScreen(Vector3 world) const;
     static float BattleDeltaTime();
 };
 

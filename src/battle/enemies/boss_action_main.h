@@ -17,6 +17,7 @@
 namespace Braxo {
 class Camera;
 class Animator;
+class Renderer;
 }  // namespace Braxo
 namespace Braxo::GM {
 class cBossParam;
@@ -199,6 +200,7 @@ class mbBossActionMain final : public Component {
     void RestoreColliders();
     mbBossActionMain* Body0() const;
     std::vector<std::pair<Ref<Collider>, bool>> m_ColliderStates;
+    Ref<Renderer> m_Renderer;  // visibility from the engine's culling of the first renderer
 };
 
 BRAXO_ENUM(mbBossActionMain::eBattleMode, StageBoss, ZakoBoss, MiddleBoss, Rush)
