@@ -10,7 +10,9 @@ bool battleTimeStopped() {
     return hud && hud->m_TimeStop;
 }
 
-float battleDeltaTime() { return battleTimeStopped() ? 0.0f : gameTime().deltaTime(); }
+float battleDeltaTime() {
+    return battleTimeStopped() ? 0.0f : gameTime().deltaTime();
+}
 
 float paramAt(const std::vector<float>& vals, size_t index, float fallback) {
     if (index >= vals.size()) return fallback;

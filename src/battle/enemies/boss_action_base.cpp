@@ -20,8 +20,12 @@ void mbBossActionBase::describe(Type<mbBossActionBase>& type) {
 
 void mbBossActionBase::SetParams(const std::vector<float>&) {}
 void mbBossActionBase::Extrude(Transform*) {}
-Routine mbBossActionBase::BossAction() { co_return; }
-float mbBossActionBase::BattleDeltaTime() { return battleDeltaTime(); }
+Routine mbBossActionBase::BossAction() {
+    co_return;
+}
+float mbBossActionBase::BattleDeltaTime() {
+    return battleDeltaTime();
+}
 
 float mbBossActionBase::AimDegreeOf(float dx, float dz) {
     return std::atan2(dz, dx) * (-180.0f / static_cast<float>(M_PI)) - 90;
@@ -41,7 +45,8 @@ void mbBossActionBase::onUpdate() {
     mbBossActionMain* boss = m_BossMain.get();
     if (!boss) return;
     boss->m_Velocity = boss->health() != 0 && MovementPermission() ? m_SubVelocity : Vector3();
-    if (boss->m_MapEntry && !boss->IsShinchu && boss->m_BattleMode != mbBossActionMain::eBattleMode::MiddleBoss)
+    if (boss->m_MapEntry && !boss->IsShinchu &&
+        boss->m_BattleMode != mbBossActionMain::eBattleMode::MiddleBoss)
         boss->m_Velocity = boss->m_Velocity - boss->m_MapEntry->GetSpeed();
     const float dt = BattleDeltaTime();
     Transform& t = boss->transform();
@@ -155,7 +160,8 @@ Routine mbBossActionBase::LaunchAction(int doneIdx, int patIndex, float time1, f
             co_return;
         }
     } while (T <= time1);
-    if (!bullets || !boss || patIndex < 0 || patIndex >= static_cast<int>(bullets->m_BulletLaunchPattern.size()) ||
+    if (!bullets || !boss || patIndex < 0 ||
+        patIndex >= static_cast<int>(bullets->m_BulletLaunchPattern.size()) ||
         !bullets->m_BulletLaunchPattern[static_cast<size_t>(patIndex)]) {
         markDone();
         co_return;
@@ -168,7 +174,8 @@ Routine mbBossActionBase::LaunchAction(int doneIdx, int patIndex, float time1, f
     auto lp = boss->getComponentInChildren<mbLaunchPosition>(true);
     const int n = pat->m_LaunchPoint >= 300 && pat->m_FiringCount > 1 ? pat->m_FiringCount : 1;
     std::vector<Vector3> positions(static_cast<size_t>(n));
-    std::vector<float> aim(static_cast<size_t>(n) * std::max<size_t>(pat->m_BulletLaunchBaseTable.size(), 1), 0);
+    std::vector<float> aim(static_cast<size_t>(n) * std::max<size_t>(pat->m_BulletLaunchBaseTable.size(), 1),
+                           0);
     float s = 0;
     float D = pat->m_WaitLaunch > 0 ? pat->m_WaitLaunch : time1;
     for (int i = 0; i < pat->m_LaunchNumber;) {
@@ -187,10 +194,12 @@ Routine mbBossActionBase::LaunchAction(int doneIdx, int patIndex, float time1, f
                         positions[0] = cCalc::GetExtraPos(point, pat->m_SpecialPos);
                     } else if (point >= 0 && point < static_cast<int>(lp->m_PositionObject.size()) &&
                                lp->m_PositionObject[static_cast<size_t>(point)]) {
-                        const Vector3 vel = point < static_cast<int>(lp->m_Vel.size()) ? lp->m_Vel[static_cast<size_t>(point)]
-                                                                                       : Vector3();
+                        const Vector3 vel = point < static_cast<int>(lp->m_Vel.size())
+                                                ? lp->m_Vel[static_cast<size_t>(point)]
+                                                : Vector3();
                         Vector3 f = cCalc::GetFloorPos(
-                            m_c1, lp->m_PositionObject[static_cast<size_t>(point)]->transform().position() + vel * w);
+                            m_c1, lp->m_PositionObject[static_cast<size_t>(point)]->transform().position() +
+                                      vel * w);
                         if (f.x > -0.01f && f.x < 0.01f) f.x = 0;
                         if (f.y > -0.01f && f.y < 0.01f) f.y = 0;
                         positions[0] = f;
@@ -206,7 +215,8 @@ Routine mbBossActionBase::LaunchAction(int doneIdx, int patIndex, float time1, f
                         if (slot >= aim.size()) aim.resize(slot + 1, 0);
                         bullets->LaunchBullet(aim[slot++], i == 0, boss->gameObject(), position, b, offset,
                                               static_cast<int>(boss->element()) - 1,
-                                              mbBulletMan::eBulletType::ENEMY_BULLET, 0, boss->m_TableIndex, 10, 0, w);
+                                              mbBulletMan::eBulletType::ENEMY_BULLET, 0, boss->m_TableIndex,
+                                              10, 0, w);
                     }
                 }
             }

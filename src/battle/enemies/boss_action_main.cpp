@@ -38,7 +38,9 @@ void mbBossActionMain::describe(Type<mbBossActionMain>& type) {
     type.method("StartAttackFlashAction", &mbBossActionMain::StartAttackFlashAction);
 }
 
-mbBossActionMain* mbBossActionMain::Instance() { return s_Instance.get(); }
+mbBossActionMain* mbBossActionMain::Instance() {
+    return s_Instance.get();
+}
 
 void mbBossActionMain::SetEnemyType(GM::eBossId id) {
     IsFly = IsAntaeus = IsShinchu = IsSummoningStone = IsJinny = IsUnitBoss = false;
@@ -129,7 +131,8 @@ void mbBossActionMain::PreStart() {
             m_BodyObj = Ref<GameObject>(&object);
             m_BodyPosOld = part->localPosition();
             m_BodyRotOld = part->localEulerAngles();
-            part->setLocalPosition(IsJinny && !IsUnitBoss ? Vector3(0, -startY * 0.5f, 0) : Vector3(0, startY, 0));
+            part->setLocalPosition(IsJinny && !IsUnitBoss ? Vector3(0, -startY * 0.5f, 0)
+                                                          : Vector3(0, startY, 0));
         }
     }
     if (m_EntryMan) m_DamageColor = m_EntryMan->m_DamageColor;
@@ -156,8 +159,9 @@ void mbBossActionMain::onStart() {
     }
     startRoutine(StartAction());
     if (m_BorderRadius > 0 && m_EntryMan)
-        transform().setLocalPosition(transform().localPosition() +
-                                     m_EntryMan->GetBorderOffset(static_cast<int>(m_BorderFlags), m_BorderRadius));
+        transform().setLocalPosition(
+            transform().localPosition() +
+            m_EntryMan->GetBorderOffset(static_cast<int>(m_BorderFlags), m_BorderRadius));
 }
 
 void mbBossActionMain::onUpdate() {
@@ -168,7 +172,9 @@ void mbBossActionMain::onDestroy() {
     if (s_Instance.get() == this) s_Instance.reset();
 }
 
-void mbBossActionMain::SetOffset(float radius) { m_BorderRadius = std::max(m_BorderRadius, radius); }
+void mbBossActionMain::SetOffset(float radius) {
+    m_BorderRadius = std::max(m_BorderRadius, radius);
+}
 
 bool mbBossActionMain::WillRender() const {
     auto renderer = m_Renderer.lock();
@@ -203,11 +209,17 @@ void mbBossActionMain::SetMotion(int idx) {
     m_Anim->setTrigger(name);
 }
 
-void mbBossActionMain::StartAttackFlashAction(float waitTime) { startRoutine(AttackFlashAction(waitTime)); }
+void mbBossActionMain::StartAttackFlashAction(float waitTime) {
+    startRoutine(AttackFlashAction(waitTime));
+}
 
 // The colour flashes are drawn by the effect components' flash; these routines keep their timing.
-Routine mbBossActionMain::AttackFlashAction(float waitTime) { co_await seconds(waitTime); }
-Routine mbBossActionMain::DamageFlashAction() { co_return; }
+Routine mbBossActionMain::AttackFlashAction(float waitTime) {
+    co_await seconds(waitTime);
+}
+Routine mbBossActionMain::DamageFlashAction() {
+    co_return;
+}
 
 // ---- derived values of the current form
 
@@ -240,8 +252,12 @@ std::vector<float> mbBossActionMain::atkRate() const {
     const auto* part = partOf(m_Param.get(), formIdx());
     return part ? part->atkRate : std::vector<float>();
 }
-int mbBossActionMain::level() const { return m_Param ? m_Param->level : 0; }
-GM::eElement mbBossActionMain::element() const { return m_Param ? m_Param->element : GM::eElement::None; }
+int mbBossActionMain::level() const {
+    return m_Param ? m_Param->level : 0;
+}
+GM::eElement mbBossActionMain::element() const {
+    return m_Param ? m_Param->element : GM::eElement::None;
+}
 
 mbBossActionMain* mbBossActionMain::Body0() const {
     if (m_BodyIdx == 0) return const_cast<mbBossActionMain*>(this);
@@ -258,7 +274,8 @@ int64_t mbBossActionMain::health() const {
 }
 
 void mbBossActionMain::setHealth(int64_t hp) {
-    if (m_FormIdx >= 0 && m_FormIdx < static_cast<int>(m_Health.size())) m_Health[static_cast<size_t>(m_FormIdx)] = hp;
+    if (m_FormIdx >= 0 && m_FormIdx < static_cast<int>(m_Health.size()))
+        m_Health[static_cast<size_t>(m_FormIdx)] = hp;
 }
 
 // Without a current boss the total is 0.
@@ -271,12 +288,17 @@ int64_t mbBossActionMain::healthSum() const {
 }
 
 int64_t mbBossActionMain::score() const {
-    return m_FormIdx >= 0 && m_FormIdx < static_cast<int>(m_Score.size()) ? m_Score[static_cast<size_t>(m_FormIdx)] : 0;
+    return m_FormIdx >= 0 && m_FormIdx < static_cast<int>(m_Score.size())
+               ? m_Score[static_cast<size_t>(m_FormIdx)]
+               : 0;
 }
 void mbBossActionMain::setScore(int64_t value) {
-    if (m_FormIdx >= 0 && m_FormIdx < static_cast<int>(m_Score.size())) m_Score[static_cast<size_t>(m_FormIdx)] = value;
+    if (m_FormIdx >= 0 && m_FormIdx < static_cast<int>(m_Score.size()))
+        m_Score[static_cast<size_t>(m_FormIdx)] = value;
 }
-mbEnemyEvent* mbBossActionMain::Event() const { return m_Event.get(); }
+mbEnemyEvent* mbBossActionMain::Event() const {
+    return m_Event.get();
+}
 
 // ---- the entrance
 
@@ -311,7 +333,8 @@ Routine mbBossActionMain::StartAction() {
         if (act >= 1 && act <= 4) {
             const auto& vals = *m_ReserveParams[0].m_Params;
             const size_t at = static_cast<size_t>(modeIndex[act]);
-            m_BattleMode = at < vals.size() ? static_cast<eBattleMode>(static_cast<int>(vals[at])) : eBattleMode::StageBoss;
+            m_BattleMode = at < vals.size() ? static_cast<eBattleMode>(static_cast<int>(vals[at]))
+                                            : eBattleMode::StageBoss;
         }
     }
     const bool middleOrRush = m_BattleMode == eBattleMode::MiddleBoss || m_BattleMode == eBattleMode::Rush;
@@ -339,7 +362,8 @@ Routine mbBossActionMain::StartAction() {
             int64_t before = 0;
             for (int j = 0; j + 1 < static_cast<int>(m_Health.size()); ++j) {
                 before += m_Health[static_cast<size_t>(j)];
-                divisions.push_back(m_HealthSum > 0 ? 1 - static_cast<float>(before) / static_cast<float>(m_HealthSum) : 0);
+                divisions.push_back(
+                    m_HealthSum > 0 ? 1 - static_cast<float>(before) / static_cast<float>(m_HealthSum) : 0);
             }
             if (hud) hud->SetBossHpDivide(&divisions);
         }
@@ -359,7 +383,8 @@ Routine mbBossActionMain::StartAction() {
     const Color startColor = shadow ? shadow->color(COLOR_PROPERTY) : Color();
     if (IsAntaeus) {
         const int look = m_FormId.empty() ? 0 : m_FormId[0];
-        const std::string* unite[] = {&m_AntaeusUnite_01, &m_AntaeusUnite_02, &m_AntaeusUnite_03, &m_AntaeusUnite_04};
+        const std::string* unite[] = {&m_AntaeusUnite_01, &m_AntaeusUnite_02, &m_AntaeusUnite_03,
+                                      &m_AntaeusUnite_04};
         if (look >= 1 && look <= 4) {
             if (m_Anim) m_Anim->setTrigger(*unite[look - 1]);
             if (m_LaunchPosition) m_LaunchPosition->ChangeForm(look - 1);
@@ -377,7 +402,8 @@ Routine mbBossActionMain::StartAction() {
         if (shadow) shadow->setColor(COLOR_PROPERTY, Color::lerp(m_ShadowColorOld, startColor, rate));
         if (body) {
             if (IsAntaeus)
-                body->setLocalPosition(Vector3::lerp(start, m_BodyPosOld, std::clamp((1 - rate) * 20, 0.0f, 1.0f)));
+                body->setLocalPosition(
+                    Vector3::lerp(start, m_BodyPosOld, std::clamp((1 - rate) * 20, 0.0f, 1.0f)));
             else
                 body->setLocalPosition(Vector3::lerp(m_BodyPosOld, start, rate));
         }
@@ -405,7 +431,8 @@ Routine mbBossActionMain::UnitBossVoices() {
         while (AttackCount != target && m_FormIdx == form) co_await nextFrame();
         if (m_FormIdx == form && voices) {
             if (turn == 0) Sys::cVoice::StopBoss(id, Sys::eVoiceKind::BossStart);
-            if (!Sys::cVoice::IsPlayingBoss(id, Sys::eVoiceKind::BossDamage)) Sys::cVoice::PlayBoss(id, attacks[turn]);
+            if (!Sys::cVoice::IsPlayingBoss(id, Sys::eVoiceKind::BossDamage))
+                Sys::cVoice::PlayBoss(id, attacks[turn]);
         }
         while (m_FormIdx == form) co_await nextFrame();
         AttackCount = 0;
@@ -415,7 +442,8 @@ Routine mbBossActionMain::UnitBossVoices() {
 // ---- the reserved action list
 
 void mbBossActionMain::ReserveAction(int act, const std::vector<float>* vals) {
-    if (m_Index >= static_cast<int>(m_ReserveParams.size())) m_ReserveParams.resize(static_cast<size_t>(m_Index) + RESERVE_UNIT);
+    if (m_Index >= static_cast<int>(m_ReserveParams.size()))
+        m_ReserveParams.resize(static_cast<size_t>(m_Index) + RESERVE_UNIT);
     cReserveParam& entry = m_ReserveParams[static_cast<size_t>(m_Index)];
     entry.m_Action = act;
     const GM::cBossPartParam* part0 = partOf(m_Param.get(), 0);
@@ -455,7 +483,8 @@ void mbBossActionMain::ReserveAction(int act, const std::vector<float>* vals) {
         entry.m_Params = std::make_shared<std::vector<float>>(*vals);
     }
     m_Index += 1;
-    if (m_Index >= static_cast<int>(m_ReserveParams.size())) m_ReserveParams.resize(static_cast<size_t>(m_Index) + RESERVE_UNIT);
+    if (m_Index >= static_cast<int>(m_ReserveParams.size()))
+        m_ReserveParams.resize(static_cast<size_t>(m_Index) + RESERVE_UNIT);
 }
 
 void mbBossActionMain::SetAction(int idx) {

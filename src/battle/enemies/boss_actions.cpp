@@ -18,9 +18,13 @@ namespace {
 
 using Dir = mbBossActionBase::eDirType;
 
-bool is(int type, Dir dir) { return type == static_cast<int>(dir); }
+bool is(int type, Dir dir) {
+    return type == static_cast<int>(dir);
+}
 
-float floorLength(Vector3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float floorLength(Vector3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 
 }  // namespace
 
@@ -137,7 +141,9 @@ Routine mbBossAction001::BossAction() {
     mbBossActionMain* boss = m_BossMain.get();
     if (!boss) co_return;
     const Vector2 p = WorldToScreen(boss->transform().position());
-    auto inside = [&](const Rect& r) { return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height; };
+    auto inside = [&](const Rect& r) {
+        return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+    };
     Random& random = Engine::current().random();
     int target;
     if (inside(m_BossAreas[0]))
@@ -162,7 +168,9 @@ void mbBossAction002::SetParams(const std::vector<float>& vals) {
     readCycle(*this, vals, 4, 14, 22, 25);
 }
 
-Routine mbBossAction002::BossAction() { co_await MoveAndAttack(ScreenToWorld(m_PosX, m_PosZ), false); }
+Routine mbBossAction002::BossAction() {
+    co_await MoveAndAttack(ScreenToWorld(m_PosX, m_PosZ), false);
+}
 
 void mbBossAction003::SetParams(const std::vector<float>& vals) {
     m_Speed = paramAt(vals, 0, 1);
@@ -176,7 +184,8 @@ void mbBossAction003::SetParams(const std::vector<float>& vals) {
     m_MoveDir = paramAt(vals, 8);
     m_WaitAfterMove = paramAt(vals, 9, 1);
     for (size_t i = 0; i < 8; ++i)
-        m_BulletPatternIndex[i] = i >= 6 && vals.size() < 18 ? -1 : static_cast<int>(paramAt(vals, 10 + i, -1));
+        m_BulletPatternIndex[i] =
+            i >= 6 && vals.size() < 18 ? -1 : static_cast<int>(paramAt(vals, 10 + i, -1));
     if (vals.size() >= 22) m_DontChangeAngleBySpecialMotion = paramAt(vals, 21) != 0;
 }
 
@@ -196,7 +205,8 @@ Routine mbBossAction003::OrbitAction() {
     for (;;) {
         const float dt = BattleDeltaTime();
         const float a = m_OrbitRate * 2 * static_cast<float>(M_PI);
-        m_TargetPos = ScreenToWorld(m_CenterPosX + m_OrbitWX / 2 * std::sin(a), m_CenterPosZ + m_OrbitWZ / 2 * std::sin(2 * a));
+        m_TargetPos = ScreenToWorld(m_CenterPosX + m_OrbitWX / 2 * std::sin(a),
+                                    m_CenterPosZ + m_OrbitWZ / 2 * std::sin(2 * a));
         Vector3 diff = m_TargetPos - boss->transform().position();
         diff.y = 0;
         const float len = diff.magnitude();

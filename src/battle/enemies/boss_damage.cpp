@@ -59,13 +59,15 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
         if (hud) hud->AddCombo(playIdx, attackType);
         if (party && hud) {
             const float bonus = GetSpecialSpecScoreBonus(playIdx);
-            const float rate = party->GetScoreCorrect(playIdx, GM::eStageCondition::None, attackType, updown) * bonus *
-                               (party->GetCustomSkillRate(GM::eCustomSkillType::ScoreUpOnDefeat, playIdx) +
-                                party->ScoreAddRate(playIdx, e) + 1);
+            const float rate =
+                party->GetScoreCorrect(playIdx, GM::eStageCondition::None, attackType, updown) * bonus *
+                (party->GetCustomSkillRate(GM::eCustomSkillType::ScoreUpOnDefeat, playIdx) +
+                 party->ScoreAddRate(playIdx, e) + 1);
             const int64_t gain = hud->AddScore(score(), e, rate, GM::eGetScoreState::Boss, false);
             const auto& sizes = party->etc()->UI_SCORE_FONT_SCALE;
             const size_t sizeIdx = IsUnitBoss ? 5 : 4;
-            hud->DefeatBossScore(object(), gain, updown, hitPos, sizeIdx < sizes.size() ? sizes[sizeIdx] : 1.4f);
+            hud->DefeatBossScore(object(), gain, updown, hitPos,
+                                 sizeIdx < sizes.size() ? sizes[sizeIdx] : 1.4f);
         }
         auto* entry = mbEntryMan::Instance();
         for (size_t slot = 0; entry && slot < entry->m_BossObj.size(); ++slot) {
@@ -74,7 +76,8 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
             auto body = bodyObject->getComponent<mbBossActionMain>();
             if (!body) continue;
             if (slot == 0)
-                if (auto* collision = mbCollisionMan::Instance()) collision->ChangeEnemyBulletToCoin(GM::ePassiveSkill::None);
+                if (auto* collision = mbCollisionMan::Instance())
+                    collision->ChangeEnemyBulletToCoin(GM::ePassiveSkill::None);
             if (body->m_FormIdx < body->m_FormNum - 1) {
                 body->startRoutine(body->NextFormAction());
                 continue;
@@ -116,8 +119,8 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
         }
         if (IsUnitBoss && !Sys::cDebugSetting::isNoVoice()) {
             const int id = static_cast<int>(m_BossId);
-            for (auto kind : {Sys::eVoiceKind::BossAttack1, Sys::eVoiceKind::BossAttack2, Sys::eVoiceKind::BossAttack3,
-                              Sys::eVoiceKind::BossStart})
+            for (auto kind : {Sys::eVoiceKind::BossAttack1, Sys::eVoiceKind::BossAttack2,
+                              Sys::eVoiceKind::BossAttack3, Sys::eVoiceKind::BossStart})
                 if (Sys::cVoice::IsPlayingBoss(id, kind)) Sys::cVoice::StopBoss(id, kind);
             Sys::cVoice::PlayBoss(id, Sys::eVoiceKind::BossDamage);
         }
@@ -135,7 +138,8 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
 float mbBossActionMain::GetSpecialSpecScoreBonus(int playIdx) const {
     auto party = mbPlayerMan::Instance();
     if (!party) return 1;
-    return party->GetRAC(Family) * party->GetSGC() * party->GetSP(playIdx) * party->GetMOC(m_MonsterGimmickFlag);
+    return party->GetRAC(Family) * party->GetSGC() * party->GetSP(playIdx) *
+           party->GetMOC(m_MonsterGimmickFlag);
 }
 
 float mbBossActionMain::GetShieldEffect() const {
@@ -166,13 +170,17 @@ Routine mbBossActionMain::NextFormAction() {
     if (IsAntaeus) {
         SetColliders(false);
         if (m_AnimIdx == 4) m_AnimIdx = 1;
-        const std::string* split[] = {&m_AntaeusSplit_01, &m_AntaeusSplit_02, &m_AntaeusSplit_03, &m_AntaeusSplit_04};
-        const std::string* unite[] = {&m_AntaeusUnite_01, &m_AntaeusUnite_02, &m_AntaeusUnite_03, &m_AntaeusUnite_04};
-        const int ending = m_FormIdx < static_cast<int>(m_FormId.size()) ? m_FormId[static_cast<size_t>(m_FormIdx)] : 0;
+        const std::string* split[] = {&m_AntaeusSplit_01, &m_AntaeusSplit_02, &m_AntaeusSplit_03,
+                                      &m_AntaeusSplit_04};
+        const std::string* unite[] = {&m_AntaeusUnite_01, &m_AntaeusUnite_02, &m_AntaeusUnite_03,
+                                      &m_AntaeusUnite_04};
+        const int ending =
+            m_FormIdx < static_cast<int>(m_FormId.size()) ? m_FormId[static_cast<size_t>(m_FormIdx)] : 0;
         if (ending >= 1 && ending <= 4 && m_Anim) m_Anim->setTrigger(*split[ending - 1]);
         co_await seconds(4);
-        const int next =
-            m_FormIdx + 1 < static_cast<int>(m_FormId.size()) ? m_FormId[static_cast<size_t>(m_FormIdx + 1)] : 0;
+        const int next = m_FormIdx + 1 < static_cast<int>(m_FormId.size())
+                             ? m_FormId[static_cast<size_t>(m_FormIdx + 1)]
+                             : 0;
         if (next >= 1 && next <= 4) {
             if (m_Anim) m_Anim->setTrigger(*unite[next - 1]);
             if (m_LaunchPosition) m_LaunchPosition->ChangeForm(next - 1);
@@ -210,8 +218,10 @@ Routine mbBossActionMain::DeadAction() {
             collision->KillLayersObject(eCollisionLayer::ENEMY);
             collision->KillLayersObject(eCollisionLayer::MAP_GIMMICK);
         }
-        const std::string* split[] = {&m_AntaeusSplit_01, &m_AntaeusSplit_02, &m_AntaeusSplit_03, &m_AntaeusSplit_04};
-        const int look = m_FormIdx < static_cast<int>(m_FormId.size()) ? m_FormId[static_cast<size_t>(m_FormIdx)] : 0;
+        const std::string* split[] = {&m_AntaeusSplit_01, &m_AntaeusSplit_02, &m_AntaeusSplit_03,
+                                      &m_AntaeusSplit_04};
+        const int look =
+            m_FormIdx < static_cast<int>(m_FormId.size()) ? m_FormId[static_cast<size_t>(m_FormIdx)] : 0;
         if (look >= 1 && look <= 4 && m_Anim) m_Anim->setTrigger(*split[look - 1]);
         co_await seconds(2);
         if (m_Anim) m_Anim->setTrigger(m_AntaeusUnite_01);
@@ -244,7 +254,9 @@ Routine mbBossActionMain::DeadAction() {
         }
     }
     if (auto* entry = mbEntryMan::Instance()) {
-        const size_t quake = m_BattleMode == eBattleMode::MiddleBoss ? 1 : cCalc::IsZakoBoss(m_BossId) ? 2 : 0;
+        const size_t quake = m_BattleMode == eBattleMode::MiddleBoss ? 1
+                             : cCalc::IsZakoBoss(m_BossId)           ? 2
+                                                                     : 0;
         const auto& quakes = entry->QuakeBossDeadOrg();
         if (quake < quakes.size())
             if (auto* original = quakes[quake].get()) {
@@ -257,7 +269,8 @@ Routine mbBossActionMain::DeadAction() {
         auto party = mbPlayerMan::Instance();
         const float wait = party ? party->etc()->BOSS_DEAD_VOICE_TIME : 0;
         if (wait > 0) co_await unscaledSeconds(wait);
-        if (!Sys::cDebugSetting::isNoVoice()) Sys::cVoice::PlayBoss(static_cast<int>(m_BossId), Sys::eVoiceKind::BossDead);
+        if (!Sys::cDebugSetting::isNoVoice())
+            Sys::cVoice::PlayBoss(static_cast<int>(m_BossId), Sys::eVoiceKind::BossDead);
     }
 }
 
@@ -276,7 +289,9 @@ void mbBossActionMain::PlayerWin() {
     if (hud) hud->BossDeadAction();
 }
 
-void mbBossActionMain::Revive() { startRoutine(ReviveAction()); }
+void mbBossActionMain::Revive() {
+    startRoutine(ReviveAction());
+}
 
 Routine mbBossActionMain::ReviveAction() {
     if (auto* bullets = mbBulletMan::Instance()) bullets->DestroyOgre();

@@ -8,7 +8,6 @@ namespace Braxo::Play {
 class mbEnemyAction001 final : public mbEnemyActionBase {
     BRAXO_OBJECT(mbEnemyAction001, mbEnemyActionBase)
   public:
-
     void SetParams(const std::vector<float>& vals) override;
     void Extrude(Transform* t1) override;
     void onStart() override;

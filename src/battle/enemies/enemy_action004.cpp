@@ -71,7 +71,8 @@ Routine mbEnemyAction004::AcceleAction() {
         const float s1 = m_Speed, s2 = s1 + m_AcceleVal[k];
         for (float t = m_AcceleTime[k]; t > 0;) {
             t -= battleDeltaTime();
-            m_Speed = std::max(0.0f, s1 + (s2 - s1) * std::clamp((m_AcceleTime[k] - t) / m_AcceleTime[k], 0.0f, 1.0f));
+            m_Speed = std::max(
+                0.0f, s1 + (s2 - s1) * std::clamp((m_AcceleTime[k] - t) / m_AcceleTime[k], 0.0f, 1.0f));
             SetAngle();
             RefreshVelocity();
             co_await nextFrame();

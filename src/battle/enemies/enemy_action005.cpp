@@ -57,7 +57,8 @@ Routine mbEnemyAction005::AttackAction() {
         }
         if (m_Health > 0 && !m_BulletPatternIndex.empty()) {
             SetMotion(4);
-            for (size_t k = 0; k < m_BulletPatternIndex.size(); ++k) startRoutine(LaunchAction(static_cast<int>(k)));
+            for (size_t k = 0; k < m_BulletPatternIndex.size(); ++k)
+                startRoutine(LaunchAction(static_cast<int>(k)));
         }
         SetMotion(1);
         for (float t = m_WaitAfterAttack; t > 0;) {

@@ -53,7 +53,8 @@ Routine mbEnemyAction006::AlphaAction() {
     for (;;) {
         if (m_Alpha1 != m_Alpha2) {
             const float step = battleDeltaTime() * m_FadeSpeed;
-            m_Alpha1 = m_Alpha1 < m_Alpha2 ? std::min(m_Alpha1 + step, m_Alpha2) : std::max(m_Alpha1 - step, m_Alpha2);
+            m_Alpha1 = m_Alpha1 < m_Alpha2 ? std::min(m_Alpha1 + step, m_Alpha2)
+                                           : std::max(m_Alpha1 - step, m_Alpha2);
         }
         if (auto shadow = getComponentInChildren<mbGenShadow>(true)) shadow->m_Alpha = m_Alpha1;
         co_await nextFrame();
@@ -74,12 +75,14 @@ void mbEnemyAction006::onUpdate() {
             m_Offset = m_Direction * m_FadeRate;
             const Vector3 hostPos = parent->transform().position();
             if (mbFloorNavi* navi = mbFloorNavi::Instance()) {
-                const auto mode = IsFly ? mbFloorNavi::eCheckType::FLOATING_TYPE : mbFloorNavi::eCheckType::WALKING_TYPE;
+                const auto mode =
+                    IsFly ? mbFloorNavi::eCheckType::FLOATING_TYPE : mbFloorNavi::eCheckType::WALKING_TYPE;
                 const float scale = m_GimmickInfo ? m_GimmickInfo->m_EntryScale : 0;
-                const Vector3 probe = m_Velocity.sqrMagnitude() > 0 ? m_Velocity.normalized() * scale : Vector3();
-                transform().setPosition(
-                    navi->GetFloor(hostPos + probe, hostPos + m_Offset + probe, mode, scale, m_CacheMap, m_CacheTri) -
-                    probe);
+                const Vector3 probe =
+                    m_Velocity.sqrMagnitude() > 0 ? m_Velocity.normalized() * scale : Vector3();
+                transform().setPosition(navi->GetFloor(hostPos + probe, hostPos + m_Offset + probe, mode,
+                                                       scale, m_CacheMap, m_CacheTri) -
+                                        probe);
             } else {
                 transform().setPosition(hostPos + m_Offset);
             }

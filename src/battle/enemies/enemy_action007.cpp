@@ -33,7 +33,9 @@ void mbEnemyAction007::SetParams(const std::vector<float>& vals) {
     startRoutine(MoveAction());
 }
 
-void mbEnemyAction007::onStart() { BaseStart(); }
+void mbEnemyAction007::onStart() {
+    BaseStart();
+}
 
 void mbEnemyAction007::onUpdate() {
     auto party = mbPlayerMan::Instance();
@@ -72,7 +74,8 @@ Routine mbEnemyAction007::MoveAction() {
             t -= battleDeltaTime();
             const float a = AimToPlayer(m_Angle, m_TurningMaxAngle);
             m_Velocity = GetVelocity(m_Angle, m_Speed);
-            if (std::abs(a - m_Angle) < 0.5f || floorDistance(unitPosition(), transform().position()) < HIT_RADIUS)
+            if (std::abs(a - m_Angle) < 0.5f ||
+                floorDistance(unitPosition(), transform().position()) < HIT_RADIUS)
                 break;
             if (stalkerInvalid()) {
                 invalid = true;

@@ -31,14 +31,22 @@ void mbEnemyActionBase::describe(Type<mbEnemyActionBase>& type) {
     type.field("m_Life", &mbEnemyActionBase::m_Life);
 }
 
-float mbEnemyActionBase::BattleDeltaTime() { return battleDeltaTime(); }
-bool mbEnemyActionBase::TimeStopped() { return battleTimeStopped(); }
+float mbEnemyActionBase::BattleDeltaTime() {
+    return battleDeltaTime();
+}
+bool mbEnemyActionBase::TimeStopped() {
+    return battleTimeStopped();
+}
 
 void mbEnemyActionBase::SetParams(const std::vector<float>&) {}
 void mbEnemyActionBase::Extrude(Transform*) {}
 
-void mbEnemyActionBase::onStart() { BaseStart(); }
-void mbEnemyActionBase::onUpdate() { BaseUpdate(); }
+void mbEnemyActionBase::onStart() {
+    BaseStart();
+}
+void mbEnemyActionBase::onUpdate() {
+    BaseUpdate();
+}
 
 void mbEnemyActionBase::InitParam(const GM::cEnemyParam& ep) {
     m_Id = static_cast<int>(ep.id);
@@ -79,11 +87,13 @@ void mbEnemyActionBase::SetEnemyType(int id) {
         R race;
     };
     static const Row rows[] = {
-        {1, 15, false, R::Slime},      {16, 30, true, R::Bee},    {31, 35, false, R::Zombi}, {36, 45, true, R::Bomb},
-        {46, 50, false, R::None},      {51, 55, false, R::Wizard}, {56, 70, true, R::Bat},   {71, 80, false, R::None},
-        {81, 95, true, R::JellyFish},  {96, 110, true, R::Soul},  {111, 125, true, R::Doll}, {126, 140, false, R::None},
-        {141, 155, true, R::None},     {156, 165, false, R::Slime}, {166, 180, true, R::None}, {181, 195, false, R::None},
-        {196, 210, true, R::None},     {211, 225, false, R::None}, {226, 227, false, R::Slime},
+        {1, 15, false, R::Slime},    {16, 30, true, R::Bee},      {31, 35, false, R::Zombi},
+        {36, 45, true, R::Bomb},     {46, 50, false, R::None},    {51, 55, false, R::Wizard},
+        {56, 70, true, R::Bat},      {71, 80, false, R::None},    {81, 95, true, R::JellyFish},
+        {96, 110, true, R::Soul},    {111, 125, true, R::Doll},   {126, 140, false, R::None},
+        {141, 155, true, R::None},   {156, 165, false, R::Slime}, {166, 180, true, R::None},
+        {181, 195, false, R::None},  {196, 210, true, R::None},   {211, 225, false, R::None},
+        {226, 227, false, R::Slime},
     };
     for (const Row& row : rows) {
         if (id < row.lo || id > row.hi) continue;
@@ -96,8 +106,12 @@ void mbEnemyActionBase::SetEnemyType(int id) {
     IsKakasi = id == 9999;
 }
 
-void mbEnemyActionBase::SetLife(int64_t hp) { m_Life = m_Health = hp; }
-void mbEnemyActionBase::SetOffset(float radius) { m_BorderRadius = std::max(m_BorderRadius, radius); }
+void mbEnemyActionBase::SetLife(int64_t hp) {
+    m_Life = m_Health = hp;
+}
+void mbEnemyActionBase::SetOffset(float radius) {
+    m_BorderRadius = std::max(m_BorderRadius, radius);
+}
 
 Vector3 mbEnemyActionBase::GetVelocity(float angle, float speed) {
     const float a = (angle + 270) * static_cast<float>(M_PI) / 180.0f;
@@ -130,7 +144,8 @@ void mbEnemyActionBase::SetAngle() {
         if (TimeStopped()) return;
         if (auto* bullets = mbBulletMan::Instance()) {
             const Vector3 p = transform().position();
-            if (bullets->m_PlayerPos.x != p.x || bullets->m_PlayerPos.z != p.z) angle = AngleTo(bullets->m_PlayerPos);
+            if (bullets->m_PlayerPos.x != p.x || bullets->m_PlayerPos.z != p.z)
+                angle = AngleTo(bullets->m_PlayerPos);
         }
     }
     static const TypeInfo* rotate = TypeInfo::find("Braxo.Play.mbRotate");
@@ -171,7 +186,8 @@ void mbEnemyActionBase::RefreshVelocity() {
 }
 
 bool mbEnemyActionBase::CheckCollision(Vector3 pos3) const {
-    const uint32_t mask = IsFly ? Layers::mask({"MapGimmick", "Obstacle"}) : Layers::mask({"MapGimmick", "Obstacle", "Hole"});
+    const uint32_t mask =
+        IsFly ? Layers::mask({"MapGimmick", "Obstacle"}) : Layers::mask({"MapGimmick", "Obstacle", "Hole"});
     for (const auto& collider : Physics::overlapSphere(pos3, SENSOR_RADIUS, mask)) {
         auto root = mbInfo::GetRootObject(collider ? &collider->gameObject() : nullptr);
         if (root && !root->getComponent<mbGimmickAction011>()) return true;
@@ -201,8 +217,9 @@ void mbEnemyActionBase::BaseStart() {
     m_EntryMan = Ref<mbEntryMan>(mbEntryMan::Instance());
     if (m_EntryMan) m_EntryTable = m_EntryMan->EntryTable();
     if (m_BorderRadius > 0 && m_EntryMan)
-        transform().setLocalPosition(transform().localPosition() +
-                                     m_EntryMan->GetBorderOffset(static_cast<int>(m_BorderFlags), m_BorderRadius));
+        transform().setLocalPosition(
+            transform().localPosition() +
+            m_EntryMan->GetBorderOffset(static_cast<int>(m_BorderFlags), m_BorderRadius));
     m_GimmickInfo = getComponentInChildren<mbGimmickInfo>(true);
 }
 
@@ -241,7 +258,8 @@ void mbEnemyActionBase::BaseUpdate() {
         m_AttackTimer -= bdt;
         if (m_AttackTimer <= 0) {
             m_AttackTimer = 0;
-            for (size_t i = 0; i < m_BulletPatternIndex.size(); ++i) startRoutine(LaunchAction(static_cast<int>(i)));
+            for (size_t i = 0; i < m_BulletPatternIndex.size(); ++i)
+                startRoutine(LaunchAction(static_cast<int>(i)));
         }
     }
 }
@@ -251,7 +269,8 @@ void mbEnemyActionBase::NaviUpdate(bool ignoreMap) {
     m_NaviRotWait = std::max(m_NaviRotWait - dt, 0.0f);
     Vector3 drift;
     if (!ignoreMap) {
-        if (auto* map = m_MapEntry ? m_MapEntry.get() : mbMapEntry::Instance()) drift = map->GetSpeed() * -1.0f;
+        if (auto* map = m_MapEntry ? m_MapEntry.get() : mbMapEntry::Instance())
+            drift = map->GetSpeed() * -1.0f;
     }
     mbFloorNavi* navi = mbFloorNavi::Instance();
     Transform& t = transform();
@@ -277,7 +296,8 @@ void mbEnemyActionBase::NaviUpdate(bool ignoreMap) {
         return;
     }
     if (m_NaviRotDirection == 0) {
-        for (float offset = AVOID_ROT_STEP * 0.5f; offset < 180 && m_NaviRotDirection == 0; offset += AVOID_ROT_STEP) {
+        for (float offset = AVOID_ROT_STEP * 0.5f; offset < 180 && m_NaviRotDirection == 0;
+             offset += AVOID_ROT_STEP) {
             for (float side : {-1.0f, 1.0f}) {
                 const Vector3 q = from + GetVelocity(m_Angle + side * offset, scale);
                 if (!CheckCollision(q) && navi->GetFloorOne(q, mode, 0.1f, m_CacheMap, m_CacheTri)) {

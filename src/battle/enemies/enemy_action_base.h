@@ -15,7 +15,7 @@
 namespace Braxo {
 class Camera;
 class Renderer;
-}
+}  // namespace Braxo
 namespace Braxo::GM {
 class cEnemyParam;
 class cBossParam;

@@ -1,8 +1,8 @@
 // Hits on a small enemy: HP loss, sound and HUD feedback, and on defeat the combo, the revenge volley
 // and the rewards (score, drops, orbs and coins).
 #include "battle/bullets/bullet_man.h"
-#include "battle/enemies/enemy_action_base.h"
 #include "battle/effects/animator_memo.h"
+#include "battle/enemies/enemy_action_base.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -66,8 +66,8 @@ void mbEnemyActionBase::Damage(int64_t val, int updown, Vector3 hitPos, bool cri
         Defeat(val, updown, hitPos, playIdx, attackType);
     }
     m_HPBarCount = HP_BAR_WAIT;
-    if (auto party = mbPlayerMan::Instance(); party && playIdx >= 0 &&
-                                              playIdx < static_cast<int>(party->m_GivenDamageSum.size()))
+    if (auto party = mbPlayerMan::Instance();
+        party && playIdx >= 0 && playIdx < static_cast<int>(party->m_GivenDamageSum.size()))
         party->m_GivenDamageSum[static_cast<size_t>(playIdx)] += val;
     if (auto* hud = mbUIMan::Instance()) hud->EnemyDamage(object(), val, updown, critical, hitPos);
     m_DirtyHP = true;
@@ -95,13 +95,14 @@ void mbEnemyActionBase::Defeat(int64_t val, int updown, Vector3 hitPos, int play
     if (!m_EntryTable && m_EntryMan) m_EntryTable = m_EntryMan->EntryTable();
     if (m_EntryTable && !TimeStopped() && m_EntryTable->GetReflectPattern(m_TableIndex) >= 0)
         bullets->ReflectEnemyBullet(object(), m_TableIndex);
-    if (Sys::cGlobalValue::instance().playCategory() == GM::eStageCategory::Test || selfDestruction || m_AlterEgo ||
-        !party)
+    if (Sys::cGlobalValue::instance().playCategory() == GM::eStageCategory::Test || selfDestruction ||
+        m_AlterEgo || !party)
         return;
     PayRewards(updown, cCalc::ConvSignToElement(updown), hitPos, playIdx, attackType);
 }
 
-void mbEnemyActionBase::PayRewards(int updown, float rate, Vector3 hitPos, int playIdx, eAttackType attackType) {
+void mbEnemyActionBase::PayRewards(int updown, float rate, Vector3 hitPos, int playIdx,
+                                   eAttackType attackType) {
     auto party = mbPlayerMan::Instance();
     mbBulletMan* bullets = mbBulletMan::Instance();
     mbUIMan* hud = mbUIMan::Instance();
@@ -144,15 +145,20 @@ void mbEnemyActionBase::PayRewards(int updown, float rate, Vector3 hitPos, int p
 float mbEnemyActionBase::GetSpecialSpecScoreBonus(int playIdx) const {
     auto party = mbPlayerMan::Instance();
     if (!party) return 1;
-    float bonus = party->GetRAC(Family) * (party->GetSGC() * (party->GetSP(playIdx) * party->GetMOC(m_MonsterGimmickFlag)));
+    float bonus = party->GetRAC(Family) *
+                  (party->GetSGC() * (party->GetSP(playIdx) * party->GetMOC(m_MonsterGimmickFlag)));
     if (IsMimic) bonus *= party->GetMAC(128);
     return bonus;
 }
 
 // The colour flash is drawn by the effect components' flash; these routines only keep its timing.
-Routine mbEnemyActionBase::DamageFlashAction() { co_return; }
+Routine mbEnemyActionBase::DamageFlashAction() {
+    co_return;
+}
 
-Routine mbEnemyActionBase::AttackFlashAction(float waitTime) { co_await seconds(waitTime); }
+Routine mbEnemyActionBase::AttackFlashAction(float waitTime) {
+    co_await seconds(waitTime);
+}
 
 Routine mbEnemyActionBase::DamageKakasiAction() {
     m_KakasiDamage = true;

@@ -62,7 +62,9 @@ Routine mbEnemyEvent::DeadAction() {
     if (auto* effect = m_DeadEffect.get()) effect->setActive(true);
 }
 
-Routine mbEnemyEvent::DeadSeAction() { co_await SeAction(m_DeadSe, m_SeWaitTime); }
+Routine mbEnemyEvent::DeadSeAction() {
+    co_await SeAction(m_DeadSe, m_SeWaitTime);
+}
 
 Routine mbEnemyEvent::VisibleAction() {
     if (m_VisibleTime > 0) co_await seconds(m_VisibleTime);
@@ -94,7 +96,8 @@ void mbEnemyEvent::RandomSE(int id) {
 }
 
 void mbEnemyEvent::StartActive(int id) {
-    if (id < 0 || id >= static_cast<int>(m_ActiveObjs.size()) || !m_ActiveObjs[static_cast<size_t>(id)]) return;
+    if (id < 0 || id >= static_cast<int>(m_ActiveObjs.size()) || !m_ActiveObjs[static_cast<size_t>(id)])
+        return;
     startRoutine(ActiveAction(id));
 }
 

@@ -3,11 +3,11 @@
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/bullets/launch_position.h"
 #include "battle/enemies/enemy_action006.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
-#include "battle/bullets/launch_position.h"
 #include "core/global_value.h"
 #include "engine/scene/engine.h"
 
@@ -66,7 +66,8 @@ Routine mbEnemyActionBase::LaunchAction(int idx) {
         } else if (lp < 200 && lp >= 0 && lp < static_cast<int>(launch->m_PositionObject.size()) &&
                    launch->m_PositionObject[static_cast<size_t>(lp)]) {
             positions[0] = launch->m_PositionObject[static_cast<size_t>(lp)]->transform().position();
-            launchVel = lp < static_cast<int>(launch->m_Vel.size()) ? launch->m_Vel[static_cast<size_t>(lp)] : Vector3();
+            launchVel = lp < static_cast<int>(launch->m_Vel.size()) ? launch->m_Vel[static_cast<size_t>(lp)]
+                                                                    : Vector3();
             if (volley) launchObject = launch->m_PositionObject[static_cast<size_t>(lp)];
         }
     };
@@ -96,28 +97,34 @@ Routine mbEnemyActionBase::LaunchAction(int idx) {
                     for (int b : pat->m_BulletLaunchBaseTable) {
                         float& a = aimSlot(slot++);
                         if (!allowed) continue;
-                        const bool aimed = b >= 0 && b < static_cast<int>(bullets->m_BulletLaunchBase.size()) &&
-                                           bullets->m_BulletLaunchBase[static_cast<size_t>(b)] &&
-                                           bullets->m_BulletLaunchBase[static_cast<size_t>(b)]->m_LaunchAimPlayer;
-                        const float offset = (aimed ? 0 : startAngle) + static_cast<float>(i) * pat->m_RotateAngle;
+                        const bool aimed =
+                            b >= 0 && b < static_cast<int>(bullets->m_BulletLaunchBase.size()) &&
+                            bullets->m_BulletLaunchBase[static_cast<size_t>(b)] &&
+                            bullets->m_BulletLaunchBase[static_cast<size_t>(b)]->m_LaunchAimPlayer;
+                        const float offset =
+                            (aimed ? 0 : startAngle) + static_cast<float>(i) * pat->m_RotateAngle;
                         if (auto* origin = launchObject.get())
-                            bullets->LaunchBullet(a, first, *origin, point, b, offset, static_cast<int>(m_Element) - 1,
-                                                  mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, 10, 0, lead);
+                            bullets->LaunchBullet(
+                                a, first, *origin, point, b, offset, static_cast<int>(m_Element) - 1,
+                                mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, 10, 0, lead);
                         else
                             bullets->LaunchBullet(a, first, point, b, offset, static_cast<int>(m_Element) - 1,
-                                                  mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, 10, 0, lead);
+                                                  mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, 10,
+                                                  0, lead);
                     }
                     for (const auto& ego : m_AlterEgoObj) {
                         auto* egoObject = ego.get();
-                        auto egoEnemy = egoObject ? egoObject->getComponent<mbEnemyAction006>() : Ref<mbEnemyAction006>();
+                        auto egoEnemy =
+                            egoObject ? egoObject->getComponent<mbEnemyAction006>() : Ref<mbEnemyAction006>();
                         if (!egoEnemy || egoEnemy->m_Health == 0) continue;
-                        const Vector3 egoPoint =
-                            snapToAxis(cCalc::GetFloorPos(m_c1, position + egoEnemy->m_Offset + launchVel * lead));
+                        const Vector3 egoPoint = snapToAxis(
+                            cCalc::GetFloorPos(m_c1, position + egoEnemy->m_Offset + launchVel * lead));
                         for (int b : pat->m_BulletLaunchBaseTable) {
                             float& a = aimSlot(slot++);
-                            bullets->LaunchBullet(a, first, egoPoint, b, static_cast<float>(i) * pat->m_RotateAngle,
-                                                  static_cast<int>(m_Element) - 1,
-                                                  mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, 10, 0, lead);
+                            bullets->LaunchBullet(
+                                a, first, egoPoint, b, static_cast<float>(i) * pat->m_RotateAngle,
+                                static_cast<int>(m_Element) - 1, mbBulletMan::eBulletType::ENEMY_BULLET, 0,
+                                m_TableIndex, 10, 0, lead);
                         }
                     }
                 }

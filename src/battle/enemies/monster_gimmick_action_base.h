@@ -9,6 +9,9 @@
 #include "content/gm_enums.h"
 #include "engine/scene/component.h"
 
+namespace Braxo {
+class Renderer;
+}
 namespace Braxo::GM {
 class cGimmickRecord;
 }
@@ -47,7 +50,8 @@ class mbMonsterGimmickActionBase : public Component {
     std::shared_ptr<const GM::cGimmickRecord> m_Param;
     float m_LaunchInterval = 0;  // shortest time between two launch starts; 0 is no limit
     float m_LaunchTimer = 0;
-    float m_DamageRate = 1;  // factor on damage that reaches the host while this gimmick stands
+    float m_DamageRate = 1;    // factor on damage that reaches the host while this gimmick stands
+    Ref<Renderer> m_Renderer;  // visibility from the engine's culling of the first renderer
 
     virtual void Damage(int64_t val, int updown, bool critical);
     virtual void SetParams(const std::vector<float>& vals);
