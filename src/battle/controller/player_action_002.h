@@ -6,8 +6,6 @@
 
 namespace Braxo::Play {
 
-class mbRotateY;
-
 class mbPlayerAction002 : public mbPlayerActionBase {
     BRAXO_OBJECT(mbPlayerAction002, mbPlayerActionBase)
   public:
@@ -27,7 +25,7 @@ class mbPlayerAction002 : public mbPlayerActionBase {
     bool m_HunterOpr = false;
     float m_moveTime = 0;
     int m_LastIndex = -1;
-    Ref<mbRotateY> m_RotY;
+    Ref<Component> m_RotY;  // the unit's vertical-axis rotator
     bool m_ForceFront = false;
     bool m_Hunter004 = false;
     bool m_Hunter010 = false;

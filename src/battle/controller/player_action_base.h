@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 
 namespace Braxo {
+class Camera;
 class Collider;
 class Transform;
 }  // namespace Braxo
@@ -21,7 +22,7 @@ class mbBulletMan;
 class mbPlayerMan;
 class mbLaunchCollider;
 class mbUISkillIcon;
-struct cBulletOption;
+class cBulletLaunchBase;
 
 class mbPlayerActionBase : public Component {
     BRAXO_OBJECT(mbPlayerActionBase, Component)
@@ -175,9 +176,32 @@ class mbPlayerActionBase : public Component {
   private:
     struct LaunchWork;
     // One volley of a shooting routine (the bases of its pattern, placed, wall-tested and launched).
+    void readShotValues(LaunchWork& work);
+    void applyBerserk(LaunchWork& work);
+    void readShotFamilies(LaunchWork& work);
+    void prepareCycle(LaunchWork& work);
+    void prepareLaunch(LaunchWork& work);
+    void startIaidoMotion(LaunchWork& work);
     void launchVolley(LaunchWork& work);
     void launchBase(LaunchWork& work, int position);
-    Routine skillCursorAction(int skillId, bool waitForHudFirst);
+    void launchBranchBolt(LaunchWork& work, int position, int baseIndex, cBulletLaunchBase& base,
+                          const std::vector<Vector3>& positions, const std::vector<Vector2>& rates,
+                          int Attribute);
+    void launchIaido(LaunchWork& work, int position, int baseIndex, cBulletLaunchBase& base,
+                     std::vector<Vector3> positions, std::vector<Vector2> rates, int Attribute);
+    // Ninja and Samurai units aim with their body rotation.
+    void followBodyForLaunchAngle();
+
+  protected:
+    // One turn step of every enabled body rotator toward m_TargetAngle: the wrapped difference times
+    // `rate` (turn speed times the step's time).
+    void stepRotators(float rate);
+    Routine skillCursorAction(int skillId, bool removeFirst);
+    void launchReflectShot(float rate);
+    int64_t shareDamage(int64_t damage, float rate, int updown);
+    void startReviveLife(int index);
+    void updateIaiTargets(Vector3 markerFloor, float range2, float range3, const Ref<Camera>& camera,
+                          const Ref<GameObject>& samuraiArea);
     void addColorFlashes(const Color& color, float cycle, bool redMode);
     bool hasColorFlashOnFirstRenderer() const;
 };

@@ -40,7 +40,7 @@ class mbPlayerBomb007 : public mbPlayerBombBase {
     Ref<GameObject> m_bombEffectObj;
     Ref<GameObject> m_staffEffectObj;
     Ref<GameObject> m_effectAttachTrans;
-    std::vector<std::shared_ptr<Material>> m_instanceMaterials;
+    std::vector<Ref<Material>> m_instanceMaterials;
 
     Routine skillAction();
     Routine runLine(int i);

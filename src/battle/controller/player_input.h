@@ -11,6 +11,8 @@
 namespace Braxo {
 class Animator;
 class Camera;
+class Collider;
+struct ContactPoint;
 }  // namespace Braxo
 
 namespace Braxo::Play {
@@ -94,7 +96,8 @@ class mbPlayerInput : public Component {
     static void ResetTap() { m_TapTimer = 0; }
     bool CheckTapRect(Rect r1);
     bool CheckPause();
-    void HitWall(Vector3 point, Vector3 normal, bool enter, bool otherIsBox);
+    // One wall contact of the unit's collider; `other` is the wall's collider.
+    void HitWall(const ContactPoint& contact, const Ref<Collider>& other, bool enter);
     void OnFloorEvent();
     Ref<Animator> Anim() const { return m_Anim; }
 
@@ -122,6 +125,8 @@ class mbPlayerInput : public Component {
                   bool checkRoster, bool& changed);
     void updateSlowPlay();
     void resetDrag();
+    void slideAlongWalls(Vector3 start, Vector3& goal);
+    void updateHeading();
     Vector3 viewportOf(Vector3 world) const;
     Vector3 floorUnder(Vector3 viewport) const;
     Ref<Camera> m_Camera;

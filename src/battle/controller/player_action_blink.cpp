@@ -1,0 +1,108 @@
+// The unit's danger and continue blinks, the pass-through after a continue, and the wait for the
+// HUD's revive presentation.
+#include "battle/bullets/bullet_man.h"
+#include "battle/controller/battle_access.h"
+#include "battle/controller/player_action_base.h"
+#include "battle/hud/ui_man.h"
+#include "battle/party/calc.h"
+#include "battle/party/etc_eigenvalue.h"
+#include "battle/party/player_man.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
+namespace Braxo::Play {
+
+using namespace ControllerDetail;
+
+namespace {
+
+constexpr float kSafeProbeRadius = 0.5f;
+
+}  // namespace
+
+Routine mbPlayerActionBase::RedAction() {
+    for (;;) {
+        if (m_ReviveColorActionBusy || m_BlackActionBusy) {
+            co_await nextFrame();
+            continue;
+        }
+        auto* pm = m_PlayerMan.get();
+        float rate = 0;
+        if (pm && pm->m_Param && pm->m_Param->boostLife > 0)
+            rate = static_cast<float>(static_cast<double>(pm->m_HP) /
+                                      static_cast<double>(pm->m_Param->boostLife));
+        float cycle = 0;
+        if (rate > 0 && rate < 0.2f)
+            cycle = 0.5f;
+        else if (rate > 0 && rate < 0.4f)
+            cycle = 1;
+        if (cycle == 0) {
+            co_await nextFrame();
+            continue;
+        }
+        addColorFlashes(DANGER_COLOR, cycle, true);
+        for (float t = cycle; t > 0 && !m_ReviveColorActionBusy; t -= frameTime()) co_await nextFrame();
+        co_await nextFrame();
+    }
+}
+
+Routine mbPlayerActionBase::BlackAction() {
+    m_BlackActionBusy = true;
+    while (m_ReviveColorActionBusy) co_await nextFrame();
+    auto* pm = m_PlayerMan.get();
+    int n = pm && pm->ETC ? pm->ETC->REVIVAL_BLINK_TIME : 0;
+    if (n < 1 || !pm) {
+        m_BlackActionBusy = false;
+        co_return;
+    }
+    float cycle = pm->CONTINUE_INVINCIBLE_TIME / n;
+    for (int k = 0; k < n; ++k) {
+        addColorFlashes(BLACK_COLOR, cycle, false);
+        for (float t = cycle; t > 0; t -= frameTime()) co_await nextFrame();
+    }
+    while (hasColorFlashOnFirstRenderer()) co_await nextFrame();
+    m_BlackActionBusy = false;
+}
+
+// The blinks are colour-flash effect components on the unit's renderers; a unit whose templates
+// carry none blinks only through its HUD icon.
+void mbPlayerActionBase::addColorFlashes(const Color&, float, bool) {}
+
+bool mbPlayerActionBase::hasColorFlashOnFirstRenderer() const {
+    return false;
+}
+
+Routine mbPlayerActionBase::ThroughAction() {
+    startRoutine(BlackAction());
+    auto bman = m_BulletMan;
+    auto pm = m_PlayerMan;
+    std::vector<std::pair<Ref<Collider>, bool>> saved;
+    if (bman && bman->m_PlayerObj)
+        for (auto& c : bman->m_PlayerObj->getComponentsInChildren<Collider>(true)) {
+            if (!c) continue;
+            saved.emplace_back(c, c->enabled());
+            c->setEnabled(false);
+        }
+    co_await seconds(pm ? pm->CONTINUE_INVINCIBLE_TIME : 0);
+    for (auto& [c, was] : saved)
+        if (c) c->setEnabled(was);
+    Vector3 pos = transform().position();
+    if (!pm || !pm->ETC) co_return;
+    if (Physics::checkSphere(pos, kSafeProbeRadius, static_cast<uint32_t>(m_FloorCollisionLayerMask))) {
+        auto ng = cCalc::GetNGPos();
+        const auto& etc = *pm->ETC;
+        cCalc::GetNearestSafePosition(pos, &ng, etc.REVIVAL_SAFE_AREA, etc.REVIVAL_SAFE_X_STEP,
+                                      etc.REVIVAL_SAFE_X_NUM);
+        Ref<GameObject> unit = bman && bman->m_PlayerObj ? bman->m_PlayerObj : object();
+        unit->transform().setPosition(pos);
+    }
+}
+
+Routine mbPlayerActionBase::WaitUI() {
+    co_await until([] { return hud() != nullptr; });
+    if (!hud()->isReviveAction()) co_return;
+    co_await until([] { return !hud() || !hud()->isReviveAction(); });
+    co_await seconds(0.1f);
+}
+
+}  // namespace Braxo::Play
