@@ -179,6 +179,9 @@ class mbBulletMan final : public Component {
 
     // The battle's manager, or none before its start routine ran and after it is destroyed.
     static mbBulletMan* Instance();
+    // Makes a manager the battle's one (its start routine does this; a harness that builds its own
+    // battle may too).
+    static void SetInstance(mbBulletMan* man) { s_Instance = man; }
 
     // Starts the start routine; called once by the battle main component.
     void _Start();

@@ -3,13 +3,19 @@
 #include <cmath>
 
 #include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_kit.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collision_man.h"
+#include "battle/collision/info.h"
+#include "battle/effects/follow.h"
+#include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
+#include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 
@@ -33,12 +39,61 @@ Vector3 snapNearZero(Vector3 p) {
     return p;
 }
 
+// A laser object takes its fade-out time from the base and is cut at the first obstacle along it.
+void SizeLaser(GameObject& made, const cBulletLaunchBase& B, Vector3 P, int attackIndex, float laserLength) {
+    auto laser = BulletKit::FindEffect(made, "Eff_LaserControl");
+    if (!laser) return;
+    auto* man = mbBulletMan::Instance();
+    auto base = made.getComponentInChildren<mbBulletBase>(true);
+    const int id = base ? base->m_ID : 0;
+    BulletKit::SetEffectFloat(*laser, "_fadeOutTiming", B.m_LifeTime);
+    if (id == mbBulletMan::KNIGHT_LASER_ID) return;
+    if (B.m_LaserScale != 1) BulletKit::SetEffectFloat(*laser, "_scale", B.m_LaserScale);
+    destroy(Ref<GameObject>(&made), B.m_LifeTime + BulletKit::EffectFloat(*laser, "_fadeOut"));
+    if (id == mbBulletMan::FORMATION_DRONE_LASER_ID) {
+        auto player = mbPlayerMan::Instance();
+        BulletKit::SetEffectFloat(*laser, "LaserLength",
+                                  player && player->hunter() ? player->hunter()->FORMATION_DRONE_LENGTH : 50);
+        return;
+    }
+    const float maximum =
+        std::min(BulletKit::EffectFloat(*laser, "_length") + mbBulletMan::LASER_RADIUS, laserLength);
+    const Vector3 forward = made.transform().forward();
+    const uint32_t mask = man ? static_cast<uint32_t>(man->m_CollisionLayerMask) : 0;
+    Ref<GameObject> hitRoot;
+    std::optional<float> nearest;
+    float reach = maximum;
+    // Each cast stops short of the last hit, so the last one found is the nearest.
+    for (int guard = 0; guard < 16; ++guard) {
+        auto hit = Physics::sphereCast(P, mbBulletMan::LASER_RADIUS, forward, reach, mask);
+        if (!hit) break;
+        if (auto root = mbInfo::GetRootObject(hit->object())) hitRoot = root;
+        nearest = hit->distance;
+        reach = hit->distance - mbBulletMan::LASER_RADIUS;
+        if (reach < 0) break;
+    }
+    bool obstructed = false;
+    float length = std::min(maximum, 54.0f);
+    if (nearest) {
+        length = *nearest;
+        obstructed = true;
+        if (auto gimmick =
+                hitRoot ? hitRoot->getComponent<mbGimmickActionBase>() : Ref<mbGimmickActionBase>()) {
+            if (gimmick->m_ActionTypeId == 11) obstructed = false;
+            if (gimmick->m_ActionTypeId == 12)
+                gimmick->Damage(1, 0, false, 0, static_cast<mbPlayerActionBase::eAttackType>(attackIndex));
+        }
+    }
+    BulletKit::SetEffectFloat(*laser, "LaserLength", length);
+    BulletKit::SetEffectBool(*laser, "Obstructed", obstructed);
+}
+
 }  // namespace
 
 Ref<GameObject> mbBulletMan::LaunchBullets(const GameObject* /*parentObj*/, GameObject& trans, Vector2 rate,
                                            int idx, float offsetAngle, int Attribute, eBulletType bulletType,
                                            float /*vy*/, int entryIndex, int attackIndex, int directAttack,
-                                           bool follow, float /*laserLength*/) {
+                                           bool follow, float laserLength) {
     if (idx < 0 || idx >= static_cast<int>(m_BulletLaunchBase.size())) return {};
     const cBulletLaunchBase& B = *m_BulletLaunchBase[static_cast<size_t>(idx)];
     auto player = mbPlayerMan::Instance();
@@ -96,8 +151,19 @@ Ref<GameObject> mbBulletMan::LaunchBullets(const GameObject* /*parentObj*/, Game
                 base->m_SpecialSpec.push_back(player->m_SpecialSpec);
             base->Setup();
         }
-        (void)follow;
-        made->transform().setPosition(P);
+        SizeLaser(*made, B, P, attackIndex, laserLength);
+        if (follow) {
+            // The object rides on what fired it; the follower keeps it there.
+            if (auto rider = made->getComponentInChildren<mbFollow>(true)) {
+                auto own = trans.getComponentInChildren<mbFollow>(true);
+                rider->m_TargetObj = own && own->m_TargetObj ? own->m_TargetObj : Ref<GameObject>(&trans);
+                rider->Follow();
+            } else {
+                made->transform().setPosition(P);
+            }
+        } else {
+            made->transform().setPosition(P);
+        }
         last = made;
         angle += s;
     }
