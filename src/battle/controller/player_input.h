@@ -11,8 +11,6 @@
 namespace Braxo {
 class Animator;
 class Camera;
-class Collider;
-struct ContactPoint;
 }  // namespace Braxo
 
 namespace Braxo::Play {
@@ -96,8 +94,9 @@ class mbPlayerInput : public Component {
     static void ResetTap() { m_TapTimer = 0; }
     bool CheckTapRect(Rect r1);
     bool CheckPause();
-    // One wall contact of the unit's collider; `other` is the wall's collider.
-    void HitWall(const ContactPoint& contact, const Ref<Collider>& other, bool enter);
+    // One wall contact of the unit's collider, its normal pointing from the wall toward the unit;
+    // `otherIsBox` when the wall's collider is a box.
+    void HitWall(Vector3 point, Vector3 normal, bool enter, bool otherIsBox);
     void OnFloorEvent();
     Ref<Animator> Anim() const { return m_Anim; }
 

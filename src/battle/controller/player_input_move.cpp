@@ -314,19 +314,18 @@ void mbPlayerInput::updateHeading() {
     m_LastDelta -= kHistoryStep;
 }
 
-void mbPlayerInput::HitWall(const ContactPoint& contact, const Ref<Collider>& other, bool enter) {
-    Vector3 n = contact.normal;
+void mbPlayerInput::HitWall(Vector3 point, Vector3 n, bool enter, bool otherIsBox) {
     if (std::abs(n.y) > 0.9f) return;
     m_HitWallCount = m_HitWait;
     n = Vector3(n.x, 0, n.z).normalized();
-    if (other.as<BoxCollider>()) {
+    if (otherIsBox) {
         if (std::abs(n.x) > 0.7f)
             n = Vector3(n.x > 0 ? 1.0f : -1.0f, 0, 0);
         else
             n = Vector3(0, 0, n.z > 0.7f ? 1.0f : -1.0f);
     }
     if (m_HitCount < COLL_NUM && m_HitCount < static_cast<int>(m_CollisionPoint.size())) {
-        m_CollisionPoint[m_HitCount] = Vector3(contact.point.x, 0, contact.point.z);
+        m_CollisionPoint[m_HitCount] = Vector3(point.x, 0, point.z);
         m_CollisionNormal[m_HitCount] = n;
         ++m_HitCount;
     }
