@@ -230,8 +230,9 @@ void mbColliderEvent::OnContact(const Contact& contact, bool began) {
     GameObject* other = contact.otherCollider ? &contact.otherCollider->gameObject() : nullptr;
     if (own) {
         if (auto input = own->getComponentInParent<mbPlayerInput>()) {
+            const bool box = contact.otherCollider && dynamic_cast<BoxCollider*>(contact.otherCollider.get());
             for (const ContactPoint& point : contact.points)
-                input->HitWall(point, contact.otherCollider, began);
+                input->HitWall(point.point, point.normal, began, box);
             ++hits;
         }
     }
@@ -243,8 +244,9 @@ void mbColliderEvent::OnContact(const Contact& contact, bool began) {
     } else if (other) {
         if (auto input = other->getComponentInParent<mbPlayerInput>()) {
             const Contact reversed = contact.reversed();
+            const bool box = contact.collider && dynamic_cast<BoxCollider*>(contact.collider.get());
             for (const ContactPoint& point : reversed.points)
-                input->HitWall(point, reversed.otherCollider, began);
+                input->HitWall(point.point, point.normal, began, box);
             ++hits;
         }
     }
