@@ -95,6 +95,11 @@ void mbPlayerActionBase::updateBase() {
     }
 }
 
+float mbPlayerActionBase::PreShot(Ref<GameObject>& target) {
+    target = nullptr;
+    return 1000;
+}
+
 GM::eElement mbPlayerActionBase::GetElement() const {
     auto* pm = m_PlayerMan.get();
     return pm && pm->m_Param ? pm->m_Param->element : GM::eElement::None;
