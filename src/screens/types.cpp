@@ -1,7 +1,10 @@
 #include "screens/types.h"
 
 #include "screens/framework/unit_material_controller.h"
+#include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
+#include "screens/quests/view_play.h"
+#include "screens/quests/view_result.h"
 #include "screens/title_home/service_finished.h"
 #include "screens/title_home/view_title.h"
 
@@ -14,6 +17,9 @@ void registerScreensTypes() {
     registerType<mbUI_UnitMaterialController>();
     registerType<mbView_Title>();
     registerType<mbWindow_ServiceFinished>();
+    registerType<mbViewController>();
+    registerType<mbView_Play>();
+    registerType<mbView_Result>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

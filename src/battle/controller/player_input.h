@@ -84,6 +84,7 @@ class mbPlayerInput : public Component {
     bool m_mouseDown = false;
     bool m_mouseMove = false;
     bool m_SlowMode = false;
+    bool m_MoveRelative = false;  // relative finger movement, switched by a developer toggle
     bool m_EscapeKey = false;
     Vector2 inputPos;
     Vector3 checkPos;

@@ -220,6 +220,12 @@ class mbEntryMan final : public Component {
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
+
+  private:
+    void startStoryStep(int step, int id);
+    Routine waitForBoss();
+    void reviveAfterTutorialDefeat();
+    void resumeAfterTutorialDefeat();
 };
 
 }  // namespace Braxo::Play

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,12 @@ class mbFloorNavi final : public Component {
     void onDestroy() override;
 
   private:
+    std::vector<std::shared_ptr<GameObject>> m_ObstacleTemplates;  // keeps the obstacle templates alive
+
     void buildObstacle(int id);
+    void makeDefaultFloor(int id);
+    bool partOfCell(int cell, Vector3& partPos, int& kind) const;
+    bool cellOverlapsScreen(int cell) const;
     void updateStrip();
     void updateGrid();
     Vector2 localPoint(int cell, Vector3 pos) const;

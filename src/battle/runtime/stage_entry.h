@@ -16,10 +16,15 @@ namespace Braxo {
 class Camera;
 }  // namespace Braxo
 
+namespace Braxo::GM {
+class cBossParam;
+}  // namespace Braxo::GM
+
 namespace Braxo::Play {
 
 class mbMapEntry;
 class mbEntryMan;
+class mbEntryTable;
 
 class mbStageEntry final : public Component {
     BRAXO_OBJECT(mbStageEntry, Component)
@@ -136,6 +141,26 @@ class mbStageEntry final : public Component {
 
   protected:
     void onUpdate() override;
+
+  private:
+    std::vector<Ref<GameObject>> m_WaitPlaceholders;  // "wait" objects of delayed entries still running
+
+    int32_t blockCount() const;
+    bool isStockBlock(int32_t idx) const;
+    Ref<mbEntryTable> entryTable() const;
+    static float frameTime();  // 0 while time is stopped
+    void fireTimeline(float lap, float dt);
+    void fireScroll(float a);
+    Vector3 gridToFloor(int32_t x, int32_t z) const;
+    static int borderOf(const cEntryOne& eo, int32_t z, int32_t entryZMax);
+    void enterMember(const mbEntryTable& table, const Ref<mbEntryMan>& entryMan, const cEntryInfo& block,
+                     const cEntryOne& eo, const EntryObjects& objs, int32_t j, int32_t idx,
+                     const cEnemyGroupList& groupList);
+    void sweepLiveGroup();
+    static GM::eStageType stageType();  // of the battle main component; Normal without one
+    std::shared_ptr<GM::cBossParam> nextBossParam(int32_t idx) const;
+    Ref<GameObject> makePlaceholder(const std::string& name, const cEnemyGroupList& groupList,
+                                    cEnemyGroup::eCategory category);
 };
 
 }  // namespace Braxo::Play
