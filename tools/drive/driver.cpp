@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "battle_step.h"
 #include "engine/base/json.h"
 #include "engine/base/leak_check.h"
 #include "engine/base/log.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Longest single wait on the network before the pacing looks again.
 constexpr int kNetworkWaitMilliseconds = 5;
+// The sign-in, the stage start and the battle's downloads together.
+constexpr int kBattleEntryFrames = 120 * 60;
 
 // Ends the run: the message says what went wrong at the command being run.
 struct Failure {
@@ -395,7 +398,35 @@ class Run {
             case K::Server:
                 server(c);
                 break;
+            case K::Battle:
+                try {
+                    enterBattle(battleHost(), c.stage, c.party, kBattleEntryFrames);
+                } catch (const std::runtime_error& e) {
+                    throw Failure{std::string("cannot enter the battle: ") + e.what()};
+                }
+                break;
+            case K::Pilot: {
+                std::string ended = pilotBattle(battleHost(), c.frames);
+                m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << "\n";
+                bool won =
+                    ended == "Win" || ended == "PreStageClear" || ended == "UIClear" || ended == "UIResult";
+                if (c.untilWin && !won)
+                    throw Failure{"the pilot did not win: " +
+                                  (ended.empty() ? std::string("time up") : ended)};
+                break;
+            }
         }
+    }
+
+    BattleHost battleHost() {
+        BattleHost host;
+        host.frame = [this](std::span<const DeviceEvent> input) { frame(input); };
+        host.screen = [this] {
+            Window& window = game().window();
+            return Vector2{static_cast<float>(window.screenWidth()),
+                           static_cast<float>(window.screenHeight())};
+        };
+        return host;
     }
 
     void waitFor(const Target& target, bool absent, int limit) {

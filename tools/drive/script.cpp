@@ -246,7 +246,8 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"type", K::Type},     {"press", K::Press},
         {"answer", K::Answer}, {"png", K::Png},
         {"tree", K::Tree},     {"restart", K::Restart},
-        {"server", K::Server},
+        {"server", K::Server}, {"battle", K::Battle},
+        {"pilot", K::Pilot},
     };
     return names;
 }
@@ -321,6 +322,26 @@ Command parseLine(Reader& in) {
             break;
         case K::Server:
             parseServer(in, c);
+            break;
+        case K::Battle: {
+            std::string stage = in.word("the stage id");
+            try {
+                size_t used = 0;
+                c.stage = std::stoll(stage, &used);
+                if (used != stage.size() || c.stage <= 0) throw Mistake{""};
+            } catch (...) {
+                throw Mistake{"a stage id is a positive number"};
+            }
+            if (!parseWhole(in.word("the party's number"), c.party) || c.party < 1)
+                throw Mistake{"a party's number counts from 1"};
+            break;
+        }
+        case K::Pilot:
+            c.frames = in.duration("how long to play");
+            if (in.takeWord("until")) {
+                if (!in.takeWord("win")) throw Mistake{"the pilot plays until win"};
+                c.untilWin = true;
+            }
             break;
     }
     in.end();

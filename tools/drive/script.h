@@ -2,6 +2,7 @@
 // line is reported before the game boots. The language is described in docs/scenarios.md.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ struct Command {
         Tree,          // tree [TARGET]; without one, every live scene
         Restart,       // restart
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
+        Battle,  // battle STAGE PARTY
+        Pilot,   // pilot DURATION [until win]
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -60,6 +63,9 @@ struct Command {
     std::string fault;        // server: the fault, or "down" / "up"
     int times = 1;            // server: how many requests the fault hits
     std::optional<int> code;  // server fail: the error code to answer with
+    int64_t stage = 0;        // battle: the stage id
+    int party = 0;            // battle: the party's number, from 1
+    bool untilWin = false;    // pilot: the battle must be won within the time
 };
 
 struct Script {

@@ -133,4 +133,7 @@ class mbTestMain final : public Component {
                         const std::optional<std::vector<Network::cItemInfo>>& gotItem2);
 };
 
+BRAXO_ENUM(mbTestMain::eStatus, None, DownloadDone, InitDone, UIStart, Play, Win, Lose, UIClear, UIResult,
+           UIContinue, PreStageClear, EndTestRoom, ExitTestRoom)
+
 }  // namespace Braxo::Play

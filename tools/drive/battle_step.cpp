@@ -1,0 +1,247 @@
+#include "battle_step.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
+#include "battle/runtime/entry_table.h"
+#include "battle/runtime/test_main.h"
+#include "content/asset_holders.h"
+#include "content/asset_names.h"
+#include "content/resources.h"
+#include "core/game_manager.h"
+#include "core/global_value.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "server/actions/stage_listeners.h"
+#include "server/actions/unit_listeners.h"
+#include "server/network_listener_manager.h"
+#include "server/records/stage_play_records.h"
+#include "server/records/unit_records.h"
+#include "server/stage_id_converter.h"
+#include "server/user_listeners.h"
+
+namespace Braxo::Drive {
+
+namespace {
+
+using Network::cNetworkListenerManager;
+template <class T>
+using cReply = Network::cReply<T>;
+
+constexpr const char* BATTLE_SCENE = "bench01";
+constexpr float DANGER_RADIUS = 4;     // bullets nearer than this push the unit away
+constexpr float DODGE_PIXELS = 14;     // the finger's move a frame while dodging
+constexpr float RETURN_PIXELS = 3;     // ... and while drifting back to the middle
+constexpr float FIELD_HALF_WIDTH = 9;  // the unit keeps within this of the field's middle
+constexpr float HOME_Z = -14;          // where the unit drifts back to
+
+// One answer of the game server, as the listener heard it.
+struct Answer {
+    bool done = false;
+    int error = 0;
+};
+
+struct SignIn final : Network::iUserInfoListener {
+    Answer answer;
+    void onSuccessGetUserInfo(cReply<Network::cUserInfo>) override { answer.done = true; }
+    void onFailedGetUserInfo(int code) override { answer = {true, code ? code : -1}; }
+};
+
+struct Units final : Network::iGetUserUnitListListener {
+    Answer answer;
+    void onSuccessGetUserUnitList(cReply<Network::cUserUnitList> list) override {
+        Sys::cGlobalValue::instance().unitList = list;
+        answer.done = true;
+    }
+    void onFailedGetUserUnitList(int code) override { answer = {true, code ? code : -1}; }
+};
+
+struct Parties final : Network::iGetPartyListListener {
+    Answer answer;
+    void onSuccessGetPartyList(cReply<Network::cPartyList> list) override {
+        Sys::cGlobalValue::instance().partyList = list;
+        answer.done = true;
+    }
+    void onFailedGetPartyList(int code) override { answer = {true, code ? code : -1}; }
+};
+
+struct StageStart final : Network::iStartStageListener {
+    Answer answer;
+    void onSuccessStartStage(cReply<Network::cStartStageResponse> stage) override {
+        Sys::cGlobalValue::instance().stageData = stage;
+        answer.done = true;
+    }
+    void onFailedStartStage(int code) override { answer = {true, code ? code : -1}; }
+};
+
+void stepUntil(const BattleHost& host, const std::function<bool()>& done, int& budget,
+               const std::string& what) {
+    while (!done()) {
+        if (budget-- <= 0) throw std::runtime_error("timed out waiting for " + what);
+        host.frame({});
+    }
+}
+
+void await(const BattleHost& host, const Answer& answer, int& budget, const std::string& what) {
+    stepUntil(host, [&] { return answer.done; }, budget, what);
+    if (answer.error) throw std::runtime_error(what + " failed with error " + std::to_string(answer.error));
+}
+
+void awaitDownloads(const BattleHost& host, int& budget, const std::string& what) {
+    stepUntil(host, [] { return !Sys::cResources::IsLoading(); }, budget, what);
+}
+
+Play::mbTestMain* battle() {
+    return Play::mbTestMain::Instance();
+}
+
+}  // namespace
+
+void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
+    int budget = timeoutFrames;
+    auto& session = Sys::cGlobalValue::instance();
+    SignIn signIn;
+    cNetworkListenerManager::Login(&signIn, false, false);
+    await(host, signIn.answer, budget, "the sign-in");
+    Units units;
+    cNetworkListenerManager::getUserUnitList(&units);
+    await(host, units.answer, budget, "the unit list");
+    Parties parties;
+    cNetworkListenerManager::getPartyList(&parties);
+    await(host, parties.answer, budget, "the party list");
+
+    session.setPlayCategory(
+        static_cast<GM::eStageCategory>(Network::cStageIdConverter::getStageCategory(stageId)));
+    session.setStageId(stageId);
+    session.setPartyId(party - 1);
+
+    Sys::cAssetNameManager::DownloadStageAssetBundle(stageId);
+    awaitDownloads(host, budget, "the stage's bundle");
+    auto stage = Sys::cResources::Load<GameObject>(Sys::cAssetNameManager::GetStageAssetPath(stageId));
+    if (!stage) throw std::runtime_error("no stage template for " + std::to_string(stageId));
+    std::vector<Network::cStageEntry> entries;
+    if (auto table = stage->getComponentInChildren<Play::mbEntryTable>(true))
+        entries = Network::cStageEntry::of(std::span<const Play::mbEntryTable::cEntryOne>(table->m_Table));
+
+    StageStart start;
+    cNetworkListenerManager::StartStage(&start, stageId, party - 1, entries, nullptr);
+    await(host, start.answer, budget, "the stage start");
+
+    Sys::cPlayAsset::Download();
+    Sys::cAssetNameManager::DownloadEntryAssetBundles(*stage);
+    stepUntil(
+        host, [] { return Sys::cPlayAsset::isDownloaded() && !Sys::cResources::IsLoading(); }, budget,
+        "the battle's bundles");
+    Sys::cSceneManager::LoadSceneAdditive(BATTLE_SCENE);
+    stepUntil(host, [] { return battle() != nullptr; }, budget, "the battle scene");
+}
+
+namespace {
+
+// The unit's position on the field, or none while no unit stands there.
+std::optional<Vector3> unitPosition() {
+    auto players = GameObject::find("/GameSpace/PLAYER");
+    if (!players || players->transform().childCount() == 0) return std::nullopt;
+    return players->transform().child(0).position();
+}
+
+// The sum of the pushes away from every enemy bullet close to `at`, on the floor plane.
+Vector3 threat(Vector3 at) {
+    Vector3 push;
+    for (const char* layer : {"/GameSpace/ENEMY_BULLET", "/GameSpace/BREAKABLE_BULLET"}) {
+        auto container = GameObject::find(layer);
+        if (!container) continue;
+        for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
+            size_t live = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
+                                    bullets->m_BulletWork.size(), bullets->m_Particles.size()});
+            for (size_t i = 0; i < live; ++i) {
+                if (bullets->m_BulletWork[i].m_Life < 1) continue;
+                Vector3 p = bullets->m_Particles[i].position;
+                Vector3 away(at.x - p.x, 0, at.z - p.z);
+                float d = away.magnitude();
+                if (d < DANGER_RADIUS && d > 1e-3f)
+                    push += away * ((DANGER_RADIUS - d) / (d * DANGER_RADIUS));
+            }
+        }
+    }
+    return push;
+}
+
+}  // namespace
+
+std::string pilotBattle(const BattleHost& host, int frames) {
+    using eStatus = Play::mbTestMain::eStatus;
+    bool down = false;
+    Vector2 finger;
+    auto release = [&] {
+        if (!down) return;
+        DeviceEvent up;
+        up.kind = EventKind::PointerUp;
+        up.source = PointerSource::Touch;
+        up.position = finger;
+        down = false;
+        host.frame(std::span(&up, 1));
+    };
+    for (int f = 0; f < frames; ++f) {
+        auto* main = battle();
+        if (!main) {
+            release();
+            return "gone";
+        }
+        eStatus status = main->m_status;
+        if (status != eStatus::Play && status >= eStatus::Win) {
+            release();
+            return enumName(status);
+        }
+        auto at = unitPosition();
+        if (status != eStatus::Play || !at) {
+            release();
+            host.frame({});
+            continue;
+        }
+        Vector2 screen = host.screen();
+        if (!down) {
+            // A finger on the lower middle of the screen, where no button lies.
+            finger = Vector2(screen.x * 0.5f, screen.y * 0.3f);
+            DeviceEvent press;
+            press.kind = EventKind::PointerDown;
+            press.source = PointerSource::Touch;
+            press.position = finger;
+            down = true;
+            host.frame(std::span(&press, 1));
+            continue;
+        }
+        Vector3 push = threat(*at);
+        Vector2 move;
+        if (push.sqrMagnitude() > 0) {
+            Vector3 dir = push.normalized();
+            move = Vector2(dir.x, dir.z) * DODGE_PIXELS;
+        } else {
+            Vector2 home(-at->x, HOME_Z - at->z);
+            if (home.sqrMagnitude() > 1) move = home.normalized() * RETURN_PIXELS;
+        }
+        if (std::fabs(at->x) > FIELD_HALF_WIDTH && move.x * at->x > 0) move.x = -move.x;
+        finger = Vector2(std::clamp(finger.x + move.x, 1.0f, screen.x - 1),
+                         std::clamp(finger.y + move.y, 1.0f, screen.y - 1));
+        // Bring the finger back toward the middle of the screen when it nears an edge.
+        if (finger.x < screen.x * 0.15f || finger.x > screen.x * 0.85f || finger.y < screen.y * 0.1f ||
+            finger.y > screen.y * 0.6f) {
+            release();
+            continue;
+        }
+        DeviceEvent moveEvent;
+        moveEvent.kind = EventKind::PointerMove;
+        moveEvent.source = PointerSource::Touch;
+        moveEvent.position = finger;
+        host.frame(std::span(&moveEvent, 1));
+    }
+    release();
+    return {};
+}
+
+}  // namespace Braxo::Drive
