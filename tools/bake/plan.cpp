@@ -18,6 +18,7 @@
 #include "bake/rules.h"
 #include "bake/schema.h"
 #include "bake/sounds.h"
+#include "bake/stage_rules.h"
 #include "bake/table.h"
 
 namespace Braxo::Bake {
@@ -268,6 +269,7 @@ PlannedItem Planner::documentItem(const Resolved& resolved, const std::string& b
                                   const std::string& path, const Where& where) {
     if (resolved.kind == DocumentKind::Template || resolved.kind == DocumentKind::Scene)
         checkObjects(resolved.body, resolved.kind == DocumentKind::Scene, m_schema, &m_assetLinks[bundle]);
+    if (resolved.kind == DocumentKind::Template) checkStageRules(resolved.body);
     Json root = Json::object();
     root["kind"] = documentKindName(resolved.kind);
     root[bodyKey(resolved.kind)] = toJson(resolved.body);

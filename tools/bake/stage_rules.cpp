@@ -1,0 +1,139 @@
+#include "bake/stage_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "bake/error.h"
+
+namespace Braxo::Bake {
+
+namespace {
+
+constexpr const char* STAGE_SCRIPT = "Braxo.Play.mbStageEntry";
+constexpr const char* MAP = "Braxo.Play.mbMapEntry";
+constexpr const char* PLAY_DATA = "Braxo.Play.mbPlayData";
+constexpr const char* ENTRY_TABLE = "Braxo.Play.mbEntryTable";
+// The start presentation runs while a timeline map already moves; blocks in it are passed over.
+constexpr double START_PRESENTATION_SECONDS = 4;
+constexpr double START_BLOCK_MIN = -0.033, START_BLOCK_MAX = 0.001;
+constexpr int NO_SHADOW_MAP = 14;  // the general tuning table lists it: its ground speed reads 0
+
+[[noreturn]] void fail(const Node& at, const std::string& message) {
+    throw SourceError(at.where().file, at.where().line, message);
+}
+
+const Node* component(const Node& object, const char* className) {
+    const Node* components = object.find("components");
+    if (!components || !components->isList()) return nullptr;
+    for (const Node& c : components->items()) {
+        const Node* cls = c.isMap() ? c.find("class") : nullptr;
+        if (cls && cls->isString() && cls->asString() == className) return &c;
+    }
+    return nullptr;
+}
+
+const Node* componentInTree(const Node& object, const char* className) {
+    if (const Node* own = component(object, className)) return own;
+    const Node* children = object.find("children");
+    if (!children || !children->isList()) return nullptr;
+    for (const Node& child : children->items())
+        if (child.isMap())
+            if (const Node* found = componentInTree(child, className)) return found;
+    return nullptr;
+}
+
+double number(const Node* map, const char* key, double otherwise) {
+    const Node* v = map ? map->find(key) : nullptr;
+    if (!v || !(v->type() == Node::Type::Int || v->type() == Node::Type::Float)) return otherwise;
+    return v->asFloat();
+}
+
+bool flag(const Node* map, const char* key) {
+    const Node* v = map ? map->find(key) : nullptr;
+    return v && v->type() == Node::Type::Bool && v->asBool();
+}
+
+std::string text(const Node* map, const char* key, const std::string& otherwise) {
+    const Node* v = map ? map->find(key) : nullptr;
+    if (!v || !v->isScalar() || v->isNull()) return otherwise;
+    return v->text();
+}
+
+// The entry-table category of a row, as a number: written by name, by the editor's name or as one.
+int category(const Node& row) {
+    std::string c = text(&row, "m_Category", "0");
+    static const std::vector<std::pair<int, std::vector<std::string>>> names = {
+        {1, {"1", "Enemy", "エネミーザコ"}},
+        {2, {"2", "Boss", "エネミーボス"}},
+        {6, {"6", "StageGimmick", "ステージギミック"}},
+        {7, {"7", "UnitBoss", "ユニットボス"}},
+    };
+    for (const auto& [value, spellings] : names)
+        for (const auto& spelling : spellings)
+            if (c == spelling) return value;
+    return -1;
+}
+
+const std::vector<Node>& listOf(const Node* map, const char* key) {
+    static const std::vector<Node> none;
+    const Node* v = map ? map->find(key) : nullptr;
+    return v && v->isList() ? v->items() : none;
+}
+
+}  // namespace
+
+void checkStageRules(const Node& object) {
+    const Node* script = component(object, STAGE_SCRIPT);
+    if (!script) return;
+    const Node* map = component(object, MAP);
+    const Node* playData = component(object, PLAY_DATA);
+    const Node* table = componentInTree(object, ENTRY_TABLE);
+    const std::vector<Node>& rows = listOf(table, "m_Table");
+    const std::vector<Node>& blocks = listOf(script, "m_Data");
+    bool timeline = flag(map, "m_UseTimeLine");
+    double startLine = number(map, "m_StartLine", 0);
+    std::string stageType = text(playData, "m_StageType", "Normal");
+    bool normal = stageType == "Normal" || stageType == "1";
+    bool timeLimit = stageType == "TimeLimit" || stageType == "2";
+
+    if (map && number(map, "m_MapID", 0) == NO_SHADOW_MAP)
+        fail(*map->find("m_MapID"), "map 14 is a map without shadows: its ground speed reads 0");
+    int size = static_cast<int>(number(script, "m_Size", 0));
+    if (size > static_cast<int>(blocks.size())) fail(*script, "m_Size counts more blocks than m_Data holds");
+
+    double previous = -1e300;
+    bool anyStock = false;
+    for (int i = 0; i < size; ++i) {
+        const Node& block = blocks[static_cast<size_t>(i)];
+        double line = number(&block, "m_StartLine", 0);
+        if (line < previous) fail(block, "the blocks must be sorted by m_StartLine, lowest first");
+        previous = line;
+        bool stock = flag(&block, "m_Stock");
+        anyStock = anyStock || stock;
+        if (stock && timeline && !normal)
+            fail(block,
+                 "a timeline map takes no block out of the stock queue: stock blocks only in Normal stages");
+        bool startBlock = timeline ? startLine <= 0 && line > START_BLOCK_MIN && line <= START_BLOCK_MAX
+                                   : line <= startLine;
+        if (timeline && startLine <= 0 && line > START_BLOCK_MAX && line < START_PRESENTATION_SECONDS)
+            fail(block, "a timeline block within the start presentation is passed over and never fires");
+        const std::vector<Node>& members = listOf(&block, "m_One");
+        int count = static_cast<int>(number(&block, "m_Size", 0));
+        if (count > static_cast<int>(members.size()))
+            fail(block, "m_Size counts more members than m_One holds");
+        for (int j = 0; j < count; ++j) {
+            const Node& member = members[static_cast<size_t>(j)];
+            int row = static_cast<int>(number(&member, "m_Index", 0));
+            if (row < 0 || row >= static_cast<int>(rows.size()))
+                fail(member, "m_Index " + std::to_string(row) + " is not a row of the entry table");
+            int c = category(rows[static_cast<size_t>(row)]);
+            if (startBlock && (c == 1 || c == 2 || c == 7))
+                fail(member,
+                     "an enemy or boss in a block on the start line is entered before its template loads");
+        }
+    }
+    if (timeLimit && !anyStock)
+        fail(playData ? *playData : *script, "a time-limit stage without stock blocks is won at once");
+}
+
+}  // namespace Braxo::Bake
