@@ -129,7 +129,7 @@ TEST_F(FloorNaviTest, HeightClassesAndTheDefaultFloor) {
     };
     for (const Case& c : cases) {
         int tri = -1;
-        EXPECT_EQ(floor.GetFloor0(0, Vector3(c.x, 0, -0.5f), c.mode, 0.01f, tri), c.found)
+        EXPECT_EQ(floor.GetFloor0(0, Vector3(c.x, 0, 0.8f), c.mode, 0.01f, tri), c.found)
             << c.x << " " << static_cast<int>(c.mode);
     }
     EXPECT_EQ(floor.m_FloorNavi[0].m_FloorLeaf[2].m_Color, Color32(255, 0, 0));

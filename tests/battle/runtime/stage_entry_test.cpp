@@ -117,13 +117,14 @@ TEST_F(StageEntryTest, StoppedEntriesLeaveNoPlaceholderInTheLiveGroup) {
     stage.ClearStock();
     step();
     EXPECT_FALSE(stage.m_EnemyGroupList[0]);
-    // Nothing left: asked every frame, it answers true for half a second more, then false.
+    // Nothing left: asked every frame, it answers true for half a second from the first time it
+    // found nothing, then false.
     int trueAnswers = 0;
     while (stage.EnemyRemain() && trueAnswers < 100) {
         ++trueAnswers;
         step();
     }
-    EXPECT_NEAR(trueAnswers, 31, 1);
+    EXPECT_NEAR(trueAnswers, 30, 1);
 }
 
 TEST_F(StageEntryTest, AQueuedStockBlockKeepsTheStageFromBeingWon) {
