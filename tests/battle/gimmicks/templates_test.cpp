@@ -8,6 +8,7 @@
 
 #include "battle/bullets/launch_position.h"
 #include "battle/effects/follow.h"
+#include "battle/gimmicks/generate.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
@@ -27,8 +28,8 @@ namespace Braxo::Play {
 namespace {
 
 // The kinds that have a template, and what each shows.
-const std::vector<int> KINDS = {1,   6,   9,   11,  12,  18,  21,  22,  23,  24,  25,  28,  49, 100,
-                                102, 103, 104, 105, 106, 114, 139, 143, 148, 152, 155, 156, 157};
+const std::vector<int> KINDS = {1,   6,   9,   11,  12,  18,  21,  22,  23,  24,  25,  28,  29,  49, 100,
+                                102, 103, 104, 105, 106, 114, 139, 143, 148, 152, 153, 155, 156, 157};
 
 std::string bundleOf(int kind) {
     std::string digits = std::to_string(kind);
@@ -45,6 +46,7 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
     registerType<AnimatorController>();
     registerType<mbFollow>();
     registerType<mbLaunchPosition>();
+    registerType<mbGenerate>();
     Shot::OffscreenWorld world;
     AssetStore store;
     std::string error;
@@ -64,6 +66,7 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
             if (path.ends_with(".prefab")) source = bundle->load<GameObject>(path);
         ASSERT_TRUE(source) << bundleOf(KINDS[i]) << "\n" << log.text();
         Ref<GameObject> gimmick = instantiate(*source);
+        if (auto builder = gimmick->getComponent<mbGenerate>()) builder->m_Pattern = {0x3C18, 0x0E7E, 0, 0};
         gimmick->transform().setPosition({float(i) * 40, 0, 0});
         // The hazards as they look when they strike.
         if (Transform* beam = gimmick->transform().find("Beam")) {
