@@ -17,12 +17,14 @@
 #include "core/global_value.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "server/account_records.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/unit_records.h"
 #include "server/stage_id_converter.h"
+#include "server/torvane_manager.h"
 #include "server/user_listeners.h"
 
 namespace Braxo::Drive {
@@ -105,6 +107,18 @@ Play::mbTestMain* battle() {
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
     int budget = timeoutFrames;
     auto& session = Sys::cGlobalValue::instance();
+    // The game server knows the device by the publisher's user id, which its sign-in gives.
+    if (Network::cSystemInfo::getDeviceUniqueId().empty() ||
+        Network::cSystemInfo::getDeviceUniqueId() == "0") {
+        if (auto* publisher = Network::TorvaneManager::Instance()) publisher->Login();
+        stepUntil(
+            host,
+            [] {
+                std::string id = Network::cSystemInfo::getDeviceUniqueId();
+                return !id.empty() && id != "0";
+            },
+            budget, "the publisher's sign-in");
+    }
     SignIn signIn;
     cNetworkListenerManager::Login(&signIn, false, false);
     await(host, signIn.answer, budget, "the sign-in");
