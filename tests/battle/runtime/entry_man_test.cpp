@@ -2,6 +2,7 @@
 
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
+#include "battle/runtime/map_entry.h"
 #include "core/global_value.h"
 #include "runtime_fixture.h"
 #include "server/records/stage_play_records.h"
@@ -129,6 +130,22 @@ TEST_F(EntryManTest, LoopingSoundsAreHeldPerId) {
     for (int i = 0; i < 20; ++i) man.PlaySe(static_cast<eSeId>(400 + i));
     EXPECT_EQ(man.m_SeTblNum, 21);
     EXPECT_GE(man.m_SeTbl.size(), 21u);
+}
+
+TEST_F(EntryManTest, PlacingATimelineMapStartsFromItsOwnStartVelocity) {
+    GameObject::create("Pos", &GameObject::create("Map")->transform());
+    auto map = GameObject::create("Stage")->addComponent<mbMapEntry>();
+    map->m_UseTimeLine = true;
+    map->m_EndLine = 100;
+    map->m_StartSpeed = Vector2(0, 10);
+    map->_Start();
+    mbEntryMan& man = manager();
+    // The map turned during play; a jump back to a time replays from the start velocity.
+    map->ChangeMoveDirection(3, 5, 0, 0);
+    map->m_MapRoot->transform().setLocalPosition(Vector3(-30, 0, 7));
+    man.SetMapTime(0);
+    EXPECT_EQ(map->m_Speed, Vector3(0, 0, 10));
+    EXPECT_EQ(map->m_MapRoot->transform().localPosition(), map->StartPos());
 }
 
 }  // namespace
