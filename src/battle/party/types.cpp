@@ -6,6 +6,7 @@
 namespace Braxo::Play {
 
 void registerPartyTypes() {
+    registerType<mbPlayerMan>();
     registerType<mbPlayerInfo>();
     registerType<soPlayerInfo>();
 }
