@@ -1,0 +1,134 @@
+// The containers move their bullets to positions worked out by hand, are reused while they have
+// room, and remove themselves once their bullets are gone.
+#include <gtest/gtest.h>
+
+#include "battle/bullets/bullet_bundle_01.h"
+#include "battle/bullets/bullet_data.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
+#include "battle/party/calc.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+namespace {
+
+using BT = mbBulletMan::eBulletType;
+
+class SweepBullets : public ::testing::Test {
+  protected:
+    Engine engine;
+    Ref<GameObject> host = GameObject::create("Bullets");
+    Ref<mbBulletMan> man = host->addComponent<mbBulletMan>();
+    Ref<GameObject> layer = GameObject::create("ENEMY_BULLET");
+    std::shared_ptr<GameObject> enemyBullet = GameObject::createTemplate("EnemyBullet000");
+    std::vector<Ref<GameObject>> tables;
+
+    void SetUp() override {
+        mbBulletMan::SetInstance(man.get());
+        // A camera floor area wide enough for the whole field.
+        cCalc::m_wp00 = Vector3(-40, 0, -40);
+        cCalc::m_wp10 = Vector3(40, 0, -40);
+        cCalc::m_wp01 = Vector3(-40, 0, 50);
+        cCalc::m_wp11 = Vector3(40, 0, 50);
+        man->m_LayersObj.assign(COLLISION_LAYER_NUM, Ref<GameObject>());
+        man->m_LayersObj[static_cast<size_t>(eCollisionLayer::ENEMY_BULLET)] = layer;
+        man->m_CollisionLayer.assign(mbBulletMan::TOTAL_KIND, eCollisionLayer::NONE);
+        man->m_CollisionLayer[0] = eCollisionLayer::ENEMY_BULLET;
+        man->m_UseShriken.assign(mbBulletMan::TOTAL_KIND, false);
+        man->m_UseShriken[0] = true;
+        man->m_Follow.assign(mbBulletMan::TOTAL_KIND, false);
+        man->m_IgnoreRotation.assign(mbBulletMan::TOTAL_KIND, false);
+        man->m_BulletOrgs.assign(mbBulletMan::TOTAL_KIND, Ref<GameObject>());
+        auto bullets = enemyBullet->addComponent<mbBulletBundle01>();
+        bullets->m_ID = 0;
+        auto system = enemyBullet->addComponent<ParticleSystem>();
+        system->main().startLifetime = 9999;
+        system->main().startSize = 1;
+        man->m_BulletOrgs[0] = Ref<GameObject>(enemyBullet);
+
+        std::vector<const mbBulletData*> sources;
+        for (int k = 0; k < 10; ++k) {
+            auto obj = GameObject::create("Data");
+            auto data = obj->addComponent<mbBulletData>();
+            if (k == 0) {
+                for (int i = 0; i < 2; ++i)
+                    data->m_BulletLaunchBase.push_back(std::make_shared<cBulletLaunchBase>());
+            }
+            tables.push_back(obj);
+            sources.push_back(data.get());
+        }
+        man->MergeTables(sources);
+    }
+
+    cBulletLaunchBase& base(int i) { return *man->m_BulletLaunchBase[static_cast<size_t>(i)]; }
+    mbBulletBundle01* container() {
+        auto children = layer->transform().children();
+        return children.empty() ? nullptr
+                                : children.front()->gameObject().getComponent<mbBulletBundle01>().get();
+    }
+};
+
+TEST_F(SweepBullets, EnemyBulletsFlyStraightAndAccelerateByFixedSteps) {
+    auto& straight = base(0);
+    straight.m_LaunchAimPlayer = false;
+    straight.m_LaunchCenterAngle = 90;  // 270 + 90: along +x
+    straight.m_LaunchSpeed = 6;
+    engine.step();  // a frame has passed, so the launch falls after it
+    man->LaunchBullet(Vector3(), 0, 0, 0, BT::ENEMY_BULLET, 0, 0, 10, 0, 0);
+    auto* c = container();
+    ASSERT_NE(c, nullptr);
+    engine.run(60);
+    ASSERT_TRUE(c->m_Shuriken);
+    // Launched between frames into a new container: one frame ahead, then 60 frames of 0.1.
+    EXPECT_NEAR(c->m_Shuriken->particle(0).position.x, 6.1f, 1e-3);
+    EXPECT_NEAR(c->m_Shuriken->particle(0).position.z, 0, 1e-4);
+
+    auto& faster = base(1);
+    faster = straight;
+    faster.m_AccelValAfterLaunch = 6;  // from 6 to 12 at once, 0.5 s after launch
+    faster.m_TimeAfterLaunch = 0.5f;
+    man->LaunchBullet(Vector3(0, 0, 5), 1, 0, 0, BT::ENEMY_BULLET, 0, 0, 10, 0, 0);
+    // The container had room, so it took the second volley.
+    EXPECT_EQ(layer->transform().childCount(), 1u);
+    engine.run(60);
+    const Vector3 second = c->m_Shuriken->particle(1).position;
+    EXPECT_NEAR(second.z, 5, 1e-4);
+    // The age starts at 0 in a stepped container: 0.5 s at 6, then 0.5 s at 12, plus the frame the
+    // particle system moves after the last step.
+    EXPECT_NEAR(second.x, 6 * 0.5f + 12 * 0.5f + 12.0f / 60.0f, 0.25f);
+}
+
+TEST_F(SweepBullets, EnemyContainerRemovesItselfAfterItsBulletsFade) {
+    auto& shortLived = base(0);
+    shortLived.m_LaunchAimPlayer = false;
+    shortLived.m_LaunchSpeed = 1;
+    shortLived.m_LifeTime = 0.25f;
+    man->LaunchBullet(Vector3(), 0, 0, 0, BT::ENEMY_BULLET, 0, 0, 10, 0, 0);
+    ASSERT_NE(container(), nullptr);
+    engine.run(20);  // a quarter second of life
+    ASSERT_NE(container(), nullptr);
+    EXPECT_GT(container()->m_BulletWork[0].m_Fade, 0);
+    engine.run(10);  // six frames of fading at the default speed, then an empty frame
+    EXPECT_EQ(container(), nullptr);
+}
+
+TEST_F(SweepBullets, ChildVolleyOfNoLaunchesFiresNothing) {
+    auto& parent = base(0);
+    parent.m_LaunchAimPlayer = false;
+    parent.m_UseSpawn = true;
+    parent.m_SpawnId = man->m_PatIndex[9];  // reserve pattern 0: default record
+    auto& child = *man->m_BulletLaunchPattern[static_cast<size_t>(parent.m_SpawnId)];
+    child.m_LaunchNumber = 0;
+    child.m_BreakCount = 1;
+    child.m_BreakInterval = 0;
+    child.m_LaunchInterval = 0;
+    child.m_BulletLaunchBaseTable = {0};
+    man->LaunchBullet(Vector3(), 0, 0, 0, BT::ENEMY_BULLET, 0, 0, 10, 0, 0);
+    engine.run(5);
+    ASSERT_NE(container(), nullptr);
+    EXPECT_EQ(container()->m_EmitNum, 1);
+}
+
+}  // namespace
+}  // namespace Braxo::Play
