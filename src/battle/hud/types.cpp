@@ -19,10 +19,16 @@
 namespace Braxo::Play {
 
 void registerHudTypes() {
+    registerType<mbUIMan>();
     registerType<mbBossHp>();
     registerType<mbTextAnimator>();
+    registerType<mbUIBar>();
     registerType<mbUIBlinkText>();
+    registerType<mbUIBombIcon>();
+    registerType<mbUICombo>();
     registerType<mbUIContinue>();
+    registerType<mbUIResult>();
+    registerType<mbUISkillIcon>();
     registerType<mbUIPlayerSelect>();
     registerType<mbUIRadial>();
     registerType<mbUIRadialBar>();

@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/picture.h"
+#include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {
 
@@ -251,6 +252,10 @@ Routine mbUIMan::UIContinueSeq(Ref<Animator> anim, std::string stateName) {
     }
     Ref<mbUIContinue> widget = anim ? anim->getComponent<mbUIContinue>() : Ref<mbUIContinue>();
     if (widget) {
+        // Without the screens' own window nobody else fills the question.
+        auto& global = Sys::cGlobalValue::instance();
+        const int limit = global.stageData ? global.stageData->_continue : 0;
+        widget->Set(limit - global.continueCount > 0);
         widget->Init();
         co_await until([widget] { return !widget || widget->IsClick(); });
         m_isContinue = widget && widget->IsContinue();
