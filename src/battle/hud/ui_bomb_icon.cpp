@@ -29,10 +29,6 @@ void mbUIBombIcon::describe(Type<mbUIBombIcon>& type) {
     type.field("m_TargetPos", &mbUIBombIcon::m_TargetPos);
 }
 
-void mbUIBombIcon::setBombShine(bool) const {
-    // The unit's bomb shine is an effect component; a unit without one shows no shine.
-}
-
 void mbUIBombIcon::SetValue() {
     if (!m_Bar) return;
     if (auto slider = m_Bar->getComponent<Slider>()) slider->setValue(m_Rate);
@@ -45,7 +41,6 @@ void mbUIBombIcon::FullChargeEffect() {
     if (!anim) return;
     if (auto player = mbPlayerMan::Instance()) player->BombFullCharge();
     anim->setTrigger("FullTank");
-    setBombShine(true);
 }
 
 void mbUIBombIcon::FullCharge() {
@@ -73,13 +68,7 @@ float mbUIBombIcon::GetCooldownTime(float& remain, float& base) const {
 
 void mbUIBombIcon::onStart() {
     if (Ref<Animator> anim = hud::animatorOf(object())) {
-        if (m_Rate < 1) {
-            anim->setTrigger("Change");
-            setBombShine(false);
-        } else {
-            anim->setTrigger("FullChange");
-            setBombShine(true);
-        }
+        anim->setTrigger(m_Rate < 1 ? "Change" : "FullChange");
     }
     m_LastRate = m_Rate;
     SetValue();
@@ -88,10 +77,7 @@ void mbUIBombIcon::onStart() {
 
 void mbUIBombIcon::onUpdate() {
     if (m_Rate != m_LastRate && m_LastRate == 1 && m_Rate < 1) {
-        if (Ref<Animator> anim = hud::animatorOf(object())) {
-            anim->setTrigger("BombUse");
-            setBombShine(false);
-        }
+        hud::trigger(hud::animatorOf(object()), "BombUse");
     }
     auto player = mbPlayerMan::Instance();
     if (m_Rate < 1 && player && player->HP() > 0) {

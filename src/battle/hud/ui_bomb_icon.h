@@ -27,9 +27,6 @@ class mbUIBombIcon final : public Component {
     void onUpdate() override;
 
     static void describe(Type<mbUIBombIcon>& type);
-
-  private:
-    void setBombShine(bool on) const;
 };
 
 }  // namespace Braxo::Play
