@@ -30,24 +30,20 @@ void mbPlayerBomb006::describe(Type<mbPlayerBomb006>& type) {
     type.field("m_DeleteTime", &mbPlayerBomb006::m_DeleteTime);
 }
 
-void mbPlayerBomb006::BuildLayout() {
-    auto pm = mbPlayerMan::Instance();
-    float step = pm && pm->HUNTER ? pm->HUNTER->DRONE_GENOCIDE_STEP_X : 3;
-    int count = bombParamCount();
-    m_ObjsPos.clear();
-    if (count < 5) {
-        m_ObjsPos = {Vector2(-step, 0), Vector2(step, 0)};
-        return;
-    }
-    int n = std::clamp(static_cast<int>(bombParam(2)), 2, 6);
+std::vector<Vector2> mbPlayerBomb006::BuildLayout(const std::vector<float>& p, float step) {
+    int count = static_cast<int>(p.size());
+    if (count < 5) return {Vector2(-step, 0), Vector2(step, 0)};
+    int n = std::clamp(static_cast<int>(p[2]), 2, 6);
     if (count < n + 3) n = count - 3;
     // Drones come in mirrored pairs; an odd count drops its last drone.
     n -= n % 2;
+    std::vector<Vector2> layout;
     for (int k = 0; k < n / 2; ++k) {
-        float x = bombParam(3 + 2 * k), z = bombParam(4 + 2 * k);
-        m_ObjsPos.emplace_back(-x, z);
-        m_ObjsPos.emplace_back(x, z);
+        float x = p[3 + 2 * k], z = p[4 + 2 * k];
+        layout.emplace_back(-x, z);
+        layout.emplace_back(x, z);
     }
+    return layout;
 }
 
 void mbPlayerBomb006::onStart() {
@@ -71,7 +67,10 @@ void mbPlayerBomb006::onStart() {
     auto* map = mbMapEntry::Instance();
     bool noShadow = map && map->m_NoShadow;
     if (org && unit && m_ActionBase) {
-        BuildLayout();
+        float step = m_PlayerMan && m_PlayerMan->HUNTER ? m_PlayerMan->HUNTER->DRONE_GENOCIDE_STEP_X : 3;
+        m_ObjsPos = BuildLayout(
+            m_PlayerMan && m_PlayerMan->m_Param ? m_PlayerMan->m_Param->bombParam : std::vector<float>(),
+            step);
         m_Objs.assign(m_ObjsPos.size(), nullptr);
         m_MuzzleObjs.assign(m_ObjsPos.size(), nullptr);
         Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BOWMACHINE_set);

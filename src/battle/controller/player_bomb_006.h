@@ -34,8 +34,8 @@ class mbPlayerBomb006 : public mbPlayerBombBase {
     int m_PlayerIndex = 0;
     Ref<AudioSource> m_AudioSource;
 
-    // The drone offsets from the bomb parameters, in mirrored pairs.
-    void BuildLayout();
+    // The drone offsets (x, z) from the bomb parameters, in mirrored pairs.
+    static std::vector<Vector2> BuildLayout(const std::vector<float>& bombParam, float stepX);
     Routine DroneMoveAction();
     Routine LaunchAction();
     Routine DroneAction();

@@ -108,6 +108,8 @@ class mbPlayerInput : public Component {
     float CheckWindEffect();
     Vector3 CheckStaticWindEffect(bool& inWind);
     void CheckVelAngle();
+    // Pushes the goal of this frame's step out of the walls last touched, sliding along them.
+    void slideAlongWalls(Vector3 start, Vector3& goal);
 
     Routine IdleSpeedAction();
 
@@ -125,7 +127,6 @@ class mbPlayerInput : public Component {
                   bool checkRoster, bool& changed);
     void updateSlowPlay();
     void resetDrag();
-    void slideAlongWalls(Vector3 start, Vector3& goal);
     void updateHeading();
     Vector3 viewportOf(Vector3 world) const;
     Vector3 floorUnder(Vector3 viewport) const;
