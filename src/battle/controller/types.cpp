@@ -21,6 +21,29 @@
 
 namespace Braxo::Play {
 
-void registerControllerTypes() {}
+void registerControllerTypes() {
+    registerType<mbPlayerActionBase>();
+    registerType<mbPlayerAction001>();
+    registerType<mbPlayerAction002>();
+    registerType<mbPlayerInput>();
+    registerType<mbSecurity>();
+    registerType<mbMultipleDestruction>();
+    registerType<mbPlayerEvent>();
+    registerType<mbPlayerIcon>();
+    registerType<mbPlayerBombBase>();
+    registerType<mbPlayerBomb001>();
+    registerType<mbPlayerBomb002>();
+    registerType<mbPlayerBomb003>();
+    registerType<mbPlayerBomb004>();
+    registerType<mbPlayerBomb005>();
+    registerType<mbPlayerBomb006>();
+    registerType<mbPlayerBomb007>();
+    registerType<mbPlayerBomb008>();
+    registerType<mbPlayerBomb009>();
+    registerType<mbPlayerBomb010>();
+    registerType<mbPlayerBomb011>();
+    registerType<mbPlayerBomb012>();
+    registerType<mbPlayerBomb013>();
+}
 
 }  // namespace Braxo::Play
