@@ -219,8 +219,12 @@ void cResources::onSuccess(cWWW& www) {
             if (auto it = m_dependenceLists->find(name); it != m_dependenceLists->end())
                 for (const std::string& dependency : it->second)
                     if (!m_registAssetLists.contains(dependency) && !isInBuffer(dependency) &&
-                        !isQueued(dependency) && !isInSlot(dependency))
+                        !isQueued(dependency) && !isInSlot(dependency)) {
+                        // A dependency is kept when it arrives, so that the links of the bundle
+                        // that needs it resolve when that bundle's assets are loaded.
+                        m_loadAssetList.push_back(dependency);
                         m_loadQueue.push_back(dependency);
+                    }
     } else if (bundle) {
         bundle->unload(true);
     }

@@ -162,8 +162,9 @@ TEST_F(Registry, DependenciesComeAlongWithoutBeingAskedFor) {
     cResources::PreloadAssetBundles({"top"});
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(cResources::IsRegistAssetBundle("top"));
-    EXPECT_EQ(requests("base"), 1) << "fetched, and dropped since nobody asked for it";
-    EXPECT_FALSE(cResources::IsRegistAssetBundle("base"));
+    EXPECT_EQ(requests("base"), 1) << "fetched once, with the bundle that needs it";
+    EXPECT_TRUE(cResources::IsRegistAssetBundle("base"))
+        << "kept, so that links into it resolve when the bundle that needs it is loaded";
 }
 
 TEST_F(Registry, BuiltInPathsAreCutAtARealExtensionOnly) {

@@ -2,7 +2,9 @@
 
 #include "core/game_manager.h"
 #include "core/global_value.h"
+#include "engine/device/sdk_interface.h"
 #include "engine/net/bundle_cache.h"
+#include "server/torvane_manager.h"
 
 namespace Braxo::Sys {
 
@@ -10,6 +12,9 @@ void startGame(PlatformServices services, bool loadBootScene) {
     if (!services.bundleCache)
         services.bundleCache = std::make_shared<BundleCache>(services.dataFolder / "bundles");
     Platform::install(std::move(services));
+    // On the desktop a stand-in plays the publisher's SDK, so that its sign-in and store run the
+    // game's real paths; its answers go to the receiver of the boot scene.
+    Network::installPublisherSdkStandIn(PUBLISHER_RECEIVER);
     if (loadBootScene) cSceneManager::LoadScene("00Entry");
 }
 
@@ -18,6 +23,7 @@ void startGame(PlatformServices services, bool loadBootScene) {
 void stopGame() {
     cGlobalValue::Release();
     mbGameManager::setIsReboot(false);
+    PublisherSdk::install(nullptr);
     Platform::install({});
 }
 
