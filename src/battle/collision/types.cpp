@@ -13,6 +13,17 @@
 
 namespace Braxo::Play {
 
-void registerCollisionTypes() {}
+void registerCollisionTypes() {
+    registerType<mbInfo>();
+    registerType<mbCollisionInfo>();
+    registerType<mbCollisionMan>();
+    registerType<mbObstacle>();
+    registerType<mbColliderActive>();
+    registerType<mbCapsuleCollider>();
+    registerType<mbColliderBounds>();
+    registerType<mbColliderTorus>();
+    registerType<mbColliderEvent>();
+    registerType<mbColliderMark>();
+}
 
 }  // namespace Braxo::Play

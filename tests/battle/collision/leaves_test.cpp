@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "battle/collision/collision_info.h"
+#include "battle/collision/collision_man.h"
+#include "battle/gimmicks/gimmick_action_base.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Play {
+namespace {
+
+// A wall gimmick with one box collider, in a MAP_GIMMICK container with no camera: floor points are
+// the world points themselves.
+class GimmickLeavesTest : public ::testing::Test {
+  protected:
+    Engine engine;
+    Ref<GameObject> container = GameObject::create("MAP_GIMMICK");
+    Ref<mbCollisionInfo> info = container->addComponent<mbCollisionInfo>();
+
+    const cCollisionLeaf& wall(Vector3 halfExtents, Vector3 centre = {}) {
+        info->m_CollisionLayer = eCollisionLayer::MAP_GIMMICK;
+        auto object = GameObject::create("Wall", &container->transform());
+        object->transform().setPosition(centre);
+        object->addComponent<mbGimmickActionBase>()->m_BulletObstacle = true;
+        object->addComponent<BoxCollider>()->setSize(halfExtents * 2);
+        info->CheckCollisionInfo(false);
+        EXPECT_EQ(info->m_LeafNum, 1);
+        return info->m_CollisionLeaf[0];
+    }
+};
+
+TEST_F(GimmickLeavesTest, ALongBoxBecomesARowOfCircles) {
+    const cCollisionLeaf& leaf = wall({10, 0.5f, 3}, {2, 0, 0});
+    ASSERT_EQ(leaf.m_ColliderNum, 3);
+    EXPECT_FLOAT_EQ(leaf.m_Collider[0].m_Pos.x, 2 - 7);
+    EXPECT_FLOAT_EQ(leaf.m_Collider[1].m_Pos.x, 2);
+    EXPECT_FLOAT_EQ(leaf.m_Collider[2].m_Pos.x, 2 + 7);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(leaf.m_Collider[static_cast<size_t>(i)].m_Radius, 3);
+}
+
+// The grid of a large box spans it from edge to edge, so its far corner stops bullets too.
+TEST_F(GimmickLeavesTest, ALargeBoxGridSpreadsFromEdgeToEdge) {
+    const cCollisionLeaf& leaf = wall({10, 0.5f, 10});
+    ASSERT_EQ(leaf.m_ColliderNum, 16);
+    float xmin = 1e9f, xmax = -1e9f, zmin = 1e9f, zmax = -1e9f;
+    for (int i = 0; i < 16; ++i) {
+        const cBulletCollider& c = leaf.m_Collider[static_cast<size_t>(i)];
+        EXPECT_FLOAT_EQ(c.m_Radius, 4);
+        xmin = std::min(xmin, c.m_Pos.x), xmax = std::max(xmax, c.m_Pos.x);
+        zmin = std::min(zmin, c.m_Pos.z), zmax = std::max(zmax, c.m_Pos.z);
+    }
+    EXPECT_FLOAT_EQ(xmin, -6);
+    EXPECT_FLOAT_EQ(xmax, 6);
+    EXPECT_FLOAT_EQ(zmin, -6);
+    EXPECT_FLOAT_EQ(zmax, 6);
+}
+
+TEST_F(GimmickLeavesTest, AnEmptiedLayerKeepsItsOldTreeButCountsNoLeaves) {
+    wall({1, 1, 1});
+    EXPECT_TRUE(info->HasTree());
+    for (Transform* child : container->transform().children())
+        destroyImmediate(Ref<GameObject>(&child->gameObject()));
+    info->onUpdate();
+    EXPECT_EQ(info->m_LeafNum, 0);
+    EXPECT_TRUE(info->HasTree());
+}
+
+TEST(CollisionRules, ShotIdsAndBreakEffectSizes) {
+    using S = mbCollisionMan::ShotID;
+    for (S id : {S::NORMAL_SHOT, S::WIZARD_SHOT, S::KNIGHT_LASER, S::WIZARD_WIND_CUTTER, S::KNIGHT_STRAIGHT1})
+        EXPECT_TRUE(mbCollisionMan::IsShot(id)) << static_cast<int>(id);
+    for (S id : {S::BOUND, S::DRONE_SHOT, S::SAMURAI_IAI1C, S::REVOLVE_SHIELD, S::METEOR_LINE_BOMB1})
+        EXPECT_FALSE(mbCollisionMan::IsShot(id)) << static_cast<int>(id);
+    EXPECT_FLOAT_EQ(mbCollisionMan::GetBreakEffectSize(4), 1.28f);
+    EXPECT_FLOAT_EQ(mbCollisionMan::GetBreakEffectSize(11), 1.28f);
+    EXPECT_FLOAT_EQ(mbCollisionMan::GetBreakEffectSize(6), 1.0f);
+}
+
+}  // namespace
+}  // namespace Braxo::Play

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "battle/enemies/boss_action001.h"
+#include "battle/enemies/boss_action002.h"
+#include "battle/enemies/boss_action003.h"
+#include "battle/enemies/boss_action_main.h"
+#include "battle/enemies/enemy_action_base.h"
+#include "battle/enemies/monster_gimmick_action_base.h"
+#include "content/master/enemy_data.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Play {
+namespace {
+
+std::shared_ptr<GM::cBossParam> threePartBoss() {
+    auto param = std::make_shared<GM::cBossParam>();
+    param->id = GM::eBossId::Boss_0053;
+    for (int64_t life : {100, 200, 300}) {
+        GM::cBossPartParam part;
+        part.life = life;
+        part.score = life * 10;
+        param->part.push_back(part);
+    }
+    param->lifeSum = 600;
+    return param;
+}
+
+class BossReserveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        registerType<mbBossAction001>();
+        registerType<mbBossAction002>();
+        registerType<mbBossAction003>();
+        boss = object->addComponent<mbBossActionMain>();
+        boss->InitParam(threePartBoss());
+        boss->PreStart();
+    }
+    // The number of the running action's class.
+    int running() const {
+        auto action = boss->m_BossActionBase;
+        return action ? std::stoi(std::string(action->type().shortName()).substr(12)) : 0;
+    }
+    void step(void (mbBossActionMain::*call)()) {
+        (boss.get()->*call)();
+        engine.step();  // the replaced action is removed at the end of the frame
+    }
+
+    Engine engine;
+    Ref<GameObject> object = GameObject::create("Boss053_0");
+    Ref<mbBossActionMain> boss;
+    std::vector<float> record = std::vector<float>(32, 0);
+};
+
+TEST_F(BossReserveTest, FormsLoopTheirOwnActionsAndAFormChangeJumpsPastTheSeparator) {
+    boss->ReserveAction(1, &record);
+    boss->ReserveAction(2, &record);
+    boss->ReserveAction(0, nullptr);
+    boss->ReserveAction(3, &record);
+    engine.step();  // the boss's first frame: its entrance starts
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        step(&mbBossActionMain::NextAction);
+        seen.push_back(running());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 1, 2}));
+    boss->m_FormIdx = 1;
+    step(&mbBossActionMain::NextForm);
+    EXPECT_EQ(running(), 3);
+    step(&mbBossActionMain::NextAction);
+    EXPECT_EQ(running(), 3);
+    EXPECT_EQ(boss->m_FormNum, 2);
+}
+
+TEST_F(BossReserveTest, TheFirstActionNamingAPartSetsTheFormsLifeAndAPartBeyondTheListTakesPartOne) {
+    std::vector<float> withPart = record;
+    withPart[21] = 3;  // action 1: the form's parameter part, 1-based
+    boss->ReserveAction(1, &withPart);
+    boss->ReserveAction(0, nullptr);
+    withPart[21] = 9;  // no ninth part: the form takes part 1
+    boss->ReserveAction(1, &withPart);
+    ASSERT_EQ(boss->m_Health.size(), 2u);
+    EXPECT_EQ(boss->m_Health[0], 300);
+    EXPECT_EQ(boss->m_Score[0], 3000);
+    EXPECT_EQ(boss->m_Health[1], 100);
+    boss->m_FormIdx = 1;
+    EXPECT_EQ(boss->life(), 100);
+}
+
+TEST_F(BossReserveTest, TheListGrowsBySixteen) {
+    for (int i = 0; i < 16; ++i) boss->ReserveAction(1, &record);
+    EXPECT_EQ(boss->m_ReserveParams.size(), 32u);
+}
+
+// Destroying another body leaves the current boss in place; without one, the total is 0.
+TEST(BossBodies, OnlyTheCurrentBossClearsTheInstance) {
+    Engine engine;
+    auto first = GameObject::create("Boss_0");
+    auto second = GameObject::create("Boss_1");
+    auto body0 = first->addComponent<mbBossActionMain>();
+    auto body1 = second->addComponent<mbBossActionMain>();
+    body0->InitParam(threePartBoss());
+    body1->InitParam(threePartBoss());
+    body1->m_BodyIdx = 1;
+    engine.step();
+    ASSERT_EQ(mbBossActionMain::Instance(), body0.get());
+    EXPECT_EQ(body0->healthSum(), 100);
+    destroyImmediate(second);
+    EXPECT_EQ(mbBossActionMain::Instance(), body0.get());
+    destroyImmediate(first);
+    EXPECT_EQ(mbBossActionMain::Instance(), nullptr);
+}
+
+TEST(ShieldFactor, ALiveBarrierBlocksAndTheFirstLiveShieldDecides) {
+    Engine engine;
+    auto host = GameObject::create("Host");
+    auto enemy = host->addComponent<mbEnemyActionBase>();
+    EXPECT_FLOAT_EQ(enemy->GetShieldEffect(), 1);
+    auto makeGimmick = [](int64_t hp, float rate) {
+        auto object = GameObject::create("Gimmick");
+        auto gimmick = object->addComponent<mbMonsterGimmickActionBase>();
+        gimmick->m_Health = hp;
+        gimmick->m_DamageRate = rate;
+        return object;
+    };
+    enemy->m_Shields = {makeGimmick(0, 0.1f), makeGimmick(50, 0.5f), makeGimmick(50, 0.25f)};
+    EXPECT_FLOAT_EQ(enemy->GetShieldEffect(), 0.5f);
+    enemy->m_ReflectBarrier = makeGimmick(10, 1);
+    EXPECT_FLOAT_EQ(enemy->GetShieldEffect(), 0);
+}
+
+TEST(EnemyTypes, IdsGiveFlightRaceAndKind) {
+    Engine engine;
+    auto enemy = GameObject::create("E")->addComponent<mbEnemyActionBase>();
+    struct Row {
+        int id;
+        bool fly, mimic, kira, kakasi;
+        GM::eEnemyRace race;
+    };
+    for (const Row& row : {Row{1, false, false, false, false, GM::eEnemyRace::Slime},
+                           Row{20, true, false, false, false, GM::eEnemyRace::Bee},
+                           Row{75, false, true, false, false, GM::eEnemyRace::None},
+                           Row{160, false, false, true, false, GM::eEnemyRace::Slime},
+                           Row{9999, false, false, false, true, GM::eEnemyRace::None},
+                           Row{500, false, false, false, false, GM::eEnemyRace::None}}) {
+        enemy->SetEnemyType(row.id);
+        EXPECT_EQ(enemy->IsFly, row.fly) << row.id;
+        EXPECT_EQ(enemy->IsMimic, row.mimic) << row.id;
+        EXPECT_EQ(enemy->IsKira, row.kira) << row.id;
+        EXPECT_EQ(enemy->IsKakasi, row.kakasi) << row.id;
+        EXPECT_EQ(enemy->Race, row.race) << row.id;
+    }
+    // Angle 0 heads down the screen (-z), 90 toward +x.
+    EXPECT_NEAR(mbEnemyActionBase::GetVelocity(0, 2).z, -2, 1e-5f);
+    EXPECT_NEAR(mbEnemyActionBase::GetVelocity(90, 2).x, 2, 1e-5f);
+}
+
+}  // namespace
+}  // namespace Braxo::Play
