@@ -2,6 +2,7 @@
 
 #include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
+#include "battle/collision/hit_context.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
@@ -75,6 +76,24 @@ TEST(CollisionRules, ShotIdsAndBreakEffectSizes) {
     EXPECT_FLOAT_EQ(mbCollisionMan::GetBreakEffectSize(4), 1.28f);
     EXPECT_FLOAT_EQ(mbCollisionMan::GetBreakEffectSize(11), 1.28f);
     EXPECT_FLOAT_EQ(mbCollisionMan::GetBreakEffectSize(6), 1.0f);
+}
+
+}  // namespace
+}  // namespace Braxo::Play
+
+namespace Braxo::Play {
+namespace {
+
+TEST(HitRules, SawDamageRoundsHalvesToEvenAndShieldsTruncate) {
+    struct Row {
+        double product;
+        int64_t expected;
+    };
+    for (const Row& row : {Row{2.5, 2}, Row{3.5, 4}, Row{200, 200}, Row{0.5, 0}, Row{1.49, 1}})
+        EXPECT_EQ(halfEven(row.product), row.expected) << row.product;
+    EXPECT_EQ(applyShield(99, 0.5f), 49);
+    EXPECT_EQ(applyShield(99, 1.0f), 99);
+    EXPECT_EQ(applyShield(99, 0.0f), 0);
 }
 
 }  // namespace
