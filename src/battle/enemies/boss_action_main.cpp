@@ -168,8 +168,16 @@ void mbBossActionMain::onUpdate() {
     if (m_Index > 0 && m_MotionId != 1 && m_Anim && m_Anim->nextStateName() == "Idle") m_MotionId = 1;
 }
 
+// A body that goes without dying (an escape, the end of the battle) lets go of its looping sound.
 void mbBossActionMain::onDestroy() {
+    StopLoopSe();
     if (s_Instance.get() == this) s_Instance.reset();
+}
+
+void mbBossActionMain::StopLoopSe() {
+    if (m_LoopSe != 0)
+        if (auto* entry = mbEntryMan::Instance()) entry->StopSe(Sys::eSeId{m_LoopSe});
+    m_LoopSe = 0;
 }
 
 void mbBossActionMain::SetOffset(float radius) {
@@ -204,7 +212,7 @@ void mbBossActionMain::SetMotion(int idx) {
         return;
     }
     if (static_cast<size_t>(idx) >= m_AnimNameOk.size() || !m_AnimNameOk[static_cast<size_t>(idx)]) return;
-    if (IsJinny && m_MotionId == 1 && idx != 1) entry->StopSe(Sys::eSeId{7105});
+    if (IsJinny && m_MotionId == 1 && idx != 1) StopLoopSe();
     m_MotionId = idx;
     m_Anim->setTrigger(name);
 }
@@ -391,10 +399,10 @@ Routine mbBossActionMain::StartAction() {
         }
         m_AnimIdx = 1;
     } else if (!IsShinchu) {
-        if (IsSummoningStone && m_EntryMan)
-            m_EntryMan->PlaySe(Sys::eSeId{7003});
-        else if (IsJinny && m_EntryMan)
-            m_EntryMan->PlaySe(Sys::eSeId{7105});
+        if ((IsSummoningStone || IsJinny) && m_EntryMan) {
+            m_LoopSe = IsSummoningStone ? 7003 : 7105;
+            m_EntryMan->PlaySe(Sys::eSeId{m_LoopSe});
+        }
     }
     for (float timer = fallTime; timer > 0;) {
         timer -= gameTime().deltaTime();

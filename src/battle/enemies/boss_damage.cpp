@@ -203,12 +203,7 @@ Routine mbBossActionMain::NextFormAction() {
 }
 
 Routine mbBossActionMain::DeadAction() {
-    if (m_EntryMan) {
-        if (IsSummoningStone)
-            m_EntryMan->StopSe(Sys::eSeId{7003});
-        else if (IsJinny)
-            m_EntryMan->StopSe(Sys::eSeId{7105});
-    }
+    StopLoopSe();
     mbUIMan* hud = mbUIMan::Instance();
     mbBulletMan* bullets = mbBulletMan::Instance();
     if (IsAntaeus) {
