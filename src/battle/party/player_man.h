@@ -294,6 +294,11 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     void setPartyParamByServer();
     void onSuccessGetUnitInfo(Network::cReply<Network::cUserUnitList> unitList) override;
     void onFailedGetUnitInfo(int errorCode) override;
+    // Start-up steps: the records of the roster's units (a unit without a parameter asset is left
+    // out), and the drop and chest tallies of the stage's tables.
+    void buildRoster();
+    void makeDropTallies();
+    void makeChestTallies(const Network::cTreasureList& treasures);
     void ApplyInfo(int nextIdx);  // the HUD's change hand-over
     void SetPlayerPos();          // gives the bullet manager the unit's floor position
 
@@ -479,7 +484,6 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
 
   private:
     void takeBattleTemplate();
-    void buildRoster();
     void applyServerValues();
     void loadPassiveEffectTemplates();
     void buildSpecialSpecFlags();
@@ -493,8 +497,6 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     bool orbLottery(int& count, int every, float rate, GM::eAccessoryEffect rateBonus);
     Routine popSound(Ref<GameObject> item, bool rare);
     Ref<GameObject> spawnAtUnit(const Ref<GameObject>& original);
-    void makeDropTallies();
-    void makeChestTallies(const Network::cTreasureList& treasures);
     Vector3 shotColliderCentre(const Ref<GameObject>& colliderObject) const;
 
     bool m_FailedGetUnitInfo = false;  // the test party's request failed; the authored records stay

@@ -88,7 +88,7 @@ void mbPlayerMan::ChangePlayerSub(bool first) {
 
     if (bullets && bullets->m_PlayerObj) {
         const Vector3 where = bullets->m_PlayerObj->transform().position();
-        destroyImmediate(bullets->m_PlayerObj);
+        destroy(bullets->m_PlayerObj);
         bullets->m_PlayerObj = unit;
         unit->transform().setPosition(where);
     } else {
