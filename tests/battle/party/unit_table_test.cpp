@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "battle/party/player_info.h"
@@ -22,6 +23,30 @@ struct UnitRow {
     int id;
     std::string playerClass, element, passive1;
 };
+
+// The rows of a tab-separated table as maps from column to cell.
+std::vector<std::map<std::string, std::string>> tableRows(const std::string& path) {
+    std::ifstream in(std::filesystem::path(BRAXO_SOURCE_DIR) / "assets" / path);
+    auto split = [](const std::string& line) {
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            cells.push_back(line.substr(start, tab - start));
+        cells.push_back(line.substr(start));
+        return cells;
+    };
+    std::string line;
+    std::getline(in, line);
+    const auto header = split(line);
+    std::vector<std::map<std::string, std::string>> rows;
+    while (std::getline(in, line)) {
+        const auto cells = split(line);
+        std::map<std::string, std::string> row;
+        for (size_t i = 0; i < header.size(); ++i) row[header[i]] = i < cells.size() ? cells[i] : "";
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 std::vector<UnitRow> unitRows() {
     std::ifstream in(std::filesystem::path(BRAXO_SOURCE_DIR) / "assets/play/units/units.tsv");
@@ -76,6 +101,19 @@ TEST(UnitTable, EveryClassMeetsEveryElementOnce) {
     }
     EXPECT_EQ(classes.size(), 8u);
     EXPECT_EQ(elements.size(), 5u);
+}
+
+// The field template's figure and the drawn icon and portrait come from the same values.
+TEST(UnitTable, AUnitsFigureIsItsRowOfTheFigureTable) {
+    std::map<std::string, std::map<std::string, std::string>> figures;
+    for (auto& row : tableRows("kit/figure/figures.tsv")) figures[row["name"]] = row;
+    for (auto& unit : tableRows("play/units/units.tsv")) {
+        char name[16];
+        std::snprintf(name, sizeof name, "unit%04d", std::stoi(unit["id"]));
+        ASSERT_TRUE(figures.contains(name)) << name;
+        for (const auto& [column, cell] : figures[name])
+            if (column != "name") EXPECT_EQ(unit[column], cell) << name << " " << column;
+    }
 }
 
 TEST(UnitTable, EveryUnitBundleHoldsItsParametersAndItsFigure) {
