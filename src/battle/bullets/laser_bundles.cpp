@@ -98,6 +98,24 @@ Routine mbBulletBundle12::SoundAction(bool shot) {
     ReleaseSound();
 }
 
+// Ends a living beam whose time is up (it fades out) or whose target has no life left (the beam
+// stops where it is); true when it ended in this frame.
+template <class Beam>
+bool endBeamLife(Beam& beam, const cBulletWork& w) {
+    if (!beam.m_Alive) return false;
+    if (w.m_Age >= w.m_LifeTime) {
+        beam.m_Alive = false;
+        destroy(beam.object(), Beam::FADE_TIME);
+        return true;
+    }
+    if (beam.m_LaserControl && beam.m_TargetObj && cCalc::GetHP(beam.m_TargetObj) == 0) {
+        beam.m_Alive = false;
+        SetEffectBool(*beam.m_LaserControl, "_laserStop", true);
+        return true;
+    }
+    return false;
+}
+
 void mbBulletBundle12::ReleaseSound() {
     if (!m_LaserSE) return;
     if (m_Eman) m_Eman->StopSe(Sys::eSeId::BO_BULLET_laser_loop);
@@ -115,17 +133,7 @@ void mbBulletBundle12::onUpdate() {
     auto* hud = mbUIMan::Instance();
     const float dt = hud && hud->m_TimeStop ? 0 : gameTime().deltaTime();
     w.m_Age += dt;
-    if (m_Alive) {
-        if (w.m_Age >= w.m_LifeTime) {
-            m_Alive = false;
-            ReleaseSound();
-            destroy(object(), FADE_TIME);
-        } else if (m_LaserControl && m_TargetObj && cCalc::GetHP(m_TargetObj) == 0) {
-            ReleaseSound();
-            m_Alive = false;
-            SetEffectBool(*m_LaserControl, "_laserStop", true);
-        }
-    }
+    if (endBeamLife(*this, w)) ReleaseSound();
     if (w.m_Simple) return;
     turnBeam(*this, w, dt, true);
     beamChildren(*this, w, dt);
@@ -145,15 +153,7 @@ void mbBulletBundle14::onUpdate() {
     cBulletWork& w = m_BulletWork.front();
     const float dt = gameTime().deltaTime();
     w.m_Age += dt;
-    if (m_Alive) {
-        if (w.m_Age >= w.m_LifeTime) {
-            m_Alive = false;
-            destroy(object(), FADE_TIME);
-        } else if (m_LaserControl && m_TargetObj && cCalc::GetHP(m_TargetObj) == 0) {
-            m_Alive = false;
-            SetEffectBool(*m_LaserControl, "_laserStop", true);
-        }
-    }
+    endBeamLife(*this, w);
     if (w.m_Simple) return;
     turnBeam(*this, w, dt, true);
     beamChildren(*this, w, dt);
