@@ -1,7 +1,9 @@
 #include "battle/effects/types.h"
 
 #include "battle/effects/animator_memo.h"
+#include "battle/effects/color_joint.h"
 #include "battle/effects/follow.h"
+#include "battle/effects/material_color.h"
 #include "engine/reflect/type.h"
 
 namespace Braxo::Play {
@@ -10,6 +12,8 @@ void registerEffectTypes() {
     registerType<mbAnimatorMode>();
     registerType<mbAnimatorSpeed>();
     registerType<mbFollow>();
+    registerType<Eff_MaterialColor>();
+    registerType<Eff_ColorJoint>();
 }
 
 }  // namespace Braxo::Play
