@@ -5,6 +5,11 @@
 #include "screens/framework/view_direction.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/view_result.h"
+#include "screens/title_home/banner_selector.h"
+#include "screens/title_home/home_banner_item.h"
+#include "screens/title_home/home_score.h"
+#include "screens/title_home/home_unit_image.h"
+#include "screens/title_home/home_unit_model.h"
 #include "screens/title_home/service_finished.h"
 #include "screens/title_home/view_title.h"
 
@@ -17,6 +22,12 @@ void registerScreensTypes() {
     registerType<mbUI_UnitMaterialController>();
     registerType<mbView_Title>();
     registerType<mbWindow_ServiceFinished>();
+    registerType<mbUI_HomeScore>();
+    registerType<mbUI_BannerSelector>();
+    registerType<UI::mbUI_HomeBannerItem>();
+    registerType<mbUI_HomeUnitImage>();
+    registerType<mbUI_HomeUnitEffect>();
+    registerType<mbUI_HomeUnitModel>();
     registerType<mbViewController>();
     registerType<mbView_Play>();
     registerType<mbView_Result>();

@@ -18,10 +18,11 @@ TEST_F(UnitTest, ANewAccountOwnsTheStartingUnitsInItsParties) {
     auto reply = game.send(U::getUserUnitList, Network::cUserIdParam(user));
     ASSERT_EQ(reply.code, 0) << reply.payload;
     auto units = Client::read<Network::cUserUnitList>(reply).unit_list;
-    ASSERT_EQ(units.size(), 3u);
-    EXPECT_EQ(units[0].unit_id, 1);
-    EXPECT_EQ(units[1].unit_id, 17);
-    EXPECT_EQ(units[2].unit_id, 34);
+    // Enough units that forming a party is a choice; the first four fill the parties.
+    ASSERT_EQ(units.size(), 9u);
+    std::vector<int64_t> ids;
+    for (const auto& unit : units) ids.push_back(unit.unit_id);
+    EXPECT_EQ(ids, (std::vector<int64_t>{1, 4, 9, 17, 21, 24, 30, 34, 36}));
     const Network::cUnitData& knight = units[0];
     // Level 1 of the unit table: attack 100, life 1200, cost 8; the cap is the table's top step.
     EXPECT_EQ(knight.level, 1);
@@ -48,10 +49,10 @@ TEST_F(UnitTest, ANewAccountOwnsTheStartingUnitsInItsParties) {
     ASSERT_EQ(parties.size(), 5u);
     EXPECT_EQ(parties[0].member01, 1);
     EXPECT_EQ(parties[0].member03, 34);
-    EXPECT_EQ(parties[0].member04, -1);
+    EXPECT_EQ(parties[0].member04, 9);
     auto all = Client::read<Network::cAllUserUnitInfo>(
         game.send(U::getUserAllUnitInfoList, Network::cUserIdParam(user)));
-    EXPECT_EQ(all.unit_list.size(), 3u);
+    EXPECT_EQ(all.unit_list.size(), 9u);
     EXPECT_EQ(all.party_list.size(), 5u);
 }
 

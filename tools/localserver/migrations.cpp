@@ -8,7 +8,7 @@
 namespace Braxo::Local {
 namespace {
 
-constexpr std::array<std::string_view, 2> kSteps = {
+constexpr std::array<std::string_view, 3> kSteps = {
     R"(
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -132,6 +132,18 @@ constexpr std::array<std::string_view, 2> kSteps = {
         high_score INTEGER NOT NULL DEFAULT 0,
         best_rank INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (user_id, stage_id)
+    );
+    )",
+    R"(
+    -- A locked account can neither sign in nor be moved to another device.
+    ALTER TABLE users ADD COLUMN locked INTEGER NOT NULL DEFAULT 0;
+
+    -- The coupon codes each account has redeemed.
+    CREATE TABLE coupon_uses (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        code TEXT NOT NULL,
+        used INTEGER NOT NULL,
+        PRIMARY KEY (user_id, code)
     );
     )",
 };

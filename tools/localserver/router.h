@@ -87,6 +87,7 @@ void addItemActions(Router& router);
 void addPurchaseActions(Router& router);
 void addStageActions(Router& router);
 void addDebugActions(Router& router);
+void addHomeActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -98,6 +99,7 @@ inline void addAllActions(Router& router) {
     addPurchaseActions(router);
     addStageActions(router);
     addDebugActions(router);
+    addHomeActions(router);
 }
 
 }  // namespace Braxo::Local

@@ -33,12 +33,17 @@ int64_t setting(Call& call, std::string_view key) {
     return call.tables.setting("account", key);
 }
 
+bool isLocked(Call& call, int64_t user) {
+    return call.store.integer("SELECT locked FROM users WHERE user_id = ?1", {user}).value_or(0) != 0;
+}
+
 Network::cUserInfo signIn(Call& call, const Network::cSystemInfo& device) {
     const std::string& key = device.device_unique_identifier;
     if (key.empty() || key == "0") refuse(cErrorCode::Error_SessionStartFailed);
     // The sign-in never deletes an account: the client sends its "delete" flag whenever it has
     // forgotten its user id, which a wiped preference store also does.
     auto user = findAccount(call, key);
+    if (user && isLocked(call, *user)) refuse(cErrorCode::Error_UserAccountIsLocked);
     if (!user) user = createAccount(call, key, deviceJson(device));
     call.store.run("UPDATE users SET device_info = ?1 WHERE user_id = ?2", {deviceJson(device), *user});
     call.openSession(*user);
@@ -50,6 +55,38 @@ void checkPasswordText(const std::string& password) {
     bool plain =
         std::all_of(password.begin(), password.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
     if (length < kPasswordMin || length > kPasswordMax || !plain) refuse(cErrorCode::Error_InvalidParams);
+}
+
+// The client sends a new name escaped as for a regular expression: a backslash before each
+// special character, and \t \n \r \f for the control characters. This gives back the typed name.
+std::string unescapeName(const std::string& sent) {
+    std::string name;
+    name.reserve(sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        if (sent[i] != '\\' || i + 1 == sent.size()) {
+            name += sent[i];
+            continue;
+        }
+        char next = sent[++i];
+        switch (next) {
+            case 't':
+                name += '\t';
+                break;
+            case 'n':
+                name += '\n';
+                break;
+            case 'r':
+                name += '\r';
+                break;
+            case 'f':
+                name += '\f';
+                break;
+            default:
+                name += next;
+                break;
+        }
+    }
+    return name;
 }
 
 size_t textLength(const std::string& text) {
@@ -78,6 +115,7 @@ void addUserActions(Router& router) {
                 "SELECT password_hash FROM users WHERE user_id = ?1 AND deleted = 0", {request.user_id});
             if (!stored || stored->empty() || !checkPassword(request.password, *stored))
                 refuse(cErrorCode::Error_PasswordWrong);
+            if (isLocked(call, request.user_id)) refuse(cErrorCode::Error_UserAccountIsLocked);
             auto current = findAccount(call, key);
             if (current == request.user_id) refuse(cErrorCode::Error_TransferSameDevice);
             if (current) retireAccount(call, *current);
@@ -108,12 +146,14 @@ void addUserActions(Router& router) {
 
     router.on(A::setUserName, Access::Session, [](Call& call, const Network::cUserInfo& request) {
         int64_t user = call.user(request.user_id);
-        size_t length = textLength(request.name);
-        bool control = std::any_of(request.name.begin(), request.name.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < ' '; });
-        if (length < 1 || length > static_cast<size_t>(setting(call, "name_max_length")) || control)
+        std::string name = unescapeName(request.name);
+        size_t length = textLength(name);
+        bool control =
+            std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+        if (length < 1 || length > static_cast<size_t>(setting(call, "name_max_length")) || control ||
+            encodeUtf8(decodeUtf8(name)) != name)
             refuse(cErrorCode::Error_InvalidParams);
-        call.store.run("UPDATE users SET name = ?1 WHERE user_id = ?2", {request.name, user});
+        call.store.run("UPDATE users SET name = ?1 WHERE user_id = ?2", {name, user});
     });
 
     router.on(A::setUserAvatarId, Access::Session, [](Call& call, const Network::cUserAvatarInfo& request) {

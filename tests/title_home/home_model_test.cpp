@@ -1,0 +1,160 @@
+// The home model: login bonuses grouped by priority, the notice rule and its once-per-model
+// check, challenge and badge counts, and the rate limit of the single refreshes.
+#include <gtest/gtest.h>
+
+#include "core/core_fixture.h"
+
+#include "core/global_value.h"
+#include "core/server_time.h"
+#include "screens/title_home/home_manager.h"
+#include "server/account_records.h"
+#include "server/user_records.h"
+
+namespace Braxo::View {
+namespace {
+
+using GM::eLoginBonusState;
+using GM::eLoginBonusType;
+using State = cHomeManager::eBonusState;
+
+Network::cLoginBonusItem day(eLoginBonusType type, int priority, eLoginBonusState state, uint32_t id = 0) {
+    Network::cLoginBonusItem item;
+    item.bonus_type = type;
+    item.priority = priority;
+    item.bonus_state = state;
+    item.bonus_id = id;
+    item.name = priority;
+    return item;
+}
+
+auto items(std::vector<Network::cLoginBonusItem> list) {
+    return std::make_shared<std::vector<Network::cLoginBonusItem>>(std::move(list));
+}
+
+class HomeModelTest : public Testing::CoreTest {
+  protected:
+    void SetUp() override { cHomeManager::release(); }
+    void TearDown() override {
+        cHomeManager::release();
+        Sys::cGlobalValue::instance().setUserInfo(nullptr);
+        Sys::cGlobalValue::instance().NoticeCount = nullptr;
+    }
+};
+
+TEST_F(HomeModelTest, BonusDaysAreGroupedByPriorityAndShownOnlyWithDaysReached) {
+    cHomeManager model;
+    model.onSuccessGetLoginBonus(items({}));
+    EXPECT_EQ(model.BonusState(), State::None);
+    EXPECT_EQ(model.MaxBonuxPriority(), 0);
+    EXPECT_EQ(model.getBonusType(0), eLoginBonusType::None);
+
+    model.onSuccessGetLoginBonus(items({
+        day(eLoginBonusType::Total, 1, eLoginBonusState::Past),
+        day(eLoginBonusType::Normal, 1, eLoginBonusState::Current, 7),  // Normal comes first: owns 1
+        day(eLoginBonusType::Normal, 1, eLoginBonusState::Next, 7),
+        day(eLoginBonusType::Campaign, 3, eLoginBonusState::Current, 9),
+        day(eLoginBonusType::Monthly, 4, eLoginBonusState::Next),  // nothing reached yet
+        day(eLoginBonusType::Monthly, 4, eLoginBonusState::Next),
+    }));
+    EXPECT_EQ(model.BonusState(), State::Received);
+    EXPECT_EQ(model.MaxBonuxPriority(), 4);
+    EXPECT_EQ(model.getBonusType(1), eLoginBonusType::Normal);
+    EXPECT_EQ(model.getBonusType(2), eLoginBonusType::None);
+    EXPECT_EQ(model.getBonusType(3), eLoginBonusType::Campaign);
+    EXPECT_EQ(model.getBonusType(4), eLoginBonusType::None);
+    EXPECT_EQ(model.getBonusType(5), eLoginBonusType::None);
+    EXPECT_EQ(model.getBonusCount(1), 3);  // the Total day adds to the Normal summary
+    EXPECT_EQ(model.getBonusCurrentCount(1), 2);
+    EXPECT_EQ(model.getBonusNextCount(1), 1);
+    EXPECT_EQ(model.getBonusNextCount(4), 2);
+    EXPECT_EQ(model.getBonusID(1), 7);
+    EXPECT_EQ(model.getBonusItem(1).size(), 2u);  // only the Normal days with that id
+    EXPECT_EQ(model.BonusProperty(2).Total, 0);
+    EXPECT_EQ(model.BonusProperty(2).Type, eLoginBonusType::None);
+    EXPECT_EQ(model.getBonusCampaignIndex(3), 0);
+
+    model.onFailedGetLoginBonus(2);
+    EXPECT_EQ(model.BonusState(), State::None);
+    EXPECT_TRUE(model.getBonusItem(1).empty());
+}
+
+TEST_F(HomeModelTest, TheHomeInformationFillsEveryPartAndTheNoticeCheckComesOnce) {
+    cHomeManager model;
+    EXPECT_EQ(cHomeManager::NoticeCount(), -1);
+    auto info = std::make_shared<Network::cHomeInfo>();
+    info->weekly_ranking = std::make_shared<Network::cWeeklyRankingDetail>();
+    info->weekly_ranking->user_info.rank = 12;
+    info->weekly_ranking->user_info.point = 3400;
+    info->notice_count = std::make_shared<Network::cUserNoticeCount>();
+    info->notice_count->count = 2;
+    info->challenge = std::make_shared<Network::cChallengeStateList>();
+    info->challenge->challenge_state_list = std::vector<Network::cChallengeState>(2);
+    info->challenge->challenge_state_list->at(0).reward_count = 2;
+    info->challenge->challenge_state_list->at(1).reward_count = 3;
+    info->banner.resize(2);
+    model.onSuccessGetHomeInfo(info);
+    EXPECT_EQ(model.RankPosition, 12);
+    EXPECT_EQ(model.RankPoint, 3400);
+    EXPECT_EQ(model.cGetRank(), 12);
+    EXPECT_EQ(model.cGetScore(), 3400);
+    EXPECT_EQ(model.NoticeState(), cHomeManager::eNoticeState::Received);
+    EXPECT_EQ(cHomeManager::NoticeCount(), 2);
+    ASSERT_TRUE(model.BannerInfo());
+    EXPECT_EQ(model.BannerInfo()->size(), 2u);
+    EXPECT_FALSE(model.GettingBanner());
+    EXPECT_TRUE(model.CheckNotice());
+    EXPECT_FALSE(model.CheckNotice());  // once per model
+
+    cHomeManager fresh;
+    info->notice_count->count = 0;
+    fresh.onSuccessGetHomeInfo(info);
+    EXPECT_EQ(fresh.NoticeState(), cHomeManager::eNoticeState::None);
+    EXPECT_FALSE(fresh.CheckNotice());
+    EXPECT_EQ(cHomeManager::NoticeCount(), 0);
+
+    cHomeManager none;
+    EXPECT_EQ(none.cGetScore(), -1);
+    EXPECT_EQ(none.cGetRank(), 0);
+}
+
+TEST_F(HomeModelTest, ChallengeCountsAreSummedAndAFailureCountsNone) {
+    auto model = cHomeManager::instance();
+    EXPECT_EQ(cHomeManager::ChallengeCount(), -1);
+    Network::cChallengeStateList list;
+    list.challenge_state_list = std::vector<Network::cChallengeState>(2);
+    (*list.challenge_state_list)[0].reward_count = 2;
+    (*list.challenge_state_list)[1].reward_count = 3;
+    model->SetChallengeCount(&list);
+    EXPECT_EQ(cHomeManager::ChallengeCount(), 5);
+    model->SetChallengeCount(nullptr);
+    EXPECT_EQ(cHomeManager::ChallengeCount(), 0);
+    model->onFailedGetChallengeStateList(35);
+    EXPECT_EQ(cHomeManager::ChallengeCount(), 0);
+    // A dropped model is replaced by a fresh one.
+    cHomeManager::release();
+    EXPECT_NE(cHomeManager::instance(), model);
+    EXPECT_EQ(cHomeManager::ChallengeCount(), -1);
+}
+
+TEST_F(HomeModelTest, TheRateLimitRunsOnlyForASignedInUserAndOncePerPeriod) {
+    Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:00:00");
+    cHomeManager model;
+    DateTime stamp = *DateTime::make(2000, 1, 1);
+    int runs = 0;
+    model.callAction(stamp, 1, [&] { ++runs; });
+    EXPECT_EQ(runs, 0);  // nobody signed in: the stamp stays
+    EXPECT_EQ(stamp, *DateTime::make(2000, 1, 1));
+
+    auto user = std::make_shared<Network::cUserInfo>();
+    user->user_id = 42;
+    Sys::cGlobalValue::instance().setUserInfo(user);
+    model.callAction(stamp, 1, [&] { ++runs; });
+    model.callAction(stamp, 1, [&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:01:30");
+    model.callAction(stamp, 1, [&] { ++runs; });
+    EXPECT_EQ(runs, 2);
+}
+
+}  // namespace
+}  // namespace Braxo::View

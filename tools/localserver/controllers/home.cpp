@@ -1,0 +1,135 @@
+// The "home", "gift", "reward" and "manage" actions the home and menu screens send: the home
+// summary (standing, banners, unread notices, challenge rewards), the present box, the ranking
+// reward receipt and coupons.
+#include "accounts.h"
+#include "engine/base/datetime.h"
+#include "router.h"
+#include "server/account_records.h"
+#include "server/actions/shop_actions.h"
+#include "server/records/record_dates.h"
+
+namespace Braxo::Local {
+namespace {
+
+namespace A = Network::Actions;
+using Network::cErrorCode;
+
+// Reply codes of the coupon action; the client takes only kCouponAccepted as success.
+constexpr int kCouponAccepted = 1000;
+constexpr int kCouponUnknown = 1001;
+constexpr int kCouponUsed = 1002;
+constexpr int kCouponExpired = 1003;
+
+int64_t unreadNotices(Call& call, int64_t user) {
+    int64_t seen =
+        call.store.integer("SELECT notice_access FROM users WHERE user_id = ?1", {user}).value_or(0);
+    const Table& notices = call.tables.table("notices");
+    int64_t count = 0;
+    for (size_t i = 0; i < notices.size(); ++i) {
+        int64_t posted = notices[i].integer("posted");
+        if (posted > seen && posted <= call.now) ++count;
+    }
+    return count;
+}
+
+// The standing of the user among all accounts by the sum of their best stage scores; rank 0 and
+// no points for a user who has cleared nothing yet.
+Network::cRankingUserInfo standing(Call& call, int64_t user) {
+    Network::cRankingUserInfo info;
+    info.is_current_user = true;
+    info.name = call.store.text("SELECT name FROM users WHERE user_id = ?1", {user}).value_or("");
+    info.avatar_id = call.store.integer("SELECT avatar_id FROM users WHERE user_id = ?1", {user}).value_or(0);
+    info.point =
+        call.store.integer("SELECT coalesce(sum(high_score), 0) FROM stage_clears WHERE user_id = ?1", {user})
+            .value_or(0);
+    if (info.point > 0)
+        info.rank = 1 + call.store
+                            .integer(
+                                "SELECT count(*) FROM (SELECT c.user_id, sum(c.high_score) AS total "
+                                "FROM stage_clears c JOIN users u ON u.user_id = c.user_id "
+                                "WHERE u.deleted = 0 GROUP BY c.user_id) WHERE total > ?1",
+                                {info.point})
+                            .value_or(0);
+    return info;
+}
+
+std::vector<Network::cHomeBanner> liveBanners(Call& call) {
+    std::vector<Network::cHomeBanner> banners;
+    const Table& table = call.tables.table("home_banners");
+    for (size_t i = 0; i < table.size(); ++i) {
+        Network::cHomeBanner banner;
+        banner.banner_id = table[i].integer("banner_id");
+        banner.start_date = table[i].text("start_date");
+        banner.end_date = table[i].text("end_date");
+        const std::string& target = table[i].text("access_locate");
+        if (!target.empty()) banner.access_locate = target;
+        int64_t start = banner.StartDate().toUnixSeconds();
+        int64_t end = banner.EndDate().toUnixSeconds();
+        if (start <= call.now && call.now <= end) banners.push_back(std::move(banner));
+    }
+    return banners;
+}
+
+Network::ResponseRegisterCoupon couponReply(int code, std::string message) {
+    Network::ResponseRegisterCoupon reply;
+    reply.code = code;
+    reply.message = std::move(message);
+    return reply;
+}
+
+}  // namespace
+
+void addHomeActions(Router& router) {
+    router.on(A::Home::getHomeInfo, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
+        int64_t user = call.user(request.user_id);
+        Network::cHomeInfo info;
+        info.weekly_ranking = std::make_shared<Network::cWeeklyRankingDetail>();
+        info.weekly_ranking->user_info = standing(call, user);
+        // No login bonus calendar is run by this server: the list is empty, and the home screen
+        // then shows none.
+        info.banner = liveBanners(call);
+        info.notice_count = std::make_shared<Network::cUserNoticeCount>();
+        info.notice_count->count = static_cast<int32_t>(unreadNotices(call, user));
+        // Challenges are not tracked here: one list, nothing to receive.
+        info.challenge = std::make_shared<Network::cChallengeStateList>();
+        info.challenge->challenge_state_list.emplace();
+        info.challenge->challenge_state_list->push_back({});
+        return info;
+    });
+
+    router.on(A::Home::getHomeBanner, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
+        call.user(request.user_id);
+        return liveBanners(call);
+    });
+
+    // Nothing sends presents to the box yet: the list is the user's, and empty.
+    router.on(A::Gift::getGiftList, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
+        call.user(request.user_id);
+        return std::vector<Network::cGiftItem>();
+    });
+
+    // Ranking rewards are granted when a ranking closes; none has closed, so there is nothing to
+    // receive and the receipt succeeds.
+    router.on(A::Reward::receiveRankingReward, Access::Session,
+              [](Call& call, const Network::cUserIdParam& request) { call.user(request.user_id); });
+
+    // A coupon code gives its item once per account while it runs.
+    router.on(A::Manage::registerCoupon, Access::Session,
+              [](Call& call, const Network::RegisterCouponParameter& request) {
+                  int64_t user = call.user();
+                  auto row = call.tables.table("coupons").find("code", request.code);
+                  if (request.code.empty() || !row) return couponReply(kCouponUnknown, "unknown code");
+                  int64_t until = Network::readRecordDate(row->text("until")).toUnixSeconds();
+                  if (call.now > until) return couponReply(kCouponExpired, "expired");
+                  if (call.store.integer("SELECT 1 FROM coupon_uses WHERE user_id = ?1 AND code = ?2",
+                                         {user, request.code}))
+                      return couponReply(kCouponUsed, "already used");
+                  call.store.run("INSERT INTO coupon_uses (user_id, code, used) VALUES (?1, ?2, ?3)",
+                                 {user, request.code, call.now});
+                  addItem(call, user, row->integer("category"), row->integer("item_id"),
+                          row->integer("count"));
+                  return couponReply(kCouponAccepted, "");
+              });
+}
+
+}  // namespace Braxo::Local
