@@ -69,6 +69,10 @@ std::shared_ptr<Object> readObject(const Json& body, const TypeInfo& type, Asset
     AdaptedRecord adapted = adapt(type, body, context);
     std::string error;
     readRecord(adapted.json, type, dynamic_cast<void*>(object.get()), &error, assetLinks(context));
+    // A class may work out what follows from its fields once they are read.
+    if (const MethodInfo* after = type.method("AfterRead");
+        error.empty() && after && after->parameters.empty())
+        after->invoke(dynamic_cast<void*>(object.get()), {});
     if (!error.empty()) context.error(error);
     return object;
 }

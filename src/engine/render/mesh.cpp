@@ -1,7 +1,10 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
+#include "engine/base/log.h"
 #include "engine/render/gpu.h"
 #include "engine/render/shader.h"
 
@@ -167,6 +170,28 @@ void Mesh::recalculateNormals() {
         }
     for (Vector3& n : normals) n = n.normalized();
     m_Normals = std::move(normals);
+    changed();
+}
+
+void Mesh::describe(Type<Mesh>& type) {
+    type.field("vertices", &Mesh::m_Vertices);
+    type.field("normals", &Mesh::m_Normals);
+    type.field("uvs", &Mesh::m_Uvs);
+    type.field("colors", &Mesh::m_Colors);
+    type.field("triangles", &Mesh::m_SubMeshes);
+    type.method("AfterRead", &Mesh::afterRead);
+}
+
+void Mesh::afterRead() {
+    if (m_SubMeshes.empty()) m_SubMeshes.emplace_back();
+    for (auto& triangles : m_SubMeshes) {
+        bool inside = std::all_of(triangles.begin(), triangles.end(),
+                                  [&](uint32_t i) { return i < m_Vertices.size(); });
+        if (triangles.size() % 3 == 0 && inside) continue;
+        logWarning("mesh " + name() + ": a triangle list that does not name its vertices is dropped");
+        triangles.clear();
+    }
+    recalculateBounds();
     changed();
 }
 

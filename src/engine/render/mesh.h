@@ -78,7 +78,11 @@ class Mesh final : public Object {
     // Bumped by every change.
     uint64_t version() const { return m_Version; }
 
-    static void describe(Type<Mesh>&) {}
+    // A data asset of this class is a mesh written out: "vertices", "colors", "uvs", "normals" and
+    // "triangles" (a list of index lists, one a sub-mesh). Once read, the bounds are worked out; a
+    // sub-mesh with a broken triangle list is emptied and logged.
+    static void describe(Type<Mesh>& type);
+    void afterRead();
 
   private:
     void changed() { ++m_Version; }

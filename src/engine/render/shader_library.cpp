@@ -179,6 +179,68 @@ void main() {
 }
 )";
 
+// Screen-wide veils drawn by a full-screen picture, whose texture coordinates run 0 to 1 across the
+// screen. Fog thickens toward the top of the screen: clear below _DepthStart and whole from
+// _DepthStart + _BlurThick on, in percent of the screen's height.
+constexpr const char* kUiFogFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec2 v_Canvas;
+flat in vec4 v_Clip;
+uniform vec4 _Color;
+uniform float _DepthStart;
+uniform float _BlurThick;
+out vec4 o_Color;
+void main() {
+    float height = v_Uv.y * 100.0;
+    float thick = clamp((height - _DepthStart) / max(_BlurThick, 0.0001), 0.0, 1.0);
+    vec4 c = v_Color * _Color;
+    o_Color = vec4(c.rgb, c.a * thick * thick * (3.0 - 2.0 * thick));
+}
+)";
+
+// Darkness with holes of light: one round the unit (_HolePos, radius _HoleSize with a soft edge of
+// _BlurThick) and eight more (_HolePos1 to _HolePos8: x, y, radius, soft edge; radius 0 is no hole).
+// Distances are in screen widths of a portrait screen.
+constexpr const char* kUiDarknessFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec2 v_Canvas;
+flat in vec4 v_Clip;
+uniform vec4 _Color;
+uniform vec4 _HolePos;
+uniform float _HoleSize;
+uniform float _BlurThick;
+uniform vec4 _HolePos1;
+uniform vec4 _HolePos2;
+uniform vec4 _HolePos3;
+uniform vec4 _HolePos4;
+uniform vec4 _HolePos5;
+uniform vec4 _HolePos6;
+uniform vec4 _HolePos7;
+uniform vec4 _HolePos8;
+out vec4 o_Color;
+const float kHeightInWidths = 1024.0 / 576.0;
+float light(vec2 centre, float radius, float soft) {
+    if (radius <= 0.0) return 0.0;
+    vec2 d = (v_Uv - centre) * vec2(1.0, kHeightInWidths);
+    return 1.0 - clamp((length(d) - radius) / max(soft, 0.0001), 0.0, 1.0);
+}
+void main() {
+    float lit = light(_HolePos.xy, _HoleSize, _BlurThick);
+    lit = max(lit, light(_HolePos1.xy, _HolePos1.z, _HolePos1.w));
+    lit = max(lit, light(_HolePos2.xy, _HolePos2.z, _HolePos2.w));
+    lit = max(lit, light(_HolePos3.xy, _HolePos3.z, _HolePos3.w));
+    lit = max(lit, light(_HolePos4.xy, _HolePos4.z, _HolePos4.w));
+    lit = max(lit, light(_HolePos5.xy, _HolePos5.z, _HolePos5.w));
+    lit = max(lit, light(_HolePos6.xy, _HolePos6.z, _HolePos6.w));
+    lit = max(lit, light(_HolePos7.xy, _HolePos7.z, _HolePos7.w));
+    lit = max(lit, light(_HolePos8.xy, _HolePos8.z, _HolePos8.w));
+    vec4 c = v_Color * _Color;
+    o_Color = vec4(c.rgb, c.a * (1.0 - lit));
+}
+)";
+
 ShaderProperty color(std::string name, Vector4 v) {
     return {std::move(name), PropertyKind::Color, v, {}};
 }
@@ -187,6 +249,9 @@ ShaderProperty number(std::string name, float v) {
 }
 ShaderProperty texture(std::string name, std::string fallback = "white") {
     return {std::move(name), PropertyKind::Texture, {1, 1, 0, 0}, std::move(fallback)};
+}
+ShaderProperty vector(std::string name, Vector4 v) {
+    return {std::move(name), PropertyKind::Vector, v, {}};
 }
 
 }  // namespace
@@ -211,6 +276,15 @@ void addBuiltinShaders() {
     Shader::addProgram("toon", {kMeshVertex, fogged + kToonFragment, toonProperties});
     Shader::addProgram("toon_outline", {kOutlineVertex, fogged + kOutlineFragment, outlineProperties});
     Shader::addProgram("ui", {kUiVertex, kUiFragment, plain});
+    Shader::addProgram("ui_fog", {kUiVertex,
+                                  kUiFogFragment,
+                                  {texture("_MainTex"), color("_Color", {1, 1, 1, 1}),
+                                   number("_DepthStart", 55), number("_BlurThick", 22)}});
+    std::vector<ShaderProperty> darkness = {texture("_MainTex"), color("_Color", {1, 1, 1, 1}),
+                                            vector("_HolePos", {0.5f, 0.2f, 0, 0}), number("_HoleSize", 0.4f),
+                                            number("_BlurThick", 0.3f)};
+    for (int i = 1; i <= 8; ++i) darkness.push_back(vector("_HolePos" + std::to_string(i), {0, 0, 0, 0}));
+    Shader::addProgram("ui_darkness", {kUiVertex, kUiDarknessFragment, darkness});
 
     ShaderOptions options;
     options.program = "unlit";
@@ -248,6 +322,10 @@ void addBuiltinShaders() {
     ui.cull = CullMode::Off;
     ui.queue = kTransparentDefaultQueue;
     Shader::define("Braxo/UI", ui);
+    ui.program = "ui_fog";
+    Shader::define("Braxo/UI Fog", ui);
+    ui.program = "ui_darkness";
+    Shader::define("Braxo/UI Darkness", ui);
 }
 
 }  // namespace Braxo::detail
