@@ -185,6 +185,43 @@ TEST_F(Fixture, BakedContentReadsBackThroughTheEngine) {
     EXPECT_EQ((*versions)[0].ver, 1);
 }
 
+TEST_F(Fixture, AFamilyRowMayPickItsOwnTemplate) {
+    write("stage/boss.yaml", R"(kind: template
+params:
+  hp: ~
+object:
+  name: "Boss"
+  components:
+    - {class: Braxo.Play.Boss, hp: $hp}
+)");
+    write("stage/waves.tsv", "id\tshape\thp\n7\tenemy\t40\n8\tboss\t900\n");
+    write("stage/waves.yaml", R"(kind: family
+template: "stage/{shape}"
+table: stage/waves.tsv
+name: "stage/wave{id:D2}"
+)");
+    bake();
+    Bundle stage = open(served("stage"));
+    EXPECT_NE(entryText(stage, "assets/stage/wave07.prefab").find(R"("class":"Braxo.Play.Enemy","hp":40)"),
+              std::string::npos);
+    EXPECT_NE(entryText(stage, "assets/stage/wave08.prefab").find(R"("class":"Braxo.Play.Boss","hp":900)"),
+              std::string::npos);
+    // Editing a template that only one row picks bakes that row's bundle again.
+    write("stage/boss.yaml", R"(kind: template
+params:
+  hp: ~
+object:
+  name: "Boss"
+  components:
+    - {class: Braxo.Play.Boss, hp: $hp, armour: 2}
+)");
+    EXPECT_EQ(bake().rebuilt, std::vector<std::string>{"stage"});
+    EXPECT_NE(entryText(open(served("stage")), "assets/stage/wave08.prefab").find(R"("armour":2)"),
+              std::string::npos);
+    write("stage/waves.tsv", "id\tshape\thp\n9\tdragon\t1\n");
+    EXPECT_THROW(bake(), Bake::SourceError);
+}
+
 TEST_F(Fixture, RebakesOnlyWhatChanged) {
     bake();
     auto uiBefore = fs::last_write_time(served("ui"));

@@ -74,5 +74,51 @@ TEST(StageRules, WhatTheBattleCannotPlay) {
     }
 }
 
+// Members that name other members of their block: a generator's product and a monster gimmick's host.
+// Rows: 0 enemy 3, 1 gate, 2 shield, 3 chest, 4 mimic 71, 5 mimic 76.
+TEST(StageRules, MembersThatNameOthersOfTheirBlock) {
+    auto withMembers = [](const std::string& members, int count, bool mimics = true) {
+        return "name: Stage\n"
+               "components:\n"
+               "  - {class: Braxo.Play.mbMapEntry, m_MapID: 1}\n"
+               "  - class: Braxo.Play.mbStageEntry\n"
+               "    m_Size: 1\n"
+               "    m_Data:\n"
+               "      - {m_StartLine: 10, m_Size: " +
+               std::to_string(count) + ", m_One: [" + members +
+               "]}\n"
+               "  - class: Braxo.Play.mbEntryTable\n"
+               "    m_Table: [{m_Category: Enemy, m_Kind: 3}, {m_Category: MapGimmick, m_Kind: 11},\n"
+               "              {m_Category: MonsterGimmick, m_Kind: 1}, {m_Category: MapGimmick, m_Kind: 25}" +
+               (mimics ? ", {m_Category: Enemy, m_Kind: 71}, {m_Category: Enemy, m_Kind: 76}" : "") + "]\n";
+    };
+    struct Case {
+        std::string members;
+        int count;
+        bool mimics;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"{m_Index: 1, m_Act: 11, m_Params: [3, 1]}, {m_Index: 0, m_Act: 1}", 2, true, ""},
+        {"{m_Index: 1, m_Act: 11, m_Params: [3, 2]}, {m_Index: 0, m_Act: 1}", 2, true, "generator"},
+        {"{m_Index: 1, m_Act: 11, m_Params: [3]}, {m_Index: 0, m_Act: 1}", 2, true, "generator"},
+        {"{m_Index: 1, m_Act: 11, m_Params: [3, 1]}, {m_Index: 3, m_Act: 6}", 2, true, "small enemy"},
+        {"{m_Index: 2, m_Act: 1, m_Params: [1]}, {m_Index: 0, m_Act: 1}", 2, true, ""},
+        {"{m_Index: 2, m_Act: 1}, {m_Index: 0, m_Act: 1}", 2, true, "rides on"},
+        {"{m_Index: 0, m_Act: 1}, {m_Index: 2, m_Act: 1, m_Params: [5]}", 2, true, "rides on"},
+        {"{m_Index: 3, m_Act: 7}", 1, true, ""},
+        {"{m_Index: 3, m_Act: 7}", 1, false, "mimic"},
+        {"{m_Index: 3, m_Act: 6}", 1, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string yaml = withMembers(c.members, c.count, c.mimics);
+        std::string message = broken(yaml);
+        if (c.message.empty())
+            EXPECT_EQ(message, "") << yaml;
+        else
+            EXPECT_NE(message.find(c.message), std::string::npos) << message << "\n" << yaml;
+    }
+}
+
 }  // namespace
 }  // namespace Braxo::Bake

@@ -360,26 +360,35 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
     }
     const Table& rows = table(tableFile, {file, doc.find("table")->where().line});
 
+    // A template written as a pattern ("play/stages/stage{script}") is picked by each row.
+    const bool perRow = templateName.find('{') != std::string::npos;
     std::set<std::string> parameters;
     std::string svg;
-    bool isSvg = !m_library.fileOf(templateName) && m_sources.contains(templateName + ".svg");
+    bool isSvg = !perRow && !m_library.fileOf(templateName) && m_sources.contains(templateName + ".svg");
+    auto parametersOf = [&](const std::string& name) {
+        std::set<std::string> out;
+        const Node& base = m_library.document(name, templateNode.where());
+        if (const Node* params = base.find("params"); params && params->isMap())
+            for (const auto& [key, value] : params->members()) out.insert(key);
+        return out;
+    };
     if (isSvg) {
         svg = readFile(m_sources.locate(templateName + ".svg"));
         parameters = svgParameters(svg);
-    } else {
-        const Node& base = m_library.document(templateName, templateNode.where());
-        if (const Node* params = base.find("params"); params && params->isMap())
-            for (const auto& [key, value] : params->members()) parameters.insert(key);
+    } else if (!perRow) {
+        parameters = parametersOf(templateName);
     }
 
     for (const Table::Row& row : rows.rows) {
         Where where{tableFile, row.line};
         std::map<std::string, std::string> cells;
+        for (std::size_t c = 0; c < rows.header.size(); ++c) cells[rows.header[c]] = rows.cell(row, c);
+        const std::string rowTemplate = perRow ? formatName(templateName, cells, where) : templateName;
+        if (perRow) parameters = parametersOf(rowTemplate);
         Node args = Node::map(where);
         for (std::size_t c = 0; c < rows.header.size(); ++c) {
             const std::string& column = rows.header[c];
-            std::string cell = rows.cell(row, c);
-            cells[column] = cell;
+            const std::string& cell = cells[column];
             // Tables are shared data: columns the template does not take are left alone.
             if (parameters.contains(column) && !cell.empty()) args.set(column, Node::scalar(cell, where));
         }
@@ -404,7 +413,7 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
             planPicture(baseName(member), picture, md5Hex(picture), bundle, 1, where, path);
             continue;
         }
-        Resolved resolved = resolveDocument(m_library, templateName, args, where);
+        Resolved resolved = resolveDocument(m_library, rowTemplate, args, where);
         std::string path = pathPattern.empty()
                                ? logicalPath(member, documentKindInfo(resolved.kind).extension)
                                : lower(formatName(pathPattern, cells, where));

@@ -1,5 +1,6 @@
 #include "bake/stage_rules.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,9 @@ std::string text(const Node* map, const char* key, const std::string& otherwise)
 int category(const Node& row) {
     std::string c = text(&row, "m_Category", "0");
     static const std::vector<std::pair<int, std::vector<std::string>>> names = {
-        {1, {"1", "Enemy", "エネミーザコ"}},
-        {2, {"2", "Boss", "エネミーボス"}},
-        {6, {"6", "StageGimmick", "ステージギミック"}},
+        {1, {"1", "Enemy", "エネミーザコ"}},          {2, {"2", "Boss", "エネミーボス"}},
+        {3, {"3", "MapGimmick", "マップギミック"}},   {4, {"4", "MonsterGimmick", "モンスターギミック"}},
+        {5, {"5", "SpecialCommand", "特殊コマンド"}}, {6, {"6", "StageGimmick", "ステージギミック"}},
         {7, {"7", "UnitBoss", "ユニットボス"}},
     };
     for (const auto& [value, spellings] : names)
@@ -79,6 +80,19 @@ const std::vector<Node>& listOf(const Node* map, const char* key) {
     const Node* v = map ? map->find(key) : nullptr;
     return v && v->isList() ? v->items() : none;
 }
+
+// A parameter slot of a member as the runner reads it (truncated), or `otherwise` without one.
+int slot(const Node& member, size_t index, int otherwise) {
+    const std::vector<Node>& params = listOf(&member, "m_Params");
+    if (index >= params.size()) return otherwise;
+    const Node& v = params[index];
+    if (!(v.type() == Node::Type::Int || v.type() == Node::Type::Float)) return otherwise;
+    return static_cast<int>(v.asFloat());
+}
+
+constexpr int MAP_GIMMICK = 3, MONSTER_GIMMICK = 4;
+constexpr int GENERATOR_ACT = 11, MIMIC_ACT = 7;
+constexpr int SMALL_MIMICS[] = {71, 75}, LARGE_MIMICS[] = {76, 80};
 
 }  // namespace
 
@@ -101,6 +115,14 @@ void checkStageRules(const Node& object) {
     int size = static_cast<int>(number(script, "m_Size", 0));
     if (size > static_cast<int>(blocks.size())) fail(*script, "m_Size counts more blocks than m_Data holds");
 
+    auto hasEnemyIn = [&](const int(&range)[2]) {
+        for (const Node& row : rows)
+            if (category(row) == 1) {
+                int kind = static_cast<int>(number(&row, "m_Kind", 0));
+                if (kind >= range[0] && kind <= range[1]) return true;
+            }
+        return false;
+    };
     double previous = -1e300;
     bool anyStock = false;
     for (int i = 0; i < size; ++i) {
@@ -130,6 +152,30 @@ void checkStageRules(const Node& object) {
             if (startBlock && (c == 1 || c == 2 || c == 7))
                 fail(member,
                      "an enemy or boss in a block on the start line is entered before its template loads");
+            int act = static_cast<int>(number(&member, "m_Act", 0));
+            if (c == MAP_GIMMICK && act == GENERATOR_ACT) {
+                int product = slot(member, 1, -1);
+                if (product < 0 || product >= count || product == j)
+                    fail(member, "a generator's slot 1 must name another member of its block");
+                int pc = category(rows[static_cast<size_t>(
+                    std::clamp(static_cast<int>(number(&members[static_cast<size_t>(product)], "m_Index", 0)),
+                               0, static_cast<int>(rows.size()) - 1))]);
+                if (pc != 1) fail(member, "what a generator brings out must be a small enemy");
+            }
+            if (c == MAP_GIMMICK && act == MIMIC_ACT &&
+                !(hasEnemyIn(SMALL_MIMICS) && hasEnemyIn(LARGE_MIMICS)))
+                fail(member, "a chest that may be a mimic needs entry rows of enemies 71 to 75 and 76 to 80");
+            if (c == MONSTER_GIMMICK) {
+                int host = slot(member, 0, 0);
+                bool inside = host >= 0 && host < count && host != j;
+                int hc =
+                    inside ? category(rows[static_cast<size_t>(std::clamp(
+                                 static_cast<int>(number(&members[static_cast<size_t>(host)], "m_Index", 0)),
+                                 0, static_cast<int>(rows.size()) - 1))])
+                           : -1;
+                if (!inside || hc == MONSTER_GIMMICK)
+                    fail(member, "a monster gimmick's slot 0 must name the member of its block it rides on");
+            }
         }
     }
     if (timeLimit && !anyStock)
