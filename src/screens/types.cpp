@@ -1,8 +1,16 @@
 #include "screens/types.h"
 
+#include "screens/framework/back_button_manager.h"
+#include "screens/framework/common_dialog.h"
+#include "screens/framework/generic_shortcut.h"
+#include "screens/framework/loading.h"
+#include "screens/framework/retry_server_access.h"
+#include "screens/framework/screens_for_network.h"
 #include "screens/framework/unit_material_controller.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
+#include "screens/framework/window_base.h"
+#include "screens/framework/window_controller.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/view_result.h"
 #include "screens/title_home/banner_selector.h"
@@ -29,6 +37,20 @@ void registerScreensTypes() {
     registerType<mbUI_HomeUnitEffect>();
     registerType<mbUI_HomeUnitModel>();
     registerType<mbViewController>();
+    registerType<mbView_Base>();
+    registerType<mbView_Banner>();
+    registerType<mbView_SelectStageBase>();
+    registerType<mbWindowController>();
+    registerType<mbWindow_Base>();
+    registerType<mbWindow_CommonDialog>();
+    registerType<mbWindow_Loading>();
+    registerType<mbWindow_NowLoading>();
+    registerType<mbWindow_Fade>();
+    registerType<mbWindow_RetryServerAccess>();
+    registerType<Sys::mbBackButtonManager>();
+    registerType<mbGenericShortcut>();
+    registerType<UI::mbUI_GenericShortcutEntry>();
+    installScreensForNetwork();
     registerType<mbView_Play>();
     registerType<mbView_Result>();
     // Content may name the transition kinds as they were first authored.

@@ -1,5 +1,7 @@
 #include "story/stage_story.h"
 
+#include "content/asset_names.h"
+#include "content/resources.h"
 #include "content/story_bundles.h"
 #include "core/local_value.h"
 
@@ -12,6 +14,17 @@ int64_t s_LoadedStage = -1;
 
 bool cStageStory::HasStory(int64_t stageId) {
     return Sys::cStoryBundles::stageStoryId(stageId) >= 0;
+}
+
+bool cStageStory::IsExist(int64_t stageId) {
+    return HasStory(stageId);
+}
+
+void cStageStory::Download(int64_t stageId) {
+    int64_t story = Sys::cStoryBundles::stageStoryId(stageId);
+    if (story < 0) return;
+    s_LoadedStage = stageId;
+    Sys::cResources::PreloadAssetBundles({Sys::cAssetNameManager::GetStageStoryAssetBundleName(story)});
 }
 
 bool cStageStory::ShouldPlay(int64_t stageId) {

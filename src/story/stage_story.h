@@ -15,6 +15,10 @@ class cStageStory {
     static void Unload();
     // Whether a stage has a story.
     static bool HasStory(int64_t stageId);
+    // The stage has a story to play (none while the developer switch turns stories off).
+    static bool IsExist(int64_t stageId);
+    // Queues the stage's story bundle.
+    static void Download(int64_t stageId);
 };
 
 }  // namespace Braxo::Story

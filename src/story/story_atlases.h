@@ -8,6 +8,9 @@ class cZuzeAtlas {
   public:
     // Releases the mascot's atlas and stops and releases its voices.
     static void Unload();
+    // Queues the atlas's bundle.
+    static void Download();
+    static bool IsDownloaded();
 };
 
 class cTutorialAtlas {

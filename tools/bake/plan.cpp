@@ -448,7 +448,7 @@ void Planner::planAtlases() {
                              std::to_string(rule.scale);
         for (const std::string& file : m_files) {
             const std::string extension = extensionOf(file);
-            if ((extension != ".svg" && extension != ".png") || m_rules.atlasFor(file) != &rule) continue;
+            if ((extension != ".svg" && extension != ".png") || !rule.takes(file)) continue;
             if (!names.insert(baseName(stem(file))).second)
                 throw SourceError(
                     file, 0, "atlas '" + rule.name + "' already has a sprite '" + baseName(stem(file)) + "'");

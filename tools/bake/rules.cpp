@@ -96,6 +96,12 @@ const BundleRule* Rules::ruleFor(const std::string& file) const {
     return nullptr;
 }
 
+bool AtlasRule::takes(const std::string& file) const {
+    for (const std::string& glob : sprites)
+        if (globMatch(glob, file)) return true;
+    return false;
+}
+
 const AtlasRule* Rules::atlasFor(const std::string& file) const {
     for (const AtlasRule& atlas : atlases)
         for (const std::string& glob : atlas.sprites)

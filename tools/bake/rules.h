@@ -28,6 +28,9 @@ struct AtlasRule {
     int maxSide = 2048;
     double scale = 1;
     Where where;
+
+    // Whether one of its globs takes the file; a picture may go into several atlases.
+    bool takes(const std::string& file) const;
 };
 
 struct Expectation {

@@ -1,35 +1,213 @@
 #include "screens/quests/start_stage_manager.h"
 
+#include <algorithm>
+#include <set>
+#include <span>
+
+#include "battle/runtime/entry_table.h"
 #include "content/asset_names.h"
 #include "content/gm_enums.h"
+#include "content/icon_classes.h"
+#include "content/resources.h"
+#include "content/version.h"
+#include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/global_value.h"
+#include "engine/scene/game_object.h"
+#include "screens/framework/view_controller.h"
+#include "server/network_listener_manager.h"
+#include "server/pellorin_ui_manager.h"
+#include "server/records/stage_play_records.h"
+#include "server/records/stage_records.h"
+#include "server/stage_id_converter.h"
+#include "story/stage_story.h"
 #include "story/story_atlases.h"
 
 namespace Braxo::View {
 
 namespace {
+constexpr int LOAD_MODE_DEBUG_LIST = 1;
 constexpr int LOAD_MODE_DEBUG_PARAMS = 2;  // the developer parameter assets make the party
+
+// The managers whose sequence is under way; the server client holds them only by pointer.
+std::set<std::shared_ptr<cStartStageManager>>& running() {
+    static std::set<std::shared_ptr<cStartStageManager>> managers;
+    return managers;
+}
+
+Sys::cGlobalValue& session() {
+    return Sys::cGlobalValue::instance();
+}
 }  // namespace
 
+size_t cStartStageManager::runningCount() {
+    return running().size();
+}
+
+void cStartStageManager::run(Routine routine) {
+    if (auto* views = mbViewController::instance()) views->startRoutine(std::move(routine));
+}
+
+std::shared_ptr<cStartStageManager> cStartStageManager::startStage(successDelegate success,
+                                                                   failedDelegate failed) {
+    auto manager = std::make_shared<cStartStageManager>();
+    manager->m_successFunc = std::move(success);
+    manager->m_failedFunc = std::move(failed);
+    running().insert(manager);
+    if (auto* overlay = Network::PellorinUIManager::Instance())
+        if (auto* loading = overlay->loadingPrefab.get()) loading->setActive(true);
+    run(manager->downloadStagePrefabSeq(true));
+    if (!session().unitList) Network::cNetworkListenerManager::getUserUnitList(nullptr);
+    if (!session().partyList) Network::cNetworkListenerManager::getPartyList(nullptr);
+    return manager;
+}
+
+void cStartStageManager::downloadStagePrefab(successDelegate success) {
+    auto manager = std::make_shared<cStartStageManager>();
+    manager->m_successFunc = std::move(success);
+    running().insert(manager);
+    run(manager->downloadStagePrefabSeq(false));
+    run(manager->downloadAssetBundleSeq());
+}
+
+std::shared_ptr<cStartStageManager> cStartStageManager::startStageTestPlay() {
+    auto manager = std::make_shared<cStartStageManager>();
+    running().insert(manager);
+    run(manager->downloadTestPlay());
+    return manager;
+}
+
+void cStartStageManager::finish() {
+    m_isFinish = true;
+    // Dropped at the end of the frame: the routine that finishes may still be inside this manager.
+    auto self = shared_from_this();
+    if (auto* views = mbViewController::instance())
+        views->startRoutine([](std::shared_ptr<cStartStageManager> keep) -> Routine {
+            co_await nextFrame();
+            running().erase(keep);
+        }(self));
+    else
+        running().erase(self);
+}
+
+Routine cStartStageManager::downloadStagePrefabSeq(bool sendStartStage) {
+    auto keep = shared_from_this();
+    auto& s = session();
+    m_downloadStageId = s.getStageId();
+    if (s.playCategory() == GM::eStageCategory::InfiniteTry) s.setPlayFloor(s.playOrder());
+    Sys::cAssetNameManager::DownloadStageAssetBundle(m_downloadStageId);
+    while (Sys::cResources::IsLoading() || !session().unitList || !session().partyList) co_await nextFrame();
+    auto stage =
+        Sys::cResources::Load<GameObject>(Sys::cAssetNameManager::GetStageAssetPath(m_downloadStageId));
+    if (!stage) {
+        Sys::cDebug::LogError("stage prefab is null : " + std::to_string(m_downloadStageId));
+        // The start goes out without entry rows only when this sequence is the one that sends it:
+        // a next floor sent here would restart the endless-floor run and reset its tally.
+        if (sendStartStage)
+            Network::cNetworkListenerManager::StartStage(this, m_downloadStageId, session().PartyId(), {},
+                                                         session().consumeItemList.get());
+        co_return;
+    }
+    DownloadEntryAssetBundles(*stage);
+    if (!sendStartStage) co_return;
+    std::vector<Network::cStageEntry> entries;
+    if (auto table = stage->getComponentInChildren<Play::mbEntryTable>(true))
+        entries = Network::cStageEntry::of(std::span<const Play::mbEntryTable::cEntryOne>(table->m_Table));
+    Network::cNetworkListenerManager::StartStage(this, m_downloadStageId, session().PartyId(), entries,
+                                                 session().consumeItemList.get());
+}
+
 void cStartStageManager::DownloadEntryAssetBundles(const GameObject& stageObj) {
-    Sys::cAssetNameManager::DownloadEntryAssetBundles(stageObj);
+    std::vector<std::string> list;
+    Sys::cAssetNameManager::ListEntryAssetBundles(list, stageObj);
+    for (int unit : GetUnitListToLoad())
+        list.push_back(Sys::cAssetNameManager::GetCutinUnitIconAssetBundleName(unit));
+    std::vector<std::string> unload = Sys::cVersion::GetUnloadPlayList(&list);
+    if (!unload.empty()) Sys::cResources::RemoveAssetBundles(unload, true);
+    Sys::cResources::UnloadUnusedAssets(true);
+    if (!list.empty()) Sys::cResources::PreloadAssetBundles(list);
+}
+
+Network::cTreasureList cStartStageManager::firstTreasureList(
+    const std::vector<Network::cTreasureList>& infiniteTreasureList) {
+    // An empty list has no first element: the floor then has no treasures.
+    return infiniteTreasureList.empty() ? Network::cTreasureList{} : infiniteTreasureList.front();
+}
+
+void cStartStageManager::onSuccessStartStage(Network::cReply<Network::cStartStageResponse> stageInfo) {
+    auto& s = session();
+    s.stageData = stageInfo;
+    if (stageInfo && Network::cStageIdConverter::getStageCategory(stageInfo->stageId) ==
+                         static_cast<int64_t>(GM::eStageCategory::InfiniteTry)) {
+        s.infiniteTryStartStageId = s.getStageId();
+        s.infiniteTryEnemyLevelCorrect = stageInfo->enemy_level_correct;
+        s.infiniteTryDifficulty = stageInfo->difficulty;
+        stageInfo->treasure_list = firstTreasureList(stageInfo->infinite_treasure_list);
+        int64_t current = s.getStageId();
+        std::vector<Network::cStageDropInfo> drops;
+        for (const auto& drop : stageInfo->drop_list)
+            if (drop.drop_id == current) drops.push_back(drop);
+        stageInfo->drop_list = std::move(drops);
+    }
+    run(downloadAssetBundleSeq());
+}
+
+void cStartStageManager::onFailedStartStage(int errorCode) {
+    m_errorCode = errorCode;
+    auto failed = m_failedFunc;
+    finish();
+    if (failed) failed(errorCode);
+}
+
+Routine cStartStageManager::downloadAssetBundleSeq() {
+    auto keep = shared_from_this();
+    if (auto stage =
+            Sys::cResources::Load<GameObject>(Sys::cAssetNameManager::GetStageAssetPath(m_downloadStageId)))
+        DownloadEntryAssetBundles(*stage);
+    DownloadTutorialAssetBundle();
+    Sys::cAssetNameManager::DownloadUnitAssetBundle(GetUnitListToLoad());
+    Common::cMaterialIcon::Download();
+    Common::cAccessoryIcon::Download();
+    Common::cSlateIcon::Download();
+    Common::cUnitIcon::Download();
+    while (Sys::cResources::IsLoading()) co_await nextFrame();
+    if (auto* views = mbViewController::instance()) views->removeView(eView::Other);
+    auto success = m_successFunc;
+    finish();
+    if (success) success();
+}
+
+Routine cStartStageManager::downloadTestPlay() {
+    auto keep = shared_from_this();
+    m_downloadStageId = session().getStageId();
+    Sys::cAssetNameManager::DownloadStageAssetBundle(m_downloadStageId);
+    while (Sys::cResources::IsLoading()) co_await nextFrame();
+    co_await downloadAssetBundleSeq();
 }
 
 void cStartStageManager::DownloadTutorialAssetBundle() {
-    // Before the first tutorial is cleared the battle's tutorial steps draw the mascot through the
-    // HUD, which brings its own pictures; afterwards the overlay's atlases are released.
-    if (Sys::cGlobalValue::instance().checkClearTutorial(GM::eTutorialType::FirstPlay)) {
+    auto& s = session();
+    if (s.checkClearTutorial(GM::eTutorialType::FirstPlay)) {
         Story::cZuzeAtlas::Unload();
         Story::cTutorialAtlas::Unload();
+    } else {
+        Story::cZuzeAtlas::Download();
+    }
+    int64_t stageId = s.getStageId();
+    if (Story::cStageStory::IsExist(stageId)) {
+        Story::cStageStory::Download(stageId);
+        Story::cZuzeAtlas::Download();
     }
 }
 
 std::vector<int> cStartStageManager::GetUnitListToLoad() {
-    if (Sys::cDebugSetting::LoadModeParamId() == LOAD_MODE_DEBUG_PARAMS) return GetDebugPlayerList();
-    auto& session = Sys::cGlobalValue::instance();
-    std::vector<int> list = session.GetCurrentPartyUnitId().value_or(std::vector<int>{});
-    if (!session.checkClearTutorial(GM::eTutorialType::FirstPlay)) list.push_back(TUTORIAL_UNIT_ID);
+    // The developer's test parties: both modes take the units the switches name (the battle reads
+    // their parameter assets itself).
+    int mode = Sys::cDebugSetting::LoadModeParamId();
+    if (mode == LOAD_MODE_DEBUG_LIST || mode == LOAD_MODE_DEBUG_PARAMS) return GetDebugPlayerList();
+    auto& s = session();
+    std::vector<int> list = s.GetCurrentPartyUnitId().value_or(std::vector<int>{});
+    if (!s.checkClearTutorial(GM::eTutorialType::FirstPlay)) list.push_back(TUTORIAL_UNIT_ID);
     return list;
 }
 

@@ -1,23 +1,76 @@
-// What the start of a stage prepares before the battle scene: the bundles that the stage's entries
-// name, the tutorial atlases, and the units to load.
+// The one way into a battle: downloads the current stage's template, preloads what its entries and
+// the party need, sends the exclusive stage start, keeps the reply as the session's stage data,
+// resets the per-play tallies and the play record, downloads the rest and calls the caller back.
+// The stage, the party and the items come from the session, which the caller fills first. Two more
+// entries reuse the downloads without a request: the next floor of an endless-floor run, and the
+// unit try-out.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
+
+#include "engine/scene/routine.h"
+#include "server/actions/stage_listeners.h"
 
 namespace Braxo {
 class GameObject;
 }  // namespace Braxo
 
+namespace Braxo::Network {
+class cStartStageResponse;
+struct cTreasureList;
+}  // namespace Braxo::Network
+
 namespace Braxo::View {
 
-class cStartStageManager {
+class cStartStageManager final : public Network::iStartStageListener,
+                                 public std::enable_shared_from_this<cStartStageManager> {
   public:
+    using successDelegate = std::function<void()>;
+    using failedDelegate = std::function<void(int errorCode)>;
+
+    static constexpr int UnitMaxInParty = 4;
     static constexpr int TUTORIAL_UNIT_ID = 68;  // joins every party before the first tutorial is cleared
+
+    // The full sequence with the server's stage start. Both callbacks may be empty.
+    static std::shared_ptr<cStartStageManager> startStage(successDelegate success, failedDelegate failed);
+    // The next floor of an endless-floor run: downloads only, no request, nothing reset.
+    static void downloadStagePrefab(successDelegate success);
+    // The unit try-out: the stage's bundle, then the try-out's; the caller polls isFinish.
+    static std::shared_ptr<cStartStageManager> startStageTestPlay();
+
+    bool isFinish() const { return m_isFinish; }
+    int errorCode() const { return m_errorCode; }
+
+    void onSuccessStartStage(Network::cReply<Network::cStartStageResponse> stageInfo) override;
+    void onFailedStartStage(int errorCode) override;
 
     static void DownloadEntryAssetBundles(const GameObject& stageObj);
     static void DownloadTutorialAssetBundle();
     static std::vector<int> GetUnitListToLoad();
     static std::vector<int> GetDebugPlayerList();
+
+    // The first treasure list of an endless-floor reply; an empty one for an empty list.
+    static Network::cTreasureList firstTreasureList(
+        const std::vector<Network::cTreasureList>& infiniteTreasureList);
+
+    // Managers whose sequence has not ended (they keep themselves while their request is out).
+    static size_t runningCount();
+
+  private:
+    Routine downloadStagePrefabSeq(bool sendStartStage);
+    Routine downloadAssetBundleSeq();
+    Routine downloadTestPlay();
+    void finish();
+    static void run(Routine routine);
+
+    bool m_isFinish = false;
+    int m_errorCode = 0;
+    int64_t m_downloadStageId = 0;
+    successDelegate m_successFunc;
+    failedDelegate m_failedFunc;
 };
 
 }  // namespace Braxo::View

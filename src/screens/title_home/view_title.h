@@ -2,12 +2,12 @@
 // which come from the background atlas.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "screens/framework/view_base.h"
 
 namespace Braxo::View {
 
-class mbView_Title final : public Component {
-    BRAXO_OBJECT(mbView_Title, Component)
+class mbView_Title final : public mbView_Base {
+    BRAXO_OBJECT(mbView_Title, mbView_Base)
   public:
     static constexpr const char* BG_SHADOW_PATH = "/Canvas-BG_Model/Canvas_BG/BG/Image-BG_Shadow";
     static constexpr const char* BG_LEFT_PATH = "/Background/Canvas-Background/Image-L";

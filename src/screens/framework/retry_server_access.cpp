@@ -1,0 +1,81 @@
+#include "screens/framework/retry_server_access.h"
+
+#include "core/game_manager.h"
+#include "core/misc.h"
+#include "screens/framework/back_button_manager.h"
+#include "screens/framework/window_controller.h"
+#include "server/http_client.h"
+#include "server/pellorin_ui_manager.h"
+
+namespace Braxo::View {
+
+namespace {
+void showBlocker(bool show) {
+    if (auto* overlay = Network::PellorinUIManager::Instance())
+        if (auto* blocker = overlay->blockerImage.get()) blocker->setActive(show);
+}
+}  // namespace
+
+void mbWindow_RetryServerAccess::describe(Type<mbWindow_RetryServerAccess>& type) {
+    type.field("m_cancelButtonObj", &mbWindow_RetryServerAccess::m_cancelButtonObj);
+    type.method("OnClick_Retry", &mbWindow_RetryServerAccess::OnClick_Retry);
+    type.method("OnClick_Cancel", &mbWindow_RetryServerAccess::OnClick_Cancel);
+}
+
+void mbWindow_RetryServerAccess::onEnable() {
+    showBlocker(false);
+}
+
+void mbWindow_RetryServerAccess::onUpdate() {
+    Sys::mbBackButtonManager::enableBackButton(false);
+}
+
+void mbWindow_RetryServerAccess::setHttpClient(std::shared_ptr<Network::cHttpClient> httpClient,
+                                               bool enableLoading) {
+    if (!Sys::cEventSystemManager::Instance().enableEventSystem())
+        Sys::cEventSystemManager::Instance().setEnableEventSystem(true);
+    if (!m_httpClients.empty() && !gameObject().activeSelf())
+        if (auto* w = mbWindowController::instance()) w->ActiveWindow(false);
+    m_httpClients.push_back(std::move(httpClient));
+    if (enableLoading) m_enableLoading = true;
+}
+
+Routine mbWindow_RetryServerAccess::resendLater(std::shared_ptr<Network::cHttpClient> request, int frames) {
+    for (int i = 0; i < frames; ++i) co_await nextFrame();
+    if (request) request->ReConnect();
+}
+
+Routine mbWindow_RetryServerAccess::hideBlockerOnceSent(
+    std::vector<std::shared_ptr<Network::cHttpClient>> requests, int frames) {
+    for (int i = 0; i <= frames; ++i) co_await nextFrame();
+    // Once every request is out again nothing else hides the blocker outside the title's sequence,
+    // so the screen would take no more taps.
+    (void)requests;
+    showBlocker(false);
+}
+
+void mbWindow_RetryServerAccess::OnClick_Retry() {
+    showBlocker(true);
+    auto* host = Sys::mbGameManager::instance();
+    int frames = FIRST_RESEND_FRAMES;
+    for (auto& request : m_httpClients) {
+        if (host) host->startRoutine(resendLater(request, frames));
+        frames += RESEND_SPACING_FRAMES;
+    }
+    if (host && !m_httpClients.empty())
+        host->startRoutine(hideBlockerOnceSent(m_httpClients, frames - RESEND_SPACING_FRAMES));
+    m_httpClients.clear();
+    if (m_enableLoading)
+        if (auto* w = mbWindowController::instance()) {
+            Transform* parent = transform().parent();
+            w->OpenLoading(parent ? &parent->gameObject() : nullptr, {});
+        }
+    Sys::mbBackButtonManager::enableBackButton(true);
+    Return(nullptr);
+}
+
+void mbWindow_RetryServerAccess::OnClick_Cancel() {
+    Return(nullptr);
+}
+
+}  // namespace Braxo::View

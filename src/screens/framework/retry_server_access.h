@@ -1,0 +1,39 @@
+// The window that collects requests failed in transport and sends them again on retry.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "screens/framework/window_base.h"
+
+namespace Braxo::Network {
+class cHttpClient;
+}  // namespace Braxo::Network
+
+namespace Braxo::View {
+
+class mbWindow_RetryServerAccess final : public mbWindow_Base {
+    BRAXO_OBJECT(mbWindow_RetryServerAccess, mbWindow_Base)
+  public:
+    static constexpr int FIRST_RESEND_FRAMES = 35;
+    static constexpr int RESEND_SPACING_FRAMES = 5;
+
+    Ref<GameObject> m_cancelButtonObj;
+    std::vector<std::shared_ptr<Network::cHttpClient>> m_httpClients;
+    bool m_enableLoading = false;
+
+    void setHttpClient(std::shared_ptr<Network::cHttpClient> httpClient, bool enableLoading);
+    void OnClick_Retry();
+    void OnClick_Cancel();
+
+    void onEnable() override;
+    void onUpdate() override;
+    static void describe(Type<mbWindow_RetryServerAccess>& type);
+
+  private:
+    static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);
+    static Routine hideBlockerOnceSent(std::vector<std::shared_ptr<Network::cHttpClient>> requests,
+                                       int frames);
+};
+
+}  // namespace Braxo::View

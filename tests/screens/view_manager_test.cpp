@@ -1,0 +1,117 @@
+// The view manager: the first view, changes with and without pushing, the view stack and going
+// back over it, a change to the current view, and hiding the screen behind a full-screen window.
+#include "engine/ui/picture.h"
+#include "screens_fixture.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using View::eView;
+
+class ViewManager : public ScreensTest {};
+
+TEST_F(ViewManager, StartsOnTheTitleWithTheOtherViewsRegisteredAndHidden) {
+    EXPECT_EQ(current(), eView::Title);
+    EXPECT_TRUE(manager->viewStack().empty());
+    EXPECT_TRUE(view(0).gameObject().activeSelf());
+    EXPECT_FALSE(view(1).gameObject().activeSelf());
+    EXPECT_EQ(manager->GetViewBase(eView::Quest).get(), &view(2));
+    settle();
+    EXPECT_TRUE(events->enabled());
+}
+
+TEST_F(ViewManager, PushedChangesBuildTheStackAndBackWithTheTransitionPopsIt) {
+    manager->Change(eView::Home, true);
+    manager->Change(eView::Quest, true);
+    manager->Change(eView::Unit, true);
+    EXPECT_EQ(manager->viewStack(), (std::vector<eView>{eView::Title, eView::Home, eView::Quest}));
+    EXPECT_EQ(manager->GetBackView(1), eView::Quest);
+    EXPECT_EQ(manager->GetBackView(3), eView::Title);
+    EXPECT_EQ(manager->GetBackView(4), eView::None);
+    EXPECT_EQ(manager->GetBackView(0), eView::None);
+    EXPECT_EQ(manager->beforeView(), eView::Quest);
+    settle();
+    int called = 0;
+    manager->BackView(true, true, [&] { ++called; });
+    EXPECT_EQ(current(), eView::Unit);  // the close transition runs first
+    settle();
+    EXPECT_EQ(current(), eView::Quest);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(manager->viewStack(), (std::vector<eView>{eView::Title, eView::Home}));
+    EXPECT_FALSE(view(3).gameObject().activeSelf());
+}
+
+TEST_F(ViewManager, BackWithoutTransitionRunsNoCallbackAndAPopAloneStaysPut) {
+    manager->Change(eView::Home, true);
+    manager->Change(eView::Quest, true);
+    int called = 0;
+    manager->BackView(true, false, [&] { ++called; });
+    settle();
+    EXPECT_EQ(current(), eView::Home);
+    EXPECT_EQ(called, 0);
+    manager->BackView(false, true, [&] { ++called; });
+    settle();
+    EXPECT_EQ(current(), eView::Home);
+    EXPECT_TRUE(manager->viewStack().empty());
+    EXPECT_EQ(called, 0);
+}
+
+TEST_F(ViewManager, BackOnAnEmptyStackDoesNothing) {
+    int called = 0;
+    manager->BackView(true, true, [&] { ++called; });
+    settle();
+    EXPECT_EQ(current(), eView::Title);
+    EXPECT_EQ(called, 0);
+    EXPECT_FALSE(logs.contains("rror")) << logs.text();
+}
+
+TEST_F(ViewManager, AChangeToTheCurrentViewOnlyKeepsTheOption) {
+    manager->Change(eView::Title, true, "banner:7");
+    EXPECT_EQ(manager->option(), "banner:7");
+    EXPECT_EQ(view(0).left, 0);
+    EXPECT_EQ(view(0).entered, 1);
+    EXPECT_TRUE(manager->viewStack().empty());
+    int called = 0;
+    manager->changeViewDirection(eView::Title, [&] { ++called; }, true);
+    settle();
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(view(0).entered, 1);
+    EXPECT_EQ(manager->option(), "");
+}
+
+TEST_F(ViewManager, InputIsOffUntilTheEnteredViewHasSettled) {
+    settle();
+    manager->changeViewDirection(eView::Home, nullptr, true);
+    step();
+    EXPECT_FALSE(events->enabled());
+    settle();
+    EXPECT_EQ(current(), eView::Home);
+    EXPECT_TRUE(events->enabled());
+}
+
+TEST_F(ViewManager, TwoHidesThenOneRestoreLeaveEverythingOffButTheKeptImages) {
+    auto content = Ref<GameObject>(&view(0).transform().child(0).gameObject());
+    auto plain = GameObject::create("Image", &content->transform())->addComponent<Picture>();
+    auto kept = GameObject::create("Image-T", &content->transform())->addComponent<Picture>();
+    manager->SetRendererEnable(false);
+    EXPECT_FALSE(plain->enabled());
+    EXPECT_TRUE(kept->enabled());
+    manager->SetRendererEnable(false);
+    manager->SetRendererEnable(true);
+    EXPECT_FALSE(plain->enabled());  // the second hide remembered it off
+    EXPECT_TRUE(kept->enabled());
+    manager->SetRendererEnable(true);  // nothing held: nothing happens
+    EXPECT_FALSE(plain->enabled());
+}
+
+TEST_F(ViewManager, BattleModeHidesTheObjectsOfPlay) {
+    auto hud = GameObject::create("HomeUnit");
+    manager->m_InactiveOfPlay = {hud, Ref<GameObject>()};
+    manager->GoIntoPlay(true);
+    EXPECT_FALSE(hud->activeSelf());
+    manager->GoIntoPlay(false);
+    EXPECT_TRUE(hud->activeSelf());
+}
+
+}  // namespace
+}  // namespace Braxo::Testing

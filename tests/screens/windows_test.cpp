@@ -1,0 +1,182 @@
+// The window manager and the common windows: opening by the whole name, toggling, returning to the
+// window before, the loading window's single copy and the back key it holds, the dialog's labels
+// and callbacks, the progress text, and the back key's per-view rules.
+#include "engine/ui/picture.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/framework/common_dialog.h"
+#include "screens/framework/loading.h"
+#include "screens/framework/view_direction.h"
+#include "screens/framework/window_base.h"
+#include "screens_fixture.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using View::eView;
+using View::mbWindow_CommonDialog;
+using View::mbWindowController;
+
+class Windows : public ScreensTest {
+  protected:
+    Windows() { settle(); }
+    GameObject& title() { return view(0).gameObject(); }
+    // A dialog template: the dialog with its three buttons, each with a label.
+    Ref<GameObject> dialogTemplate() {
+        auto t = windowTemplate("Common");
+        auto dialog = t->addComponent<mbWindow_CommonDialog>();
+        for (const char* name : {"OK", "Cancel", "Confirm"}) {
+            auto button = GameObject::create(name, &t->transform());
+            GameObject::create("Label", &button->transform())->addComponent<Text>();
+            auto b = button->addComponent<Button>();
+            if (std::string(name) == "OK") dialog->m_okButton = b;
+            if (std::string(name) == "Cancel") dialog->m_cancelButton = b;
+            if (std::string(name) == "Confirm") dialog->m_confirmButton = b;
+        }
+        dialog->m_windowTitle = GameObject::create("Title", &t->transform())->addComponent<Text>();
+        dialog->m_windowText = GameObject::create("Text", &t->transform())->addComponent<Text>();
+        dialog->m_windowTitle->setText("Template title");
+        return t;
+    }
+    std::string label(const Ref<Button>& b) {
+        return b->gameObject().getComponentInChildren<Text>(true)->text();
+    }
+};
+
+TEST_F(Windows, OpeningInstantiatesUnderTheViewWithAScaleTransitionAndASecondOpenCloses) {
+    auto notice = windowTemplate("Notice");
+    notice->addComponent<View::mbWindow_Base>();
+    auto list = std::vector<Ref<GameObject>>{windowTemplate("Other"), notice};
+    windows->OpenWindow("Notice", list, &title(), {});
+    Ref<GameObject> window = windows->windowObj();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->name(), "WINDOW_Notice");
+    EXPECT_EQ(window->transform().parent(), &title().transform());
+    EXPECT_TRUE(window->activeSelf());
+    auto direction = window->getComponent<View::mbViewDirection>();
+    ASSERT_TRUE(direction);
+    EXPECT_EQ(direction->m_inDirectionType, View::mbViewDirection::eDirectionType::Scale);
+    EXPECT_FLOAT_EQ(direction->m_directionTime_sec, 0.15f);
+    settle();
+    windows->OpenWindow("Notice", list, &title(), {});
+    EXPECT_EQ(windows->windowObj(), window);  // found again, not copied
+    settle();
+    EXPECT_FALSE(window->activeSelf());
+    windows->OpenWindow("Missing", list, &title(), window);
+    EXPECT_EQ(windows->GetBackWin(), window);  // recorded although nothing opened
+}
+
+TEST_F(Windows, AWindowWhoseNameOnlyBeginsWithTheTemplatesIsNotTaken) {
+    auto longer = GameObject::create("WINDOW_ConfirmPartySkill", &title().transform());
+    windows->OpenWindow("Confirm", {windowTemplate("Confirm")}, &title(), {});
+    ASSERT_TRUE(windows->windowObj());
+    EXPECT_NE(windows->windowObj(), longer);
+    EXPECT_EQ(windows->windowObj()->name(), "WINDOW_Confirm");
+    EXPECT_TRUE(mbWindowController::isWindowOf("WINDOW_Confirm(Clone)", "WINDOW_Confirm"));
+    EXPECT_FALSE(mbWindowController::isWindowOf("WINDOW_ConfirmPartySkill", "WINDOW_Confirm"));
+}
+
+TEST_F(Windows, AWindowComponentStaysUnderTheNextButAPlainPanelIsHidden) {
+    auto withBase = windowTemplate("Parent");
+    withBase->addComponent<View::mbWindow_Base>();
+    auto list = std::vector<Ref<GameObject>>{withBase, windowTemplate("Panel"), windowTemplate("Child")};
+    windows->OpenWindow("Parent", list, &title(), {});
+    Ref<GameObject> first = windows->windowObj();
+    windows->OpenWindow("Child", list, &title(), first);
+    EXPECT_TRUE(first->activeSelf());
+    Ref<GameObject> child = windows->windowObj();
+    windows->OpenWindow("Panel", list, &title(), {});
+    EXPECT_FALSE(child->activeSelf());
+}
+
+TEST_F(Windows, ReturningFromASubWindowBringsBackItsParentAndDestroysItself) {
+    auto parentTemplate = windowTemplate("Parent");
+    parentTemplate->addComponent<View::mbWindow_Base>();
+    auto subTemplate = windowTemplate("Sub");
+    subTemplate->addComponent<View::mbWindow_Base>();
+    windows->OpenWindow("Parent", {parentTemplate, subTemplate}, &title(), {});
+    Ref<GameObject> parentWindow = windows->windowObj();
+    settle();
+    windows->OpenWindow("Sub", {parentTemplate, subTemplate}, parentWindow.get(), parentWindow);
+    Ref<GameObject> sub = windows->windowObj();
+    settle();
+    sub->getComponent<View::mbWindow_Base>()->Return();
+    settle();
+    EXPECT_FALSE(sub);
+    EXPECT_EQ(windows->windowObj(), parentWindow);
+    EXPECT_TRUE(parentWindow->activeSelf());
+    // With nothing to return to, the whole tree under the view goes.
+    parentWindow->getComponent<View::mbWindow_Base>()->Return();
+    settle();
+    EXPECT_FALSE(parentWindow);
+    EXPECT_FALSE(windows->windowObj());
+}
+
+TEST_F(Windows, AfterTheCurrentWindowIsDestroyedTheLastToReturnToBecomesCurrentUnshown) {
+    auto list = std::vector<Ref<GameObject>>{windowTemplate("A"), windowTemplate("B")};
+    windows->OpenWindow("A", list, &title(), {});
+    Ref<GameObject> a = windows->windowObj();
+    a->setActive(false);
+    windows->OpenWindow("B", list, &title(), a);
+    destroy(windows->windowObj());
+    step(2);
+    EXPECT_EQ(windows->windowObj(), a);
+    EXPECT_FALSE(a->activeSelf());
+}
+
+TEST_F(Windows, TheDialogTakesDefaultLabelsAndRunsOkOnlyOnceClosed) {
+    auto t = dialogTemplate();
+    view(0).m_WindowsObj = {t};
+    view(0).OpenWin("Common", {});
+    auto dialog = windows->windowObj()->getComponent<mbWindow_CommonDialog>();
+    ASSERT_TRUE(dialog);
+    step();
+    int ok = 0, cancel = 0;
+    dialog->setText("", "Body");
+    EXPECT_EQ(dialog->m_windowTitle->text(), "Template title");
+    EXPECT_EQ(dialog->m_windowText->text(), "Body");
+    dialog->setTapFunction([&] { ++ok; }, [&] { ++cancel; }, "", "", false);
+    EXPECT_EQ(label(dialog->m_okButton), "Decide");
+    EXPECT_EQ(label(dialog->m_cancelButton), "Back out");
+    EXPECT_FALSE(dialog->m_confirmButton->gameObject().activeSelf());
+    settle();
+    dialog->OnClick_OK();
+    EXPECT_EQ(ok, 0);  // the close transition runs first
+    settle();
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_FALSE(dialog->gameObject().activeSelf());
+    // The next "Common" under the same view is the same dialog, in its one-button form.
+    view(0).OpenWin("Common", {});
+    EXPECT_EQ(windows->windowObj(), dialog->object());
+    dialog->setTapFunction([&] { ++ok; }, "", true);
+    EXPECT_EQ(label(dialog->m_confirmButton), "Got it");
+    EXPECT_FALSE(dialog->m_okButton->gameObject().activeSelf());
+}
+
+TEST_F(Windows, TheProgressShowsWholePercentsAndFillsTheGauge) {
+    auto object = GameObject::create("WINDOW_NowLoading", &title().transform());
+    auto progress = object->addComponent<View::mbWindow_NowLoading>();
+    progress->m_right = GameObject::create("Right", &object->transform())->addComponent<Text>();
+    progress->m_gauge = GameObject::create("Gauge", &object->transform())->addComponent<Picture>();
+    step();
+    progress->SetProgress(0.999f);
+    EXPECT_EQ(progress->m_right->text(), "99％");
+    EXPECT_FLOAT_EQ(progress->m_gauge->fillAmount(), 0.999f);
+    progress->SetProgress(3);
+    EXPECT_EQ(progress->m_right->text(), "100％");
+}
+
+TEST_F(Windows, TheBackKeyRulesFollowTheView) {
+    using Rule = Sys::mbBackButtonManager::eRule;
+    EXPECT_EQ(Sys::mbBackButtonManager::ruleOf(eView::Home), Rule::QuitDialog);
+    for (eView v : {eView::Play, eView::Result, eView::GetRewardEvent1, eView::GetRewardEvent4,
+                    eView::GetRewardEventScore, eView::Title})
+        EXPECT_EQ(Sys::mbBackButtonManager::ruleOf(v), Rule::Nothing);
+    for (eView v : {eView::None, eView::SelectDifficulty, eView::GetRewardAdv, eView::GetRewardDaily,
+                    eView::Unit, eView::TestPlay})
+        EXPECT_EQ(Sys::mbBackButtonManager::ruleOf(v), Rule::Back);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
