@@ -41,6 +41,12 @@ int rowSlot(int tableIndex, int fallback) {
     return table ? table->GetKind(tableIndex) - 1 : fallback;
 }
 
+// A blast stands this long, then goes with its collider: an energy explosion's, and a mine's after
+// its burst (the Parts leave their end to the template, which the holders on the hosts share).
+constexpr float BLAST_LIFETIME = 0.6f;
+// A mine that has not been seen for this long has drifted away.
+constexpr float MINE_UNSEEN_LIMIT = 1;
+
 // Objects left behind ride the scrolling floor and go once they drift below the screen.
 void drift(mbMonsterGimmickActionBase& self) {
     auto* map = self.m_MapEntry ? self.m_MapEntry.get() : mbMapEntry::Instance();
@@ -87,6 +93,7 @@ Routine mbMonsterGimmickAction007::BombAction() {
                 blast->m_DirectAttack = m_DirectAttack;
                 if (auto sphere = copy->getComponentInChildren<SphereCollider>(true))
                     sphere->setRadius(m_Radius);
+                destroy(copy, BLAST_LIFETIME);
             }
             Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_energy_explosion);
             destroy(object());
@@ -372,7 +379,10 @@ Routine mbMonsterGimmickAction011::BombAction() {
     co_await nextFrame();
     auto party = mbPlayerMan::Instance();
     for (;;) {
-        if (unseen >= 1) co_return;
+        if (unseen >= MINE_UNSEEN_LIMIT) {
+            destroy(object());
+            co_return;
+        }
         if (WillRender())
             unseen = 0;
         else
@@ -394,6 +404,7 @@ Routine mbMonsterGimmickAction011::BombAction() {
     for (const auto& collider : gameObject().getComponentsInChildren<Collider>(true))
         collider->setEnabled(true);
     startRoutine(LaunchAction(0));
+    destroy(object(), BLAST_LIFETIME);
 }
 
 }  // namespace Braxo::Play

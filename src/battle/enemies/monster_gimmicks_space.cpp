@@ -19,6 +19,12 @@ namespace Braxo::Play {
 
 // ---- 004 pain trail
 
+namespace {
+// A floor of pain left behind stops hurting and goes after this long (the Parts leave it to the
+// template, which the holder on the host shares).
+constexpr float TRAIL_LIFETIME = 5;
+}  // namespace
+
 void mbMonsterGimmickAction004::SetParams(const std::vector<float>& vals) {
     m_ParentIndex = static_cast<int>(paramAt(vals, 0));
     m_IntervalLength = paramAt(vals, 1, 20) * RADIUS_RATE;
@@ -28,7 +34,10 @@ void mbMonsterGimmickAction004::SetParams(const std::vector<float>& vals) {
 
 void mbMonsterGimmickAction004::onStart() {
     BaseStart();
-    if (GameObject* host = m_TargetObj.get()) m_LaunchPos = host->transform().position();
+    if (GameObject* host = m_TargetObj.get())
+        m_LaunchPos = host->transform().position();
+    else
+        destroy(object(), TRAIL_LIFETIME);
 }
 
 void mbMonsterGimmickAction004::onUpdate() {
