@@ -1,8 +1,14 @@
 #include "core/debug.h"
 
 #include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/base/debugger.h"
 #include "engine/base/log.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 
 namespace Braxo::Sys {
 namespace {
@@ -26,15 +32,36 @@ float realSeconds() {
     return Engine::exists() ? static_cast<float>(gameTime().realtimeSinceStartup()) : 0.0f;
 }
 
+// Debug lines are thin enough to read as lines at battle distances.
+constexpr float kDebugLineWidth = 0.05f;
+
+// Drawn over everything: no depth test, after the transparent queue.
+const Ref<Material>& lineOnTopMaterial() {
+    static std::shared_ptr<Material> material = [] {
+        ShaderOptions options;
+        options.program = "unlit";
+        options.blend = BlendMode::Alpha;
+        options.zWrite = false;
+        options.zTest = false;
+        options.cull = CullMode::Off;
+        options.queue = kOverlayQueue - 1;
+        auto m = Material::create(Shader::define("Braxo/Debug Line On Top", options));
+        m->setName("Debug Line On Top");
+        return m;
+    }();
+    static Ref<Material> handle = material;
+    return handle;
+}
+
 }  // namespace
 
 void cLog::print(eLevel level, std::string_view format, std::span<const FormatArg> values) {
     const int index = static_cast<int>(level);
-    if (index < 0 || index >= static_cast<int>(std::size(Method))) return;
+    if (!plugin || index < 0 || index >= static_cast<int>(std::size(Method))) return;
     if (values.empty()) {
-        log(engineLevel(level), format);
+        plugin(engineLevel(level), format);
     } else {
-        log(engineLevel(level), formatList(format, values));
+        plugin(engineLevel(level), formatList(format, values));
     }
 }
 
@@ -56,6 +83,42 @@ bool cDebug::isDebugBuild() {
 #else
     return true;
 #endif
+}
+
+void cDebug::Break() {
+    debugBreak();
+}
+
+void cDebug::DrawLine(Vector3 start, Vector3 end, Color color, float duration, bool depthTest) {
+    if (!Engine::exists()) return;
+    auto line = GameObject::create("DebugLine");
+    auto renderer = line->addComponent<LineRenderer>();
+    renderer->setPositions({start, end});
+    renderer->setWidth(kDebugLineWidth, kDebugLineWidth);
+    renderer->setColors(color, color);
+    if (!depthTest) renderer->setSharedMaterial(lineOnTopMaterial());
+    if (duration > 0) {
+        destroy(line, duration);
+    } else {
+        // Gone at the start of the next frame, after this one has drawn it.
+        Engine::current().post([line] { destroy(line); });
+    }
+}
+
+void cDebug::DrawRay(Vector3 start, Vector3 direction, Color color, float duration, bool depthTest) {
+    DrawLine(start, start + direction, color, duration, depthTest);
+}
+
+std::string cDump::ToString(const AnimatorStateInfo& state) {
+    std::string text;
+    text += " len:" + toString(state.length);
+    text += " loop:" + toString(state.loop);
+    text += " mTime:" + toString(state.normalizedTime);
+    text += " sHash:" + std::to_string(state.shortNameHash);
+    text += " speed:" + toString(state.speed);
+    text += " speedMultiplier:" + toString(state.speedMultiplier);
+    text += " tagHash:" + std::to_string(state.tagHash);
+    return text;
 }
 
 std::string cDump::textOf(const Object* object) {

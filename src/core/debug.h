@@ -1,7 +1,7 @@
 // The game's log: `cDebug` is what every part of the game calls, `cLog` writes the lines to the
 // platform's log under one tag at one of five levels. Logging is always on; there is no filter.
-// `cDump` renders arrays for a log line and `cMeasureFps` measures the frame rate for the
-// developer indicator.
+// `cDump` renders arrays and an animation state for a log line and `cMeasureFps` measures the
+// frame rate for the developer indicator.
 #pragma once
 
 #include <exception>
@@ -11,7 +11,13 @@
 #include <vector>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
 #include "engine/reflect/object.h"
+
+namespace Braxo {
+struct AnimatorStateInfo;
+}
 
 namespace Braxo::Sys {
 
@@ -22,6 +28,9 @@ class cLog {
     static constexpr std::string_view TAG = "Braxo";
     // The platform log's method for each level, by level.
     static constexpr std::string_view Method[] = {"v", "d", "i", "w", "e"};
+    // The platform log facility; while it is null every line is dropped.
+    using Writer = void (*)(LogLevel, std::string_view);
+    static inline Writer plugin = &Braxo::log;
 
     // With values, the format is filled from them; without, the text is written as it stands.
     static void print(eLevel level, std::string_view format, std::span<const FormatArg> values = {});
@@ -77,12 +86,24 @@ class cDebug {
         Log(Braxo::format(format, values...));
     }
     template <class... A>
+    static void LogFormat(const Object*, std::string_view format, const A&... values) {
+        LogFormat(format, values...);
+    }
+    template <class... A>
     static void LogWarningFormat(std::string_view format, const A&... values) {
         LogWarning(Braxo::format(format, values...));
     }
     template <class... A>
+    static void LogWarningFormat(const Object*, std::string_view format, const A&... values) {
+        LogWarningFormat(format, values...);
+    }
+    template <class... A>
     static void LogErrorFormat(std::string_view format, const A&... values) {
         LogError(Braxo::format(format, values...));
+    }
+    template <class... A>
+    static void LogErrorFormat(const Object*, std::string_view format, const A&... values) {
+        LogErrorFormat(format, values...);
     }
 
     // The exception's message and, on the next line, where it was caught, as one error line.
@@ -92,12 +113,25 @@ class cDebug {
 
     // "Asserts:" and the message at error level when the condition is false.
     static void Assert(bool condition, std::string_view message);
-    // The forms without a message write nothing.
+    // The other forms write nothing.
     static void Assert(bool) {}
+    static void Assert(bool, const Object*) {}
+    static void Assert(bool, std::string_view, const Object*) {}
     template <class... A>
     static void AssertFormat(bool, std::string_view, const A&...) {}
+    template <class... A>
+    static void AssertFormat(bool, const Object*, std::string_view, const A&...) {}
 
     static bool isDebugBuild();
+    // Stops in the debugger when one is attached; nothing otherwise.
+    static void Break();
+    // A line in the active scene for `duration` seconds of game time (one drawn frame when 0),
+    // hidden behind nearer surfaces unless `depthTest` is false.
+    static void DrawLine(Vector3 start, Vector3 end, Color color = Color{1, 1, 1, 1}, float duration = 0,
+                         bool depthTest = true);
+    // DrawLine from `start` to `start` + `direction`.
+    static void DrawRay(Vector3 start, Vector3 direction, Color color = Color{1, 1, 1, 1}, float duration = 0,
+                        bool depthTest = true);
     static bool developerConsoleVisible() { return false; }
     static void setDeveloperConsoleVisible(bool) {}
     static void ClearDeveloperConsole() {}
@@ -118,6 +152,8 @@ class cDump {
     static std::string ToString(const std::vector<int>* numbers);
     // "Length:" count, a line break, then each item followed by a line break.
     static std::string ToString(const std::vector<std::string>* texts);
+    // " len:" ... " tagHash:" with each value of the state in its default text form.
+    static std::string ToString(const AnimatorStateInfo& state);
     // The text an object shows in a dump: its name and its class.
     static std::string textOf(const Object* object);
 };

@@ -73,7 +73,7 @@ bool cLocalValue::checkClearTutorial(int64_t type) {
 }
 
 std::vector<std::string> cLocalValue::shortcutUpdateTime() {
-    return getStringArray(UPDATE_SHORTCUT_VIEW, std::vector<std::string>(6, std::string(DEFAULT_DATE)));
+    return getStringArray(UPDATE_SHORTCUT_VIEW, s_shortcutUpdateTime);
 }
 
 std::vector<int> cLocalValue::GetHomeUnit(int size) {

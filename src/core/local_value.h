@@ -115,17 +115,23 @@ class cLocalValue : public cSettingBase {
     static void setUnitSortMode(eSortMode v) { setSortMode(SORT_MODE_UNIT, v); }
 
     // Filters: six classes, three elements, six rarities; all true when never written.
-    static std::vector<bool> isUnitNarrowDownClass() { return getBoolArray(SORT_UNIT_CLASS, allTrue(6)); }
+    static std::vector<bool> isUnitNarrowDownClass() { return getBoolArray(SORT_UNIT_CLASS, s_sortClassDef); }
     static void setIsUnitNarrowDownClass(const std::vector<bool>& v) { setBoolArray(SORT_UNIT_CLASS, v); }
-    static std::vector<bool> isUnitNarrowDownElem() { return getBoolArray(SORT_UNIT_ELEM, allTrue(3)); }
+    static std::vector<bool> isUnitNarrowDownElem() { return getBoolArray(SORT_UNIT_ELEM, s_sortElemDef); }
     static void setIsUnitNarrowDownElem(const std::vector<bool>& v) { setBoolArray(SORT_UNIT_ELEM, v); }
-    static std::vector<bool> isUnitNarrowDownRarity() { return getBoolArray(SORT_UNIT_RARITY, allTrue(6)); }
+    static std::vector<bool> isUnitNarrowDownRarity() {
+        return getBoolArray(SORT_UNIT_RARITY, s_sortRarityDef);
+    }
     static void setIsUnitNarrowDownRarity(const std::vector<bool>& v) { setBoolArray(SORT_UNIT_RARITY, v); }
-    static std::vector<bool> isPartyNarrowDownClass() { return getBoolArray(SORT_PARTY_CLASS, allTrue(6)); }
+    static std::vector<bool> isPartyNarrowDownClass() {
+        return getBoolArray(SORT_PARTY_CLASS, s_sortClassDef);
+    }
     static void setIsPartyNarrowDownClass(const std::vector<bool>& v) { setBoolArray(SORT_PARTY_CLASS, v); }
-    static std::vector<bool> isPartyNarrowDownElem() { return getBoolArray(SORT_PARTY_ELEM, allTrue(3)); }
+    static std::vector<bool> isPartyNarrowDownElem() { return getBoolArray(SORT_PARTY_ELEM, s_sortElemDef); }
     static void setIsPartyNarrowDownElem(const std::vector<bool>& v) { setBoolArray(SORT_PARTY_ELEM, v); }
-    static std::vector<bool> isPartyNarrowDownRarity() { return getBoolArray(SORT_PARTY_RARITY, allTrue(6)); }
+    static std::vector<bool> isPartyNarrowDownRarity() {
+        return getBoolArray(SORT_PARTY_RARITY, s_sortRarityDef);
+    }
     static void setIsPartyNarrowDownRarity(const std::vector<bool>& v) { setBoolArray(SORT_PARTY_RARITY, v); }
 
     static bool isOpenUnitList() { return getBool(OPEN_UNIT_LIST, false); }
@@ -160,7 +166,7 @@ class cLocalValue : public cSettingBase {
     static void setShortcutUpdateTime(const std::vector<std::string>& v) {
         setStringArray(UPDATE_SHORTCUT_VIEW, v);
     }
-    static std::vector<bool> isLookShortcut() { return getBoolArray(LOOK_SHORTCUT_VIEW, allTrue(6)); }
+    static std::vector<bool> isLookShortcut() { return getBoolArray(LOOK_SHORTCUT_VIEW, s_shortcutFlag); }
     static void setIsLookShortcut(const std::vector<bool>& v) { setBoolArray(LOOK_SHORTCUT_VIEW, v); }
 
     // Recently shown home units: min(size, 6) - 1 slots, 0 for an empty one.
@@ -198,7 +204,13 @@ class cLocalValue : public cSettingBase {
     static void Clear(const std::vector<std::string>& storyBundleNames);
 
   private:
-    static std::vector<bool> allTrue(size_t n) { return std::vector<bool>(n, true); }
+    // The defaults of the arrays, whose lengths are the arrays' lengths.
+    static inline const std::vector<bool> s_sortClassDef = std::vector<bool>(6, true);
+    static inline const std::vector<bool> s_sortElemDef = std::vector<bool>(3, true);
+    static inline const std::vector<bool> s_sortRarityDef = std::vector<bool>(6, true);
+    static inline const std::vector<bool> s_shortcutFlag = std::vector<bool>(6, true);
+    static inline const std::vector<std::string> s_shortcutUpdateTime =
+        std::vector<std::string>(6, std::string(DEFAULT_DATE));
     static int64_t m_tutorialState;
 };
 

@@ -1,5 +1,6 @@
 #include "core/support.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "content/localize.h"
@@ -16,6 +17,7 @@
 #include "engine/base/json.h"
 #include "engine/device/settings.h"
 #include "engine/device/system.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "server/user_records.h"
 
@@ -79,6 +81,43 @@ void mbAlertView::describe(Type<mbAlertView>& type) {
     type.field("m_objectForButtonCB", &mbAlertView::m_objectForButtonCB);
     type.field("m_methodForButtonCB", &mbAlertView::m_methodForButtonCB);
     type.field("m_buttons", &mbAlertView::m_buttons);
+}
+
+void mbAlertView::onCreate() {
+    m_buttons.clear();
+    m_rect = {38, 291, WINDOW_WIDTH, 10};
+    const float width = static_cast<float>(Input::screenWidth());
+    const float height = static_cast<float>(Input::screenHeight());
+    const float s = height / LAYOUT_HEIGHT;
+    m_guiMatrix = Matrix4x4::trs({(width - s * LAYOUT_WIDTH) / 2, 0, 0}, Quaternion::identity(), {s, s, 1});
+}
+
+Rect mbAlertView::screenRect() const {
+    const Vector3 corner = m_guiMatrix.multiplyPoint3x4({m_rect.x, m_rect.y, 0});
+    const Vector3 far = m_guiMatrix.multiplyPoint3x4({m_rect.x + m_rect.width, m_rect.y + m_rect.height, 0});
+    return {corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+}
+
+void mbAlertView::onOverlayGui() {
+    // The window grows to hold its caption, one row a line of the message and the button row.
+    const float scale = m_guiMatrix.multiplyPoint3x4({1, 0, 0}).x - m_guiMatrix.multiplyPoint3x4({0, 0, 0}).x;
+    const size_t lines = 1 + static_cast<size_t>(std::count(m_message.begin(), m_message.end(), '\n'));
+    const float rows = static_cast<float>(lines + (m_buttons.empty() ? 1 : 2));
+    m_rect.height = std::max(10.0f, rows * OverlayGui::kRowHeight / (scale > 0 ? scale : 1));
+    const Rect window = screenRect();
+    const float row = OverlayGui::kRowHeight;
+    OverlayGui::label({window.x, window.y, window.width, row}, m_title);
+    OverlayGui::label({window.x, window.y + row, window.width, row * static_cast<float>(lines)}, m_message);
+    if (m_buttons.empty()) return;
+    const float buttonWidth = window.width / static_cast<float>(m_buttons.size());
+    const float buttonTop = window.y + row * static_cast<float>(lines + 1);
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        const Rect place{window.x + buttonWidth * static_cast<float>(i), buttonTop, buttonWidth, row};
+        if (OverlayGui::button(place, m_buttons[i])) {
+            press(static_cast<int>(i));
+            return;
+        }
+    }
 }
 
 void mbAlertView::SetCallback(std::string objectName, std::string methodName) {
@@ -275,6 +314,7 @@ void mbGrowthbeat::SendUserInfo(const Network::cUserInfo* user) {
     SetTagIfChange("CreateNew", user->create_date);
     SetTagIfChange(BEGINNER1, user->buy_beginner_pack1);
     SetTagIfChange(BEGINNER2, user->buy_beginner_pack2);
+    SetTagIfChange("MugenQuestClearFloor", format("{0:D4}", user->cleared_infinite_try_floor));
 }
 
 void mbGrowthbeat::TrackEventWithDate(std::string_view eventName) {

@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
+#include "engine/ui/overlay_gui.h"
 
 namespace Braxo::Network {
 class cUserInfo;
@@ -30,13 +32,19 @@ class cAlertView {
                      std::string_view methodForButtonCB);
 };
 
-// An in-engine window with the alert's contract, for an authored object.
-class mbAlertView final : public Component {
+// An in-engine window with the alert's contract, for an authored object: drawn every frame over
+// everything, in a 383 x 682 design space centred on the screen and filling its height.
+class mbAlertView final : public Component, public OverlayGuiDrawer {
     BRAXO_OBJECT(mbAlertView, Component)
   public:
     static constexpr float LAYOUT_WIDTH = 383;
     static constexpr float LAYOUT_HEIGHT = 682;
     static constexpr float WINDOW_WIDTH = 306;
+
+    void onCreate() override;
+    void onOverlayGui() override;
+    // The window in screen pixels, from the top left, as last drawn.
+    Rect screenRect() const;
 
     const std::string& title() const { return m_title; }
     void setTitle(std::string v) { m_title = std::move(v); }
@@ -52,6 +60,8 @@ class mbAlertView final : public Component {
     static void describe(Type<mbAlertView>& type);
 
   private:
+    Matrix4x4 m_guiMatrix;                   // design space to screen pixels
+    Rect m_rect{38, 291, WINDOW_WIDTH, 10};  // in design space; its height grows to fit
     std::string m_title;
     std::string m_message;
     std::string m_objectForButtonCB;
@@ -70,8 +80,9 @@ class cMail {
   public:
     static constexpr std::string_view SUBJECT_KEY_FMT = "MailSubject_{0}";
     static constexpr std::string_view BODY_KEY_FMT = "MailBody_{0}";
-    // The support address: the setting "support_mail".
+    // The support address: the setting "support_mail". The second name is the same address.
     static std::string TO_ADDRESS();
+    static std::string TO_ADDRESS2() { return TO_ADDRESS(); }
 
     explicit cMail(eMailType type) : m_type(type) {}
     eMailType type() const { return m_type; }

@@ -8,6 +8,8 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 
 namespace Braxo::Common {
@@ -201,6 +203,27 @@ float Helper::GetRelativeValueOnWideScreen(float value) {
 Vector3 Helper::GetRelativeVector3OnWideScreen(Vector3 value) {
     return {GetRelativeValueOnWideScreen(value.x), GetRelativeValueOnWideScreen(value.y),
             GetRelativeValueOnWideScreen(value.z)};
+}
+
+Ref<Shader> Helper::InterceptAndAttachResourceShader(const Ref<Shader>& shader) {
+    auto* given = shader.get();
+    if (!given) return shader;
+    Ref<Shader> own = Shader::find(given->name());
+    return own ? own : shader;
+}
+
+const Ref<Material>& Helper::InterceptMaterialAndAttachResourceShader(const Ref<Material>& material) {
+    if (auto* m = material.get()) {
+        Ref<Shader> own = InterceptAndAttachResourceShader(m->shader());
+        if (own.get() != m->shader().get()) m->setShader(own);
+    }
+    return material;
+}
+
+const std::vector<Ref<Material>>& Helper::InterceptMaterialArrayAndAttachResourceShader(
+    const std::vector<Ref<Material>>& materials) {
+    for (const auto& material : materials) InterceptMaterialAndAttachResourceShader(material);
+    return materials;
 }
 
 Ref<GameObject> cPrefabUtil::Create(const GameObject* prefab, GameObject* parent, bool active) {

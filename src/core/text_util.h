@@ -12,6 +12,11 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+namespace Braxo {
+class Material;
+class Shader;
+}  // namespace Braxo
+
 namespace Braxo::Common {
 
 // One entry of the width table: a full-width range and the half-width range it maps to. A
@@ -55,6 +60,12 @@ class Helper {
     static Rect ConvertRectOnWideScreen(Rect rect, std::string_view name);
     static float GetRelativeValueOnWideScreen(float value);
     static Vector3 GetRelativeVector3OnWideScreen(Vector3 value);
+    // The application's own shader of the same name, else the one given: bundled materials then
+    // draw with the shaders built for this device.
+    static Ref<Shader> InterceptAndAttachResourceShader(const Ref<Shader>& shader);
+    static const Ref<Material>& InterceptMaterialAndAttachResourceShader(const Ref<Material>& material);
+    static const std::vector<Ref<Material>>& InterceptMaterialArrayAndAttachResourceShader(
+        const std::vector<Ref<Material>>& materials);
 };
 
 class cPrefabUtil {
@@ -70,6 +81,14 @@ class sFindDeep {
   public:
     // Depth first, the object itself first; inactive objects only when asked.
     static Ref<GameObject> FindDeep(GameObject& object, std::string_view name, bool includeInactive);
+};
+
+class cComponentExtensions {
+  public:
+    // FindDeep from the component's object.
+    static Ref<GameObject> FindDeep(Component& component, std::string_view name, bool includeInactive) {
+        return sFindDeep::FindDeep(component.gameObject(), name, includeInactive);
+    }
 };
 
 }  // namespace Braxo::Sys

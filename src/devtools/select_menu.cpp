@@ -1,6 +1,7 @@
 #include "devtools/select_menu.h"
 
 #include "core/debug.h"
+#include "core/support.h"
 #include "core/text_util.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
@@ -10,9 +11,6 @@ namespace Braxo::Debug {
 namespace {
 
 using Sys::eServerIs;
-
-// The application's identifier; a build whose identifier names "Rom" offers the review servers.
-constexpr std::string_view kApplicationId = "com.torvane.qmrx";
 
 Ref<mbSelectMenuItem> makeItem(const Ref<GameObject>& item, const Ref<GameObject>& contents) {
     auto made = Sys::cPrefabUtil::Create(item.get(), contents.get(), true);
@@ -114,7 +112,9 @@ void mbSelectServer::Setup(std::function<void(int)> onClickCallback) {
     if (again) {
         m_serverList = s_all;
     } else {
-        m_serverList = kApplicationId.find("Rom") != std::string_view::npos ? s_rom : s_test;
+        // A build whose application identifier names "Rom" offers the review servers.
+        const bool rom = Sys::CSHelper::PackageName().find("Rom") != std::string::npos;
+        m_serverList = rom ? s_rom : s_test;
     }
     for (eServerIs server : *m_serverList) {
         auto item = makeItem(m_item, m_contents);

@@ -5,6 +5,10 @@
 #include "core/game_manager.h"
 #include "core/misc.h"
 #include "core_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -23,9 +27,27 @@ TEST_F(Logging, MessagesKeepTheirBracesAndFormatsFillTheirItems) {
     EXPECT_TRUE(logs.contains("info: still written"));
 }
 
+TEST_F(Logging, WithoutThePlatformLogEveryLineIsDropped) {
+    cLog::plugin = nullptr;
+    cDebug::LogError("lost");
+    cLog::plugin = &Braxo::log;
+    EXPECT_FALSE(logs.contains("lost"));
+    cLog::print(cLog::eLevel::None, "never a level");
+    EXPECT_FALSE(logs.contains("never a level"));
+    auto context = GameObject::create("Context");
+    cDebug::LogWarningFormat(context.get(), "{0} of {1}", 2, 3);
+    EXPECT_TRUE(logs.contains("warning: 2 of 3"));
+}
+
 TEST_F(Logging, AssertionsAndExceptions) {
     cDebug::Assert(true, "quiet");
     cDebug::Assert(false);
+    auto context = GameObject::create("Context");
+    cDebug::Assert(false, context.get());
+    cDebug::Assert(false, "with a context", context.get());
+    cDebug::AssertFormat(false, context.get(), "{0}", "formatted");
+    EXPECT_FALSE(logs.contains("with a context"));
+    EXPECT_FALSE(logs.contains("formatted"));
     EXPECT_FALSE(logs.contains("quiet"));
     EXPECT_FALSE(logs.contains("Asserts:"));
     cDebug::Assert(false, "loud");
@@ -44,6 +66,36 @@ TEST_F(Logging, DumpsOfArrays) {
     auto last = GameObject::create("Last");
     std::vector<Ref<Object>> objects{first, Ref<Object>(), last};
     EXPECT_EQ(cDump::ToString(&objects), "Length:3[First (GameObject),,Last (GameObject)]");
+}
+
+TEST_F(Logging, DumpOfAnAnimationState) {
+    AnimatorStateInfo state;
+    state.length = 1.5f;
+    state.loop = true;
+    state.normalizedTime = 0.25f;
+    state.shortNameHash = -42;
+    state.speedMultiplier = 2;
+    EXPECT_EQ(cDump::ToString(state),
+              " len:1.5 loop:True mTime:0.25 sHash:-42 speed:1 speedMultiplier:2 tagHash:0");
+    state.loop = false;
+    EXPECT_NE(cDump::ToString(state).find(" loop:False "), std::string::npos);
+}
+
+TEST_F(Logging, DebugLinesLastTheirDurationOrOneDrawnFrame) {
+    auto lines = [] {
+        int count = 0;
+        for (auto& root : Engine::current().scenes().active().rootObjects())
+            if (root->name() == "DebugLine" && root->getComponent<LineRenderer>()) ++count;
+        return count;
+    };
+    cDebug::DrawLine({0, 0, 0}, {1, 0, 0});
+    cDebug::DrawRay({0, 0, 0}, {0, 2, 0}, Color{1, 0, 0, 1}, 0.5f, false);
+    EXPECT_EQ(lines(), 2);
+    step();  // the frame that draws them
+    step();
+    EXPECT_EQ(lines(), 1) << "a line without a duration goes after its frame";
+    step(30);
+    EXPECT_EQ(lines(), 0);
 }
 
 TEST_F(Logging, EnumParseGivesTheDefaultQuietlyForEmptyTextAndLoudlyForABadName) {

@@ -10,8 +10,11 @@
 #include "engine/base/base64.h"
 #include "engine/base/cipher.h"
 #include "engine/base/json.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/overlay_gui.h"
+#include "server/user_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -58,6 +61,28 @@ TEST_F(Support, AnAlertIsAnsweredOnTheNamedObject) {
     ASSERT_TRUE(alerts.answer(0));
     alerts.poll();
     EXPECT_EQ(receiver->heard, "0");
+}
+
+TEST_F(Support, TheInEngineAlertFillsTheScreenHeightAndAnswersThePressedButton) {
+    Input::setScreenSize(1364, 1364);  // square: the design space is centred across the width
+    auto receiver = GameObject::create("Receiver")->addComponent<Receiver>();
+    auto window = GameObject::create("Alert");
+    auto alert = window->addComponent<mbAlertView>();
+    alert->setMessage("line one\nline two");
+    alert->AddButton("Yes");
+    alert->AddButton("No");
+    alert->SetCallback("Receiver", "Answer");
+    alert->onOverlayGui();
+    const Rect drawn = alert->screenRect();
+    EXPECT_FLOAT_EQ(drawn.x, 38 * 2 + (1364 - 2 * 383) / 2.0f);
+    EXPECT_FLOAT_EQ(drawn.y, 291 * 2);
+    EXPECT_FLOAT_EQ(drawn.width, 306 * 2);
+    EXPECT_FLOAT_EQ(drawn.height, 4 * OverlayGui::kRowHeight) << "caption, two lines, buttons";
+    alert->press(1);
+    EXPECT_EQ(receiver->heard, "1");
+    step();
+    EXPECT_FALSE(window) << "the window goes once answered";
+    Input::setScreenSize(576, 1024);
 }
 
 TEST_F(Support, PageAddressesAreLocalisedOrRelative) {
@@ -110,6 +135,19 @@ TEST_F(Support, TrackingEventsAreSentOnceWhenAsked) {
     cTracker::SendBossBattle();
     cTracker::SendPlayStory(1001001001, 200);  // the once-only record is its own
     EXPECT_TRUE(cLocalValue::IsSendTracker(cTracker::BOSS_BATTLE_ID));
+}
+
+TEST_F(Support, TheUserRecordSetsEachMarketingTagOnceWithItsFourDigitNumbers) {
+    Network::cUserInfo user;
+    user.level = 7;
+    user.cleared_infinite_try_floor = 12;
+    user.is_purchased = true;
+    mbGrowthbeat::SendUserInfo(&user);
+    const std::string level = "0007", floor = "0012", yes = "True";
+    EXPECT_TRUE(cLocalValue::IsGrowthbeatTag("UserLevel", &level));
+    EXPECT_TRUE(cLocalValue::IsGrowthbeatTag("MugenQuestClearFloor", &floor));
+    EXPECT_TRUE(cLocalValue::IsGrowthbeatTag("IsPurchased", &yes));
+    mbGrowthbeat::SendUserInfo(nullptr);  // no record: nothing
 }
 
 }  // namespace

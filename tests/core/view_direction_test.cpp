@@ -109,12 +109,14 @@ TEST_F(ViewDirection, SkippingEndsTheParentAndItsRunningChildren) {
 TEST_F(ViewDirection, ADelayedStartShowsTheFirstStateAndIsDroppedByAnotherStart) {
     direction->delayRunDirection(true, true, 0.1f, false);
     EXPECT_FLOAT_EQ(x(), 250);
+    EXPECT_FALSE(input->enabled()) << "input waits off for the transition that follows";
     step(3);
     EXPECT_FALSE(direction->isRunDirection());
     step(5);
     EXPECT_TRUE(direction->isRunDirection());
     step(15);
     EXPECT_TRUE(panel->activeSelf());  // a delayed start never hides at the end
+    EXPECT_TRUE(input->enabled());
 
     direction->delayRunDirection(true, false, 0.2f, false);
     direction->startDirection(false, false, true);

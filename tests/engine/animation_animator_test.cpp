@@ -201,6 +201,26 @@ TEST_F(AnimatorTest, UnscaledAnimatorsRunAtTimeScaleZeroAndSpeedScalesTheClock) 
     EXPECT_NEAR(hud->normalizedTime(), 0.5f, 1e-4f);
 }
 
+TEST_F(AnimatorTest, TheStateSnapshotNamesLengthLoopTimeAndSpeeds) {
+    EXPECT_EQ(animator->currentStateInfo().length, 0) << "nothing entered before the first update";
+    animator->setSpeed(2);
+    animator->play("Attack");
+    engine.run(6);  // 0.1 s at twice the speed of a 0.5 s clip
+    AnimatorStateInfo info = animator->currentStateInfo();
+    EXPECT_FLOAT_EQ(info.length, 0.5f);
+    EXPECT_FALSE(info.loop);
+    EXPECT_NEAR(info.normalizedTime, 0.4f, 1e-4f);
+    EXPECT_EQ(info.shortNameHash, Animator::stringToHash("Attack"));
+    EXPECT_NE(info.shortNameHash, Animator::stringToHash("Idle"));
+    EXPECT_EQ(info.speed, 1);
+    EXPECT_EQ(info.speedMultiplier, 2);
+    EXPECT_EQ(info.tagHash, 0);
+    animator->play("Walk");  // no clip: one looping second
+    engine.step();
+    EXPECT_TRUE(animator->currentStateInfo().loop);
+    EXPECT_EQ(Animator::stringToHash(""), 0);
+}
+
 TEST_F(AnimatorTest, CrossFadesReportTheNextStateAndBlendThePose) {
     auto walk = makeClip("walk", 1, true, {line("", "position.x", 0, 10, 1, 10)});
     auto states = controller->states();

@@ -22,16 +22,6 @@ namespace {
 
 constexpr std::string_view kBundleSePrefix = "Assets/ABResources/Sound/Se";
 
-struct Pool {
-    Ref<GameObject> root;
-    std::map<std::string, Ref<GameObject>, std::less<>> entry;  // resource path -> live instance
-};
-
-Pool& pool() {
-    static Pool p;
-    return p;
-}
-
 }  // namespace
 
 void mbAudioList::describe(Type<mbAudioList>& type) {
@@ -119,12 +109,14 @@ void cSound::StopAll() {
         if (player) player->stop();
 }
 
+Ref<GameObject> cSoundSource::s_SoundRoot;
+std::map<std::string, Ref<GameObject>, std::less<>> cSoundSource::s_entry;
+
 void cSoundSource::Init() {
-    auto& p = pool();
-    if (p.root) destroyImmediate(p.root);
-    p.entry.clear();
-    p.root = GameObject::create("SoundRoot");
-    Engine::current().scenes().keepAcrossScenes(*p.root);
+    if (s_SoundRoot) destroyImmediate(s_SoundRoot);
+    s_entry.clear();
+    s_SoundRoot = GameObject::create("SoundRoot");
+    Engine::current().scenes().keepAcrossScenes(*s_SoundRoot);
 }
 
 std::string cSoundSource::GetSeResourcePath(std::string_view name, bool isAssetBundle) {
@@ -150,14 +142,14 @@ std::string cSoundSource::getResourcePath(std::string_view name, eSoundKind kind
 }
 
 bool cSoundSource::isLive(std::string_view path) {
-    auto& entry = pool().entry;
+    auto& entry = s_entry;
     auto found = entry.find(path);
     return found != entry.end() && found->second;
 }
 
 mbAudioList* cSoundSource::get(std::string_view name, eSoundKind kind) {
     const std::string path = getResourcePath(name, kind);
-    auto& entry = pool().entry;
+    auto& entry = s_entry;
     auto found = entry.find(path);
     if (found == entry.end() || !found->second) return nullptr;
     return found->second->getComponent<mbAudioList>().get();
@@ -170,10 +162,9 @@ mbAudioList* cSoundSource::GetSe(std::string_view name) {
 mbAudioList* cSoundSource::load(std::string_view name, eSoundKind kind) {
     const std::string path = getResourcePath(name, kind);
     if (path.empty()) return nullptr;
-    auto& p = pool();
-    if (auto found = p.entry.find(path); found != p.entry.end()) {
+    if (auto found = s_entry.find(path); found != s_entry.end()) {
         if (found->second) return found->second->getComponent<mbAudioList>().get();
-        p.entry.erase(found);
+        s_entry.erase(found);
     }
     Ref<GameObject> prefab;
     switch (kind) {
@@ -191,10 +182,10 @@ mbAudioList* cSoundSource::load(std::string_view name, eSoundKind kind) {
             }
             break;
     }
-    if (!p.root) Init();
-    Ref<GameObject> instance = cPrefabUtil::Create(prefab.get(), p.root.get(), true);
+    if (!s_SoundRoot) Init();
+    Ref<GameObject> instance = cPrefabUtil::Create(prefab.get(), s_SoundRoot.get(), true);
     if (!instance) return nullptr;
-    p.entry[path] = instance;
+    s_entry[path] = instance;
     return instance->getComponent<mbAudioList>().get();
 }
 
@@ -204,7 +195,7 @@ void cSoundSource::unload(std::string_view name, eSoundKind kind) {
 }
 
 void cSoundSource::unloadByPath(const std::string& path) {
-    auto& entry = pool().entry;
+    auto& entry = s_entry;
     auto found = entry.find(path);
     if (found == entry.end()) {
         cDebug::LogWarning("cannot unload:" + path);
@@ -217,14 +208,14 @@ void cSoundSource::unloadByPath(const std::string& path) {
 
 void cSoundSource::UnloadSeAsset() {
     std::vector<std::string> fromBundle;
-    for (auto& [path, instance] : pool().entry)
+    for (auto& [path, instance] : s_entry)
         if (std::string_view(path).starts_with(kBundleSePrefix)) fromBundle.push_back(path);
     for (auto& path : fromBundle) unloadByPath(path);
 }
 
 std::vector<Ref<AudioSource>> cSoundSource::GetAllSource() {
     std::vector<Ref<AudioSource>> all;
-    for (auto& [path, instance] : pool().entry) {
+    for (auto& [path, instance] : s_entry) {
         if (!instance) continue;
         for (auto& player : instance->getComponentsInChildren<AudioSource>(true)) all.push_back(player);
     }

@@ -109,6 +109,9 @@ class cSoundSource {
     static void unload(std::string_view name, eSoundKind kind);
     static void unloadByPath(const std::string& path);
     static mbAudioList* get(std::string_view name, eSoundKind kind);
+
+    static Ref<GameObject> s_SoundRoot;                                  // parents every live list
+    static std::map<std::string, Ref<GameObject>, std::less<>> s_entry;  // resource path -> list
 };
 
 // Plays effects when its object appears or disappears, and offers sound handlers to authored

@@ -178,6 +178,30 @@ float Animator::normalizedTime() const {
     return static_cast<float>(m_Current.time / lengthOf(state));
 }
 
+AnimatorStateInfo Animator::currentStateInfo() const {
+    AnimatorStateInfo info;
+    info.speedMultiplier = m_Speed;
+    const AnimatorState* state = stateOf(m_Current);
+    if (!state) return info;
+    info.length = static_cast<float>(lengthOf(state));
+    auto clip = state->clip.get();
+    info.loop = !clip || clip->loop();  // a state without a clip loops its one second
+    info.normalizedTime = normalizedTime();
+    info.shortNameHash = stringToHash(state->name);
+    info.speed = state->speed;
+    return info;
+}
+
+int Animator::stringToHash(std::string_view name) {
+    if (name.empty()) return 0;
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : name) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
 Ref<AnimationClip> Animator::currentClip() const {
     const AnimatorState* state = stateOf(m_Current);
     return state ? state->clip : Ref<AnimationClip>();

@@ -30,6 +30,17 @@ struct PendingEvent;
 enum class UpdateMode : uint8_t { Normal = 0, Physics = 1, Unscaled = 2 };
 BRAXO_ENUM(UpdateMode, Normal, Physics, Unscaled)
 
+// What the current state is doing, as a diagnostic snapshot.
+struct AnimatorStateInfo {
+    float length = 0;           // seconds of one pass
+    bool loop = false;          // whether it starts over at its end
+    float normalizedTime = 0;   // 1 at the end of one pass
+    int shortNameHash = 0;      // Animator::stringToHash of the state's name
+    float speed = 1;            // the state's own speed
+    float speedMultiplier = 1;  // the animator's speed, applied to every state
+    int tagHash = 0;            // states carry no tag: always the hash of none, 0
+};
+
 class Animator final : public Component {
     BRAXO_OBJECT(Animator, Component)
   public:
@@ -70,6 +81,10 @@ class Animator final : public Component {
     // The state being faded into, or "" when no transition is under way.
     const std::string& nextStateName() const;
     bool inTransition() const { return m_Next.state >= 0; }
+    // The current state's snapshot; all zero but the speeds before the first update.
+    AnimatorStateInfo currentStateInfo() const;
+    // The 32-bit name hash of states (FNV-1a of the UTF-8 bytes); 0 for an empty name.
+    static int stringToHash(std::string_view name);
 
     void onEnable() override;
     void onDisable() override;

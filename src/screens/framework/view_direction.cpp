@@ -130,8 +130,13 @@ void mbViewDirection::startDirection(bool isInDirection, bool closeFinishDirecti
 }
 
 // Showing the first look is not a transition: input stays as it was, since nothing would switch
-// it on again when no transition follows.
+// it on again when no transition follows. A delayed start keeps input off until its own
+// transition has run.
 void mbViewDirection::setDirectionFirstState(bool isInDirection) {
+    applyFirstState(isInDirection, true);
+}
+
+void mbViewDirection::applyFirstState(bool isInDirection, bool keepInput) {
     if (!enabled()) return;
     auto& input = Sys::cEventSystemManager::Instance();
     const bool inputWasOn = input.enableEventSystem();
@@ -140,9 +145,9 @@ void mbViewDirection::setDirectionFirstState(bool isInDirection) {
     updateStep();
     m_state = eDirectionState::None;
     m_timer = 0;
-    input.setEnableEventSystem(inputWasOn);
+    if (keepInput) input.setEnableEventSystem(inputWasOn);
     for (auto& child : m_interlockDirections)
-        if (child) child->setDirectionFirstState(isInDirection);
+        if (child) child->applyFirstState(isInDirection, keepInput);
 }
 
 void mbViewDirection::skipDirection(bool isInDirection, bool closeFinishDirection, bool isParentDirection) {
@@ -165,7 +170,7 @@ void mbViewDirection::delayRunDirection(bool isInDirection, bool closeFinishDire
 }
 
 Routine mbViewDirection::delayedStart(Ref<mbViewDirection> self, bool isInDirection, float delay) {
-    self->setDirectionFirstState(isInDirection);
+    self->applyFirstState(isInDirection, false);
     while (delay > 0) {
         delay -= gameTime().deltaTime();
         if (self->isRunDirection()) co_return;
@@ -334,7 +339,7 @@ void mbViewDirection::startAnimator(bool isIn) {
     if (!m_animator) m_animator = getComponent<Animator>();
     if (!m_animator) return;
     m_animator->setBool(isIn ? m_inAnimKey : m_outAnimKey, true);
-    m_animationHash = static_cast<int>(std::hash<std::string>{}(m_animator->currentStateName()));
+    m_animationHash = m_animator->currentStateInfo().shortNameHash;
 }
 
 void mbViewDirection::checkAnimator() {

@@ -103,6 +103,8 @@ class mbViewDirection final : public Component {
     static void describe(Type<mbViewDirection>& type);
 
   private:
+    // The first look; without `keepInput` input stays off until the transition that follows ends.
+    void applyFirstState(bool isInDirection, bool keepInput);
     void updateStep();
     void updateKind(eDirectionType kind);
     void endIfDone();
