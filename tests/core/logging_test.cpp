@@ -98,6 +98,34 @@ TEST_F(Logging, DebugLinesLastTheirDurationOrOneDrawnFrame) {
     EXPECT_EQ(lines(), 0);
 }
 
+// Real time that the test moves by hand, a frame at a time.
+class SteppedClock final : public Clock {
+  public:
+    double seconds() const override { return now; }
+    double now = 0;
+};
+
+TEST(FrameRate, TheStartValueHoldsForEightSamplesThenTheMeanOfTheLastEight) {
+    auto owned = std::make_unique<SteppedClock>();
+    SteppedClock* clock = owned.get();
+    Engine engine(std::move(owned));
+    cSys::setTargetFrameRate(-1);
+    cMeasureFps fps(0.5f);
+    EXPECT_EQ(fps.FPS(), 100) << "no target: 100";
+    auto frames = [&](int count, double frameSeconds) {
+        for (int i = 0; i < count; ++i) {
+            clock->now += frameSeconds;
+            fps.Update();
+        }
+    };
+    frames(8 * 30, 1.0 / 60);  // eight samples of half a second
+    EXPECT_EQ(fps.FPS(), 100);
+    frames(40, 1.0 / 60);
+    EXPECT_NEAR(fps.FPS(), 60, 0.5) << "the ninth sample publishes the mean";
+    frames(9 * 15, 1.0 / 30);  // the game slows to 30 frames a second
+    EXPECT_NEAR(fps.FPS(), 30, 0.5);
+}
+
 TEST_F(Logging, EnumParseGivesTheDefaultQuietlyForEmptyTextAndLoudlyForABadName) {
     EXPECT_EQ(cSys::EnumParse("", eSysMemory::_1G), eSysMemory::_1G);
     EXPECT_FALSE(logs.contains("error"));
