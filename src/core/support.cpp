@@ -191,9 +191,9 @@ std::string CSHelper::parameterText(std::string_view usrID) {
     const std::pair<const char*, std::string> values[] = {
         {"dm", device.model},
         {"dn", device.name},
-        {"dt", "Desktop"},
-        {"gd", "0"},
-        {"gn", "OpenGL ES"},
+        {"dt", device.kind},
+        {"gd", "0"},  // the driver gives no device number
+        {"gn", device.graphicsDeviceName},
         {"os", device.operatingSystem},
         {"usrID", std::string(usrID)},
         {"gameID", gameID()},

@@ -18,7 +18,9 @@ cSystemInfo cSystemInfo::Get(const std::string& launchDate, bool deleteUserFlag,
     info.operating_system = device.operatingSystem;
     info.system_memory_size = device.memoryMegabytes;
     info.processor_count = static_cast<int32_t>(std::thread::hardware_concurrency());
-    info.graphics_device_name = "OpenGL ES 3";
+    info.graphics_device_name = device.graphicsDeviceName;
+    info.graphics_device_vendor = device.graphicsDeviceVendor;
+    info.graphics_device_version = device.graphicsDeviceVersion;
     std::string doubled;
     for (char c : info.graphics_device_name) doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
     info.graphics_device_name = doubled;

@@ -10,6 +10,7 @@
 #include "engine/base/base64.h"
 #include "engine/base/cipher.h"
 #include "engine/base/json.h"
+#include "engine/device/system.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -108,7 +109,9 @@ TEST_F(Support, TheSupportPageParameterIsSealedAndKeptOutOfTheLog) {
     settings.set("support_site", "https://support.example/");
     settings.set("support_key", key);
     settings.set("support_game_id", "R2FtZUlkR2FtZUlkR2FtZQ==");
+    setGraphicsDevice("Quad \"Lantern\" GPU", "Lantern Works", "OpenGL ES 3.2");
     const std::string url = CSHelper::CsUrl(int64_t{4242});
+    setGraphicsDevice("", "", "");
     const std::string page = "https://support.example/Brimfall/default.aspx";
     ASSERT_TRUE(url.starts_with(page + "?param="));
     const std::string sealed = percentDecode(url.substr(page.size() + 7));
@@ -121,6 +124,8 @@ TEST_F(Support, TheSupportPageParameterIsSealedAndKeptOutOfTheLog) {
     EXPECT_EQ(parsed.value["usrID"].asString(), "4242");
     EXPECT_EQ(parsed.value["gameID"].asString(), "R2FtZUlkR2FtZUlkR2FtZQ==");
     EXPECT_EQ(parsed.value.members().size(), 11u);
+    EXPECT_EQ(parsed.value["gn"].asString(), "Quad \"Lantern\" GPU") << "as the driver names it, quotes kept";
+    EXPECT_EQ(parsed.value["dt"].asString(), "Desktop");
     EXPECT_TRUE(logs.contains("warning: " + page + "\n"));
     EXPECT_FALSE(logs.contains("param="));
 }

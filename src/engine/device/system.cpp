@@ -149,8 +149,25 @@ MemoryClass memoryClass(int memoryMegabytes) {
     return MemoryClass::High;
 }
 
+namespace {
+struct GraphicsDevice {
+    std::string name, vendor, version;
+};
+GraphicsDevice& graphicsDevice() {
+    static GraphicsDevice device;
+    return device;
+}
+}  // namespace
+
+void setGraphicsDevice(std::string name, std::string vendor, std::string version) {
+    graphicsDevice() = {std::move(name), std::move(vendor), std::move(version)};
+}
+
 DeviceInfo deviceInfo() {
     DeviceInfo info;
+    info.graphicsDeviceName = graphicsDevice().name;
+    info.graphicsDeviceVendor = graphicsDevice().vendor;
+    info.graphicsDeviceVersion = graphicsDevice().version;
     info.memoryMegabytes = SDL_GetSystemRAM();
     utsname names{};
     if (::uname(&names) == 0) {

@@ -59,12 +59,20 @@ enum class MemoryClass { Low, Medium, High };  // up to 512 MiB, up to 1 GiB, mo
 
 struct DeviceInfo {
     int memoryMegabytes = 0;
-    std::string model;            // the machine, e.g. "x86_64 desktop"
-    std::string name;             // the host's name
-    std::string operatingSystem;  // e.g. "Linux 6.1.0"
+    std::string model;             // the machine, e.g. "x86_64 desktop"
+    std::string name;              // the host's name
+    std::string operatingSystem;   // e.g. "Linux 6.1.0"
+    std::string kind = "Desktop";  // the device kind: a phone would say "Handheld"
+    // The drawing device and its maker, as the graphics driver names them; empty until a window
+    // has made its drawing context.
+    std::string graphicsDeviceName;
+    std::string graphicsDeviceVendor;
+    std::string graphicsDeviceVersion;
 };
 
 DeviceInfo deviceInfo();
+// Recorded by the window once its drawing context exists.
+void setGraphicsDevice(std::string name, std::string vendor, std::string version);
 MemoryClass memoryClass(int memoryMegabytes);
 
 // A random identifier made on first use and kept in the save folder, so that it is stable for a

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/leak_check.h"
+#include "engine/device/system.h"
 
 namespace Braxo {
 namespace {
@@ -325,6 +326,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(state->window, kMinimumWidth, kMinimumHeight);
+    auto glText = [](GLenum which) {
+        auto text = reinterpret_cast<const char*>(glGetString(which));
+        return std::string(text ? text : "");
+    };
+    setGraphicsDevice(glText(GL_RENDERER), glText(GL_VENDOR), glText(GL_VERSION));
     // The frame pacer keeps time; a blocking swap would only fight it on monitors that are not 60 Hz.
     SDL_GL_SetSwapInterval(0);
     // A desktop has its keyboard at hand: text comes in from the start.
