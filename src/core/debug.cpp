@@ -35,9 +35,11 @@ float realSeconds() {
 // Debug lines are thin enough to read as lines at battle distances.
 constexpr float kDebugLineWidth = 0.05f;
 
-// Drawn over everything: no depth test, after the transparent queue.
-const Ref<Material>& lineOnTopMaterial() {
-    static std::shared_ptr<Material> material = [] {
+// Drawn over everything: no depth test, after the transparent queue. Made once the drawing has
+// its shader programs; until then a line is drawn like any other.
+Ref<Material> lineOnTopMaterial() {
+    static std::shared_ptr<Material> material;
+    if (!material) {
         ShaderOptions options;
         options.program = "unlit";
         options.blend = BlendMode::Alpha;
@@ -45,12 +47,13 @@ const Ref<Material>& lineOnTopMaterial() {
         options.zTest = false;
         options.cull = CullMode::Off;
         options.queue = kOverlayQueue - 1;
-        auto m = Material::create(Shader::define("Braxo/Debug Line On Top", options));
-        m->setName("Debug Line On Top");
-        return m;
-    }();
-    static Ref<Material> handle = material;
-    return handle;
+        Ref<Shader> shader = Shader::find("Braxo/Debug Line On Top");
+        if (!shader) shader = Shader::define("Braxo/Debug Line On Top", options);
+        if (!shader) return {};
+        material = Material::create(shader);
+        material->setName("Debug Line On Top");
+    }
+    return material;
 }
 
 }  // namespace
@@ -96,7 +99,8 @@ void cDebug::DrawLine(Vector3 start, Vector3 end, Color color, float duration, b
     renderer->setPositions({start, end});
     renderer->setWidth(kDebugLineWidth, kDebugLineWidth);
     renderer->setColors(color, color);
-    if (!depthTest) renderer->setSharedMaterial(lineOnTopMaterial());
+    if (!depthTest)
+        if (auto onTop = lineOnTopMaterial()) renderer->setSharedMaterial(onTop);
     if (duration > 0) {
         destroy(line, duration);
     } else {
