@@ -7,6 +7,7 @@
 #include "core/local_value.h"
 #include "core/misc.h"
 #include "engine/base/random.h"
+#include "server/stage_id_converter.h"
 #include "server/user_records.h"
 
 namespace Braxo::Sys {
@@ -15,9 +16,8 @@ namespace {
 using GM::eDifficulty;
 using GM::eStageCategory;
 
+// Ids of at least this size carry a category.
 constexpr int64_t kCategoryUnit = 1000000000;
-constexpr int64_t kChapterUnit = 1000000;
-constexpr int64_t kOrderUnit = 1000;
 
 int randomNumber() {
     return Random::shared().range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
@@ -152,8 +152,8 @@ void cGlobalValue::setPlayDifficulty(eDifficulty v) {
 }
 
 int64_t cGlobalValue::getStageId(eStageCategory category, int chapter, int order, eDifficulty difficulty) {
-    return static_cast<int64_t>(category) * kCategoryUnit + static_cast<int64_t>(chapter) * kChapterUnit +
-           static_cast<int64_t>(order) * kOrderUnit + static_cast<int64_t>(difficulty);
+    return Network::cStageIdConverter::getStageId(static_cast<int64_t>(category), chapter, order,
+                                                  static_cast<int64_t>(difficulty));
 }
 
 int64_t cGlobalValue::getStageId() {
@@ -168,10 +168,11 @@ void cGlobalValue::setStageId(int64_t id) {
         return;
     }
     if (id >= kCategoryUnit || id <= -kCategoryUnit) {
-        m_playCategory = static_cast<eStageCategory>(id / kCategoryUnit);
-        m_playChapter = static_cast<int>(id / kChapterUnit % 1000);
-        m_playOrder = static_cast<int>(id / kOrderUnit % 1000);
-        m_playDifficulty = static_cast<eDifficulty>(id % 1000);
+        const auto parts = Network::cStageIdConverter::extract(id);
+        m_playCategory = static_cast<eStageCategory>(parts.category);
+        m_playChapter = static_cast<int>(parts.chapter);
+        m_playOrder = static_cast<int>(parts.order);
+        m_playDifficulty = static_cast<eDifficulty>(parts.difficulty);
     } else {
         m_playDifficulty = eDifficulty::Easy;
     }

@@ -19,6 +19,7 @@
 #include "engine/device/system.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "server/stage_id_converter.h"
 #include "server/user_records.h"
 
 namespace Braxo::Sys {
@@ -258,12 +259,10 @@ void cTracker::SendOnce(int eventId) {
 
 namespace {
 
-struct StageParts {
-    int64_t category, chapter, order, difficulty;
-};
+using StageParts = Network::cStageIdConverter::Parts;
 
 StageParts partsOf(int64_t stageId) {
-    return {stageId / 1000000000, stageId / 1000000 % 1000, stageId / 1000 % 1000, stageId % 1000};
+    return Network::cStageIdConverter::extract(stageId);
 }
 
 bool firstRegular(const StageParts& s, int64_t order) {

@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
+#include "server/stage_id_converter.h"
 
 namespace Braxo::Common {
 namespace {
@@ -156,10 +157,11 @@ DateTime Helper::GetCSTNow() {
 }
 
 std::map<std::string, int64_t> Helper::MakeResultStageInfoDictionary(int64_t stageId) {
-    return {{"category", stageId / 1000000000},
-            {"map", stageId / 1000000 % 1000},
-            {"stage", stageId / 1000 % 1000},
-            {"difficulty", stageId % 1000}};
+    const auto parts = Network::cStageIdConverter::extract(stageId);
+    return {{"category", parts.category},
+            {"map", parts.chapter},
+            {"stage", parts.order},
+            {"difficulty", parts.difficulty}};
 }
 
 bool Helper::ShouldSendRuvoSDKLog(const std::map<std::string, int64_t>& info) {
