@@ -4,16 +4,11 @@
 
 #include "core/md5.h"
 #include "engine/base/format.h"
-#include "engine/base/md5.h"
 #include "engine/base/numbers.h"
 
 namespace Braxo::Sys {
 
 int64_t cLocalValue::m_tutorialState = 0;
-
-std::string cMd5::get(std::string_view text) {
-    return md5Hex(text);
-}
 
 const std::string& cLocalValue::PURCHASE_REGIST() {
     static const std::string key = cMd5::get("PURCHASE_REGIST");
