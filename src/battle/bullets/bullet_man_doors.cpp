@@ -8,6 +8,7 @@
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
 #include "battle/effects/follow.h"
+#include "battle/effects/laser_control.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
 #include "battle/party/hunter_eigenvalue.h"
@@ -52,8 +53,8 @@ void SizeLaser(GameObject& made, const cBulletLaunchBase& B, Vector3 P, int atta
     destroy(Ref<GameObject>(&made), B.m_LifeTime + BulletKit::EffectFloat(*laser, "_fadeOut"));
     if (id == mbBulletMan::FORMATION_DRONE_LASER_ID) {
         auto player = mbPlayerMan::Instance();
-        BulletKit::SetEffectFloat(*laser, "LaserLength",
-                                  player && player->hunter() ? player->hunter()->FORMATION_DRONE_LENGTH : 50);
+        if (auto beam = laser.as<Eff_LaserControl>())
+            beam->SetLaserLength(player && player->hunter() ? player->hunter()->FORMATION_DRONE_LENGTH : 50);
         return;
     }
     const float maximum =
@@ -84,7 +85,7 @@ void SizeLaser(GameObject& made, const cBulletLaunchBase& B, Vector3 P, int atta
                 gimmick->Damage(1, 0, false, 0, static_cast<mbPlayerActionBase::eAttackType>(attackIndex));
         }
     }
-    BulletKit::SetEffectFloat(*laser, "LaserLength", length);
+    if (auto beam = laser.as<Eff_LaserControl>()) beam->SetLaserLength(length);
     BulletKit::SetEffectBool(*laser, "Obstructed", obstructed);
 }
 

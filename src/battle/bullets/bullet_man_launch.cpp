@@ -10,6 +10,8 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
+#include "battle/effects/effect_kit.h"
+#include "battle/effects/material_color.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/hunter_eigenvalue.h"
@@ -227,6 +229,12 @@ Ref<GameObject> mbBulletMan::LaunchBullets(float& aimToPlayerAngle, bool aimToPl
     Color color = Attribute >= 0 && Attribute < colorCount
                       ? box.m_AttributeColor.m_Colors[static_cast<size_t>(Attribute)]
                       : Color(1, 1, 1, 1);
+    // A container with its own element tint shows the element itself; the element past the table
+    // (Nothing) takes its first entry, as the tint's own look-up does.
+    if (auto tint = box.gameObject().getComponentInChildren<Eff_MaterialColor>(true)) {
+        tint->_attributeID = static_cast<GM::eElement>(Attribute + 1);
+        color = EffectKit::ElementColor(tint->_attributeColors, Attribute + 1);
+    }
     const bool enemyContainer = dynamic_cast<mbBulletBundle01*>(&box) != nullptr;
     const auto etc = player ? player->etc() : nullptr;
     const bool ignoreRotation =

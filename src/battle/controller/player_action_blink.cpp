@@ -3,6 +3,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -49,6 +50,9 @@ Routine mbPlayerActionBase::RedAction() {
 Routine mbPlayerActionBase::BlackAction() {
     m_BlackActionBusy = true;
     while (m_ReviveColorActionBusy) co_await nextFrame();
+    if (auto* bullets = mbBulletMan::Instance(); bullets && bullets->m_PlayerObj)
+        if (auto look = bullets->m_PlayerObj->getComponentInChildren<Eff_PlayerMaterialAction>(true))
+            look->_bomShine = IsBombOk();
     auto* pm = m_PlayerMan.get();
     int n = pm && pm->ETC ? pm->ETC->REVIVAL_BLINK_TIME : 0;
     if (n < 1 || !pm) {

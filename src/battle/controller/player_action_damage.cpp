@@ -6,6 +6,7 @@
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_bomb_base.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -218,6 +219,8 @@ Routine mbPlayerActionBase::DeadAction() {
         map->SetSpeed();
     }
     bool allDead = pm->HPAll() == 0;
+    if (auto look = gameObject().getComponentInChildren<Eff_PlayerMaterialAction>(true))
+        look->_bomShine = false;
     std::vector<Ref<Renderer>> renderers = gameObject().getComponentsInChildren<Renderer>(true);
     for (int layer : kBranchBoltLayers) KillBullet(layerObject(bman.get(), layer));
 
@@ -296,6 +299,10 @@ Routine mbPlayerActionBase::NightwalkerDeadAction() {
     }
     auto effect = bman->GetShotOrg(static_cast<int>(id), 0);
     if (!effect) co_return;
+    if (auto look = gameObject().getComponentInChildren<Eff_PlayerMaterialAction>(true)) {
+        look->_bomShine = false;
+        look->_transparentMode = true;
+    }
     pm->NightwalkerDead(index, element);
     co_await seconds(pm->NIGHTWALKER ? pm->NIGHTWALKER->DEAD_EFFECT_START_TIME : 0.8f);
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_NIGHTWALKER_dead);

@@ -1,6 +1,30 @@
 #include "battle/effects/color_joint.h"
 
+#include "engine/base/numbers.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+
 namespace Braxo::Play {
+
+Color Eff_ColorJoint::Product() const {
+    return _matColor * _animColor * _barrierColor * _treilMoveColor * _stickyVoltColor * _meteorLine *
+           _effScriptColor;
+}
+
+void Eff_ColorJoint::onStart() {
+    if (auto* r = _renderer.get()) mat = r->material();
+}
+
+void Eff_ColorJoint::onLateUpdate() {
+    auto* m = mat.get();
+    if (!m) return;
+    mc = Product();
+    // The first frame always writes, so that the material starts from the sources' product.
+    if (m_Written && mc == mcOld) return;
+    m_Written = true;
+    mcOld = mc;
+    m->setColor("_Color", {clamp01(mc.r), clamp01(mc.g), clamp01(mc.b), clamp01(mc.a)});
+}
 
 void Eff_ColorJoint::describe(Type<Eff_ColorJoint>& type) {
     type.field("_matColor", &Eff_ColorJoint::_matColor);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/hud/hud_util.h"
 #include "battle/party/player_man.h"
 #include "engine/base/numbers.h"
@@ -19,6 +20,14 @@ constexpr float kShortestFill = 0.01f;              // of the fill time
 float reduced(float speed, float accessory) {
     if (accessory <= 0) return speed;
     return speed / std::max(1 - kAccessoryReductionScale * speed * accessory, kShortestFill);
+}
+
+// The bomb-ready shine of the unit on the field.
+void setBombShine(bool on) {
+    auto* bullets = mbBulletMan::Instance();
+    if (!bullets || !bullets->m_PlayerObj) return;
+    if (auto look = bullets->m_PlayerObj->getComponentInChildren<Eff_PlayerMaterialAction>(true))
+        look->_bomShine = on;
 }
 
 }  // namespace
@@ -41,6 +50,7 @@ void mbUIBombIcon::FullChargeEffect() {
     if (!anim) return;
     if (auto player = mbPlayerMan::Instance()) player->BombFullCharge();
     anim->setTrigger("FullTank");
+    setBombShine(true);
 }
 
 void mbUIBombIcon::FullCharge() {
@@ -69,6 +79,7 @@ float mbUIBombIcon::GetCooldownTime(float& remain, float& base) const {
 void mbUIBombIcon::onStart() {
     if (Ref<Animator> anim = hud::animatorOf(object())) {
         anim->setTrigger(m_Rate < 1 ? "Change" : "FullChange");
+        setBombShine(m_Rate >= 1);
     }
     m_LastRate = m_Rate;
     SetValue();
@@ -77,7 +88,10 @@ void mbUIBombIcon::onStart() {
 
 void mbUIBombIcon::onUpdate() {
     if (m_Rate != m_LastRate && m_LastRate == 1 && m_Rate < 1) {
-        hud::trigger(hud::animatorOf(object()), "BombUse");
+        if (Ref<Animator> anim = hud::animatorOf(object())) {
+            anim->setTrigger("BombUse");
+            setBombShine(false);
+        }
     }
     auto player = mbPlayerMan::Instance();
     if (m_Rate < 1 && player && player->HP() > 0) {

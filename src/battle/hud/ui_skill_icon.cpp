@@ -1,4 +1,7 @@
 #include "battle/hud/ui_skill_icon.h"
+#include "battle/effects/follow.h"
+#include "battle/effects/material_color.h"
+#include "battle/effects/skill_effects.h"
 
 #include <algorithm>
 
@@ -70,6 +73,7 @@ void mbUISkillIcon::SetValue() {
     }
     if (m_Bar)
         if (auto image = m_Bar->getComponent<Picture>()) image->setFillAmount(v);
+    if (auto* delay = m_SkillDelayTime.get()) delay->_directVU = v * delay->_UVMmax;
     if (m_SkillGaugeObj)
         if (auto mesh = m_SkillGaugeObj->getComponentInChildren<MeshRenderer>(true)) {
             const bool shown = v < 1;
@@ -131,6 +135,13 @@ void mbUISkillIcon::onStart() {
         const size_t effect = static_cast<size_t>(eCollisionLayer::EFFECT);
         if (m_SkillGaugeObj && effect < bullets->m_LayersObj.size() && bullets->m_LayersObj[effect])
             m_SkillGaugeObj->transform().setParent(&bullets->m_LayersObj[effect]->transform(), true);
+        if (m_SkillGaugeObj) {
+            if (auto tint = m_SkillGaugeObj->getComponentInChildren<Eff_MaterialColor>(true))
+                tint->_attributeID = player->GetElement(player->PlayIndex());
+            if (auto follow = m_SkillGaugeObj->getComponentInChildren<mbFollow>(true))
+                follow->m_TargetObj = collider;
+            m_SkillDelayTime = m_SkillGaugeObj->getComponentInChildren<Eff_SkillDelayTime>(true);
+        }
         SetSkillCount();
     }
     onUpdate();

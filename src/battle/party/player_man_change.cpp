@@ -4,6 +4,8 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_input.h"
+#include "battle/effects/material_color.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -104,8 +106,11 @@ void mbPlayerMan::ChangePlayerSub(bool first) {
     }
 
     // The hit-mark and the areas are placed on the unit; their following is the effect layer's.
-    if (auto mark = underLayer(m_ColliderMarkOrg, eCollisionLayer::PLAYER_AREA))
+    if (auto mark = underLayer(m_ColliderMarkOrg, eCollisionLayer::PLAYER_AREA)) {
         mark->transform().setPosition(unit->transform().position());
+        for (auto& tint : mark->getComponentsInChildren<Eff_MaterialColor>(true))
+            if (tint) tint->_attributeID = GetElement(m_PlayIndex);
+    }
     if (GetPassiveSkillRate(GM::ePassiveSkill::BarrageGuard, -1) != 0) {
         auto guard = underLayer(m_BarrageGuardOrg, eCollisionLayer::BARRAGE_GUARD);
         setSphereRadius(guard, KNIGHT->BARRAGE_GUARD_RADIUS);
@@ -137,6 +142,10 @@ void mbPlayerMan::ChangePlayerSub(bool first) {
     }
     SetParam(m_PlayIndex, false);
     CheckPassiveSkill(false);
+    // A unit that comes on with its bomb ready shines from its first frame.
+    auto* hud = mbUIMan::Instance();
+    if (bombUsable() && hud && hud->BombChargeRate() == 1)
+        if (auto look = unit->getComponentInChildren<Eff_PlayerMaterialAction>(true)) look->_bomShine = true;
 }
 
 void mbPlayerMan::applyStageConditions() {

@@ -2,6 +2,7 @@
 // off, and voluntary unit changes wait until it is out.
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/player_input.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/gimmicks/gimmick_action_009.h"
 #include "battle/gimmicks/gimmick_action_025.h"
 #include "battle/party/calc.h"
@@ -138,6 +139,11 @@ Routine mbPlayerMan::WarppointAction(Ref<GameObject> target1, Ref<GameObject> ta
     auto entry = warpEffect(target1);
     auto exit = warpEffect(target2);
     PartyScene::ColliderState colliders;
+    auto look = unit->getComponentInChildren<Eff_PlayerMaterialAction>(true);
+    if (look) {
+        look->_bomShine = false;
+        look->_transparentMode = true;
+    }
     colliders.disable(unit);
     if (entry) entry->setTrigger("Start");
     startRoutine(WarppointUnitAction(GIMMICK->WARP_POINT_IN_ALPHA_CURVE, GIMMICK->WARP_POINT_IN_POW_CURVE,
@@ -157,6 +163,11 @@ Routine mbPlayerMan::WarppointAction(Ref<GameObject> target1, Ref<GameObject> ta
     SetPlayerPos();
     if (target2) mbPlayerInput::BeginStage(target2->transform().position());
     colliders.restore();
+    // The shine comes back whatever the bomb's charge.
+    if (look) {
+        look->_bomShine = true;
+        look->_transparentMode = false;
+    }
     co_await nextFrame();
     WormholeBusy = false;
 }

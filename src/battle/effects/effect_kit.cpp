@@ -1,0 +1,171 @@
+#include "battle/effects/effect_kit.h"
+
+#include <cmath>
+
+#include "battle/effects/color_joint.h"
+#include "battle/hud/ui_man.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play::EffectKit {
+
+float FrameTime() {
+    return Engine::current().time().deltaTime();
+}
+
+float UnscaledFrameTime() {
+    return Engine::current().time().unscaledDeltaTime();
+}
+
+bool TimeStopped() {
+    auto* hud = mbUIMan::Instance();
+    return hud && hud->m_TimeStop;
+}
+
+float StopAwareFrameTime() {
+    return TimeStopped() ? 0.0f : FrameTime();
+}
+
+std::vector<Color> DefaultElementColors() {
+    return {
+        {0.5f, 0.5f, 0.5f, 1}, {1, 0, 0, 1},       {0, 0, 1, 1},
+        {0, 1, 0, 1},          {1, 1, 0.7019f, 1}, {0.3019f, 0, 0.3019f, 1},
+    };
+}
+
+Color ElementColor(const std::vector<Color>& colors, int index) {
+    if (colors.empty()) return Color::white();
+    if (index < 0 || index >= static_cast<int>(colors.size())) index = 0;
+    return colors[static_cast<size_t>(index)];
+}
+
+void ParticleScaleKit::Capture(const std::vector<Ref<ParticleSystem>>& systems) {
+    m_Systems.clear();
+    m_Systems.reserve(systems.size());
+    for (const auto& ps : systems) {
+        Entry e;
+        e.system = ps;
+        if (auto* p = ps.get()) {
+            e.size = p->main().startSize;
+            e.speed = p->main().startSpeed;
+        }
+        m_Systems.push_back(e);
+    }
+}
+
+void ParticleScaleKit::Apply(float sizeFactor, float speedFactor) const {
+    for (const auto& e : m_Systems) {
+        auto* p = e.system.get();
+        if (!p) continue;
+        p->main().startSize = e.size.scaled(sizeFactor);
+        p->main().startSpeed = e.speed.scaled(speedFactor);
+    }
+}
+
+float ParticleScaleKit::StartSize(size_t i) const {
+    return i < m_Systems.size() && m_Systems[i].system ? m_Systems[i].size.constant() : 0.0f;
+}
+
+float ParticleScaleKit::StartSpeed(size_t i) const {
+    return i < m_Systems.size() && m_Systems[i].system ? m_Systems[i].speed.constant() : 0.0f;
+}
+
+std::vector<Ref<ParticleSystem>> SystemsUnder(const GameObject& object) {
+    return object.getComponentsInChildren<ParticleSystem>(true);
+}
+
+int BurstCount(const ParticleSystem& system) {
+    const auto& bursts = system.emission().bursts;
+    if (bursts.empty()) return -1;
+    const auto& b = bursts.front();
+    return Engine::current().random().range(static_cast<int32_t>(b.maxCount),
+                                            static_cast<int32_t>(b.minCount));
+}
+
+void EmitBurst(ParticleSystem& system) {
+    int n = BurstCount(system);
+    if (n > 0) system.emit(n);
+}
+
+void SetRendererColor(Renderer& renderer, std::string_view property, Color value) {
+    for (auto& m : renderer.materials())
+        if (auto* mat = m.get(); mat && mat->hasProperty(property)) mat->setColor(property, value);
+}
+
+float MarkerLevel(float level, bool active, float dt, float fadeTime) {
+    if (active) return level > 0 ? level - dt / fadeTime : 0.0f;
+    return level < 1 ? level + dt / fadeTime : 1.0f;
+}
+
+void MarkerColor(const std::vector<Ref<Eff_ColorJoint>>& joints, float level, float depth) {
+    const Color c{1, 1, 1, 1 - level * depth};
+    for (const auto& j : joints)
+        if (auto* joint = j.get()) joint->_meteorLine = c;
+}
+
+namespace {
+
+const TypeInfo* typeByShortName(std::string_view name) {
+    static std::vector<std::pair<std::string, const TypeInfo*>> cache;
+    for (const auto& [n, t] : cache)
+        if (n == name) return t;
+    const TypeInfo* found = nullptr;
+    for (const TypeInfo* type : TypeInfo::all())
+        if (type->isObject() && type->shortName() == name) {
+            found = type;
+            break;
+        }
+    // Only hits are kept: a class registered later is still found.
+    if (found) cache.emplace_back(std::string(name), found);
+    return found;
+}
+
+template <class T>
+T* fieldOf(const Component& c, std::string_view field, FieldKind kind) {
+    T* found = nullptr;
+    auto* self = dynamic_cast<void*>(const_cast<Component*>(&c));
+    forEachField(c.type(), self, [&](const FieldInfo& info, void* at) {
+        if (!found && info.name == field && info.type->kind == kind) found = static_cast<T*>(at);
+    });
+    return found;
+}
+
+}  // namespace
+
+Ref<Component> ComponentByName(const GameObject& object, std::string_view shortName, bool inChildren) {
+    const TypeInfo* type = typeByShortName(shortName);
+    if (!type) return {};
+    return inChildren ? object.getComponentInChildren(*type, true) : object.getComponent(*type);
+}
+
+std::vector<Ref<Component>> ComponentsByName(const GameObject& object, std::string_view shortName) {
+    const TypeInfo* type = typeByShortName(shortName);
+    if (!type) return {};
+    return object.getComponentsInChildren(*type, true);
+}
+
+Ref<Component> AddByName(GameObject& object, std::string_view shortName) {
+    const TypeInfo* type = typeByShortName(shortName);
+    return type ? object.addComponent(*type) : Ref<Component>();
+}
+
+void SetBool(Component& c, std::string_view field, bool value) {
+    if (bool* at = fieldOf<bool>(c, field, FieldKind::Bool)) *at = value;
+}
+
+bool GetBool(const Component& c, std::string_view field) {
+    const bool* at = fieldOf<bool>(c, field, FieldKind::Bool);
+    return at && *at;
+}
+
+void SetFloat(Component& c, std::string_view field, float value) {
+    if (float* at = fieldOf<float>(c, field, FieldKind::Float)) *at = value;
+}
+
+float Frac(float x) {
+    return x - std::trunc(x);
+}
+
+}  // namespace Braxo::Play::EffectKit

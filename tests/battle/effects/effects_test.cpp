@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/effects/bomb_effects.h"
+#include "battle/effects/color_joint.h"
+#include "battle/effects/effect_kit.h"
+#include "battle/effects/gimmick_effects.h"
+#include "battle/effects/laser_control.h"
+#include "battle/effects/material_color.h"
+#include "battle/effects/skill_bullet_effects.h"
+#include "battle/effects/tex_atlas_offset.h"
+#include "battle/effects/two_pos_trail.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::Play {
+namespace {
+
+using GM::eElement;
+
+class Effects : public ::testing::Test {
+  protected:
+    Engine engine;
+};
+
+bool finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+TEST_F(Effects, ElementColoursAndMaterialSlots) {
+    const auto table = EffectKit::DefaultElementColors();
+    ASSERT_EQ(table.size(), 6u);
+    // Nothing (6) and anything outside the table show entry 0; None shows grey.
+    EXPECT_EQ(EffectKit::ElementColor(table, 6), table[0]);
+    EXPECT_EQ(EffectKit::ElementColor(table, -1), table[0]);
+    EXPECT_EQ(EffectKit::ElementColor(table, 5), Color(0.3019f, 0, 0.3019f, 1));
+    EXPECT_EQ(EffectKit::ElementColor({}, 3), Color::white());
+
+    auto none = std::shared_ptr<Material>(Material::create());
+    auto dark = std::shared_ptr<Material>(Material::create());
+    SeriaParticlObj p;
+    p._none_attributeMaterial = none;
+    p._dark_attributeMaterial = dark;
+    EXPECT_EQ(p.ForElement(0).get(), none.get());
+    EXPECT_EQ(p.ForElement(6).get(), none.get());  // Nothing uses the none slot
+    EXPECT_EQ(p.ForElement(5).get(), dark.get());
+    EXPECT_FALSE(p.ForElement(2));
+    EXPECT_FALSE(p.ForElement(-1));
+    EXPECT_FALSE(p.ForElement(7));
+}
+
+// A tinted effect: one particle object under an optional parent.
+struct Tinted {
+    Ref<GameObject> root, effect, particles;
+    Ref<Eff_MaterialColor> tint;
+    Ref<ParticleSystem> system;
+
+    explicit Tinted(eElement element, float parentScale = -1) {
+        if (parentScale > 0) {
+            root = GameObject::create("Parent");
+            root->transform().setLocalScale(Vector3::one() * parentScale);
+        }
+        auto tmpl = GameObject::createTemplate("Effect");
+        auto child = GameObject::create("Particles", &tmpl->transform());
+        auto ps = child->addComponent<ParticleSystem>();
+        ps->main().startColor = {1, 1, 1, 0.5f};
+        ps->main().startSize = ParticleRange(2);
+        ps->main().startSpeed = ParticleRange(4);
+        auto t = tmpl->addComponent<Eff_MaterialColor>();
+        SeriaParticlObj entry;
+        entry._effMeshObj = child;
+        t->_effParticleStartColorObj = {entry};
+        t->_attributeID = element;
+        effect = instantiate(*tmpl, root ? &root->transform() : nullptr);
+        tint = effect->getComponent<Eff_MaterialColor>();
+        system = effect->getComponentInChildren<ParticleSystem>();
+        keep = tmpl;
+    }
+    std::shared_ptr<GameObject> keep;
+};
+
+TEST_F(Effects, TintFollowsTheElementAndTheParentScale) {
+    {
+        Tinted e(eElement::Nothing);  // no parent: counts as scale 1
+        engine.step();
+        EXPECT_EQ(e.tint->_attributeColor, Color(0.5f, 0.5f, 0.5f, 1));
+        EXPECT_EQ(e.system->main().startColor, Color(0.5f, 0.5f, 0.5f, 0.5f));
+        EXPECT_FLOAT_EQ(e.system->main().startSize.constant(), 2);
+        EXPECT_FLOAT_EQ(e.system->main().startSpeed.constant(), 4);
+    }
+    {
+        Tinted e(eElement::Flame, 0.1f);  // a small parent counts as 0.25
+        engine.step();
+        EXPECT_EQ(e.system->main().startColor, Color(1, 0, 0, 0.5f));
+        EXPECT_FLOAT_EQ(e.system->main().startSize.constant(), 0.5f);
+        EXPECT_FLOAT_EQ(e.system->main().startSpeed.constant(), 1);
+    }
+}
+
+TEST_F(Effects, EmitWithInfoSkipsZeroSizesAndShortLists) {
+    Tinted e(eElement::Aqua);
+    engine.step();
+    const size_t before = e.system->particleCount();
+    e.tint->Emit(std::vector<float>{1, 0, 5});  // size 0: nothing
+    EXPECT_EQ(e.system->particleCount(), before);
+    e.tint->Emit(std::vector<float>{1, 2});  // too short for the object: nothing, no fault
+    EXPECT_EQ(e.system->particleCount(), before);
+    e.tint->Emit(std::vector<float>{1, 3, 4.9f});
+    EXPECT_EQ(e.system->particleCount(), before + 4);
+    EXPECT_FLOAT_EQ(e.system->main().startSize.constant(), 3);
+}
+
+TEST_F(Effects, ColourJointWritesTheClampedProductOnlyOnChange) {
+    auto o = GameObject::create("Joint");
+    auto r = o->addComponent<MeshRenderer>();
+    r->setSharedMaterial(std::shared_ptr<Material>(Material::create()));
+    auto j = o->addComponent<Eff_ColorJoint>();
+    j->_renderer = r;
+    j->_matColor = {2, 0.5f, 1, 1};
+    j->_effScriptColor = {1, 1, 1, 0.5f};
+    engine.step();
+    auto mat = r->material();
+    EXPECT_EQ(mat->color("_Color"), Color(1, 0.5f, 1, 0.5f));
+    mat->setColor("_Color", Color::black());
+    engine.step();  // nothing changed: nothing written
+    EXPECT_EQ(mat->color("_Color"), Color::black());
+    j->_animColor = {1, 1, 1, 0};
+    engine.step();
+    EXPECT_EQ(mat->color("_Color").a, 0);
+}
+
+TEST_F(Effects, AtlasCellsAndMirroring) {
+    auto x = Eff_TexAtlasOffset::TexOffX(4, 5, false, 0, 0, 1, false);
+    auto y = Eff_TexAtlasOffset::TexOffY(4, 4, 5, false, 0, 0, 1);
+    EXPECT_NEAR(x.scale, 0.25f, 1e-6);
+    EXPECT_NEAR(y.scale, 0.244f, 1e-6);
+    EXPECT_NEAR(x.offset, 0.253f, 1e-6);
+    EXPECT_NEAR(y.offset, 0.503f, 1e-6);
+    auto m = Eff_TexAtlasOffset::TexOffX(4, 5, true, 0, 0, 1, false);
+    EXPECT_NEAR(m.scale, -0.25f, 1e-6);
+    EXPECT_NEAR(m.offset, 0.503f, 1e-6);  // one cell to the right
+    // A negative scroll wraps below zero back into the atlas.
+    auto s = Eff_TexAtlasOffset::TexOffY(4, 4, 0, false, -1, 0.5f, 1);
+    EXPECT_GE(s.offset, 0);
+}
+
+TEST_F(Effects, TrailHistoryIsSizedForANormalFrameInAPause) {
+    EXPECT_EQ(Eff_TwoPosTrail::MaxFrameFor(1, 1.0f / 60.0f), 77);
+    EXPECT_EQ(Eff_TwoPosTrail::MaxFrameFor(1, 1), 2);
+    EXPECT_EQ(Eff_TwoPosTrail::MaxFrameFor(1, 0), 77);  // a pause or cut-in
+}
+
+TEST_F(Effects, TrailBuildsItsMeshAndSkipsWhileUnbuilt) {
+    auto blade = GameObject::create("Blade");
+    auto a = GameObject::create("Base", &blade->transform());
+    auto b = GameObject::create("Tip", &blade->transform());
+    b->transform().setLocalPosition({0, 0, 2});
+    engine.time().setTimeScale(0);
+    engine.step();
+    auto trail = blade->addComponent<Eff_TwoPosTrail>();
+    trail->_pointStart = a;
+    trail->_pointEnd = b;
+    trail->onCreate();  // the fields are written after the add: size again as the template would
+    EXPECT_EQ(trail->MaxFrame, 77);
+    // No element source and _trailStrat set: never built, and the after-animation steps wait.
+    engine.run(3);
+    EXPECT_FALSE(trail->mInited);
+    EXPECT_FALSE(GameObject::find("Trail(material:)"));
+
+    engine.time().setTimeScale(1);
+    trail->_trailStrat = false;  // builds itself in the per-frame step
+    engine.run(5);
+    ASSERT_TRUE(trail->mInited);
+    auto* pool = trail->mVertexPool.get();
+    EXPECT_EQ(pool->VertexTotal, 220);
+    EXPECT_EQ(pool->IndexTotal, 762);
+    EXPECT_EQ(trail->mSpline.ControlPoints().size(), 77u);
+    for (int i = 0; i < 183; ++i) EXPECT_TRUE(finite(pool->Vertices[static_cast<size_t>(i)])) << i;
+    EXPECT_NEAR(trail->mTrailWidth, 2, 1e-5);
+}
+
+TEST_F(Effects, SplineWithZeroLengthsSamplesSegmentZero) {
+    Spline s;
+    for (int i = 0; i < 4; ++i) s.AddControlPoint({1, 0, 0}, {0, 1, 0});
+    s.RefreshSpline();
+    float f = -1;
+    EXPECT_EQ(s.LenToSegment(0.7f, f), s[0]);
+    EXPECT_EQ(f, 0);
+    EXPECT_TRUE(finite(s.InterpolateByLen(0.5f)));
+}
+
+// A laser with a body, a tip and a capsule.
+struct Beam {
+    Ref<GameObject> root, body, tip, see;
+    Ref<Eff_LaserControl> laser;
+    Ref<CapsuleCollider> capsule;
+
+    Beam(float length, float growSeconds, float fadeAt) {
+        root = GameObject::create("Laser");
+        body = GameObject::create("Line", &root->transform());
+        tip = GameObject::create("Top", &root->transform());
+        see = GameObject::create("See", &root->transform());
+        capsule = root->addComponent<CapsuleCollider>();
+        laser = root->addComponent<Eff_LaserControl>();
+        laser->_laserLine = body;
+        laser->_laserTop = tip;
+        laser->_colSeeObj = see;
+        laser->_collider = capsule;
+        laser->_height = 55;
+        laser->_radius = 1;
+        laser->_timingA = 0.1f;
+        laser->_timingASpeed = growSeconds;
+        laser->_fadeOutTiming = fadeAt;
+        laser->_fadeOut = 0.2f;
+        laser->SetLaserLength(length);
+    }
+};
+
+TEST_F(Effects, LaserGrowsHurtsAndFades) {
+    Beam b(55, 0.5f, 1.5f);
+    EXPECT_FALSE(b.capsule->enabled() && b.laser->_st);
+    engine.run(12);  // past the warning
+    EXPECT_TRUE(b.laser->_st);
+    EXPECT_TRUE(b.capsule->enabled());
+    EXPECT_LT(b.laser->_laserLineTime, 1);
+    engine.run(40);  // grown: steady at full length, sign gone
+    EXPECT_FLOAT_EQ(b.body->transform().localScale().z, 1);
+    EXPECT_FALSE(b.laser->_signActive());
+    engine.run(60);  // past the fade-out start
+    EXPECT_FALSE(b.capsule->enabled());
+    engine.run(30);
+    EXPECT_TRUE(b.laser->_effectend);
+}
+
+TEST_F(Effects, InstantBeamsLongerThanOneMeshStillEnd) {
+    for (float length : {30.0f, 110.0f}) {
+        Beam b(length, 0.001f, 0.5f);
+        engine.run(60);
+        EXPECT_TRUE(b.laser->_effectend) << length;
+        EXPECT_FALSE(b.capsule->enabled()) << length;
+    }
+}
+
+TEST_F(Effects, AStopDuringGrowthEndsTheBeamOnceGrown) {
+    Beam b(55, 0.5f, 5);
+    engine.run(12);
+    b.laser->_laserStop = true;
+    engine.run(20);  // still growing: the stop waits
+    EXPECT_TRUE(b.capsule->enabled());
+    engine.run(8);  // grown, then the fade starts from a width factor of 0: the body is gone at once
+    EXPECT_FALSE(b.capsule->enabled());
+    EXPECT_FLOAT_EQ(b.body->transform().localScale().z, 0);
+    EXPECT_FALSE(b.laser->_effectend);  // the fade level still runs down
+    engine.run(20);
+    EXPECT_TRUE(b.laser->_effectend);
+}
+
+TEST_F(Effects, WarningAreaShapes) {
+    EXPECT_EQ(Eff_AttackMarkArea::FanSegments(10, 1, 45 * 0.017453292f), 10);
+    std::vector<Vector3> v;
+    std::vector<int32_t> idx;
+    Eff_AttackMarkArea::BuildFan(1, 45 * 0.017453292f, 10, v, idx);
+    EXPECT_EQ(v.size(), 12u);
+    EXPECT_EQ(idx.size(), 30u);
+    const int m = Eff_AttackMarkArea::FanSegments(10, 1, 2 * 45 * 0.017453292f);
+    EXPECT_EQ(m, 20);
+    Eff_AttackMarkArea::BuildOutline(1, 2 * 45 * 0.017453292f, 0.1f, m, v, idx);
+    EXPECT_EQ(v.size(), 44u);
+    EXPECT_EQ(idx.size(), 3u * 42u);
+    // One segment (the first moments of the growth): every vertex is a number.
+    Eff_AttackMarkArea::BuildOutline(0.3f, 0.2f, 0.1f, 1, v, idx);
+    for (auto p : v) EXPECT_TRUE(finite(p));
+    for (int i : idx) EXPECT_LT(static_cast<size_t>(i), v.size());
+}
+
+TEST_F(Effects, WarningAreaGrowsFromNothingWithoutNaN) {
+    auto o = GameObject::create("Area");
+    auto fan = GameObject::create("Fan", &o->transform());
+    auto holder = fan->addComponent<MeshHolder>();
+    auto area = o->addComponent<Eff_AttackMarkArea>();
+    area->_meshObj = holder;
+    area->_attackSine = true;
+    engine.run(3);
+    auto mesh = holder->sharedMesh();
+    ASSERT_TRUE(mesh);
+    for (auto p : mesh->vertices()) EXPECT_TRUE(finite(p));
+    area->_shotActive = true;
+    engine.step();
+    EXPECT_EQ(area->_time, 0);
+    EXPECT_EQ(area->_color.a, 0);
+}
+
+TEST_F(Effects, MeteorMeshesGrowEvenAtTheTemplateSize) {
+    auto tmpl = GameObject::createTemplate("Meteor");
+    auto mesh = GameObject::create("Mesh", &tmpl->transform());
+    mesh->transform().setLocalScale({2, 2, 2});
+    auto line = tmpl->addComponent<Eff_MeteorLine>();
+    line->_meshObj = {mesh};
+    line->_effScale = 3;
+    auto made = instantiate(*tmpl);
+    auto live = made->getComponent<Eff_MeteorLine>();
+    live->_effScale = 3;  // the driver writes what the template already holds
+    engine.step();
+    EXPECT_EQ(made->transform().child(0).localScale(), Vector3(6, 6, 6));
+}
+
+TEST_F(Effects, MarkerFadesBetweenFullAndHalf) {
+    float level = 0;
+    level = EffectKit::MarkerLevel(level, false, 0.25f, 0.5f);
+    EXPECT_FLOAT_EQ(level, 0.5f);
+    level = EffectKit::MarkerLevel(level, false, 0.5f, 0.5f);
+    level = EffectKit::MarkerLevel(level, false, 0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(level, 1);
+    EXPECT_FLOAT_EQ(EffectKit::MarkerLevel(0, true, 0.1f, 0.5f), 0);
+}
+
+TEST_F(Effects, FlashBandLayout) {
+    struct Case {
+        float w;
+        float center, capX, capScale;
+    };
+    const Case cases[] = {{6, 0, 0, 1}, {3, 0, 0, 0.5f}, {25, 19, 9.5f, 1}, {-1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        auto o = GameObject::create("Flash");
+        auto center = GameObject::create("C", &o->transform());
+        auto left = GameObject::create("L", &o->transform());
+        auto right = GameObject::create("R", &o->transform());
+        auto band = o->addComponent<Eff_BombFlash>();
+        band->_center = center;
+        band->_left = left;
+        band->_right = right;
+        band->_widght = c.w;
+        engine.step();
+        EXPECT_FLOAT_EQ(center->transform().localScale().x, c.center) << c.w;
+        EXPECT_FLOAT_EQ(right->transform().localPosition().x, c.capX) << c.w;
+        EXPECT_FLOAT_EQ(left->transform().localPosition().x, -c.capX) << c.w;
+        EXPECT_FLOAT_EQ(right->transform().localScale().x, c.capScale) << c.w;
+        destroyImmediate(o);
+    }
+}
+
+}  // namespace
+}  // namespace Braxo::Play
