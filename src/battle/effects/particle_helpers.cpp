@@ -138,9 +138,11 @@ void Eff_PlayerMaterialAction::onStart() {
         auto start = r->material();
         _originalMaterial[i] = start;
         if (start) m_Owned.push_back(start.lock());  // kept while other materials are shown
-        if (_changeBaseMaterial) {
-            auto shine = Material::copy(*_changeBaseMaterial);
-            if (start) shine->copyPropertiesFrom(*start);
+        // Without an authored base the shine is made from the renderer's own material.
+        const Material* base = _changeBaseMaterial ? _changeBaseMaterial.get() : start.get();
+        if (base) {
+            auto shine = Material::copy(*base);
+            if (start && _changeBaseMaterial) shine->copyPropertiesFrom(*start);
             shine->setColor("_OutlineColor", _putlineColor);
             shine->setFloat("_Outline", 0);
             shine->setFloat("_GlowPow", _glowPow);

@@ -8,6 +8,7 @@
 #include "battle/effects/gimmick_effects.h"
 #include "battle/effects/laser_control.h"
 #include "battle/effects/material_color.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/tex_atlas_offset.h"
 #include "battle/effects/two_pos_trail.h"
@@ -343,6 +344,28 @@ TEST_F(Effects, FlashBandLayout) {
         EXPECT_FLOAT_EQ(right->transform().localScale().x, c.capScale) << c.w;
         destroyImmediate(o);
     }
+}
+
+TEST_F(Effects, BombShineSwapsPulsesAndRestores) {
+    EXPECT_FLOAT_EQ(Eff_PlayerMaterialAction::Pulse(0), 0);
+    EXPECT_FLOAT_EQ(Eff_PlayerMaterialAction::Pulse(0.5f), 1);
+    EXPECT_FLOAT_EQ(Eff_PlayerMaterialAction::Pulse(1), 0);
+    auto unit = GameObject::create("Unit");
+    auto body = GameObject::create("Body", &unit->transform());
+    auto r = body->addComponent<MeshRenderer>();
+    r->setSharedMaterial(std::shared_ptr<Material>(Material::create("Braxo/Toon")));
+    auto look = unit->addComponent<Eff_PlayerMaterialAction>();
+    engine.step();
+    auto start = r->sharedMaterial();
+    look->_bomShine = true;
+    engine.run(30);  // half a pulse
+    auto shine = r->sharedMaterial();
+    ASSERT_TRUE(shine);
+    EXPECT_NE(shine.get(), start.get());
+    EXPECT_NEAR(shine->getFloat("_Outline"), look->_outlineWidth, 0.001f);
+    look->_bomShine = false;
+    engine.step();
+    EXPECT_EQ(r->sharedMaterial().get(), start.get());
 }
 
 }  // namespace
