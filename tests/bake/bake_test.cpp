@@ -222,6 +222,25 @@ object:
     EXPECT_THROW(bake(), Bake::SourceError);
 }
 
+TEST_F(Fixture, AFamilyCellWithAFlowListOrMapGivesThatValue) {
+    write("stage/enemies.tsv", "id\thp\tspeed\n1\t[3, 4.5]\t{min: 1, max: 2}\n");
+    bake();
+    Bundle stage = open(served("stage"));
+    EXPECT_NE(
+        entryText(stage, "assets/stage/enemy0001.prefab").find(R"("hp":[3,4.5],"speed":{"min":1,"max":2})"),
+        std::string::npos)
+        << entryText(stage, "assets/stage/enemy0001.prefab");
+
+    write("stage/enemies.tsv", "id\thp\tspeed\n1\t100\t\n2\t[3, 4\t\n");
+    try {
+        bake();
+        ADD_FAILURE() << "an unclosed list went through";
+    } catch (const Bake::SourceError& e) {
+        EXPECT_EQ(e.file(), "stage/enemies.tsv");
+        EXPECT_EQ(e.line(), 3);
+    }
+}
+
 TEST_F(Fixture, RebakesOnlyWhatChanged) {
     bake();
     auto uiBefore = fs::last_write_time(served("ui"));

@@ -20,6 +20,7 @@
 #include "bake/sounds.h"
 #include "bake/stage_rules.h"
 #include "bake/table.h"
+#include "bake/yaml_source.h"
 
 namespace Braxo::Bake {
 
@@ -335,6 +336,21 @@ void Planner::planDocument(const std::string& file) {
     add(bundle, where, documentItem(resolved, bundle, path, where));
 }
 
+namespace {
+
+// A family's cell: a flow list or map (`[1, 2]`, `{m_Pos: [0, 0, 1]}`) for a parameter that takes
+// one, else a scalar.
+Node cellNode(const std::string& cell, const Where& where) {
+    if (cell.front() != '[' && cell.front() != '{') return Node::scalar(cell, where);
+    try {
+        return loadYaml(cell, where.file);
+    } catch (const SourceError&) {
+        throw SourceError(where.file, where.line, "not a flow list or map: " + cell);
+    }
+}
+
+}  // namespace
+
 void Planner::planFamily(const std::string& file, const Node& doc) {
     auto field = [&](const char* key, bool required) -> std::string {
         const Node* value = doc.find(key);
@@ -390,7 +406,7 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
             const std::string& column = rows.header[c];
             const std::string& cell = cells[column];
             // Tables are shared data: columns the template does not take are left alone.
-            if (parameters.contains(column) && !cell.empty()) args.set(column, Node::scalar(cell, where));
+            if (parameters.contains(column) && !cell.empty()) args.set(column, cellNode(cell, where));
         }
         std::string member = formatName(namePattern, cells, {file, doc.find("name")->where().line});
         std::string bundle = formatName(bundlePattern, cells, {file, doc.where().line});
