@@ -111,4 +111,8 @@ class mbBulletBase : public Component {
     Routine WaitSlowFieldSpeed();
 };
 
+BRAXO_ENUM(mbBulletBase::eShotType, NONE, REFLECT, MOUNTAIN1, MOUNTAIN2, GRENADE, DEATH_CARD, KNIGHT_FORK1,
+           WIZARD_MAGIC_RING1, NIGHTWALKER_SAW1, REVOLVE_SHIELD, MAAIGIRI, NIGHTWALKER_STAB, MAD_BLOOD,
+           NIGHTWALKER_BAT)
+
 }  // namespace Braxo::Play

@@ -206,6 +206,9 @@ class mbBulletMan final : public Component {
     static eBulletType GetKind(int kind);
     // The template path of an absolute kind, "" outside the kinds.
     static std::string KindPath(int kind);
+    // Keeps the loaded template of an absolute kind with its particle, follow, rotation and layer
+    // flags; the per-kind arrays must already have their full size.
+    void TakeTemplate(int kind, const Ref<GameObject>& original);
 
     // The merge of the ten source tables and the reserve entries.
     void AddBulletLaunchBase();

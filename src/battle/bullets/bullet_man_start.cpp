@@ -88,6 +88,19 @@ void mbBulletMan::LoadTemplates() {
     m_BulletDataOrgs[8] = loadCopy("Play/Player/Etc/BombBullet");
 }
 
+void mbBulletMan::TakeTemplate(int kind, const Ref<GameObject>& original) {
+    if (!original || kind < 0 || kind >= static_cast<int>(m_BulletOrgs.size())) return;
+    const auto k = static_cast<size_t>(kind);
+    m_BulletOrgs[k] = original;
+    if (auto base = original->getComponentInChildren<mbBulletBase>(true)) {
+        m_UseShriken[k] = base->m_UseShriken;
+        m_Follow[k] = base->m_Follow;
+        m_IgnoreRotation[k] = base->m_IgnoreRotation;
+    }
+    if (auto info = original->getComponentInChildren<mbInfo>(true))
+        m_CollisionLayer[k] = info->m_CollisionLayer;
+}
+
 Routine mbBulletMan::StartAction() {
     BuildLayers();
     LoadTemplates();
@@ -107,16 +120,7 @@ Routine mbBulletMan::StartAction() {
     for (int kind = 0; kind < TOTAL_KIND; ++kind) {
         if (GetKind(kind) == eBulletType::PLAYER_SHOT && !m_UseShot[static_cast<size_t>(kind - BULLET_KIND)])
             continue;
-        auto original = Sys::cPlayAsset::Load(KindPath(kind)).as<GameObject>();
-        if (!original) continue;
-        m_BulletOrgs[static_cast<size_t>(kind)] = original;
-        if (auto base = original->getComponentInChildren<mbBulletBase>(true)) {
-            m_UseShriken[static_cast<size_t>(kind)] = base->m_UseShriken;
-            m_Follow[static_cast<size_t>(kind)] = base->m_Follow;
-            m_IgnoreRotation[static_cast<size_t>(kind)] = base->m_IgnoreRotation;
-        }
-        if (auto info = original->getComponentInChildren<mbInfo>(true))
-            m_CollisionLayer[static_cast<size_t>(kind)] = info->m_CollisionLayer;
+        TakeTemplate(kind, Sys::cPlayAsset::Load(KindPath(kind)).as<GameObject>());
     }
 
     m_c1 = cCalc::GetMainCamera(false);

@@ -3,6 +3,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collision_man.h"
 #include "battle/controller/battle_access.h"
+#include "battle/effects/follow.h"
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "core/sound/se.h"
@@ -43,8 +44,11 @@ Routine mbPlayerBomb012::LaunchAction() {
     auto layer = layerContainer(kEffectLayer);
     if (bman)
         if (auto org = bman->GetSkillOrg(b + EFFECT_ID2))
-            if (auto onUnit = instantiate(*org, bman->m_PlayerPos, Quaternion::identity()))
+            if (auto onUnit = instantiate(*org, bman->m_PlayerPos, Quaternion::identity())) {
                 if (layer) onUnit->transform().setParent(&layer->transform());
+                if (bman->m_PlayerObj) onUnit->addComponent<mbFollow>()->m_TargetObj = bman->m_PlayerObj;
+                m_UnitEffect = onUnit;
+            }
     if (bman)
         if (auto org = bman->GetSkillOrg(b + EFFECT_ID1))
             mainObj = instantiate(*org, Vector3(), Quaternion::identity());
@@ -67,6 +71,8 @@ Routine mbPlayerBomb012::LaunchAction() {
     }
     stopLoop(m_AudioSource);
     if (mainObj) destroy(mainObj, kSwarmLinger);
+    // The look on the unit goes with the swarm; otherwise every use would leave one on the unit.
+    if (m_UnitEffect) destroy(m_UnitEffect, kSwarmLinger);
     removeSelf();
 }
 

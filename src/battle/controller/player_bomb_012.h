@@ -26,6 +26,7 @@ class mbPlayerBomb012 : public mbPlayerBombBase {
     float busyTime = 0;
     Ref<AudioSource> m_AudioSource;
     Ref<GameObject> mainObj;
+    Ref<GameObject> m_UnitEffect;  // the look that rides on the unit
 
     Routine LaunchAction();
     Routine EndAction(float wait);

@@ -245,6 +245,8 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     // ---- Properties ----------------------------------------------------------------------------
 
     static Ref<mbPlayerMan> Instance();
+    // For a battle built piece by piece (tests): the manager the battle code reaches.
+    static void SetInstance(mbPlayerMan* man) { s_Instance = Ref<mbPlayerMan>(man); }
     const std::shared_ptr<cPlayerInformation>& Param() const { return m_Param; }
     int64_t HP() const { return m_HP; }
     void HP(int64_t value) { m_HP = value; }
