@@ -1,0 +1,112 @@
+// A battle pieced together from the baked content: the party manager with its tuning tables, the
+// bullet manager with every layer container under "GameSpace", the bullet templates of the
+// playasset bundle and the ten launch tables merged as a battle merges them. For the sweeps of the
+// sample game's shots and bombs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/register_types.h"
+#include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_data.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
+#include "battle/party/calc.h"
+#include "battle/party/party_fixture.h"
+#include "battle/party/player_man.h"
+#include "engine/assets/asset_store.h"
+#include "engine/base/format.h"
+#include "engine/base/md5.h"
+#include "engine/reflect/enum.h"
+
+namespace Braxo::Play {
+
+inline std::vector<std::uint8_t> servedBytes(const std::string& name) {
+    std::ifstream in(
+        std::filesystem::path(BRAXO_BINARY_DIR) / "content/server" / md5Hex(std::string_view(name)),
+        std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class BattleContentFixture : public PartyFixture {
+  protected:
+    AssetStore store;
+    Ref<LoadedBundle> effects, play;
+    Ref<GameObject> host = GameObject::create("Bullets");
+    Ref<mbBulletMan> bman;
+    std::vector<Ref<GameObject>> layers;
+    std::vector<Ref<GameObject>> tables;
+
+    void SetUp() override {
+        registerAllTypes();
+        PartyFixture::SetUp();
+        mbPlayerMan::SetInstance(man);
+        std::string error;
+        effects = store.open(servedBytes("kiteffect"), error);
+        ASSERT_TRUE(effects) << error;
+        play = store.open(servedBytes("playasset"), error);
+        ASSERT_TRUE(play) << error;
+
+        bman = host->addComponent<mbBulletMan>();
+        mbBulletMan::SetInstance(bman.get());
+        cCalc::m_wp00 = Vector3(-40, 0, -40);
+        cCalc::m_wp10 = Vector3(40, 0, -40);
+        cCalc::m_wp01 = Vector3(-40, 0, 50);
+        cCalc::m_wp11 = Vector3(40, 0, 50);
+        auto space = GameObject::create("GameSpace");
+        bman->m_LayersObj.assign(COLLISION_LAYER_NUM, Ref<GameObject>());
+        for (int layer = 0; layer < COLLISION_LAYER_NUM; ++layer) {
+            auto obj = GameObject::create(enumName(static_cast<eCollisionLayer>(layer)), &space->transform());
+            bman->m_LayersObj[static_cast<size_t>(layer)] = obj;
+            layers.push_back(obj);
+        }
+        bman->m_BulletOrgs.assign(mbBulletMan::TOTAL_KIND, Ref<GameObject>());
+        bman->m_UseShriken.assign(mbBulletMan::TOTAL_KIND, false);
+        bman->m_Follow.assign(mbBulletMan::TOTAL_KIND, false);
+        bman->m_IgnoreRotation.assign(mbBulletMan::TOTAL_KIND, false);
+        bman->m_CollisionLayer.assign(mbBulletMan::TOTAL_KIND, eCollisionLayer::NONE);
+        for (int kind = 0; kind < mbBulletMan::TOTAL_KIND; ++kind) {
+            const std::string path = "Assets/ABResources/" + mbBulletMan::KindPath(kind) + ".prefab";
+            if (play->contains(path)) bman->TakeTemplate(kind, play->load<GameObject>(path));
+        }
+
+        std::vector<const mbBulletData*> sources;
+        std::vector<std::string> names = {"MainBullet"};
+        for (int i = 0; i < 7; ++i) names.push_back(format("PlayerBullet{0:D2}", i));
+        names.push_back("ActionSkillBullet");
+        names.push_back("BombBullet");
+        for (const auto& name : names) {
+            auto original = play->load<GameObject>("Assets/ABResources/Play/Player/Etc/" + name + ".prefab");
+            ASSERT_TRUE(original) << name;
+            auto copy = instantiate(*original);
+            tables.push_back(copy);
+            sources.push_back(copy->getComponent<mbBulletData>().get());
+            ASSERT_TRUE(sources.back()) << name;
+        }
+        bman->MergeTables(sources);
+        addUnit();
+    }
+
+    void TearDown() override {
+        mbBulletMan::SetInstance(nullptr);
+        mbPlayerMan::SetInstance(nullptr);
+        PartyFixture::TearDown();
+    }
+
+    // Empties every layer but the unit's.
+    void clearField() {
+        for (auto& layer : layers)
+            if (layer->name() != "PLAYER")
+                for (Transform* child : layer->transform().children())
+                    destroy(Ref<GameObject>(&child->gameObject()));
+        engine.step();
+    }
+
+    GameObject& layer(eCollisionLayer l) { return *layers[static_cast<size_t>(l)]; }
+};
+
+}  // namespace Braxo::Play

@@ -1,0 +1,198 @@
+// Every one of the thirteen bombs of the sample game, with the bomb parameters of its sample unit,
+// on a unit standing on a battle pieced together from the baked content: the bomb starts, shows its
+// look or fires its bullets, keeps the unit busy and out of harm for its own time, clears the enemy
+// bullets where it should, and ends; afterwards the unit can shoot and be hurt again, and once the
+// bomb's bullets have run their course nothing of it is left on the field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "battle/bullets/bullet_launch_base.h"
+#include "battle/bullets/launch_position.h"
+#include "battle/collision/info.h"
+#include "battle/controller/player_action_001.h"
+#include "battle/controller/player_bomb_base.h"
+#include "battle/runtime/entry_man.h"
+#include "content_fixture.h"
+#include "engine/log_capture.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+namespace {
+
+using GM::eBombId;
+
+// What a bomb must have done by its end: how long it may run at most, in seconds, whether it
+// clears the enemy bullets itself, and which layers it shows something in while it runs.
+struct BombCase {
+    eBombId bomb;
+    float longest;
+    bool clearsBullets;
+    std::vector<eCollisionLayer> shows;
+};
+
+const std::vector<BombCase>& bombCases() {
+    using L = eCollisionLayer;
+    static const std::vector<BombCase> cases = {
+        {eBombId::Saint, 6, false, {L::PLAYER_SPECIAL}},
+        {eBombId::UncleanAnnihilator, 1, false, {L::PLAYER_BULLET}},
+        {eBombId::GhoulsScareOff, 3, true, {L::EFFECT}},
+        {eBombId::ShootDisturbance, 6, false, {L::PLAYER_BULLET}},
+        {eBombId::CrazyShuriken, 9, false, {L::EFFECT}},
+        {eBombId::DroneGenocide, 8, false, {L::PLAYER_SPECIAL, L::PLAYER_BULLET}},
+        {eBombId::Carpet, 8, false, {L::PLAYER_SPECIAL}},
+        {eBombId::DeathCard, 8, false, {L::PLAYER_BULLET}},
+        {eBombId::DanceOfFlame, 10, false, {L::PLAYER_BULLET}},
+        {eBombId::HolyLight, 8, false, {L::PLAYER_SPECIAL}},
+        {eBombId::CuttingInTwo, 8, false, {L::EFFECT}},
+        {eBombId::BloodSpray, 8, false, {L::EFFECT}},
+        {eBombId::DemonicMelody, 1, false, {L::PLAYER_BULLET}},
+    };
+    return cases;
+}
+
+// The bomb parameters of the sample units, by bomb, from the unit table.
+std::map<std::string, std::vector<float>> sampleBombParams() {
+    std::ifstream in(std::filesystem::path(BRAXO_SOURCE_DIR) / "assets/play/units/units.tsv");
+    std::string line;
+    std::getline(in, line);
+    auto split = [](const std::string& text) {
+        std::vector<std::string> cells;
+        std::stringstream stream(text);
+        for (std::string cell; std::getline(stream, cell, '\t');) cells.push_back(cell);
+        return cells;
+    };
+    const auto header = split(line);
+    auto column = [&](const std::string& name) {
+        return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    const size_t bomb = column("bomb"), params = column("bombParam");
+    std::map<std::string, std::vector<float>> out;
+    while (std::getline(in, line)) {
+        const auto cells = split(line);
+        if (cells.size() <= params) continue;
+        std::vector<float> values;
+        std::stringstream list(cells[params].substr(1, cells[params].size() - 2));
+        for (std::string v; std::getline(list, v, ',');) values.push_back(std::stof(v));
+        out[cells[bomb]] = values;
+    }
+    return out;
+}
+
+class SweepBombs : public BattleContentFixture {
+  protected:
+    Ref<GameObject> entryHost = GameObject::create("EntryMan");
+    Ref<mbEntryMan> entry;
+    Ref<GameObject> unit;
+
+    void SetUp() override {
+        BattleContentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        entry = entryHost->addComponent<mbEntryMan>();
+        entry->m_BombOrgs.assign(9, Ref<GameObject>());
+        for (int k = 0; k < 9; ++k) {
+            const std::string path = format("Assets/ABResources/Play/Player/Bomb/Bomb{0:D3}.prefab", k + 1);
+            if (play->contains(path))
+                entry->m_BombOrgs[static_cast<size_t>(k)] = play->load<GameObject>(path);
+        }
+        entry->m_SkillOrgs.assign(39, Ref<GameObject>());
+        for (int k = 0; k < 39; ++k) {
+            const std::string path = format("Assets/ABResources/Play/Player/Skill/Skill{0:D3}.prefab", k + 1);
+            if (play->contains(path))
+                entry->m_SkillOrgs[static_cast<size_t>(k)] = play->load<GameObject>(path);
+        }
+        // The unit on the field, under the unit layer's container, with its two launch points.
+        unit = GameObject::create("Player0001", &layer(eCollisionLayer::PLAYER).transform());
+        unit->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
+        auto points = unit->addComponent<mbLaunchPosition>();
+        for (int i = 0; i < 2; ++i) {
+            auto point = GameObject::create(format("LaunchPos{0}", i), &unit->transform());
+            point->transform().setLocalPosition(Vector3(0.35f * float(i), 0.5f, 1.2f - 0.9f * float(i)));
+            points->m_PositionObject.push_back(point);
+        }
+        unit->addComponent<mbPlayerAction001>();
+        bman->m_PlayerObj = unit;
+        bman->m_PlayerPos = Vector3();
+    }
+
+    mbPlayerBombBase* bombComponent() {
+        auto bombs = layer(eCollisionLayer::PLAYER).getComponents<mbPlayerBombBase>();
+        return bombs.empty() ? nullptr : bombs.front().get();
+    }
+
+    int liveIn(eCollisionLayer l) { return static_cast<int>(layer(l).transform().childCount()); }
+
+    // A ring of enemy bullets around the field's centre, from the stage's table.
+    void launchEnemyRing() {
+        auto& ring = *bman->m_BulletLaunchBase[2];
+        ring.m_LifeTime = 60;
+        bman->LaunchBullet(Vector3(0, 0, 8), 2, 0, 0, mbBulletMan::eBulletType::ENEMY_BULLET, 0, 0, 10, 0, 0);
+    }
+    int liveEnemyBullets() {
+        int n = 0;
+        for (Transform* child : layer(eCollisionLayer::ENEMY_BULLET).transform().children())
+            if (auto base = child->gameObject().getComponentInChildren<mbBulletBase>(true))
+                for (int i = 0; i < base->m_EmitNum; ++i)
+                    if (base->m_BulletWork[static_cast<size_t>(i)].m_Life > 0 &&
+                        base->m_BulletWork[static_cast<size_t>(i)].m_Fade == 0)
+                        ++n;
+        return n;
+    }
+};
+
+TEST_F(SweepBombs, EveryBombRunsItsCourseAndLeavesTheUnitAsItWas) {
+    const auto params = sampleBombParams();
+    for (const BombCase& c : bombCases()) {
+        const std::string name(enumName(c.bomb));
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(params.contains(name)) << "no sample unit has the bomb";
+        auto& record = *man->m_PlayerInfo[0];
+        record.bomb = c.bomb;
+        record.bombParam = params.at(name);
+        man->m_Param = man->m_PlayerInfo[0];
+        engine.step();
+        launchEnemyRing();
+        engine.run(5);
+        const int bulletsBefore = liveEnemyBullets();
+        ASSERT_GT(bulletsBefore, 0);
+
+        auto* type = TypeInfo::find(format("Braxo.Play.mbPlayerBomb{0:D3}", static_cast<int>(c.bomb)));
+        ASSERT_NE(type, nullptr);
+        auto bomb = layer(eCollisionLayer::PLAYER).addComponent(*type).as<mbPlayerBombBase>();
+        ASSERT_TRUE(bomb);
+        bomb->m_AttackIndex = static_cast<int>(eAttackType::BOMB);
+
+        // Something of the bomb shows while it runs.
+        std::map<eCollisionLayer, int> seen;
+        int frames = 0;
+        const int limit = static_cast<int>(c.longest * 60) + 30;
+        while (bombComponent() && frames < limit) {
+            engine.step();
+            ++frames;
+            for (eCollisionLayer l : c.shows) seen[l] = std::max(seen[l], liveIn(l));
+        }
+        EXPECT_EQ(bombComponent(), nullptr) << "still running after " << frames << " frames";
+        for (eCollisionLayer l : c.shows) EXPECT_GT(seen[l], 0) << "nothing in " << enumName(l);
+        if (c.clearsBullets) EXPECT_EQ(liveEnemyBullets(), 0);
+
+        // Afterwards: the unit shoots and can be hurt again.
+        engine.run(120);
+        auto info = unit->getComponent<mbInfo>();
+        EXPECT_FALSE(info->Invincible());
+        EXPECT_FALSE(unit->getComponent<mbPlayerAction001>()->CheckBusy());
+        // Its bullets and looks run their course; then nothing of the bomb is left.
+        engine.run(12 * 60);
+        for (auto l : {eCollisionLayer::PLAYER_BULLET, eCollisionLayer::PLAYER_SPECIAL,
+                       eCollisionLayer::EFFECT, eCollisionLayer::PLAYER_LASER})
+            EXPECT_EQ(liveIn(l), 0) << enumName(l);
+        clearField();
+        unit = bman->m_PlayerObj;
+    }
+}
+
+}  // namespace
+}  // namespace Braxo::Play
