@@ -22,6 +22,7 @@
 #include "engine/base/format.h"
 #include "engine/base/md5.h"
 #include "engine/reflect/enum.h"
+#include "offscreen.h"
 
 namespace Braxo::Play {
 
@@ -32,8 +33,12 @@ inline std::vector<std::uint8_t> servedBytes(const std::string& name) {
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class BattleContentFixture : public PartyFixture {
+class BattleContentFixture : public ::testing::Test {
   protected:
+    Shot::OffscreenWorld world;  // draws when a picture is asked for; the engine of the test
+    Engine& engine = world.engine;
+    Ref<GameObject> partyHost = GameObject::create("PlayerMan");
+    mbPlayerMan* man = nullptr;
     AssetStore store;
     Ref<LoadedBundle> effects, play;
     Ref<GameObject> host = GameObject::create("Bullets");
@@ -43,7 +48,10 @@ class BattleContentFixture : public PartyFixture {
 
     void SetUp() override {
         registerAllTypes();
-        PartyFixture::SetUp();
+        cCalc::ResetStatics();
+        Random::shared().reseed(12345);
+        man = partyHost->addComponent<mbPlayerMan>().get();
+        giveFreshTables(*man);
         mbPlayerMan::SetInstance(man);
         std::string error;
         effects = store.open(servedBytes("kiteffect"), error);
@@ -88,19 +96,19 @@ class BattleContentFixture : public PartyFixture {
             ASSERT_TRUE(sources.back()) << name;
         }
         bman->MergeTables(sources);
-        addUnit();
+        addPlainUnit(*man);
     }
 
     void TearDown() override {
         mbBulletMan::SetInstance(nullptr);
         mbPlayerMan::SetInstance(nullptr);
-        PartyFixture::TearDown();
+        cCalc::ResetStatics();
     }
 
-    // Empties every layer but the unit's.
+    // Empties every layer but the unit's and the enemies'.
     void clearField() {
         for (auto& layer : layers)
-            if (layer->name() != "PLAYER")
+            if (layer->name() != "PLAYER" && layer->name() != "ENEMY")
                 for (Transform* child : layer->transform().children())
                     destroy(Ref<GameObject>(&child->gameObject()));
         engine.step();

@@ -15,10 +15,16 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_001.h"
 #include "battle/controller/player_bomb_base.h"
+#include "battle/enemies/enemy_action_base.h"
 #include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
 #include "engine/log_capture.h"
+#include "engine/physics/collider.h"
 #include "engine/reflect/type.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/shape.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -33,24 +39,26 @@ struct BombCase {
     float longest;
     bool clearsBullets;
     std::vector<eCollisionLayer> shows;
+    float peak;       // seconds after the start at which its picture is taken
+    bool hitsOnBeat;  // deals its damage itself, on a beat, rather than through its bullets
 };
 
 const std::vector<BombCase>& bombCases() {
     using L = eCollisionLayer;
     static const std::vector<BombCase> cases = {
-        {eBombId::Saint, 6, false, {L::PLAYER_SPECIAL}},
-        {eBombId::UncleanAnnihilator, 1, false, {L::PLAYER_BULLET}},
-        {eBombId::GhoulsScareOff, 3, true, {L::EFFECT}},
-        {eBombId::ShootDisturbance, 6, false, {L::PLAYER_BULLET}},
-        {eBombId::CrazyShuriken, 9, false, {L::EFFECT}},
-        {eBombId::DroneGenocide, 8, false, {L::PLAYER_SPECIAL, L::PLAYER_BULLET}},
-        {eBombId::Carpet, 8, false, {L::PLAYER_SPECIAL}},
-        {eBombId::DeathCard, 8, false, {L::PLAYER_BULLET}},
-        {eBombId::DanceOfFlame, 10, false, {L::PLAYER_BULLET}},
-        {eBombId::HolyLight, 8, false, {L::PLAYER_SPECIAL}},
-        {eBombId::CuttingInTwo, 8, false, {L::EFFECT}},
-        {eBombId::BloodSpray, 8, false, {L::EFFECT}},
-        {eBombId::DemonicMelody, 1, false, {L::PLAYER_BULLET}},
+        {eBombId::Saint, 6, false, {L::PLAYER_SPECIAL}, 0.8, false},
+        {eBombId::UncleanAnnihilator, 1, false, {L::PLAYER_BULLET}, 0.6, false},
+        {eBombId::GhoulsScareOff, 3, true, {L::EFFECT}, 0.4, true},
+        {eBombId::ShootDisturbance, 6, false, {L::PLAYER_BULLET}, 1.0, false},
+        {eBombId::CrazyShuriken, 9, false, {L::EFFECT}, 1.0, true},
+        {eBombId::DroneGenocide, 8, false, {L::PLAYER_SPECIAL, L::PLAYER_BULLET}, 1.2, false},
+        {eBombId::Carpet, 8, false, {L::PLAYER_SPECIAL}, 1.0, true},
+        {eBombId::DeathCard, 8, false, {L::PLAYER_BULLET}, 0.8, false},
+        {eBombId::DanceOfFlame, 10, false, {L::PLAYER_BULLET}, 1.2, false},
+        {eBombId::HolyLight, 8, false, {L::PLAYER_SPECIAL}, 1.2, false},
+        {eBombId::CuttingInTwo, 8, false, {L::EFFECT}, 1.0, true},
+        {eBombId::BloodSpray, 8, false, {L::EFFECT}, 1.6, true},
+        {eBombId::DemonicMelody, 1, false, {L::PLAYER_BULLET}, 0.6, false},
     };
     return cases;
 }
@@ -115,8 +123,66 @@ class SweepBombs : public BattleContentFixture {
             points->m_PositionObject.push_back(point);
         }
         unit->addComponent<mbPlayerAction001>();
+        auto body = GameObject::create("Body", &unit->transform());
+        body->transform().setLocalPosition(Vector3(0, 0.6f, 0));
+        body->addComponent<Shape>()->setKind(ShapeKind::Capsule);
+        body->getComponent<Shape>()->setSize(Vector3(0.8f, 1.2f, 0.8f));
+        body->getComponent<Shape>()->setColor(Color(0.3f, 0.45f, 0.9f, 1));
+        body->getComponent<Shape>()->apply();
+        unit->transform().setPosition(kUnitAt);
         bman->m_PlayerObj = unit;
-        bman->m_PlayerPos = Vector3();
+        bman->m_PlayerPos = kUnitAt;
+
+        // The battle camera over a meadow, and an enemy up the field that the bombs' beats reach.
+        auto cameraObj = GameObject::create("Main Camera");
+        cameraObj->setTag("MainCamera");
+        cameraObj->transform().setPosition(Vector3(0, 40, -48.5283f));
+        cameraObj->transform().setLocalEulerAngles(Vector3(44.0417f, 0, 0));
+        auto camera = cameraObj->addComponent<Camera>();
+        camera->setFieldOfView(31.0022f);
+        camera->setNearClip(1);
+        camera->setFarClip(1000);
+        camera->setBackgroundColor(Color(0.11f, 0.09f, 0.25f, 1));
+        cCalc::GetMainCamera(true);
+        auto ground = GameObject::create("Ground")->addComponent<Shape>();
+        ground->setKind(ShapeKind::Plane);
+        ground->setSize(Vector3(40, 1, 80));
+        ground->setColor(Color(0.3f, 0.5f, 0.28f, 1));
+        ground->apply();
+        enemyObj = GameObject::create("Enemy", &layer(eCollisionLayer::ENEMY).transform());
+        enemyObj->transform().setPosition(Vector3(0, 0, 6));
+        enemyObj->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::ENEMY;
+        auto enemyBody = GameObject::create("Body", &enemyObj->transform());
+        enemyBody->transform().setLocalPosition(Vector3(0, 1, 0));
+        enemyBody->addComponent<Shape>()->setKind(ShapeKind::Sphere);
+        enemyBody->getComponent<Shape>()->setSize(Vector3(2, 2, 2));
+        enemyBody->getComponent<Shape>()->setColor(Color(0.75f, 0.25f, 0.35f, 1));
+        enemyBody->getComponent<Shape>()->apply();
+        enemyBody->addComponent<SphereCollider>()->setRadius(1);
+        enemy = enemyObj->addComponent<mbEnemyActionBase>();
+        enemy->m_Id = 1;
+        enemy->m_Life = enemy->m_Health = 1000000000;
+    }
+
+    static constexpr Vector3 kUnitAt{0, 0, -8};
+    Ref<GameObject> enemyObj;
+    Ref<mbEnemyActionBase> enemy;
+
+    // Draws the next frame into a portrait picture under the build tree.
+    void stepAndSave(const std::string& name) {
+        if (!world.ready) {
+            engine.step();
+            return;
+        }
+        auto target = RenderTexture::create(576, 1024, 4);
+        world.graphics.setScreenSize(576, 1024);
+        world.graphics.setScreenTarget(Ref<RenderTexture>(target));
+        engine.step();
+        const std::string dir = std::string(BRAXO_BINARY_DIR) + "/tests/battle/bombs";
+        std::filesystem::create_directories(dir);
+        std::string problem;
+        EXPECT_TRUE(savePng(world.graphics.capture(), dir + "/" + name + ".png", problem)) << problem;
+        world.graphics.setScreenTarget(Ref<RenderTexture>());
     }
 
     mbPlayerBombBase* bombComponent() {
@@ -170,14 +236,20 @@ TEST_F(SweepBombs, EveryBombRunsItsCourseAndLeavesTheUnitAsItWas) {
         std::map<eCollisionLayer, int> seen;
         int frames = 0;
         const int limit = static_cast<int>(c.longest * 60) + 30;
-        while (bombComponent() && frames < limit) {
-            engine.step();
+        const int64_t healthBefore = enemy->m_Health;
+        const int peakFrame = static_cast<int>(c.peak * 60);
+        while ((bombComponent() || frames <= peakFrame) && frames < limit) {
+            if (frames == peakFrame)
+                stepAndSave(name);
+            else
+                engine.step();
             ++frames;
             for (eCollisionLayer l : c.shows) seen[l] = std::max(seen[l], liveIn(l));
         }
         EXPECT_EQ(bombComponent(), nullptr) << "still running after " << frames << " frames";
         for (eCollisionLayer l : c.shows) EXPECT_GT(seen[l], 0) << "nothing in " << enumName(l);
         if (c.clearsBullets) EXPECT_EQ(liveEnemyBullets(), 0);
+        if (c.hitsOnBeat) EXPECT_LT(enemy->m_Health, healthBefore) << "the enemy on screen was not hit";
 
         // Afterwards: the unit shoots and can be hurt again.
         engine.run(120);

@@ -25,6 +25,44 @@
 
 namespace Braxo::Play {
 
+// Fresh tuning tables at their built-in values, and the accessory factors at 1.
+inline void giveFreshTables(mbPlayerMan& man) {
+    man.KNIGHT = std::make_shared<cKnightEigenvalue>();
+    man.HUNTER = std::make_shared<cHunterEigenvalue>();
+    man.WIZARD = std::make_shared<cWizardEigenvalue>();
+    man.HEALER = std::make_shared<cHealerEigenvalue>();
+    man.SAMURAI = std::make_shared<cSamuraiEigenvalue>();
+    man.NIGHTWALKER = std::make_shared<cNightwalkerEigenvalue>();
+    man.BARD = std::make_shared<cBardEigenvalue>();
+    man.NINJA = std::make_shared<cNinjaEigenvalue>();
+    man.GIMMICK = std::make_shared<cGimmickEigenvalue>();
+    man.ETC = std::make_shared<cEtcEigenvalue>();
+    man.PowerDumbbell = 1;
+    man.SafeguardsAmulet = 1;
+    man.ComboChain = 1;
+}
+
+// A unit of 1000 attack and life, at full life, with no skills; slot 0 goes on the field.
+inline cPlayerInformation& addPlainUnit(mbPlayerMan& man, GM::eUnitClass cls = GM::eUnitClass::Knight,
+                                        GM::eElement element = GM::eElement::Flame) {
+    auto r = std::make_shared<cPlayerInformation>();
+    r->playerClass = cls;
+    r->element = element;
+    r->attack = 1000;
+    r->life = r->boostLife = r->hP = 1000;
+    r->criticalRate = 0;
+    r->powerOfCritical = 2;
+    r->customSkills.clear();
+    r->accessoryEffects.clear();
+    r->passiveSkills.clear();
+    man.m_PlayerInfo.push_back(r);
+    if (man.m_PlayerInfo.size() == 1) {
+        man.m_Param = r;
+        man.m_HP = r->boostLife;
+    }
+    return *r;
+}
+
 class PartyFixture : public ::testing::Test {
   public:
     Engine engine;
@@ -35,41 +73,13 @@ class PartyFixture : public ::testing::Test {
         cCalc::ResetStatics();
         Random::shared().reseed(12345);
         man = host->addComponent<mbPlayerMan>().get();
-        man->KNIGHT = std::make_shared<cKnightEigenvalue>();
-        man->HUNTER = std::make_shared<cHunterEigenvalue>();
-        man->WIZARD = std::make_shared<cWizardEigenvalue>();
-        man->HEALER = std::make_shared<cHealerEigenvalue>();
-        man->SAMURAI = std::make_shared<cSamuraiEigenvalue>();
-        man->NIGHTWALKER = std::make_shared<cNightwalkerEigenvalue>();
-        man->BARD = std::make_shared<cBardEigenvalue>();
-        man->NINJA = std::make_shared<cNinjaEigenvalue>();
-        man->GIMMICK = std::make_shared<cGimmickEigenvalue>();
-        man->ETC = std::make_shared<cEtcEigenvalue>();
-        man->PowerDumbbell = 1;
-        man->SafeguardsAmulet = 1;
-        man->ComboChain = 1;
+        giveFreshTables(*man);
     }
     void TearDown() override { cCalc::ResetStatics(); }
 
-    // A unit of 1000 attack and life, at full life, with no skills; slot 0 goes on the field.
     cPlayerInformation& addUnit(GM::eUnitClass cls = GM::eUnitClass::Knight,
                                 GM::eElement element = GM::eElement::Flame) {
-        auto r = std::make_shared<cPlayerInformation>();
-        r->playerClass = cls;
-        r->element = element;
-        r->attack = 1000;
-        r->life = r->boostLife = r->hP = 1000;
-        r->criticalRate = 0;
-        r->powerOfCritical = 2;
-        r->customSkills.clear();
-        r->accessoryEffects.clear();
-        r->passiveSkills.clear();
-        man->m_PlayerInfo.push_back(r);
-        if (man->m_PlayerInfo.size() == 1) {
-            man->m_Param = r;
-            man->m_HP = r->boostLife;
-        }
-        return *r;
+        return addPlainUnit(*man, cls, element);
     }
 
     // Rates of every slot start at 0; a rate set here reads through GetPassiveSkillRate.
