@@ -14,14 +14,19 @@
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/collision/collision_info.h"
 #include "battle/collision/info.h"
+#include "battle/enemies/enemy_action_base.h"
 #include "battle/party/calc.h"
 #include "battle/party/party_fixture.h"
 #include "battle/party/player_man.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/format.h"
 #include "engine/base/md5.h"
+#include "engine/physics/collider.h"
 #include "engine/reflect/enum.h"
+#include "engine/render/camera.h"
+#include "engine/render/shape.h"
 #include "offscreen.h"
 
 namespace Braxo::Play {
@@ -65,11 +70,23 @@ class BattleContentFixture : public ::testing::Test {
         cCalc::m_wp10 = Vector3(40, 0, -40);
         cCalc::m_wp01 = Vector3(-40, 0, 50);
         cCalc::m_wp11 = Vector3(40, 0, 50);
+        // The battle camera of the battle scene.
+        auto cameraObj = GameObject::create("Main Camera");
+        cameraObj->setTag("MainCamera");
+        cameraObj->transform().setPosition(Vector3(0, 40, -48.5283f));
+        cameraObj->transform().setLocalEulerAngles(Vector3(44.0417f, 0, 0));
+        auto camera = cameraObj->addComponent<Camera>();
+        camera->setFieldOfView(31.0022f);
+        camera->setNearClip(1);
+        camera->setFarClip(1000);
+        camera->setBackgroundColor(Color(0.11f, 0.09f, 0.25f, 1));
+        cCalc::GetMainCamera(true);
         auto space = GameObject::create("GameSpace");
         bman->m_LayersObj.assign(COLLISION_LAYER_NUM, Ref<GameObject>());
         for (int layer = 0; layer < COLLISION_LAYER_NUM; ++layer) {
             auto obj = GameObject::create(enumName(static_cast<eCollisionLayer>(layer)), &space->transform());
             bman->m_LayersObj[static_cast<size_t>(layer)] = obj;
+            obj->addComponent<mbCollisionInfo>()->m_CollisionLayer = static_cast<eCollisionLayer>(layer);
             layers.push_back(obj);
         }
         bman->m_BulletOrgs.assign(mbBulletMan::TOTAL_KIND, Ref<GameObject>());
@@ -104,6 +121,26 @@ class BattleContentFixture : public ::testing::Test {
         mbPlayerMan::SetInstance(nullptr);
         cCalc::ResetStatics();
     }
+
+    // A sturdy enemy standing at `at`: a body that the camera sees and a hit sphere of radius 1.
+    void addEnemy(Vector3 at) {
+        enemyObj = GameObject::create("Enemy", &layer(eCollisionLayer::ENEMY).transform());
+        enemyObj->transform().setPosition(at);
+        enemyObj->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::ENEMY;
+        auto body = GameObject::create("Body", &enemyObj->transform());
+        body->transform().setLocalPosition(Vector3(0, 1, 0));
+        auto shape = body->addComponent<Shape>();
+        shape->setKind(ShapeKind::Sphere);
+        shape->setSize(Vector3(2, 2, 2));
+        shape->setColor(Color(0.75f, 0.25f, 0.35f, 1));
+        shape->apply();
+        body->addComponent<SphereCollider>()->setRadius(1);
+        enemy = enemyObj->addComponent<mbEnemyActionBase>();
+        enemy->m_Id = 1;
+        enemy->m_Life = enemy->m_Health = 1000000000;
+    }
+    Ref<GameObject> enemyObj;
+    Ref<mbEnemyActionBase> enemy;
 
     // Empties every layer but the unit's and the enemies'.
     void clearField() {

@@ -15,11 +15,9 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_001.h"
 #include "battle/controller/player_bomb_base.h"
-#include "battle/enemies/enemy_action_base.h"
 #include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
 #include "engine/log_capture.h"
-#include "engine/physics/collider.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -133,40 +131,16 @@ class SweepBombs : public BattleContentFixture {
         bman->m_PlayerObj = unit;
         bman->m_PlayerPos = kUnitAt;
 
-        // The battle camera over a meadow, and an enemy up the field that the bombs' beats reach.
-        auto cameraObj = GameObject::create("Main Camera");
-        cameraObj->setTag("MainCamera");
-        cameraObj->transform().setPosition(Vector3(0, 40, -48.5283f));
-        cameraObj->transform().setLocalEulerAngles(Vector3(44.0417f, 0, 0));
-        auto camera = cameraObj->addComponent<Camera>();
-        camera->setFieldOfView(31.0022f);
-        camera->setNearClip(1);
-        camera->setFarClip(1000);
-        camera->setBackgroundColor(Color(0.11f, 0.09f, 0.25f, 1));
-        cCalc::GetMainCamera(true);
+        // A meadow under the battle camera, and an enemy up the field that the bombs' beats reach.
         auto ground = GameObject::create("Ground")->addComponent<Shape>();
         ground->setKind(ShapeKind::Plane);
         ground->setSize(Vector3(40, 1, 80));
         ground->setColor(Color(0.3f, 0.5f, 0.28f, 1));
         ground->apply();
-        enemyObj = GameObject::create("Enemy", &layer(eCollisionLayer::ENEMY).transform());
-        enemyObj->transform().setPosition(Vector3(0, 0, 6));
-        enemyObj->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::ENEMY;
-        auto enemyBody = GameObject::create("Body", &enemyObj->transform());
-        enemyBody->transform().setLocalPosition(Vector3(0, 1, 0));
-        enemyBody->addComponent<Shape>()->setKind(ShapeKind::Sphere);
-        enemyBody->getComponent<Shape>()->setSize(Vector3(2, 2, 2));
-        enemyBody->getComponent<Shape>()->setColor(Color(0.75f, 0.25f, 0.35f, 1));
-        enemyBody->getComponent<Shape>()->apply();
-        enemyBody->addComponent<SphereCollider>()->setRadius(1);
-        enemy = enemyObj->addComponent<mbEnemyActionBase>();
-        enemy->m_Id = 1;
-        enemy->m_Life = enemy->m_Health = 1000000000;
+        addEnemy(Vector3(0, 0, 6));
     }
 
     static constexpr Vector3 kUnitAt{0, 0, -8};
-    Ref<GameObject> enemyObj;
-    Ref<mbEnemyActionBase> enemy;
 
     // Draws the next frame into a portrait picture under the build tree.
     void stepAndSave(const std::string& name) {

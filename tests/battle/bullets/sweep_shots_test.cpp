@@ -16,9 +16,11 @@
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/format.h"
@@ -69,6 +71,8 @@ std::string volleyName(const Volley& v) {
 
 class SweepShots : public BattleContentFixture {
   protected:
+    static constexpr float kSpeed = 20;
+
     // Fires one volley of the unit's own pattern as the shooting loop does: every base of the table
     // at each of its positions, with rate (1, 1), from the field's centre.
     void fire(const Volley& v) {
@@ -91,8 +95,18 @@ class SweepShots : public BattleContentFixture {
             std::vector<Vector2> rates(positions.size(), Vector2(1, 1));
             const int base = pat.m_BulletLaunchBaseTable[static_cast<size_t>(W)];
             auto& B = *bman->m_BulletLaunchBase[static_cast<size_t>(base)];
-            B.m_LaunchSpeed = 20;
+            B.m_LaunchSpeed = kSpeed;
             B.m_LifeTime = 2;
+            // What the shooting loop writes for the saws and stabs before each cycle: a saw turns
+            // back at its turning point, a stab stands and then thrusts at the shot speed.
+            using ShotID = mbCollisionMan::ShotID;
+            if (B.m_Kind == static_cast<int>(ShotID::NIGHTWALKER_SAW1)) B.m_TimeChangeDirection = 15 / kSpeed;
+            if (B.m_Kind == static_cast<int>(ShotID::NIGHTWALKER_STAB1)) {
+                B.m_LaunchSpeed = 0;
+                B.m_TimeAfterLaunch = 0;
+                B.m_AccelValAfterLaunch = kSpeed;
+                B.m_AccelTimeAfterLaunch = 0.01f;
+            }
             bman->DoOneGroup(true);
             bman->LaunchPlayerShot(positions, rates, base, 0, 0, 0, 0, 1000, 0, W, num);
             bman->DoOneGroup(false);
@@ -163,6 +177,26 @@ TEST_F(SweepShots, EverySampleUnitHasAPatternAtEveryShotClass) {
                 EXPECT_EQ(org->getComponentInChildren<mbBulletBase>(true)->m_ID, B.m_Kind);
             }
         }
+}
+
+TEST_F(SweepShots, EveryShotKindHurtsAnEnemyInItsPath) {
+    Testing::LogCapture log;
+    auto managers = GameObject::create("Managers");
+    managers->addComponent<mbEntryMan>();
+    auto collision = managers->addComponent<mbCollisionMan>();
+    collision->m_BulletMan = bman;
+    collision->m_PlayerMan = Ref<mbPlayerMan>(man);
+    addEnemy(Vector3(0, 0, 5));
+    engine.step();
+    for (const Volley& v : VOLLEYS) {
+        SCOPED_TRACE(volleyName(v));
+        enemy->m_Health = enemy->m_Life;
+        fire(v);
+        for (int frame = 0; frame < 40 && enemy->m_Health == enemy->m_Life; ++frame) engine.step();
+        EXPECT_LT(enemy->m_Health, enemy->m_Life) << "no shot of the volley hurt the enemy ahead";
+        clearField();
+    }
+    EXPECT_FALSE(log.contains("error")) << log.text();
 }
 
 }  // namespace
