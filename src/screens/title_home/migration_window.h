@@ -1,0 +1,88 @@
+// The account transfer window: the player types an account's user id and its transfer password,
+// and the game server moves that account onto this device. The title opens it as "Migration";
+// the menu opens it as "MigrationOverwrite" for the account-link overwrite.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "screens/framework/window_base.h"
+#include "server/user_listeners.h"
+
+namespace Braxo {
+class Button;
+class InputField;
+class Text;
+}  // namespace Braxo
+
+namespace Braxo::Network {
+struct cUserInfo;
+}
+
+namespace Braxo::View {
+
+class mbWindow_Migration final : public mbWindow_Base, public Network::iUserInfoListener {
+    BRAXO_OBJECT(mbWindow_Migration, mbWindow_Base)
+  public:
+    static constexpr size_t ID_MIN = 0, ID_MAX = 8;
+    static constexpr size_t PASS_MIN = 4, PASS_MAX = 12;
+
+    Ref<InputField> InputID;
+    Ref<Text> IDWorning;
+    Ref<InputField> InputPass;
+    Ref<Text> PassWorning;
+    Ref<Button> ButtonShow;
+    Ref<GameObject> ButtonShowOff;
+    Ref<Button> ButtonHide;
+    Ref<GameObject> ButtonHideOff;
+    Ref<Button> ButtonOK;
+    Ref<GameObject> Dialog;
+    Ref<Text> DialogText;
+    Ref<GameObject> DialogBtnErr;
+    Ref<GameObject> firebaseCheckNoneDialog;
+    Ref<GameObject> firebaseCheckValidDialog;
+    Ref<GameObject> firebaseMigrationInvalidDialog;
+    Ref<GameObject> firebaseOverwriteCompleteDialog;
+
+    std::function<void()> backToTitleCallback;
+
+    void SetCallBack(std::function<void(std::shared_ptr<Network::cUserInfo>)> callback) {
+        OnSuccess = std::move(callback);
+    }
+
+    void OnClickClose();
+    void OnClickOpenSubWin(GameObject* tgt);
+    void OnClickCloseSubWin(GameObject* tgt);
+    void OnClickPassShow(bool show);
+    void OnEndEdit();
+    void OnClickOk();
+    void onClickDialogClose();
+    // Provider sign-in is not offered on this edition: these open nothing.
+    void StartFirebaseGoogleCheck() {}
+    void StartFirebaseFacebookCheck() {}
+
+    void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> response) override;
+    void onFailedGetUserInfo(int errorCode) override;
+
+    bool setIdInfo();
+    bool setPassInfo();
+    bool checking() const { return m_CheckLogin; }
+
+    void onStart() override;
+
+    static void describe(Type<mbWindow_Migration>& type);
+
+  private:
+    void InitButton();
+    void CloseWindow();
+    void OpenSubWin(GameObject* tgt);
+    void CloseSubWin(GameObject* tgt);
+    void PassShow(bool show);
+    bool showWarning(const Ref<Text>& warning, const std::string& key);
+
+    std::shared_ptr<Network::cUserInfo> m_Response;
+    bool m_CheckLogin = false;
+    std::function<void(std::shared_ptr<Network::cUserInfo>)> OnSuccess;
+};
+
+}  // namespace Braxo::View

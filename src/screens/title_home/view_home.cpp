@@ -1,0 +1,764 @@
+#include "screens/title_home/view_home.h"
+
+#include <algorithm>
+
+#include "content/icon_classes.h"
+#include "content/icon_manager.h"
+#include "core/debug.h"
+#include "core/debug_setting.h"
+#include "core/game_manager.h"
+#include "core/game_setting.h"
+#include "core/global_value.h"
+#include "core/local_value.h"
+#include "core/misc.h"
+#include "core/sound/bgm.h"
+#include "core/sound/se.h"
+#include "core/sound/voice.h"
+#include "core/text_util.h"
+#include "engine/animation/animator.h"
+#include "engine/base/format.h"
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/text.h"
+#include "screens/framework/generic_shortcut.h"
+#include "screens/framework/view_controller.h"
+#include "screens/framework/view_direction.h"
+#include "screens/framework/window_controller.h"
+#include "screens/rankings/gift_manager.h"
+#include "screens/rankings/window_login_bonus.h"
+#include "screens/title_home/banner_selector.h"
+#include "screens/title_home/home_banner_item.h"
+#include "screens/title_home/home_manager.h"
+#include "screens/title_home/home_score.h"
+#include "screens/title_home/home_unit_image.h"
+#include "screens/title_home/terms_windows.h"
+#include "server/network_listener_manager.h"
+#include "server/pellorin_ui_manager.h"
+#include "server/records/unit_records.h"
+#include "server/user_records.h"
+#include "story/ui_tutorial.h"
+#include "story/zuze_controller.h"
+
+namespace Braxo::View {
+namespace {
+
+using Sys::cGlobalValue;
+using Sys::cVoice;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void show(const Ref<GameObject>& object, bool on) {
+    if (auto* o = object.get()) o->setActive(on);
+}
+
+// A parameter of a script command, read as a number; `fallback` when absent or unreadable.
+float numberParam(const GM::ScriptParam& param, float fallback) {
+    if (!param || param->size() < 2) return fallback;
+    return Sys::cMisc::FloatParse((*param)[1], fallback);
+}
+
+}  // namespace
+
+bool mbView_Home::bShowNotice = false;
+bool mbView_Home::m_PlayGame = true;
+bool mbView_Home::m_PlayVoiceOnce = false;
+
+void mbView_Home::describe(Type<mbView_Home>& type) {
+    type.link("m_GuerrillaShop", &mbView_Home::m_GuerrillaShop);
+    type.link("m_GuerrillaShopTime", &mbView_Home::m_GuerrillaShopTime);
+    type.link("m_Chara2D", &mbView_Home::m_Chara2D);
+    type.link("m_CharaChange", &mbView_Home::m_CharaChange);
+    type.link("m_Banner", &mbView_Home::m_Banner);
+    type.link("m_BannerPrefab", &mbView_Home::m_BannerPrefab);
+    type.link("m_ScoreUI", &mbView_Home::m_ScoreUI);
+    type.field("m_GiftNum", &mbView_Home::m_GiftNum);
+    type.field("m_ChallengeNum", &mbView_Home::m_ChallengeNum);
+    type.field("m_NoticeNum", &mbView_Home::m_NoticeNum);
+    type.link("m_BeginnerPromotionPackageButton", &mbView_Home::m_BeginnerPromotionPackageButton);
+    type.link("m_GiftBack", &mbView_Home::m_GiftBack);
+    type.link("m_ChallengeBack", &mbView_Home::m_ChallengeBack);
+    type.link("m_NoticeBack", &mbView_Home::m_NoticeBack);
+    type.link("m_Gift", &mbView_Home::m_Gift);
+    type.link("m_Challenge", &mbView_Home::m_Challenge);
+    type.link("m_Notice", &mbView_Home::m_Notice);
+    type.link("m_BGParent", &mbView_Home::m_BGParent);
+    type.link("m_ZuZeBody", &mbView_Home::m_ZuZeBody);
+    type.link("m_ZuZeSrc", &mbView_Home::m_ZuZeSrc);
+    type.link("m_ZuZeRoot", &mbView_Home::m_ZuZeRoot);
+    type.link("m_ZuZeMessage", &mbView_Home::m_ZuZeMessage);
+    type.link("BalloonBase", &mbView_Home::BalloonBase);
+    type.link("BalloonModel", &mbView_Home::BalloonModel);
+    type.field("BalloonScaleX", &mbView_Home::BalloonScaleX);
+    type.field("BalloonScaleY", &mbView_Home::BalloonScaleY);
+    type.field("TextSizeScaleX", &mbView_Home::TextSizeScaleX);
+    type.field("BalloonScaleDeltaX", &mbView_Home::BalloonScaleDeltaX);
+    type.field("TextSizeScaleDeltaX", &mbView_Home::TextSizeScaleDeltaX);
+    type.method("OnClick_Present", &mbView_Home::OnClick_Present);
+    type.method("OnClick_Challenge", &mbView_Home::OnClick_Challenge);
+    type.method("OnClick_WeeklyRanking", &mbView_Home::OnClick_WeeklyRanking);
+    type.method("OnClick_Notice", &mbView_Home::OnClick_Notice);
+    type.method("OnClick_GurrillaShopBanner", &mbView_Home::OnClick_GurrillaShopBanner);
+    type.method("OnClick_BeginnerPromotionPackage", &mbView_Home::OnClick_BeginnerPromotionPackage);
+    type.method("OnClick_ZuZe", &mbView_Home::OnClick_ZuZe);
+    type.method("ZuzeBreak", &mbView_Home::ZuzeBreak);
+}
+
+void mbView_Home::startOnManager(Routine routine) {
+    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(std::move(routine));
+}
+
+// ---- entering and leaving
+
+void mbView_Home::OnEnter(OnEnterHandler handler) {
+    InitHome();
+    mbView_Base::OnEnter(std::move(handler));
+    startRoutine(ExecHome());
+}
+
+void mbView_Home::InitHome() {
+    Common::cHomeBG::Download();
+    m_flgIcon = 0;
+    Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
+    cHomeManager::instance()->enter();
+    Ref<mbView_Home> self(this);
+    cGiftManager::instance()->getList(true, [self](bool ok) {
+        if (auto* home = self.get(); home && ok) home->m_flgIcon |= FLGICON_GIFT;
+    });
+    if (auto* message = m_ZuZeMessage.get()) message->gameObject().setActive(false);
+    startOnManager(InitBanner());
+    CreateGenericShortcut(nullptr);
+    startOnManager(SetAvatar());
+    initLayer();
+}
+
+void mbView_Home::initLayer() {
+    auto* chara = m_Chara2D.get();
+    if (chara && !m_SavedLayerParent)
+        if (Transform* parent = chara->transform().parent()) m_SavedLayerParent = Ref<GameObject>(&parent->gameObject());
+    if (auto canvas = GameObject::find(HOMEUNITCANVAS); canvas && chara)
+        chara->transform().setParent(&canvas->transform(), false);
+    if (auto camera = GameObject::find(HOMEUNITCAMERA)) m_HomeUnitCam = camera->getComponent<Camera>();
+    if (auto bg = GameObject::find(HOMEBGCANVAS)) m_BGParent = bg;
+    if (auto* camera = m_HomeUnitCam.get()) camera->setEnabled(true);
+}
+
+void mbView_Home::resetLayer() {
+    if (!m_SavedLayerParent) return;
+    if (auto* camera = m_HomeUnitCam.get()) camera->setEnabled(false);
+    if (auto* chara = m_Chara2D.get()) chara->transform().setParent(&m_SavedLayerParent->transform(), false);
+    m_SavedLayerParent = nullptr;
+}
+
+void mbView_Home::OnPreLeave() {
+    if (auto* picture = m_CharaChange.get()) picture->stopElementEffect();
+}
+
+void mbView_Home::OnLeave(OnLeaveHandler handler) {
+    TermHome();
+    m_EventPlaying = false;
+    if (auto* banner = m_Banner.get()) banner->ClearBanner();
+    Common::cHomeBanner::Unload();
+    DeleteBG();
+    cVoice::StopAll();
+    mbView_Base::OnLeave(std::move(handler));
+}
+
+void mbView_Home::TermHome() {
+    startOnManager(CoTermZuZe());
+    stopNotice();
+    resetLayer();
+}
+
+void mbView_Home::stopNotice() {
+    m_lastnoticecount = m_lastgiftcount = m_lastchallange = -1;
+}
+
+Routine mbView_Home::SetupBG() {
+    while (!Common::cHomeBG::isDownloaded()) co_await nextFrame();
+    auto prefab = Common::cHomeBG::GetPrefab();
+    if (!prefab) co_return;
+    m_BGObj = Sys::cPrefabUtil::Create(prefab.get(), m_BGParent.get(), true);
+    if (auto* bg = m_BGObj.get()) bg->transform().setAsFirstSibling();
+}
+
+void mbView_Home::DeleteBG() {
+    if (m_BGObj) destroy(m_BGObj);
+    m_BGObj = nullptr;
+    Common::cHomeBG::Unload();
+}
+
+// ---- the presentation sequence
+
+Routine mbView_Home::ExecHome() {
+    if (m_EventPlaying) co_return;
+    m_EventPlaying = true;
+    bool viewChange = mbGenericShortcut::EnebleViewChange();
+    mbGenericShortcut::setEnebleViewChange(false);
+    co_await SetupBG();
+    co_await Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::HomeFirst, 1.0f, "", -1, false);
+    if (!Sys::cDebugSetting::isNoLoginbonus()) {
+        auto* windows = mbWindowController::instance();
+        if (windows) windows->OpenLoading(&gameObject(), nullptr);
+        auto model = cHomeManager::instance();
+        // A failed home-information request would leave the state checking for good.
+        float waited = 0;
+        while (model->BonusState() == cHomeManager::eBonusState::Checking && waited < HOME_INFO_WAIT) {
+            co_await nextFrame();
+            waited += kFrame;
+        }
+        if (model->BonusState() == cHomeManager::eBonusState::Checking) model->giveUpHomeInfo();
+        if (windows) windows->CloseLoading();
+        co_await mbWindow_LoginBonus::Execute(Ref<mbView_Base>(this));
+    }
+    startRoutine(ExecEtc());
+    co_await InitBeginnerPromotionPackageUIEnumerator();
+    co_await asLongAs([] { return cHomeManager::instance()->NoticeState() == cHomeManager::eNoticeState::Checking; });
+    if (!bShowNotice) {
+        bShowNotice = true;
+        co_await ExecuteNotice();
+    } else if (cHomeManager::instance()->CheckNotice()) {
+        co_await ExecuteNotice();
+    }
+    cHomeManager::instance()->ClearEvent();
+    m_EventPlaying = false;
+    mbGenericShortcut::setEnebleViewChange(viewChange);
+}
+
+Routine mbView_Home::InitBeginnerPromotionPackageUIEnumerator() {
+    hasGetPurchaseInfoComplete = false;
+    Network::cNetworkListenerManager::getPurchaseInfo(this);
+    // A failed request answers nothing: after the bound no store id counts as bought.
+    float waited = 0;
+    while (!hasGetPurchaseInfoComplete && waited < PURCHASE_INFO_WAIT) {
+        co_await nextFrame();
+        waited += kFrame;
+    }
+    const auto& bought = storeIdListOfAtLeastOncePurchasedProducts;
+    show(m_BeginnerPromotionPackageButton,
+         std::find(bought.begin(), bought.end(), BEGINNER_PACKAGE_STORE_ID) == bought.end());
+    hasGetPurchaseInfoComplete = false;
+}
+
+void mbView_Home::OnSuccessGetPurchaseInfo(Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) {
+    storeIdListOfAtLeastOncePurchasedProducts.clear();
+    if (responseArray)
+        for (const auto& product : *responseArray) storeIdListOfAtLeastOncePurchasedProducts.push_back(product.store_id);
+    hasGetPurchaseInfoComplete = true;
+}
+
+Routine mbView_Home::ExecuteNotice() {
+    co_return;
+}
+
+Routine mbView_Home::ExecEtc() {
+    auto* views = mbViewController::instance();
+    if (!views || views->beforeView() != eView::Title) {
+        co_await InitZuZe();
+        co_return;
+    }
+    co_await until([this] { return cGlobalValue::instance().unitList && m_Avatar >= 0; });
+    if (m_Avatar < 1) {
+        co_await InitZuZe();
+        co_return;
+    }
+    co_await seconds(1.0f);
+    auto kind = Random::shared().range(0, 2) == 1 ? Sys::eVoiceKind::WelcomeBack2 : Sys::eVoiceKind::WelcomeBack1;
+    int unit = static_cast<int>(m_Avatar);
+    cVoice::Play(unit, kind);
+    // A voice that never starts (voices off, none for the unit) is waited for only briefly.
+    float waited = 0;
+    while (!cVoice::IsPlaying(unit, kind) && waited < VOICE_START_WAIT) {
+        co_await nextFrame();
+        waited += kFrame;
+    }
+    co_await asLongAs([unit, kind] { return cVoice::IsPlaying(unit, kind); });
+    co_await InitZuZe();
+}
+
+// ---- the unit shown
+
+int64_t mbView_Home::chooseHomeUnit(const std::vector<int64_t>& candidates, std::vector<int>& history, int pick) {
+    std::vector<int64_t> left;
+    for (int64_t id : candidates)
+        if (std::find(history.begin(), history.end(), static_cast<int>(id)) == history.end()) left.push_back(id);
+    if (left.empty()) return -1;
+    int64_t chosen = left[static_cast<size_t>(pick) % left.size()];
+    if (!history.empty()) Sys::cLocalValue::UpdateHomeUnit(static_cast<int>(chosen), history);
+    return chosen;
+}
+
+Routine mbView_Home::SetAvatar() {
+    auto self = std::static_pointer_cast<mbView_Home>(shared_from_this());
+    self->m_Avatar = -1;
+    auto mode = Sys::cGameSetting::homeUnitMode();
+    auto& global = cGlobalValue::instance();
+    if (mode != Sys::eHomeUnitMode::Avatar) {
+        co_await until([&global] { return static_cast<bool>(global.unitList); });
+        std::vector<int64_t> candidates;
+        for (const auto& unit : global.unitList->unit_list) {
+            bool take = mode == Sys::eHomeUnitMode::AnyUnit ||
+                        (mode == Sys::eHomeUnitMode::AnyMale && unit.gender == GM::eUnitGender::Male) ||
+                        (mode == Sys::eHomeUnitMode::AnyFemale && unit.gender == GM::eUnitGender::Female);
+            if (take) candidates.push_back(unit.unit_id);
+        }
+        if (!candidates.empty()) {
+            std::vector<int> history = Sys::cLocalValue::GetHomeUnit(static_cast<int>(candidates.size()));
+            int pick = Random::shared().range(0, static_cast<int>(candidates.size()));
+            self->m_Avatar = chooseHomeUnit(candidates, history, pick);
+        }
+    }
+    if (self->m_Avatar < 1 && global.userInfo()) self->m_Avatar = global.userInfo()->avatar_id;
+    if (self->m_Avatar < 1) {
+        self->m_Avatar = 0;
+        co_return;
+    }
+    if (auto* picture = self->m_CharaChange.get()) {
+        picture->setUnit(self->m_Avatar, false);
+        picture->startElementEffect(self->gameObject().getComponent<mbViewDirectionEffectInterlock>().get(), m_PlayGame);
+    }
+}
+
+// ---- banners
+
+Routine mbView_Home::InitBanner() {
+    auto self = std::static_pointer_cast<mbView_Home>(shared_from_this());
+    if (Sys::cDebugSetting::isNoHomeBanner()) co_return;
+    auto model = cHomeManager::instance();
+    co_await model->GetBanner();
+    const auto* list = model->BannerInfo();
+    auto* prefab = self->m_BannerPrefab.get();
+    if (!list || !prefab || self->isDestroyed()) co_return;
+    std::vector<Ref<GameObject>> banners;
+    for (const auto& info : *list) {
+        auto banner = instantiate(*prefab);
+        if (auto item = banner->getComponent<UI::mbUI_HomeBannerItem>()) {
+            Ref<mbView_Home> home(self.get());
+            item->SetInfo(info, [home](const Network::cHomeBanner& tapped) {
+                if (auto* view = home.get()) view->OnClickBanner(tapped);
+            });
+        }
+        banners.push_back(banner);
+    }
+    for (auto& banner : banners) {
+        co_await until([banner] {
+            auto item = banner ? banner->getComponent<UI::mbUI_HomeBannerItem>() : nullptr;
+            return !item || item->IsOK();
+        });
+    }
+    if (auto* carousel = self->m_Banner.get()) carousel->SetBanner(banners, nullptr);
+}
+
+void mbView_Home::OnClickBanner(const Network::cHomeBanner& banner) {
+    if (m_EventPlaying) return;
+    auto* views = mbViewController::instance();
+    if (!views) return;
+    if (banner.View() != eView::None) {
+        Ref<mbView_Home> self(this);
+        views->changeViewByBanner(banner.View(), banner.Option(), [self] {
+            if (auto* home = self.get()) home->activeGenericShortcutDelegate();
+        });
+        return;
+    }
+    if (auto url = banner.URL(); url && !url->empty())
+        startRoutine(mbWindow_WebView::ExecWeb(*url, "", false, nullptr, eView::Home));
+}
+
+void mbView_Home::CallBackWeb(const std::string& com) {
+    auto* views = mbViewController::instance();
+    if (!views) return;
+    if (com == "gacha") views->changeViewDirection(eView::NormalGacha, nullptr, true);
+    if (com == "event") views->changeViewDirection(eView::Quest, nullptr, true);
+    if (com == "shop") views->changeViewDirection(eView::Shop, nullptr, true);
+}
+
+// ---- buttons
+
+void mbView_Home::OnClick_Present() {
+    if (m_EventPlaying) return;
+    Ref<mbView_Home> self(this);
+    changeView(eView::Present, [self] { if (auto* home = self.get()) home->activeGenericShortcutDelegate(); }, true);
+}
+
+void mbView_Home::OnClick_Challenge() {
+    if (m_EventPlaying) return;
+    Ref<mbView_Home> self(this);
+    changeView(eView::NormalChallenge, [self] { if (auto* home = self.get()) home->activeGenericShortcutDelegate(); }, true);
+}
+
+void mbView_Home::OnClick_WeeklyRanking() {
+    if (m_EventPlaying) return;
+    Ref<mbView_Home> self(this);
+    changeView(eView::WeeklyRanking, [self] { if (auto* home = self.get()) home->activeGenericShortcutDelegate(); }, true);
+}
+
+void mbView_Home::OnClick_Notice() {
+    if (m_EventPlaying) return;
+    m_IsBreak = true;
+    startRoutine(ExecuteNotice());
+}
+
+void mbView_Home::OnClick_GurrillaShopBanner() {
+    // The guerrilla shop's banner stays hidden: its shop comes with the shop screens.
+    if (m_EventPlaying) return;
+    m_IsBreak = true;
+}
+
+void mbView_Home::OnClick_BeginnerPromotionPackage() {
+    auto* overlay = Network::PellorinUIManager::Instance();
+    if (!overlay) return;
+    Ref<mbView_Home> self(this);
+    overlay->onBeginnerPackageOkButtonClicked = [self] {
+        auto* home = self.get();
+        if (!home || home->m_EventPlaying) return;
+        if (auto* views = mbViewController::instance()) views->changeViewDirection(eView::Shop, nullptr, true);
+    };
+    overlay->OpenBeginnerPromotionPackageArea();
+}
+
+// ---- badges
+
+mbView_Home::BadgeDigits mbView_Home::badgeDigits(int count) {
+    BadgeDigits digits;
+    if (count <= 0) return digits;
+    std::string text = format("{0:D2}", std::min(count, 99));
+    digits.shown = true;
+    digits.tens = text[0] == '0' ? "" : text.substr(0, 1);
+    digits.ones = text.substr(1, 1);
+    return digits;
+}
+
+void mbView_Home::setUiNum(const Ref<GameObject>& back, const std::vector<Ref<Picture>>& digits, int count) {
+    BadgeDigits shownDigits = badgeDigits(count);
+    if (!shownDigits.shown) {
+        show(back, false);
+        return;
+    }
+    if (digits.size() >= 2 && digits[0] && digits[1]) {
+        auto& icons = Common::cIconManager::instance();
+        auto sprite = [&icons](const std::string& digit) {
+            return icons.getIconSprite(Common::cIconManager::UI_ATLAS, "Home001A_RMenu_SignNumber" + digit);
+        };
+        digits[1]->gameObject().setActive(!shownDigits.tens.empty());
+        if (!shownDigits.tens.empty()) {
+            digits[1]->setSprite(sprite(shownDigits.tens));
+            digits[1]->setMaterial(icons.getIconMaterial(Common::cIconManager::UI_ATLAS));
+        }
+        digits[0]->setSprite(sprite(shownDigits.ones));
+        digits[0]->setMaterial(icons.getIconMaterial(Common::cIconManager::UI_ATLAS));
+    }
+    show(back, true);
+}
+
+void mbView_Home::AnimIcon(const Ref<GameObject>& button, int oldCount, int newCount) {
+    int before = std::max(oldCount, 0), after = std::max(newCount, 0);
+    if (before == after || !button) return;
+    auto animator = button->getComponentInChildren<Animator>();
+    if (!animator) return;
+    animator->setEnabled(after > 0);
+    animator->setBool("Notice", after > 0);
+}
+
+void mbView_Home::onUpdate() {
+    if (m_GuerrillaShop && m_GuerrillaShop->activeSelf()) m_GuerrillaShop->setActive(false);
+    m_flgIcon |= FLGICON_GSHOP;
+    if (m_flgIcon == FLGICON_ALL) {
+        show(m_Gift, true);
+        int gifts = cHomeManager::GiftCount();
+        if (gifts != m_lastgiftcount) {
+            setUiNum(m_GiftBack, m_GiftNum, gifts);
+            AnimIcon(m_Gift, m_lastgiftcount, gifts);
+            m_lastgiftcount = gifts;
+        }
+    }
+    int challenges = cHomeManager::ChallengeCount();
+    if (challenges >= 0) {
+        m_flgIcon |= FLGICON_CHALLENGE;
+        if (m_flgIcon == FLGICON_ALL) {
+            show(m_Challenge, true);
+            if (challenges != m_lastchallange) {
+                setUiNum(m_ChallengeBack, m_ChallengeNum, challenges);
+                AnimIcon(m_Challenge, m_lastchallange, challenges);
+                m_lastchallange = challenges;
+            }
+        }
+    }
+    int notices = cHomeManager::NoticeCount();
+    if (notices >= 0) {
+        m_flgIcon |= FLGICON_NOTICE;
+        if (m_flgIcon == FLGICON_ALL && notices != m_lastnoticecount) {
+            setUiNum(m_NoticeBack, m_NoticeNum, notices);
+            AnimIcon(m_Notice, m_lastnoticecount, notices);
+            m_lastnoticecount = notices;
+        }
+    }
+    auto model = cHomeManager::instance();
+    if (model->RankPosition != m_lastrank || model->RankPoint != m_lastpoint) {
+        if (auto* score = m_ScoreUI.get()) score->setValue(model->RankPosition, model->RankPoint);
+        m_lastrank = model->RankPosition;
+        m_lastpoint = model->RankPoint;
+    }
+}
+
+// ---- the mascot
+
+Routine mbView_Home::InitZuZe() {
+    auto self = std::static_pointer_cast<mbView_Home>(shared_from_this());
+    Story::cZuzeAtlasHandle::Download();
+    co_await until([] { return Story::cZuzeAtlasHandle::IsDownloaded(); });
+    if (self->isDestroyed()) co_return;
+    auto zuze = Story::mbZuzeController::Create(self->m_ZuZeSrc, true, nullptr);
+    if (zuze) {
+        if (auto* root = self->m_ZuZeRoot.get()) zuze->transform().setParent(&root->transform(), false);
+        self->m_Zuze = zuze;
+    }
+    if (auto* model = self->BalloonModel.get()) {
+        self->m_BalloonInstance = instantiate(*model, self->BalloonBase ? &self->BalloonBase->transform() : nullptr);
+        for (auto& animator : self->m_BalloonInstance->getComponentsInChildren<Animator>()) {
+            if (animator->gameObject().name() == "Anim") self->m_BalloonDirection = animator;
+            if (animator->gameObject().name() == "ZuzeTextWindow") self->m_BalloonScale = animator;
+        }
+        self->m_BalloonInstance->setActive(false);
+    }
+    if (auto* message = self->m_ZuZeMessage.get()) {
+        message->gameObject().setActive(true);
+        message->setEnabled(false);
+    }
+    self->ShowZuZe(true);
+    self->m_IsBalloon = false;
+    self->m_IsBreak = false;
+    self->startOnManager(self->ExecZuZe());
+}
+
+Routine mbView_Home::ExecZuZe() {
+    auto self = std::static_pointer_cast<mbView_Home>(shared_from_this());
+    self->m_ZuzeCond = eZuzeCond::Play;
+    for (;;) {
+        if (self->m_ZuzeCond == eZuzeCond::Play) {
+            self->m_ZuZeTimer = ZuZeFirstInterval;
+            bool voiced = m_PlayGame || !self->m_TalkMade;
+            m_PlayGame = false;
+            m_PlayVoiceOnce = true;
+            self->m_Com = GM::cEventScriptCommands::CreateHoneZuZe(voiced);
+            self->m_TalkMade = true;
+            co_await self->CheckVoice();
+            if (!cGlobalValue::instance().checkClearTutorial(GM::eTutorialType::HomeFirst)) {
+                co_await seconds(1.0f);
+                co_return;
+            }
+            co_await seconds(ZuZeFirstWait);
+            if (self->m_Com) {
+                co_await self->ExecZuZeCom(self->m_Com);
+                self->m_ZuzeCond = eZuzeCond::Close;
+            } else {
+                // No home talk of this kind: the mascot stays idle until tapped.
+                self->m_ZuzeCond = eZuzeCond::Standby;
+            }
+        } else if (self->m_ZuzeCond == eZuzeCond::Close) {
+            self->offEmotion();
+            co_await self->HideText();
+            if (auto* zuze = self->m_Zuze.get()) co_await zuze->WaitEmotion();
+            self->m_ZuzeCond = eZuzeCond::Standby;
+        }
+        co_await nextFrame();
+        if (!self->m_Zuze || self->isDestroyed()) co_return;
+    }
+}
+
+Routine mbView_Home::ExecZuZeCom(std::optional<std::vector<GM::cEventScriptCommands::Com>> com) {
+    m_IsOver = false;
+    m_IsBreak = false;
+    m_IsFirst = false;
+    m_ZuZeTimer = ZuZeInterval;
+    m_TalkRunning = true;
+    startOnManager(GM::cEventScriptCommands::Play(this, this, std::move(com)));
+    co_await until([this] { return m_IsOver; });
+    m_TalkRunning = false;
+}
+
+Routine mbView_Home::CheckVoice() {
+    std::vector<int> preload;
+    if (m_Com) {
+        for (auto& command : *m_Com) {
+            if (command.command != GM::cEventScriptCommands::eCommand::VoiceOn) continue;
+            if (!command.param || command.param->size() < 2) {
+                command.command = GM::cEventScriptCommands::eCommand::None;
+                continue;
+            }
+            int id = Sys::cMisc::IntParse((*command.param)[1], 0);
+            if (id > 0) preload.push_back(id);
+        }
+    }
+    if (!preload.empty()) cVoice::PreloadZuze(preload);
+    co_await until([] { return cVoice::IsDonePreload(); });
+}
+
+void mbView_Home::OnClick_ZuZe() {
+    if (!cVoice::IsPlayingZuze(0) && m_ZuzeCond != eZuzeCond::Play) m_ZuzeCond = eZuzeCond::Play;
+}
+
+void mbView_Home::setEmotion(int id) {
+    Sys::cDebug::Log("EmotionTrig");
+    if (auto* zuze = m_Zuze.get()) startOnManager(zuze->PlayEmotion(id));
+}
+
+void mbView_Home::offEmotion() {
+    setEmotion(1);
+}
+
+void mbView_Home::ShowZuZe(bool on) {
+    show(m_ZuZeBody, on);
+}
+
+float mbView_Home::balloonWidth(float width) const {
+    return std::max(0.0f, BalloonScaleX + BalloonScaleDeltaX * ((width - TextSizeScaleX) / TextSizeScaleDeltaX));
+}
+
+Routine mbView_Home::ShowText(std::string text) {
+    auto* message = m_ZuZeMessage.get();
+    float width = 0;
+    if (message) {
+        message->setText(text);
+        message->setEnabled(true);
+        width = message->preferredWidth();
+        message->setEnabled(false);
+    }
+    float sx = balloonWidth(width);
+    Sys::cDebug::Log(format("Width:{0}", width));
+    show(m_BalloonInstance, true);
+    if (auto* scale = m_BalloonScale.get()) {
+        scale->setFloat("UD", BalloonScaleY);
+        scale->setFloat("LR", sx);
+    }
+    if (!m_IsBalloon) {
+        m_IsBalloon = true;
+        if (auto* direction = m_BalloonDirection.get()) direction->setTrigger("Start");
+        co_await realSeconds(ZUZEBODYWAIT);
+        Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_speech_balloon);
+    }
+    if (auto* m = m_ZuZeMessage.get()) m->setEnabled(true);
+}
+
+Routine mbView_Home::HideText() {
+    if (auto* message = m_ZuZeMessage.get()) {
+        message->setText("");
+        message->setEnabled(false);
+    }
+    if (m_BalloonInstance) {
+        show(m_BalloonInstance, true);
+        if (auto* direction = m_BalloonDirection.get()) direction->setTrigger("End");
+        co_await realSeconds(ZUZEBODYWAIT);
+        show(m_BalloonInstance, false);
+        m_IsBalloon = false;
+    }
+}
+
+Routine mbView_Home::WaitForSeconds(float duration) {
+    float elapsed = 0;
+    while (elapsed < duration && !m_IsBreak) {
+        co_await nextFrame();
+        elapsed += kFrame;
+    }
+}
+
+Routine mbView_Home::WaitZuzeVoice() {
+    co_await asLongAs([this] { return !m_IsBreak && cVoice::IsPlayingZuze(0); });
+}
+
+Routine mbView_Home::WaitTapZuZe(float maxSeconds) {
+    co_await WaitForSeconds(1.0f);
+    float budget = maxSeconds - 1.0f;
+    auto direction = gameObject().getComponent<mbViewDirection>();
+    float elapsed = 0;
+    while (Sys::cInput::GetTouch()) {
+        if (m_IsBreak) co_return;
+        co_await nextFrame();
+        elapsed += kFrame;
+    }
+    co_await WaitZuzeVoice();
+    cVoice::StopZuze(0);
+    for (;;) {
+        if (Sys::cInput::GetTouch() || m_IsBreak || elapsed > budget) co_return;
+        if (direction && direction->isRunDirection()) co_return;
+        co_await nextFrame();
+        elapsed += kFrame;
+    }
+}
+
+Routine mbView_Home::InformationOn(GM::ScriptParam param) {
+    std::string text = param && param->size() > 1 ? (*param)[1] : std::string();
+    co_await ShowText(text);
+    co_await realSeconds(WAITTIME);
+    co_await WaitTapZuZe(static_cast<float>(m_ZuZeTimer));
+    m_IsFirst = false;
+}
+
+Routine mbView_Home::InformationOff(GM::ScriptParam) {
+    co_await HideText();
+    offEmotion();
+}
+
+Routine mbView_Home::Wait(GM::ScriptParam param) {
+    co_await realSeconds(numberParam(param, 1.0f));
+    co_await WaitTapZuZe(static_cast<float>(m_ZuZeTimer));
+    m_IsFirst = false;
+}
+
+Routine mbView_Home::Tap(GM::ScriptParam param) {
+    co_await Wait(std::move(param));
+}
+
+Routine mbView_Home::VoiceOn(GM::ScriptParam param) {
+    if (m_PlayVoiceOnce && param && param->size() > 1) {
+        cVoice::PlayZuze(Sys::cMisc::IntParse((*param)[1], 0));
+        m_PlayVoiceOnce = false;
+    }
+    co_await nextFrame();
+}
+
+Routine mbView_Home::VoiceOff(GM::ScriptParam) {
+    co_await nextFrame();
+}
+
+Routine mbView_Home::ZuzeOn(GM::ScriptParam param) {
+    if (param && param->size() > 1) setEmotion(Sys::cMisc::IntParse((*param)[1], 1));
+    co_await nextFrame();
+}
+
+Routine mbView_Home::ZuzeOff(GM::ScriptParam) {
+    if (auto* zuze = m_Zuze.get()) co_await zuze->Hide();
+}
+
+Routine mbView_Home::ZuzeVoiceOn(GM::ScriptParam) {
+    // The mascot's named clips come with the story's sound list; none is held on this screen.
+    co_await nextFrame();
+}
+
+Routine mbView_Home::ZuzeVoiceOff(GM::ScriptParam) {
+    co_await nextFrame();
+}
+
+Routine mbView_Home::ExitPlay() {
+    m_IsOver = true;
+    co_await nextFrame();
+}
+
+Routine mbView_Home::CoTermZuZe() {
+    auto self = std::static_pointer_cast<mbView_Home>(shared_from_this());
+    self->m_IsBreak = true;
+    cVoice::StopZuze(0);
+    if (auto* root = self->m_ZuZeRoot.get(); root && root->transform().childCount() > 0) {
+        // Only a talk that runs is waited for: with none, nothing will set the end.
+        if (self->m_TalkRunning) co_await until([self] { return self->m_IsOver; });
+        for (Transform* child : root->transform().children()) destroy(Ref<GameObject>(&child->gameObject()));
+    }
+    self->m_Zuze = nullptr;
+    if (self->m_BalloonInstance) destroy(self->m_BalloonInstance);
+    self->m_BalloonInstance = nullptr;
+}
+
+}  // namespace Braxo::View

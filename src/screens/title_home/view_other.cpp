@@ -1,0 +1,804 @@
+#include "screens/title_home/view_other.h"
+
+#include <regex>
+
+#include "content/localize.h"
+#include "core/debug.h"
+#include "core/game_config.h"
+#include "core/global_value.h"
+#include "core/misc.h"
+#include "core/support.h"
+#include "core/text_util.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/device/system.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/framework/back_button_manager.h"
+#include "screens/framework/common_dialog.h"
+#include "screens/framework/view_controller.h"
+#include "screens/framework/view_direction.h"
+#include "screens/framework/window_base.h"
+#include "screens/framework/window_controller.h"
+#include "screens/title_home/account_rules.h"
+#include "screens/title_home/game_settings_window.h"
+#include "screens/title_home/migration_window.h"
+#include "screens/title_home/terms_windows.h"
+#include "server/account_records.h"
+#include "server/error_code.h"
+#include "server/firebase_manager.h"
+#include "server/network_listener_manager.h"
+#include "server/pellorin_ui_manager.h"
+#include "server/records/item_records.h"
+#include "server/torvane_manager.h"
+#include "server/user_records.h"
+
+namespace Braxo::View {
+namespace {
+
+using Network::cNetworkListenerManager;
+using Sys::cGlobalValue;
+using Sys::mbBackButtonManager;
+
+std::string fieldText(const Ref<InputField>& field) {
+    auto* f = field.get();
+    return f ? f->text() : std::string();
+}
+
+void setText(const Ref<Text>& text, const std::string& value) {
+    if (auto* t = text.get()) t->setText(value);
+}
+
+void setText(Text* text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
+std::string localized(const std::string& key) {
+    return key.empty() ? std::string() : GM::cLocalize::Get(key);
+}
+
+// Grapheme clusters as the name field counts them: a base character with its combining marks.
+bool hasCombinedCharacters(const std::string& text) {
+    std::u32string points = decodeUtf8(text);
+    for (char32_t c : points) {
+        bool combining = (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+                         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200D ||
+                         (c >= 0xFE00 && c <= 0xFE0F) || c == 0x3099 || c == 0x309A;
+        if (combining || c > 0xFFFF) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void mbView_Other::cPassButton::describe(Type<cPassButton>& type) {
+    type.link("m_enableButton", &cPassButton::m_enableButton);
+    type.link("m_disableButton", &cPassButton::m_disableButton);
+    type.link("m_button", &cPassButton::m_button);
+}
+
+void mbView_Other::cPassButton::setEnableButton(bool enable) {
+    if (auto* button = m_button.get()) button->setInteractable(!enable);
+    if (auto* on = m_enableButton.get()) on->setActive(enable);
+    if (auto* off = m_disableButton.get()) off->setActive(!enable);
+}
+
+void mbView_Other::describe(Type<mbView_Other>& type) {
+    type.link("m_ItemWin", &mbView_Other::m_ItemWin);
+    type.link("m_accountSettingWindow", &mbView_Other::m_accountSettingWindow);
+    type.link("m_officialSiteButton", &mbView_Other::m_officialSiteButton);
+    type.link("m_helpButton", &mbView_Other::m_helpButton);
+    type.link("m_couponButton", &mbView_Other::m_couponButton);
+    type.link("couponInputField", &mbView_Other::couponInputField);
+    type.link("m_InputName", &mbView_Other::m_InputName);
+    type.link("m_ID", &mbView_Other::m_ID);
+    type.link("m_FreeGem", &mbView_Other::m_FreeGem);
+    type.link("m_ChargeGem", &mbView_Other::m_ChargeGem);
+    type.link("m_EditButton", &mbView_Other::m_EditButton);
+    type.link("m_ChangeButton", &mbView_Other::m_ChangeButton);
+    type.link("m_IdText", &mbView_Other::m_IdText);
+    type.link("m_PassText", &mbView_Other::m_PassText);
+    type.link("m_InfoText", &mbView_Other::m_InfoText);
+    type.link("m_ButtonText", &mbView_Other::m_ButtonText);
+    type.link("m_SetPass", &mbView_Other::m_SetPass);
+    type.link("m_SetInfo", &mbView_Other::m_SetInfo);
+    type.link("m_AgainSetPass", &mbView_Other::m_AgainSetPass);
+    type.link("m_AgainSetInfo", &mbView_Other::m_AgainSetInfo);
+    type.link("m_BeforePass", &mbView_Other::m_BeforePass);
+    type.link("m_BeforeInfo", &mbView_Other::m_BeforeInfo);
+    type.link("m_ChangePass", &mbView_Other::m_ChangePass);
+    type.link("m_ChangeInfo", &mbView_Other::m_ChangeInfo);
+    type.link("m_AgainChangePass", &mbView_Other::m_AgainChangePass);
+    type.link("m_AgainChangeInfo", &mbView_Other::m_AgainChangeInfo);
+    type.method("OnClick_Setting", &mbView_Other::OnClick_Setting);
+    type.method("OnClick_User", &mbView_Other::OnClick_User);
+    type.method("OnClick_TransferData", &mbView_Other::OnClick_TransferData);
+    type.method("OpenSetPasswordWindow", &mbView_Other::OpenSetPasswordWindow);
+    type.method("OnClick_ItemList", &mbView_Other::OnClick_ItemList);
+    type.method("OnClick_Inquiry", &mbView_Other::OnClick_Inquiry);
+    type.method("OnClick_MailStart", &mbView_Other::OnClick_MailStart);
+    type.method("OnClick_Terms", &mbView_Other::OnClick_Terms);
+    type.method("OnClick_Policy", &mbView_Other::OnClick_Policy);
+    type.method("OnClick_License", &mbView_Other::OnClick_License);
+    type.method("OnClick_HelpItem", &mbView_Other::OnClick_HelpItem);
+    type.method("OnClick_Title", &mbView_Other::OnClick_Title);
+    type.method("OnClick_TitleBack", &mbView_Other::OnClick_TitleBack);
+    type.method("OnClick_TitleBackCancel", &mbView_Other::OnClick_TitleBackCancel);
+    type.method("OnClick_Coupon", &mbView_Other::OnClick_Coupon);
+    type.method("RegisterCoupon", &mbView_Other::RegisterCoupon);
+    type.method("OnClick_ShowRanking", &mbView_Other::OnClick_ShowRanking);
+    type.method("OpenSelectMigrationModeWindow", &mbView_Other::OpenSelectMigrationModeWindow);
+    type.method("OpenSelectMigrationPlatformWindow", &mbView_Other::OpenSelectMigrationPlatformWindow);
+    type.method("OpenSelectOverwritePlatformWindow", &mbView_Other::OpenSelectOverwritePlatformWindow);
+    type.method("FirebaseGoogleSignOut", &mbView_Other::FirebaseGoogleSignOut);
+    type.method("OnClick_CloseWindow", &mbView_Other::OnClick_CloseWindow);
+    type.method("OnClick_Back", &mbView_Other::OnClick_Back);
+    type.method("OnClick_InputOn", &mbView_Other::OnClick_InputOn);
+    type.method("NameInputEnd", &mbView_Other::NameInputEnd);
+    type.method("OnClick_ChangeName_Ok", &mbView_Other::OnClick_ChangeName_Ok);
+    type.method("OnClick_Description", &mbView_Other::OnClick_Description);
+    type.method("OnClick_CloseWinGoToSetAccount", &mbView_Other::OnClick_CloseWinGoToSetAccount);
+    type.method("OnClick_PassButton", &mbView_Other::OnClick_PassButton);
+    type.method("BeforePassInputEnd", &mbView_Other::BeforePassInputEnd);
+    type.method("PassInputEnd", &mbView_Other::PassInputEnd);
+    type.method("AgainPassInputEnd", &mbView_Other::AgainPassInputEnd);
+    type.method("OnClick_PassView", &mbView_Other::OnClick_PassView);
+    type.method("OnClick_PassHide", &mbView_Other::OnClick_PassHide);
+    type.method("OnClick_DecidePass", &mbView_Other::OnClick_DecidePass);
+    type.method("OnClick_DecideChangePass", &mbView_Other::OnClick_DecideChangePass);
+    type.method("OnClick_InputPass", &mbView_Other::OnClick_InputPass);
+    type.method("OnClick_ChangePass", &mbView_Other::OnClick_ChangePass);
+}
+
+// ---- entering and leaving
+
+void mbView_Other::OnEnter(OnEnterHandler handler) {
+    setEnableView(true);
+    m_IsSetting = false;
+    CreateGenericShortcut(nullptr);
+    mbView_Base::OnEnter(std::move(handler));
+    if (!m_ItemWin) startRoutine(Init());
+    if (auto* site = m_officialSiteButton.get()) site->setActive(false);
+    if (auto* help = m_helpButton.get()) help->setActive(false);
+    if (Sys::cGameConfig::shouldRedirectServer)
+        if (auto* coupon = m_couponButton.get()) coupon->setActive(false);
+    auto* views = mbViewController::instance();
+    if (!views) return;
+    if (auto id = rankingEventId(views->option())) startRoutine(delayOpenRankingWindow(*id));
+}
+
+std::optional<int64_t> mbView_Other::rankingEventId(const std::string& option) {
+    constexpr std::string_view kWord = "ShowRanking";
+    size_t at = option.find(kWord);
+    if (option.empty() || at == std::string::npos) return std::nullopt;
+    size_t start = at + kWord.size() + 1;
+    if (start >= option.size()) return 0;
+    // A text that is no decimal number opens the ranking window on its list.
+    return AccountRules::parseUserId(option.substr(start)).value_or(0);
+}
+
+void mbView_Other::OnLeave(OnLeaveHandler handler) {
+    if (auto* item = m_ItemWin.get()) {
+        item->setActive(false);
+        m_ItemWin = nullptr;
+    }
+    mbView_Base::OnLeave(std::move(handler));
+}
+
+Routine mbView_Other::Init() {
+    co_await nextFrame();
+    PassInit();
+}
+
+Routine mbView_Other::delayOpenRankingWindow(int64_t) {
+    co_await asLongAs([] {
+        auto* windows = mbWindowController::instance();
+        return windows && windows->IsOpenLoading();
+    });
+    OnClick_ShowRanking();
+}
+
+void mbView_Other::onUpdate() {
+    auto* windows = mbWindowController::instance();
+    if (!windows) return;
+    if (!windows->windowObj()) {
+        m_IsSetting = false;
+        mbBackButtonManager::enableBackButton(true);
+        return;
+    }
+    if (m_IsSetting) return;
+    mbBackButtonManager::enableBackButton(false);
+    if (Sys::cInput::GetEscape()) OnClick_Back();
+}
+
+// ---- window routing
+
+void mbView_Other::OnClick_Back() {
+    auto* windows = mbWindowController::instance();
+    if (!windows || !windows->windowObj()) return;
+    auto window = windows->windowObj()->getComponent<mbWindow_Base>();
+    if (window && window->IsInstantiated()) {
+        Ref<mbView_Other> self(this);
+        window->Return([self] {
+            if (auto* view = self.get()) view->setBackWindow();
+        });
+        return;
+    }
+    ActiveWin(false);
+    setBackWindow();
+}
+
+void mbView_Other::setBackWindow() {
+    auto* windows = mbWindowController::instance();
+    if (!windows) return;
+    if (auto back = windows->GetBackWin()) {
+        windows->setWindowObj(back);
+        back->setActive(true);
+        if (auto direction = back->getComponent<mbViewDirection>()) direction->startDirection(true, false, true);
+        return;
+    }
+    if (auto current = windows->windowObj(); current && current->name() == "WINDOW_WebView") {
+        GameObject* top = current.get();
+        while (top->transform().parent() && !top->transform().parent()->gameObject().name().starts_with("VIEW"))
+            top = &top->transform().parent()->gameObject();
+        destroy(Ref<GameObject>(top));
+    }
+    windows->setWindowObj(nullptr);
+    SetGenericShortcutAsLastSibling();
+}
+
+void mbView_Other::OnClick_CloseWindow() {
+    auto* windows = mbWindowController::instance();
+    if (windows && windows->windowObj()) ActiveWin(false);
+    setBackWindow();
+}
+
+void mbView_Other::openTextWindow(const std::string& text) {
+    auto* windows = mbWindowController::instance();
+    OpenWin(WINDOW_TEXT, windows ? windows->windowObj() : nullptr);
+    auto window = windowObj();
+    auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : nullptr;
+    if (!dialog) return;
+    dialog->setText(" ", text);
+    Ref<mbView_Other> self(this);
+    dialog->setTapFunction([self] { if (auto* view = self.get()) view->setBackWindow(); }, "", false);
+}
+
+void mbView_Other::closeLoading() {
+    if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
+}
+
+// ---- entries
+
+void mbView_Other::OnClick_Setting(int isGameSetting) {
+    m_IsSetting = true;
+    OpenWin(WINDOW_GAME_SETTING, nullptr);
+    auto window = windowObj();
+    if (!window) return;
+    window->transform().setAsLastSibling();
+    if (auto settings = window->getComponent<mbWindow_GameSettings>()) settings->setWindowMode(isGameSetting == 1);
+}
+
+void mbView_Other::OnClick_ItemList() {
+    // The owned-item list comes with the item panels of the unit screens.
+    openTextWindow(GM::cLocalize::Get("Other_ItemList_None"));
+}
+
+void mbView_Other::OnClick_Inquiry() {
+    startRoutine(ExecuteInquiry());
+    if (auto window = windowObj()) window->transform().setAsLastSibling();
+}
+
+Routine mbView_Other::ExecuteInquiry() {
+    // The signed address opens the page as this user; the log gets the page without it.
+    std::string address = Sys::CSHelper::CsUrl(cGlobalValue::instance().userId());
+    Ref<mbView_Other> self(this);
+    co_await mbWindow_WebView::ExecWeb(address, GM::cLocalize::Get("Other_Various_TitleMail"), true,
+                                       [](const std::string&) {}, eView::None);
+}
+
+void mbView_Other::OnClick_MailStart(int type) {
+    Sys::cMail mail(static_cast<Sys::eMailType>(type));
+    mail.Send();
+}
+
+void mbView_Other::OnClick_Terms() {
+    OpenWin(WINDOW_TERMS, nullptr);
+    auto window = windowObj();
+    if (auto terms = window ? window->getComponent<mbWindow_Terms>() : nullptr) startRoutine(terms->ExecuteTerms(nullptr));
+    if (window) window->transform().setAsLastSibling();
+}
+
+void mbView_Other::OnClick_Policy() {
+    OpenWin(WINDOW_TERMS, nullptr);
+    auto window = windowObj();
+    if (auto terms = window ? window->getComponent<mbWindow_Terms>() : nullptr) startRoutine(terms->ExecutePolicy(nullptr));
+    if (window) window->transform().setAsLastSibling();
+}
+
+void mbView_Other::OnClick_License() {
+    OpenWin(WINDOW_LICENSE, nullptr);
+    if (auto window = windowObj()) window->transform().setAsLastSibling();
+}
+
+void mbView_Other::OnClick_HelpItem() {
+    openTextWindow("ヘルプ項目ウィンドウ");
+}
+
+void mbView_Other::openCommon(const std::string& title, const std::string& text) {
+    OpenWin(WINDOW_BACKTITLE, nullptr);
+    auto window = windowObj();
+    if (!window) return;
+    window->transform().setAsLastSibling();
+    auto dialog = window->getComponent<mbWindow_CommonDialog>();
+    if (!dialog) return;
+    dialog->setText(title, text);
+    Ref<mbView_Other> self(this);
+    dialog->setTapFunction([self] { if (auto* view = self.get()) view->OnClick_TitleBack(); },
+                           [self] { if (auto* view = self.get()) view->OnClick_TitleBackCancel(); },
+                           GM::cLocalize::Get("RecoveryStamina_ButtonOK"),
+                           GM::cLocalize::Get("RecoveryStamina_ButtonCancel"), false);
+}
+
+void mbView_Other::OnClick_Title() {
+    openCommon(GM::cLocalize::Get("Other_ReturnTitle_Title"), GM::cLocalize::Get("Other_ReturnTitle_Text"));
+}
+
+void mbView_Other::OnClick_TitleBack() {
+    if (auto* windows = mbWindowController::instance()) windows->setWindowObj(nullptr);
+    Ref<mbView_Other> self(this);
+    changeView(eView::Title, [self] {
+        if (auto* view = self.get()) view->activeGenericShortcutDelegate();
+        if (auto* views = mbViewController::instance()) views->startOpenDirection();
+    }, true);
+    if (auto* firebase = Network::FirebaseManager::Instance()) firebase->FirebaseSignOut(true);
+}
+
+void mbView_Other::OnClick_TitleBackCancel() {
+    if (auto* windows = mbWindowController::instance()) {
+        windows->GetBackWin();
+        windows->setWindowObj(nullptr);
+    }
+}
+
+void mbView_Other::OnClick_OfficialSite() {
+    openAddress(Sys::CSHelper::CsUrl(std::string_view()).substr(0, Sys::CSHelper::CsUrl(std::string_view()).find('?')));
+}
+
+void mbView_Other::OnClick_Help() {
+    OnClick_OfficialSite();
+}
+
+void mbView_Other::OnClick_Coupon() {
+    OpenWin(WINDOW_INPUT_COUPON, nullptr);
+}
+
+void mbView_Other::RegisterCoupon() {
+    std::string code = fieldText(couponInputField);
+    if (auto* field = couponInputField.get()) field->setText("");
+    auto* sdk = Network::TorvaneManager::Instance();
+    if (!sdk || !sdk->user.userId) {
+        OpenWin(WINDOW_COUPON_FAILURE, nullptr);
+        return;
+    }
+    if (auto* overlay = Network::PellorinUIManager::Instance())
+        if (auto* loading = overlay->loadingPrefab.get()) loading->setActive(true);
+    cNetworkListenerManager::RegisterCoupon(this, *sdk->user.userId, code);
+}
+
+void mbView_Other::OnRegisterCouponResponse(Network::cReply<Network::ResponseRegisterCoupon> response) {
+    if (auto* overlay = Network::PellorinUIManager::Instance())
+        if (auto* loading = overlay->loadingPrefab.get()) loading->setActive(false);
+    OpenWin(response && response->code == COUPON_ACCEPTED ? WINDOW_COUPON_SUCCESS : WINDOW_COUPON_FAILURE, nullptr);
+}
+
+void mbView_Other::OnClick_ShowRanking() {
+    OpenWin(WINDOW_SHOW_RANKING, nullptr);
+    SetGenericShortcutAsLastSibling();
+}
+
+void mbView_Other::OpenSelectMigrationModeWindow() {
+    OpenWin(WINDOW_SELECT_MIGRATION_MODE, nullptr);
+}
+
+void mbView_Other::OpenSelectMigrationPlatformWindow() {
+    cNetworkListenerManager::GetSocialMigrationPlatform(this);
+}
+
+void mbView_Other::OnSuccess(const std::string& platform) {
+    if (platform == "Google" || platform == "Editor")
+        OpenWin(WINDOW_MIGRATION_SIGNOUT_GOOGLE, nullptr);
+    else if (platform == "Facebook")
+        OpenWin(WINDOW_MIGRATION_SIGNOUT_FACEBOOK, nullptr);
+    else
+        OpenWin(WINDOW_SELECT_MIGRATION_PLATFORM, nullptr);
+}
+
+void mbView_Other::OnFailure(int) {}
+
+void mbView_Other::OpenSelectOverwritePlatformWindow() {
+    OpenWin(WINDOW_MIGRATION_OVERWRITE, nullptr);
+    auto window = windowObj();
+    if (auto migration = window ? window->getComponent<mbWindow_Migration>() : nullptr) {
+        Ref<mbView_Other> self(this);
+        migration->backToTitleCallback = [self] { if (auto* view = self.get()) view->OnClick_TitleBack(); };
+    }
+}
+
+void mbView_Other::FirebaseGoogleSignOut() {
+    if (auto* firebase = Network::FirebaseManager::Instance()) firebase->FirebaseSignOut(false);
+    OpenWin(WINDOW_SIGNOUT_COMPLETE, nullptr);
+}
+
+// ---- profile
+
+const std::vector<std::string>& mbView_Other::errorWords() {
+    static const std::vector<std::string> words = {"</size>", "</b>", "\"", "'", "</color>", "</i>"};
+    return words;
+}
+
+mbView_Other::InputError mbView_Other::checkName(const std::string& text, int& taboo, int& forbiddenIndex) {
+    taboo = -1;
+    forbiddenIndex = -1;
+    if (text.empty()) return InputError::NotInput;
+    if (hasCombinedCharacters(text)) return InputError::Unavailable;
+    bool blank = true;
+    for (char32_t c : decodeUtf8(text))
+        if (c != U' ' && c != 0x3000) blank = false;
+    if (blank) return InputError::Blank;
+    const auto& words = errorWords();
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (auto at = AccountRules::findWord(text, words[i])) {
+            taboo = static_cast<int>(i);
+            forbiddenIndex = static_cast<int>(*at);
+            return InputError::Taboo;
+        }
+    }
+    std::string half = Sys::cStringConverter::ConvertToHalfWidth(text);
+    for (int n = 1;; ++n) {
+        std::string key = format("ForbiddenWord_{0:D4}", n);
+        std::string word = GM::cLocalize::Get(key);
+        if (word == key) return InputError::None;
+        if (auto at = AccountRules::findWord(half, word)) {
+            taboo = n;
+            forbiddenIndex = static_cast<int>(*at);
+            return InputError::Forbidden;
+        }
+    }
+}
+
+void mbView_Other::SetPlayerStatus() {
+    auto info = cGlobalValue::instance().userInfo();
+    if (info) {
+        if (auto* field = m_InputName.get()) field->setText(info->Name());
+        setText(m_ID, std::to_string(info->user_id));
+        setText(m_FreeGem, std::to_string(info->free_gem));
+        setText(m_ChargeGem, std::to_string(info->charge_gem));
+    }
+    m_InputSuccessFlag = false;
+}
+
+void mbView_Other::OnClick_User() {
+    OpenWin(WINDOW_USER, nullptr);
+    if (auto window = windowObj()) window->transform().setAsLastSibling();
+    SetPlayerStatus();
+}
+
+void mbView_Other::OnClick_InputOn() {
+    if (auto* field = m_InputName.get()) field->activateInputField();
+}
+
+void mbView_Other::NameInputEnd() {
+    m_InputSuccessFlag = false;
+    auto* field = m_InputName.get();
+    if (!field) return;
+    std::string text = field->text();
+    // Every character must be one the field's font can show.
+    InputError result = InputError::None;
+    int taboo = -1, index = -1;
+    if (auto* shown = field->textComponent().get(); shown && shown->font()) {
+        for (char32_t c : decodeUtf8(text))
+            if (c != U' ' && c != 0x3000 && !shown->font()->hasCharacter(c)) result = InputError::Unavailable;
+    }
+    if (result == InputError::None) result = checkName(text, taboo, index);
+    auto info = cGlobalValue::instance().userInfo();
+    std::string current = info ? info->Name() : std::string();
+    switch (result) {
+        case InputError::NotInput: openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextNone")); break;
+        case InputError::Unavailable:
+            openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextInput"));
+            field->setText(current);
+            break;
+        case InputError::Taboo: openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextInput")); break;
+        case InputError::Blank:
+            openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextNone"));
+            field->setText(current);
+            break;
+        case InputError::None: m_InputSuccessFlag = true; break;
+        case InputError::Forbidden: {
+            std::string word = GM::cLocalize::Get(format("ForbiddenWord_{0:D4}", taboo));
+            std::string marked = AccountRules::markWord(text, static_cast<size_t>(index), AccountRules::length(word));
+            openTextWindow(format(GM::cLocalize::Get("Other_User_ErrorForbiddenTextInput"), marked));
+            field->setText(current);
+            break;
+        }
+    }
+}
+
+void mbView_Other::OnClick_ChangeName_Ok() {
+    auto info = cGlobalValue::instance().userInfo();
+    std::string typed = fieldText(m_InputName);
+    if (info && typed != info->Name() && m_InputSuccessFlag)
+        CheckInputName();
+    else
+        OnClick_CloseWindow();
+}
+
+void mbView_Other::CheckInputName() {
+    std::string sent = AccountRules::escapeName(fieldText(m_InputName));
+    ActiveWin(true);
+    if (auto* windows = mbWindowController::instance()) windows->setWindowObj(nullptr);
+    m_RenameSent = true;
+    cNetworkListenerManager::setUserName(this, sent);
+    if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
+}
+
+void mbView_Other::onSuccessSetUserName() {
+    cNetworkListenerManager::getUserInfo(this);
+}
+
+void mbView_Other::onFailedSetUserName(int) {
+    m_RenameSent = false;
+    closeLoading();
+}
+
+void mbView_Other::onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> response) {
+    if (response) cGlobalValue::instance().setUserInfo(response);
+    closeLoading();
+    UpdateUserInfo(true);
+    m_RenameSent = false;
+    OnClick_CloseWindow();
+}
+
+void mbView_Other::onFailedGetUserInfo(int) {
+    m_RenameSent = false;
+    closeLoading();
+}
+
+// ---- account and password
+
+void mbView_Other::PassInit() {
+    m_BeforePassInput = m_PassInput = m_AgainPassInput = false;
+    m_InitPassFlag = false;
+    if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
+    cNetworkListenerManager::GetUserPasswordLength(this);
+}
+
+void mbView_Other::onSuccessGetUserPasswordLength(Network::cReply<Network::cUserPasswordLength> length) {
+    setText(m_IdText, std::to_string(cGlobalValue::instance().userId()));
+    int64_t count = length ? length->password_length : 0;
+    std::string label;
+    if (count != 0) {
+        m_AlreadyPassInput = true;
+        setText(m_PassText, std::string(static_cast<size_t>(std::min<int64_t>(count, 64)), '*'));
+        setText(m_InfoText, GM::cLocalize::Get("Other_Account_WarningStorage"));
+        label = "Other_Account_ButtonChange";
+    } else {
+        m_AlreadyPassInput = false;
+        setText(m_PassText, GM::cLocalize::Get("Other_Account_PassNotSet"));
+        setText(m_InfoText, GM::cLocalize::Get("Other_Account_WarningSetNeed"));
+        label = "Other_Account_ButtonSet";
+    }
+    setText(m_ButtonText, GM::cLocalize::Get(label));
+    closeLoading();
+    if (m_InitPassFlag) {
+        OpenWin(WINDOW_SET_ACCOUNT, nullptr);
+        if (auto window = windowObj()) window->transform().setAsLastSibling();
+    } else {
+        m_InitPassFlag = true;
+    }
+}
+
+void mbView_Other::onFailedGetUserPasswordLength(int errorCode) {
+    Sys::cDebug::LogWarning("the password length was not received: " + std::to_string(errorCode));
+    closeLoading();
+    // The account window waits for this answer: it opens with what is known.
+    m_InitPassFlag = true;
+}
+
+void mbView_Other::OnClick_TransferData() {
+    startRoutine(PassInputInit());
+}
+
+void mbView_Other::OpenSetPasswordWindow() {
+    startRoutine(PassInputInit());
+}
+
+Routine mbView_Other::PassInputInit() {
+    setEnableDirectionScript(m_accountSettingWindow.get(), true);
+    auto* windows = mbWindowController::instance();
+    if (windows) windows->OpenLoading(&gameObject(), nullptr);
+    co_await until([this] { return m_InitPassFlag; });
+    closeLoading();
+    setPassParameter(true, true);
+    OpenWin(WINDOW_SET_ACCOUNT, nullptr);
+    if (auto window = windowObj()) window->transform().setAsLastSibling();
+}
+
+void mbView_Other::setEnableDirectionScript(GameObject* window, bool enable) {
+    if (!window) return;
+    for (Transform* child : window->transform().children())
+        if (child->gameObject().name() == "PanelMask")
+            if (auto direction = child->gameObject().getComponent<mbViewDirection>()) direction->setEnabled(enable);
+}
+
+void mbView_Other::OnClick_Description() {
+    auto current = windowObj();
+    setEnableDirectionScript(current.get(), false);
+    OpenWin(WINDOW_DESCRIPTION, current);
+    if (auto window = windowObj()) window->transform().setAsLastSibling();
+}
+
+void mbView_Other::OnClick_CloseWinGoToSetAccount() {
+    OnClick_Back();
+    if (auto window = windowObj()) window->transform().setAsLastSibling();
+}
+
+InputField* mbView_Other::newField() {
+    return m_AlreadyPassInput ? m_ChangePass.get() : m_SetPass.get();
+}
+InputField* mbView_Other::againField() {
+    return m_AlreadyPassInput ? m_AgainChangePass.get() : m_AgainSetPass.get();
+}
+Text* mbView_Other::newInfo() {
+    return m_AlreadyPassInput ? m_ChangeInfo.get() : m_SetInfo.get();
+}
+Text* mbView_Other::againInfo() {
+    return m_AlreadyPassInput ? m_AgainChangeInfo.get() : m_AgainSetInfo.get();
+}
+
+void mbView_Other::OnClick_PassButton() {
+    m_BeforePassInput = m_PassInput = m_AgainPassInput = false;
+    if (auto* b = m_EditButton.get()) b->setInteractable(false);
+    if (auto* b = m_ChangeButton.get()) b->setInteractable(false);
+    auto account = windowObj();
+    setEnableDirectionScript(account.get(), false);
+    if (m_AlreadyPassInput) {
+        OpenWin(WINDOW_CHANGE_PASS, account);
+        BeforePassInputEnd();
+    } else {
+        OpenWin(WINDOW_INPUT_PASS, account);
+    }
+    PassInputEnd();
+    AgainPassInputEnd();
+    if (auto window = windowObj()) window->transform().setAsLastSibling();
+    CheckButton();
+}
+
+void mbView_Other::PassInputCheck(InputField* field) {
+    if (!field) return;
+    if (hasCombinedCharacters(field->text())) {
+        field->setText("");
+        openTextWindow(GM::cLocalize::Get("Other_Account_ErrorTextInput"));
+    }
+}
+
+void mbView_Other::BeforePassInputEnd() {
+    m_BeforePassInput = false;
+    PassInputCheck(m_BeforePass.get());
+    if (fieldText(m_BeforePass).empty()) {
+        setText(m_BeforeInfo, GM::cLocalize::Get("Other_Account_ErrorPassInput"));
+    } else {
+        setText(m_BeforeInfo, "");
+        m_BeforePassInput = true;
+    }
+    CheckButton();
+}
+
+void mbView_Other::PassInputEnd() {
+    m_PassInput = false;
+    InputField* field = newField();
+    PassInputCheck(field);
+    std::string key = AccountRules::passwordErrorKey(field ? field->text() : std::string());
+    setText(newInfo(), localized(key));
+    if (key.empty()) {
+        CheckPassMatch();
+        m_PassInput = true;
+    }
+    CheckButton();
+}
+
+void mbView_Other::AgainPassInputEnd() {
+    m_AgainPassInput = false;
+    PassInputCheck(againField());
+    CheckPassMatch();
+    CheckButton();
+}
+
+void mbView_Other::CheckPassMatch() {
+    InputField* field = newField();
+    InputField* again = againField();
+    std::string typed = field ? field->text() : std::string();
+    std::string confirm = again ? again->text() : std::string();
+    if (!confirm.empty() && confirm == typed) {
+        setText(againInfo(), "");
+        m_AgainPassInput = true;
+    } else {
+        m_AgainPassInput = false;
+        setText(againInfo(), GM::cLocalize::Get("Other_Account_ErrorPassWrong"));
+    }
+}
+
+void mbView_Other::CheckButton() {
+    bool ready = m_PassInput && m_AgainPassInput && (!m_AlreadyPassInput || m_BeforePassInput);
+    if (auto* button = (m_AlreadyPassInput ? m_ChangeButton : m_EditButton).get()) button->setInteractable(ready);
+}
+
+void mbView_Other::setPassParameter(bool hide, bool resetText) {
+    for (auto* field : {&m_SetPass, &m_AgainSetPass, &m_BeforePass, &m_ChangePass, &m_AgainChangePass}) {
+        auto* f = field->get();
+        if (!f) continue;
+        f->setContentType(hide ? ContentType::Password : ContentType::Standard);
+        if (resetText) f->setText("");
+    }
+    for (size_t i = 0; i < m_PassView.size(); ++i) {
+        m_PassView[i].setEnableButton(!hide);
+        if (i < m_PassHide.size()) m_PassHide[i].setEnableButton(hide);
+    }
+}
+
+void mbView_Other::OnClick_PassView() {
+    setPassParameter(false, false);
+}
+
+void mbView_Other::OnClick_PassHide() {
+    setPassParameter(true, false);
+}
+
+void mbView_Other::OnClick_DecidePass() {
+    if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
+    ActiveWin(true);
+    cNetworkListenerManager::UpdateUserPassword(this, "", fieldText(m_SetPass));
+}
+
+void mbView_Other::OnClick_DecideChangePass() {
+    if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
+    ActiveWin(true);
+    cNetworkListenerManager::UpdateUserPassword(this, fieldText(m_BeforePass), fieldText(m_ChangePass));
+}
+
+void mbView_Other::onSuccessSetUserPassword() {
+    m_BeforePassInput = m_PassInput = m_AgainPassInput = false;
+    OnClick_CloseWindow();
+    if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
+    cNetworkListenerManager::GetUserPasswordLength(this);
+}
+
+void mbView_Other::onFailedSetUserPassword(int errorCode) {
+    closeLoading();
+    if (errorCode == Network::cErrorCode::Error_PasswordWrong)
+        setText(m_BeforeInfo, GM::cLocalize::Get("Other_Account_ErrorPassMistaken"));
+    // The window was hidden before the send: it comes back with the typed values.
+    ActiveWin(true);
+}
+
+void mbView_Other::OnClick_InputPass() {
+    OpenWin(WINDOW_INPUT_PASS, nullptr);
+}
+
+void mbView_Other::OnClick_ChangePass() {
+    OpenWin(WINDOW_CHANGE_PASS, nullptr);
+}
+
+void mbView_Other::onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList>) {
+    closeLoading();
+}
+
+void mbView_Other::onFailedGetUserItemList(int) {
+    closeLoading();
+    openTextWindow("アイテムの取得に失敗しました");
+}
+
+}  // namespace Braxo::View
