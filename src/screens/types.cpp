@@ -1,5 +1,7 @@
 #include "screens/types.h"
 
+#include "story/zuze_controller.h"
+
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/generic_shortcut.h"
@@ -14,11 +16,16 @@
 #include "screens/quests/view_play.h"
 #include "screens/quests/view_result.h"
 #include "screens/title_home/banner_selector.h"
+#include "screens/title_home/game_settings_window.h"
 #include "screens/title_home/home_banner_item.h"
 #include "screens/title_home/home_score.h"
 #include "screens/title_home/home_unit_image.h"
 #include "screens/title_home/home_unit_model.h"
+#include "screens/title_home/migration_window.h"
 #include "screens/title_home/service_finished.h"
+#include "screens/title_home/terms_windows.h"
+#include "screens/title_home/view_home.h"
+#include "screens/title_home/view_other.h"
 #include "screens/title_home/view_title.h"
 
 namespace Braxo::View {
@@ -31,6 +38,16 @@ void registerScreensTypes() {
     registerType<mbView_Title>();
     registerType<mbWindow_ServiceFinished>();
     registerType<mbUI_HomeScore>();
+    registerType<mbView_Home>();
+    registerType<Story::mbZuzeController>();
+    registerType<mbView_Other>();
+    registerType<mbWindow_TermsAgreement>();
+    registerType<mbWindow_Terms>();
+    registerType<mbWindow_WebView>();
+    registerType<mbWindow_UpdateApp>();
+    registerType<mbWindow_CacheClear>();
+    registerType<mbWindow_Migration>();
+    registerType<mbWindow_GameSettings>();
     registerType<mbUI_BannerSelector>();
     registerType<UI::mbUI_HomeBannerItem>();
     registerType<mbUI_HomeUnitImage>();

@@ -24,16 +24,26 @@ bool hasKey(const std::string& key) {
 
 const std::map<std::string, eCommand, std::less<>>& keywords() {
     static const std::map<std::string, eCommand, std::less<>> table = {
-        {"$pauseon", eCommand::PauseOn},      {"$pauseoff", eCommand::PauseOff},
-        {"$imageload", eCommand::ImageLoad},  {"$maskon", eCommand::MaskOn},
-        {"$maskoff", eCommand::MaskOff},      {"$messageoff", eCommand::InformationOff},
-        {"$voiceon", eCommand::VoiceOn},      {"$voiceoff", eCommand::VoiceOff},
-        {"$wait", eCommand::Wait},            {"$imageon", eCommand::ImageOn},
-        {"$imageoff", eCommand::ImageOff},    {"$uniton", eCommand::UnitOn},
-        {"$unitoff", eCommand::UnitOff},      {"$zuzevoiceon", eCommand::ZuzeVoiceOn},
-        {"$zuzevoiceoff", eCommand::ZuzeVoiceOff}, {"$bgmon", eCommand::BgmOn},
-        {"$bgmoff", eCommand::BgmOff},        {"$tap", eCommand::Tap},
-        {"$nameon", eCommand::NameOn},        {"$nameoff", eCommand::NameOff},
+        {"$pauseon", eCommand::PauseOn},
+        {"$pauseoff", eCommand::PauseOff},
+        {"$imageload", eCommand::ImageLoad},
+        {"$maskon", eCommand::MaskOn},
+        {"$maskoff", eCommand::MaskOff},
+        {"$messageoff", eCommand::InformationOff},
+        {"$voiceon", eCommand::VoiceOn},
+        {"$voiceoff", eCommand::VoiceOff},
+        {"$wait", eCommand::Wait},
+        {"$imageon", eCommand::ImageOn},
+        {"$imageoff", eCommand::ImageOff},
+        {"$uniton", eCommand::UnitOn},
+        {"$unitoff", eCommand::UnitOff},
+        {"$zuzevoiceon", eCommand::ZuzeVoiceOn},
+        {"$zuzevoiceoff", eCommand::ZuzeVoiceOff},
+        {"$bgmon", eCommand::BgmOn},
+        {"$bgmoff", eCommand::BgmOff},
+        {"$tap", eCommand::Tap},
+        {"$nameon", eCommand::NameOn},
+        {"$nameoff", eCommand::NameOff},
     };
     return table;
 }
@@ -43,10 +53,10 @@ std::optional<int> zuzeWord(const std::string& word) {
     static const std::map<std::string, int, std::less<>> table = [] {
         std::map<std::string, int, std::less<>> words;
         const std::pair<const char*, int> plain[] = {
-            {"通常", 1}, {"基本", 1}, {"笑い", 2},   {"爆笑", 3},       {"楽しい", 3}, {"怒り", 4},
-            {"悲しい", 5}, {"疑問", 6}, {"真面目", 7}, {"まじめ", 7},    {"ビックリ", 8}, {"びっくり", 8},
-            {"不機嫌", 9}, {"怖い", 9}, {"悩む", 10},  {"ドヤ顔", 11},   {"照れ", 12},  {"腹ペコ", 13},
-            {"ファイト一発", 13}, {"消す", 0},
+            {"通常", 1},     {"基本", 1},     {"笑い", 2},    {"爆笑", 3},          {"楽しい", 3},
+            {"怒り", 4},     {"悲しい", 5},   {"疑問", 6},    {"真面目", 7},        {"まじめ", 7},
+            {"ビックリ", 8}, {"びっくり", 8}, {"不機嫌", 9},  {"怖い", 9},          {"悩む", 10},
+            {"ドヤ顔", 11},  {"照れ", 12},    {"腹ペコ", 13}, {"ファイト一発", 13}, {"消す", 0},
         };
         for (auto [text, id] : plain) {
             words[text] = id;
@@ -161,7 +171,8 @@ std::optional<std::vector<Com>> cEventScriptCommands::CreateHoneZuZe(bool IsWith
     return Create(HOME_PREFIX, base + HOME_TALK_STEP * k);
 }
 
-Routine cEventScriptCommands::Play(void*, iEventScriptPlayerBase* player, std::optional<std::vector<Com>> commands) {
+Routine cEventScriptCommands::Play(void*, iEventScriptPlayerBase* player,
+                                   std::optional<std::vector<Com>> commands) {
     auto* image = dynamic_cast<iEventScriptPlayerImage*>(player);
     auto* mask = dynamic_cast<iEventScriptPlayerMask*>(player);
     auto* zuze = dynamic_cast<iEventScriptPlayerZuze*>(player);
@@ -173,28 +184,71 @@ Routine cEventScriptCommands::Play(void*, iEventScriptPlayerBase* player, std::o
             if (player->IsBreak()) break;
             const ScriptParam& p = com.param;
             switch (com.command) {
-                case eCommand::InformationOn: co_await player->InformationOn(p); break;
-                case eCommand::InformationOff: co_await player->InformationOff(p); break;
-                case eCommand::Wait: co_await player->Wait(p); break;
-                case eCommand::Tap: co_await player->Tap(p); break;
-                case eCommand::VoiceOn: co_await player->VoiceOn(p); break;
-                case eCommand::VoiceOff: co_await player->VoiceOff(p); break;
-                case eCommand::MaskOn: if (mask) co_await mask->MaskOn(p); break;
-                case eCommand::MaskOff: if (mask) co_await mask->MaskOff(p); break;
-                case eCommand::ImageLoad: if (image) co_await image->ImageLoad(p); break;
-                case eCommand::ImageOn: if (image) co_await image->ImageOn(p); break;
-                case eCommand::ImageOff: if (image) co_await image->ImageOff(p); break;
-                case eCommand::ZuzeOn: if (zuze) co_await zuze->ZuzeOn(p); break;
-                case eCommand::ZuzeOff: if (zuze) co_await zuze->ZuzeOff(p); break;
-                case eCommand::ZuzeVoiceOn: if (zuze) co_await zuze->ZuzeVoiceOn(p); break;
-                case eCommand::ZuzeVoiceOff: if (zuze) co_await zuze->ZuzeVoiceOff(p); break;
-                case eCommand::BgmOn: if (bgm) co_await bgm->BgmOn(p); break;
-                case eCommand::BgmOff: if (bgm) co_await bgm->BgmOff(p); break;
-                case eCommand::UnitOn: if (unit) co_await unit->UnitOn(p); break;
-                case eCommand::UnitOff: if (unit) co_await unit->UnitOff(p); break;
-                case eCommand::NameOn: if (name) co_await name->NameOn(p); break;
-                case eCommand::NameOff: if (name) co_await name->NameOff(p); break;
-                default: break;
+                case eCommand::InformationOn:
+                    co_await player->InformationOn(p);
+                    break;
+                case eCommand::InformationOff:
+                    co_await player->InformationOff(p);
+                    break;
+                case eCommand::Wait:
+                    co_await player->Wait(p);
+                    break;
+                case eCommand::Tap:
+                    co_await player->Tap(p);
+                    break;
+                case eCommand::VoiceOn:
+                    co_await player->VoiceOn(p);
+                    break;
+                case eCommand::VoiceOff:
+                    co_await player->VoiceOff(p);
+                    break;
+                case eCommand::MaskOn:
+                    if (mask) co_await mask->MaskOn(p);
+                    break;
+                case eCommand::MaskOff:
+                    if (mask) co_await mask->MaskOff(p);
+                    break;
+                case eCommand::ImageLoad:
+                    if (image) co_await image->ImageLoad(p);
+                    break;
+                case eCommand::ImageOn:
+                    if (image) co_await image->ImageOn(p);
+                    break;
+                case eCommand::ImageOff:
+                    if (image) co_await image->ImageOff(p);
+                    break;
+                case eCommand::ZuzeOn:
+                    if (zuze) co_await zuze->ZuzeOn(p);
+                    break;
+                case eCommand::ZuzeOff:
+                    if (zuze) co_await zuze->ZuzeOff(p);
+                    break;
+                case eCommand::ZuzeVoiceOn:
+                    if (zuze) co_await zuze->ZuzeVoiceOn(p);
+                    break;
+                case eCommand::ZuzeVoiceOff:
+                    if (zuze) co_await zuze->ZuzeVoiceOff(p);
+                    break;
+                case eCommand::BgmOn:
+                    if (bgm) co_await bgm->BgmOn(p);
+                    break;
+                case eCommand::BgmOff:
+                    if (bgm) co_await bgm->BgmOff(p);
+                    break;
+                case eCommand::UnitOn:
+                    if (unit) co_await unit->UnitOn(p);
+                    break;
+                case eCommand::UnitOff:
+                    if (unit) co_await unit->UnitOff(p);
+                    break;
+                case eCommand::NameOn:
+                    if (name) co_await name->NameOn(p);
+                    break;
+                case eCommand::NameOff:
+                    if (name) co_await name->NameOff(p);
+                    break;
+                default:
+                    break;
             }
         }
     }

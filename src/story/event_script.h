@@ -69,9 +69,30 @@ class iEventScriptPlayerBgm {
 class cEventScriptCommands {
   public:
     enum class eCommand {
-        None = 0, PauseOn, PauseOff, InformationOn, InformationOff, Wait, Tap, VoiceOn, VoiceOff, MaskOn,
-        MaskOff, ImageLoad, ImageOn, ImageOff, ZuzeOn, ZuzeOff, ZuzeVoiceOn, ZuzeVoiceOff, BgmOn, BgmOff,
-        UnitOn, UnitOff, NameOn, NameOff,
+        None = 0,
+        PauseOn,
+        PauseOff,
+        InformationOn,
+        InformationOff,
+        Wait,
+        Tap,
+        VoiceOn,
+        VoiceOff,
+        MaskOn,
+        MaskOff,
+        ImageLoad,
+        ImageOn,
+        ImageOff,
+        ZuzeOn,
+        ZuzeOff,
+        ZuzeVoiceOn,
+        ZuzeVoiceOff,
+        BgmOn,
+        BgmOff,
+        UnitOn,
+        UnitOff,
+        NameOn,
+        NameOff,
     };
 
     struct Com {
@@ -92,7 +113,8 @@ class cEventScriptCommands {
     static std::optional<std::vector<Com>> CreateHoneZuZe(bool IsWithVoice);
     static std::vector<Com> Parse(const std::string& strCom);
 
-    static Routine Play(void* owner, iEventScriptPlayerBase* scriptplayer, std::optional<std::vector<Com>> commands);
+    static Routine Play(void* owner, iEventScriptPlayerBase* scriptplayer,
+                        std::optional<std::vector<Com>> commands);
 
     static bool NeedsZuze;
 };

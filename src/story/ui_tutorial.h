@@ -1,7 +1,9 @@
 // The tutorial overlay; the battle reports its tutorial milestones through it.
 #pragma once
 
+#include <string>
 #include "content/gm_enums.h"
+
 #include "engine/scene/component.h"
 
 namespace Braxo::Story {
@@ -15,6 +17,11 @@ class mbUI_Tutorial final : public Component {
     // An overlay is shown; the back key is ignored meanwhile.
     static bool IsEnableTutorial() { return s_isEnableTutorial; }
     static void setEnableTutorial(bool shown) { s_isEnableTutorial = shown; }
+    // Plays the overlay of `Type` when it is due (not cleared, or `Force`) and no other overlay
+    // shows, and ends when it has finished or was refused. A type is reported cleared once played.
+    static Routine CoCreate(GM::eTutorialType Type, float Wait, std::string KeyPrefix, int KeyIndex,
+                            bool Force);
+    static bool CheckClear(GM::eTutorialType type);
 
     static void describe(Type<mbUI_Tutorial>&) {}
 

@@ -23,7 +23,8 @@ class mbZuzeController final : public Component {
     Ref<GameObject> m_Balloon;
 
     // The controller of a copy of `src` (or of `src` itself), dressed; none without an object.
-    static Ref<mbZuzeController> Create(const Ref<GameObject>& src, bool doInstantiate, const Ref<GameObject>& balloonInst);
+    static Ref<mbZuzeController> Create(const Ref<GameObject>& src, bool doInstantiate,
+                                        const Ref<GameObject>& balloonInst);
     void Setup(const Ref<GameObject>& balloon);
     Routine Show(int id, float wait);
     Routine Hide();

@@ -33,7 +33,8 @@ TEST(EventScript, TextBlocksKeywordsAndTheMascotParseAsWritten) {
     EXPECT_EQ(cEventScriptCommands::Parse("$nameon:Ada:smiling")[0].param->size(), 3u);
     EXPECT_EQ(kinds(cEventScriptCommands::Parse("$image:sky")),
               (std::vector<eCommand>{eCommand::ImageOn, eCommand::ImageOff}));
-    EXPECT_EQ(kinds(cEventScriptCommands::Parse("a\n$break\nb")), (std::vector<eCommand>{eCommand::InformationOn}));
+    EXPECT_EQ(kinds(cEventScriptCommands::Parse("a\n$break\nb")),
+              (std::vector<eCommand>{eCommand::InformationOn}));
 
     for (auto [line, id] : std::initializer_list<std::pair<const char*, const char*>>{
              {"$zuze:通常 ", "001"}, {"$zuze:12", "012"}, {"$zuze:  7 ", "007"}}) {

@@ -54,7 +54,8 @@ void mbWindow_GameSettings::describe(Type<mbWindow_GameSettings>& type) {
     type.method("OnClick_SwitchLayout", &mbWindow_GameSettings::OnClick_SwitchLayout);
     type.method("OnClick_SwitchTap", &mbWindow_GameSettings::OnClick_SwitchTap);
     type.method("OnClick_SwitchEffSetting", &mbWindow_GameSettings::OnClick_SwitchEffSetting);
-    type.method("OnClick_SwitchUntouchSlowPlaySetting", &mbWindow_GameSettings::OnClick_SwitchUntouchSlowPlaySetting);
+    type.method("OnClick_SwitchUntouchSlowPlaySetting",
+                &mbWindow_GameSettings::OnClick_SwitchUntouchSlowPlaySetting);
     type.method("OnClick_Story", &mbWindow_GameSettings::OnClick_Story);
     type.method("OnClick_SwitchHomeUnitMode", &mbWindow_GameSettings::OnClick_SwitchHomeUnitMode);
     type.method("OnClick_Close", &mbWindow_GameSettings::OnClick_Close);
@@ -82,7 +83,8 @@ void mbWindow_GameSettings::fill() {
     showOnly(m_SelectEffSetting, cGameSetting::isEffectOff() ? 1 : 0);
     showOnly(m_SelectUntouchSlowPlay, cGameSetting::isUntouchSlowPlay() ? 0 : 1);
     switchStoryEventSetting(static_cast<int>(cGameSetting::storyEventSetting()));
-    if (auto* voice = m_VoiceSlider.get()) voice->gameObject().setActive(Sys::cDebugSetting::isShowVoiceVolume());
+    if (auto* voice = m_VoiceSlider.get())
+        voice->gameObject().setActive(Sys::cDebugSetting::isShowVoiceVolume());
     showOnly(m_unitMode, static_cast<int>(cGameSetting::homeUnitMode()) - 1);
     setWindowMode(m_isGameSetting);
 }
@@ -144,12 +146,13 @@ void mbWindow_GameSettings::storeAll() {
     cGameSetting::setBgmVolume(sliderValue(m_BGMSlider, cGameSetting::bgmVolume()));
     cGameSetting::setSeVolume(sliderValue(m_SESlider, cGameSetting::seVolume()));
     cGameSetting::setVoiceVolume(sliderValue(m_VoiceSlider, cGameSetting::voiceVolume()));
-    cGameSetting::setUnitMoveSensitivity(
-        static_cast<int>(sliderValue(m_UnitMoveSlider, static_cast<float>(cGameSetting::unitMoveSensitivity()))));
+    cGameSetting::setUnitMoveSensitivity(static_cast<int>(
+        sliderValue(m_UnitMoveSlider, static_cast<float>(cGameSetting::unitMoveSensitivity()))));
     if (!m_SelectLayout.empty()) cGameSetting::setIsReverseLayout(shown(m_SelectLayout, 1));
     if (!m_SelectTap.empty()) cGameSetting::setIsDoubleTapSkill(shown(m_SelectTap, 1));
     if (!m_SelectEffSetting.empty()) cGameSetting::setIsEffectOff(shown(m_SelectEffSetting, 1));
-    if (!m_SelectUntouchSlowPlay.empty()) cGameSetting::setIsUntouchSlowPlay(shown(m_SelectUntouchSlowPlay, 0));
+    if (!m_SelectUntouchSlowPlay.empty())
+        cGameSetting::setIsUntouchSlowPlay(shown(m_SelectUntouchSlowPlay, 0));
 }
 
 void mbWindow_GameSettings::OnClick_Close() {

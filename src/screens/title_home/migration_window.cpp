@@ -49,8 +49,6 @@ void mbWindow_Migration::describe(Type<mbWindow_Migration>& type) {
     type.link("firebaseMigrationInvalidDialog", &mbWindow_Migration::firebaseMigrationInvalidDialog);
     type.link("firebaseOverwriteCompleteDialog", &mbWindow_Migration::firebaseOverwriteCompleteDialog);
     type.method("OnClickClose", &mbWindow_Migration::OnClickClose);
-    type.method("OnClickOpenSubWin", &mbWindow_Migration::OnClickOpenSubWin);
-    type.method("OnClickCloseSubWin", &mbWindow_Migration::OnClickCloseSubWin);
     type.method("OnClickPassShow", &mbWindow_Migration::OnClickPassShow);
     type.method("OnEndEdit", &mbWindow_Migration::OnEndEdit);
     type.method("OnClickOk", &mbWindow_Migration::OnClickOk);
@@ -78,16 +76,18 @@ bool mbWindow_Migration::showWarning(const Ref<Text>& warning, const std::string
 }
 
 bool mbWindow_Migration::setIdInfo() {
-    std::string key = AccountRules::selectKey(fieldText(InputID), ID_MIN, ID_MAX, "Other_Migration_ErrorInputID",
-                                              "dummy", "Other_Migration_ErrorInputIDOver");
+    std::string key =
+        AccountRules::selectKey(fieldText(InputID), ID_MIN, ID_MAX, "Other_Migration_ErrorInputID", "dummy",
+                                "Other_Migration_ErrorInputIDOver");
     // The id must also be a plain number: anything else is never sent.
     if (key.empty() && !AccountRules::parseUserId(fieldText(InputID))) key = "Other_Migration_ErrorInputID";
     return showWarning(IDWorning, key);
 }
 
 bool mbWindow_Migration::setPassInfo() {
-    std::string key = AccountRules::selectKey(fieldText(InputPass), PASS_MIN, PASS_MAX, "Other_Account_ErrorPassInput",
-                                              "Other_Account_ErrorPassLess", "Other_Account_ErrorPassOver");
+    std::string key =
+        AccountRules::selectKey(fieldText(InputPass), PASS_MIN, PASS_MAX, "Other_Account_ErrorPassInput",
+                                "Other_Account_ErrorPassLess", "Other_Account_ErrorPassOver");
     return showWarning(PassWorning, key);
 }
 
@@ -134,10 +134,17 @@ void mbWindow_Migration::onFailedGetUserInfo(int errorCode) {
     if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
     const char* key = nullptr;
     switch (errorCode) {
-        case cErrorCode::Error_UserAccountIsLocked: key = "Error_AccountLock"; break;
-        case cErrorCode::Error_PasswordWrong: key = "Other_Migration_Failure"; break;
-        case cErrorCode::Error_TransferSameDevice: key = "Other_Migration_FailureSameDevice"; break;
-        default: break;
+        case cErrorCode::Error_UserAccountIsLocked:
+            key = "Error_AccountLock";
+            break;
+        case cErrorCode::Error_PasswordWrong:
+            key = "Other_Migration_Failure";
+            break;
+        case cErrorCode::Error_TransferSameDevice:
+            key = "Other_Migration_FailureSameDevice";
+            break;
+        default:
+            break;
     }
     if (!key) {
         destroy(object());

@@ -16,7 +16,7 @@ class Text;
 }  // namespace Braxo
 
 namespace Braxo::Network {
-struct cUserInfo;
+class cUserInfo;
 }
 
 namespace Braxo::View {

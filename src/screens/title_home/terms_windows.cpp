@@ -43,7 +43,8 @@ void mbWindow_TermsAgreement::describe(Type<mbWindow_TermsAgreement>& type) {
 
 Routine mbWindow_TermsAgreement::Execute() {
     isComplete = false;
-    if (!mbView_Title::termsAgreed()) setText(Information, GM::cLocalize::Get("Other_Title_TermsInformation1"));
+    if (!mbView_Title::termsAgreed())
+        setText(Information, GM::cLocalize::Get("Other_Title_TermsInformation1"));
     co_return;
 }
 
@@ -100,10 +101,14 @@ std::string mbWindow_Terms::joinNumbered(const std::string& informationKey) {
     return joined;
 }
 
-Routine mbWindow_Terms::Execute(std::string TitleKey, std::string InformationKey, std::function<void()> CloseFunc) {
+Routine mbWindow_Terms::Execute(std::string TitleKey, std::string InformationKey,
+                                std::function<void()> CloseFunc) {
     auto self = std::static_pointer_cast<mbWindow_Terms>(shared_from_this());
+    // The template's own texts take their keys on the window's first frame; these come after.
+    co_await nextFrame();
     setText(TitleText, GM::cLocalize::Get(TitleKey));
-    if (InformationKey.find("{0") != std::string::npos) setText(informationText, joinNumbered(InformationKey));
+    if (InformationKey.find("{0") != std::string::npos)
+        setText(informationText, joinNumbered(InformationKey));
     m_ReqClose = false;
     co_await until([] { return m_ReqClose; });
     Ref<GameObject> window = self->object();
@@ -179,16 +184,18 @@ mbWindow_WebView::Margins mbWindow_WebView::computeMargins(float screenWidth, fl
 
 Routine mbWindow_WebView::execWebView(std::string Url) {
     auto self = std::static_pointer_cast<mbWindow_WebView>(shared_from_this());
-    int adj = Sys::mbGameManager::isHalfResolution() ? 2 : 1;
+    int adj = Sys::cSysInfo::isHalfResolution() ? 2 : 1;
     Vector2 low{}, high{};
     if (auto* rect = TargetRect.get()) {
         low = rect->offsetMin();
         high = rect->offsetMax();
     }
-    m_Margins = computeMargins(static_cast<float>(detail::screenWidth()), static_cast<float>(detail::screenHeight()),
-                               adj, low, high, MarginsT, MarginsB, MarginsL, MarginsR);
+    m_Margins =
+        computeMargins(static_cast<float>(detail::screenWidth()), static_cast<float>(detail::screenHeight()),
+                       adj, low, high, MarginsT, MarginsB, MarginsL, MarginsR);
     if (!Url.empty()) URL = Url;
-    if (auto* direction = ViewDirection.get()) co_await asLongAs([direction] { return direction->isRunDirection(); });
+    if (auto* direction = ViewDirection.get())
+        co_await asLongAs([direction] { return direction->isRunDirection(); });
     m_IsShow = true;
     m_Exit = false;
     for (;;) {

@@ -39,6 +39,7 @@
 #include "screens/title_home/terms_windows.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
+#include "server/purchase_records.h"
 #include "server/records/unit_records.h"
 #include "server/user_records.h"
 #include "story/ui_tutorial.h"
@@ -139,7 +140,8 @@ void mbView_Home::InitHome() {
 void mbView_Home::initLayer() {
     auto* chara = m_Chara2D.get();
     if (chara && !m_SavedLayerParent)
-        if (Transform* parent = chara->transform().parent()) m_SavedLayerParent = Ref<GameObject>(&parent->gameObject());
+        if (Transform* parent = chara->transform().parent())
+            m_SavedLayerParent = Ref<GameObject>(&parent->gameObject());
     if (auto canvas = GameObject::find(HOMEUNITCANVAS); canvas && chara)
         chara->transform().setParent(&canvas->transform(), false);
     if (auto camera = GameObject::find(HOMEUNITCAMERA)) m_HomeUnitCam = camera->getComponent<Camera>();
@@ -217,7 +219,8 @@ Routine mbView_Home::ExecHome() {
     }
     startRoutine(ExecEtc());
     co_await InitBeginnerPromotionPackageUIEnumerator();
-    co_await asLongAs([] { return cHomeManager::instance()->NoticeState() == cHomeManager::eNoticeState::Checking; });
+    co_await asLongAs(
+        [] { return cHomeManager::instance()->NoticeState() == cHomeManager::eNoticeState::Checking; });
     if (!bShowNotice) {
         bShowNotice = true;
         co_await ExecuteNotice();
@@ -244,10 +247,12 @@ Routine mbView_Home::InitBeginnerPromotionPackageUIEnumerator() {
     hasGetPurchaseInfoComplete = false;
 }
 
-void mbView_Home::OnSuccessGetPurchaseInfo(Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) {
+void mbView_Home::OnSuccessGetPurchaseInfo(
+    Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) {
     storeIdListOfAtLeastOncePurchasedProducts.clear();
     if (responseArray)
-        for (const auto& product : *responseArray) storeIdListOfAtLeastOncePurchasedProducts.push_back(product.store_id);
+        for (const auto& product : *responseArray)
+            storeIdListOfAtLeastOncePurchasedProducts.push_back(product.store_id);
     hasGetPurchaseInfoComplete = true;
 }
 
@@ -267,7 +272,8 @@ Routine mbView_Home::ExecEtc() {
         co_return;
     }
     co_await seconds(1.0f);
-    auto kind = Random::shared().range(0, 2) == 1 ? Sys::eVoiceKind::WelcomeBack2 : Sys::eVoiceKind::WelcomeBack1;
+    auto kind =
+        Random::shared().range(0, 2) == 1 ? Sys::eVoiceKind::WelcomeBack2 : Sys::eVoiceKind::WelcomeBack1;
     int unit = static_cast<int>(m_Avatar);
     cVoice::Play(unit, kind);
     // A voice that never starts (voices off, none for the unit) is waited for only briefly.
@@ -282,10 +288,12 @@ Routine mbView_Home::ExecEtc() {
 
 // ---- the unit shown
 
-int64_t mbView_Home::chooseHomeUnit(const std::vector<int64_t>& candidates, std::vector<int>& history, int pick) {
+int64_t mbView_Home::chooseHomeUnit(const std::vector<int64_t>& candidates, std::vector<int>& history,
+                                    int pick) {
     std::vector<int64_t> left;
     for (int64_t id : candidates)
-        if (std::find(history.begin(), history.end(), static_cast<int>(id)) == history.end()) left.push_back(id);
+        if (std::find(history.begin(), history.end(), static_cast<int>(id)) == history.end())
+            left.push_back(id);
     if (left.empty()) return -1;
     int64_t chosen = left[static_cast<size_t>(pick) % left.size()];
     if (!history.empty()) Sys::cLocalValue::UpdateHomeUnit(static_cast<int>(chosen), history);
@@ -319,7 +327,8 @@ Routine mbView_Home::SetAvatar() {
     }
     if (auto* picture = self->m_CharaChange.get()) {
         picture->setUnit(self->m_Avatar, false);
-        picture->startElementEffect(self->gameObject().getComponent<mbViewDirectionEffectInterlock>().get(), m_PlayGame);
+        picture->startElementEffect(self->gameObject().getComponent<mbViewDirectionEffectInterlock>().get(),
+                                    m_PlayGame);
     }
 }
 
@@ -381,19 +390,34 @@ void mbView_Home::CallBackWeb(const std::string& com) {
 void mbView_Home::OnClick_Present() {
     if (m_EventPlaying) return;
     Ref<mbView_Home> self(this);
-    changeView(eView::Present, [self] { if (auto* home = self.get()) home->activeGenericShortcutDelegate(); }, true);
+    changeView(
+        eView::Present,
+        [self] {
+            if (auto* home = self.get()) home->activeGenericShortcutDelegate();
+        },
+        true);
 }
 
 void mbView_Home::OnClick_Challenge() {
     if (m_EventPlaying) return;
     Ref<mbView_Home> self(this);
-    changeView(eView::NormalChallenge, [self] { if (auto* home = self.get()) home->activeGenericShortcutDelegate(); }, true);
+    changeView(
+        eView::NormalChallenge,
+        [self] {
+            if (auto* home = self.get()) home->activeGenericShortcutDelegate();
+        },
+        true);
 }
 
 void mbView_Home::OnClick_WeeklyRanking() {
     if (m_EventPlaying) return;
     Ref<mbView_Home> self(this);
-    changeView(eView::WeeklyRanking, [self] { if (auto* home = self.get()) home->activeGenericShortcutDelegate(); }, true);
+    changeView(
+        eView::WeeklyRanking,
+        [self] {
+            if (auto* home = self.get()) home->activeGenericShortcutDelegate();
+        },
+        true);
 }
 
 void mbView_Home::OnClick_Notice() {
@@ -415,7 +439,8 @@ void mbView_Home::OnClick_BeginnerPromotionPackage() {
     overlay->onBeginnerPackageOkButtonClicked = [self] {
         auto* home = self.get();
         if (!home || home->m_EventPlaying) return;
-        if (auto* views = mbViewController::instance()) views->changeViewDirection(eView::Shop, nullptr, true);
+        if (auto* views = mbViewController::instance())
+            views->changeViewDirection(eView::Shop, nullptr, true);
     };
     overlay->OpenBeginnerPromotionPackageArea();
 }
@@ -517,7 +542,8 @@ Routine mbView_Home::InitZuZe() {
         self->m_Zuze = zuze;
     }
     if (auto* model = self->BalloonModel.get()) {
-        self->m_BalloonInstance = instantiate(*model, self->BalloonBase ? &self->BalloonBase->transform() : nullptr);
+        self->m_BalloonInstance =
+            instantiate(*model, self->BalloonBase ? &self->BalloonBase->transform() : nullptr);
         for (auto& animator : self->m_BalloonInstance->getComponentsInChildren<Animator>()) {
             if (animator->gameObject().name() == "Anim") self->m_BalloonDirection = animator;
             if (animator->gameObject().name() == "ZuzeTextWindow") self->m_BalloonScale = animator;
@@ -615,7 +641,8 @@ void mbView_Home::ShowZuZe(bool on) {
 }
 
 float mbView_Home::balloonWidth(float width) const {
-    return std::max(0.0f, BalloonScaleX + BalloonScaleDeltaX * ((width - TextSizeScaleX) / TextSizeScaleDeltaX));
+    return std::max(0.0f,
+                    BalloonScaleX + BalloonScaleDeltaX * ((width - TextSizeScaleX) / TextSizeScaleDeltaX));
 }
 
 Routine mbView_Home::ShowText(std::string text) {

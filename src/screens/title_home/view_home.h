@@ -97,7 +97,8 @@ class mbView_Home final : public mbView_Base,
     void OnPreLeave() override;
     bool EventPlaying() const { return m_EventPlaying; }
     static void SetPlayGame() { m_PlayGame = true; }
-    void OnSuccessGetPurchaseInfo(Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) override;
+    void OnSuccessGetPurchaseInfo(
+        Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) override;
 
     // The script player of the mascot's talk.
     Routine InformationOn(GM::ScriptParam param) override;
@@ -135,7 +136,8 @@ class mbView_Home final : public mbView_Base,
     // The balloon's width factor for a text `width` wide, never below 0.
     float balloonWidth(float width) const;
     // The unit shown for a home unit mode, from the candidates and the recent history.
-    static int64_t chooseHomeUnit(const std::vector<int64_t>& candidates, std::vector<int>& history, int pick);
+    static int64_t chooseHomeUnit(const std::vector<int64_t>& candidates, std::vector<int>& history,
+                                  int pick);
 
     int64_t Avatar() const { return m_Avatar; }
     eZuzeCond ZuzeCond() const { return m_ZuzeCond; }

@@ -32,6 +32,7 @@
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/records/item_records.h"
+#include "server/records/ranking_records.h"
 #include "server/torvane_manager.h"
 #include "server/user_records.h"
 
@@ -236,12 +237,14 @@ void mbView_Other::setBackWindow() {
     if (auto back = windows->GetBackWin()) {
         windows->setWindowObj(back);
         back->setActive(true);
-        if (auto direction = back->getComponent<mbViewDirection>()) direction->startDirection(true, false, true);
+        if (auto direction = back->getComponent<mbViewDirection>())
+            direction->startDirection(true, false, true);
         return;
     }
     if (auto current = windows->windowObj(); current && current->name() == "WINDOW_WebView") {
         GameObject* top = current.get();
-        while (top->transform().parent() && !top->transform().parent()->gameObject().name().starts_with("VIEW"))
+        while (top->transform().parent() &&
+               !top->transform().parent()->gameObject().name().starts_with("VIEW"))
             top = &top->transform().parent()->gameObject();
         destroy(Ref<GameObject>(top));
     }
@@ -263,7 +266,11 @@ void mbView_Other::openTextWindow(const std::string& text) {
     if (!dialog) return;
     dialog->setText(" ", text);
     Ref<mbView_Other> self(this);
-    dialog->setTapFunction([self] { if (auto* view = self.get()) view->setBackWindow(); }, "", false);
+    dialog->setTapFunction(
+        [self] {
+            if (auto* view = self.get()) view->setBackWindow();
+        },
+        "", false);
 }
 
 void mbView_Other::closeLoading() {
@@ -278,7 +285,8 @@ void mbView_Other::OnClick_Setting(int isGameSetting) {
     auto window = windowObj();
     if (!window) return;
     window->transform().setAsLastSibling();
-    if (auto settings = window->getComponent<mbWindow_GameSettings>()) settings->setWindowMode(isGameSetting == 1);
+    if (auto settings = window->getComponent<mbWindow_GameSettings>())
+        settings->setWindowMode(isGameSetting == 1);
 }
 
 void mbView_Other::OnClick_ItemList() {
@@ -295,8 +303,8 @@ Routine mbView_Other::ExecuteInquiry() {
     // The signed address opens the page as this user; the log gets the page without it.
     std::string address = Sys::CSHelper::CsUrl(cGlobalValue::instance().userId());
     Ref<mbView_Other> self(this);
-    co_await mbWindow_WebView::ExecWeb(address, GM::cLocalize::Get("Other_Various_TitleMail"), true,
-                                       [](const std::string&) {}, eView::None);
+    co_await mbWindow_WebView::ExecWeb(
+        address, GM::cLocalize::Get("Other_Various_TitleMail"), true, [](const std::string&) {}, eView::None);
 }
 
 void mbView_Other::OnClick_MailStart(int type) {
@@ -307,14 +315,16 @@ void mbView_Other::OnClick_MailStart(int type) {
 void mbView_Other::OnClick_Terms() {
     OpenWin(WINDOW_TERMS, nullptr);
     auto window = windowObj();
-    if (auto terms = window ? window->getComponent<mbWindow_Terms>() : nullptr) startRoutine(terms->ExecuteTerms(nullptr));
+    if (auto terms = window ? window->getComponent<mbWindow_Terms>() : nullptr)
+        startRoutine(terms->ExecuteTerms(nullptr));
     if (window) window->transform().setAsLastSibling();
 }
 
 void mbView_Other::OnClick_Policy() {
     OpenWin(WINDOW_TERMS, nullptr);
     auto window = windowObj();
-    if (auto terms = window ? window->getComponent<mbWindow_Terms>() : nullptr) startRoutine(terms->ExecutePolicy(nullptr));
+    if (auto terms = window ? window->getComponent<mbWindow_Terms>() : nullptr)
+        startRoutine(terms->ExecutePolicy(nullptr));
     if (window) window->transform().setAsLastSibling();
 }
 
@@ -336,10 +346,15 @@ void mbView_Other::openCommon(const std::string& title, const std::string& text)
     if (!dialog) return;
     dialog->setText(title, text);
     Ref<mbView_Other> self(this);
-    dialog->setTapFunction([self] { if (auto* view = self.get()) view->OnClick_TitleBack(); },
-                           [self] { if (auto* view = self.get()) view->OnClick_TitleBackCancel(); },
-                           GM::cLocalize::Get("RecoveryStamina_ButtonOK"),
-                           GM::cLocalize::Get("RecoveryStamina_ButtonCancel"), false);
+    dialog->setTapFunction(
+        [self] {
+            if (auto* view = self.get()) view->OnClick_TitleBack();
+        },
+        [self] {
+            if (auto* view = self.get()) view->OnClick_TitleBackCancel();
+        },
+        GM::cLocalize::Get("RecoveryStamina_ButtonOK"), GM::cLocalize::Get("RecoveryStamina_ButtonCancel"),
+        false);
 }
 
 void mbView_Other::OnClick_Title() {
@@ -349,10 +364,13 @@ void mbView_Other::OnClick_Title() {
 void mbView_Other::OnClick_TitleBack() {
     if (auto* windows = mbWindowController::instance()) windows->setWindowObj(nullptr);
     Ref<mbView_Other> self(this);
-    changeView(eView::Title, [self] {
-        if (auto* view = self.get()) view->activeGenericShortcutDelegate();
-        if (auto* views = mbViewController::instance()) views->startOpenDirection();
-    }, true);
+    changeView(
+        eView::Title,
+        [self] {
+            if (auto* view = self.get()) view->activeGenericShortcutDelegate();
+            if (auto* views = mbViewController::instance()) views->startOpenDirection();
+        },
+        true);
     if (auto* firebase = Network::FirebaseManager::Instance()) firebase->FirebaseSignOut(true);
 }
 
@@ -364,7 +382,8 @@ void mbView_Other::OnClick_TitleBackCancel() {
 }
 
 void mbView_Other::OnClick_OfficialSite() {
-    openAddress(Sys::CSHelper::CsUrl(std::string_view()).substr(0, Sys::CSHelper::CsUrl(std::string_view()).find('?')));
+    openAddress(Sys::CSHelper::CsUrl(std::string_view())
+                    .substr(0, Sys::CSHelper::CsUrl(std::string_view()).find('?')));
 }
 
 void mbView_Other::OnClick_Help() {
@@ -391,7 +410,8 @@ void mbView_Other::RegisterCoupon() {
 void mbView_Other::OnRegisterCouponResponse(Network::cReply<Network::ResponseRegisterCoupon> response) {
     if (auto* overlay = Network::PellorinUIManager::Instance())
         if (auto* loading = overlay->loadingPrefab.get()) loading->setActive(false);
-    OpenWin(response && response->code == COUPON_ACCEPTED ? WINDOW_COUPON_SUCCESS : WINDOW_COUPON_FAILURE, nullptr);
+    OpenWin(response && response->code == COUPON_ACCEPTED ? WINDOW_COUPON_SUCCESS : WINDOW_COUPON_FAILURE,
+            nullptr);
 }
 
 void mbView_Other::OnClick_ShowRanking() {
@@ -423,7 +443,9 @@ void mbView_Other::OpenSelectOverwritePlatformWindow() {
     auto window = windowObj();
     if (auto migration = window ? window->getComponent<mbWindow_Migration>() : nullptr) {
         Ref<mbView_Other> self(this);
-        migration->backToTitleCallback = [self] { if (auto* view = self.get()) view->OnClick_TitleBack(); };
+        migration->backToTitleCallback = [self] {
+            if (auto* view = self.get()) view->OnClick_TitleBack();
+        };
     }
 }
 
@@ -456,7 +478,7 @@ mbView_Other::InputError mbView_Other::checkName(const std::string& text, int& t
             return InputError::Taboo;
         }
     }
-    std::string half = Sys::cStringConverter::ConvertToHalfWidth(text);
+    std::string half = Common::cStringConverter::ConvertToHalfWidth(text);
     for (int n = 1;; ++n) {
         std::string key = format("ForbiddenWord_{0:D4}", n);
         std::string word = GM::cLocalize::Get(key);
@@ -472,7 +494,8 @@ mbView_Other::InputError mbView_Other::checkName(const std::string& text, int& t
 void mbView_Other::SetPlayerStatus() {
     auto info = cGlobalValue::instance().userInfo();
     if (info) {
-        if (auto* field = m_InputName.get()) field->setText(info->Name());
+        if (auto* field = m_InputName.get())
+            field->setText(Network::cRankingUserInfo::GetUserName(info->name));
         setText(m_ID, std::to_string(info->user_id));
         setText(m_FreeGem, std::to_string(info->free_gem));
         setText(m_ChargeGem, std::to_string(info->charge_gem));
@@ -504,22 +527,29 @@ void mbView_Other::NameInputEnd() {
     }
     if (result == InputError::None) result = checkName(text, taboo, index);
     auto info = cGlobalValue::instance().userInfo();
-    std::string current = info ? info->Name() : std::string();
+    std::string current = info ? Network::cRankingUserInfo::GetUserName(info->name) : std::string();
     switch (result) {
-        case InputError::NotInput: openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextNone")); break;
+        case InputError::NotInput:
+            openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextNone"));
+            break;
         case InputError::Unavailable:
             openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextInput"));
             field->setText(current);
             break;
-        case InputError::Taboo: openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextInput")); break;
+        case InputError::Taboo:
+            openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextInput"));
+            break;
         case InputError::Blank:
             openTextWindow(GM::cLocalize::Get("Other_User_ErrorTextNone"));
             field->setText(current);
             break;
-        case InputError::None: m_InputSuccessFlag = true; break;
+        case InputError::None:
+            m_InputSuccessFlag = true;
+            break;
         case InputError::Forbidden: {
             std::string word = GM::cLocalize::Get(format("ForbiddenWord_{0:D4}", taboo));
-            std::string marked = AccountRules::markWord(text, static_cast<size_t>(index), AccountRules::length(word));
+            std::string marked =
+                AccountRules::markWord(text, static_cast<size_t>(index), AccountRules::length(word));
             openTextWindow(format(GM::cLocalize::Get("Other_User_ErrorForbiddenTextInput"), marked));
             field->setText(current);
             break;
@@ -530,7 +560,7 @@ void mbView_Other::NameInputEnd() {
 void mbView_Other::OnClick_ChangeName_Ok() {
     auto info = cGlobalValue::instance().userInfo();
     std::string typed = fieldText(m_InputName);
-    if (info && typed != info->Name() && m_InputSuccessFlag)
+    if (info && typed != Network::cRankingUserInfo::GetUserName(info->name) && m_InputSuccessFlag)
         CheckInputName();
     else
         OnClick_CloseWindow();
@@ -631,7 +661,8 @@ void mbView_Other::setEnableDirectionScript(GameObject* window, bool enable) {
     if (!window) return;
     for (Transform* child : window->transform().children())
         if (child->gameObject().name() == "PanelMask")
-            if (auto direction = child->gameObject().getComponent<mbViewDirection>()) direction->setEnabled(enable);
+            if (auto direction = child->gameObject().getComponent<mbViewDirection>())
+                direction->setEnabled(enable);
 }
 
 void mbView_Other::OnClick_Description() {
@@ -733,7 +764,8 @@ void mbView_Other::CheckPassMatch() {
 
 void mbView_Other::CheckButton() {
     bool ready = m_PassInput && m_AgainPassInput && (!m_AlreadyPassInput || m_BeforePassInput);
-    if (auto* button = (m_AlreadyPassInput ? m_ChangeButton : m_EditButton).get()) button->setInteractable(ready);
+    if (auto* button = (m_AlreadyPassInput ? m_ChangeButton : m_EditButton).get())
+        button->setInteractable(ready);
 }
 
 void mbView_Other::setPassParameter(bool hide, bool resetText) {

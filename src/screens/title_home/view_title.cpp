@@ -18,8 +18,10 @@
 #include "core/sound/bgm.h"
 #include "core/text_util.h"
 #include "engine/animation/animator.h"
+#include "engine/base/text.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/picture.h"
@@ -41,6 +43,7 @@
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/purchase.h"
+#include "server/records/battle_params.h"
 #include "server/torvane_manager.h"
 #include "server/user_records.h"
 #include "story/window_stage_story.h"
@@ -113,7 +116,9 @@ void mbView_Title::OnEnter(OnEnterHandler handler) {
         Network::cNetworkListenerManager::openServiceStopped();
         return;
     }
-    setBGAtlas(false);
+    // The first entry comes while the game scene is still being built: the first frame puts the
+    // images in place then.
+    if (m_started) setBGAtlas(false);
     if (auto* version = m_version.get()) version->setText("ver. " + Sys::cGameConfig::GetVersionString());
     mbView_Base::OnEnter(std::move(handler));
     if (global.userInfo()) global.userInfo()->user_id = 0;
@@ -138,6 +143,8 @@ void mbView_Title::onStart() {
     if (error == cErrorCode::Error_UpdateAppVersion) cNetworkListenerManager::needUpdateApp();
     if (auto* views = mbViewController::instance()) views->setEnableMultiTouch(false);
     m_maskUI = 0;
+    m_started = true;
+    setBGAtlas(false);
 }
 
 // ---- buttons
@@ -331,9 +338,12 @@ Routine mbView_Title::OverwriteAccountWithFirebaseCheckEnumerator() {
             firebase->FirebaseOverwrite(sdkUser(), this);
             co_await until([this] { return m_overwrite != 0; });
             break;
-        case FirebaseCheckResult::None: ResetPlayerPrefs(); break;
+        case FirebaseCheckResult::None:
+            ResetPlayerPrefs();
+            break;
         case FirebaseCheckResult::Default:
-        case FirebaseCheckResult::Valid: break;
+        case FirebaseCheckResult::Valid:
+            break;
     }
 }
 
@@ -377,7 +387,9 @@ void mbView_Title::onFailedCheckExistUser(int errorCode) {
         case cErrorCode::Error_UpdateAppVersion:
         case cErrorCode::Error_SessionTimeOut:
         case cErrorCode::Error_HttpTimeOut:
-        case cErrorCode::Error_UpdateAssetBundle: m_existUser = eExistUser::Cancel; break;
+        case cErrorCode::Error_UpdateAssetBundle:
+            m_existUser = eExistUser::Cancel;
+            break;
         case cErrorCode::Error_TransferSameDevice:
             if (cLocalValue::userId() != 0) {
                 m_existUser = eExistUser::Exist;
@@ -386,7 +398,9 @@ void mbView_Title::onFailedCheckExistUser(int errorCode) {
                 closeSelectUserWindow();
             }
             break;
-        default: m_existUser = eExistUser::None; break;
+        default:
+            m_existUser = eExistUser::None;
+            break;
     }
 }
 
@@ -425,13 +439,36 @@ Routine mbView_Title::CoCaching() {
     GM::cSpecialSpec::Startup();
     Common::cIconManager::LoadUIAtlas4();
     Sys::cMasterData::Download();
-    co_await until([] {
-        return GM::cSettingData::isDoneStartup() && GM::cItemData::isDoneStartup() &&
-               Sys::cSeAsset::isDownloaded() && Sys::cGameAsset::isDownloaded() &&
-               Common::cBGAtlas::IsDownloaded() && Common::cIconManager::IsLoadedUIAtlas4() &&
-               Sys::cMasterData::isDownloaded() && GM::cPassiveSkill::isDoneStartup() &&
-               GM::cSpecialSpec::isDoneStartup();
-    });
+    struct Ready {
+        const char* what;
+        bool (*ready)();
+    };
+    static constexpr Ready kReady[] = {
+        {"setting data", [] { return GM::cSettingData::isDoneStartup(); }},
+        {"item data", [] { return GM::cItemData::isDoneStartup(); }},
+        {"sound effects", [] { return Sys::cSeAsset::isDownloaded(); }},
+        {"game assets", [] { return Sys::cGameAsset::isDownloaded(); }},
+        {"background atlas", [] { return Common::cBGAtlas::IsDownloaded(); }},
+        {"icon atlases", [] { return Common::cIconManager::IsLoadedUIAtlas4(); }},
+        {"master data", [] { return Sys::cMasterData::isDownloaded(); }},
+        {"passive skills", [] { return GM::cPassiveSkill::isDoneStartup(); }},
+        {"special specs", [] { return GM::cSpecialSpec::isDoneStartup(); }},
+    };
+    auto allReady = [] {
+        for (const Ready& r : kReady)
+            if (!r.ready()) return false;
+        return true;
+    };
+    // A part that never becomes ready would hold the title for good: after the bound the login
+    // goes on, and what is missing is logged.
+    float waited = 0;
+    while (!allReady() && waited < ANSWER_WAIT) {
+        co_await nextFrame();
+        waited += 1.0f / 60.0f;
+    }
+    for (const Ready& r : kReady)
+        if (!r.ready())
+            Sys::cDebug::LogWarning(std::string("the first download did not make ready: ") + r.what);
     resetMaskUI(eMaskUI_Caching);
 }
 
@@ -505,7 +542,7 @@ Routine mbView_Title::RuvoLoginEnumerator(std::shared_ptr<Network::cUserInfo> re
     if (response && TorvaneManager::isAndroidRuntime()) TorvaneManager::SetUserRole(*response);
     hideBlocker();
     sendTracking("ad_lastlogin");
-    Network::cPurchase::instance().Initialize();
+    Common::cPurchase::instance().Initialize();
     auto& global = cGlobalValue::instance();
     if (global.checkClearTutorial(GM::eTutorialType::FirstPlay)) {
         resetMaskUI(eMaskUI_Login);
@@ -543,7 +580,8 @@ Routine mbView_Title::Execplay() {
     if (auto* holder = m_WinBase.get()) {
         holder->gameObject().setActive(true);
         holder->transform().setAsLastSibling();
-        co_await Story::mbWindow_StageStory::ExecutePre(m_WinBase, cGlobalValue::instance().getStageId(), false);
+        co_await Story::mbWindow_StageStory::ExecutePre(m_WinBase, cGlobalValue::instance().getStageId(),
+                                                        false);
     }
     if (auto* views = mbViewController::instance()) views->Change(eView::Play, true, std::string());
 }
@@ -583,8 +621,24 @@ void mbView_Title::setBGAtlas(bool remove) {
     setBGAtlas(BG_RIGHT_PATH, static_cast<int>(Common::eBGAtlas::BG_SIDE), remove);
 }
 
+namespace {
+
+// The object at an absolute path, also when it is hidden: the side images are hidden while the
+// screen is no wider than the layout.
+Ref<GameObject> findByPath(const std::string& path) {
+    if (auto shown = GameObject::find(path)) return shown;
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return nullptr;
+    auto parent = GameObject::find(path.substr(0, slash));
+    if (!parent) return nullptr;
+    Transform* child = parent->transform().find(path.substr(slash + 1));
+    return child ? Ref<GameObject>(&child->gameObject()) : nullptr;
+}
+
+}  // namespace
+
 void mbView_Title::setBGAtlas(const std::string& objPath, int id, bool remove) {
-    Ref<GameObject> found = GameObject::find(objPath);
+    Ref<GameObject> found = findByPath(objPath);
     if (!found) {
         Sys::cDebug::LogError("not found:" + objPath);
         return;

@@ -18,7 +18,7 @@ class Text;
 }  // namespace Braxo
 
 namespace Braxo::Network {
-struct cUserInfo;
+class cUserInfo;
 }
 
 namespace Braxo::View {
@@ -147,6 +147,7 @@ class mbView_Title final : public mbView_Base,
     int m_maskUI = 255;
     // The overwrite of an account linked elsewhere: 0 waiting, 1 done, -1 failed.
     int m_overwrite = 1;
+    bool m_started = false;
 };
 
 BRAXO_ENUM(mbView_Title::eApiMode, None, Login, DeviceChange)
