@@ -1,0 +1,108 @@
+// The settings window's stored options and the transfer window's checks, on windows built in the
+// test the way their templates build them.
+#include <gtest/gtest.h>
+
+#include "core/core_fixture.h"
+#include "core/game_setting.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "screens/title_home/game_settings_window.h"
+#include "screens/title_home/migration_window.h"
+
+namespace Braxo::View {
+namespace {
+
+using Sys::cGameSetting;
+
+class WindowTest : public Testing::CoreTest {
+  protected:
+    std::vector<Ref<GameObject>> marks(GameObject& parent, const std::string& name, int count) {
+        std::vector<Ref<GameObject>> out;
+        for (int i = 0; i < count; ++i)
+            out.push_back(GameObject::create(name + std::to_string(i), &parent.transform()));
+        return out;
+    }
+};
+
+TEST_F(WindowTest, SettingsAreStoredAsChosenAndOnClose) {
+    auto root = GameObject::create("WINDOW_GameSetting");
+    auto settings = root->addComponent<mbWindow_GameSettings>();
+    auto move = GameObject::create("Move", &root->transform())->addComponent<Slider>();
+    move->setMaxValue(100);
+    settings->m_UnitMoveSlider = move;
+    settings->m_unitMode = marks(*root, "Mode", 4);
+    settings->m_SelectUntouchSlowPlay = marks(*root, "Slow", 2);
+    settings->m_SelectEffSetting = marks(*root, "Eff", 2);
+    step(2);
+
+    move->setValueWithoutNotify(37.9f);
+    settings->OnSliderUnitMove();
+    EXPECT_EQ(cGameSetting::unitMoveSensitivity(), 37);
+    settings->OnClick_SwitchHomeUnitMode(2);
+    EXPECT_EQ(cGameSetting::homeUnitMode(), Sys::eHomeUnitMode::AnyFemale);
+    EXPECT_FALSE(settings->m_unitMode[0]->activeSelf());
+    EXPECT_TRUE(settings->m_unitMode[2]->activeSelf());
+
+    // Closing stores slow play as "element 0 shown" and the other switches as "element 1 shown".
+    settings->m_SelectUntouchSlowPlay[0]->setActive(true);
+    settings->m_SelectUntouchSlowPlay[1]->setActive(false);
+    settings->m_SelectEffSetting[0]->setActive(false);
+    settings->m_SelectEffSetting[1]->setActive(true);
+    cGameSetting::setIsUntouchSlowPlay(false);
+    settings->OnClick_Close();
+    EXPECT_TRUE(cGameSetting::isUntouchSlowPlay());
+    EXPECT_TRUE(cGameSetting::isEffectOff());
+
+    settings->setWindowMode(true);
+    EXPECT_TRUE(settings->isGameSetting());
+}
+
+TEST_F(WindowTest, TheTransferNeedsAnIdOfDigitsAndAPasswordOfFourToTwelve) {
+    auto root = GameObject::create("WINDOW_Migration");
+    auto migration = root->addComponent<mbWindow_Migration>();
+    auto field = [&](const char* name) {
+        return GameObject::create(name, &root->transform())->addComponent<InputField>();
+    };
+    auto text = [&](const char* name) {
+        return GameObject::create(name, &root->transform())->addComponent<Text>();
+    };
+    migration->InputID = field("Id");
+    migration->InputPass = field("Pass");
+    migration->IDWorning = text("IdWarning");
+    migration->PassWorning = text("PassWarning");
+    migration->ButtonOK = GameObject::create("OK", &root->transform())->addComponent<Button>();
+    step(2);
+    EXPECT_FALSE(migration->ButtonOK->interactable());
+
+    struct Case {
+        const char* id;
+        const char* pass;
+        bool ok;
+    };
+    for (Case c : {Case{"12345678", "abcd", true}, Case{"123456789", "abcd", false}, Case{"", "abcd", false},
+                   Case{"12345678", "abc", false}, Case{"12345678", "abcdefghijkl", true},
+                   Case{"12345678", "abcdefghijklm", false}}) {
+        migration->InputID->setText(c.id);
+        migration->InputPass->setText(c.pass);
+        migration->OnEndEdit();
+        EXPECT_EQ(migration->ButtonOK->interactable(), c.ok) << c.id << " / " << c.pass;
+    }
+    migration->InputID->setText("123456789");
+    migration->OnEndEdit();
+    EXPECT_EQ(migration->IDWorning->text(), "Other_Migration_ErrorInputIDOver");  // no table: the key itself
+    migration->InputPass->setText("abc");
+    migration->OnEndEdit();
+    EXPECT_EQ(migration->PassWorning->text(), "Other_Account_ErrorPassLess");
+
+    // The password shows typed or masked.
+    migration->OnClickPassShow(true);
+    EXPECT_EQ(migration->InputPass->contentType(), ContentType::Standard);
+    migration->OnClickPassShow(false);
+    EXPECT_EQ(migration->InputPass->contentType(), ContentType::Password);
+}
+
+}  // namespace
+}  // namespace Braxo::View
