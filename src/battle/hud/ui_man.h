@@ -269,6 +269,8 @@ class mbUIMan final : public Component {
 
     // ---- Manager, layout and effects off (ui_man.cpp) ----
     static mbUIMan* Instance() { return s_Instance; }
+    // For a battle built piece by piece (tests): the HUD the battle code reaches.
+    static void SetInstance(mbUIMan* ui) { s_Instance = ui; }
     void _Start();
     Routine StartAction();
     Routine FadeAction();

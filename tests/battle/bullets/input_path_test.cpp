@@ -1,0 +1,141 @@
+// The unit on the field driven through the real input path: pointer events fed to the engine's
+// input, read by the unit's touch input in its frame. A drag moves the unit by the finger's travel
+// scaled by the move sensitivity, play slows while no finger is down, and with the double-tap option
+// the action skill waits for a second tap.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "battle/controller/player_action_001.h"
+#include "battle/controller/player_input.h"
+#include "battle/hud/ui_man.h"
+#include "content_fixture.h"
+#include "core/game_setting.h"
+#include "core/platform.h"
+#include "engine/device/events.h"
+#include "engine/device/prefs.h"
+#include "engine/input/input.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+namespace {
+
+class InputPath : public BattleContentFixture {
+  protected:
+    Ref<GameObject> unit;
+    Ref<mbUIMan> ui;
+    std::filesystem::path folder;
+    std::unique_ptr<Prefs> prefs;  // the user's options: move sensitivity, slow play
+
+    void SetUp() override {
+        char pattern[] = "/tmp/braxo-input-test-XXXXXX";
+        folder = mkdtemp(pattern);
+        prefs = std::make_unique<Prefs>(folder / "prefs.json");
+        Sys::PlatformServices services;
+        services.prefs = prefs.get();
+        services.dataFolder = folder;
+        Sys::Platform::install(services);
+        BattleContentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        installInput(engine);
+        Input::setScreenSize(576, 1024);
+        Input::setTouchSupported(false);
+        ui = GameObject::create("HUD")->addComponent<mbUIMan>();
+        mbUIMan::SetInstance(ui.get());
+        ui->m_PlayTimeScale = 1;
+        unit = GameObject::create("Player0001", &layer(eCollisionLayer::PLAYER).transform());
+        unit->transform().setPosition(Vector3(0, 0, -6));
+        unit->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
+        unit->addComponent<mbPlayerInput>();
+        unit->addComponent<mbPlayerAction001>();
+        bman->m_PlayerObj = unit;
+        bman->m_PlayerPos = unit->transform().position();
+        mbPlayerInput::BeginStage(unit->transform().position());
+        engine.run(3);
+    }
+    void TearDown() override {
+        mbPlayerInput::EndStage();
+        Input::reset();
+        mbUIMan::SetInstance(nullptr);
+        gameTime().setTimeScale(1);
+        BattleContentFixture::TearDown();
+        Sys::Platform::install({});
+        prefs.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    static void pointer(EventKind kind, Vector2 at) {
+        DeviceEvent e;
+        e.kind = kind;
+        e.finger = 0;
+        e.source = PointerSource::Mouse;
+        e.position = at;
+        Input::feed(e);
+    }
+
+    // Drags from the middle of the lower half by `dx` pixels across over ten frames, holds, and
+    // gives back how far the unit went along x.
+    float dragAcross(float dx) {
+        const Vector2 from(288, 300);
+        const float before = unit->transform().position().x;
+        pointer(EventKind::PointerDown, from);
+        engine.step();
+        for (int i = 1; i <= 10; ++i) {
+            pointer(EventKind::PointerMove, from + Vector2(dx * float(i) / 10, 0));
+            engine.step();
+        }
+        engine.run(30);  // the unit catches up with the finger
+        const float moved = unit->transform().position().x - before;
+        pointer(EventKind::PointerUp, from + Vector2(dx, 0));
+        engine.run(2);
+        return moved;
+    }
+};
+
+TEST_F(InputPath, ADragMovesTheUnitByTheFingersTravelTimesTheSensitivity) {
+    Sys::cGameSetting::setUnitMoveSensitivity(50);  // scale 1
+    const float plain = dragAcross(60);
+    EXPECT_GT(plain, 0.5f) << "a drag to the right moves the unit to the right";
+    Sys::cGameSetting::setUnitMoveSensitivity(100);  // scale UNIT_SENSITIVITY_MAX
+    const float quick = dragAcross(-60);
+    EXPECT_NEAR(-quick / plain, man->ETC->UNIT_SENSITIVITY_MAX, 0.15f);
+    Sys::cGameSetting::setUnitMoveSensitivity(50);
+}
+
+TEST_F(InputPath, PlaySlowsWhileNoFingerIsDown) {
+    engine.run(2);
+    EXPECT_FLOAT_EQ(gameTime().timeScale(), man->ETC->SLOW_TIME_SCALE) << "no finger: slow play";
+    pointer(EventKind::PointerDown, Vector2(288, 300));
+    engine.run(2);
+    EXPECT_FLOAT_EQ(gameTime().timeScale(), 1) << "a finger down: full speed";
+    pointer(EventKind::PointerUp, Vector2(288, 300));
+    engine.run(2);
+    EXPECT_FLOAT_EQ(gameTime().timeScale(), man->ETC->SLOW_TIME_SCALE);
+}
+
+TEST_F(InputPath, WithTheDoubleTapOptionOneTapArmsTheSkillAndASecondSoonAfterFiresIt) {
+    Sys::cGameSetting::setIsDoubleTapSkill(true);
+    const Vector2 at(288, 520);  // in the play area, clear of the buttons
+    auto tap = [&] {
+        pointer(EventKind::PointerDown, at);
+        engine.step();
+        pointer(EventKind::PointerUp, at);
+        engine.step();
+    };
+    tap();
+    EXPECT_GT(mbPlayerInput::m_DoubleTapTimer, 0) << "the first tap waits for a second";
+    tap();
+    EXPECT_EQ(mbPlayerInput::m_DoubleTapTimer, 0) << "the second tap used the skill";
+    // A second tap after the interval only arms it again.
+    tap();
+    engine.run(static_cast<uint64_t>(man->ETC->DOUBLE_TAP_INTERVAL * 60 / man->ETC->SLOW_TIME_SCALE) + 5);
+    EXPECT_EQ(mbPlayerInput::m_DoubleTapTimer, 0);
+    tap();
+    EXPECT_GT(mbPlayerInput::m_DoubleTapTimer, 0);
+    Sys::cGameSetting::setIsDoubleTapSkill(false);
+}
+
+}  // namespace
+}  // namespace Braxo::Play
