@@ -1,7 +1,7 @@
 // The unit on the field driven through the real input path: pointer events fed to the engine's
 // input, read by the unit's touch input in its frame. A drag moves the unit by the finger's travel
 // scaled by the move sensitivity, play slows while no finger is down, and with the double-tap option
-// the action skill waits for a second tap.
+// the action skill waits for a second tap; a tap on the unit bar asks for that unit.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -135,6 +135,17 @@ TEST_F(InputPath, WithTheDoubleTapOptionOneTapArmsTheSkillAndASecondSoonAfterFir
     tap();
     EXPECT_GT(mbPlayerInput::m_DoubleTapTimer, 0);
     Sys::cGameSetting::setIsDoubleTapSkill(false);
+}
+
+TEST_F(InputPath, ATapOnTheUnitBarAsksForThatSlotsUnit) {
+    // The bar spans x 0.3 to 1 of the screen in four slots along its bottom; the second slot's middle.
+    const Rect bar = man->m_PlayerChangeRect;
+    const Vector2 at((bar.x + bar.width * 1.5f / 4) * 576, (bar.y + bar.height / 2) * 1024);
+    pointer(EventKind::PointerDown, at);
+    engine.step();
+    pointer(EventKind::PointerUp, at);
+    engine.step();
+    EXPECT_EQ(ui->m_RequestChange, mbUIMan::eRequestChange::SLOT1);
 }
 
 }  // namespace
