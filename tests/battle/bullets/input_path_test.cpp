@@ -1,23 +1,30 @@
 // The unit on the field driven through the real input path: pointer events fed to the engine's
 // input, read by the unit's touch input in its frame. A drag moves the unit by the finger's travel
 // scaled by the move sensitivity, play slows while no finger is down, and with the double-tap option
-// the action skill waits for a second tap; a tap on the unit bar asks for that unit.
+// the action skill waits for a second tap, a tap on the unit bar asks for that unit, and a wall
+// stops the unit while it slides along it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "app/layer_names.h"
+#include "battle/collision/collider_event.h"
 #include "battle/controller/player_action_001.h"
 #include "battle/controller/player_input.h"
 #include "battle/hud/ui_man.h"
+#include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
 #include "core/game_setting.h"
 #include "core/platform.h"
 #include "engine/device/events.h"
 #include "engine/device/prefs.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
 
 namespace Braxo::Play {
 namespace {
@@ -146,6 +153,37 @@ TEST_F(InputPath, ATapOnTheUnitBarAsksForThatSlotsUnit) {
     pointer(EventKind::PointerUp, at);
     engine.step();
     EXPECT_EQ(ui->m_RequestChange, mbUIMan::eRequestChange::SLOT1);
+}
+
+TEST_F(InputPath, ADragIntoAWallSlidesTheUnitAlongIt) {
+    // The unit's body and contacts, and a wall across the field 2 units ahead of it.
+    App::nameLayers();
+    GameObject::create("EntryMan")->addComponent<mbEntryMan>();
+    auto sphere = unit->addComponent<SphereCollider>();
+    sphere->setRadius(0.3f);
+    sphere->setCenter(Vector3(0, 0.5f, 0));
+    unit->addComponent<Body>()->setCollidesWith({"Obstacle"});
+    unit->addComponent<mbColliderEvent>();
+    auto wall = GameObject::create("Wall");
+    wall->setLayer(Layers::fromName("Obstacle"));
+    wall->transform().setPosition(Vector3(0, 0.5f, -3.5f));
+    wall->addComponent<BoxCollider>()->setSize(Vector3(30, 2, 1));
+    engine.run(20);  // contacts count once the stage has run a little
+
+    const Vector3 start = unit->transform().position();
+    const Vector2 from(288, 300);
+    pointer(EventKind::PointerDown, from);
+    engine.step();
+    for (int i = 1; i <= 20; ++i) {
+        pointer(EventKind::PointerMove, from + Vector2(4.0f * float(i), 12.0f * float(i)));
+        engine.step();
+    }
+    engine.run(30);
+    const Vector3 end = unit->transform().position();
+    pointer(EventKind::PointerUp, from);
+    EXPECT_LT(end.z, -3.5f - 0.5f) << "the unit went through the wall";
+    EXPECT_GT(end.z, start.z + 0.5f) << "the unit moved up to the wall";
+    EXPECT_GT(end.x, start.x + 0.5f) << "the unit slid along the wall";
 }
 
 }  // namespace
