@@ -11,6 +11,8 @@
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_input.h"
+#include "battle/effects/effect_helpers.h"
+#include "battle/gimmicks/gimmick_action_013.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/gimmick_eigenvalue.h"
@@ -256,6 +258,21 @@ void mbColliderEvent::OnContact(const Contact& contact, bool began) {
 
 // ---- mbColliderMark
 
+namespace {
+
+// Whether a score-drain statue has the unit within its search distance.
+bool statueNear(mbBulletMan* bullets, const mbPlayerMan& party) {
+    const size_t layer = static_cast<size_t>(eCollisionLayer::MAP_GIMMICK);
+    if (!bullets || layer >= bullets->m_LayersObj.size() || !bullets->m_LayersObj[layer] || !party.gimmick())
+        return false;
+    const float reach = party.gimmick()->JASIN_SEARCH_DISTANCE;
+    for (auto& statue : bullets->m_LayersObj[layer]->getComponentsInChildren<mbGimmickAction013>())
+        if (statue && statue->m_UnitDistance < reach) return true;
+    return false;
+}
+
+}  // namespace
+
 void mbColliderMark::describe(Type<mbColliderMark>& type) {
     type.link("m_TargetObj", &mbColliderMark::m_TargetObj);
 }
@@ -264,6 +281,8 @@ void mbColliderMark::onStart() {
     m_CollisionMan = Ref<mbCollisionMan>(mbCollisionMan::Instance());
     m_PlayerMan = mbPlayerMan::Instance();
     m_BulletMan = Ref<mbBulletMan>(mbBulletMan::Instance());
+    if (GameObject* target = m_TargetObj.get())
+        m_AnimTrigger = target->getComponentInChildren<Eff_AnimatorTrigger>(true);
     if (GameObject* target = m_TargetObj.get())
         for (const auto& animator : target->getComponentsInChildren<Animator>(true)) {
             if (animator->gameObject().name() == "RubRangeAnim") m_RubAnim = animator;
@@ -284,7 +303,9 @@ void mbColliderMark::onUpdate() {
     if (!m_PlayerMan) m_PlayerMan = mbPlayerMan::Instance();
     mbCollisionMan* man = m_CollisionMan.get();
     if (!man || !m_PlayerMan) return;
+    auto* mark = m_AnimTrigger.get();
     if (m_PlayerMan->HP() >= 1) {
+        if (mark) mark->_button = man->m_Danger || statueNear(m_BulletMan.get(), *m_PlayerMan);
         SetRub(man->m_Danger1);
         if (man->m_Danger2) {
             if (!m_BerserkOn) {
@@ -295,6 +316,7 @@ void mbColliderMark::onUpdate() {
             return;
         }
     } else {
+        if (mark) mark->_button = false;
         SetRub(false);
     }
     if (m_BerserkOn) {

@@ -4,6 +4,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_input.h"
+#include "battle/effects/follow.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/particle_helpers.h"
 #include "battle/hud/ui_man.h"
@@ -108,6 +109,8 @@ void mbPlayerMan::ChangePlayerSub(bool first) {
     // The hit-mark and the areas are placed on the unit; their following is the effect layer's.
     if (auto mark = underLayer(m_ColliderMarkOrg, eCollisionLayer::PLAYER_AREA)) {
         mark->transform().setPosition(unit->transform().position());
+        // The mark rides on its unit and goes with it.
+        if (auto follow = mark->getComponentInChildren<mbFollow>(true)) follow->m_TargetObj = unit;
         for (auto& tint : mark->getComponentsInChildren<Eff_MaterialColor>(true))
             if (tint) tint->_attributeID = GetElement(m_PlayIndex);
     }

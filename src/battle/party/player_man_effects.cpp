@@ -1,6 +1,7 @@
 // The bomb charge and full-charge effects, the barrier whose time adds up, the coin rain of enemy
 // bullets, and the passive-skill cool-down that follows the unit on the field within its scope.
 #include "battle/collision/collision_man.h"
+#include "battle/effects/bomb_effects.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
@@ -92,6 +93,9 @@ Routine mbPlayerMan::BombBarrierAction(float _time) {
         co_await nextFrame();
     }
     m_BarrierOn = false;
+    if (m_PlayerBarrierObj)
+        if (auto look = m_PlayerBarrierObj->getComponentInChildren<Eff_Invincible>(true))
+            look->_fadeOut = true;
     if (m_PlayerBarrierObj) destroy(m_PlayerBarrierObj, kBarrierFadeSeconds);
     m_PlayerBarrierObj = {};
 }

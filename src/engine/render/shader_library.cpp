@@ -89,6 +89,8 @@ uniform float _RimPower;
 uniform float _RimColorPower;
 uniform vec4 _FlashColor;
 uniform float _FlashPower;
+uniform float _GlowPow;
+uniform float _GlowAdd;
 uniform vec3 u_LightDirection;
 uniform vec4 u_LightColor;
 uniform vec4 u_Ambient;
@@ -110,6 +112,8 @@ void main() {
     float rim = smoothstep(0.0, 1.0, pow(1.0 - facing, max(_RimPower, 0.01)));
     c += _RimColor.rgb * rim * _RimColorPower * mix(0.4, 1.0, lit);
     c += albedo * _ColorPower + _FlashColor.rgb * _FlashPower;
+    // A glow along the silhouette, off while _GlowAdd is 0 (the bomb-ready shine sets it).
+    c += _RimColor.rgb * pow(rim, max(_GlowPow * 0.2, 0.01)) * _GlowAdd * 0.05;
     c = mix(u_FogColor.rgb, c, fogKeep(v_World));
     o_Color = vec4(c, tex.a * _Color.a * v_Color.a);
 }
@@ -241,6 +245,32 @@ void main() {
 }
 )";
 
+// A bar whose filled share is the horizontal offset of its mask: with offset v the part of the bar
+// from 1 - v to its right end shows, times the mask and decal pictures; _HandleTime runs a slow
+// shimmer along it.
+constexpr const char* kMaskBarFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec3 v_Normal;
+in vec3 v_World;
+uniform sampler2D _MainTex;
+uniform sampler2D _MaskTex;
+uniform sampler2D _DecalTex;
+uniform vec4 _MaskTex_ST;
+uniform vec4 _DecalTex_ST;
+uniform vec4 _Color;
+uniform float _HandleTime;
+out vec4 o_Color;
+void main() {
+    vec4 c = texture(_MainTex, v_Uv) * _Color * v_Color;
+    c *= texture(_DecalTex, v_Uv * _DecalTex_ST.xy + _DecalTex_ST.zw);
+    float shown = step(1.0 - _MaskTex_ST.z, v_Uv.x + 0.0001);
+    c.a *= shown * texture(_MaskTex, v_Uv * _MaskTex_ST.xy).a;
+    c.rgb *= 1.0 + 0.2 * sin(_HandleTime * 60.0 + v_Uv.x * 9.0);
+    o_Color = vec4(c.rgb * fogKeep(v_World), c.a);
+}
+)";
+
 ShaderProperty color(std::string name, Vector4 v) {
     return {std::move(name), PropertyKind::Color, v, {}};
 }
@@ -261,6 +291,10 @@ void addBuiltinShaders() {
     const std::vector<ShaderProperty> plain = {texture("_MainTex"), color("_Color", {1, 1, 1, 1})};
     Shader::addProgram("unlit", {kMeshVertex, fogged + kUnlitFragment, plain});
     Shader::addProgram("additive", {kMeshVertex, fogged + kAdditiveFragment, plain});
+    Shader::addProgram("mask_bar", {kMeshVertex,
+                                    fogged + kMaskBarFragment,
+                                    {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), texture("_MaskTex"),
+                                     texture("_DecalTex"), number("_HandleTime", 0)}});
     const std::vector<ShaderProperty> outlineProperties = {number("_Outline", 0.0025f),
                                                            color("_OutlineColor", {0.1f, 0.06f, 0.16f, 1})};
     std::vector<ShaderProperty> toonProperties = {texture("_MainTex"),
@@ -271,7 +305,9 @@ void addBuiltinShaders() {
                                                   number("_RimPower", 3.5f),
                                                   number("_RimColorPower", 0.7f),
                                                   color("_FlashColor", {1, 1, 1, 1}),
-                                                  number("_FlashPower", 0)};
+                                                  number("_FlashPower", 0),
+                                                  number("_GlowPow", 0),
+                                                  number("_GlowAdd", 0)};
     toonProperties.insert(toonProperties.end(), outlineProperties.begin(), outlineProperties.end());
     Shader::addProgram("toon", {kMeshVertex, fogged + kToonFragment, toonProperties});
     Shader::addProgram("toon_outline", {kOutlineVertex, fogged + kOutlineFragment, outlineProperties});
@@ -299,6 +335,9 @@ void addBuiltinShaders() {
     options.program = "additive";
     options.blend = BlendMode::Additive;
     Shader::define("Braxo/Additive", options);
+    options.program = "mask_bar";
+    options.blend = BlendMode::Alpha;
+    Shader::define("Braxo/Mask Bar", options);
 
     ShaderOptions outline;
     outline.program = "toon_outline";
