@@ -2,7 +2,7 @@
 // input, read by the unit's touch input in its frame. A drag moves the unit by the finger's travel
 // scaled by the move sensitivity, play slows while no finger is down, and with the double-tap option
 // the action skill waits for a second tap, a tap on the unit bar asks for that unit, and a wall
-// stops the unit while it slides along it.
+// stops the unit while it slides along it, and a wind lane carries a unit that no finger holds.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -13,6 +13,7 @@
 #include "battle/collision/collider_event.h"
 #include "battle/controller/player_action_001.h"
 #include "battle/controller/player_input.h"
+#include "battle/gimmicks/gimmick_action_019.h"
 #include "battle/hud/ui_man.h"
 #include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
@@ -184,6 +185,19 @@ TEST_F(InputPath, ADragIntoAWallSlidesTheUnitAlongIt) {
     EXPECT_LT(end.z, -3.5f - 0.5f) << "the unit went through the wall";
     EXPECT_GT(end.z, start.z + 0.5f) << "the unit moved up to the wall";
     EXPECT_GT(end.x, start.x + 0.5f) << "the unit slid along the wall";
+}
+
+TEST_F(InputPath, AWindLaneCarriesTheUnitWhileNoFingerIsDown) {
+    const float calm = unit->transform().position().z;
+    engine.run(30);
+    EXPECT_FLOAT_EQ(unit->transform().position().z, calm) << "no wind, no finger: the unit stays";
+    // A fan at the field's centre blowing down the field over the unit, which stands in its lane.
+    auto fan = GameObject::create("Windmill", &layer(eCollisionLayer::MAP_GIMMICK).transform());
+    auto wind = fan->addComponent<mbGimmickAction019>();
+    wind->m_Range = 30;
+    engine.run(30);
+    EXPECT_TRUE(wind->m_Hit);
+    EXPECT_LT(unit->transform().position().z, calm - 0.5f) << "the wind pushed the unit down the field";
 }
 
 }  // namespace
