@@ -13,6 +13,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/test_play.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/view_result.h"
 #include "screens/title_home/banner_selector.h"
@@ -69,6 +70,8 @@ void registerScreensTypes() {
     registerType<UI::mbUI_GenericShortcutEntry>();
     installScreensForNetwork();
     registerType<mbView_Play>();
+    registerType<mbUI_IconInfo>();
+    registerType<mbView_TestPlay>();
     registerType<mbView_Result>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();

@@ -405,6 +405,13 @@ class Run {
                     throw Failure{std::string("cannot enter the battle: ") + e.what()};
                 }
                 break;
+            case K::Sortie:
+                try {
+                    enterBattleBySortie(battleHost(), c.stage, c.party, kBattleEntryFrames);
+                } catch (const std::runtime_error& e) {
+                    throw Failure{std::string("cannot start the stage: ") + e.what()};
+                }
+                break;
             case K::Pilot: {
                 std::string ended = pilotBattle(battleHost(), c.frames);
                 m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << "\n";

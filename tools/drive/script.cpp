@@ -247,7 +247,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"answer", K::Answer}, {"png", K::Png},
         {"tree", K::Tree},     {"restart", K::Restart},
         {"server", K::Server}, {"battle", K::Battle},
-        {"pilot", K::Pilot},
+        {"sortie", K::Sortie}, {"pilot", K::Pilot},
     };
     return names;
 }
@@ -323,7 +323,8 @@ Command parseLine(Reader& in) {
         case K::Server:
             parseServer(in, c);
             break;
-        case K::Battle: {
+        case K::Battle:
+        case K::Sortie: {
             std::string stage = in.word("the stage id");
             try {
                 size_t used = 0;

@@ -47,6 +47,7 @@ struct Command {
         Restart,       // restart
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
         Battle,  // battle STAGE PARTY
+        Sortie,  // sortie STAGE PARTY
         Pilot,   // pilot DURATION [until win]
     };
     Kind kind = Kind::Wait;

@@ -20,6 +20,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/picture.h"
+#include "screens/framework/view_controller.h"
+#include "screens/quests/view_play.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {
@@ -251,7 +253,12 @@ Routine mbUIMan::UIContinueSeq(Ref<Animator> anim, std::string stateName) {
         co_await nextFrame();
     }
     Ref<mbUIContinue> widget = anim ? anim->getComponent<mbUIContinue>() : Ref<mbUIContinue>();
-    if (widget) {
+    auto* views = View::mbViewController::instance();
+    if (View::mbView_Play::instance() && views && views->GetCurrentView() == View::eView::Play) {
+        // The play view asks the question in its own window, with the server, and ends the
+        // presentation when the party may rise again.
+        co_await asLongAs([this] { return m_isPlayUI; });
+    } else if (widget) {
         // Without the screens' own window nobody else fills the question.
         auto& global = Sys::cGlobalValue::instance();
         const int limit = global.stageData ? global.stageData->_continue : 0;

@@ -1,0 +1,110 @@
+#include "screens/quests/test_play.h"
+
+#include "battle/hud/ui_man.h"
+#include "battle/party/player_man.h"
+#include "battle/runtime/test_main.h"
+#include "core/game_manager.h"
+#include "core/global_value.h"
+#include "engine/render/camera.h"
+#include "screens/framework/back_button_manager.h"
+#include "screens/framework/view_controller.h"
+#include "screens/framework/view_direction.h"
+#include "screens/framework/window_controller.h"
+#include "screens/quests/start_stage_manager.h"
+
+namespace Braxo::View {
+
+void cTestPlay::Setup(int64_t unitId) {
+    Sys::cGlobalValue::PushInstance();
+    auto& copy = Sys::cGlobalValue::instance();
+    copy.setStageId(TEST_STAGE_ID);
+    if (unitId > 0) copy.testUnitId = static_cast<int>(unitId);
+}
+
+void cTestPlay::Remove() {
+    Sys::cGlobalValue::PopInstance();
+}
+
+void cTestPlay::Start(GameObject* transform, int64_t unitId) {
+    if (auto* host = Sys::mbGameManager::instance())
+        host->startRoutine(startSeq(Ref<GameObject>(transform), unitId));
+}
+
+Routine cTestPlay::startSeq(Ref<GameObject> transform, int64_t unitId) {
+    Setup(unitId);
+    auto* windows = mbWindowController::instance();
+    auto* views = mbViewController::instance();
+    GameObject* at = transform ? transform.get() : (views ? &views->gameObject() : nullptr);
+    if (windows) windows->OpenLoading(at, {});
+    auto manager = cStartStageManager::startStageTestPlay();
+    while (!manager->isFinish()) co_await nextFrame();
+    if (auto* w = mbWindowController::instance()) w->CloseLoading();
+    if (auto* v = mbViewController::instance()) v->ChangeViewToTestPlay();
+}
+
+void mbView_TestPlay::describe(Type<mbView_TestPlay>& type) {
+    type.field("m_fadeDirection", &mbView_TestPlay::m_fadeDirection);
+}
+
+void mbView_TestPlay::setEnable(bool enable) {
+    auto* views = mbViewController::instance();
+    if (views) {
+        views->setEnableMultiTouch(enable);
+        views->EnableTapSign(!enable);
+        views->GoIntoPlay(enable);
+    }
+    Sys::mbBackButtonManager::enableBackButton(!enable);
+}
+
+bool mbView_TestPlay::checkEnablePlay() {
+    return Play::mbPlayerMan::Instance() && Play::mbUIMan::Instance() && Play::mbTestMain::Instance();
+}
+
+void mbView_TestPlay::OnEnter(OnEnterHandler handler) {
+    setEnable(true);
+    Sys::cSceneManager::LoadSceneAdditive(PLAY_SCENE_NAME);
+    if (auto* views = mbViewController::instance())
+        if (auto* camera = views->m_UiCamera.get()) camera->setDepth(playingCameraDepth);
+    mbView_Base::OnEnter(std::move(handler));
+    startRoutine(waitFadeIn());
+}
+
+void mbView_TestPlay::OnLeave(OnLeaveHandler handler) {
+    setEnable(false);
+    Sys::cSceneManager::UnloadScene(PLAY_SCENE_NAME);
+    if (auto* views = mbViewController::instance())
+        if (auto* camera = views->m_UiCamera.get()) camera->setDepth(defaultCameraDepth);
+    mbView_Base::OnLeave(std::move(handler));
+}
+
+Routine mbView_TestPlay::waitFadeIn() {
+    while (!checkEnablePlay()) co_await nextFrame();
+    if (auto* fade = m_fadeDirection.get()) fade->startDirection(false, true, true);
+    m_shouldCheckEnd = true;
+}
+
+void mbView_TestPlay::onUpdate() {
+    if (!m_shouldCheckEnd) return;
+    auto* main = Play::mbTestMain::Instance();
+    if (main && main->isEndTestRoom()) {
+        startRoutine(waitFadeOut());
+        m_shouldCheckEnd = false;
+    }
+}
+
+Routine mbView_TestPlay::waitFadeOut() {
+    if (auto* fade = m_fadeDirection.get()) {
+        fade->gameObject().setActive(true);
+        fade->startDirection(true, false, true);
+        while (m_fadeDirection && m_fadeDirection->isRunDirection()) co_await nextFrame();
+    }
+    while (true) {
+        auto* main = Play::mbTestMain::Instance();
+        if (main && main->isExitTestRoom()) break;
+        co_await nextFrame();
+    }
+    cTestPlay::Remove();
+    if (auto* views = mbViewController::instance()) views->BackViewFromTestPlay();
+}
+
+}  // namespace Braxo::View

@@ -1,0 +1,586 @@
+// The play view's sequences with the game server: the continue, the tutorial revive, retiring,
+// retrying and the period check of timed stages.
+#include <algorithm>
+
+#include "battle/bullets/bullet_man.h"
+#include "battle/hud/ui_continue.h"
+#include "battle/hud/ui_man.h"
+#include "battle/party/player_man.h"
+#include "content/localize.h"
+#include "core/debug.h"
+#include "core/global_value.h"
+#include "core/misc.h"
+#include "core/server_time.h"
+#include "core/sound/bgm.h"
+#include "core/sound/se.h"
+#include "engine/animation/animator.h"
+#include "engine/base/format.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "screens/framework/back_button_manager.h"
+#include "screens/framework/common_dialog.h"
+#include "screens/framework/view_controller.h"
+#include "screens/framework/window_controller.h"
+#include "screens/quests/view_play.h"
+#include "server/error_code.h"
+#include "server/network_listener_manager.h"
+#include "server/records/event_records.h"
+#include "server/records/stage_play_records.h"
+#include "server/records/stage_records.h"
+
+namespace Braxo::View {
+
+namespace {
+Sys::cGlobalValue& session() {
+    return Sys::cGlobalValue::instance();
+}
+mbViewController* views() {
+    return mbViewController::instance();
+}
+mbWindowController* windows() {
+    return mbWindowController::instance();
+}
+std::string currentWindowName() {
+    auto* w = windows();
+    if (!w || !w->windowObj()) return {};
+    return mbWindowController::windowName(*w->windowObj());
+}
+void logError(int code) {
+    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(code));
+}
+int stageCategory() {
+    auto& data = session().stageData;
+    return data ? static_cast<int>(data->category) : 0;
+}
+void animatorOfUnit(UpdateMode mode) {
+    auto* bullets = Play::mbBulletMan::Instance();
+    if (!bullets || !bullets->m_PlayerObj) return;
+    if (auto animator = bullets->m_PlayerObj->getComponentInChildren<Animator>(true))
+        animator->setUpdateMode(mode);
+}
+}  // namespace
+
+int64_t mbView_Play::coinsNow() {
+    auto& s = session();
+    return s.coin() - s.costOfContinuePlay() * s.continueCount;
+}
+
+eView mbView_Play::selectionViewOf(int playCategory) {
+    switch (static_cast<GM::eStageCategory>(playCategory)) {
+        case GM::eStageCategory::Daily:
+            return eView::SelectDaily;
+        case GM::eStageCategory::Hours:
+            return eView::SelectGuerrilla;
+        case GM::eStageCategory::InfiniteTry:
+            return eView::SelectEvent1;
+        case GM::eStageCategory::Punitive:
+            return eView::SelectEvent2;
+        case GM::eStageCategory::Ranking:
+            return eView::SelectEvent3;
+        case GM::eStageCategory::TimeAttack:
+            return eView::SelectEvent4;
+        case GM::eStageCategory::Ranking2:
+            return eView::SelectEventScore;
+        case GM::eStageCategory::GetPoint:
+            return eView::SelectEventGetPoint;
+        default:
+            return eView::SelectAdv;
+    }
+}
+
+bool mbView_Play::CheckPeriod(const std::string& endDate) {
+    return Sys::mbServerTimeManager::getRemainSeconds(endDate) > 0;
+}
+
+void mbView_Play::setNotice(const std::string& key) {
+    auto* w = windows();
+    if (!w || !w->windowObj()) return;
+    std::string text = GM::cLocalize::Get(format(key, stageCategory()));
+    for (auto& t : w->windowObj()->getComponentsInChildren<Text>(true))
+        if (t->gameObject().name() == "Text-Notice") {
+            t->setText(text);
+            return;
+        }
+}
+
+// ---- continue
+
+Routine mbView_Play::continueAct() {
+    if (!actEnd) co_return;
+    auto party = Play::mbPlayerMan::Instance();
+    if (party) {
+        m_PauseRect = party->m_PauseRect;
+        party->m_PauseRect = Rect();
+    }
+    actEnd = false;
+    float wait = CONTINUE_WAIT;
+    while (wait > 0) {
+        wait -= gameTime().deltaTime();
+        if (gameTime().timeScale() < 0.001f) wait -= gameTime().unscaledDeltaTime();
+        co_await nextFrame();
+    }
+    Sys::cSe::Pause();
+    gameTime().setTimeScale(0);
+    if (m_Filter) m_Filter->setActive(true);
+    SetActiveUICamera(true);
+    auto& s = session();
+    int allowed = s.stageData ? s.stageData->_continue : 0;
+    bool left = allowed - s.continueCount >= 1;
+    openWindow(left ? WINDOW_CONTINUE : WINDOW_NOT_CONTINUE, {});
+    auto* w = windows();
+    Ref<GameObject> window = w ? w->windowObj() : Ref<GameObject>();
+    Ref<Play::mbUIContinue> widget =
+        window ? window->getComponentInChildren<Play::mbUIContinue>(true) : Ref<Play::mbUIContinue>();
+    if (widget) {
+        widget->Set(left);
+        widget->Init();
+    }
+    m_ContinueState = eContinueState::Input;
+    while (!actEnd) {
+        std::string name = currentWindowName();
+        if (m_ContinueState == eContinueState::Decide &&
+            (name == WINDOW_CONTINUE || name == WINDOW_NOT_CONTINUE)) {
+            m_ContinueState = eContinueState::Input;
+            if (auto* w2 = windows(); w2 && w2->windowObj())
+                widget = w2->windowObj()->getComponentInChildren<Play::mbUIContinue>(true);
+            if (widget) widget->Init();
+        }
+        if (m_ContinueState == eContinueState::Input && widget && widget->IsClick()) {
+            bool yes = widget->IsContinue();
+            if (auto* hud = Play::mbUIMan::Instance()) hud->setIsContinue(yes);
+            Ref<GameObject> continueWindow = windows() ? windows()->windowObj() : Ref<GameObject>();
+            if (yes && coinsNow() < s.costOfContinuePlay()) {
+                openWindow(WINDOW_COMMON, continueWindow);
+                if (auto* w2 = windows(); w2 && w2->windowObj())
+                    if (auto dialog = w2->windowObj()->getComponent<mbWindow_CommonDialog>()) {
+                        dialog->setText(GM::cLocalize::Get("Continue_Title"),
+                                        GM::cLocalize::Get("Continue_ShortageCoinText"));
+                        Ref<mbView_Play> self(this);
+                        Ref<GameObject> dialogObj = w2->windowObj();
+                        dialog->setTapFunction(
+                            [self, dialogObj] {
+                                if (dialogObj) destroy(dialogObj);
+                                if (auto* v = self.get()) v->OnClick_Cancel();
+                            },
+                            "", false);
+                        w2->windowObj()->transform().setAsLastSibling();
+                    }
+                Sys::mbBackButtonManager::enableBackButton(false);
+            } else if (yes) {
+                ActiveWin(false);
+                if (auto* w2 = windows()) w2->OpenLoading(&gameObject(), {});
+                Network::cNetworkListenerManager::ContinueStage(this, s.getStageId());
+            } else {
+                openWindow(WINDOW_RETIRE, continueWindow);
+                setNotice("Continue_RetireConfirmText{0:D4}");
+            }
+            m_ContinueState = eContinueState::Decide;
+            widget->Init();
+        }
+        co_await nextFrame();
+    }
+}
+
+void mbView_Play::onSuccessContinueStage() {
+    if (auto* w = windows()) w->CloseLoading();
+    Sys::mbBackButtonManager::enableBackButton(false);
+    startRoutine(ReviveAct());
+}
+
+void mbView_Play::onFailedContinueStage(int errorCode) {
+    if (auto* w = windows()) w->CloseLoading();
+    logError(errorCode);
+    // The battle would wait for ever: the continue window comes back so that the player can try
+    // again or give up.
+    openWindow(session().stageData && session().stageData->_continue - session().continueCount >= 1
+                   ? WINDOW_CONTINUE
+                   : WINDOW_NOT_CONTINUE,
+               {});
+    m_ContinueState = eContinueState::Decide;
+}
+
+Routine mbView_Play::ReviveAct() {
+    if (m_Filter) m_Filter->setActive(false);
+    gameTime().setTimeScale(1);
+    animatorOfUnit(UpdateMode::Unscaled);
+    if (auto* hud = Play::mbUIMan::Instance()) {
+        hud->setIsPlayUI(false);
+        hud->setIsReviveAction(true);
+    }
+    co_await until([] {
+        auto party = Play::mbPlayerMan::Instance();
+        return !party || party->HPAll() > 0;
+    });
+    gameTime().setTimeScale(0);
+    auto countdown = startRoutine(Countdown());
+    co_await countdown;
+    animatorOfUnit(UpdateMode::Normal);
+    if (auto* hud = Play::mbUIMan::Instance()) hud->setIsReviveAction(false);
+    actEnd = true;
+    gameTime().setTimeScale(1);
+    Sys::cSe::UnPause();
+    if (auto* w = windows()) w->setWindowObj({});
+    if (auto party = Play::mbPlayerMan::Instance()) party->m_PauseRect = m_PauseRect;
+}
+
+Routine mbView_Play::TutorialReviveAct() {
+    co_await until([] {
+        auto* hud = Play::mbUIMan::Instance();
+        return !hud || hud->TutorialRevive() == 2;
+    });
+    if (auto* hud = Play::mbUIMan::Instance()) hud->setTutorialRevive(3);
+    auto countdown = startRoutine(Countdown());
+    co_await countdown;
+    actEnd = true;
+    if (auto* hud = Play::mbUIMan::Instance()) hud->setTutorialRevive(0);
+}
+
+void mbView_Play::OnClick_GemShortage() {
+    auto* w = windows();
+    if (!w) return;
+    w->GetBackWin();
+    // The gem shop opens over the continue window from the shop's own window list.
+    Ref<GameObject> continueWindow = w->windowObj();
+    openWindow("ShopGemShop", continueWindow);
+}
+
+// ---- the period check
+
+bool mbView_Play::beginPeriodCheck(bool requestFirst) {
+    m_RetryStage = session().playCategory() == GM::eStageCategory::Regular;
+    m_GetEventStageFlag = m_RetryStage;
+    if (m_RetryStage) return false;
+    auto* w = windows();
+    Ref<GameObject> kept = w ? w->windowObj() : Ref<GameObject>();
+    if (requestFirst) Network::cNetworkListenerManager::GetStageInfo(this, session().getStageId());
+    if (w) {
+        w->OpenLoading(&gameObject(), {});
+        w->setWindowObj(kept);
+    }
+    if (!requestFirst) Network::cNetworkListenerManager::GetStageInfo(this, session().getStageId());
+    return true;
+}
+
+Routine mbView_Play::periodCheck(bool requestFirst) {
+    beginPeriodCheck(requestFirst);
+    while (!m_GetEventStageFlag) co_await nextFrame();
+}
+
+void mbView_Play::answered(bool retryStage, bool keepBackKey) {
+    if (auto* w = windows()) w->CloseLoading();
+    if (keepBackKey) Sys::mbBackButtonManager::enableBackButton(false);
+    m_GetEventStageFlag = true;
+    m_RetryStage = retryStage;
+}
+
+void mbView_Play::onSuccessGetStageInfo(Network::cReply<Network::cStageInfo> info) {
+    answered(info && CheckPeriod(info->limit_date), true);
+}
+
+void mbView_Play::onFailedGetStageInfo(int /*errorCode*/) {
+    answered(false, true);
+}
+
+void mbView_Play::onSuccessGetEventStageList(Network::cReply<Network::cEventStageList> stageList) {
+    bool retry = m_RetryStage;
+    if (!stageList || stageList->event_stage_list.empty()) retry = false;
+    if (stageList)
+        for (const auto& entry : stageList->event_stage_list)
+            if (entry.stage_id == session().getStageId()) retry = true;
+    answered(retry, true);
+}
+
+void mbView_Play::onFailedGetEventStageList(int errorCode) {
+    logError(errorCode);
+    m_GetEventStageFlag = true;
+    if (auto* w = windows()) w->CloseLoading();
+}
+
+void mbView_Play::onSuccessGetGuerrillaStageList(Network::cReply<Network::cDailyStageList> stageList) {
+    bool open = false;
+    if (stageList)
+        for (const auto& hour : stageList->hour_stage_list)
+            if (hour.stage_id == session().getStageId()) open = true;
+    answered(open, true);
+}
+
+void mbView_Play::onFailedGetGuerrillaStageList(int /*errorCode*/) {
+    Sys::cDebug::LogError("ゲリラクエストリスト取得に失敗.");
+    m_GetEventStageFlag = true;
+    if (auto* w = windows()) w->CloseLoading();
+}
+
+void mbView_Play::onSuccessGetPointRankingEventInfo(Network::cReply<Network::cPointRankingEventInfo> info) {
+    answered(info && CheckPeriod(info->end_date), true);
+}
+
+void mbView_Play::onFailedGetPointRankingEventInfo(int errorCode) {
+    logError(errorCode);
+    m_GetEventStageFlag = true;
+    if (auto* w = windows()) w->CloseLoading();
+}
+
+void mbView_Play::onSuccessGetDailyPointRankingInfo(Network::cReply<Network::cPointRankingInfo>) {}
+
+void mbView_Play::onFailedGetDailyPointRankingInfo(int errorCode) {
+    logError(errorCode);
+}
+
+namespace {
+std::string dayText(const DateTime& date) {
+    return format("{0}-{1:D2}-{2:D2}", date.year(), date.month(), date.day());
+}
+}  // namespace
+
+void mbView_Play::onSuccessGetDefeatBossEventInfo(Network::cReply<Network::cDefeatBossEventInfo> info) {
+    answered(info && CheckPeriod(dayText(info->EndDate())), true);
+}
+
+void mbView_Play::onFailedGetDefeatBossEventInfo(int errorCode) {
+    logError(errorCode);
+    m_GetEventStageFlag = true;
+    if (auto* w = windows()) w->CloseLoading();
+}
+
+void mbView_Play::onSuccessGetScoreRankingEventInfo(Network::cReply<Network::cScoreRankingEventInfo> info) {
+    answered(info && CheckPeriod(dayText(Sys::cMisc::DateTimeParse(info->end_date, DateTime()))), true);
+}
+
+void mbView_Play::onFailedGetScoreRankingEventInfo(int errorCode) {
+    logError(errorCode);
+    m_GetEventStageFlag = true;
+    if (auto* w = windows()) w->CloseLoading();
+}
+
+void mbView_Play::onSuccessGetDailyScoreRankingInfo(Network::cReply<Network::cScoreRankingInfo>) {}
+void mbView_Play::onFailedGetDailyScoreRankingInfo(int) {}
+void mbView_Play::onSuccessGetScoreRankingInfo(Network::cReply<Network::cScoreRankingInfo>) {}
+void mbView_Play::onFailedGetScoreRankingInfo(int) {}
+
+// ---- retire
+
+void mbView_Play::OnClick_Retire() {
+    startRoutine(retireCoroutine());
+}
+
+Routine mbView_Play::retireCoroutine() {
+    co_await periodCheck(false);
+    Ref<GameObject> current = windows() ? windows()->windowObj() : Ref<GameObject>();
+    if (m_RetryStage) {
+        openWindow(WINDOW_RETIRE, current);
+        setNotice("Continue_RetireConfirmText{0:D4}");
+    } else {
+        openTimeLimitOverWindow(current);
+    }
+}
+
+void mbView_Play::OnClick_DecideRetire() {
+    Sys::cSe::UnPause();
+    Sys::cSe::StopAll();
+    if (auto* w = windows()) w->OpenLoading(&gameObject(), {});
+    Network::cNetworkListenerManager::RetireStage(this, session().getStageId());
+    if (auto* v = views()) v->setEnableMultiTouch(false);
+}
+
+void mbView_Play::onSuccessRetireStage() {
+    auto* w = windows();
+    if (w) {
+        w->CloseLoading();
+        if (w->windowObj()) w->windowObj()->setActive(false);
+        w->setWindowObj({});
+        w->ClearBackWin();
+    }
+    Sys::mbBackButtonManager::enableBackButton(false);
+    BackView();
+    session().setStageId(-1);
+}
+
+void mbView_Play::onFailedRetireStage(int errorCode) {
+    if (auto* w = windows()) w->CloseLoading();
+    logError(errorCode);
+    // Input comes back with the window the player was on.
+    if (auto* v = views()) v->setEnableMultiTouch(true);
+}
+
+// ---- retry
+
+void mbView_Play::OnClick_Retry() {
+    startRoutine(checkRetryCoroutine());
+}
+
+Routine mbView_Play::checkRetryCoroutine() {
+    co_await periodCheck(true);
+    if (m_RetryStage) {
+        Ref<GameObject> current = windows() ? windows()->windowObj() : Ref<GameObject>();
+        openWindow(WINDOW_RETRY, current);
+        setNotice("Continue_RetryConfirmText{0:D4}");
+    } else {
+        openTimeLimitOverWindow({});
+    }
+}
+
+void mbView_Play::OnClick_DecideRetry(bool openQuestSortie) {
+    Sys::cSe::UnPause();
+    Sys::cSe::StopAll();
+    startRoutine(PrepareRetry(openQuestSortie));
+}
+
+void mbView_Play::onSuccessRetryStage() {
+    Sys::cDebug::Log("succeed retry stage.");
+    m_IsRetryStage = true;
+    if (auto* w = windows()) w->CloseLoading();
+}
+
+void mbView_Play::onFailedRetryStage(int errorCode) {
+    logError(errorCode);
+    if (auto* w = windows()) w->CloseLoading();
+    m_retryFailed = true;
+}
+
+Routine mbView_Play::PrepareRetry(bool openQuestSortie) {
+    auto& s = session();
+    // State 0.
+    if (auto* v = views()) v->setEnableMultiTouch(false);
+    int64_t stageBefore = s.getStageId();
+    bool rewound = false;
+    m_RetryStage = s.playCategory() == GM::eStageCategory::Regular;
+    m_GetEventStageFlag = m_RetryStage;
+    if (s.playCategory() == GM::eStageCategory::InfiniteTry) {
+        s.setStageId(s.infiniteTryStartStageId);
+        rewound = true;
+    }
+    if (!m_RetryStage) {
+        Network::cNetworkListenerManager::GetStageInfo(this, s.getStageId());
+        if (auto* w = windows()) {
+            Ref<GameObject> kept = w->windowObj();
+            w->OpenLoading(&gameObject(), {});
+            w->setWindowObj(kept);
+        }
+    }
+    // State 1.
+    while (!m_GetEventStageFlag) co_await nextFrame();
+    if (!m_RetryStage) {
+        openTimeLimitOverWindow({});
+        co_return;
+    }
+    m_IsRetryStage = false;
+    m_retryFailed = false;
+    if (openQuestSortie) Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
+    Network::cNetworkListenerManager::RetryStage(this, s.getStageId());
+    if (auto* w = windows()) {
+        Ref<GameObject> kept = w->windowObj();
+        w->OpenLoading(&gameObject(), {});
+        w->setWindowObj(kept);
+    }
+    while (!m_IsRetryStage && !m_retryFailed) co_await nextFrame();
+    if (m_retryFailed) {
+        // The retry did not go through: the stage stays as it was and the pause window is back.
+        if (rewound) s.setStageId(stageBefore);
+        if (auto* v = views()) v->setEnableMultiTouch(true);
+        if (auto* w = windows()) {
+            w->ClearBackWin();
+            if (w->windowObj()) w->windowObj()->setActive(false);
+            w->setWindowObj({});
+        }
+        openWindow(WINDOW_PAUSE, {});
+        co_return;
+    }
+    if (openQuestSortie) {
+        // State 2.
+        auto* w = windows();
+        auto* v = views();
+        if (!w || !v) co_return;
+        Ref<GameObject> last = w->GetBackWin();
+        eView target = last && last->name() == "WINDOW_QuestSortiePreparations"
+                           ? v->GetBackView(1)
+                           : selectionViewOf(static_cast<int>(s.playCategory()));
+        w->ClearBackWin();
+        changeViewOpenWin(target, GM::cLocalize::Get("WindowName_QuestSortiePreparations"));
+        if (auto current = v->GetCurrentViewBase()) current->updateGenericShortcut();
+        v->BackView(false, false, nullptr);
+        v->BackView(false, false, nullptr);
+        co_return;
+    }
+    // State 3.
+    s.continueCount = 0;
+    auto fade = startRoutine(FadeOutAction());
+    // State 4.
+    co_await fade;
+    if (auto* w = windows()) {
+        w->ClearBackWin();
+        if (w->windowObj()) w->windowObj()->setActive(false);
+        w->setWindowObj({});
+    }
+    Ref<mbView_Play> self(this);
+    OnLeave([self] {
+        Sys::cBgm::Stop();
+        if (auto* v = self.get())
+            if (v->m_FadeObj) v->m_FadeObj->setActive(false);
+    });
+    OnEnter([] {});
+}
+
+// ---- the time-limit-over window and leaving for the quest screen
+
+void mbView_Play::openTimeLimitOverWindow(const Ref<GameObject>& backWin) {
+    openWindow(WINDOW_COMMON, backWin);
+    auto* w = windows();
+    if (!w || !w->windowObj()) return;
+    auto dialog = w->windowObj()->getComponent<mbWindow_CommonDialog>();
+    if (!dialog) return;
+    dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"),
+                    GM::cLocalize::Get("Window_TimeLimitOverText"));
+    Ref<mbView_Play> self(this);
+    Ref<GameObject> dialogObj = w->windowObj();
+    dialog->setTapFunction(
+        [self, dialogObj] {
+            if (dialogObj) destroy(dialogObj);
+            if (auto* v = self.get()) v->OnClick_BackQuestView();
+        },
+        GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
+}
+
+void mbView_Play::OnClick_BackQuestView() {
+    auto* w = windows();
+    auto* v = views();
+    if (w) {
+        w->ClearBackWin();
+        if (w->windowObj()) w->windowObj()->setActive(false);
+        w->setWindowObj({});
+    }
+    Sys::cSe::UnPause();
+    Sys::cSe::StopAll();
+    Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
+    Sys::mbBackButtonManager::enableBackButton(true);
+    if (!v) return;
+    int depth = 0;
+    eView found = eView::None;
+    for (int n = 1;; ++n) {
+        eView at = v->GetBackView(n);
+        if (at == eView::None) break;
+        if (at == eView::Home || at == eView::Quest) {
+            depth = n;
+            found = at;
+            break;
+        }
+    }
+    if (found == eView::None) {
+        Sys::cDebug::LogError("Play画面に遷移する際にHome,Questを経由していない");
+        return;
+    }
+    int pops = found == eView::Quest ? depth : depth - 1;
+    for (int i = 0; i < pops; ++i) v->BackView(false, false, nullptr);
+    changeView(eView::Quest, nullptr, false);
+    if (auto current = v->GetCurrentViewBase()) current->updateGenericShortcut();
+}
+
+void mbView_Play::OnClick_Cancel() {
+    auto* w = windows();
+    if (!w) return;
+    if (Ref<GameObject> back = w->GetBackWin())
+        reopenByName(back);
+    else
+        ActiveWin(false);
+}
+
+}  // namespace Braxo::View
