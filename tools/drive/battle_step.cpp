@@ -17,8 +17,6 @@
 #include "core/global_value.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/view_controller.h"
-#include "screens/quests/start_stage_manager.h"
 #include "server/account_records.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
@@ -106,10 +104,9 @@ Play::mbTestMain* battle() {
 
 }  // namespace
 
-namespace {
-
-// Signs in as the device's user and takes the user's units and parties into the session.
-void signIn(const BattleHost& host, int& budget) {
+void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
+    int budget = timeoutFrames;
+    auto& session = Sys::cGlobalValue::instance();
     // The game server knows the device by the publisher's user id, which its sign-in gives.
     if (Network::cSystemInfo::getDeviceUniqueId().empty() ||
         Network::cSystemInfo::getDeviceUniqueId() == "0") {
@@ -131,14 +128,7 @@ void signIn(const BattleHost& host, int& budget) {
     Parties parties;
     cNetworkListenerManager::getPartyList(&parties);
     await(host, parties.answer, budget, "the party list");
-}
 
-}  // namespace
-
-void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
-    int budget = timeoutFrames;
-    auto& session = Sys::cGlobalValue::instance();
-    signIn(host, budget);
     session.setPlayCategory(
         static_cast<GM::eStageCategory>(Network::cStageIdConverter::getStageCategory(stageId)));
     session.setStageId(stageId);
@@ -266,33 +256,6 @@ std::string pilotBattle(const BattleHost& host, int frames) {
     }
     release();
     return {};
-}
-
-}  // namespace Braxo::Drive
-
-namespace Braxo::Drive {
-
-void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
-    int budget = timeoutFrames;
-    auto& session = Sys::cGlobalValue::instance();
-    signIn(host, budget);
-    session.setPlayCategory(
-        static_cast<GM::eStageCategory>(Network::cStageIdConverter::getStageCategory(stageId)));
-    session.setStageId(stageId);
-    session.setPartyId(party - 1);
-    auto* views = View::mbViewController::instance();
-    if (!views) throw std::runtime_error("no view manager");
-    bool done = false;
-    int failed = 0;
-    View::cStartStageManager::startStage([&done] { done = true; },
-                                         [&done, &failed](int code) {
-                                             failed = code ? code : -1;
-                                             done = true;
-                                         });
-    stepUntil(host, [&done] { return done; }, budget, "the stage start and its downloads");
-    if (failed) throw std::runtime_error("the stage start failed with error " + std::to_string(failed));
-    views->Change(View::eView::Play, true);
-    stepUntil(host, [] { return battle() != nullptr; }, budget, "the battle scene");
 }
 
 }  // namespace Braxo::Drive

@@ -25,10 +25,6 @@ struct BattleHost {
 // Steps frames until the battle scene is loaded; throws std::runtime_error with what failed.
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames);
 
-// The same by the game's own way in: the stage start of the screens (downloads, the request, the
-// session's stage data), then the play view, which loads the battle scene.
-void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int timeoutFrames);
-
 // Plays at most `frames` frames, ending early once the battle is won or lost. The battle's status
 // name when it ended ("Win" and the statuses after it, "Lose", "UIContinue"), or empty on time.
 std::string pilotBattle(const BattleHost& host, int frames);

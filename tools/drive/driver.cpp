@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "battle_step.h"
+#include "sortie_step.h"
 #include "engine/base/json.h"
 #include "engine/base/leak_check.h"
 #include "engine/base/log.h"

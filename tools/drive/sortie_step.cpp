@@ -1,0 +1,77 @@
+#include "sortie_step.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "battle/runtime/test_main.h"
+#include "content/gm_enums.h"
+#include "core/global_value.h"
+#include "screens/framework/view_controller.h"
+#include "screens/quests/start_stage_manager.h"
+#include "server/account_records.h"
+#include "server/network_listener_manager.h"
+#include "server/stage_id_converter.h"
+#include "server/torvane_manager.h"
+#include "server/user_listeners.h"
+
+namespace Braxo::Drive {
+
+namespace {
+
+struct SignIn final : Network::iUserInfoListener {
+    bool done = false;
+    int error = 0;
+    void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo>) override { done = true; }
+    void onFailedGetUserInfo(int code) override {
+        done = true;
+        error = code ? code : -1;
+    }
+};
+
+void stepUntil(const BattleHost& host, const std::function<bool()>& done, int& budget,
+               const std::string& what) {
+    while (!done()) {
+        if (budget-- <= 0) throw std::runtime_error("timed out waiting for " + what);
+        host.frame({});
+    }
+}
+
+}  // namespace
+
+void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
+    int budget = timeoutFrames;
+    stepUntil(host, [] { return View::mbViewController::instance() != nullptr; }, budget, "the screens");
+    auto deviceKnown = [] {
+        std::string id = Network::cSystemInfo::getDeviceUniqueId();
+        return !id.empty() && id != "0";
+    };
+    if (!deviceKnown()) {
+        if (auto* publisher = Network::TorvaneManager::Instance()) publisher->Login();
+        stepUntil(host, deviceKnown, budget, "the publisher's sign-in");
+    }
+    SignIn signIn;
+    Network::cNetworkListenerManager::Login(&signIn, false, false);
+    stepUntil(host, [&signIn] { return signIn.done; }, budget, "the sign-in");
+    if (signIn.error)
+        throw std::runtime_error("the sign-in failed with error " + std::to_string(signIn.error));
+
+    auto& session = Sys::cGlobalValue::instance();
+    session.setPlayCategory(
+        static_cast<GM::eStageCategory>(Network::cStageIdConverter::getStageCategory(stageId)));
+    session.setStageId(stageId);
+    session.setPartyId(party - 1);
+    bool done = false;
+    int failed = 0;
+    View::cStartStageManager::startStage([&done] { done = true; },
+                                         [&done, &failed](int code) {
+                                             failed = code ? code : -1;
+                                             done = true;
+                                         });
+    stepUntil(host, [&done] { return done; }, budget, "the stage start and its downloads");
+    if (failed) throw std::runtime_error("the stage start failed with error " + std::to_string(failed));
+    if (auto* views = View::mbViewController::instance()) views->Change(View::eView::Play, true);
+    stepUntil(host, [] { return Play::mbTestMain::Instance() != nullptr; }, budget, "the battle scene");
+}
+
+}  // namespace Braxo::Drive
