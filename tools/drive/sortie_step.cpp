@@ -5,7 +5,9 @@
 #include <string>
 
 #include "battle/runtime/test_main.h"
+#include "content/asset_holders.h"
 #include "content/gm_enums.h"
+#include "content/resources.h"
 #include "core/global_value.h"
 #include "screens/framework/view_controller.h"
 #include "screens/quests/start_stage_manager.h"
@@ -55,6 +57,13 @@ void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int
     stepUntil(host, [&signIn] { return signIn.done; }, budget, "the sign-in");
     if (signIn.error)
         throw std::runtime_error("the sign-in failed with error " + std::to_string(signIn.error));
+
+    // What the title's first download brings: the battle scene and its assets.
+    Sys::cResources::PreloadAssetBundles({"bench01"});
+    Sys::cPlayAsset::Download();
+    stepUntil(
+        host, [] { return Sys::cPlayAsset::isDownloaded() && !Sys::cResources::IsLoading(); }, budget,
+        "the battle scene's bundle");
 
     auto& session = Sys::cGlobalValue::instance();
     session.setPlayCategory(

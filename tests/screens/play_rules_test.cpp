@@ -1,0 +1,103 @@
+// The play view's and the stage start's rules worked by hand: the stage-effect slots stop at
+// three, the information panel's height, the selection view a retry leads back to, the coins
+// left after paid continues, an endless-floor reply without treasures, and the shortcut bar's
+// stamina countdown.
+#include "core/global_value.h"
+#include "screens/framework/generic_shortcut.h"
+#include "screens/quests/start_stage_manager.h"
+#include "screens/quests/view_play.h"
+#include "screens_fixture.h"
+#include "server/records/stage_records.h"
+#include "server/user_records.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using View::eView;
+using View::mbView_Play;
+using Row = Play::mbEntryTable::cEntryOne;
+
+Row row(int category, int kind) {
+    Row r;
+    r.m_Category = static_cast<Play::mbEntryTable::eCategory>(category);
+    r.m_Kind = kind;
+    return r;
+}
+
+TEST(PlayRules, StageEffectSlotsTakeKindedStageGimmickRowsAndStopAtThree) {
+    std::vector<Row> table = {row(1, 5), row(6, 0), row(6, 3), row(6, 1), row(2, 4), row(6, 7), row(6, 9)};
+    auto rows = mbView_Play::stageGimmickRows(table);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].m_Kind, 3);
+    EXPECT_EQ(rows[1].m_Kind, 1);
+    EXPECT_EQ(rows[2].m_Kind, 7);
+    EXPECT_TRUE(mbView_Play::stageGimmickRows({row(1, 2)}).empty());
+}
+
+TEST(PlayRules, TheInformationPanelIsTheTextAndItsMarginButNeverBelowNinety) {
+    EXPECT_FLOAT_EQ(mbView_Play::infoFrameHeight(20), 90);
+    EXPECT_FLOAT_EQ(mbView_Play::infoFrameHeight(60), 90);
+    EXPECT_FLOAT_EQ(mbView_Play::infoFrameHeight(75), 105);
+}
+
+TEST(PlayRules, ARetryThroughTheSortieWindowLandsOnTheCategorysSelectionView) {
+    struct Case {
+        int category;
+        eView view;
+    };
+    for (Case c :
+         {Case{2, eView::SelectDaily}, Case{3, eView::SelectGuerrilla}, Case{4, eView::SelectEvent1},
+          Case{5, eView::SelectEvent2}, Case{6, eView::SelectEvent3}, Case{7, eView::SelectEvent4},
+          Case{8, eView::SelectAdv}, Case{9, eView::SelectEventScore}, Case{10, eView::SelectEventGetPoint},
+          Case{1, eView::SelectAdv}, Case{11, eView::SelectAdv}, Case{0, eView::SelectAdv}})
+        EXPECT_EQ(mbView_Play::selectionViewOf(c.category), c.view) << c.category;
+}
+
+TEST(PlayRules, AnEndlessFloorReplyWithoutTreasureListsGivesAnEmptyOne) {
+    EXPECT_TRUE(View::cStartStageManager::firstTreasureList({}).large_box.empty());
+    Network::cTreasureList first;
+    first.large_box.resize(2);
+    Network::cTreasureList second;
+    second.large_box.resize(5);
+    EXPECT_EQ(View::cStartStageManager::firstTreasureList({first, second}).large_box.size(), 2u);
+}
+
+class PlayCoins : public ScreensTest {};
+
+TEST_F(PlayCoins, TheCoinsNowAreTheLastReceivedLessThePaidContinues) {
+    auto& s = Sys::cGlobalValue::instance();
+    auto user = std::make_shared<Network::cUserInfo>();
+    user->coin = 1000;
+    s.setUserInfo(user);
+    s.continueCount = 2;
+    int64_t cost = s.costOfContinuePlay();
+    EXPECT_EQ(mbView_Play::coinsNow(), 1000 - 2 * cost);
+    s.continueCount = 0;
+}
+
+class Shortcut : public ScreensTest {};
+
+TEST_F(Shortcut, TheCountdownShowsTheNextPointAndTheTimeToFull) {
+    EXPECT_EQ(View::mbGenericShortcut::recoveryText(200, true), "0:20 00:03:20");
+    EXPECT_EQ(View::mbGenericShortcut::recoveryText(200, false), "0:20 0:3:20");
+    EXPECT_EQ(View::mbGenericShortcut::recoveryText(-5, true), "0:0 00:00:00");
+}
+
+TEST(ShortcutRules, TheExpectedStaminaFollowsTheRecoveryTime) {
+    EXPECT_EQ(View::mbGenericShortcut::expectedStamina(50, 900), 44);
+    EXPECT_EQ(View::mbGenericShortcut::expectedStamina(50, 0), 49);
+}
+
+TEST(ShortcutRules, BadgeSlotsFollowTheTargetView) {
+    using UI::mbUI_GenericShortcutEntry;
+    EXPECT_EQ(mbUI_GenericShortcutEntry::slotOf(eView::Home), 0);
+    EXPECT_EQ(mbUI_GenericShortcutEntry::slotOf(eView::Quest), 1);
+    EXPECT_EQ(mbUI_GenericShortcutEntry::slotOf(eView::Unit), 2);
+    EXPECT_EQ(mbUI_GenericShortcutEntry::slotOf(eView::Shop), 3);
+    EXPECT_EQ(mbUI_GenericShortcutEntry::slotOf(eView::NormalGacha), 4);
+    EXPECT_EQ(mbUI_GenericShortcutEntry::slotOf(eView::Other), 5);
+    EXPECT_EQ(mbUI_GenericShortcutEntry::slotOf(eView::UnitGacha), -1);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
