@@ -11,7 +11,6 @@
 
 #include "app/game.h"
 #include "battle_step.h"
-#include "sortie_step.h"
 #include "engine/base/json.h"
 #include "engine/base/leak_check.h"
 #include "engine/base/log.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "finder.h"
+#include "sortie_step.h"
 
 namespace Braxo::Drive {
 namespace {
