@@ -54,6 +54,7 @@ const Volley VOLLEYS[] = {
     {ePlayerShot::Hunter008, 0, 4, 20},    {ePlayerShot::Hunter008, 6, 6, 30},
     {ePlayerShot::Hunter024, 0, 3, 0},     {ePlayerShot::Hunter024, 6, 3, 0},
     {ePlayerShot::Wizard001, 0, 3, 0},     {ePlayerShot::Wizard001, 6, 5, 0},
+    {ePlayerShot::Samurai02, 0, 3, 0},     {ePlayerShot::Samurai02, 6, 3, 0},
     {ePlayerShot::Wizard003, 0, 1, 0},     {ePlayerShot::Wizard003, 6, 3, 16},
     {ePlayerShot::Healer01, 0, 2, 0},      {ePlayerShot::Healer01, 6, 6, 10},
     {ePlayerShot::Healer02, 0, 3, 24},     {ePlayerShot::Healer02, 6, 7, 48},
