@@ -1,4 +1,5 @@
 #include "battle/controller/player_bomb_001.h"
+#include "battle/effects/bomb_effects.h"
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/battle_access.h"
@@ -45,6 +46,11 @@ void mbPlayerBomb001::onStart() {
     // The laser's own life and scale belong to its effect component; without one the bomb keeps the
     // unit invincible only for its motion.
     SetParams();
+    EffectKit::TintWithUnitElement(*m_BombObj);
+    if (auto beam = m_BombObj->getComponentInChildren<Eff_Saint>(true)) {
+        beam->_lefiTime = bombParam(0);
+        beam->_scale = bombParam(1);
+    }
     if (auto container = layerContainer(kPlayerSpecialLayer))
         m_BombObj->transform().setParent(&container->transform());
     if (!m_TargetName.empty()) m_TargetObj = findLastNamed(*unit, m_TargetName);

@@ -1,4 +1,5 @@
 #include "battle/controller/player_bomb_003.h"
+#include "battle/effects/bomb_effects.h"
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/battle_access.h"
@@ -54,6 +55,9 @@ void mbPlayerBomb003::onStart() {
     }
     m_DamageInterval = pm && pm->KNIGHT ? pm->KNIGHT->GHOULS_SCARE_OFF_DAMAGE_INTERVAL : 0.3f;
     m_BombTime = m_BombBusyCount = kGhoulsDistance / p0;
+    EffectKit::TintWithUnitElement(*m_bombObj);
+    if (auto spin = m_bombObj->getComponentInChildren<Eff_CrazyShuriken>(true))
+        spin->_lifeTime = m_BombBusyCount;
     if (auto layer = layerContainer(kEffectLayer)) m_bombObj->transform().setParent(&layer->transform());
     makeUnitInvincible(m_BombTime);
     startRoutine(skillAction());
@@ -95,6 +99,9 @@ void mbPlayerBomb005::onStart() {
     m_DamageInterval = pm && pm->HUNTER ? pm->HUNTER->CRAZY_SHURIKEN_DAMAGE_INTERVAL : 0.3f;
     m_BombBusyCount = p0;
     m_BombTime = p0 + 1;
+    EffectKit::TintWithUnitElement(*m_bombObj);
+    if (auto spin = m_bombObj->getComponentInChildren<Eff_CrazyShuriken>(true))
+        spin->_lifeTime = m_BombBusyCount;
     if (auto layer = layerContainer(kEffectLayer)) m_bombObj->transform().setParent(&layer->transform());
     makeUnitInvincible(p0);
     m_AudioSource = Sys::cSe::Play(Sys::eSeId::PL_BOM_CRAZYDART_shot_loop, true);

@@ -1,4 +1,5 @@
 #include "battle/controller/player_bomb_012.h"
+#include "battle/effects/bomb_effects.h"
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collision_man.h"
@@ -53,6 +54,8 @@ Routine mbPlayerBomb012::LaunchAction() {
         if (auto org = bman->GetSkillOrg(b + EFFECT_ID1))
             mainObj = instantiate(*org, Vector3(), Quaternion::identity());
     if (mainObj) {
+        for (auto& spray : mainObj->getComponentsInChildren<Eff_Kessammusho>(true))
+            if (spray) spray->_bomtime = bombParam(0);
         m_AudioSource = Sys::cSe::Play(Sys::eSeId::PL_BOM_BLOODMIST_bat_loop, true);
         if (layer) mainObj->transform().setParent(&layer->transform());
     }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "battle/effects/color_joint.h"
+#include "battle/effects/material_color.h"
 #include "battle/hud/ui_man.h"
+#include "battle/party/player_man.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -162,6 +164,14 @@ bool GetBool(const Component& c, std::string_view field) {
 
 void SetFloat(Component& c, std::string_view field, float value) {
     if (float* at = fieldOf<float>(c, field, FieldKind::Float)) *at = value;
+}
+
+void TintWithUnitElement(GameObject& object) {
+    auto party = mbPlayerMan::Instance();
+    if (!party) return;
+    const GM::eElement element = party->GetElement(party->PlayIndex());
+    for (auto& tint : object.getComponentsInChildren<Eff_MaterialColor>(true))
+        if (tint) tint->_attributeID = element;
 }
 
 float Frac(float x) {

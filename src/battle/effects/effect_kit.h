@@ -85,6 +85,9 @@ void SetBool(Component& c, std::string_view field, bool value);
 bool GetBool(const Component& c, std::string_view field);
 void SetFloat(Component& c, std::string_view field, float value);
 
+// Gives every element tint in an object tree the element of the unit on the field.
+void TintWithUnitElement(GameObject& object);
+
 // Fractional part of a float (x - trunc(x)).
 float Frac(float x);
 
