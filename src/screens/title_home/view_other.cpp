@@ -117,7 +117,6 @@ void mbView_Other::describe(Type<mbView_Other>& type) {
     type.method("OnClick_User", &mbView_Other::OnClick_User);
     type.method("OnClick_TransferData", &mbView_Other::OnClick_TransferData);
     type.method("OpenSetPasswordWindow", &mbView_Other::OpenSetPasswordWindow);
-    type.method("OnClick_ItemList", &mbView_Other::OnClick_ItemList);
     type.method("OnClick_Inquiry", &mbView_Other::OnClick_Inquiry);
     type.method("OnClick_MailStart", &mbView_Other::OnClick_MailStart);
     type.method("OnClick_Terms", &mbView_Other::OnClick_Terms);
@@ -287,11 +286,6 @@ void mbView_Other::OnClick_Setting(int isGameSetting) {
     window->transform().setAsLastSibling();
     if (auto settings = window->getComponent<mbWindow_GameSettings>())
         settings->setWindowMode(isGameSetting == 1);
-}
-
-void mbView_Other::OnClick_ItemList() {
-    // The owned-item list comes with the item panels of the unit screens.
-    openTextWindow(GM::cLocalize::Get("Other_ItemList_None"));
 }
 
 void mbView_Other::OnClick_Inquiry() {

@@ -105,7 +105,6 @@ class mbView_Other final : public mbView_Base,
     void OnClick_User();
     void OnClick_TransferData();
     void OpenSetPasswordWindow();
-    void OnClick_ItemList();
     void OnClick_Inquiry();
     void OnClick_MailStart(int type);
     void OnClick_Terms();

@@ -1,0 +1,60 @@
+// The home view's own rules: the badge digits, the balloon's width and the choice of the unit
+// shown from the recent history.
+#include <gtest/gtest.h>
+
+#include "core/core_fixture.h"
+#include "core/local_value.h"
+#include "screens/title_home/view_home.h"
+
+namespace Braxo::View {
+namespace {
+
+class HomeViewTest : public Testing::CoreTest {};
+
+TEST_F(HomeViewTest, BadgesShowUpToTwoDigits) {
+    struct Case {
+        int count;
+        bool shown;
+        const char* tens;
+        const char* ones;
+    };
+    for (Case c : {Case{150, true, "9", "9"}, Case{7, true, "", "7"}, Case{42, true, "4", "2"},
+                   Case{0, false, "", ""}, Case{-1, false, "", ""}}) {
+        auto digits = mbView_Home::badgeDigits(c.count);
+        EXPECT_EQ(digits.shown, c.shown) << c.count;
+        EXPECT_EQ(digits.tens, c.tens) << c.count;
+        EXPECT_EQ(digits.ones, c.ones) << c.count;
+    }
+}
+
+TEST_F(HomeViewTest, TheBalloonWidensWithItsTextAndNeverBelowNothing) {
+    auto object = GameObject::create("VIEW_Home");
+    auto home = object->addComponent<mbView_Home>();
+    EXPECT_NEAR(home->balloonWidth(370), 0.3f, 1e-5f);
+    EXPECT_NEAR(home->balloonWidth(280), 0.2f, 1e-5f);
+    EXPECT_EQ(home->balloonWidth(100), 0.0f);
+}
+
+TEST_F(HomeViewTest, TheHomeUnitAvoidsTheRecentOnesAndRecordsItsChoice) {
+    // Three candidates, a history of two with one slot filled: that unit is passed over, and the
+    // choice fills the empty slot.
+    std::vector<int> history = {5, 0};
+    int64_t chosen = mbView_Home::chooseHomeUnit({5, 7, 9}, history, 0);
+    EXPECT_EQ(chosen, 7);
+    EXPECT_EQ(history, (std::vector<int>{5, 7}));
+    EXPECT_EQ(Sys::cLocalValue::GetHomeUnit(3), (std::vector<int>{5, 7}));
+    // A full history moves up and takes the new one last.
+    chosen = mbView_Home::chooseHomeUnit({5, 7, 9}, history, 0);
+    EXPECT_EQ(chosen, 9);
+    EXPECT_EQ(history, (std::vector<int>{7, 9}));
+    // A single candidate has no history: it is always shown and nothing is written.
+    std::vector<int> none;
+    EXPECT_EQ(mbView_Home::chooseHomeUnit({3}, none, 0), 3);
+    EXPECT_TRUE(none.empty());
+    // Every candidate in the history: none is chosen here, and the view falls back to the avatar.
+    std::vector<int> all = {1, 2};
+    EXPECT_EQ(mbView_Home::chooseHomeUnit({1, 2}, all, 0), -1);
+}
+
+}  // namespace
+}  // namespace Braxo::View
