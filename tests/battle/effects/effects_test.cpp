@@ -10,6 +10,7 @@
 #include "battle/effects/material_color.h"
 #include "battle/effects/particle_helpers.h"
 #include "battle/effects/skill_bullet_effects.h"
+#include "battle/effects/skill_effects.h"
 #include "battle/effects/tex_atlas_offset.h"
 #include "battle/effects/two_pos_trail.h"
 #include "engine/particles/particle_system.h"
@@ -366,6 +367,62 @@ TEST_F(Effects, BombShineSwapsPulsesAndRestores) {
     look->_bomShine = false;
     engine.step();
     EXPECT_EQ(r->sharedMaterial().get(), start.get());
+}
+
+TEST_F(Effects, BarrierShrinksFromWhereItStoodAndBeamHurtsOnlyOnceWide) {
+    auto o = GameObject::create("Barrier");
+    auto dome = GameObject::create("Dome", &o->transform());
+    dome->transform().setLocalScale({2, 2, 2});
+    auto barrier = o->addComponent<Eff_Invincible>();
+    barrier->_meshObject = {dome};
+    barrier->_fadeInTime = 1;
+    barrier->_fadeTime = 1;
+    barrier->onCreate();  // the list is the template's: record it as the copy would
+    EXPECT_EQ(dome->transform().localScale(), Vector3::zero());
+    engine.run(30);  // half grown
+    const float half = dome->transform().localScale().x;
+    EXPECT_NEAR(half, 1, 0.05f);
+    barrier->_fadeOut = true;
+    engine.step();
+    EXPECT_LT(dome->transform().localScale().x, half);
+    engine.run(40);
+    EXPECT_EQ(dome->transform().localScale().x, 0);
+
+    auto beam = GameObject::create("Saint");
+    auto width = GameObject::create("Width", &beam->transform());
+    auto cap = beam->addComponent<CapsuleCollider>();
+    auto saint = beam->addComponent<Eff_Saint>();
+    saint->_capsuleCollider = cap;
+    saint->_colliderSeeScale = width;
+    width->transform().setLocalScale({0.5f, 1, 1});
+    engine.step();  // wide from the start: still off until it has been narrow once
+    EXPECT_FALSE(cap->enabled());
+    width->transform().setLocalScale({0.01f, 1, 1});
+    engine.step();
+    EXPECT_FALSE(cap->enabled());
+    width->transform().setLocalScale({0.5f, 1, 2});
+    engine.step();
+    EXPECT_TRUE(cap->enabled());
+    EXPECT_FLOAT_EQ(cap->height(), 100);
+    EXPECT_FLOAT_EQ(cap->radius(), 2.5f);
+}
+
+TEST_F(Effects, MaskBarShowsItsValueAlongOneAxis) {
+    auto o = GameObject::create("Gauge");
+    auto bar = GameObject::create("Bar", &o->transform());
+    auto r = bar->addComponent<MeshRenderer>();
+    r->setSharedMaterial(std::shared_ptr<Material>(Material::create("Braxo/Mask Bar")));
+    auto gauge = o->addComponent<Eff_SkillDelayTime>();
+    gauge->_barObject = {bar};
+    gauge->_directUVActive = true;
+    gauge->_xUVAction = gauge->_yUVAction = true;
+    gauge->_directVU = 0.4f;
+    engine.step();
+    EXPECT_EQ(r->material()->textureOffset("_MaskTex"), Vector2(0, 0.4f));  // the vertical write stands
+    gauge->_yUVAction = false;
+    gauge->_directVU = 0.7f;
+    engine.step();
+    EXPECT_EQ(r->material()->textureOffset("_MaskTex"), Vector2(0.7f, 0));
 }
 
 }  // namespace
