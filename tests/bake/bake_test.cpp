@@ -194,7 +194,8 @@ object:
   components:
     - {class: Braxo.Play.Boss, hp: $hp}
 )");
-    write("stage/waves.tsv", "id\tshape\thp\n7\tenemy\t40\n8\tboss\t900\n");
+    // A cell written as a list is that list.
+    write("stage/waves.tsv", "id\tshape\thp\tspeed\n7\tenemy\t40\t[1, 2.5]\n8\tboss\t900\t\n");
     write("stage/waves.yaml", R"(kind: family
 template: "stage/{shape}"
 table: stage/waves.tsv
@@ -202,7 +203,8 @@ name: "stage/wave{id:D2}"
 )");
     bake();
     Bundle stage = open(served("stage"));
-    EXPECT_NE(entryText(stage, "assets/stage/wave07.prefab").find(R"("class":"Braxo.Play.Enemy","hp":40)"),
+    EXPECT_NE(entryText(stage, "assets/stage/wave07.prefab")
+                  .find(R"("class":"Braxo.Play.Enemy","hp":40,"speed":[1,2.5])"),
               std::string::npos);
     EXPECT_NE(entryText(stage, "assets/stage/wave08.prefab").find(R"("class":"Braxo.Play.Boss","hp":900)"),
               std::string::npos);
@@ -218,7 +220,7 @@ object:
     EXPECT_EQ(bake().rebuilt, std::vector<std::string>{"stage"});
     EXPECT_NE(entryText(open(served("stage")), "assets/stage/wave08.prefab").find(R"("armour":2)"),
               std::string::npos);
-    write("stage/waves.tsv", "id\tshape\thp\n9\tdragon\t1\n");
+    write("stage/waves.tsv", "id\tshape\thp\tspeed\n9\tdragon\t1\t\n");
     EXPECT_THROW(bake(), Bake::SourceError);
 }
 

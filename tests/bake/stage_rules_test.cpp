@@ -64,6 +64,10 @@ TEST(StageRules, WhatTheBattleCannotPlay) {
         {stage("m_MapID: 1", "TimeLimit", block(5, 0) + block(9, 0, true)), ""},
         {stage("m_MapID: 14", "Normal", block(5, 0) + block(9, 1)), "ground speed"},
         {stage("m_MapID: 1", "Normal", block(5, 2) + block(9, 1)), "not a row"},
+        {stage("m_MapID: 1, m_EndLine: 9", "Normal", block(5, 0) + block(9, 1)), ""},
+        {stage("m_MapID: 1, m_EndLine: 8", "Normal", block(5, 0) + block(9, 1)), "end line"},
+        {stage("m_MapID: 1, m_UseTimeLine: true, m_EndLine: 8", "Normal", block(5, 0) + block(9, 1)),
+         "end time"},
     };
     for (const Case& c : cases) {
         std::string message = broken(c.yaml);

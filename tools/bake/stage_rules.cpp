@@ -123,6 +123,8 @@ void checkStageRules(const Node& object) {
             }
         return false;
     };
+    // Scroll line or map time where the map ends (the map's own default when unwritten).
+    const double endLine = number(map, "m_EndLine", 100);
     double previous = -1e300;
     bool anyStock = false;
     for (int i = 0; i < size; ++i) {
@@ -130,6 +132,9 @@ void checkStageRules(const Node& object) {
         double line = number(&block, "m_StartLine", 0);
         if (line < previous) fail(block, "the blocks must be sorted by m_StartLine, lowest first");
         previous = line;
+        if (map && line > endLine)
+            fail(block, timeline ? "a block after the map's end time never fires"
+                                 : "a block beyond the map's end line never fires");
         bool stock = flag(&block, "m_Stock");
         anyStock = anyStock || stock;
         if (stock && timeline && !normal)
