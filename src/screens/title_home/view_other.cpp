@@ -583,7 +583,7 @@ void mbView_Other::onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> resp
     closeLoading();
     UpdateUserInfo(true);
     m_RenameSent = false;
-    OnClick_CloseWindow();
+    setBackWindow();
 }
 
 void mbView_Other::onFailedGetUserInfo(int) {
@@ -797,7 +797,10 @@ void mbView_Other::OnClick_DecideChangePass() {
 
 void mbView_Other::onSuccessSetUserPassword() {
     m_BeforePassInput = m_PassInput = m_AgainPassInput = false;
-    OnClick_CloseWindow();
+    // The password window was hidden when the request went: toggling it here would show it again.
+    auto window = windowObj();
+    if (window && window->activeSelf()) ActiveWin(false);
+    setBackWindow();
     if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
     cNetworkListenerManager::GetUserPasswordLength(this);
 }
