@@ -1,0 +1,80 @@
+// The back key through the real input path: a pushed view goes back with its transition, the home
+// view asks whether to quit and stays on Cancel, the title view ignores it, and
+// nothing happens while the loading window holds the key.
+#include "engine/device/events.h"
+#include "engine/input/input.h"
+#include "screens/framework/common_dialog.h"
+#include "screens_fixture.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using View::eView;
+
+class BackKey : public ScreensTest {
+  protected:
+    BackKey() : ScreensTest({"Title", "Home", "Unit", "Play"}) {
+        installInput(engine);
+        settle();
+    }
+    void pressBack() {
+        DeviceEvent down;
+        down.kind = EventKind::KeyDown;
+        down.key = Key::Back;
+        Input::feed(down);
+        step();
+        DeviceEvent up = down;
+        up.kind = EventKind::KeyUp;
+        Input::feed(up);
+        step();
+    }
+};
+
+TEST_F(BackKey, APushedViewGoesBackWithItsTransition) {
+    manager->Change(eView::Home, true);
+    settle();
+    manager->Change(eView::Unit, true);
+    settle();
+    pressBack();
+    settle();
+    EXPECT_EQ(current(), eView::Home);
+}
+
+TEST_F(BackKey, TheHomeViewAsksToQuitAndCancelStaysThere) {
+    auto common = windowTemplate("Common");
+    common->addComponent<View::mbWindow_CommonDialog>();
+    manager->Change(eView::Home, true);
+    settle();
+    view(1).m_WindowsObj = {common};
+    pressBack();
+    ASSERT_TRUE(windows->windowObj());
+    auto shown = windows->windowObj()->getComponent<View::mbWindow_CommonDialog>();
+    ASSERT_TRUE(shown);
+    settle();
+    shown->OnClick_Cancel();
+    settle();
+    EXPECT_EQ(current(), eView::Home);
+    EXPECT_FALSE(windows->windowObj());
+    EXPECT_FALSE(engine.quitRequested());
+}
+
+TEST_F(BackKey, TheTitleIgnoresItAndASwitchedOffKeyDoesNothing) {
+    pressBack();
+    settle();
+    EXPECT_EQ(current(), eView::Title);
+    manager->Change(eView::Home, true);
+    settle();
+    manager->Change(eView::Unit, true);
+    settle();
+    Sys::mbBackButtonManager::enableBackButton(false);  // as the loading window does
+    pressBack();
+    settle();
+    EXPECT_EQ(current(), eView::Unit);
+    Sys::mbBackButtonManager::enableBackButton(true);
+    pressBack();
+    settle();
+    EXPECT_EQ(current(), eView::Home);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
