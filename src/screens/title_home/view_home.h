@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "screens/framework/back_button_manager.h"
 #include "screens/framework/view_base.h"
 #include "server/purchase_listeners.h"
 #include "story/event_script.h"
@@ -38,7 +39,8 @@ namespace Braxo::View {
 class mbView_Home final : public mbView_Base,
                           public GM::iEventScriptPlayerBase,
                           public GM::iEventScriptPlayerZuze,
-                          public Network::IGetPurchaseInfoListener {
+                          public Network::IGetPurchaseInfoListener,
+                          public iQuitDialogHost {
     BRAXO_OBJECT(mbView_Home, mbView_Base)
   public:
     static constexpr unsigned FLGICON_GIFT = 1;
@@ -123,6 +125,9 @@ class mbView_Home final : public mbView_Base,
     void OnClick_BeginnerPromotionPackage();
     void OnClick_ZuZe();
     void ZuzeBreak() { m_IsBreak = true; }
+    // The back key's quit question waits for the opening presentation and breaks off the talk.
+    bool isEventPlaying() const override { return m_EventPlaying; }
+    void breakTalk() override { m_IsBreak = true; }
     void OnClickBanner(const Network::cHomeBanner& banner);
     void CallBackWeb(const std::string& com);
 
