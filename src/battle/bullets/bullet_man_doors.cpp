@@ -158,7 +158,7 @@ Ref<GameObject> mbBulletMan::LaunchBullets(const GameObject* /*parentObj*/, Game
             if (auto rider = made->getComponentInChildren<mbFollow>(true)) {
                 auto own = trans.getComponentInChildren<mbFollow>(true);
                 rider->m_TargetObj = own && own->m_TargetObj ? own->m_TargetObj : Ref<GameObject>(&trans);
-                rider->Follow();
+                rider->StartAndUpdate();
             } else {
                 made->transform().setPosition(P);
             }

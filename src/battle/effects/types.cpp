@@ -1,22 +1,41 @@
 #include "battle/effects/types.h"
 
 #include "battle/effects/animator_memo.h"
+#include "battle/effects/auto_bone.h"
 #include "battle/effects/barriers.h"
 #include "battle/effects/bomb_effects.h"
 #include "battle/effects/camera_effects.h"
+#include "battle/effects/change_color.h"
 #include "battle/effects/color_joint.h"
+#include "battle/effects/combined_mesh.h"
+#include "battle/effects/earthquake.h"
 #include "battle/effects/effect_helpers.h"
 #include "battle/effects/event_receivers.h"
+#include "battle/effects/fade_color.h"
+#include "battle/effects/flash_color.h"
+#include "battle/effects/fog.h"
 #include "battle/effects/follow.h"
 #include "battle/effects/gimmick_effects.h"
 #include "battle/effects/laser_control.h"
+#include "battle/effects/lifetime.h"
+#include "battle/effects/markers.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/particle_helpers.h"
+#include "battle/effects/particle_switches.h"
+#include "battle/effects/piece_movers.h"
+#include "battle/effects/radius_rotation.h"
+#include "battle/effects/rotate.h"
 #include "battle/effects/scale_up_shots.h"
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/skill_effects.h"
 #include "battle/effects/tex_atlas_offset.h"
+#include "battle/effects/tornado.h"
+#include "battle/effects/treil_move.h"
 #include "battle/effects/two_pos_trail.h"
+#include "battle/effects/vortex.h"
+#include "battle/effects/web_magic.h"
+#include "battle/effects/will_render.h"
+#include "battle/effects/wizard_look_at.h"
 #include "engine/reflect/type.h"
 
 namespace Braxo::Play {
@@ -95,6 +114,62 @@ void registerEffectTypes() {
     registerType<Eff_CameraDimFade>();
     registerType<Eff_CameraIn>();
     registerType<Eff_Change_Size>();
+    // Screen shake
+    registerType<mbQuake>();
+    registerType<mbEarthquake>();
+    registerType<mbEarthquakeEvent>();
+    // Colour flashes, fades and changes
+    registerType<mbColors>();
+    registerType<mbFlashColor>();
+    registerType<mbFadeColor>();
+    registerType<mbChangeColor>();
+    // Following, velocity, fog
+    registerType<mbVelocity>();
+    registerType<mbFog>();
+    // Time control and lifetime
+    registerType<mbTimeControl>();
+    registerType<mbDestroy>();
+    registerType<mbLeave>();
+    registerType<mbParticleSystemTime>();
+    // Visibility, combined-mesh pieces, markers
+    registerType<mbWillRender>();
+    registerType<mbCombinedMeshController>();
+    registerType<mbDummyMeshFillter>();
+    registerType<mbShader>();
+    registerType<mbElement>();
+    registerType<mbRefer>();
+    registerType<mbOlaWandorHave>();
+    registerType<mbGardenOfThorns>();
+    registerType<mbEmit>();
+    // Rotation and effect movers
+    registerType<mbRotate>();
+    registerType<mbRotateY>();
+    registerType<mbRotAnim>();
+    registerType<Eff_Rotational_Speed>();
+    registerType<Eff_RotationMove>();
+    registerType<Eff_Radius_Rotation>();
+    registerType<Eff_TreilMove>();
+    registerType<Eff_Tornado>();
+    // Spring bones
+    registerType<Velk::aMb>();
+    registerType<Velk::App::cAutoBoneCollider>();
+    registerType<Velk::App::cAutoBone>();
+    registerType<Velk::App::cAutoBone2>();
+    registerType<Velk::App::cAutoBoneWindSource>();
+    registerType<Velk::App::cAutoBoneManager>();
+    // Piece movers, vortex, lock-on web
+    registerType<Eff_UDLR_Translate>();
+    registerType<Eff_UIDamageMove>();
+    registerType<Eff_Vortex>();
+    registerType<Eff_WebMagicSub>();
+    registerType<Eff_WebMagic>();
+    registerType<Eff_WebMagicShot>();
+    registerType<Eff_WizardLookAt>();
+    // Particle playback switches and area effects
+    registerType<Eff_ParticlePlayTime>();
+    registerType<Eff_ParticleSystemTriggerPlay>();
+    registerType<Eff_PoisonPuddle>();
+    registerType<Eff_SlowMapGimmick>();
 }
 
 }  // namespace Braxo::Play

@@ -1,0 +1,87 @@
+// Colour flashes of one renderer's materials: mbFlashColor blinks or follows a curve toward set
+// colours and removes itself when done; mbColors captures, once per object, the base colours that
+// every flash returns to.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/party/tuning_curve.h"
+#include "engine/base/math.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace Braxo::Play {
+
+class mbColors final : public Component {
+    BRAXO_OBJECT(mbColors, Component)
+  public:
+    std::string m_ColorProperty1 = "_Color";
+    std::string m_ColorProperty2 = "_RimColor";
+    std::string m_ColorProperty3 = "_FlashColor";
+    std::vector<Color> m_Colors1, m_Colors2, m_Colors3;  // per material of the object's renderer
+
+    bool Captured() const { return m_Captured; }
+
+    void onStart() override;
+    static void describe(Type<mbColors>& type);
+
+  private:
+    bool m_Captured = false;
+};
+
+class mbFlashColor final : public Component {
+    BRAXO_OBJECT(mbFlashColor, Component)
+  public:
+    std::string m_ColorProperty1 = "_Color";
+    std::string m_ColorProperty2 = "_RimColor";
+    std::string m_ColorProperty3 = "_FlashColor";
+    std::string m_Property4 = "_FlashPower";
+    Color m_Color1 = Color::red();
+    Color m_Color2 = Color::red();
+    Color m_Color3 = Color::red();  // its alpha also scales property 4
+    float m_LifeTime = 0.5f;        // seconds
+    float m_BlinkCycle = 0.1f;      // seconds of one rise and fall
+    bool m_UseColor1 = false;
+    bool m_UseColor2 = false;
+    bool m_UseColor3 = false;
+    bool m_UseCurve = false;
+    cTuningCurve m_Curve{{0, 0}, {0.3f, 1}, {1, 0}};
+    bool m_RedAction = false;
+    bool m_UnscaledTime = false;
+    float m_SkipTime = 0;
+    Ref<mbColors> m_Colors;
+
+    // Sets every material toward the flash colours by strength r (0 to 1).
+    void Apply(float r);
+
+    void onStart() override;
+    static void describe(Type<mbFlashColor>& type);
+
+    // Strength of a blink at phase fraction x of a rising or a falling half-cycle.
+    static float BlinkStrength(float x, bool rising);
+
+    // The flash that battle code gives every renderer of a body.
+    struct cSetting {
+        Color color = Color::red();  // all three colours
+        bool use1 = false, use2 = false, use3 = false;
+        float lifeTime = 0.5f;
+        float blinkCycle = 0.1f;
+        bool redAction = false;
+    };
+    // Adds a flash to the object of every renderer below `root` (itself included) that is not
+    // named "Shadow".
+    static void FlashRenderers(GameObject& root, const cSetting& setting);
+    // Whether the first renderer below `root` already flashes.
+    static bool FirstRendererFlashes(const GameObject& root);
+
+  private:
+    Routine BlinkAction();
+    Routine CurveAction();
+    float Step() const;
+    void End();
+
+    std::vector<Ref<Material>> m_Materials;
+};
+
+}  // namespace Braxo::Play

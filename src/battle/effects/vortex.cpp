@@ -1,0 +1,63 @@
+#include "battle/effects/vortex.h"
+
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
+#include "battle/effects/effect_time.h"
+#include "battle/effects/lifetime.h"
+#include "engine/base/random.h"
+
+namespace Braxo::Play {
+
+void Eff_Vortex::onStart() {
+    _reoeatTimeMemo = _repeatTime;
+    Eff_Instantiate();
+}
+
+void Eff_Vortex::Eff_Instantiate() {
+    const GameObject* original = _effObject.get();
+    if (!original) return;
+    Transform* parent = nullptr;
+    if (mbBulletMan* bullets = mbBulletMan::Instance()) {
+        const size_t layer = static_cast<size_t>(eCollisionLayer::MONSTER_GIMMICK);
+        if (layer < bullets->m_LayersObj.size() && bullets->m_LayersObj[layer])
+            parent = &bullets->m_LayersObj[layer]->transform();
+    }
+    auto copy = instantiate(*original, transform().position(), transform().rotation());
+    if (parent) copy->transform().setParent(parent, true);
+    copy->transform().setRotation(Quaternion::euler(0, Random::shared().range(0.0f, 360.0f), 0));
+    copy->transform().setLocalScale(Vector3::one() * _effScale);
+    auto timer = copy->addComponent<mbDestroy>();
+    timer->m_WaitTime = _effPbjectLifeTime;
+    timer->m_UseTimeStop = true;
+}
+
+void Eff_Vortex::onUpdate() {
+    if (!_effObject) return;
+    const float dt = StopAwareFrameTime();
+    _repeatTime -= dt;
+    if (_repeatTime <= 0 && !_finalEnd) {
+        Eff_Instantiate();
+        _repeatTime = _reoeatTimeMemo;
+    }
+    if (_fadeOutTime > 0) {
+        _fadeOutTime -= dt;
+        if (_fadeOutTime <= 0) {
+            _fadeOutTime = 0;
+            _finalEnd = true;
+            setEnabled(false);
+        }
+    }
+}
+
+void Eff_Vortex::describe(Type<Eff_Vortex>& type) {
+    type.field("_repeatTime", &Eff_Vortex::_repeatTime);
+    type.field("_effScale", &Eff_Vortex::_effScale);
+    type.field("_finalEnd", &Eff_Vortex::_finalEnd);
+    type.field("_fadeOutTime", &Eff_Vortex::_fadeOutTime);
+    type.link("_effObject", &Eff_Vortex::_effObject);
+    type.field("_effPbjectLifeTime", &Eff_Vortex::_effPbjectLifeTime);
+    type.field("_reoeatTimeMemo", &Eff_Vortex::_reoeatTimeMemo);
+    type.method("Eff_Instantiate", &Eff_Vortex::Eff_Instantiate);
+}
+
+}  // namespace Braxo::Play

@@ -1,0 +1,89 @@
+// The lock-on web of the wizard's lock-on skill: a ring of marker pieces that turns, lights each
+// marker that has a target and dims while the skill is not ready (Eff_WebMagic, with
+// Eff_WebMagicSub on each piece), and the shot's glow that grows while it rests and shrinks while
+// it moves (Eff_WebMagicShot).
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Braxo {
+class Animator;
+}
+
+namespace Braxo::Play {
+
+class Eff_ColorJoint;
+class Eff_MaterialColor;
+
+class Eff_WebMagicSub final : public Component {
+    BRAXO_OBJECT(Eff_WebMagicSub, Component)
+  public:
+    static constexpr const char* FADE_IN_STATE = "Eff_Ba_Ch_Sk_2009_LockOnPiece_FadeIn";
+
+    bool _lockOn = false;
+    bool _lockOnSub = true;
+    Ref<GameObject> _startObject;
+    Ref<GameObject> _offObject;
+    Ref<Animator> _animator;
+    bool _animePlayTiegger = false;
+
+    void onUpdate() override;
+    static void describe(Type<Eff_WebMagicSub>& type);
+};
+
+class Eff_WebMagic final : public Component {
+    BRAXO_OBJECT(Eff_WebMagic, Component)
+  public:
+    static constexpr float FADED_ALPHA = 0.75f;  // how much a faded marker loses
+
+    std::vector<uint8_t> _lockOn;  // per marker: a target is locked on
+    int32_t _lockOnCunt = 1;
+    Ref<GameObject> _cursorScaleTransform;
+    float _width = 1;
+    float _length = 1;
+    bool _active = true;
+    float _fadeOutTime = 0.5f;
+    std::vector<Ref<Eff_ColorJoint>> _marker;
+    Ref<GameObject> _pieceObj;
+    Ref<GameObject> _pocketRot;
+    Ref<Eff_MaterialColor> _eff_MaterialColor;
+    float _lockRotationSpeed = 360;
+    float _scale = 0.5f;
+    float _radius = 1;
+    std::vector<Ref<GameObject>> obj;
+    std::vector<Ref<Eff_WebMagicSub>> c;
+    float _colorAtime = 0;
+    std::vector<Ref<Eff_ColorJoint>> _piececolor;
+    std::vector<Ref<Eff_WebMagicSub>> _Eff_WebMagicSubl;
+    int32_t id = 0;
+    float time = 0;
+
+    void Marker();
+
+    void onCreate() override;
+    void onStart() override;
+    void onLateUpdate() override;
+    static void describe(Type<Eff_WebMagic>& type);
+};
+
+class Eff_WebMagicShot final : public Component {
+    BRAXO_OBJECT(Eff_WebMagicShot, Component)
+  public:
+    Ref<GameObject> _fadeObject;
+    float _lifeTime = 0.5f;
+    float _fadeInTime = 0.125f;
+    float _fadeOutTime = 0.25f;
+    Ref<Eff_ColorJoint> _trailColorJoint;
+    Vector3 _pos1;
+    float _time = 0;
+    bool _active = false;
+    float _lTime = 0;
+
+    void onUpdate() override;
+    static void describe(Type<Eff_WebMagicShot>& type);
+};
+
+}  // namespace Braxo::Play
