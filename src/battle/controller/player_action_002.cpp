@@ -5,6 +5,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
 #include "battle/controller/battle_access.h"
+#include "battle/effects/rotate.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/hunter_eigenvalue.h"
@@ -36,7 +37,12 @@ void mbPlayerAction002::describe(Type<mbPlayerAction002>& type) {
 void mbPlayerAction002::onStart() {
     mbPlayerActionBase::onStart();
     m_FrontPosition = transform().position();
-    m_RotY = componentByName(gameObject(), "Braxo.Play.mbRotateY");
+    m_RotY = getComponentInChildren<mbRotateY>(true);
+    // The body is the controller's while a unit change turns it; it is given back every frame after.
+    if (m_RotY && !m_RotY->m_RotTarget.empty()) {
+        m_RotBody = m_RotY->m_RotTarget.front();
+        m_RotY->m_RotTarget.front() = {};
+    }
     auto* pm = m_PlayerMan.get();
     if (pm && pm->m_Param && pm->HUNTER) {
         auto kind = pm->m_Param->shotKind;
@@ -61,6 +67,8 @@ void mbPlayerAction002::onUpdate() {
         if (m_RotBody) m_RotBody->transform().setLocalEulerAngles(Vector3(0, 180, 0));
         return;
     }
+    if (m_RotY && !m_RotY->m_RotTarget.empty() && !m_RotY->m_RotTarget.front())
+        m_RotY->m_RotTarget.front() = m_RotBody;
     if (m_HunterOpr) UpdateAngle();
 }
 
@@ -94,6 +102,7 @@ void mbPlayerAction002::UpdateAngle() {
     if (m_moveTime <= 0) return;
     m_moveTime = std::max(0.0f, m_moveTime - frameTime());
     float angle = lerpAngle(m_TargetAngle, m_FrontAngle, m_moveTime / m_MoveTimeMax);
+    if (m_RotY) m_RotY->m_RotYAngle = angle;
     m_LaunchAngle = m_ForceFront ? 0 : -angle;
     Vector3 euler = transform().eulerAngles();
     SetLaunchPos(Vector3(euler.x, angle, euler.z));
@@ -179,8 +188,7 @@ float mbPlayerAction002::PreShot(Ref<GameObject>& target) {
         base.m_LaunchCenterAngle = 180;
         return BIG_VAL;
     }
-    m_RotY = componentByName(gameObject(), "Braxo.Play.mbRotateY");
-    // The laser's aim follows the facing of the body rotator, which the unit must carry.
+    // The laser's aim follows the facing of the body rotator.
     return BIG_VAL;
 }
 

@@ -6,6 +6,8 @@
 
 namespace Braxo::Play {
 
+class mbRotateY;
+
 class mbPlayerAction002 : public mbPlayerActionBase {
     BRAXO_OBJECT(mbPlayerAction002, mbPlayerActionBase)
   public:
@@ -25,7 +27,7 @@ class mbPlayerAction002 : public mbPlayerActionBase {
     bool m_HunterOpr = false;
     float m_moveTime = 0;
     int m_LastIndex = -1;
-    Ref<Component> m_RotY;  // the unit's vertical-axis rotator
+    Ref<mbRotateY> m_RotY;  // the unit's vertical-axis rotator
     bool m_ForceFront = false;
     bool m_Hunter004 = false;
     bool m_Hunter010 = false;

@@ -1,5 +1,7 @@
 #include "battle/controller/player_action_base.h"
 
+#include <cmath>
+
 #include "battle/bullets/bullet_bundle_02.h"
 #include "battle/bullets/bullet_bundle_18.h"
 #include "battle/bullets/bullet_bundle_24.h"
@@ -9,6 +11,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_bomb_base.h"
+#include "battle/effects/rotate.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -171,17 +174,46 @@ void mbPlayerActionBase::SetVisible(bool val) {
     }
 }
 
-// The body rotators (mbRotate, mbRotateY) belong to the effect components; until they exist a unit
-// has none, so the body keeps its authored facing and the launch angle is the controllers' own.
-void mbPlayerActionBase::SetAngle(float) {}
+void mbPlayerActionBase::SetAngle(float targetAngle) {
+    for (auto& rotate : gameObject().getComponentsInChildren<mbRotate>(true))
+        if (rotate && rotate->enabled()) rotate->m_RotAngle = targetAngle;
+    for (auto& rotate : gameObject().getComponentsInChildren<mbRotateY>(true))
+        if (rotate && rotate->enabled()) rotate->m_RotYAngle = targetAngle;
+}
 
 float mbPlayerActionBase::GetRotateAngle() const {
+    if (auto y = getComponentInChildren<mbRotateY>(true); y && y->enabled()) return y->m_RotYAngle;
+    if (auto rotate = getComponentInChildren<mbRotate>(true); rotate && rotate->enabled())
+        return rotate->m_RotAngle;
     return 0;
 }
 
-void mbPlayerActionBase::stepRotators(float) {}
+void mbPlayerActionBase::stepRotators(float rate) {
+    auto step = [&](float current) {
+        float c = std::fmod(current, 360.0f);
+        if (c < 0) c += 360;
+        float target = std::fmod(m_TargetAngle, 360.0f);
+        if (target < 0) target += 360;
+        float d = target - c;
+        if (d > 180)
+            d -= 360;
+        else if (d < -180)
+            d += 360;
+        return c + d * rate;
+    };
+    for (auto& rotate : gameObject().getComponentsInChildren<mbRotate>(true))
+        if (rotate && rotate->enabled()) rotate->m_RotAngle = step(rotate->m_RotAngle);
+    for (auto& rotate : gameObject().getComponentsInChildren<mbRotateY>(true))
+        if (rotate && rotate->enabled()) rotate->m_RotYAngle = step(rotate->m_RotYAngle);
+}
 
-void mbPlayerActionBase::followBodyForLaunchAngle() {}
+void mbPlayerActionBase::followBodyForLaunchAngle() {
+    if (auto y = getComponentInChildren<mbRotateY>(true); y && y->enabled()) {
+        m_LaunchAngle = -y->m_RotYAngle;
+        return;
+    }
+    if (auto rotate = getComponentInChildren<mbRotate>(true)) m_LaunchAngle = -rotate->m_RotAngle;
+}
 
 void mbPlayerActionBase::SetAnimUpdateMode(const Ref<GameObject>& object, UpdateMode mode) {
     if (!object) return;

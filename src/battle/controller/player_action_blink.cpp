@@ -1,8 +1,10 @@
 // The unit's danger and continue blinks, the pass-through after a continue, and the wait for the
 // HUD's revive presentation.
 #include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/flash_color.h"
 #include "battle/effects/particle_helpers.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
@@ -68,12 +70,20 @@ Routine mbPlayerActionBase::BlackAction() {
     m_BlackActionBusy = false;
 }
 
-// The blinks are colour-flash effect components on the unit's renderers; a unit whose templates
-// carry none blinks only through its HUD icon.
-void mbPlayerActionBase::addColorFlashes(const Color&, float, bool) {}
+// Flashes on the renderers of the unit's model parts: the direct children without battle object
+// info, never the shadow. The engine's figures are rigid parts, so no renderer is a skinned mesh
+// and the red mode that a skinned mesh would carry to the HUD stays off.
+void mbPlayerActionBase::addColorFlashes(const Color& color, float cycle, bool) {
+    for (Transform* child : transform().children()) {
+        GameObject& part = child->gameObject();
+        if (part.getComponent<mbInfo>()) continue;
+        mbFlashColor::FlashRenderers(
+            part, {.color = color, .use1 = true, .use2 = true, .lifeTime = cycle, .blinkCycle = cycle});
+    }
+}
 
 bool mbPlayerActionBase::hasColorFlashOnFirstRenderer() const {
-    return false;
+    return mbFlashColor::FirstRendererFlashes(gameObject());
 }
 
 Routine mbPlayerActionBase::ThroughAction() {

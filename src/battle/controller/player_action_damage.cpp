@@ -6,6 +6,7 @@
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_bomb_base.h"
+#include "battle/effects/flash_color.h"
 #include "battle/effects/particle_helpers.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
@@ -311,10 +312,31 @@ Routine mbPlayerActionBase::NightwalkerDeadAction() {
                 layer ? &layer->transform() : nullptr);
 }
 
-Routine mbPlayerActionBase::ReviveColorAction(bool) {
-    // The white flash is a colour-flash effect component; without it the flash takes no time.
+Routine mbPlayerActionBase::ReviveColorAction(bool realTime) {
     m_ReviveColorActionBusy = true;
-    co_await nextFrame();
+    auto* pm = m_PlayerMan.get();
+    const cEtcEigenvalue defaults;
+    const cEtcEigenvalue& etc = pm && pm->ETC ? *pm->ETC : defaults;
+    for (Transform* child : transform().children()) {
+        GameObject& part = child->gameObject();
+        if (part.getComponent<mbInfo>()) continue;
+        for (auto& renderer : part.getComponentsInChildren<Renderer>(true)) {
+            if (!renderer || renderer->gameObject().name() == "Shadow") continue;
+            GameObject& host = renderer->gameObject();
+            if (auto running = host.getComponent<mbFlashColor>()) destroyImmediate(Ref<Object>(running));
+            auto flash = host.addComponent<mbFlashColor>();
+            flash->m_Color1 = flash->m_Color2 = flash->m_Color3 = Color::white();
+            flash->m_UseColor3 = true;
+            flash->m_UseCurve = true;
+            flash->m_Curve = etc.REVIVAL_WHITE_CURVE;
+            flash->m_LifeTime = etc.REVIVAL_WHITE_TIME;
+            if (realTime) {
+                flash->m_UnscaledTime = true;
+                flash->m_SkipTime = etc.REVIVAL_SKIP_TIME;
+            }
+        }
+    }
+    while (hasColorFlashOnFirstRenderer()) co_await nextFrame();
     m_ReviveColorActionBusy = false;
 }
 

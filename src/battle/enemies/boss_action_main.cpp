@@ -3,6 +3,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
 #include "battle/collision/collider_event.h"
+#include "battle/effects/flash_color.h"
 #include "battle/enemies/boss_action_base.h"
 #include "battle/enemies/enemy_event.h"
 #include "battle/hud/ui_man.h"
@@ -221,12 +222,21 @@ void mbBossActionMain::StartAttackFlashAction(float waitTime) {
     startRoutine(AttackFlashAction(waitTime));
 }
 
-// The colour flashes are drawn by the effect components' flash; these routines keep their timing.
 Routine mbBossActionMain::AttackFlashAction(float waitTime) {
     co_await seconds(waitTime);
+    mbFlashColor::FlashRenderers(gameObject(), {.color = m_AttackColor,
+                                                .use1 = true,
+                                                .use2 = true,
+                                                .lifeTime = m_AttackFlashTime,
+                                                .blinkCycle = m_AttackBlinkCycle});
 }
+
 Routine mbBossActionMain::DamageFlashAction() {
-    co_return;
+    if (mbFlashColor::FirstRendererFlashes(gameObject())) co_return;
+    mbFlashColor::FlashRenderers(gameObject(), {.color = m_DamageColor,
+                                                .use3 = true,
+                                                .lifeTime = m_DamageFlashTime,
+                                                .blinkCycle = m_DamageBlinkCycle});
 }
 
 // ---- derived values of the current form

@@ -2,6 +2,7 @@
 // and the rewards (score, drops, orbs and coins).
 #include "battle/bullets/bullet_man.h"
 #include "battle/effects/animator_memo.h"
+#include "battle/effects/flash_color.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
@@ -11,6 +12,7 @@
 #include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -151,13 +153,23 @@ float mbEnemyActionBase::GetSpecialSpecScoreBonus(int playIdx) const {
     return bonus;
 }
 
-// The colour flash is drawn by the effect components' flash; these routines only keep its timing.
 Routine mbEnemyActionBase::DamageFlashAction() {
-    co_return;
+    if (!gameObject().getComponentInChildren<Renderer>(true) ||
+        mbFlashColor::FirstRendererFlashes(gameObject()))
+        co_return;
+    mbFlashColor::FlashRenderers(gameObject(), {.color = m_DamageColor,
+                                                .use3 = true,
+                                                .lifeTime = m_DamageFlashTime,
+                                                .blinkCycle = m_DamageBlinkCycle});
 }
 
 Routine mbEnemyActionBase::AttackFlashAction(float waitTime) {
     co_await seconds(waitTime);
+    mbFlashColor::FlashRenderers(gameObject(), {.color = m_AttackColor,
+                                                .use1 = true,
+                                                .use2 = true,
+                                                .lifeTime = m_AttackFlashTime,
+                                                .blinkCycle = m_AttackBlinkCycle});
 }
 
 Routine mbEnemyActionBase::DamageKakasiAction() {

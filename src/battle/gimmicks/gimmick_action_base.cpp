@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/effects/flash_color.h"
 #include "battle/gimmicks/generate.h"
 #include "battle/hud/ui_bar.h"
 #include "battle/hud/ui_man.h"
@@ -261,8 +262,13 @@ Routine mbGimmickActionBase::ChainBreakAction(Ref<Animator> chain, Ref<Animator>
 }
 
 void mbGimmickActionBase::StartDamageFlash() {
-    // The flash is a colour-flash effect on the template's renderers; templates without one show the
-    // hit by the HP bar and the hit sound alone.
+    if (!gameObject().getComponentInChildren<Renderer>(true) ||
+        mbFlashColor::FirstRendererFlashes(gameObject()))
+        return;
+    mbFlashColor::FlashRenderers(gameObject(), {.color = m_DamageColor,
+                                                .use3 = true,
+                                                .lifeTime = m_DamageFlashTime,
+                                                .blinkCycle = m_DamageBlinkCycle});
 }
 
 void mbGimmickActionBase::PayDefeat(int updown, int playIdx, eAttackType attackType) {

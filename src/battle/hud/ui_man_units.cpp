@@ -3,6 +3,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/flash_color.h"
 #include "battle/gimmicks/stage_gimmick_info.h"
 #include "battle/hud/hud_util.h"
 #include "battle/hud/seals.h"
@@ -363,6 +364,9 @@ void mbUIMan::UsePlayerChangeSub(int idx) {
     }
     SaveParam();
     mbBulletMan* bullets = mbBulletMan::Instance();
+    if (bullets && bullets->m_PlayerObj)
+        for (auto& flash : bullets->m_PlayerObj->getComponentsInChildren<mbFlashColor>(true))
+            if (flash) flash->m_RedAction = false;
     auto iconAnimator = [this](int slot) -> Ref<Animator> {
         if (slot < 0 || static_cast<size_t>(slot) >= m_PlayerObjs.size() ||
             !m_PlayerObjs[static_cast<size_t>(slot)])
