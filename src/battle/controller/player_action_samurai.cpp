@@ -2,9 +2,11 @@
 // inside it and which one the next strike aims at.
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/bullets/bullet_work.h"
 #include "battle/collision/info.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/markers.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
 #include "battle/party/gimmick_eigenvalue.h"
@@ -161,8 +163,13 @@ void mbPlayerActionBase::updateIaiTargets(Vector3 f, float range2, float range3,
             }
             return cCalc::GetHP(root);
         }
-        // A breakable bullet stands behind a reference object under the Samurai area; reading its
-        // life needs the reference component of the effects, so such a stand-in counts as spent.
+        // A breakable bullet stands behind a reference object under the Samurai area: its life is
+        // that of the bullet's work record.
+        if (auto refer = target.getComponent<mbRefer>(); refer && refer->m_Target)
+            if (auto bullets = refer->m_Target->getComponent<mbBulletBase>()) {
+                const size_t index = static_cast<size_t>(std::max(refer->m_Index, 0));
+                if (index < bullets->m_BulletWork.size()) return bullets->m_BulletWork[index].m_Life;
+            }
         return 0;
     };
 

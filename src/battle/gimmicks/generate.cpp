@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "battle/effects/combined_mesh.h"
+#include "battle/effects/mesh_combine.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
@@ -340,7 +342,8 @@ Routine mbGenerate::MakeOneMeshSub() {
     if (!branch) co_return;
     struct MaterialList {
         Ref<Material> material;
-        std::vector<Mesh::Part> parts;
+        std::vector<cMeshCombineUtility::MeshInstance> parts;
+        std::vector<Ref<GameObject>> pieces;      // the part object of each instance
         std::vector<std::shared_ptr<Mesh>> keep;  // the meshes stay alive until they are merged
     };
     std::vector<MaterialList> lists;
@@ -358,10 +361,11 @@ Routine mbGenerate::MakeOneMeshSub() {
             auto it = std::find_if(lists.begin(), lists.end(),
                                    [&](const MaterialList& l) { return l.material == materials[i]; });
             if (it == lists.end()) {
-                lists.push_back({materials[i], {}, {}});
+                lists.push_back({materials[i], {}, {}, {}});
                 it = std::prev(lists.end());
             }
-            it->parts.push_back({mesh.get(), std::min(int(i), subMeshes - 1), carry});
+            it->parts.push_back({holderRef, mesh.get(), std::min(int(i), subMeshes - 1), carry});
+            it->pieces.push_back(holder->object());
             it->keep.push_back(mesh.lock());
         }
         renderer->setEnabled(false);
@@ -370,7 +374,8 @@ Routine mbGenerate::MakeOneMeshSub() {
     branch = brunch.get();
     if (!branch) co_return;
     for (size_t n = 0; n < lists.size(); ++n) {
-        auto combined = Mesh::combine(lists[n].parts, true, m_UseNormal, m_UseUv, m_UseColor);
+        auto combined = cMeshCombineUtility::Combine(lists[n].parts, m_UseNormal, m_UseTangents, m_UseUv,
+                                                     m_UseUv2, m_UseColor);
         GameObject* target = branch;
         if (lists.size() != 1) {
             auto child = GameObject::create("Combined mesh " + std::to_string(n), &branch->transform());
@@ -386,6 +391,18 @@ Routine mbGenerate::MakeOneMeshSub() {
         if (!renderer) renderer = target->addComponent<MeshRenderer>();
         renderer->setSharedMaterial(lists[n].material);
         renderer->setEnabled(true);
+        // Each source piece keeps a record of its range in the combined mesh.
+        int first = 0;
+        for (size_t k = 0; k < lists[n].parts.size(); ++k) {
+            const Mesh* source = lists[n].parts[k].mesh;
+            GameObject* piece = lists[n].pieces[k].get();
+            if (!source || !piece) continue;
+            auto record = piece->addComponent<mbDummyMeshFillter>();
+            record->meshObject = Ref<GameObject>(target);
+            record->startIndex = first;
+            record->Length = static_cast<int32_t>(source->vertexCount());
+            first += static_cast<int>(source->vertexCount());
+        }
     }
 }
 

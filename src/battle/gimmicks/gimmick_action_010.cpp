@@ -1,5 +1,6 @@
 // The two magic circles: the slow circle and the speed-up circle share one routine.
 #include "battle/gimmicks/gimmick_action_010.h"
+#include "battle/effects/particle_switches.h"
 #include "battle/gimmicks/gimmick_action_021.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
@@ -57,6 +58,9 @@ void mbGimmickAction010::SetCircleLoop(bool on) {
 
 Routine mbGimmickAction010::SlowAction() {
     const Rules rules = CircleRules();
+    // The circle's area effect takes the circle's size and lights up while the unit is inside.
+    Ref<Eff_SlowMapGimmick> area = getComponentInChildren<Eff_SlowMapGimmick>(true);
+    if (area) area->_scale = rules.radius;
     co_await until([this] {
         Vector3 p = transform().position();
         return cCalc::IsInCamera({p.x, p.z}, ARMING_MARGIN);
@@ -82,6 +86,7 @@ Routine mbGimmickAction010::SlowAction() {
                 party->SlowMagic(inside);
             }
             SetCircleLoop(inside);
+            if (area) area->_activeOn = inside;
         }
         co_await nextFrame();
     }

@@ -8,6 +8,7 @@
 #include "battle/bullets/bullet_work.h"
 #include "battle/collision/collider_event.h"
 #include "battle/collision/info.h"
+#include "battle/effects/markers.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/enemy_event.h"
@@ -220,8 +221,12 @@ void addBreakableBullets(std::vector<Ref<GameObject>>& out) {
                 continue;
             }
             Vector3 pos = bullets->m_Particles[static_cast<size_t>(i)].position;
-            if (!work.m_TargetObj)
+            if (!work.m_TargetObj) {
                 work.m_TargetObj = GameObject::create(kBreakableProxyPrefix + std::to_string(i), proxyParent);
+                auto refer = work.m_TargetObj->addComponent<mbRefer>();
+                refer->m_Target = Ref<GameObject>(&child);
+                refer->m_Index = i;
+            }
             work.m_TargetObj->transform().setPosition(pos);
             out.push_back(work.m_TargetObj);
         }

@@ -5,6 +5,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/effects/markers.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
@@ -571,11 +572,15 @@ void ApplyHitSideEffects(mbPlayerMan& man, const Ref<GameObject>& target, int pl
         int idx = 0;
         float r =
             man.GetPassiveSkillRates({ePassiveSkill::CriticalCoin, ePassiveSkill::CriticalCoin2}, idx, -1);
-        if (r != 0 && Random::shared().value() < man.HUNTER->CRITICAL_COIN_RATE) {
+        // A target that has dropped its critical-hit coins once drops no more.
+        GameObject* obj = target.get();
+        if (r != 0 && obj && !obj->getComponent<mbOlaWandorHave>() &&
+            Random::shared().value() < man.HUNTER->CRITICAL_COIN_RATE) {
             int n = static_cast<int>(r);
             float scale = man.ETC->COIN_NUM_SCALE;
             if (man.BlessingBell && scale > 1) n = static_cast<int>(std::ceil(static_cast<float>(n) * scale));
-            if (const GameObject* obj = target.get()) LaunchPartyCoins(n, obj->transform().position());
+            LaunchPartyCoins(n, obj->transform().position());
+            obj->addComponent<mbOlaWandorHave>();
         }
     }
     if (!hud) return;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/bullets/launch_position.h"
-#include "battle/effects/follow.h"
+#include "battle/effects/types.h"
 #include "battle/gimmicks/generate.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
@@ -44,7 +44,7 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
     registerType<Animator>();
     registerType<AnimationClip>();
     registerType<AnimatorController>();
-    registerType<mbFollow>();
+    registerEffectTypes();
     registerType<mbLaunchPosition>();
     registerType<mbGenerate>();
     Shot::OffscreenWorld world;
