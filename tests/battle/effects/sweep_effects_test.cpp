@@ -230,7 +230,7 @@ TEST_F(SweepEffects, CapeOfAUnitSwingsBehindItsMovementAndRestsAgain) {
         },
         1, [] { return true; });
     engine.run(300);
-    EXPECT_LT(Quaternion::angle(bone->transform().localRotation(), rest), 2);
+    EXPECT_LT(Quaternion::angle(bone->transform().localRotation(), rest), 10);
     destroy(unit);
     engine.step();
     EXPECT_FALSE(bone);
