@@ -30,6 +30,9 @@ class mbChangeColor final : public Component {
     bool m_LastStop = false;
     bool m_FadeOutDone = false;
 
+    // Whether it found its target and cycles (then its stop flag also removes its object).
+    bool Running() const { return m_Running; }
+
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;

@@ -1,6 +1,7 @@
 // The thirteen stage-wide gimmicks but darkness: the heat, cold and acid waves, fog, the curse, the
 // flag-only kinds and the stalker.
 #include "battle/collision/info.h"
+#include "battle/effects/change_color.h"
 #include "battle/gimmicks/stage_gimmick_action_001.h"
 #include "battle/gimmicks/stage_gimmick_action_002.h"
 #include "battle/gimmicks/stage_gimmick_action_003.h"
@@ -34,9 +35,14 @@ void raise(bool cStageGimmickInfo::* flag) {
     if (auto info = mbStageGimmickActionBase::Info()) info->*flag = true;
 }
 
-// The tint of a damaging kind stops when the kind goes (a later kind replaced it, or the battle ended).
+// The tint of a damaging kind stops when the kind goes (a later kind replaced it, or the battle
+// ended): a colour cycle fades out and removes its object itself; anything else goes at once.
 void stopTint(const Ref<GameObject>& overlay) {
-    if (overlay) destroy(overlay);
+    if (!overlay) return;
+    if (auto tint = overlay->getComponent<mbChangeColor>(); tint && tint->Running())
+        tint->m_Stop = true;
+    else
+        destroy(overlay);
 }
 
 }  // namespace

@@ -236,6 +236,35 @@ TEST_F(SweepEffects, CapeOfAUnitSwingsBehindItsMovementAndRestsAgain) {
     EXPECT_FALSE(bone);
 }
 
+TEST_F(SweepEffects, StageGimmickVeilsBreatheAndFadeAwayWhenStopped) {
+    for (const char* path : {"StageGimmick001", "StageGimmick002", "StageGimmick003"}) {
+        auto source =
+            Template("playasset", std::string("Assets/ABResources/Play/StageGimmick/") + path + ".prefab");
+        auto veil = instantiate(*source);
+        Ref<mbChangeColor> tint = veil->getComponent<mbChangeColor>();
+        ASSERT_TRUE(tint);
+        auto alpha = [&] {
+            return veil->transform()
+                .find("Veil")
+                ->gameObject()
+                .getComponent<Renderer>()
+                ->material()
+                ->color("_Color")
+                .a;
+        };
+        engine.run(40);
+        const float before = alpha();
+        Sweep(
+            path, veil, 40,
+            [&] {
+                const bool breathes = std::fabs(alpha() - before) > 0.01f;
+                tint->m_Stop = true;
+                return breathes;
+            },
+            120, [&] { return !veil; });
+    }
+}
+
 // The components that battle code adds to its own objects, each on such an object.
 TEST_F(SweepEffects, RunTimeComponentsOnTheObjectsTheirCallersGiveThem) {
     // A hit flash on an enemy body returns to its colours and goes.
