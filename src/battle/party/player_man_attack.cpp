@@ -6,6 +6,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/effects/markers.h"
+#include "battle/effects/particle_switches.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
@@ -545,15 +546,24 @@ Ref<GameObject> ShotColliderObject(const mbPlayerMan& man) {
     return collider ? collider : unit;
 }
 
+// A barrier effect with a timed showing is made once and replayed on later firings; one without it
+// goes when its time is over.
 void ShowBarrier(Ref<GameObject>& slotObj, const Ref<GameObject>& org, float time) {
-    if (slotObj) return;
+    if (slotObj) {
+        if (auto showing = slotObj->getComponentInChildren<Eff_ParticlePlayTime>(true)) showing->_play = true;
+        return;
+    }
     mbPlayerMan* man = mbPlayerMan::Instance().get();
     const GameObject* original = org.get();
     Ref<GameObject> at = man ? ShotColliderObject(*man) : Ref<GameObject>();
     if (!original || !at) return;
     slotObj = instantiate(*original, at->transform().position(), Quaternion{},
                           LayerContainer(eCollisionLayer::EFFECT));
-    if (slotObj) destroy(slotObj, time);
+    if (!slotObj) return;
+    if (auto showing = slotObj->getComponentInChildren<Eff_ParticlePlayTime>(true))
+        showing->_playTime = time;
+    else
+        destroy(slotObj, time);
 }
 
 void LaunchPartyCoins(int n, Vector3 pos) {
