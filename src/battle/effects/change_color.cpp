@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 
@@ -34,7 +34,7 @@ void mbChangeColor::onUpdate() {
 Routine mbChangeColor::FadeIn() {
     float time = 0;
     while (time < m_FadeInTime) {
-        time += FrameTime();
+        time += EffectKit::FrameTime();
         m_FadeRate = std::clamp(m_FadeInTime > 0 ? time / m_FadeInTime : 1.0f, 0.0f, 1.0f);
         co_await nextFrame();
     }
@@ -44,7 +44,7 @@ Routine mbChangeColor::FadeIn() {
 Routine mbChangeColor::FadeOut() {
     float time = 0;
     while (time < m_FadeOutTime) {
-        time += FrameTime();
+        time += EffectKit::FrameTime();
         m_FadeRate = 1 - std::clamp(m_FadeOutTime > 0 ? time / m_FadeOutTime : 1.0f, 0.0f, 1.0f);
         co_await nextFrame();
     }
@@ -59,7 +59,7 @@ Routine mbChangeColor::Cycle() {
             destroy(object());
             co_return;
         }
-        t += FrameTime();
+        t += EffectKit::FrameTime();
         if (t >= m_Cycle) t -= m_Cycle;
         const float u = m_Cycle > 0 ? std::clamp(t / m_Cycle, 0.0f, 1.0f) : 0.0f;
         const Color c = m_Colors.evaluate(u);

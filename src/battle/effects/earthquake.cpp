@@ -1,7 +1,7 @@
 #include "battle/effects/earthquake.h"
 
 #include "battle/bullets/bullet_man.h"
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/hud/ui_man.h"
 #include "battle/runtime/map_entry.h"
 #include "engine/base/easing.h"
@@ -129,7 +129,7 @@ void mbEarthquake::onUpdate() {
     if (u < 1) {
         const mbUIMan* hud = mbUIMan::Instance();
         if (!hud || (!hud->isPaused() && !hud->isTutorialPaused()))
-            m_LapTime += m_TimeFixed ? FixedFrameTime() : FrameTime();
+            m_LapTime += m_TimeFixed ? EffectKit::FixedFrameTime() : EffectKit::FrameTime();
         return;
     }
     ReleaseReceivers();

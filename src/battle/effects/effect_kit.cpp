@@ -21,6 +21,10 @@ float UnscaledFrameTime() {
     return Engine::current().time().unscaledDeltaTime();
 }
 
+float FixedFrameTime() {
+    return Engine::current().time().fixedDeltaTime();
+}
+
 bool TimeStopped() {
     auto* hud = mbUIMan::Instance();
     return hud && hud->m_TimeStop;

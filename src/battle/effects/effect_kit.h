@@ -25,6 +25,8 @@ namespace EffectKit {
 float FrameTime();
 // The unscaled frame time.
 float UnscaledFrameTime();
+// The engine's fixed time step (one physics step), whatever the frame time.
+float FixedFrameTime();
 // The frame time, or 0 while the HUD exists and its time stop is set.
 float StopAwareFrameTime();
 // Whether the HUD exists and its time stop is set.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
@@ -73,7 +73,7 @@ Routine mbFadeColor::FadeIn() {
         Show(true);
         float time = 0;
         while (time < m_FadeInTime) {
-            time += FrameTime();
+            time += EffectKit::FrameTime();
             m_Rate = std::clamp(m_FadeInTime > 0 ? time / m_FadeInTime : 1.0f, 0.0f, 1.0f);
             SetAlpha(m_Rate);
             co_await nextFrame();
@@ -89,7 +89,7 @@ Routine mbFadeColor::FadeOut() {
     if (m_Target && (m_Renderer || m_Image)) {
         float time = 0;
         while (time < m_FadeOutTime) {
-            time += FrameTime();
+            time += EffectKit::FrameTime();
             m_Rate = 1 - std::clamp(m_FadeOutTime > 0 ? time / m_FadeOutTime : 1.0f, 0.0f, 1.0f);
             SetAlpha(m_Rate);
             co_await nextFrame();

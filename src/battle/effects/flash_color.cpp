@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/hud/ui_man.h"
 #include "engine/base/easing.h"
 #include "engine/render/renderer.h"
@@ -55,7 +55,7 @@ void mbFlashColor::onStart() {
 }
 
 float mbFlashColor::Step() const {
-    return m_UnscaledTime ? UnscaledFrameTime() : FrameTime();
+    return m_UnscaledTime ? EffectKit::UnscaledFrameTime() : EffectKit::FrameTime();
 }
 
 void mbFlashColor::End() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "engine/render/graphics.h"
 
 namespace Braxo::Play {
@@ -62,7 +62,7 @@ void mbFog::onUpdate() {
 Routine mbFog::FadeIn() {
     float t = 0;
     while (t < m_FadeInTime) {
-        t += FrameTime();
+        t += EffectKit::FrameTime();
         m_Rate = std::clamp(m_FadeInTime > 0 ? t / m_FadeInTime : 1.0f, 0.0f, 1.0f);
         SetAlpha(m_Rate);
         co_await nextFrame();
@@ -75,7 +75,7 @@ Routine mbFog::FadeIn() {
 Routine mbFog::FadeOut() {
     float t = 0;
     while (t < m_FadeOutTime) {
-        t += FrameTime();
+        t += EffectKit::FrameTime();
         m_Rate = 1 - std::clamp(m_FadeOutTime > 0 ? t / m_FadeOutTime : 1.0f, 0.0f, 1.0f);
         SetAlpha(m_Rate);
         co_await nextFrame();

@@ -4,7 +4,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/effects/particle_switches.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
@@ -177,7 +177,7 @@ void mbVelocity::onUpdate() {
     const Vector3 p = transform().position();
     m_DeltaPos = p - m_LastPos;
     m_LastPos = p;
-    m_DeltaTime = std::min(FrameTime(), MAX_DELTA_TIME);
+    m_DeltaTime = std::min(EffectKit::FrameTime(), MAX_DELTA_TIME);
 }
 
 void mbVelocity::describe(Type<mbVelocity>& type) {

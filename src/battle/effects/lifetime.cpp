@@ -1,6 +1,6 @@
 #include "battle/effects/lifetime.h"
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/hud/ui_man.h"
 #include "battle/runtime/test_main.h"
 #include "engine/particles/particle_system.h"
@@ -28,7 +28,7 @@ void mbTimeControl::onUpdate() {
     mbUIMan* hud = mbUIMan::Instance();
     if (!hud) return;
     if (hud->isPaused()) {
-        m_BaseTime += UnscaledFrameTime();
+        m_BaseTime += EffectKit::UnscaledFrameTime();
         return;
     }
     const float e = realTime() - m_BaseTime;
@@ -68,7 +68,7 @@ Routine mbDestroy::WaitAction() {
             destroy(Victim());
             co_return;
         }
-        if (!HudTimeStop()) t -= FrameTime();
+        if (!EffectKit::TimeStopped()) t -= EffectKit::FrameTime();
         co_await nextFrame();
     }
 }

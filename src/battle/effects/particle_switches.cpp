@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 
@@ -37,7 +37,7 @@ void Eff_ParticlePlayTime::onUpdate() {
         _lastPause = _pause;
     }
     if (_pause) return;
-    time += FixedFrameTime();
+    time += EffectKit::FixedFrameTime();
     if (_play) {
         time = 0;
         _play = false;
@@ -90,7 +90,7 @@ void Eff_ParticleSystemTriggerPlay::onUpdate() {
         _triggerAreaMash->setActive(false);
         return;
     }
-    _triggerAreaTime += FrameTime();
+    _triggerAreaTime += EffectKit::FrameTime();
     if (_triggerAreaTime >= _blinkTime) {
         _areaBlink = !_areaBlink;
         _triggerAreaTime = 0;
@@ -124,7 +124,7 @@ void Eff_PoisonPuddle::onStart() {
 
 void Eff_PoisonPuddle::onUpdate() {
     if (_fadeOutTime > 0) {
-        _fadeOutTime -= FrameTime();
+        _fadeOutTime -= EffectKit::FrameTime();
         if (_fadeOutTime <= 0) {
             _fadeOut = true;
             _fadeOutTime = 0;

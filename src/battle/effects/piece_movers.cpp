@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "engine/base/random.h"
 
 namespace Braxo::Play {
@@ -20,7 +20,7 @@ float Eff_UDLR_Translate::CurveOffset(float start) const {
 }
 
 void Eff_UDLR_Translate::onUpdate() {
-    const float dt = FrameTime();
+    const float dt = EffectKit::FrameTime();
     _time2 += dt * _tyou;
     _time += dt;
     struct Piece {
@@ -72,7 +72,7 @@ void Eff_UIDamageMove::onStart() {
 
 void Eff_UIDamageMove::onUpdate() {
     if (!_TexObj) return;
-    if (_time <= _moveTime) _time += FrameTime();
+    if (_time <= _moveTime) _time += EffectKit::FrameTime();
     transform().setLocalPosition(Vector3(_v3.x + _ran * _xPosMove * _time, _v3.y + _yPozAnimGet, _v3.z));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/effects/material_color.h"
 #include "engine/render/renderer.h"
 
@@ -73,7 +73,7 @@ void Eff_Radius_Rotation::BuildRing(float r1, float r2, int element) {
 }
 
 void Eff_Radius_Rotation::onUpdate() {
-    const float dt = FrameTime();
+    const float dt = EffectKit::FrameTime();
     _time += dt * _pow;
     if (_rotObj) _rotObj->transform().setLocalEulerAngles(Vector3(0, _time, 0));
     if (_fadeScaleTime < 1)

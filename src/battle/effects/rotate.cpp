@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "engine/animation/animator.h"
@@ -25,7 +25,7 @@ void mbRotate::onStart() {
 }
 
 void mbRotate::onUpdate() {
-    if (m_RotateTest) m_RotAngle += TEST_SPEED * FrameTime();
+    if (m_RotateTest) m_RotAngle += TEST_SPEED * EffectKit::FrameTime();
     const float f = TurnFraction(m_RotAngle);
     if (m_TargetOk && m_Anim) {
         if (m_UseTarget) {
@@ -93,7 +93,7 @@ void mbRotateY::onUpdate() {
     auto party = mbPlayerMan::Instance();
     if (m_RotTarget.empty() || !party) return;
     if (party->etc()) MAX_ROT_SPEED = party->etc()->HUNTER_TURN_SPEED;
-    const float dt = FrameTime();
+    const float dt = EffectKit::FrameTime();
     for (auto& part : m_RotTarget) {
         if (!part) continue;
         const float c = part->transform().localEulerAngles().y;
@@ -130,7 +130,7 @@ Routine mbRotAnim::WrapAction() {
 
 void mbRotAnim::onUpdate() {
     if (!m_RotTarget) return;
-    m_Rotation += m_RotSpeed * FrameTime();
+    m_Rotation += m_RotSpeed * EffectKit::FrameTime();
     m_RotTarget->transform().setLocalEulerAngles(m_Rotation);
 }
 
@@ -143,7 +143,7 @@ void mbRotAnim::describe(Type<mbRotAnim>& type) {
 // ---- effect spins
 
 void Eff_Rotational_Speed::onUpdate() {
-    _time += FrameTime();
+    _time += EffectKit::FrameTime();
     transform().setRotation(Quaternion::euler(0, _time * _pow, 0));
 }
 
@@ -153,7 +153,7 @@ void Eff_Rotational_Speed::describe(Type<Eff_Rotational_Speed>& type) {
 }
 
 void Eff_RotationMove::onUpdate() {
-    const float d = m_TimeStopInvalid ? FrameTime() : StopAwareFrameTime();
+    const float d = m_TimeStopInvalid ? EffectKit::FrameTime() : EffectKit::StopAwareFrameTime();
     for (auto& obj : _rotationObj) {
         if (!obj) continue;
         obj->transform().setEulerAngles(obj->transform().eulerAngles() + Vector3(0, d * _speed, 0));

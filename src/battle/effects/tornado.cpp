@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -74,7 +74,7 @@ void Eff_Tornado::onUpdate() {
             ScaleRunB();
         }
     }
-    _lifeTime -= FrameTime();
+    _lifeTime -= EffectKit::FrameTime();
     if (_lifeTime <= 0) _fadeOut = true;
     if (_fadeOut && !_animeStop) {
         if (_animator) _animator->setTrigger("FadeOut");

@@ -2,7 +2,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/effects/lifetime.h"
 #include "engine/base/random.h"
 
@@ -33,7 +33,7 @@ void Eff_Vortex::Eff_Instantiate() {
 
 void Eff_Vortex::onUpdate() {
     if (!_effObject) return;
-    const float dt = StopAwareFrameTime();
+    const float dt = EffectKit::StopAwareFrameTime();
     _repeatTime -= dt;
     if (_repeatTime <= 0 && !_finalEnd) {
         Eff_Instantiate();

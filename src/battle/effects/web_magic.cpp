@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/effects/color_joint.h"
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/effects/material_color.h"
 #include "engine/animation/animator.h"
 
@@ -66,7 +66,7 @@ void Eff_WebMagic::onStart() {
 }
 
 void Eff_WebMagic::Marker() {
-    const float dt = FrameTime();
+    const float dt = EffectKit::FrameTime();
     const float step = _fadeOutTime > 0 ? dt / _fadeOutTime : 1.0f;
     if (_active) {
         _colorAtime -= step;
@@ -85,7 +85,7 @@ void Eff_WebMagic::Marker() {
 }
 
 void Eff_WebMagic::onLateUpdate() {
-    time -= FrameTime() * _lockRotationSpeed;
+    time -= EffectKit::FrameTime() * _lockRotationSpeed;
     for (size_t i = 0; i < c.size() && i < _lockOn.size(); ++i)
         if (c[i]) c[i]->_lockOn = _lockOn[i] != 0;
     Marker();
@@ -126,7 +126,7 @@ void Eff_WebMagic::describe(Type<Eff_WebMagic>& type) {
 // ---- the shot's glow
 
 void Eff_WebMagicShot::onUpdate() {
-    const float dt = FrameTime();
+    const float dt = EffectKit::FrameTime();
     _lTime += dt;
     const Vector3 p = transform().position();
     const bool resting = p == _pos1;

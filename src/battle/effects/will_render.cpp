@@ -4,7 +4,7 @@
 
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
-#include "battle/effects/effect_time.h"
+#include "battle/effects/effect_kit.h"
 
 namespace Braxo::Play {
 
@@ -28,7 +28,7 @@ void mbWillRender::onWillRender(Camera&) {
 void mbWillRender::onUpdate() {
     if (!m_EnterScreen || m_WillRender < 1) return;
     if (m_IsPlayer) {
-        m_PlayerWait = std::max(m_PlayerWait - FrameTime(), 0.0f);
+        m_PlayerWait = std::max(m_PlayerWait - EffectKit::FrameTime(), 0.0f);
         float damage = 0;
         if (m_PlayerObj)
             if (auto action = m_PlayerObj->getComponentInChildren<mbPlayerActionBase>(true))

@@ -1,34 +1,13 @@
 #include "battle/effects/wizard_look_at.h"
 
-#include <cmath>
-
+#include "battle/effects/camera_effects.h"
 #include "core/text_util.h"
 #include "engine/render/camera.h"
 
 namespace Braxo::Play {
 
-Quaternion Eff_WizardLookAt::Mat2Quat(Vector3 m1, Vector3 m2, Vector3 m3) {
-    // m[row][column] = column's component; the columns are the three axes.
-    const float m00 = m1.x, m10 = m1.y, m20 = m1.z;
-    const float m01 = m2.x, m11 = m2.y, m21 = m2.z;
-    const float m02 = m3.x, m12 = m3.y, m22 = m3.z;
-    const float e[4] = {m00 - m11 - m22 + 1, -m00 + m11 - m22 + 1, -m00 - m11 + m22 + 1, m00 + m11 + m22 + 1};
-    int largest = 0;
-    for (int i = 1; i < 4; ++i)
-        if (e[i] > e[largest]) largest = i;
-    if (e[largest] < 0) return Quaternion::identity();
-    const float v = std::sqrt(e[largest]) * 0.5f;
-    const float k = 0.25f / v;
-    switch (largest) {
-        case 0:
-            return {v, (m01 + m10) * k, (m02 + m20) * k, (m21 - m12) * k};
-        case 1:
-            return {(m01 + m10) * k, v, (m12 + m21) * k, (m02 - m20) * k};
-        case 2:
-            return {(m02 + m20) * k, (m12 + m21) * k, v, (m10 - m01) * k};
-        default:
-            return {(m21 - m12) * k, (m02 - m20) * k, (m10 - m01) * k, v};
-    }
+Quaternion Eff_WizardLookAt::Mat2Quat(Vector3 x, Vector3 y, Vector3 z) {
+    return Eff_Billboard::Mat2Quat(x, y, z);
 }
 
 void Eff_WizardLookAt::onStart() {
