@@ -66,6 +66,129 @@ class cAssetNameManager {
     static constexpr std::string_view ABNAME_STAGESTORY = "st_stage{0:D12}";
     static constexpr std::string_view ABNAME_UNITSTORY = "st_unit{0:D4}";
     static constexpr std::string_view ABNAME_HOMEUNIT_ICON = "ihomeunit{0:D4}";
+    // Master data: one bundle per kind, holding one data asset.
+    static constexpr std::string_view ACCESSORY_DATA_ABNAME = "maccessorydata";
+    static constexpr std::string_view ACCESSORY_DATA_PATH =
+        "Assets/ABResources/GameMaster/AccessoryData.asset";
+    static constexpr std::string_view ACTIONSKILL_DATA_ABNAME = "mactionskilldata";
+    static constexpr std::string_view ACTIONSKILL_DATA_PATH =
+        "Assets/ABResources/GameMaster/ActionSkillData.asset";
+    static constexpr std::string_view BOMB_DATA_ABNAME = "mbombdata";
+    static constexpr std::string_view BOMB_DATA_PATH = "Assets/ABResources/GameMaster/BombData.asset";
+    static constexpr std::string_view BOSS_DATA_ABNAME = "mbossdata";
+    static constexpr std::string_view BOSS_DATA_PATH = "Assets/ABResources/GameMaster/BossData.asset";
+    static constexpr std::string_view CHALLENGE_DATA_ABNAME = "mchallengedata";
+    static constexpr std::string_view CHALLENGE_DATA_PATH =
+        "Assets/ABResources/GameMaster/ChallengeData.asset";
+    static constexpr std::string_view ENEMY_DATA_ABNAME = "menemydata";
+    static constexpr std::string_view ENEMY_DATA_PATH = "Assets/ABResources/GameMaster/EnemyData.asset";
+    static constexpr std::string_view EXP_DATA_ABNAME = "mexpdata";
+    static constexpr std::string_view EXP_DATA_PATH = "Assets/ABResources/GameMaster/ExpTableData.asset";
+    static constexpr std::string_view FOLLOWER_DATA_ABNAME = "mfollowerdata";
+    static constexpr std::string_view FOLLOWER_DATA_PATH = "Assets/ABResources/GameMaster/FollowerData.asset";
+    static constexpr std::string_view GACHA_DATA_ABNAME = "mgachadata";
+    static constexpr std::string_view GACHA_DATA_PATH = "Assets/ABResources/GameMaster/GachaData.asset";
+    static constexpr std::string_view GIMMICK_DATA_ABNAME = "mgimmickdata";
+    static constexpr std::string_view GIMMICK_DATA_PATH = "Assets/ABResources/GameMaster/GimmickData.asset";
+    static constexpr std::string_view HOMEBANNER_DATA_ABNAME = "mhomebannerdata";
+    static constexpr std::string_view HOMEBANNER_DATA_PATH =
+        "Assets/ABResources/GameMaster/HomeBannerData.asset";
+    static constexpr std::string_view ITEM_DATA_ABNAME = "mitemdata";
+    static constexpr std::string_view ITEM_DATA_PATH = "Assets/ABResources/GameMaster/ItemData.asset";
+    static constexpr std::string_view LOGINBONUS_DATA_ABNAME = "mloginbonusdata";
+    static constexpr std::string_view LOGINBONUS_DATA_PATH =
+        "Assets/ABResources/GameMaster/LoginBonusData.asset";
+    static constexpr std::string_view PARTYSKILL_DATA_ABNAME = "mpartyskilldata";
+    static constexpr std::string_view PARTYSKILL_DATA_PATH =
+        "Assets/ABResources/GameMaster/PartySkillData.asset";
+    static constexpr std::string_view CUSTOMSKILL_DATA_ABNAME = "mcustomskilldata";
+    static constexpr std::string_view CUSTOMSKILL_DATA_PATH =
+        "Assets/ABResources/GameMaster/CustomSkillData.asset";
+    static constexpr std::string_view PASSIVESKILL_DATA_ABNAME = "mpassiveskilldata";
+    static constexpr std::string_view PASSIVESKILL_DATA_PATH =
+        "Assets/ABResources/GameMaster/PassiveSkillData.asset";
+    static constexpr std::string_view SPECIALSPEC_DATA_ABNAME = "mspecialspecdata";
+    static constexpr std::string_view SPECIALSPEC_DATA_PATH =
+        "Assets/ABResources/GameMaster/SpecialSpecData.asset";
+    static constexpr std::string_view CARD_DATA_ABNAME = "mcarddata";
+    static constexpr std::string_view CARD_DATA_PATH = "Assets/ABResources/GameMaster/CardData.asset";
+    static constexpr std::string_view RUNE_DATA_ABNAME = "mrunedata";
+    static constexpr std::string_view RUNE_DATA_PATH = "Assets/ABResources/GameMaster/RuneData.asset";
+    static constexpr std::string_view EXCHANGE_DATA_ABNAME = "mexchangedata";
+    static constexpr std::string_view EXCHANGE_DATA_PATH = "Assets/ABResources/GameMaster/ExchangeData.asset";
+    static constexpr std::string_view SETTING_DATA_ABNAME = "msettingdata";
+    static constexpr std::string_view SETTING_DATA_PATH = "Assets/ABResources/GameMaster/SettingData.asset";
+    static constexpr std::string_view SHOP_DATA_ABNAME = "mshopdata";
+    static constexpr std::string_view SHOP_DATA_PATH = "Assets/ABResources/GameMaster/ShopData.asset";
+    static constexpr std::string_view SPRITE_DATA_ABNAME = "mspritedata";
+    static constexpr std::string_view SPRITE_DATA_PATH = "Assets/ABResources/GameMaster/SpriteData.asset";
+    static constexpr std::string_view STAGE_DATA_ABNAME = "mstagedata";
+    static constexpr std::string_view STAGE_DATA_PATH = "Assets/ABResources/GameMaster/StageData.asset";
+    static constexpr std::string_view UNIT_DATA_ABNAME = "munitdata";
+    static constexpr std::string_view UNIT_DATA_PATH = "Assets/ABResources/GameMaster/UnitData.asset";
+    static constexpr std::string_view WEEKLYRANKING_DATA_ABNAME = "mweeklyrankingdata";
+    static constexpr std::string_view WEEKLYRANKING_DATA_PATH =
+        "Assets/ABResources/GameMaster/WeeklyRankingData.asset";
+    // Icon and atlas bundles with their atlas data assets.
+    static constexpr std::string_view UNIT_ICON_ABNAME = "uniticon";
+    static constexpr std::string_view UNIT_ICON_PATH = "Assets/ABResources/Icon/Unit/UnitIcon.asset";
+    static constexpr std::string_view ACCESSORY_ICON_ABNAME = "accessoryicon";
+    static constexpr std::string_view ACCESSORY_ICON_PATH =
+        "Assets/ABResources/Icon/Accessory/AccessoryIcon.asset";
+    static constexpr std::string_view BOSS_ICON_ABNAME = "bossicon";
+    static constexpr std::string_view BOSS_ICON_PATH = "Assets/ABResources/Icon/Boss/BossIcon.asset";
+    static constexpr std::string_view ENEMY_ICON_ABNAME = "enemyicon";
+    static constexpr std::string_view ENEMY_ICON_PATH = "Assets/ABResources/Icon/Enemy/EnemyIcon.asset";
+    static constexpr std::string_view FOLLOWER_ICON_ABNAME = "followericon";
+    static constexpr std::string_view FOLLOWER_ICON_PATH =
+        "Assets/ABResources/Icon/Follower/FollowerIcon.asset";
+    static constexpr std::string_view MATERIAL_ICON_ABNAME = "materialicon";
+    static constexpr std::string_view MATERIAL_ICON_PATH =
+        "Assets/ABResources/Icon/Material/MaterialIcon.asset";
+    static constexpr std::string_view UNITSLATE_ICON_ABNAME = "unitslateicon";
+    static constexpr std::string_view UNITSLATE_ICON_PATH =
+        "Assets/ABResources/Icon/UnitSlate/UnitSlateIcon.asset";
+    static constexpr std::string_view SELECT_ADV_ABNAME = "selectadv";
+    static constexpr std::string_view SELECT_ADV_PATH = "Assets/ABResources/Icon/SelectAdv/SelectAdv.asset";
+    static constexpr std::string_view TUTORIAL_ABNAME = "tutorial";
+    static constexpr std::string_view TUTORIAL_PATH = "Assets/ABResources/Icon/Tutorial/Tutorial.asset";
+    static constexpr std::string_view ZUZE_ATLAS_ABNAME = "zuzeatlas";
+    static constexpr std::string_view ZUZE_ATLAS_PATH = "Assets/ABResources/Icon/ZuzeAtlas/ZuzeAtlas.asset";
+    static constexpr std::string_view BONUS_BANNER_ABNAME = "bonusbanner";
+    static constexpr std::string_view BONUS_BANNER_PATH = "Assets/ABResources/Atlas/BonusBanner.asset";
+    static constexpr std::string_view SUMMON_BANNER_ABNAME = "summonbanner";
+    static constexpr std::string_view SUMMON_BANNER_PATH = "Assets/ABResources/Atlas/SummonBanner.asset";
+    static constexpr std::string_view HOME_BANNER_ABNAME = "homebanner";
+    static constexpr std::string_view HOME_BANNER_PATH = "Assets/ABResources/Atlas/HomeBanner.asset";
+    static constexpr std::string_view STAGE_BANNER_ABNAME = "stagebanner";
+    static constexpr std::string_view STAGE_BANNER_PATH = "Assets/ABResources/Atlas/StageBanner.asset";
+    static constexpr std::string_view SHOP_BANNER_ABNAME = "shopbanner";
+    static constexpr std::string_view SHOP_BANNER_PATH = "Assets/ABResources/Atlas/ShopBanner.asset";
+    static constexpr std::string_view QUEST_ATLAS_ABNAME = "questatrlas";
+    static constexpr std::string_view QUEST_ATLAS_PATH = "Assets/ABResources/Atlas/QuestAtlas.asset";
+    static constexpr std::string_view BGATLAS_ABNAME = "bgatlas";
+    static constexpr std::string_view BGATLAS_PATH = "Assets/ABResources/Atlas/BgAtlas.asset";
+    // The thirteen atlases of the bundle "uiatlas4".
+    static constexpr std::string_view UIATLAS4_ABNAME = "uiatlas4";
+    static constexpr std::string_view ACTION_SKILL_ICON_PATH =
+        "Assets/ABResources/Atlas/ActionSkillIcon.asset";
+    static constexpr std::string_view BOMB_ICON_PATH = "Assets/ABResources/Atlas/BombIcon.asset";
+    static constexpr std::string_view CONSUME_ITEM_ICON_PATH =
+        "Assets/ABResources/Atlas/ConsumeItemIcon.asset";
+    static constexpr std::string_view NF_CONSUME_ITEM_ICON_PATH =
+        "Assets/ABResources/Atlas/nfConsumeItemIcon.asset";
+    static constexpr std::string_view EMOTION_ICON_PATH = "Assets/ABResources/Atlas/EmotionIcon.asset";
+    static constexpr std::string_view ICON_BG_ICON_PATH = "Assets/ABResources/Atlas/IconBGIcon.asset";
+    static constexpr std::string_view EVENT_ITEM_ICON_PATH = "Assets/ABResources/Atlas/EventItemIcon.asset";
+    static constexpr std::string_view CUSTOM_SKILL_ICON_PATH =
+        "Assets/ABResources/Atlas/CustomSkillIcon.asset";
+    static constexpr std::string_view PASSIVE_SKILL_ICON_PATH =
+        "Assets/ABResources/Atlas/PassiveSkillIcon.asset";
+    static constexpr std::string_view SHOT_ICON_PATH = "Assets/ABResources/Atlas/ShotIcon.asset";
+    static constexpr std::string_view SLATE_ICON_PATH = "Assets/ABResources/Atlas/SlateIcon.asset";
+    static constexpr std::string_view SPRITE_ICON_PATH = "Assets/ABResources/Atlas/SpriteIcon.asset";
+    static constexpr std::string_view STAGE_GIMMICK_ICON_PATH =
+        "Assets/ABResources/Atlas/StageGimmickIcon.asset";
 
     // The master-data kinds: bundle and data asset of each.
     struct MasterKind {
@@ -85,7 +208,6 @@ class cAssetNameManager {
     static const std::vector<AtlasName>& atlasNames();
     // The thirteen atlases of the bundle "uiatlas4".
     static const std::vector<std::string_view>& uiAtlas4Paths();
-    static constexpr std::string_view UIATLAS4_ABNAME = "uiatlas4";
 
     // ---- bundle names
     static std::string GetStageAssetBundleName(int64_t stageId);

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "content/asset_names.h"
+#include "content/gm_enums.h"
 #include "content/story_bundles.h"
 #include "content/version.h"
 #include "content/www.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
+#include "core/sound/bgm.h"
 #include "engine/assets/asset_store.h"
-#include "engine/base/format.h"
 
 namespace Braxo::Sys {
 
@@ -23,14 +24,6 @@ constexpr int kFirstStageMonsterGimmick = 1;
 constexpr int kFirstStageLateMapGimmick = 114;
 constexpr int kFirstStageMap = 1;
 constexpr int kFirstStageUnits[] = {1, 17, 34};
-constexpr int kBgmStageGrassLand = 5;
-constexpr int kBgmStoryPrologue = 18;
-constexpr int kFirstPlayTutorial = 0;
-
-std::string bgmBundle(int id) {
-    return format("bgm{0:D4}", id);
-}
-
 void add(std::vector<std::string>& list, std::string name) {
     if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(std::move(name));
 }
@@ -49,7 +42,7 @@ const std::vector<std::string>& cCaching::fixList() {
 std::vector<std::string> cCaching::makeCachingList() {
     std::vector<std::string> list = fixList();
     using N = cAssetNameManager;
-    if (!cLocalValue::checkClearTutorial(kFirstPlayTutorial)) {
+    if (!cLocalValue::checkClearTutorial(GM::eTutorialType::FirstPlay)) {
         add(list, N::GetStageAssetBundleName(FIRST_STAGE_ID));
         for (int id : kFirstStageEnemies) add(list, N::GetEnemyAssetBundleName(id));
         add(list, N::GetBossAssetBundleName(kFirstStageBoss));
@@ -61,11 +54,11 @@ std::vector<std::string> cCaching::makeCachingList() {
             add(list, N::GetCutinUnitIconAssetBundleName(id));
             add(list, N::GetUnitAssetBundleName(id));
         }
-        add(list, bgmBundle(kBgmStageGrassLand));
+        add(list, cBgm::GetAssetBundleName(eBgmId::StageGrassLand));
     }
     if (cStoryBundles::shouldPlayPreStage(FIRST_STAGE_ID)) {
         add(list, N::GetPreStageStoryAssetBundleName(cStoryBundles::preStageStoryId(FIRST_STAGE_ID)));
-        add(list, bgmBundle(kBgmStoryPrologue));
+        add(list, cBgm::GetAssetBundleName(eBgmId::StoryPrologue));
     }
     if (cStoryBundles::shouldPlayStage(FIRST_STAGE_ID))
         add(list, N::GetStageStoryAssetBundleName(cStoryBundles::stageStoryId(FIRST_STAGE_ID)));

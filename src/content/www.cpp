@@ -13,6 +13,7 @@
 #include "engine/base/format.h"
 #include "engine/net/bundle_cache.h"
 #include "engine/net/http.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Sys {
@@ -21,10 +22,7 @@ namespace {
 
 constexpr std::string_view kTimeOutText = "TimeOut!";
 
-std::string packagedPath(std::string_view name) {
-    // Content packaged with the application sits in the platform folder of its data.
-    return "StreamingAssets/Android/" + std::string(name);
-}
+constexpr std::string_view kStreamingAssets = "StreamingAssets";
 
 }  // namespace
 
@@ -35,7 +33,7 @@ std::shared_ptr<cWWW> cWWW::Create(std::string name, bool useCache, dCallback su
 }
 
 cWWW::cWWW(std::string name, bool useCache, dCallback success, bool isBundle)
-    : onSuccess(std::move(success)),
+    : m_onSuccess(std::move(success)),
       m_name(std::move(name)),
       m_url(DefaultUrl()),
       m_useCache(useCache),
@@ -53,8 +51,12 @@ std::string cWWW::DefaultUrl() {
 std::string cWWW::GetUrl(std::string_view name, std::string_view url, uint32_t ver) {
     if (cDebugSetting::assetBundleFrom() == eAssetBundleFrom::DOWNLOAD)
         return format("{0}{1}?{2:0000000000}", url, cMd5::get(name), ver);
-    // Android reads its packaged data by path; the other platforms of the list never run here.
-    return packagedPath(name);
+    // Content packaged with the application, read by its path as the Android client reads it.
+    return std::string(kStreamingAssets) + "/" + getPlatformPath() + std::string(name);
+}
+
+std::string cWWW::getPlatformPath() {
+    return "Android/";
 }
 
 bool cWWW::IsVersionCached(std::string_view name) {
@@ -111,6 +113,12 @@ std::span<const uint8_t> cWWW::bytes() const {
     return {reinterpret_cast<const uint8_t*>(body.data()), body.size()};
 }
 
+std::shared_ptr<Texture> cWWW::texture() const {
+    std::string reason;
+    auto data = bytes();
+    return data.empty() ? nullptr : Texture::fromPng(data, reason);
+}
+
 bool cWWW::genWWW() {
     std::string address = GetUrl(m_name, m_url, m_ver);
     cDebug::LogFormat("genWWW : {0} ({1}, ver {2})", address, m_name, m_ver);
@@ -141,8 +149,8 @@ bool cWWW::openBundle(std::string& reason) {
 
 void cWWW::reportFailure() {
     cDebug::LogErrorFormat("[cWWW-err]{0}/tm:{1}({2})", error(), m_isTimeOut, m_name);
-    if (onError)
-        onError(*this);
+    if (m_onError)
+        m_onError(*this);
     else
         mbGameManager::OpenWWWError(shared_from_this());
 }
@@ -194,7 +202,7 @@ Routine cWWW::downloadSeq(std::shared_ptr<cWWW> self, int run) {
         self->reportFailure();
         co_return;
     }
-    if (self->onSuccess) self->onSuccess(*self);
+    if (self->m_onSuccess) self->m_onSuccess(*self);
     if (self->m_run == run && self->m_failure.empty()) self->m_isDone = true;
 }
 

@@ -19,6 +19,7 @@
 namespace Braxo {
 class HttpTransfer;
 class LoadedBundle;
+class Texture;
 }  // namespace Braxo
 
 namespace Braxo::Sys {
@@ -46,6 +47,8 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
     static int getVersion(std::string_view name);
     static std::string AddAppVer(std::string name) { return name; }
     static void Init() {}
+    // The platform folder of packaged content: "Android/", as the game runs as the Android client.
+    static std::string getPlatformPath();
 
     // Disposes the request and downloads again with a fresh timer.
     void retry() override;
@@ -64,9 +67,13 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
     std::span<const uint8_t> bytes() const;
     // The received file opened as a bundle (none for other files and after Dispose).
     Ref<LoadedBundle> assetBundle() const { return m_bundle; }
+    // The received bytes read as a PNG picture; none when they are not one.
+    std::shared_ptr<Texture> texture() const;
 
-    dCallback onSuccess;
-    dCallback onError;
+    const dCallback& onSuccess() const { return m_onSuccess; }
+    void setOnSuccess(dCallback callback) { m_onSuccess = std::move(callback); }
+    const dCallback& onError() const { return m_onError; }
+    void setOnError(dCallback callback) { m_onError = std::move(callback); }
 
   private:
     cWWW(std::string name, bool useCache, dCallback success, bool isBundle);
@@ -76,6 +83,8 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
     void reportFailure();
     static Routine downloadSeq(std::shared_ptr<cWWW> self, int run);
 
+    dCallback m_onSuccess;
+    dCallback m_onError;  // nothing in the game sets one: failures go to the retry alert
     std::string m_name;
     std::string m_url;
     bool m_useCache = false;
