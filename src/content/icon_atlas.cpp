@@ -20,6 +20,7 @@ void soIconAtlas::describe(Type<soIconAtlas>& type) {
     type.field("icon", &soIconAtlas::icon);
     type.field("count", &soIconAtlas::count);
     type.field("monoMaterial", &soIconAtlas::monoMaterial);
+    type.field("m_iconSortByName", &soIconAtlas::m_iconSortByName);
 }
 
 const soIconAtlas::cIcon* soIconAtlas::GetIcon(int id) {
@@ -158,7 +159,7 @@ Ref<Material> cIconAtlas::GetMonoMaterial(int id) {
     soIconAtlas* atlas = iconAtlas();
     if (!m_monoMaterial) {
         m_monoMaterial.emplace();
-        if (atlas && static_cast<int>(atlas->monoMaterial.size()) >= atlas->count && atlas->count > 0) {
+        if (atlas && static_cast<int>(atlas->monoMaterial.size()) >= atlas->count) {
             for (const Ref<Material>& material : atlas->monoMaterial)
                 m_monoMaterial->push_back(material.lock());
             m_monoIsAtlas = true;

@@ -34,6 +34,7 @@ class soIconAtlas final : public Object {
     std::vector<cIcon> icon;  // ascending ids
     int32_t count = 0;        // pages (materials) the icons use
     std::vector<Ref<Material>> monoMaterial;
+    std::vector<cIcon> m_iconSortByName;  // authored beside the icons; the game does not read it
 
     // By id: the one-entry cache, then a binary search; the probed icons are remembered.
     const cIcon* GetIcon(int id);

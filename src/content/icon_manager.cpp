@@ -20,7 +20,15 @@ using Sys::cResources;
 
 namespace {
 
+// The "UIAtlas" material and the named sprite; a name the atlas lacks, the empty one included,
+// leaves the image without a sprite.
 void put(Picture* image, std::string_view spriteName) {
+    if (!image) return;
+    cIconManager::PutUIAtlasSprite(image, spriteName);
+}
+
+// The rank icons leave the image as it is when the rank has no sprite.
+void putRank(Picture* image, std::string_view spriteName) {
     if (!image || spriteName.empty()) return;
     cIconManager::PutUIAtlasSprite(image, spriteName);
 }
@@ -182,7 +190,7 @@ std::string cIconManager::GetClearRankIconName(eResultRank rank) {
     }
 }
 void cIconManager::GetClearRankIcon(Picture* image, eResultRank rank) {
-    put(image, GetClearRankIconName(rank));
+    putRank(image, GetClearRankIconName(rank));
 }
 
 std::string cIconManager::GetResultClearRankIconName(eResultRank rank, bool lit) {
@@ -199,10 +207,10 @@ std::string cIconManager::GetResultClearRankIconName(eResultRank rank, bool lit)
     }
 }
 void cIconManager::GetResultClearRankIcon(Picture* image, eResultRank rank) {
-    put(image, GetResultClearRankIconName(rank, false));
+    putRank(image, GetResultClearRankIconName(rank, false));
 }
 void cIconManager::GetRankLight(Picture* image, eResultRank rank) {
-    put(image, GetResultClearRankIconName(rank, true));
+    putRank(image, GetResultClearRankIconName(rank, true));
 }
 
 void cIconManager::GetPageOnOffIcon(Picture* image, bool on) {
@@ -232,13 +240,7 @@ std::string cIconManager::GetDailyIconName(GM::eDayOfWeek day) {
     }
 }
 void cIconManager::GetDailyIcon(Picture* image, GM::eDayOfWeek day) {
-    std::string name = GetDailyIconName(day);
-    if (!image) return;
-    if (name.empty()) {
-        image->setSprite({});
-        return;
-    }
-    put(image, name);
+    put(image, GetDailyIconName(day));
 }
 void cIconManager::GetGuerrillaIcon(Picture* image) {
     put(image, "Icon0007");
@@ -394,26 +396,31 @@ void cIconManager::LoadUnitLargeIcon(int id) {
     cResources::PreloadAssetBundles({cAssetNameManager::GetUnitLargeIconAssetBundleName(id)});
 }
 
+// A per-id icon's material, once its bundle is registered.
+Ref<Material> cIconManager::getIcon(std::string_view path) {
+    return cResources::Load<Material>(path);
+}
+
 Ref<Material> cIconManager::GetUnitIcon(int id) {
-    return cResources::Load<Material>(cAssetNameManager::GetUnitIconAssetPath(id));
+    return getIcon(cAssetNameManager::GetUnitIconAssetPath(id));
 }
 Ref<Material> cIconManager::GetAcccesoryIcon(int id) {
-    return cResources::Load<Material>(cAssetNameManager::GetAccessoryIconAssetPath(id));
+    return getIcon(cAssetNameManager::GetAccessoryIconAssetPath(id));
 }
 Ref<Material> cIconManager::GetMaterialIcon(int id) {
-    return cResources::Load<Material>(cAssetNameManager::GetMaterialIconAssetPath(id));
+    return getIcon(cAssetNameManager::GetMaterialIconAssetPath(id));
 }
 Ref<Material> cIconManager::GetFollowerIcon(int id) {
-    return cResources::Load<Material>(cAssetNameManager::GetFollowerIconAssetPath(id));
+    return getIcon(cAssetNameManager::GetFollowerIconAssetPath(id));
 }
 Ref<Material> cIconManager::GetEnemyIcon(int id) {
-    return cResources::Load<Material>(cAssetNameManager::GetEnemyIconAssetPath(id));
+    return getIcon(cAssetNameManager::GetEnemyIconAssetPath(id));
 }
 Ref<Material> cIconManager::GetBossIcon(int id) {
-    return cResources::Load<Material>(cAssetNameManager::GetBossIconAssetPath(id));
+    return getIcon(cAssetNameManager::GetBossIconAssetPath(id));
 }
 Ref<Material> cIconManager::GetUnitLargeIcon(int id) {
-    return cResources::Load<Material>(cAssetNameManager::GetUnitLargeIconAssetPath(id));
+    return getIcon(cAssetNameManager::GetUnitLargeIconAssetPath(id));
 }
 Ref<Sprite> cIconManager::GetUnitSprite(int id) {
     return cResources::Load<Sprite>(cAssetNameManager::GetUnitIconSpritePath(id));

@@ -142,6 +142,8 @@ class cIconManager {
     static void UnloadBGAtlas() {}
 
   private:
+    static Ref<Material> getIcon(std::string_view path);
+
     std::map<std::string, cIconDictionary, std::less<>> m_spriteDictionary;
 };
 

@@ -14,6 +14,9 @@
 #include "engine/base/md5.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -80,6 +83,24 @@ TEST_F(Caches, TheRecentlyUsedListEvictsTheOldest) {
     EXPECT_EQ(cache->cached(), (std::vector<std::string>{"d", "a", "e"})) << "cached names refresh first";
     EXPECT_EQ(Sys::cCacheManager::Instance("test", 9)->capacity(), 3);
     Sys::cCacheManager::Clear();
+}
+
+class IconPictures : public ContentTest {};
+
+// A name the built-in atlas cannot have takes the sprite off the image; the rank icons alone keep
+// the image as it was when the rank has no sprite.
+TEST_F(IconPictures, AnEmptyNameTakesTheSpriteOffButARankWithoutOneLeavesTheImage) {
+    auto texture = Texture::create(4, 4);
+    auto sprite = Sprite::create(Ref<Texture>(texture), 4);
+    auto picture = GameObject::create("Icon")->addComponent<Picture>();
+    picture->setSprite(Ref<Sprite>(sprite));
+    Common::cIconManager::GetRankLight(picture.get(), GM::eResultRank::C);
+    EXPECT_EQ(picture->sprite().get(), sprite.get());
+    Common::cIconManager::GetDailyIcon(picture.get(), GM::eDayOfWeek::Sun);
+    EXPECT_FALSE(picture->sprite());
+    picture->setSprite(Ref<Sprite>(sprite));
+    Common::cIconManager::GetAccTypeBg(picture.get(), static_cast<GM::eAccessoryCategory>(4));
+    EXPECT_FALSE(picture->sprite());
 }
 
 }  // namespace
