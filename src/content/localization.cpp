@@ -108,7 +108,7 @@ void cLocalization::onSuccess(cWWW& www) {
 void cLocalization::_setup() {
     Ref<TextAsset> text = cResources::Load<TextAsset>(RES_PATH);
     if (!text) {
-        cDebug::LogError("Assertion failed: " + std::string(RES_PATH));
+        cDebug::Assert(false, RES_PATH);
         return;
     }
     table().load(text->text());

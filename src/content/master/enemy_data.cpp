@@ -4,6 +4,7 @@
 
 #include "content/master/master_data.h"
 #include "core/debug.h"
+#include "engine/base/format.h"
 
 namespace Braxo::GM {
 
@@ -26,7 +27,7 @@ int clampEnemyLevel(int level) {
 std::shared_ptr<cEnemyData> cEnemyData::GetData(int id) {
     auto data = loadMaster<soEnemyData>(ENEMY_DATA_PATH);
     if (!data) {
-        Sys::cDebug::LogErrorFormat("cannot load {0}", ENEMY_DATA_PATH);
+        Sys::cDebug::Assert(false, format("cannot load {0}", ENEMY_DATA_PATH));
         return nullptr;
     }
     for (const cEnemyData& record : data->data) {
@@ -41,7 +42,7 @@ std::vector<std::shared_ptr<cBossData>> cBossData::GetData(int id) {
     std::vector<std::shared_ptr<cBossData>> parts;
     auto data = loadMaster<soBossData>(BOSS_DATA_PATH);
     if (!data) {
-        Sys::cDebug::LogErrorFormat("cannot load {0}", BOSS_DATA_PATH);
+        Sys::cDebug::Assert(false, format("cannot load {0}", BOSS_DATA_PATH));
         return parts;
     }
     for (const cBossData& record : data->data) {
@@ -241,7 +242,7 @@ std::shared_ptr<cGimmickRecord> cGimmickData::GetData(eGimmickId gimmickId, int 
     if (!g_gimmicks) {
         g_gimmicks = loadMaster<soGimmickData>(GIMMICK_DATA_PATH);
         if (!g_gimmicks) {
-            Sys::cDebug::LogErrorFormat("cannot load {0}", GIMMICK_DATA_PATH);
+            Sys::cDebug::Assert(false, format("cannot load {0}", GIMMICK_DATA_PATH));
             return nullptr;
         }
     }
