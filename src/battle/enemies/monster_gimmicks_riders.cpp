@@ -3,6 +3,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/gen_shadow.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/gimmick_effects.h"
 #include "battle/enemies/battle_time.h"
 #include "battle/enemies/enemy_action006.h"
 #include "battle/enemies/enemy_action_base.h"
@@ -93,6 +94,8 @@ Routine mbMonsterGimmickAction007::BombAction() {
                 blast->m_DirectAttack = m_DirectAttack;
                 if (auto sphere = copy->getComponentInChildren<SphereCollider>(true))
                     sphere->setRadius(m_Radius);
+                if (auto look = copy->getComponentInChildren<Eff_EnergyBurst>(true))
+                    look->_effScale = 2 * m_Radius;
                 destroy(copy, BLAST_LIFETIME);
             }
             Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_energy_explosion);

@@ -1,6 +1,7 @@
 // Monster gimmicks that shape the space around their host: the pain trail and the two vortexes.
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/player_input.h"
+#include "battle/effects/gimmick_effects.h"
 #include "battle/enemies/battle_time.h"
 #include "battle/enemies/monster_gimmick_action004.h"
 #include "battle/enemies/monster_gimmick_action005.h"
@@ -95,6 +96,11 @@ void makeVortex(Vortex& self, const std::vector<float>& vals) {
         vortex->m_BlockIndex = self.m_BlockIndex;
         vortex->m_TargetObj = self.m_TargetObj;
         vortex->m_MoveLength = self.m_MoveLength;
+        // The knock-back wave runs out to the reach every interval.
+        if (auto wave = copy->template getComponentInChildren<Eff_KnockBack>(true)) {
+            wave->_repeatTime = self.m_Interval;
+            wave->_effScale = 2 * self.m_Radius;
+        }
     }
     destroy(self.object());
 }

@@ -4,11 +4,13 @@
 // with every transform still a number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/bullets/content_fixture.h"
 #include "battle/effects/bomb_effects.h"
 #include "battle/effects/effect_kit.h"
+#include "battle/effects/gimmick_effects.h"
 #include "battle/effects/material_color.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -32,6 +34,22 @@ class TemplateEffects : public BattleContentFixture {
         copy->transform().setParent(&layer(eCollisionLayer::EFFECT).transform());
         return copy;
     }
+
+    // A template of a bundle of its own, such as a monster gimmick's.
+    Ref<GameObject> placeFrom(const std::string& bundle, const std::string& path) {
+        std::string error;
+        auto opened = store.open(servedBytes(bundle), error);
+        EXPECT_TRUE(opened) << bundle << ": " << error;
+        if (!opened) return {};
+        own.push_back(opened);
+        const std::string full = "Assets/ABResources/" + path + ".prefab";
+        EXPECT_TRUE(opened->contains(full)) << full;
+        if (!opened->contains(full)) return {};
+        auto copy = instantiate(*opened->load<GameObject>(full), Vector3(), Quaternion::identity());
+        copy->transform().setParent(&layer(eCollisionLayer::MONSTER_GIMMICK).transform());
+        return copy;
+    }
+    std::vector<Ref<LoadedBundle>> own;
 
     void run(float seconds) { engine.run(static_cast<int>(std::lround(seconds * 60))); }
 
@@ -161,6 +179,60 @@ TEST_F(TemplateEffects, BloodSpraySwarmRunsOneCurvedPass) {
     run(1.0f);
     EXPECT_EQ(bats.particleCount(), 0u);
     expectFinite(*swarm);
+}
+
+// The knock-back vortex sends a wave out every interval, sized to the reach, which runs out and is
+// gone after its life; the vortex itself is sized to the reach's diameter.
+TEST_F(TemplateEffects, KnockBackVortexSendsAWaveEveryInterval) {
+    auto vortex = placeFrom("mongimmick0006", "Play/MonsterGimmick/MonsterGimmick006");
+    ASSERT_TRUE(vortex);
+    auto knock = vortex->getComponentInChildren<Eff_KnockBack>(true);
+    ASSERT_TRUE(knock);
+    knock->_repeatTime = 0.5f;
+    knock->_effScale = 6;
+    auto waves = [&] {
+        std::vector<Transform*> out;
+        for (Transform* child : layer(eCollisionLayer(12)).transform().children())
+            if (child->gameObject().name().starts_with("Wave")) out.push_back(child);
+        return out;
+    };
+    engine.step();
+    EXPECT_FLOAT_EQ(knock->transform().localScale().x, 6);
+    EXPECT_EQ(vortex->transform().find("Pulse/Wave")->lossyScale().x, 0) << "the original stays unseen";
+    EXPECT_TRUE(waves().empty());
+    run(0.5f);
+    ASSERT_EQ(waves().size(), 1u);
+    EXPECT_FLOAT_EQ(waves()[0]->localScale().x, 6);
+    const float ringAt = waves()[0]->find("Ring")->localScale().x;
+    run(0.3f);
+    EXPECT_GT(waves()[0]->find("Ring")->localScale().x, ringAt) << "the wave runs out";
+    expectFinite(waves()[0]->gameObject());
+    run(0.3f);  // the first wave's life is over, the second is out
+    EXPECT_EQ(waves().size(), 1u);
+    expectFinite(*vortex);
+}
+
+// The energy burst swells to the blast's size, and flickers while it lasts.
+TEST_F(TemplateEffects, EnergyBurstIsTheBlastsSizeAndFlickers) {
+    auto blast = placeFrom("mongimmick0007", "Play/MonsterGimmick/MonsterGimmick007");
+    ASSERT_TRUE(blast);
+    auto burst = blast->getComponentInChildren<Eff_EnergyBurst>(true);
+    ASSERT_TRUE(burst);
+    burst->_effScale = 7;
+    engine.step();
+    EXPECT_FLOAT_EQ(burst->transform().localScale().x, 7);
+    EXPECT_FLOAT_EQ(blast->transform().find("Look")->lossyScale().x, 1)
+        << "the hit sphere keeps its own size";
+    std::vector<float> shell;
+    for (int i = 0; i < 30; ++i) {
+        engine.step();
+        shell.push_back(blast->transform().find("Burst/Shell")->localScale().x);
+    }
+    const auto [low, high] = std::minmax_element(shell.begin(), shell.end());
+    EXPECT_GE(*low, 0.0f);
+    EXPECT_LE(*high, 1.0f + 1e-5f);
+    EXPECT_GT(*high - *low, 0.3f) << "it flickers";
+    expectFinite(*blast);
 }
 
 }  // namespace
