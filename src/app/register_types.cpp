@@ -15,6 +15,7 @@
 #include "engine/ui/ui_system.h"
 #include "screens/types.h"
 #include "server/register_types.h"
+#include "story/types.h"
 
 namespace Braxo {
 
@@ -33,6 +34,7 @@ void registerAllTypes() {
     Network::registerServerTypes();
     Play::registerBattleTypes();
     View::registerScreensTypes();
+    Story::registerStoryTypes();
     Debug::registerDevtoolsTypes();
 }
 

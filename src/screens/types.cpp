@@ -2,18 +2,22 @@
 
 #include "story/zuze_controller.h"
 
+#include "engine/animation/animator.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/generic_shortcut.h"
 #include "screens/framework/loading.h"
 #include "screens/framework/retry_server_access.h"
 #include "screens/framework/screens_for_network.h"
+#include "screens/framework/scroll_helpers.h"
 #include "screens/framework/unit_material_controller.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/test_play.h"
+#include "screens/quests/ui_gauge.h"
+#include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/view_result.h"
 #include "screens/title_home/banner_selector.h"
@@ -73,6 +77,17 @@ void registerScreensTypes() {
     registerType<mbUI_IconInfo>();
     registerType<mbView_TestPlay>();
     registerType<mbView_Result>();
+    registerType<mbUI_Gauge>();
+    registerType<mbUI_UserLevelGauge>();
+    registerType<mbUI_GaugeParamUpInfo>();
+    registerType<mbUI_UnitExpInfo>();
+    registerType<mbUI_Notice>();
+    registerType<mbBgFade>();
+    registerType<mbUI_DropRankingResult>();
+    registerType<mbUI_ResultLevelUpCutIn>();
+    registerType<mbUI_ResultLvUpArrangeAnim>();
+    registerType<mbUI_ResultRankSePlayer>();
+    registerType<mbUI_ScrollRectHorizontalDirection>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

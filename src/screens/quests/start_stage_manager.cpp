@@ -15,6 +15,7 @@
 #include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "screens/framework/view_controller.h"
+#include "screens/quests/stage_play_info.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/records/stage_play_records.h"
@@ -137,6 +138,8 @@ Network::cTreasureList cStartStageManager::firstTreasureList(
 void cStartStageManager::onSuccessStartStage(Network::cReply<Network::cStartStageResponse> stageInfo) {
     auto& s = session();
     s.stageData = stageInfo;
+    // A new play: the record of the last one is dropped.
+    cStagePlayInfo::Reset();
     if (stageInfo && Network::cStageIdConverter::getStageCategory(stageInfo->stageId) ==
                          static_cast<int64_t>(GM::eStageCategory::InfiniteTry)) {
         s.infiniteTryStartStageId = s.getStageId();

@@ -1,0 +1,774 @@
+// The result view's presentation (experience, score and rank, drops and ranking, the category's
+// step, units obtained, level-up cut-ins, the first-result tutorial) and where it leads afterwards.
+#include "battle/hud/ui_result.h"
+#include "content/icon_manager.h"
+#include "content/localize.h"
+#include "core/debug.h"
+#include "core/game_config.h"
+#include "core/global_value.h"
+#include "core/misc.h"
+#include "core/server_time.h"
+#include "core/sound/bgm.h"
+#include "core/sound/se.h"
+#include "core/sound/voice.h"
+#include "core/text_util.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/framework/back_button_manager.h"
+#include "screens/framework/common_dialog.h"
+#include "screens/framework/view_controller.h"
+#include "screens/framework/window_controller.h"
+#include "screens/quests/start_stage_manager.h"
+#include "screens/quests/ui_gauge.h"
+#include "screens/quests/ui_widgets.h"
+#include "screens/quests/view_result.h"
+#include "server/error_code.h"
+#include "server/network_listener_manager.h"
+#include "server/pellorin_ui_manager.h"
+#include "server/stage_id_converter.h"
+#include "server/torvane_manager.h"
+#include "story/ui_tutorial.h"
+
+namespace Braxo::View {
+
+namespace {
+Sys::cGlobalValue& session() {
+    return Sys::cGlobalValue::instance();
+}
+void setActive(const Ref<GameObject>& object, bool on) {
+    if (object) object->setActive(on);
+}
+Ref<Animator> animatorOf(const Ref<GameObject>& object) {
+    return object ? object->getComponent<Animator>() : Ref<Animator>();
+}
+std::string clipName(const Ref<Animator>& animator) {
+    if (!animator) return {};
+    auto clip = animator->currentClip();
+    return clip ? clip->name() : std::string();
+}
+using Category = GM::eStageCategory;
+}  // namespace
+
+// ---------------------------------------------------------------- entering
+
+void mbView_Result::onEnable() {
+    auto* views = mbViewController::instance();
+    if (views && views->nextView() == eView::TestPlay) {
+        if (auto anim = animatorOf(m_pointRankingResult)) anim->setBool("Skip", true);
+        return;
+    }
+    if (m_blackOutImageObj) {
+        m_blackOutImageObj->setActive(true);
+        m_blackOutImageObj->transform().setAsLastSibling();
+    }
+}
+
+void mbView_Result::OnEnter(OnEnterHandler handler) {
+    m_BaseLvUpAnim = {};
+    if (m_stageNameTxt) m_stageNameTxt->setText("");
+    auto& s = session();
+    int64_t stageId = s.getStageId();
+    bool floorGoesOn = Network::cStageIdConverter::getStageCategory(stageId) ==
+                           static_cast<int64_t>(Category::InfiniteTry) &&
+                       s.stageData && s.stageData->battle_count > 0 &&
+                       Network::cStageIdConverter::getStageOrder(stageId) % s.stageData->battle_count != 0;
+    if (auto* views = mbViewController::instance(); views && !floorGoesOn) views->setEnableMultiTouch(false);
+    if (Sys::cGameConfig::shouldRedirectServer) setActive(m_SocialShareButton, false);
+    mbView_Base::OnEnter(std::move(handler));
+    if (!windowObj()) m_PartyId = s.PartyId();
+    m_isTutorial = !s.checkClearTutorial(GM::eTutorialType::FirstPlay);
+    if (m_isTutorial)
+        Network::cNetworkListenerManager::updateTutorialState(nullptr, GM::eTutorialType::FirstPlay);
+    SwitchNextButton(true);
+    m_Combo = 0;
+    m_Coin = 0;
+    m_LeftTime = 0;
+    m_Score = 0;
+    m_UnitGivenDamageList.clear();
+    m_isRestart = false;
+    m_Result = {};
+    for (size_t i = gameObject().transform().childCount(); i-- > 0;) {
+        GameObject& child = gameObject().transform().child(i).gameObject();
+        if (child.getComponent<Play::mbUIResult>()) {
+            m_Result = Ref<GameObject>(&child);
+            break;
+        }
+    }
+    if (auto fade = gameObject().getComponentInChildren<mbBgFade>(true)) fade->ResetFade();
+}
+
+// ---------------------------------------------------------------- steps
+
+void mbView_Result::SwitchNextButton(bool isNext) {
+    if (!m_nextBtn) return;
+    if (auto picture = m_nextBtn->gameObject().getComponent<Picture>())
+        Common::cIconManager::PutUIAtlasSprite(picture.get(), isNext ? "button_26" : "button_28");
+    if (auto label = m_nextBtn->gameObject().getComponentInChildren<Text>(true))
+        label->setText(GM::cLocalize::Get(isNext ? "Result_Next" : "Other_Common_OK"));
+}
+
+void mbView_Result::showSkip(bool on) {
+    if (m_skipButton) m_skipButton->gameObject().setActive(on);
+}
+
+Routine mbView_Result::delayDisableSkipButtonCoroutine(float secs) {
+    co_await seconds(secs);
+    showSkip(false);
+}
+
+void mbView_Result::OnClick_Next() {
+    if (m_currentDirectionState == eDirectionState::Loading) return;
+    if (m_currentDirectionState == eDirectionState::Exp &&
+        (!session().checkClearTutorial(GM::eTutorialType::FirstResult) || !m_CutInAction))
+        return;
+    if (m_currentDirectionState == eDirectionState::End) return;
+    m_currentDirectionState = static_cast<eDirectionState>(static_cast<int>(m_currentDirectionState) + 1);
+    disableItemInfoWindow();
+    Category category = session().playCategory();
+    if (m_currentDirectionState == eDirectionState::End) {
+        if (m_isTutorial) {
+            OnClick_Ok();
+            return;
+        }
+        showSkip(false);
+        DestroyShortcut();
+        if (category == Category::GetPoint) {
+            setActive(m_confirmGetPointEndResult, true);
+            return;
+        }
+        OnClick_Ok();
+        Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
+        showSkip(false);
+        DestroyShortcut();
+        return;
+    }
+    showSkip(true);
+    switch (m_currentDirectionState) {
+        case eDirectionState::Score:
+            setActive(m_expResult, false);
+            setActive(m_scoreRankResult, true);
+            startRoutine(delayDisableSkipButtonCoroutine(2.8f));
+            break;
+        case eDirectionState::Ranking: {
+            setActive(m_scoreRankResult, false);
+            setActive(m_pointRankingResult, true);
+            startRoutine(delayDisableSkipButtonCoroutine(2.5f));
+            if (m_pointRankingResult)
+                if (auto panel = m_pointRankingResult->getComponent<mbUI_DropRankingResult>())
+                    panel->startDirection();
+            bool staysNext = category == Category::Ranking || category == Category::TimeAttack ||
+                             category == Category::Ranking2 || category == Category::GetPoint;
+            if (!staysNext) SwitchNextButton(false);
+            break;
+        }
+        case eDirectionState::CategoryUnique:
+            displayCategoryUniqueDirection();
+            break;
+        case eDirectionState::GetUnit:
+            startRoutine(getUnitCoroutine());
+            break;
+        default:
+            break;
+    }
+}
+
+void mbView_Result::onClick_SkipButton() {
+    showSkip(false);
+    switch (m_currentDirectionState) {
+        case eDirectionState::Exp:
+            if (m_expResult)
+                for (auto& c : m_expResult->getComponentsInChildren(typeOf<mbUI_Gauge>(), true))
+                    c.as<mbUI_Gauge>()->skipDirection();
+            m_NextCutIn = true;
+            break;
+        case eDirectionState::Score:
+            if (auto anim = animatorOf(m_scoreRankResult)) anim->setBool("Skip", true);
+            playRankSe();
+            break;
+        case eDirectionState::Ranking:
+            if (auto anim = animatorOf(m_pointRankingResult)) anim->setBool("Skip", true);
+            break;
+        default:
+            break;
+    }
+}
+
+Sys::eSeId mbView_Result::getRankSe(GM::eResultRank rank) {
+    switch (rank) {
+        case GM::eResultRank::S:
+            return Sys::eSeId::UI_RESULT_grade_s;
+        case GM::eResultRank::A:
+            return Sys::eSeId::UI_RESULT_grade_a;
+        case GM::eResultRank::B:
+            return Sys::eSeId::UI_RESULT_grade_b;
+        case GM::eResultRank::C:
+            return Sys::eSeId::UI_RESULT_grade_c;
+        default:
+            return Sys::eSeId::UI_RESULT_grade_d;
+    }
+}
+
+void mbView_Result::playRankSe() {
+    if (m_isPlayedRankSe) return;
+    m_isPlayedRankSe = true;
+    GM::eResultRank rank = m_resultInfo ? m_resultInfo->result_rank : GM::eResultRank::A;
+    Sys::cSe::PlayOneShot(getRankSe(rank));
+    if (m_scoreRankResult)
+        if (auto result = m_scoreRankResult->getComponentInChildren<Play::mbUIResult>(true))
+            result->startRankAnim(static_cast<int>(rank));
+}
+
+void mbView_Result::touchThenShortcut(Animator* animator) {
+    if (animator && Sys::cInput::GetTouchDown()) animator->setTrigger("TAP");
+}
+
+Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
+    m_CutInAction = false;
+    if (auto* gauge = userGauge()) {
+        Ref<mbUI_Gauge> g(gauge);
+        co_await asLongAs([g] { return g && g->IsRunGauge(); });
+        co_await asLongAs([g] { return g && g->isRunGaugeEffAnim(); });
+    }
+    auto panels = unitPanels();
+    auto info = m_resultInfo;
+    if (!info) co_return;
+    for (size_t i = 0; i < panels.size() && i < info->unit_exp_info.size(); ++i) {
+        if (info->unit_exp_info[i].unit_id == 0) continue;
+        Ref<mbUI_UnitExpInfo> panel = panels[i];
+        co_await asLongAs([panel] { return panel && panel->endUnitParameter(); });
+    }
+    if (m_nextBtn) m_nextBtn->transform().setAsFirstSibling();
+    if (m_stageNameTxt) m_stageNameTxt->transform().setAsFirstSibling();
+    m_NextCutIn = false;
+
+    const auto& user = info->user_exp_info;
+    if (user.before_level < user.level) {
+        int64_t level = user.level;
+        if (level % 5 == 0 || (level >= 5 && level <= 34))
+            Network::TorvaneManager::SendTrackingEventLog("ad_onlevel" + std::to_string(level),
+                                                          Sys::Helper::GetCSTNow().toString());
+        setActive(m_userLevelUpCutInObj, true);
+        if (!info->user_exp_param.empty()) {
+            const auto& first = info->user_exp_param.front();
+            const auto& last = info->user_exp_param.back();
+            if (m_userLevelUpStaminas.size() > 1) {
+                if (m_userLevelUpStaminas[0])
+                    m_userLevelUpStaminas[0]->setText(std::to_string(first.stamina));
+                if (m_userLevelUpStaminas[1]) m_userLevelUpStaminas[1]->setText(std::to_string(last.stamina));
+            }
+            if (m_userLevelUpPartyCosts.size() > 1) {
+                if (m_userLevelUpPartyCosts[0])
+                    m_userLevelUpPartyCosts[0]->setText(std::to_string(first.party_cost));
+                if (m_userLevelUpPartyCosts[1])
+                    m_userLevelUpPartyCosts[1]->setText(std::to_string(last.party_cost));
+            }
+        }
+        auto cutIn = animatorOf(m_userLevelUpCutInObj);
+        if (cutIn) cutIn->setTrigger("Start");
+        showSkip(true);
+        float waited = 0;
+        while (waited < m_userLevelUpEffWaitTime) {
+            co_await nextFrame();
+            waited += Engine::current().time().deltaTime();
+        }
+        setActive(m_userLevelUpCutInEffObj, true);
+        auto eff = animatorOf(m_userLevelUpCutInEffObj);
+        if (eff) eff->setTrigger("Start");
+        while (!m_NextCutIn) {
+            if (m_skipButton && !m_skipButton->gameObject().activeSelf()) showSkip(true);
+            co_await nextFrame();
+        }
+        if (cutIn) cutIn->setTrigger("End");
+        if (eff) eff->setTrigger("End");
+        if (cutIn) {
+            std::string state = cutIn->currentStateName();
+            co_await asLongAs(
+                [cutIn, state] { return cutIn && !state.empty() && cutIn->currentStateName() == state; });
+        }
+    }
+    setActive(m_userLevelUpCutInObj, false);
+    setActive(m_userLevelUpCutInEffObj, false);
+    showSkip(false);
+
+    if (!info->message_user_level_up.empty()) {
+        Sys::mbBackButtonManager::enableBackButton(false);
+        for (const std::string& message : info->message_user_level_up) {
+            bool tapped = false;
+            OpenWin("Common", {});
+            Ref<GameObject> window = windowObj();
+            auto dialog =
+                window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
+            if (!dialog) break;
+            window->transform().setAsLastSibling();
+            dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"), message);
+            dialog->setTapFunction([&tapped] { tapped = true; },
+                                   GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
+            co_await until([&tapped] { return tapped; });
+        }
+        if (auto window = GetTargetWin("Common"); window && window->activeSelf()) DeleteWin();
+        Sys::mbBackButtonManager::enableBackButton(true);
+    }
+
+    m_NextCutIn = false;
+    int shown = 0;
+    auto cutIn = animatorOf(m_levelUpCutInObj);
+    for (size_t i = 0; i < panels.size() && i < info->unit_exp_info.size(); ++i) {
+        const auto& entry = info->unit_exp_info[i];
+        if (entry.before_level == entry.level) continue;
+        setActive(m_levelUpCutInObj, true);
+        if (cutIn) {
+            if (shown == 0) cutIn->setBool("Loop", true);
+            cutIn->setTrigger("Start");
+        }
+        if (m_levelUpCutInObj)
+            if (auto view = m_levelUpCutInObj->getComponent<mbUI_ResultLevelUpCutIn>())
+                view->SetUnitParameter(entry);
+        if (cutIn) {
+            co_await until([cutIn] { return !cutIn || clipName(cutIn) == "ResultLvUpCutIn"; });
+            co_await until([cutIn] { return !cutIn || cutIn->normalizedTime() >= 0.6f; });
+        }
+        Sys::cVoice::Play(static_cast<int>(entry.unit_id), Sys::eVoiceKind::Levelup);
+        if (cutIn) co_await until([cutIn] { return !cutIn || clipName(cutIn) == "ResultLvUpCutInLoop"; });
+        showSkip(true);
+        while (!m_NextCutIn) {
+            if (m_skipButton && !m_skipButton->gameObject().activeSelf()) showSkip(true);
+            co_await nextFrame();
+        }
+        showSkip(false);
+        m_NextCutIn = false;
+        ++shown;
+        if (cutIn) {
+            if (shown == lvUpUnitCount) cutIn->setBool("Loop", false);
+            cutIn->setTrigger("End");
+            co_await asLongAs([cutIn] {
+                std::string name = clipName(cutIn);
+                return cutIn && (name == "ResultLvUpCutInEnd" || name == "ResultLvUpCutInLoop");
+            });
+        }
+    }
+    showSkip(false);
+    setActive(m_levelUpCutInObj, false);
+    if (m_nextBtn) m_nextBtn->transform().setSiblingIndex(4);
+    if (m_stageNameTxt) m_stageNameTxt->transform().setSiblingIndex(4);
+    m_CutInAction = true;
+    startRoutine(CoTuto());
+}
+
+Routine mbView_Result::CoTuto() {
+    if (session().checkClearTutorial(GM::eTutorialType::FirstResult)) co_return;
+    co_await Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::FirstResult, 1.f, "", -1, false);
+}
+
+void mbView_Result::displayCategoryUniqueDirection() {
+    auto info = m_resultInfo;
+    if (info && !info->message_result_end.empty()) {
+        startRoutine(displayWindowCoroutine(true));
+        return;
+    }
+    if (info && !info->custom_skill_list.empty()) {
+        startRoutine(displayWindowCustomSkill());
+        return;
+    }
+    eView reward = eView::None;
+    switch (session().playCategory()) {
+        case Category::Ranking:
+            reward = eView::GetRewardEvent3;
+            break;
+        case Category::TimeAttack:
+            reward = eView::GetRewardEvent4;
+            break;
+        case Category::Ranking2:
+            reward = eView::GetRewardEventScore;
+            break;
+        default:
+            break;
+    }
+    if (reward == eView::None) {
+        OnClick_Next();
+        return;
+    }
+    Reset();
+    changeView(reward, {}, false);
+}
+
+Routine mbView_Result::displayWindowCoroutine(bool /*moveOnClickNext*/) {
+    auto info = m_resultInfo;
+    if (!info) co_return;
+    for (const std::string& message : info->message_result_end) {
+        if (!m_noticeWindow) break;
+        m_noticeWindow->setTitle(GM::cLocalize::Get("Window_TimeLimitOverTitle"));
+        m_noticeWindow->setText(message);
+        m_noticeWindow->gameObject().setActive(true);
+        co_await waitCloseWindowCoroutine(Ref<GameObject>(&m_noticeWindow->gameObject()));
+    }
+    if (!info->custom_skill_list.empty()) co_await displayWindowCustomSkill();
+}
+
+Routine mbView_Result::displayWindowCustomSkill() {
+    // The custom-skill window belongs to the unit growth screens, which this build does not carry;
+    // its list is logged and the step waits for Next.
+    if (m_resultInfo)
+        Sys::cDebug::LogWarning("no custom-skill window for " +
+                                std::to_string(m_resultInfo->custom_skill_list.size()) + " custom skills");
+    co_return;
+}
+
+Routine mbView_Result::waitCloseWindowCoroutine(Ref<GameObject> object) {
+    co_await asLongAs([object] { return object && object->activeInHierarchy(); });
+}
+
+Routine mbView_Result::getUnitCoroutine() {
+    auto info = m_resultInfo;
+    if (!info || info->get_unit_direction_list.empty()) {
+        OnClick_Next();
+        co_return;
+    }
+    // The unit-get window is part of the gacha screens, which this build does not carry.
+    Sys::cDebug::LogError("failed create GetUnit window");
+    OnClick_Next();
+}
+
+void mbView_Result::resetDisplay() {
+    setActive(m_expResult, true);
+    setActive(m_scoreRankResult, false);
+    setActive(m_pointRankingResult, false);
+    setActive(m_confirmGetPointEndResult, false);
+}
+
+void mbView_Result::Reset() {
+    resetDisplay();
+    if (auto* views = mbViewController::instance()) views->BackView(false, false, {});
+    setEnable(false);
+    m_currentDirectionState = eDirectionState::Loading;
+}
+
+// ---------------------------------------------------------------- item balloon and panels
+
+Vector3 mbView_Result::itemBalloonPosition(Vector3 icon) {
+    Vector3 at = icon;
+    at.y += 100;
+    if (at.x > 150) at.x = 150;
+    if (at.x < -150) at.x = -150;
+    return at;
+}
+
+void mbView_Result::disableItemInfoWindow() {
+    setActive(m_itemInfoWindow, false);
+    m_displayItemInfo = {};
+}
+
+void mbView_Result::OnClick_ItemIcon(GameObject* icon, GM::eItemCategory category, int64_t id) {
+    if (!icon || !m_itemInfoWindow) return;
+    if (m_displayItemInfo.get() == icon && m_itemInfoWindow->activeSelf()) {
+        disableItemInfoWindow();
+        return;
+    }
+    m_displayItemInfo = Ref<GameObject>(icon);
+    m_itemInfoWindow->setActive(true);
+    auto texts = m_itemInfoWindow->getComponentsInChildren(typeOf<Text>(), true);
+    std::string name = GM::cLocalize::GetItemName(category, id, false);
+    std::string categoryName = GM::cLocalize::Get(GM::cLocalize::Key(category));
+    if (!texts.empty()) texts[0].as<Text>()->setText(name);
+    if (texts.size() > 1) {
+        texts[1].as<Text>()->setText(categoryName);
+        texts[1]->gameObject().setActive(name != categoryName);
+    }
+    m_itemInfoWindow->transform().setPosition(itemBalloonPosition(icon->transform().position()));
+}
+
+void mbView_Result::OnClick_ItemInfoWindow() {
+    disableItemInfoWindow();
+}
+
+void mbView_Result::onClick_UnitIcon(int /*index*/) {
+    // The unit detail window belongs to the unit screens, which this build does not carry.
+}
+
+void mbView_Result::OpenSocialShare() {
+    if (auto* overlay = Network::PellorinUIManager::Instance()) overlay->OpenSocialShareArea();
+}
+
+// ---------------------------------------------------------------- navigation
+
+void mbView_Result::OnClick_Ok() {
+    Category category = session().playCategory();
+    if (category == Category::Daily || category == Category::Hours || category == Category::Punitive ||
+        category == Category::GetPoint) {
+        startRoutine(checkOpenStageCoroutine());
+        return;
+    }
+    auto* views = mbViewController::instance();
+    bool tutorialHome = category == Category::Regular && m_isTutorial;
+    if (!tutorialHome) {
+        resetDisplay();
+        if (views) {
+            views->BackView(false, false, {});
+            views->BackView(false, false, {});
+        }
+        setEnable(false);
+    }
+    switch (category) {
+        case Category::Regular:
+            if (tutorialHome) {
+                openLoading();
+                Network::cNetworkListenerManager::getPartyList(this);
+            } else {
+                Ref<mbView_Result> self(this);
+                changeView(
+                    eView::SelectAdv,
+                    [self] {
+                        if (auto* v = self.get()) v->changeViewAdventure();
+                    },
+                    false);
+            }
+            break;
+        case Category::InfiniteTry:
+            Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
+            changeView(eView::SelectEvent1, {}, false);
+            break;
+        case Category::Ranking:
+            changeView(eView::GetRewardEvent3, {}, false);
+            break;
+        case Category::TimeAttack:
+            changeView(eView::GetRewardEvent4, {}, false);
+            break;
+        case Category::TimesLimited:
+            changeView(eView::Home, {}, false);
+            break;
+        case Category::Ranking2:
+            changeView(eView::GetRewardEventScore, {}, false);
+            break;
+        default:
+            changeView(eView::Home, {}, false);
+            break;
+    }
+}
+
+void mbView_Result::changeViewAdventure() {
+    auto* views = mbViewController::instance();
+    if (!views) return;
+    if (auto* select = dynamic_cast<mbView_SelectStageBase*>(views->GetCurrentViewBase().get()))
+        select->updateShortcutInfo();
+    // The adventure map's clear marks and next-stage opening belong to its own view.
+    if (auto& list = session().adventureStageList) list->m_isOpenNextStage = false;
+}
+
+Routine mbView_Result::checkOpenStageCoroutine() {
+    openLoading();
+    if (!m_restartStageInfo && !stageInfoRequested())
+        Network::cNetworkListenerManager::GetStageInfo(this, session().getStageId());
+    co_await until([this] { return m_restartStageInfo != nullptr; });
+    closeLoading();
+    if (Sys::mbServerTimeManager::getRemainSeconds(m_restartStageInfo->limit_date) <= 0) {
+        backQuestSelect();
+        co_return;
+    }
+    auto* views = mbViewController::instance();
+    if (views) {
+        views->BackView(false, false, {});
+        views->BackView(false, false, {});
+    }
+    resetDisplay();
+    Category category = session().playCategory();
+    if (category == Category::Daily || category == Category::Hours)
+        Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
+    if (category == Category::Daily || category == Category::Hours || category == Category::Punitive ||
+        category == Category::GetPoint) {
+        auto info = m_resultInfo;
+        changeView(Network::cStageIdConverter::convertCategoryToView(category), {}, false);
+        if (views && info)
+            if (auto* select = dynamic_cast<mbView_SelectStageBase*>(views->GetCurrentViewBase().get()))
+                select->updateClearInfo(*info);
+    }
+}
+
+void mbView_Result::backQuestSelect() {
+    resetDisplay();
+    setActive(m_confirmGetPointEndResult, false);
+    setEnableView(false);
+    if (windowObj()) {
+        ActiveWin(true);
+        DeleteWin();
+    }
+    auto* views = mbViewController::instance();
+    if (!views) return;
+    int found = 0;
+    eView kind = eView::None;
+    for (int i = 1;; ++i) {
+        eView v = views->GetBackView(i);
+        if (v == eView::None) break;
+        if (v == eView::Home || v == eView::Quest) {
+            found = i;
+            kind = v;
+            break;
+        }
+    }
+    if (found == 0) {
+        Sys::cDebug::LogError("Play画面に遷移する際にHome,Questを経由していない");
+        return;
+    }
+    int drop = kind == eView::Home ? found - 1 : found;
+    for (int i = 0; i < drop; ++i) views->BackView(false, false, {});
+    Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
+    changeView(eView::Quest, {}, false);
+}
+
+void mbView_Result::OnClick_Restart() {
+    if (m_isRestart) return;
+    m_isRestart = true;
+    startRoutine(restartCoroutine(false));
+}
+
+void mbView_Result::OnClick_RestartQuestSortiePreparation() {
+    startRoutine(restartCoroutine(true));
+}
+
+Routine mbView_Result::restartCoroutine(bool isOpenQuestSortie) {
+    if (auto* w = windows(); w && w->IsOpenLoading()) co_return;
+    if (session().playCategory() == Category::Regular) {
+        restart(isOpenQuestSortie);
+        co_return;
+    }
+    Sys::mbBackButtonManager::enableEventSystem(false);
+    openLoading();
+    // Categories that fetched no stage info at the hand-over ask for it now.
+    if (!m_restartStageInfo && !stageInfoRequested())
+        Network::cNetworkListenerManager::GetStageInfo(this, session().getStageId());
+    co_await until([this] { return m_restartStageInfo != nullptr; });
+    closeLoading();
+    co_await nextFrame();
+    Sys::mbBackButtonManager::enableEventSystem(true);
+    if (Sys::mbServerTimeManager::getRemainSeconds(m_restartStageInfo->limit_date) <= 0)
+        openTimeLimitOverWindow();
+    else
+        restart(isOpenQuestSortie);
+}
+
+void mbView_Result::restart(bool isOpenQuestSortie) {
+    if (isOpenQuestSortie) {
+        OpenWin(WINDOW_QUEST_SORITE_PREPARATIONS, {});
+        return;
+    }
+    auto& s = session();
+    s.setPartyId(m_PartyId);
+    s.consumeItemList = std::make_shared<std::vector<Network::cConsumeItemInfo>>();
+    Ref<mbView_Result> self(this);
+    cStartStageManager::startStage(
+        [self] {
+            if (auto* v = self.get()) v->successStartStage();
+        },
+        [self](int code) {
+            if (auto* v = self.get()) v->failedStartStage(code);
+        });
+    openLoading();
+}
+
+void mbView_Result::successStartStage() {
+    closeLoading();
+    setActive(m_confirmGetPointEndResult, false);
+    setEnableView(false);
+    if (auto* views = mbViewController::instance()) {
+        views->BackView(false, false, {});
+        views->Change(eView::Play, false);
+    }
+}
+
+std::string mbView_Result::restartErrorKey(int code) {
+    using E = Network::cErrorCode;
+    switch (code) {
+        case E::Error_StageNotFound:
+            return "Error_StageNotFound";
+        case E::Error_PartyCostOver:
+            return "Error_PartyCostOver";
+        case E::Error_UnitRarityOver:
+            return "Error_UnitRarityOver";
+        case E::Error_StageHourLimitOver:
+            return "Error_StageHourLimitOver";
+        case E::Error_UnitRarityLimitFailed:
+            return "Error_UnitRarityOver";
+        case E::Error_UnitClassLimitFailed:
+            return "Error_UnitClassLimitFailed";
+        case E::Error_UnitElementLimitFailed:
+            return "Error_UnitElementLimitFailed";
+        case E::Error_UnitFamilyLimitFailed:
+            return "Error_UnitFamilyLimitFailed";
+        case E::Error_UnitGenderLimitFailed:
+            return "Error_UnitGenderLimitFailed";
+        case E::Error_MeeetStageRequireFailed:
+            return "Error_UnitStageRequireFailed";
+        default:
+            return {};
+    }
+}
+
+void mbView_Result::failedStartStage(int code) {
+    using E = Network::cErrorCode;
+    Sys::cDebug::LogError(E::GetErrorInfo(code));
+    closeLoading();
+    m_isRestart = false;
+    if (code == E::Error_StaminaNotWorth) {
+        OpenWin("RecoveryStamina", {});
+        return;
+    }
+    switch (code) {
+        case E::Error_UnitRarityLimitFailed:
+            Sys::cDebug::LogError("レアリティ制限を満たしていない");
+            break;
+        case E::Error_UnitClassLimitFailed:
+            Sys::cDebug::LogError("クラス制限を満たしていない");
+            break;
+        case E::Error_UnitElementLimitFailed:
+            Sys::cDebug::LogError("属性制限を満たしていない");
+            break;
+        case E::Error_UnitFamilyLimitFailed:
+            Sys::cDebug::LogError("種族制限を満たしていない");
+            break;
+        case E::Error_UnitGenderLimitFailed:
+            Sys::cDebug::LogError("性別制限を満たしていない");
+            break;
+        case E::Error_MeeetStageRequireFailed:
+            Sys::cDebug::LogError("出撃条件を満たしていない");
+            break;
+        default:
+            break;
+    }
+    std::string key = restartErrorKey(code);
+    if (key.empty() || !m_noticeWindow) return;
+    m_noticeWindow->setText(GM::cLocalize::Get(key));
+    m_noticeWindow->gameObject().setActive(true);
+}
+
+void mbView_Result::openTimeLimitOverWindow() {
+    OpenWin("Common", {});
+    Ref<GameObject> window = windowObj();
+    auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
+    if (!dialog) return;
+    window->transform().setAsLastSibling();
+    dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"),
+                    GM::cLocalize::Get("Window_TimeLimitOverText"));
+    Ref<mbView_Result> self(this);
+    dialog->setTapFunction(
+        [self] {
+            if (auto* v = self.get()) v->backQuestSelect();
+        },
+        GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
+}
+
+void mbView_Result::OnLeave(OnLeaveHandler handler) {
+    mbView_Base::OnLeave(std::move(handler));
+    setActive(m_confirmGetPointEndResult, false);
+    SwitchNextButton(true);
+    // The reward and selection views that take the result are not part of this build; a daily
+    // selection view reloads its list.
+    if (session().playCategory() == Category::Daily)
+        if (auto* views = mbViewController::instance())
+            if (auto* select = dynamic_cast<mbView_SelectStageBase*>(views->GetCurrentViewBase().get()))
+                select->getStageList();
+}
+
+}  // namespace Braxo::View
