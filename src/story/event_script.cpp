@@ -1,178 +1,221 @@
 #include "story/event_script.h"
 
-#include <cstdlib>
-#include <map>
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <unordered_map>
 
 #include "content/localize.h"
+#include "core/debug.h"
 #include "engine/base/format.h"
-#include "engine/base/random.h"
-#include "engine/base/text.h"
 
 namespace Braxo::GM {
+
 namespace {
+using C = cEventScriptCommands::eCommand;
 
-using eCommand = cEventScriptCommands::eCommand;
-using Com = cEventScriptCommands::Com;
-
-std::string numberedKey(const std::string& prefix, int number) {
-    return prefix + format("{0:D4}", number);
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
 }
 
-bool hasKey(const std::string& key) {
-    return cLocalize::Get(key) != key;
+std::vector<std::string> split(const std::string& s, char by) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        size_t at = s.find(by, from);
+        parts.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    return parts;
 }
 
-const std::map<std::string, eCommand, std::less<>>& keywords() {
-    static const std::map<std::string, eCommand, std::less<>> table = {
-        {"$pauseon", eCommand::PauseOn},
-        {"$pauseoff", eCommand::PauseOff},
-        {"$imageload", eCommand::ImageLoad},
-        {"$maskon", eCommand::MaskOn},
-        {"$maskoff", eCommand::MaskOff},
-        {"$messageoff", eCommand::InformationOff},
-        {"$voiceon", eCommand::VoiceOn},
-        {"$voiceoff", eCommand::VoiceOff},
-        {"$wait", eCommand::Wait},
-        {"$imageon", eCommand::ImageOn},
-        {"$imageoff", eCommand::ImageOff},
-        {"$uniton", eCommand::UnitOn},
-        {"$unitoff", eCommand::UnitOff},
-        {"$zuzevoiceon", eCommand::ZuzeVoiceOn},
-        {"$zuzevoiceoff", eCommand::ZuzeVoiceOff},
-        {"$bgmon", eCommand::BgmOn},
-        {"$bgmoff", eCommand::BgmOff},
-        {"$tap", eCommand::Tap},
-        {"$nameon", eCommand::NameOn},
-        {"$nameoff", eCommand::NameOff},
+// The value of a key, or none when the text table lacks it (a missing key reads as itself).
+std::optional<std::string> value(const std::string& key) {
+    std::string v = cLocalize::Get(key);
+    if (v == key) return std::nullopt;
+    return v;
+}
+
+std::string keyOf(const std::string& prefix, int number) {
+    return prefix + Braxo::format("{0:D4}", number);
+}
+
+const std::unordered_map<std::string, C>& keywords() {
+    static const std::unordered_map<std::string, C> table = {
+        {"$image", C::ImageOn},
+        {"$zuze", C::ZuzeOn},
+        {"$comment", C::None},
+        {"$pauseon", C::PauseOn},
+        {"$pauseoff", C::PauseOff},
+        {"$imageload", C::ImageLoad},
+        {"$maskon", C::MaskOn},
+        {"$maskoff", C::MaskOff},
+        {"$messageoff", C::InformationOff},
+        {"$voiceon", C::VoiceOn},
+        {"$voiceoff", C::VoiceOff},
+        {"$wait", C::Wait},
+        {"$imageon", C::ImageOn},
+        {"$imageoff", C::ImageOff},
+        {"$uniton", C::UnitOn},
+        {"$unitoff", C::UnitOff},
+        {"$zuzevoiceon", C::ZuzeVoiceOn},
+        {"$zuzevoiceoff", C::ZuzeVoiceOff},
+        {"$bgmon", C::BgmOn},
+        {"$bgmoff", C::BgmOff},
+        {"$tap", C::Tap},
+        {"$nameon", C::NameOn},
+        {"$nameoff", C::NameOff},
     };
     return table;
 }
 
-// The mascot's expression words; each also with one trailing blank. 0 hides the mascot.
-std::optional<int> zuzeWord(const std::string& word) {
-    static const std::map<std::string, int, std::less<>> table = [] {
-        std::map<std::string, int, std::less<>> words;
-        const std::pair<const char*, int> plain[] = {
+const std::unordered_map<std::string, int>& zuzeWords() {
+    static const std::unordered_map<std::string, int> table = [] {
+        const std::pair<const char*, int> words[] = {
             {"通常", 1},     {"基本", 1},     {"笑い", 2},    {"爆笑", 3},          {"楽しい", 3},
             {"怒り", 4},     {"悲しい", 5},   {"疑問", 6},    {"真面目", 7},        {"まじめ", 7},
             {"ビックリ", 8}, {"びっくり", 8}, {"不機嫌", 9},  {"怖い", 9},          {"悩む", 10},
             {"ドヤ顔", 11},  {"照れ", 12},    {"腹ペコ", 13}, {"ファイト一発", 13}, {"消す", 0},
         };
-        for (auto [text, id] : plain) {
-            words[text] = id;
-            words[std::string(text) + " "] = id;
+        std::unordered_map<std::string, int> t;
+        for (auto& [word, n] : words) {
+            t[word] = n;
+            t[std::string(word) + " "] = n;
         }
-        return words;
+        return t;
     }();
-    auto found = table.find(toLower(word));
-    if (found == table.end()) return std::nullopt;
-    return found->second;
+    return table;
 }
 
-std::optional<int> parseInteger(std::string_view text) {
-    std::string trimmed(trim(text));
-    if (trimmed.empty()) return std::nullopt;
-    char* end = nullptr;
-    long value = std::strtol(trimmed.c_str(), &end, 10);
-    if (!end || *end != '\0') return std::nullopt;
-    return static_cast<int>(value);
+std::optional<int> parseInteger(const std::string& s) {
+    size_t i = 0, n = s.size();
+    while (i < n && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    while (n > i && std::isspace(static_cast<unsigned char>(s[n - 1]))) --n;
+    if (i == n) return std::nullopt;
+    size_t start = i;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    if (i == n) return std::nullopt;
+    long long v = 0;
+    for (; i < n; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return std::nullopt;
+        v = v * 10 + (s[i] - '0');
+        if (v > 1000000000) return std::nullopt;
+    }
+    return static_cast<int>(s[start] == '-' ? -v : v);
 }
-
 }  // namespace
 
-bool cEventScriptCommands::NeedsZuze = false;
+const std::string* paramValue(const ScriptParam& param) {
+    if (!param || param->size() < 2) return nullptr;
+    return &(*param)[1];
+}
 
-std::vector<Com> cEventScriptCommands::Parse(const std::string& strCom) {
-    std::vector<Com> commands;
+cEventScriptCommands::Com cEventScriptCommands::ZuzeOn(int zuze) {
+    return {C::ZuzeOn, std::vector<std::string>{"", Braxo::format("{0:D3}", zuze)}};
+}
+
+std::optional<int> cEventScriptCommands::zuzeNumber(const std::string& v) {
+    auto& words = zuzeWords();
+    if (auto it = words.find(lower(v)); it != words.end()) return it->second;
+    return parseInteger(v);
+}
+
+std::vector<cEventScriptCommands::Com> cEventScriptCommands::Parse(const std::string& strCom) {
+    std::vector<Com> out;
     std::string block;
-    bool pending = false;
+    bool hasBlock = false;
     auto flush = [&] {
-        if (!pending) return;
-        commands.push_back({eCommand::InformationOn, std::vector<std::string>{"", block}});
+        if (!hasBlock) return;
+        out.push_back(InfoOn(std::vector<std::string>{"", block}));
         block.clear();
-        pending = false;
+        hasBlock = false;
     };
     for (const std::string& line : split(strCom, '\n')) {
         if (line.empty()) continue;
         if (line[0] != '$') {
-            block += pending ? "\n" + line : line;
-            pending = true;
+            block = hasBlock ? block + "\n" + line : line;
+            hasBlock = true;
             continue;
         }
         flush();
         std::vector<std::string> fields = split(line, ':');
-        std::string keyword = toLower(fields[0]);
+        std::string keyword = lower(fields[0]);
         if (keyword == "$break") break;
+        auto it = keywords().find(keyword);
+        if (it == keywords().end()) continue;
         if (keyword == "$comment") continue;
         if (keyword == "$image") {
-            commands.push_back({eCommand::ImageOn, fields});
-            commands.push_back({eCommand::ImageOff, std::nullopt});
+            out.push_back(ImageOn(fields));
+            out.push_back(ImageOff());
             continue;
         }
         if (keyword == "$zuze") {
             NeedsZuze = true;
-            std::string value = fields.size() > 1 ? fields[1] : std::string();
-            std::optional<int> id = zuzeWord(value);
-            if (!id) id = parseInteger(value);
-            // A malformed expression is dropped with the line.
-            if (!id) continue;
-            if (*id > 0)
-                commands.push_back({eCommand::ZuzeOn, std::vector<std::string>{"", format("{0:D3}", *id)}});
-            else
-                commands.push_back({eCommand::ZuzeOff, std::nullopt});
+            std::optional<int> n = fields.size() > 1 ? zuzeNumber(fields[1]) : std::nullopt;
+            if (!n) {
+                // A mascot line without a usable expression is a script fault: report and go on.
+                Sys::cDebug::LogError("script: \"" + line + "\" names no mascot expression; skipped");
+                continue;
+            }
+            out.push_back(*n > 0 ? ZuzeOn(*n) : ZuzeOff());
             continue;
         }
-        auto found = keywords().find(keyword);
-        if (found == keywords().end()) continue;
-        if (found->second == eCommand::ZuzeVoiceOn) NeedsZuze = true;
-        commands.push_back({found->second, fields});
+        if (keyword == "$zuzevoiceon") NeedsZuze = true;
+        out.push_back({it->second, fields});
     }
     flush();
-    return commands;
+    return out;
+}
+
+std::vector<cEventScriptCommands::Com> cEventScriptCommands::Create(const std::string& prefix, int top) {
+    NeedsZuze = false;
+    std::vector<Com> out;
+    for (int n = top;; ++n) {
+        auto v = value(keyOf(prefix, n));
+        if (!v) break;
+        auto part = Parse(*v);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
 }
 
 std::optional<std::vector<std::string>> cEventScriptCommands::GetScripts(const std::string& prefix, int top) {
-    std::vector<std::string> scripts;
+    std::vector<std::string> out;
     for (int n = top;; ++n) {
-        std::string key = numberedKey(prefix, n);
-        if (!hasKey(key)) break;
-        scripts.push_back(cLocalize::Get(key));
+        auto v = value(keyOf(prefix, n));
+        if (!v) break;
+        out.push_back(*v);
     }
-    if (scripts.empty()) return std::nullopt;
-    return scripts;
+    if (out.empty()) return std::nullopt;
+    return out;
 }
 
-std::vector<Com> cEventScriptCommands::Create(const std::string& prefix, int top) {
+std::vector<cEventScriptCommands::Com> cEventScriptCommands::Create(
+    const std::vector<std::optional<std::string>>& scripts) {
     NeedsZuze = false;
-    std::vector<Com> commands;
-    for (int n = top;; ++n) {
-        std::string key = numberedKey(prefix, n);
-        if (!hasKey(key)) break;
-        for (auto& command : Parse(cLocalize::Get(key))) commands.push_back(std::move(command));
+    std::vector<Com> out;
+    for (const auto& s : scripts) {
+        if (!s) continue;
+        auto part = Parse(*s);
+        out.insert(out.end(), part.begin(), part.end());
     }
-    return commands;
+    return out;
 }
 
-std::vector<Com> cEventScriptCommands::Create(const std::vector<std::optional<std::string>>& scripts) {
-    NeedsZuze = false;
-    std::vector<Com> commands;
-    for (const auto& script : scripts)
-        if (script)
-            for (auto& command : Parse(*script)) commands.push_back(std::move(command));
-    return commands;
-}
-
-std::optional<std::vector<Com>> cEventScriptCommands::CreateHoneZuZe(bool IsWithVoice) {
-    int base = IsWithVoice ? HOME_VOICED_BASE : HOME_SILENT_BASE;
-    int count = 0;
-    while (hasKey(numberedKey(HOME_PREFIX, base + HOME_TALK_STEP * count))) ++count;
-    if (count == 0) return std::nullopt;
-    int k = Random::shared().range(0, count);
+std::optional<std::vector<cEventScriptCommands::Com>> cEventScriptCommands::CreateHoneZuZe(bool isWithVoice) {
+    int base = isWithVoice ? HOME_VOICED_BASE : HOME_SILENT_BASE;
+    int n = 0;
+    while (value(keyOf(HOME_PREFIX, base + HOME_TALK_STEP * n))) ++n;
+    if (n == 0) return std::nullopt;
+    static std::mt19937 random{std::random_device{}()};
+    int k = std::uniform_int_distribution<int>(0, n - 1)(random);
     return Create(HOME_PREFIX, base + HOME_TALK_STEP * k);
 }
 
-Routine cEventScriptCommands::Play(void*, iEventScriptPlayerBase* player,
-                                   std::optional<std::vector<Com>> commands) {
+Routine cEventScriptCommands::Play(iEventScriptPlayerBase* player, Commands commands) {
     auto* image = dynamic_cast<iEventScriptPlayerImage*>(player);
     auto* mask = dynamic_cast<iEventScriptPlayerMask*>(player);
     auto* zuze = dynamic_cast<iEventScriptPlayerZuze*>(player);
@@ -180,71 +223,71 @@ Routine cEventScriptCommands::Play(void*, iEventScriptPlayerBase* player,
     auto* unit = dynamic_cast<iEventScriptPlayerUnit*>(player);
     auto* bgm = dynamic_cast<iEventScriptPlayerBgm*>(player);
     if (commands) {
-        for (const Com& com : *commands) {
+        for (const Com& c : *commands) {
             if (player->IsBreak()) break;
-            const ScriptParam& p = com.param;
-            switch (com.command) {
-                case eCommand::InformationOn:
+            const ScriptParam& p = c.param;
+            switch (c.command) {
+                case C::InformationOn:
                     co_await player->InformationOn(p);
                     break;
-                case eCommand::InformationOff:
+                case C::InformationOff:
                     co_await player->InformationOff(p);
                     break;
-                case eCommand::Wait:
+                case C::Wait:
                     co_await player->Wait(p);
                     break;
-                case eCommand::Tap:
+                case C::Tap:
                     co_await player->Tap(p);
                     break;
-                case eCommand::VoiceOn:
+                case C::VoiceOn:
                     co_await player->VoiceOn(p);
                     break;
-                case eCommand::VoiceOff:
+                case C::VoiceOff:
                     co_await player->VoiceOff(p);
                     break;
-                case eCommand::MaskOn:
+                case C::MaskOn:
                     if (mask) co_await mask->MaskOn(p);
                     break;
-                case eCommand::MaskOff:
+                case C::MaskOff:
                     if (mask) co_await mask->MaskOff(p);
                     break;
-                case eCommand::ImageLoad:
+                case C::ImageLoad:
                     if (image) co_await image->ImageLoad(p);
                     break;
-                case eCommand::ImageOn:
+                case C::ImageOn:
                     if (image) co_await image->ImageOn(p);
                     break;
-                case eCommand::ImageOff:
+                case C::ImageOff:
                     if (image) co_await image->ImageOff(p);
                     break;
-                case eCommand::ZuzeOn:
+                case C::ZuzeOn:
                     if (zuze) co_await zuze->ZuzeOn(p);
                     break;
-                case eCommand::ZuzeOff:
+                case C::ZuzeOff:
                     if (zuze) co_await zuze->ZuzeOff(p);
                     break;
-                case eCommand::ZuzeVoiceOn:
+                case C::ZuzeVoiceOn:
                     if (zuze) co_await zuze->ZuzeVoiceOn(p);
                     break;
-                case eCommand::ZuzeVoiceOff:
+                case C::ZuzeVoiceOff:
                     if (zuze) co_await zuze->ZuzeVoiceOff(p);
                     break;
-                case eCommand::BgmOn:
+                case C::BgmOn:
                     if (bgm) co_await bgm->BgmOn(p);
                     break;
-                case eCommand::BgmOff:
+                case C::BgmOff:
                     if (bgm) co_await bgm->BgmOff(p);
                     break;
-                case eCommand::UnitOn:
+                case C::UnitOn:
                     if (unit) co_await unit->UnitOn(p);
                     break;
-                case eCommand::UnitOff:
+                case C::UnitOff:
                     if (unit) co_await unit->UnitOff(p);
                     break;
-                case eCommand::NameOn:
+                case C::NameOn:
                     if (name) co_await name->NameOn(p);
                     break;
-                case eCommand::NameOff:
+                case C::NameOff:
                     if (name) co_await name->NameOff(p);
                     break;
                 default:

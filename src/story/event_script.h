@@ -1,18 +1,23 @@
-// The line-based script language of stories, tutorials and the mascot's home talk: values of
-// numbered localisation keys parsed into commands, and a player that runs the commands through a
-// component that implements the player capabilities.
+// The event script language of stories, tutorials and the mascot's talk. A script is the values of
+// numbered keys of the text table; each value is lines of text and "$keyword:value" commands. The
+// service reads and parses them into commands and plays commands through a player, which decides
+// what each looks like on screen.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "content/gm_enums.h"
 #include "engine/scene/routine.h"
 
 namespace Braxo::GM {
 
+// A command's fields: the keyword as written, the value, and more when the value held colons.
 using ScriptParam = std::optional<std::vector<std::string>>;
 
+// What every player does.
 class iEventScriptPlayerBase {
   public:
     virtual ~iEventScriptPlayerBase() = default;
@@ -38,6 +43,12 @@ class iEventScriptPlayerMask {
     virtual ~iEventScriptPlayerMask() = default;
     virtual Routine MaskOn(ScriptParam param) = 0;
     virtual Routine MaskOff(ScriptParam param) = 0;
+};
+class iEventScriptPlayerDummy {
+  public:
+    virtual ~iEventScriptPlayerDummy() = default;
+    virtual Routine PauseOn(ScriptParam param) = 0;
+    virtual Routine PauseOff(ScriptParam param) = 0;
 };
 class iEventScriptPlayerZuze {
   public:
@@ -68,55 +79,81 @@ class iEventScriptPlayerBgm {
 
 class cEventScriptCommands {
   public:
-    enum class eCommand {
+    enum class eCommand : int32_t {
         None = 0,
-        PauseOn,
-        PauseOff,
-        InformationOn,
-        InformationOff,
-        Wait,
-        Tap,
-        VoiceOn,
-        VoiceOff,
-        MaskOn,
-        MaskOff,
-        ImageLoad,
-        ImageOn,
-        ImageOff,
-        ZuzeOn,
-        ZuzeOff,
-        ZuzeVoiceOn,
-        ZuzeVoiceOff,
-        BgmOn,
-        BgmOff,
-        UnitOn,
-        UnitOff,
-        NameOn,
-        NameOff,
+        PauseOn = 1,
+        PauseOff = 2,
+        InformationOn = 3,
+        InformationOff = 4,
+        Wait = 5,
+        Tap = 6,
+        VoiceOn = 7,
+        VoiceOff = 8,
+        MaskOn = 9,
+        MaskOff = 10,
+        ImageLoad = 11,
+        ImageOn = 12,
+        ImageOff = 13,
+        ZuzeOn = 14,
+        ZuzeOff = 15,
+        ZuzeVoiceOn = 16,
+        ZuzeVoiceOff = 17,
+        BgmOn = 18,
+        BgmOff = 19,
+        UnitOn = 20,
+        UnitOff = 21,
+        NameOn = 22,
+        NameOff = 23,
     };
 
     struct Com {
         eCommand command = eCommand::None;
         ScriptParam param;
     };
+    using Commands = std::shared_ptr<const std::vector<Com>>;
+
+    // The keys prefix + top (at least four digits), top + 1, ... up to the first missing one.
+    static std::vector<Com> Create(const std::string& prefix, int top);
+    static std::optional<std::vector<std::string>> GetScripts(const std::string& prefix, int top);
+    static std::vector<Com> Create(const std::vector<std::optional<std::string>>& scripts);
+    // One of the mascot's talks on the home screen, at random; none when there is none.
+    static std::optional<std::vector<Com>> CreateHoneZuZe(bool isWithVoice);
+    // One value.
+    static std::vector<Com> Parse(const std::string& strCom);
+
+    static Com ImageOn(ScriptParam param) { return {eCommand::ImageOn, std::move(param)}; }
+    static Com ImageOff() { return {eCommand::ImageOff, std::nullopt}; }
+    static Com ZuzeOn(int zuze);
+    static Com ZuzeOff() { return {eCommand::ZuzeOff, std::nullopt}; }
+    static Com InfoOn(ScriptParam param) { return {eCommand::InformationOn, std::move(param)}; }
+    static Com Wait(ScriptParam param) { return {eCommand::Wait, std::move(param)}; }
+
+    // The expression a "$zuze" value names: a word of the table or a whole number; none for a
+    // value that is neither.
+    static std::optional<int> zuzeNumber(const std::string& value);
 
     static constexpr const char* HOME_PREFIX = "Zuze_Home_";
     static constexpr int HOME_VOICED_BASE = 0;
     static constexpr int HOME_SILENT_BASE = 5000;
     static constexpr int HOME_TALK_STEP = 10;
 
-    // Reads prefix + top (at least four digits), top + 1, ... up to the first missing key.
-    static std::vector<Com> Create(const std::string& prefix, int top);
-    static std::optional<std::vector<std::string>> GetScripts(const std::string& prefix, int top);
-    static std::vector<Com> Create(const std::vector<std::optional<std::string>>& scripts);
-    // One home talk of the mascot, voiced or not; none when there is no such talk.
-    static std::optional<std::vector<Com>> CreateHoneZuZe(bool IsWithVoice);
-    static std::vector<Com> Parse(const std::string& strCom);
+    // The last source read uses the mascot.
+    static inline bool NeedsZuze = false;
 
-    static Routine Play(void* owner, iEventScriptPlayerBase* scriptplayer,
-                        std::optional<std::vector<Com>> commands);
-
-    static bool NeedsZuze;
+    // Plays `commands` through the player; none plays only its exit.
+    static Routine Play(iEventScriptPlayerBase* scriptplayer, Commands commands);
+    static Routine Play(iEventScriptPlayerBase* scriptplayer, std::vector<Com> commands) {
+        return Play(scriptplayer, std::make_shared<const std::vector<Com>>(std::move(commands)));
+    }
+    // The form that the home view uses: the owner is not needed, the player runs the commands.
+    static Routine Play(void* /*owner*/, iEventScriptPlayerBase* scriptplayer,
+                        std::optional<std::vector<Com>> commands) {
+        return Play(scriptplayer,
+                    commands ? std::make_shared<const std::vector<Com>>(std::move(*commands)) : Commands());
+    }
 };
+
+// Field 1 of a command, when it has one.
+const std::string* paramValue(const ScriptParam& param);
 
 }  // namespace Braxo::GM

@@ -1,29 +1,61 @@
 #include "story/story_atlases.h"
 
-#include "content/resources.h"
+#include "content/icon_atlas.h"
 #include "core/sound/voice.h"
+#include "story/zuze_controller.h"
 
 namespace Braxo::Story {
 
+namespace {
+Common::cIconAtlas& zuze() {
+    static Common::cIconAtlas s_instance{std::string(cZuzeAtlas::BUNDLE), std::string(cZuzeAtlas::PATH)};
+    return s_instance;
+}
+Common::cIconAtlas& tutorial() {
+    static Common::cIconAtlas s_instance{std::string(cTutorialAtlas::BUNDLE),
+                                         std::string(cTutorialAtlas::PATH)};
+    return s_instance;
+}
+}  // namespace
+
 void cZuzeAtlas::Unload() {
-    // No atlas is held before the story player downloads one; the voices are the sound system's.
+    zuze().Unload();
+    cZuzeVoice::Unload();
     Sys::cVoice::StopZuze(0);
 }
-
-namespace {
-constexpr std::string_view ZUZE_ATLAS_BUNDLE = "zuzeatlas";
-}
-
 void cZuzeAtlas::Download() {
-    Sys::cResources::PreloadAssetBundles({std::string(ZUZE_ATLAS_BUNDLE)});
+    zuze().Download();
 }
-
 bool cZuzeAtlas::IsDownloaded() {
-    return Sys::cResources::IsRegistAssetBundle(ZUZE_ATLAS_BUNDLE);
+    return zuze().IsDownloaded();
+}
+Ref<Sprite> cZuzeAtlas::GetSprite(int id) {
+    return zuze().GetSprite(id);
+}
+Ref<Material> cZuzeAtlas::GetMaterial(int id) {
+    return zuze().GetMaterial(id);
+}
+Ref<Sprite> cZuzeAtlas::GetSprite(std::string_view name) {
+    return zuze().GetSprite(name);
+}
+Ref<Material> cZuzeAtlas::GetMaterial(std::string_view name) {
+    return zuze().GetMaterial(name);
 }
 
+void cTutorialAtlas::Download() {
+    tutorial().Download();
+}
+bool cTutorialAtlas::IsDownloaded() {
+    return tutorial().IsDownloaded();
+}
 void cTutorialAtlas::Unload() {
-    // Nothing is held before the tutorial overlay downloads its atlas.
+    tutorial().Unload();
+}
+Ref<Sprite> cTutorialAtlas::GetSprite(std::string_view name) {
+    return tutorial().GetSprite(name);
+}
+Ref<Material> cTutorialAtlas::GetMaterial(std::string_view name) {
+    return tutorial().GetMaterial(name);
 }
 
 }  // namespace Braxo::Story

@@ -1,71 +1,203 @@
 #include "story/zuze_controller.h"
 
+#include "core/misc.h"
+#include "core/sound/sound.h"
+#include "core/sound/voice.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "story/story_atlases.h"
 
 namespace Braxo::Story {
-namespace {
 
-Ref<GameObject> findShown(GameObject& root, std::string_view name) {
-    if (!root.activeSelf()) return nullptr;
-    if (root.name() == name) return Ref<GameObject>(&root);
-    for (Transform* child : root.transform().children())
-        if (auto found = findShown(child->gameObject(), name)) return found;
+namespace {
+// The first active descendant (or the object) of that name.
+GameObject* findActive(GameObject& root, std::string_view name) {
+    if (!root.activeInHierarchy()) return nullptr;
+    if (root.name() == name) return &root;
+    for (Transform* c : root.transform().children())
+        if (GameObject* found = findActive(c->gameObject(), name)) return found;
     return nullptr;
 }
-
+GameObject* findAny(GameObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    for (Transform* c : root.transform().children())
+        if (GameObject* found = findAny(c->gameObject(), name)) return found;
+    return nullptr;
+}
+double realNow() {
+    return Engine::current().time().realtimeSinceStartup();
+}
 }  // namespace
 
-void mbZuzeController::describe(Type<mbZuzeController>& type) {
-    type.link("m_ZuZeEmotion", &mbZuzeController::m_ZuZeEmotion);
-    type.link("m_ZuZeDirection", &mbZuzeController::m_ZuZeDirection);
+Wait mbZuzeController::realWait(float secs) {
+    return realSeconds(secs);
 }
 
 Ref<mbZuzeController> mbZuzeController::Create(const Ref<GameObject>& src, bool doInstantiate,
                                                const Ref<GameObject>& balloonInst) {
-    auto* source = src.get();
-    if (!source) return nullptr;
-    Ref<GameObject> object = doInstantiate ? instantiate(*source) : src;
-    if (!object) return nullptr;
-    auto controller = object->getComponent<mbZuzeController>();
-    if (controller) controller->Setup(balloonInst);
+    if (!src) return {};
+    Ref<GameObject> figure = doInstantiate ? instantiate(*src) : src;
+    if (!figure) return {};
+    auto controller = figure->getComponent<mbZuzeController>();
+    if (!controller) return {};
+    controller->Setup(balloonInst);
     return controller;
 }
 
 void mbZuzeController::Setup(const Ref<GameObject>& balloon) {
-    m_Balloon = balloon;
-    if (auto emotion = findShown(gameObject(), ZUZEEMO))
-        if (auto animator = emotion->getComponent<Animator>()) m_ZuZeEmotion = animator;
-    if (auto direction = findShown(gameObject(), ZUZEDIRECTION))
-        if (auto animator = direction->getComponent<Animator>()) m_ZuZeDirection = animator;
+    GameObject& root = gameObject();
+    for (int n = 1; n <= EMOTIONCOUNT; ++n) {
+        GameObject* body = findActive(root, Braxo::format("ZuZeBody{0:D2}", n));
+        if (!body) continue;
+        if (auto image = body->getComponent<Picture>()) {
+            image->setSprite(cZuzeAtlas::GetSprite(n));
+            image->setMaterial(cZuzeAtlas::GetMaterial(n));
+        }
+    }
+    if (GameObject* emo = findActive(root, ZUZEEMO)) m_ZuZeEmotion = emo->getComponent<Animator>();
+    if (GameObject* dir = findActive(root, ZUZEDIR)) m_ZuZeDirection = dir->getComponent<Animator>();
+    m_BalloonInstance = balloon;
+    if (balloon) {
+        if (GameObject* anim = findActive(*balloon, BALLOONANI))
+            m_BalloonDirection = anim->getComponent<Animator>();
+        if (GameObject* scale = findAny(*balloon, BALLOONSCALE))
+            m_BalloonScale = scale->getComponent<Animator>();
+    }
 }
 
 Routine mbZuzeController::Show(int id, float wait) {
-    auto self = std::static_pointer_cast<mbZuzeController>(shared_from_this());
+    if (!gameObject().activeSelf()) {
+        m_IsShow = false;
+        co_await realWait(wait);
+        gameObject().setActive(true);
+    }
     if (!m_IsShow) {
         m_IsShow = true;
-        if (auto* direction = m_ZuZeDirection.get()) direction->setTrigger("In");
-        co_await realSeconds(wait);
+        co_await PlayDirection(true);
     }
-    co_await self->PlayEmotion(id);
+    co_await startRoutine(PlayEmotion(id));
 }
 
 Routine mbZuzeController::Hide() {
     if (!m_IsShow) co_return;
     m_IsShow = false;
-    if (auto* direction = m_ZuZeDirection.get()) direction->setTrigger("Out");
-    co_await realSeconds(MOTION_SECONDS);
+    co_await PlayDirection(false);
 }
 
 Routine mbZuzeController::PlayEmotion(int id) {
     m_Emotion = id;
-    if (auto* emotion = m_ZuZeEmotion.get()) emotion->setTrigger(format("Emotion{0:D2}", id));
-    co_await realSeconds(MOTION_SECONDS);
+    if (!m_ZuZeEmotion) co_return;
+    m_ZuZeEmotion->setTrigger(Braxo::format("Emotion{0:D2}", id));
+    co_await realWait(ZUZEBODYWAIT);
 }
 
 Routine mbZuzeController::WaitEmotion() {
-    co_await realSeconds(MOTION_SECONDS);
+    co_await realWait(ZUZEBODYWAIT);
+}
+
+Routine mbZuzeController::PlayDirection(bool isIn) {
+    if (m_ZuZeDirection) m_ZuZeDirection->setTrigger(isIn ? "In" : "Out");
+    co_await realWait(ZUZEBODYWAIT);
+}
+
+Routine mbZuzeController::ShowBalloon() {
+    if (m_IsBalloon) co_return;
+    m_IsBalloon = true;
+    if (m_BalloonDirection) m_BalloonDirection->setTrigger("Start");
+    co_await realWait(ZUZEBODYWAIT);
+}
+
+Routine mbZuzeController::HideBalloon() {
+    if (!m_IsBalloon) co_return;
+    m_IsBalloon = false;
+    if (m_BalloonDirection) m_BalloonDirection->setTrigger("End");
+    co_await realWait(ZUZEBODYWAIT);
+}
+
+void mbZuzeController::SetBalloonScale(float x, float y) {
+    if (!m_BalloonScale) return;
+    m_BalloonScale->setFloat("LR", x);
+    m_BalloonScale->setFloat("UD", y);
+}
+
+void mbZuzeController::SetBalloonPosition(Vector3 pos) {
+    if (!m_BalloonInstance) return;
+    if (GameObject* window = findActive(*m_BalloonInstance, BALLOON_NAME))
+        window->transform().setLocalPosition(pos);
+}
+
+bool mbZuzeController::keepWaiting(cTapState& s, double now, bool held) {
+    if (s_cancel) return false;
+    if (now < s.endtime) return true;
+    if (!s.first) {
+        s.first = held;
+        return true;
+    }
+    if (!s.second) {
+        s.second = !held;
+        return held;
+    }
+    return false;
+}
+
+Wait mbZuzeController::WaitTap(float sec) {
+    s_cancel = false;
+    auto state = std::make_shared<cTapState>();
+    state->endtime = realNow() + sec;
+    return asLongAs([state] { return keepWaiting(*state, realNow(), Sys::cInput::GetTouch()); });
+}
+
+// ---------------------------------------------------------------- voice
+
+cZuzeVoice*& cZuzeVoice::inst() {
+    static cZuzeVoice* s_inst = nullptr;
+    if (!s_inst) s_inst = new cZuzeVoice();
+    return s_inst;
+}
+
+void cZuzeVoice::Play(const std::string& name) {
+    inst()->play(name);
+}
+void cZuzeVoice::Stop() {
+    inst()->stop();
+}
+bool cZuzeVoice::isPlaying() {
+    return inst()->_isPlaying();
+}
+void cZuzeVoice::Unload() {
+    cZuzeVoice*& i = inst();
+    i->unload();
+    delete i;
+    i = nullptr;
+}
+
+void cZuzeVoice::play(const std::string& name) {
+    stop();
+    if (!m_audioList) m_audioList = Sys::cSoundSource::LoadOther(ZUZE_VOICE_PATH);
+    m_audio = m_audioList ? m_audioList->Find(name) : Ref<AudioSource>();
+    if (!m_audio) return;
+    m_audio->setOutput(Sys::cVoice::homeGroup);
+    m_audio->setLoop(false);
+    m_audio->play();
+}
+
+void cZuzeVoice::stop() {
+    if (m_audio) m_audio->stop();
+    m_audio = {};
+}
+
+bool cZuzeVoice::_isPlaying() const {
+    return m_audio && m_audio->isPlaying();
+}
+
+void cZuzeVoice::unload() {
+    if (!m_audioList) return;
+    Sys::cSoundSource::UnloadOther(ZUZE_VOICE_PATH);
+    m_audioList = nullptr;
 }
 
 }  // namespace Braxo::Story
