@@ -349,6 +349,16 @@ void addStageActions(Router& router) {
     router.on(A::endStage, Access::Session, [](Call& call, const Network::cEndStageParameter& request) {
         return endPlay(call, call.user(request.user_id), request);
     });
+
+    // The further pieces of the play record carry the whole end record again; only the record is
+    // taken, nothing is granted a second time.
+    router.on(A::sendCheckData, Access::Session, [](Call& call, const Network::cEndStageParameter& request) {
+        call.user(request.user_id);
+        stageOf(call, request.stage_id);
+        if (request.play_info_index < 1 || request.play_info_index >= request.play_info_count ||
+            request.play_info.empty())
+            refuse(cErrorCode::Error_InvalidParams);
+    });
 }
 
 }  // namespace Braxo::Local
