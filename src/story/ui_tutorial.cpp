@@ -71,6 +71,8 @@ Routine mbUI_Tutorial::Execute(GM::eTutorialType type, float wait, std::string k
 
     Ref<GameObject> source = Sys::cResources::Load<GameObject>(TUTORIALPREFAB);
     Ref<GameObject> canvas = GameObject::find("Canvas-VIEW");
+    // A scene without that canvas draws its views on the view manager's own.
+    if (!canvas) canvas = GameObject::find("ViewController");
     Ref<GameObject> overlay;
     if (source) {
         overlay = instantiate(*source);

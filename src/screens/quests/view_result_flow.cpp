@@ -1,6 +1,7 @@
 // The result view's presentation (experience, score and rank, drops and ranking, the category's
 // step, units obtained, level-up cut-ins, the first-result tutorial) and where it leads afterwards.
 #include "battle/hud/ui_result.h"
+#include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
@@ -106,8 +107,11 @@ void mbView_Result::OnEnter(OnEnterHandler handler) {
 
 void mbView_Result::SwitchNextButton(bool isNext) {
     if (!m_nextBtn) return;
-    if (auto picture = m_nextBtn->gameObject().getComponent<Picture>())
-        Common::cIconManager::PutUIAtlasSprite(picture.get(), isNext ? "button_26" : "button_28");
+    // The button keeps its authored look where the built-in atlas lacks the sprite.
+    const char* sprite = isNext ? "button_26" : "button_28";
+    if (auto picture = m_nextBtn->gameObject().getComponent<Picture>();
+        picture && Common::cUIAtlas::GetSprite(sprite))
+        Common::cIconManager::PutUIAtlasSprite(picture.get(), sprite);
     if (auto label = m_nextBtn->gameObject().getComponentInChildren<Text>(true))
         label->setText(GM::cLocalize::Get(isNext ? "Result_Next" : "Other_Common_OK"));
 }
