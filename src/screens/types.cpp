@@ -10,6 +10,7 @@
 #include "screens/framework/retry_server_access.h"
 #include "screens/framework/screens_for_network.h"
 #include "screens/framework/scroll_helpers.h"
+#include "screens/framework/text_controller.h"
 #include "screens/framework/unit_material_controller.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
@@ -88,6 +89,7 @@ void registerScreensTypes() {
     registerType<mbUI_ResultLvUpArrangeAnim>();
     registerType<mbUI_ResultRankSePlayer>();
     registerType<mbUI_ScrollRectHorizontalDirection>();
+    registerType<mbTextController>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

@@ -12,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "screens/framework/scroll_helpers.h"
+#include "screens/framework/text_controller.h"
 #include "screens/quests/stage_play_info.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
@@ -240,6 +241,16 @@ TEST(ResultParts, CutInRowsBalloonAndTexts) {
 
     for (int n : {0, 5}) EXPECT_EQ(View::mbUI_UnitExpInfo::frameSpriteName(n), "thumbnail19");
     EXPECT_EQ(View::mbUI_UnitExpInfo::frameSpriteName(3), "Info160");
+}
+
+TEST(TextShrink, FitsTheWidthAndNeverGoesBelowOne) {
+    using T = View::mbTextController;
+    EXPECT_EQ(T::FitSize(240, 24, 12), 20);
+    EXPECT_EQ(T::FitSize(240, 24, 10), 24);
+    EXPECT_EQ(T::FitSize(0, 24, 12), 1);
+    EXPECT_EQ(T::FitSize(-50, 24, 3), 1);
+    EXPECT_EQ(T::GetTextLength("<size=30>Big</size> and <color=#f00>red</color>"), 11);
+    EXPECT_EQ(T::GetTextLength("ÀB"), 2);
 }
 
 TEST(ScrollGlide, StopsOnTheTarget) {

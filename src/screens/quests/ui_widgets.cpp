@@ -34,6 +34,7 @@ namespace Braxo::View {
 void mbUI_Notice::describe(Type<mbUI_Notice>& type) {
     type.field("m_title", &mbUI_Notice::m_title);
     type.field("m_text", &mbUI_Notice::m_text);
+    type.method("OnClick_Close", &mbUI_Notice::OnClick_Close);
 }
 void mbUI_Notice::setTitle(const std::string& text) {
     if (m_title) m_title->setText(text);
@@ -127,6 +128,8 @@ void mbUI_DropRankingResult::describe(Type<mbUI_DropRankingResult>& type) {
     type.field("m_scoreRankingObjs", &mbUI_DropRankingResult::m_scoreRankingObjs);
     type.field("m_scoreRankingNotReflectedText", &mbUI_DropRankingResult::m_scoreRankingNotReflectedText);
     type.field("m_scoreRankingParentObj", &mbUI_DropRankingResult::m_scoreRankingParentObj);
+    type.method("OnClick_LeftSlide", &mbUI_DropRankingResult::OnClick_LeftSlide);
+    type.method("OnClick_RightSlide", &mbUI_DropRankingResult::OnClick_RightSlide);
 }
 
 void mbUI_DropRankingResult::setText(const Ref<Text>& text, const std::string& content) {
@@ -409,6 +412,7 @@ void mbUI_ResultLvUpArrangeAnim::LvUpArrangeAnim() {
 
 void mbUI_ResultRankSePlayer::describe(Type<mbUI_ResultRankSePlayer>& type) {
     type.field("m_result", &mbUI_ResultRankSePlayer::m_result);
+    type.method("playResultRankSe", &mbUI_ResultRankSePlayer::playResultRankSe);
 }
 
 void mbUI_ResultRankSePlayer::playResultRankSe() {

@@ -57,6 +57,16 @@ void mbView_Result::describe(Type<mbView_Result>& type) {
     type.field("m_getPointText", &mbView_Result::m_getPointText);
     type.field("m_getTotalPointText", &mbView_Result::m_getTotalPointText);
     type.field("m_SocialShareButton", &mbView_Result::m_SocialShareButton);
+    type.method("OnClick_Next", &mbView_Result::OnClick_Next);
+    type.method("onClick_SkipButton", &mbView_Result::onClick_SkipButton);
+    type.method("OnClick_ItemInfoWindow", &mbView_Result::OnClick_ItemInfoWindow);
+    type.method("onClick_UnitIcon", &mbView_Result::onClick_UnitIcon);
+    type.method("OpenSocialShare", &mbView_Result::OpenSocialShare);
+    type.method("OnClick_Ok", &mbView_Result::OnClick_Ok);
+    type.method("backQuestSelect", &mbView_Result::backQuestSelect);
+    type.method("OnClick_Restart", &mbView_Result::OnClick_Restart);
+    type.method("OnClick_RestartQuestSortiePreparation",
+                &mbView_Result::OnClick_RestartQuestSortiePreparation);
 }
 
 void mbView_Result::openLoading() {

@@ -15,6 +15,7 @@
 #include "core/text_util.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
