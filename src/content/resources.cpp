@@ -108,12 +108,38 @@ void cResources::Update() {
     if (self.updateLoad()) return;
     if (!self.m_assetBundleBuffer) return;
     if (!self.m_assetBundleBuffer->empty()) {
-        cAssetBundleBox box = std::move(self.m_assetBundleBuffer->front());
-        self.m_assetBundleBuffer->pop_front();
+        auto next = self.m_assetBundleBuffer->begin() + static_cast<std::ptrdiff_t>(self.nextToRegist());
+        cAssetBundleBox box = std::move(*next);
+        self.m_assetBundleBuffer->erase(next);
         self.registAssetBundle(box.m_AssetBundle, box.m_AssetBundleName);
-        if (box.m_AssetBundle) box.m_AssetBundle->unload(false);
+        // The bundle stays open while it is registered, so that a bundle registered later that
+        // needs it links to its assets; its release closes it.
+        if (box.m_AssetBundle) {
+            if (self.m_registAssetLists.contains(box.m_AssetBundleName) &&
+                !self.m_openBundles.contains(box.m_AssetBundleName))
+                self.m_openBundles[box.m_AssetBundleName] = box.m_AssetBundle;
+            else
+                box.m_AssetBundle->unload(false);
+        }
     }
     if (self.m_assetBundleBuffer && self.m_assetBundleBuffer->empty()) self.m_assetBundleBuffer.reset();
+}
+
+// The buffered bundle to register next: the first whose dependencies are all registered, so
+// that its links into them resolve as its assets load. When every buffered bundle still waits for
+// another (bundles that need each other), the first is taken.
+size_t cResources::nextToRegist() const {
+    const std::deque<cAssetBundleBox>& buffer = *m_assetBundleBuffer;
+    if (!m_dependenceLists) return 0;
+    for (size_t i = 0; i < buffer.size(); ++i) {
+        auto it = m_dependenceLists->find(buffer[i].m_AssetBundleName);
+        if (it == m_dependenceLists->end()) return i;
+        bool ready = std::none_of(it->second.begin(), it->second.end(), [&](const std::string& needed) {
+            return needed != buffer[i].m_AssetBundleName && isInBuffer(needed);
+        });
+        if (ready) return i;
+    }
+    return 0;
 }
 
 // Busy while an unload runs, before the manifest, with nothing asked for, or while a slot works;
@@ -349,6 +375,7 @@ void cResources::removeAssetBundle(std::string_view name, bool unload) {
         }
     }
     m_registAssetLists.erase(registered);
+    closeBundle(name);
     m_removeSize += cVersion::GetSize(name);
     if (m_removeSize >= REMOVE_SIZE_TO_UNLOAD && unload && !m_unloadAsync) unloadUnusedAssets(true);
 }
@@ -380,10 +407,21 @@ bool cResources::IsLoading() {
     return !self.m_loadQueue.empty() || self.busySlots() > 0 || self.m_assetBundleBuffer.has_value();
 }
 
+// The bundle's file is let go; the assets loaded from it live on as long as their entries do.
+void cResources::closeBundle(std::string_view name) {
+    auto it = m_openBundles.find(name);
+    if (it == m_openBundles.end()) return;
+    Ref<LoadedBundle> bundle = it->second;
+    m_openBundles.erase(it);
+    if (bundle) bundle->unload(false);
+}
+
 void cResources::Clear() {
     if (!s_instance) return;
     s_instance->m_registAssetLists.clear();
     s_instance->m_entryAssets.clear();
+    while (!s_instance->m_openBundles.empty())
+        s_instance->closeBundle(s_instance->m_openBundles.begin()->first);
 }
 
 void cResources::Remove() {

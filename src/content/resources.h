@@ -103,6 +103,8 @@ class cResources {
     void registAssetBundle(const Ref<LoadedBundle>& bundle, std::string_view name);
     void registAsset(std::string_view bundleName, const std::string& key, std::shared_ptr<Object> asset);
     void removeAssetBundle(std::string_view name, bool unload);
+    size_t nextToRegist() const;
+    void closeBundle(std::string_view name);
     void unloadUnusedAssets(bool force);
     bool isQueued(std::string_view name) const;
     bool isInSlot(std::string_view name) const;
@@ -119,6 +121,8 @@ class cResources {
     bool m_unloadAsync = false;
     int m_unloadCount = 0;
     std::optional<std::deque<cAssetBundleBox>> m_assetBundleBuffer;
+    // The files of the registered bundles that this registry downloaded, kept open until released.
+    std::map<std::string, Ref<LoadedBundle>, std::less<>> m_openBundles;
 
     static std::unique_ptr<cResources> s_instance;
 };

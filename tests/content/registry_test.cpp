@@ -167,6 +167,44 @@ TEST_F(Registry, DependenciesComeAlongWithoutBeingAskedFor) {
         << "kept, so that links into it resolve when the bundle that needs it is loaded";
 }
 
+// A sheet whose picture lives in the bundle it needs: its sprites resolve only when that bundle is
+// registered, and still open, by the time the sheet loads.
+TEST_F(Registry, ABundleLoadsOnlyOnceTheBundlesItNeedsAreThere) {
+    serve("kit", {{"assets/kit/sheet.png", AssetKind::Texture, picture(4, 4)}});
+    serve("top",
+          {{"assets/top/sheet.asset", AssetKind::SpriteAtlas, sheet("assets/kit/sheet.png", 4, 4, {"Mark"})}},
+          {"kit"});
+    serve("late",
+          {{"assets/late/sheet.asset", AssetKind::SpriteAtlas, sheet("assets/kit/sheet.png", 4, 4, {"Dot"})}},
+          {"kit"});
+    startUp();
+    struct Case {
+        const char* what;
+        std::vector<std::string> asked;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{"the needed bundle asked for first", {"kit", "top"}, "top#mark"},
+                          Case{"the needing bundle asked for first", {"top", "kit"}, "top#mark"},
+                          Case{"the needed bundle already registered", {"late"}, "late#dot"}}) {
+        SCOPED_TRACE(c.what);
+        cResources::PreloadAssetBundles(c.asked);
+        ASSERT_TRUE(loaded());
+        Ref<Sprite> sprite = cResources::Load<Sprite>(c.sprite);
+        ASSERT_TRUE(sprite);
+        EXPECT_TRUE(sprite->texture()) << "the picture of the bundle it needs";
+        EXPECT_EQ(sprite->texture(), cResources::Load<Texture>("assets/kit/sheet.png"));
+        EXPECT_FALSE(m_Log.contains("which neither the bundle nor an open bundle it needs holds"))
+            << m_Log.text();
+        if (std::string(c.what) != "the needed bundle asked for first") continue;
+        // Released, everything goes; asked for again, the same files open afresh.
+        cResources::RemoveAssetBundles({"top", "kit"}, true);
+        EXPECT_FALSE(cResources::Load("assets/kit/sheet.png"));
+        EXPECT_FALSE(cResources::IsRegistAssetBundle("kit"));
+    }
+    EXPECT_EQ(requests("kit"), 2) << "downloaded again after its release, without a retry";
+    EXPECT_FALSE(m_Alerts->waiting());
+}
+
 TEST_F(Registry, BuiltInPathsAreCutAtARealExtensionOnly) {
     EXPECT_FALSE(cResources::Load("Assets/Resources/Window/WINDOW_Loading"));
     EXPECT_FALSE(cResources::Load(""));
