@@ -39,6 +39,8 @@ cAssetBundle::~cAssetBundle() {
 void cAssetBundle::Download() {
     Unload();
     std::string name = m_assetBundleName;
+    m_dependencies = cResources::Dependencies(name);
+    if (!m_dependencies.empty()) cResources::PreloadAssetBundles(m_dependencies);
     m_www = cWWW::Create(name, true, [name](cWWW&) { cDebug::Log("onSuccessDownload(" + name + ")"); });
 }
 
@@ -58,7 +60,9 @@ Ref<LoadedBundle> cAssetBundle::assetBundle() const {
 }
 
 bool cAssetBundle::isDownloaded() const {
-    return static_cast<bool>(assetBundle());
+    if (!assetBundle()) return false;
+    return std::all_of(m_dependencies.begin(), m_dependencies.end(),
+                       [](const std::string& needed) { return cResources::IsRegistAssetBundle(needed); });
 }
 
 float cAssetBundle::progress() const {

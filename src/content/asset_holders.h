@@ -26,7 +26,8 @@ class cAssetBundle {
     explicit cAssetBundle(std::string name) : m_assetBundleName(std::move(name)) {}
     ~cAssetBundle();
 
-    // Drops what it had and downloads afresh.
+    // Drops what it had and downloads afresh; the bundles it needs are asked of the registry, and
+    // it counts as downloaded once they are registered too, so that its links into them resolve.
     void Download();
     void Unload();
     // Forgets the transfer, leaving the bundle open.
@@ -40,6 +41,7 @@ class cAssetBundle {
   private:
     std::string m_assetBundleName;
     std::shared_ptr<cWWW> m_www;
+    std::vector<std::string> m_dependencies;
 };
 
 enum class eCacheType { UnitLargeIcon = 0, Unit = 1 };

@@ -401,6 +401,12 @@ bool cResources::IsRegistAssetBundle(std::string_view name) {
     return Instance().m_registAssetLists.contains(name);
 }
 
+std::vector<std::string> cResources::Dependencies(std::string_view name) {
+    if (!s_instance || !s_instance->m_dependenceLists) return {};
+    auto it = s_instance->m_dependenceLists->find(name);
+    return it == s_instance->m_dependenceLists->end() ? std::vector<std::string>{} : it->second;
+}
+
 bool cResources::IsLoading() {
     if (!s_instance) return false;
     const cResources& self = *s_instance;

@@ -69,6 +69,8 @@ class cResources {
     static void RemoveAssetBundle(std::string_view name, bool unload);
     static void RemoveAssetBundles(const std::vector<std::string>& names, bool unload);
     static bool IsRegistAssetBundle(std::string_view name);
+    // The bundles that a bundle needs, directly or not, as the manifest lists them; none before it.
+    static std::vector<std::string> Dependencies(std::string_view name);
     static bool IsLoading();
     static void UnloadUnusedAssets(bool force);
     static bool IsUnloadingAssets();
