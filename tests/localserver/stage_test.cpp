@@ -2,8 +2,10 @@
 // enemy values from the master data; an end grants what the battle reports, within the stage's
 // limits; continue, retry and retire act only on the play that is running.
 #include "server/actions/stage_actions.h"
+#include "server/actions/tool_actions.h"
 #include "server/error_code.h"
 #include "server/records/stage_play_records.h"
+#include "server/user_actions.h"
 #include "server_fixture.h"
 
 namespace Braxo::Local::Testing {
@@ -117,6 +119,137 @@ TEST_F(StageTest, ContinueCountsAndRetryStartsOver) {
                   .continue_count,
               1);
     EXPECT_EQ(game.send(S::retryStage, start(user, 1001001002)).code, cErrorCode::Error_InvalidParams);
+}
+
+// The end's reward rows: rank S to C and the first clear, each marked as won before this play;
+// a stage never cleared ranks every earlier result as Max, so nothing reads as won before.
+TEST_F(StageTest, AnEndListsTheRankRewardsAgainstTheBestEarlierRank) {
+    Client game = client();
+    const int64_t user = game.signIn();
+    auto play = [&](int64_t score, bool timeUp = false) {
+        m_Now += 3600;  // an hour between plays refills the stamina they take
+        EXPECT_EQ(game.send(S::startStage, start(user)).code, 0);
+        Network::cEndStageParameter end(user, kFirstStage, 0, 30.5f, 10, 7, score, 0);
+        end.time_up = timeUp;
+        auto reply = game.send(S::endStage, end);
+        EXPECT_EQ(reply.code, 0) << reply.payload;
+        return Client::read<Network::cStageResultInfo>(reply);
+    };
+    auto row = [](const Network::cStageResultInfo& result, GM::eRewardType type) {
+        for (const auto& reward : result.reward_list)
+            if (reward.type == type) return std::optional(reward);
+        return std::optional<Network::cStageRewardItemInfo>();
+    };
+    const Network::cStageResultInfo timedOut = play(25000, true);
+    EXPECT_EQ(timedOut.before_result_rank, GM::eResultRank::Max);
+
+    const Network::cStageResultInfo first = play(25000);  // rank A
+    EXPECT_EQ(first.before_result_rank, GM::eResultRank::Max) << "a time-up is no clear";
+    EXPECT_EQ(first.result_rank, GM::eResultRank::A);
+    EXPECT_EQ(first.score, 25000);
+    EXPECT_EQ(first.combo_count, 7);
+    EXPECT_FLOAT_EQ(first.boss_clear_time, 30.5f);
+    ASSERT_TRUE(row(first, GM::eRewardType::RankS) && row(first, GM::eRewardType::FirstClear));
+    for (const auto& reward : first.reward_list) {
+        EXPECT_FALSE(reward.is_acquired) << static_cast<int>(reward.type);
+        EXPECT_GE(static_cast<int>(reward.type), 1);
+        EXPECT_LE(static_cast<int>(reward.type), 5);
+    }
+    EXPECT_EQ(first.first_reward_list.size(), 1u);
+
+    const Network::cStageResultInfo second = play(10000);  // a worse rank
+    EXPECT_EQ(second.before_result_rank, GM::eResultRank::A) << "the best rank so far";
+    EXPECT_TRUE(row(second, GM::eRewardType::FirstClear)->is_acquired);
+    EXPECT_FALSE(row(second, GM::eRewardType::RankS)->is_acquired);
+    EXPECT_FALSE(second.is_high_score);
+    EXPECT_EQ(second.higher_score, 25000);
+
+    const Network::cStageResultInfo third = play(40000);  // rank S: its reward is given now
+    EXPECT_EQ(third.before_result_rank, GM::eResultRank::A);
+    EXPECT_EQ(third.result_rank, GM::eResultRank::S);
+    EXPECT_FALSE(row(third, GM::eRewardType::RankS)->is_acquired);
+    EXPECT_TRUE(third.is_high_score);
+    EXPECT_EQ(play(40000).before_result_rank, GM::eResultRank::S);
+}
+
+// The continue window shows the coins less what the continues so far cost, so the coins do not
+// fall while the battle runs; the play's end takes them.
+TEST_F(StageTest, ContinuesAreCheckedAgainstTheCoinsAndPaidAtTheEnd) {
+    Client game = client();
+    const int64_t user = game.signIn();
+    auto coins = [&] {
+        return Client::read<Network::cCoinInfo>(
+                   game.send(Network::Actions::getCoinInfo, Network::cUserIdParam(user)))
+            .coin;
+    };
+    const int64_t before = coins();
+    ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
+    ASSERT_EQ(game.send(S::continueStage, start(user)).code, 0);
+    ASSERT_EQ(game.send(S::continueStage, start(user)).code, 0);
+    EXPECT_EQ(coins(), before) << "nothing is taken during the play";
+    Network::cEndStageParameter end(user, kFirstStage, 0, 0, 120, 0, 100, 0);
+    ASSERT_EQ(game.send(S::endStage, end).code, 0);
+    EXPECT_EQ(coins(), before + 120 - 2 * 50) << "the coins gained less two continues of 50";
+
+    // A continue the coins cannot pay is refused and leaves the play as it was.
+    ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
+    int continues = 0;
+    while (game.send(S::continueStage, start(user)).code == 0) ASSERT_LT(++continues, 1000);
+    EXPECT_EQ(continues, (before + 20) / 50);
+    EXPECT_EQ(game.send(S::continueStage, start(user)).code, cErrorCode::Error_CoinNotWorth);
+    ASSERT_EQ(game.send(S::retireStage, start(user)).code, 0);
+    EXPECT_EQ(coins(), before + 20 - continues * 50) << "a retire pays for its continues too";
+}
+
+TEST_F(StageTest, ChestsOfEveryKindHaveTreasuresAndSmallOnesMayHoldNothing) {
+    Client game = client();
+    const int64_t user = game.signIn();
+    auto stage = Client::read<Network::cStartStageResponse>(game.send(S::startStage, start(user)));
+    const auto& treasures = stage.treasure_list;
+    ASSERT_FALSE(treasures.small_box.empty());
+    ASSERT_FALSE(treasures.chest.empty());
+    EXPECT_EQ(treasures.small_count, static_cast<int64_t>(treasures.small_box.size()));
+    bool nothing = false;
+    for (const auto& entry : treasures.small_box)
+        nothing |= entry.item_category == GM::eItemCategory::Treasure;
+    EXPECT_TRUE(nothing) << "a category-9 entry, so that a chest's draw can come up empty";
+    for (const auto& entry : treasures.chest) {
+        EXPECT_EQ(entry.item_category, GM::eItemCategory::Coin);
+        EXPECT_GT(entry.item_count, 0);
+        EXPECT_GT(entry.drop_count, 0);
+    }
+}
+
+TEST_F(StageTest, TheTestRoomGetsFullRecordsOfTheUnitsItAsksFor) {
+    m_Developer = true;
+    stopServer();
+    ServerTest::start();
+    Client game = client();
+    game.signIn();
+    Network::cUserUnitList ask;
+    Network::cUnitData knight;
+    knight.unit_id = 1;
+    knight.level = 30;
+    knight.skill_level = 2;
+    knight.spec = GM::eSpecialSpec::BreakGate;
+    Network::cUnitData low = knight;
+    low.level = 1;
+    low.spec = GM::eSpecialSpec::None;
+    Network::cUnitData empty;
+    empty.unit_id = -1;
+    ask.unit_list = {knight, low, empty};
+    auto reply = game.send(Network::Actions::Rudu::getRuduPartyInfo, ask);
+    ASSERT_EQ(reply.code, 0) << reply.payload;
+    auto units = Client::read<Network::cUserUnitList>(reply).unit_list;
+    ASSERT_EQ(units.size(), 3u);
+    EXPECT_EQ(units[0].unit_id, 1);
+    EXPECT_EQ(units[0].level, 30);
+    EXPECT_EQ(units[0].skill_level, 2);
+    EXPECT_EQ(units[0].spec, GM::eSpecialSpec::BreakGate);
+    EXPECT_GT(units[0].attack, units[1].attack) << "the stats of the level asked for";
+    EXPECT_EQ(units[1].attack, 100) << "level 1 of the unit table";
+    EXPECT_FALSE(units[1].passive_skills.empty());
+    EXPECT_EQ(units[2].unit_id, -1);
 }
 
 }  // namespace

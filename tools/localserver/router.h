@@ -88,6 +88,7 @@ void addPurchaseActions(Router& router);
 void addStageActions(Router& router);
 void addDebugActions(Router& router);
 void addHomeActions(Router& router);
+void addRuduActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -100,6 +101,7 @@ inline void addAllActions(Router& router) {
     addStageActions(router);
     addDebugActions(router);
     addHomeActions(router);
+    addRuduActions(router);
 }
 
 }  // namespace Braxo::Local

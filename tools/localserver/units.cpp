@@ -249,6 +249,23 @@ Network::cUnitData build(const Master& master, const Owned& o) {
 
 }  // namespace
 
+Network::cUnitData previewUnit(const Master& master, const Network::cUnitData& asked) {
+    if (asked.unit_id < 0 || !master.unit(asked.unit_id)) {
+        Network::cUnitData empty;
+        empty.unit_id = -1;
+        return empty;
+    }
+    Owned o;
+    o.id = -1;
+    o.unitId = asked.unit_id;
+    o.level = std::max<int64_t>(1, asked.level);
+    o.skillLevel = std::max<int64_t>(1, asked.skill_level);
+    o.overLimit = std::max<int64_t>(0, asked.overlimit_count);
+    Network::cUnitData unit = build(master, o);
+    if (asked.spec != GM::eSpecialSpec::None) unit.spec = asked.spec;
+    return unit;
+}
+
 void addUnit(Call& call, int64_t user, int64_t unitId) {
     if (!call.master.unit(unitId)) refuse(cErrorCode::Error_UnitNotExist);
     call.store.run(

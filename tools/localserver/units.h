@@ -22,4 +22,8 @@ std::vector<Network::cUnitData> unitList(Call& call, int64_t user);
 
 std::vector<Network::cPartyInfo> partyList(Call& call, int64_t user);
 
+// The full record of a unit the user need not own, at the level, skill level, over-limit count and
+// special spec asked for; an unknown unit or id -1 gives an empty slot (unit id -1).
+Network::cUnitData previewUnit(const Master& master, const Network::cUnitData& asked);
+
 }  // namespace Braxo::Local

@@ -174,6 +174,17 @@ void beginPlay(Call& call, int64_t user, const GM::cStageBaseData& stage, int64_
         {user, stage.stageId, partyId, call.now});
 }
 
+int64_t continueCost(Call& call, int64_t continues) {
+    return static_cast<int64_t>(call.master.settings.cost.continuePlay) * continues;
+}
+
+// The coins of the continues a play used, taken when it ends, never below none.
+void payContinues(Call& call, int64_t user, const Play& play) {
+    const int64_t cost = continueCost(call, play.continues);
+    if (cost > 0)
+        call.store.run("UPDATE users SET coin = max(coin - ?1, 0) WHERE user_id = ?2", {cost, user});
+}
+
 int64_t clearCount(Call& call, int64_t user, int64_t stageId) {
     return call.store
         .integer("SELECT clear_count FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2", {user, stageId})
@@ -229,6 +240,45 @@ GM::eResultRank rankOf(const GM::cStageResultData* result, int64_t score) {
     return GM::eResultRank::D;
 }
 
+// The best rank of the user's earlier clears of the stage; Max for a stage never cleared, which
+// ranks below every reward so that none reads as won before.
+GM::eResultRank bestRank(Call& call, int64_t user, int64_t stageId) {
+    Statement row = call.store.prepare(
+        "SELECT clear_count, best_rank FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2");
+    row.bind({user, stageId});
+    if (!row.step() || row.integer(0) < 1 || row.integer(1) < static_cast<int64_t>(GM::eResultRank::S) ||
+        row.integer(1) > static_cast<int64_t>(GM::eResultRank::D))
+        return GM::eResultRank::Max;
+    return static_cast<GM::eResultRank>(row.integer(1));
+}
+
+// The stage's rank rewards (S to C) and first-clear reward, each marked as won before this play or
+// not; a rank reward is won by a rank at least as good, and what this play wins first is given now.
+void grantRewards(Call& call, int64_t user, const GM::cStageBaseData& stage,
+                  Network::cStageResultInfo& result) {
+    const int before = static_cast<int>(result.before_result_rank);
+    const int now = static_cast<int>(result.result_rank);
+    for (const auto& reward : call.master.stages.reward) {
+        const int type = static_cast<int>(reward.type);
+        if (reward.rewardId != stage.rewardId || type < static_cast<int>(GM::eRewardType::RankS) ||
+            type > static_cast<int>(GM::eRewardType::FirstClear))
+            continue;
+        const bool firstClear = reward.type == GM::eRewardType::FirstClear;
+        const bool wonBefore = firstClear ? before != static_cast<int>(GM::eResultRank::Max) : before <= type;
+        const bool wonNow = firstClear ? result.is_first_clear : !wonBefore && now <= type;
+        Network::cStageRewardItemInfo row;
+        row.item_category = reward.item.category;
+        row.item_id = reward.item.id;
+        row.item_count = reward.item.count;
+        row.type = reward.type;
+        row.is_acquired = wonBefore;
+        result.reward_list.push_back(row);
+        if (!wonNow) continue;
+        addItem(call, user, static_cast<int64_t>(reward.item.category), reward.item.id, reward.item.count);
+        if (firstClear) result.first_reward_list.push_back(row);
+    }
+}
+
 void addUserExp(Call& call, int64_t user, int64_t exp) {
     Network::cUserInfo info = userInfo(call, user);
     int64_t total = info.exp + exp;
@@ -269,17 +319,8 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
         request.time_up ? GM::eResultRank::D : rankOf(call.master.result(stage.resultId), request.score);
     const int64_t clears = clearCount(call, user, stage.stageId);
     result.is_first_clear = clears == 0 && !request.time_up;
-    if (result.is_first_clear)
-        for (const auto& reward : call.master.stages.reward) {
-            if (reward.rewardId != stage.rewardId || reward.type != GM::eRewardType::FirstClear) continue;
-            addItem(call, user, static_cast<int64_t>(reward.item.category), reward.item.id,
-                    reward.item.count);
-            Network::cItemInfo item;
-            item.item_category = reward.item.category;
-            item.item_id = reward.item.id;
-            item.item_count = reward.item.count;
-            result.first_reward_list.push_back(item);
-        }
+    result.before_result_rank = bestRank(call, user, stage.stageId);
+    grantRewards(call, user, stage, result);
 
     const int64_t best =
         call.store
@@ -297,12 +338,12 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
          static_cast<int64_t>(result.result_rank)});
 
     addUserExp(call, user, stage.userExp);
+    payContinues(call, user, play);
     call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
     const Network::cUserInfo info = userInfo(call, user);
     result.user_level = info.level;
     result.user_exp = static_cast<int32_t>(info.exp);
     result.user_stamina = static_cast<int32_t>(staminaInfo(call, user).stamina);
-    (void)play;
     return result;
 }
 
@@ -318,12 +359,14 @@ void addStageActions(Router& router) {
         return startReply(call, user, stage, request);
     });
 
-    // A continue costs gems and keeps the play going.
+    // A continue keeps the play going. Its coins are owed, not taken: the continue window shows the
+    // user's coins less what the continues so far cost, so the coins stay put until the play ends.
     router.on(A::continueStage, Access::Session,
               [](Call& call, const Network::cStartStageParameter& request) {
                   const int64_t user = call.user(request.user_id);
                   const Play play = playOf(call, user, request.stage_id);
-                  spendGems(call, user, call.master.settings.cost.continuePlay);
+                  if (coinInfo(call, user).coin < continueCost(call, play.continues + 1))
+                      refuse(cErrorCode::Error_CoinNotWorth);
                   call.store.run("UPDATE plays SET continue_count = ?1 WHERE user_id = ?2",
                                  {play.continues + 1, user});
                   Network::cContinueStageResponse reply;
@@ -335,13 +378,14 @@ void addStageActions(Router& router) {
     router.on(A::retryStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
         const int64_t user = call.user(request.user_id);
         const Play play = playOf(call, user, request.stage_id);
+        payContinues(call, user, play);
         beginPlay(call, user, stageOf(call, request.stage_id), play.partyId);
         return userInfo(call, user);
     });
 
     router.on(A::retireStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
         const int64_t user = call.user(request.user_id);
-        playOf(call, user, request.stage_id);
+        payContinues(call, user, playOf(call, user, request.stage_id));
         call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
         return userInfo(call, user);
     });
