@@ -43,6 +43,13 @@ Ref<GameObject> underLayer(const Ref<GameObject>& original, eCollisionLayer laye
                        container ? &container->transform() : nullptr);
 }
 
+// An area that goes with the unit: its template's follow component is pointed at the unit.
+void followUnit(const Ref<GameObject>& obj, const Ref<GameObject>& unit) {
+    if (!obj) return;
+    obj->transform().setPosition(unit->transform().position());
+    if (auto follow = obj->getComponent<mbFollow>()) follow->m_TargetObj = unit;
+}
+
 void setSphereRadius(const Ref<GameObject>& obj, float radius) {
     if (!obj) return;
     if (auto sphere = obj->getComponentInChildren<SphereCollider>(true)) sphere->setRadius(radius);
@@ -117,14 +124,14 @@ void mbPlayerMan::ChangePlayerSub(bool first) {
     if (GetPassiveSkillRate(GM::ePassiveSkill::BarrageGuard, -1) != 0) {
         auto guard = underLayer(m_BarrageGuardOrg, eCollisionLayer::BARRAGE_GUARD);
         setSphereRadius(guard, KNIGHT->BARRAGE_GUARD_RADIUS);
-        if (guard) guard->transform().setPosition(unit->transform().position());
+        followUnit(guard, unit);
     }
     BarrageGuardCount = 0;
     if (GetPassiveSkillRate(GM::ePassiveSkill::KasliChoice, -1) != 0 ||
         GetPassiveSkillRate(GM::ePassiveSkill::HighRiskHighReturn, -1) != 0) {
         auto area = underLayer(m_KasliChoiceOrg, eCollisionLayer::KASLI_CHOICE);
         setSphereRadius(area, HUNTER->KASLI_CHOICE_RADIUS);
-        if (area) area->transform().setPosition(unit->transform().position());
+        followUnit(area, unit);
     }
     KasliChoiceHit = false;
 
