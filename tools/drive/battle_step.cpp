@@ -8,6 +8,7 @@
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/hud/ui_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/test_main.h"
 #include "content/asset_holders.h"
@@ -15,8 +16,12 @@
 #include "content/resources.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
+#include "core/scene_parts.h"
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "server/account_records.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
@@ -36,11 +41,12 @@ template <class T>
 using cReply = Network::cReply<T>;
 
 constexpr const char* BATTLE_SCENE = "bench01";
-constexpr float DANGER_RADIUS = 4;     // bullets nearer than this push the unit away
-constexpr float DODGE_PIXELS = 14;     // the finger's move a frame while dodging
-constexpr float RETURN_PIXELS = 3;     // ... and while drifting back to the middle
-constexpr float FIELD_HALF_WIDTH = 9;  // the unit keeps within this of the field's middle
-constexpr float HOME_Z = -14;          // where the unit drifts back to
+constexpr const char* GAME_SCENE = "01Game";  // the boot is over once the screens' scene is there
+constexpr float DANGER_RADIUS = 4;            // bullets nearer than this push the unit away
+constexpr float DODGE_PIXELS = 14;            // the finger's move a frame while dodging
+constexpr float RETURN_PIXELS = 3;            // ... and while drifting back to the middle
+constexpr float FIELD_HALF_WIDTH = 9;         // the unit keeps within this of the field's middle
+constexpr float HOME_Z = -14;                 // where the unit drifts back to
 
 // One answer of the game server, as the listener heard it.
 struct Answer {
@@ -104,13 +110,23 @@ Play::mbTestMain* battle() {
 
 }  // namespace
 
-void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
+void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
+                 std::optional<uint32_t> seed) {
     int budget = timeoutFrames;
     auto& session = Sys::cGlobalValue::instance();
+    // The boot first: its start-up reads the manifest and the texts, and its scene holds the
+    // publisher's bridge.
+    stepUntil(
+        host,
+        [] {
+            return Engine::current().scenes().find(GAME_SCENE) && Network::TorvaneManager::Instance() &&
+                   Sys::cResources::IsDoneStartup() && !Sys::cResources::IsLoading();
+        },
+        budget, "the boot");
     // The game server knows the device by the publisher's user id, which its sign-in gives.
     if (Network::cSystemInfo::getDeviceUniqueId().empty() ||
         Network::cSystemInfo::getDeviceUniqueId() == "0") {
-        if (auto* publisher = Network::TorvaneManager::Instance()) publisher->Login();
+        Network::TorvaneManager::Instance()->Login();
         stepUntil(
             host,
             [] {
@@ -146,12 +162,19 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     cNetworkListenerManager::StartStage(&start, stageId, party - 1, entries, nullptr);
     await(host, start.answer, budget, "the stage start");
 
+    // The battle scene has a bundle of its own, with the HUD's presentations that it links to:
+    // the battle downloads the play bundle afresh as it starts, and a link into that would go.
+    Sys::cResources::PreloadAssetBundles({BATTLE_SCENE});
     Sys::cPlayAsset::Download();
     Sys::cAssetNameManager::DownloadEntryAssetBundles(*stage);
     stepUntil(
         host, [] { return Sys::cPlayAsset::isDownloaded() && !Sys::cResources::IsLoading(); }, budget,
         "the battle's bundles");
-    Sys::cSceneManager::LoadSceneAdditive(BATTLE_SCENE);
+    if (seed) Random::shared().reseed(*seed);
+    // The battle takes the screen: the screens' scene goes, the game's kept objects stay, and the
+    // screens' backdrop, which would cover the field, is hidden as the play view hides it.
+    if (auto* backdrop = Sys::mbBackground::instance()) backdrop->object()->setActive(false);
+    Sys::cSceneManager::LoadScene(BATTLE_SCENE);
     stepUntil(host, [] { return battle() != nullptr; }, budget, "the battle scene");
 }
 
@@ -186,9 +209,20 @@ Vector3 threat(Vector3 at) {
     return push;
 }
 
+std::string pilot(const BattleHost& host, int frames, bool untilBoss);
+
 }  // namespace
 
-std::string pilotBattle(const BattleHost& host, int frames) {
+PilotResult pilotBattle(const BattleHost& host, int frames, bool untilBoss) {
+    PilotResult result;
+    result.ended = pilot(host, frames, untilBoss);
+    result.score = Play::mbUIMan::m_ScoreNum;
+    return result;
+}
+
+namespace {
+
+std::string pilot(const BattleHost& host, int frames, bool untilBoss) {
     using eStatus = Play::mbTestMain::eStatus;
     bool down = false;
     Vector2 finger;
@@ -211,6 +245,10 @@ std::string pilotBattle(const BattleHost& host, int frames) {
         if (status != eStatus::Play && status >= eStatus::Win) {
             release();
             return enumName(status);
+        }
+        if (untilBoss && main->CheckBoss()) {
+            release();
+            return "Boss";
         }
         auto at = unitPosition();
         if (status != eStatus::Play || !at) {
@@ -257,5 +295,7 @@ std::string pilotBattle(const BattleHost& host, int frames) {
     release();
     return {};
 }
+
+}  // namespace
 
 }  // namespace Braxo::Drive

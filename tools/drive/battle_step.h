@@ -1,6 +1,6 @@
 // The driver's way into a battle and its pilot. `battle STAGE PARTY` signs in, takes the user's
 // units and parties, sends the real stage start for the stage with that party (its number in the
-// party list, from 1) and loads the battle scene beside the screens. The pilot plays the battle
+// party list, from 1) and loads the battle scene in place of the screens. The pilot plays the battle
 // through the touch input alone: it keeps a finger on the field and drags the unit away from the
 // enemy bullets nearest to it, back toward the middle when nothing threatens.
 #pragma once
@@ -22,11 +22,20 @@ struct BattleHost {
     std::function<Vector2()> screen;
 };
 
-// Steps frames until the battle scene is loaded; throws std::runtime_error with what failed.
-void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames);
+// Steps frames until the battle scene is loaded; throws std::runtime_error with what failed. With a
+// seed, the game's random source starts from it as the scene loads, so that the battle repeats.
+void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
+                 std::optional<uint32_t> seed = std::nullopt);
 
-// Plays at most `frames` frames, ending early once the battle is won or lost. The battle's status
-// name when it ended ("Win" and the statuses after it, "Lose", "UIContinue"), or empty on time.
-std::string pilotBattle(const BattleHost& host, int frames);
+struct PilotResult {
+    // The battle's status name when it ended ("Win" and the statuses after it, "Lose",
+    // "UIContinue"), or empty on time.
+    std::string ended;
+    int64_t score = 0;  // the battle's score when the pilot let go
+};
+
+// Plays at most `frames` frames, ending early once the battle is won or lost, or with `untilBoss`
+// as soon as a boss stands on the field (ended is then "Boss").
+PilotResult pilotBattle(const BattleHost& host, int frames, bool untilBoss = false);
 
 }  // namespace Braxo::Drive

@@ -401,7 +401,7 @@ class Run {
                 break;
             case K::Battle:
                 try {
-                    enterBattle(battleHost(), c.stage, c.party, kBattleEntryFrames);
+                    enterBattle(battleHost(), c.stage, c.party, kBattleEntryFrames, c.seed);
                 } catch (const std::runtime_error& e) {
                     throw Failure{std::string("cannot enter the battle: ") + e.what()};
                 }
@@ -414,13 +414,26 @@ class Run {
                 }
                 break;
             case K::Pilot: {
-                std::string ended = pilotBattle(battleHost(), c.frames);
-                m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << "\n";
+                PilotResult result = pilotBattle(battleHost(), c.frames, c.untilBoss);
+                const std::string& ended = result.ended;
+                m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << ", score " << result.score
+                         << "\n";
+                if (ended != "Boss") m_PilotScores.push_back(result.score);
                 bool won =
                     ended == "Win" || ended == "PreStageClear" || ended == "UIClear" || ended == "UIResult";
+                if (c.untilBoss && ended != "Boss")
+                    throw Failure{"no boss came: " + (ended.empty() ? std::string("time up") : ended)};
                 if (c.untilWin && !won)
                     throw Failure{"the pilot did not win: " +
                                   (ended.empty() ? std::string("time up") : ended)};
+                break;
+            }
+            case K::SameScore: {
+                const size_t n = m_PilotScores.size();
+                if (n < 2) throw Failure{"same-score needs two pilot runs before it"};
+                if (m_PilotScores[n - 1] != m_PilotScores[n - 2])
+                    throw Failure{"the last two battles scored " + std::to_string(m_PilotScores[n - 2]) +
+                                  " and " + std::to_string(m_PilotScores[n - 1])};
                 break;
             }
         }
@@ -578,6 +591,7 @@ class Run {
     const Command* m_Command = nullptr;
     const Alert* m_AlertSeen = nullptr;
     std::vector<ExpectedError> m_ExpectedErrors;
+    std::vector<int64_t> m_PilotScores;  // the score each pilot run ended with, in order
     std::optional<NetworkWait> m_NetworkWait;
     double m_Now = 0;
 };

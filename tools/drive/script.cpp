@@ -248,6 +248,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"tree", K::Tree},     {"restart", K::Restart},
         {"server", K::Server}, {"battle", K::Battle},
         {"sortie", K::Sortie}, {"pilot", K::Pilot},
+        {"same-score", K::SameScore},
     };
     return names;
 }
@@ -319,6 +320,7 @@ Command parseLine(Reader& in) {
             break;
         case K::Restart:
         case K::ExpectScreen:
+        case K::SameScore:
             break;
         case K::Server:
             parseServer(in, c);
@@ -335,13 +337,23 @@ Command parseLine(Reader& in) {
             }
             if (!parseWhole(in.word("the party's number"), c.party) || c.party < 1)
                 throw Mistake{"a party's number counts from 1"};
+            if (in.takeWord("seed")) {
+                int seed = 0;
+                if (!parseWhole(in.word("the seed"), seed) || seed < 0)
+                    throw Mistake{"a seed is a number from 0"};
+                c.seed = static_cast<uint32_t>(seed);
+            }
             break;
         }
         case K::Pilot:
             c.frames = in.duration("how long to play");
             if (in.takeWord("until")) {
-                if (!in.takeWord("win")) throw Mistake{"the pilot plays until win"};
-                c.untilWin = true;
+                if (in.takeWord("boss"))
+                    c.untilBoss = true;
+                else if (in.takeWord("win"))
+                    c.untilWin = true;
+                else
+                    throw Mistake{"the pilot plays until win or until boss"};
             }
             break;
     }

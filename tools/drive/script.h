@@ -46,9 +46,10 @@ struct Command {
         Tree,          // tree [TARGET]; without one, every live scene
         Restart,       // restart
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
-        Battle,  // battle STAGE PARTY
-        Sortie,  // sortie STAGE PARTY
-        Pilot,   // pilot DURATION [until win]
+        Battle,     // battle STAGE PARTY [seed N]
+        Sortie,     // sortie STAGE PARTY
+        Pilot,      // pilot DURATION [until win|boss]
+        SameScore,  // same-score
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -60,13 +61,15 @@ struct Command {
     int frames = 0;            // a count of frames, already converted from seconds
     float dx = 0, dy = 0;      // drag by, scroll: screen pixels, y down as in the PNGs
     int width = 0, height = 0;
-    std::string text;         // typed text, error text, button, picture name, key, server action
-    std::string fault;        // server: the fault, or "down" / "up"
-    int times = 1;            // server: how many requests the fault hits
-    std::optional<int> code;  // server fail: the error code to answer with
-    int64_t stage = 0;        // battle: the stage id
-    int party = 0;            // battle: the party's number, from 1
-    bool untilWin = false;    // pilot: the battle must be won within the time
+    std::string text;              // typed text, error text, button, picture name, key, server action
+    std::string fault;             // server: the fault, or "down" / "up"
+    int times = 1;                 // server: how many requests the fault hits
+    std::optional<int> code;       // server fail: the error code to answer with
+    int64_t stage = 0;             // battle: the stage id
+    int party = 0;                 // battle: the party's number, from 1
+    std::optional<uint32_t> seed;  // battle: the random seed the battle starts from
+    bool untilWin = false;         // pilot: the battle must be won within the time
+    bool untilBoss = false;        // pilot: stops once a boss is on the field, which must come in time
 };
 
 struct Script {
