@@ -159,12 +159,27 @@ bool cResources::updateLoad() {
 }
 
 void cResources::startInSlot(size_t slot, std::string name) {
-    m_www[slot] = cWWW::Create(std::move(name), true, [](cWWW& www) {
-        if (s_instance)
-            s_instance->onSuccess(www);
-        else
-            www.Dispose();
-    });
+    fillSlot(slot, cWWW::Create(std::move(name), true, [](cWWW& www) {
+                 if (s_instance)
+                     s_instance->onSuccess(www);
+                 else
+                     www.Dispose();
+             }));
+}
+
+// A transfer served from the cache may finish inside its own start, before it stands in its slot;
+// then the slot stays free for the next name, as if the transfer had passed it on.
+void cResources::fillSlot(size_t slot, std::shared_ptr<cWWW> www) {
+    if (www && m_finishedInStart == www.get()) {
+        m_finishedInStart = nullptr;
+        if (!m_loadQueue.empty()) {
+            std::string next = std::move(m_loadQueue.front());
+            m_loadQueue.pop_front();
+            startInSlot(slot, std::move(next));
+        }
+        return;
+    }
+    m_www[slot] = std::move(www);
 }
 
 size_t cResources::busySlots() const {
@@ -176,12 +191,13 @@ void cResources::LoadDependenceAssetBundle() {
     if (self.m_dependenceLists || self.isQueued(MANIFEST_FILE) || self.isInSlot(MANIFEST_FILE)) return;
     for (auto& slot : self.m_www) {
         if (slot) continue;
-        slot = cWWW::Create(std::string(MANIFEST_FILE), false, [](cWWW& www) {
-            if (s_instance)
-                s_instance->onManifest(www);
-            else
-                www.Dispose();
-        });
+        self.fillSlot(static_cast<size_t>(&slot - self.m_www.data()),
+                      cWWW::Create(std::string(MANIFEST_FILE), false, [](cWWW& www) {
+                          if (s_instance)
+                              s_instance->onManifest(www);
+                          else
+                              www.Dispose();
+                      }));
         return;
     }
 }
@@ -269,6 +285,7 @@ void cResources::passSlotOn(const cWWW& www) {
         }
         return;
     }
+    m_finishedInStart = &www;  // still being started: fillSlot frees its slot
 }
 
 void cResources::RegistAssetBundle(const Ref<LoadedBundle>& bundle, std::string_view name) {

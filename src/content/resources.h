@@ -99,6 +99,7 @@ class cResources {
     cResources();
     bool updateLoad();
     void startInSlot(size_t slot, std::string name);
+    void fillSlot(size_t slot, std::shared_ptr<cWWW> www);
     void onSuccess(cWWW& www);
     void onManifest(cWWW& www);
     void passSlotOn(const cWWW& www);
@@ -125,6 +126,7 @@ class cResources {
     std::optional<std::deque<cAssetBundleBox>> m_assetBundleBuffer;
     // The files of the registered bundles that this registry downloaded, kept open until released.
     std::map<std::string, Ref<LoadedBundle>, std::less<>> m_openBundles;
+    const cWWW* m_finishedInStart = nullptr;  // a transfer that finished before it filled its slot
 
     static std::unique_ptr<cResources> s_instance;
 };

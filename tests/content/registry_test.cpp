@@ -201,7 +201,10 @@ TEST_F(Registry, ABundleLoadsOnlyOnceTheBundlesItNeedsAreThere) {
         EXPECT_FALSE(cResources::Load("assets/kit/sheet.png"));
         EXPECT_FALSE(cResources::IsRegistAssetBundle("kit"));
     }
-    EXPECT_EQ(requests("kit"), 2) << "downloaded again after its release, without a retry";
+    // Asked for again after its release, the kit came back from the bundle cache, whose transfer
+    // ends inside its own start: its slot is free all the same.
+    EXPECT_TRUE(cResources::IsRegistAssetBundle("kit"));
+    EXPECT_EQ(cResources::Instance().busySlots(), 0u);
     EXPECT_FALSE(m_Alerts->waiting());
 }
 
