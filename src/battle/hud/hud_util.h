@@ -11,7 +11,15 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 
+namespace Braxo::Play {
+class mbUIMan;
+}
+
 namespace Braxo::Play::hud {
+
+// The unit strip's slots, made once: the first unit change may place the icons before the HUD's
+// start routine gets to them.
+void makeIconSlots(mbUIMan& ui);
 
 // The first direct child of that name, or none.
 inline Ref<GameObject> child(const Ref<GameObject>& parent, std::string_view name) {

@@ -217,21 +217,23 @@ void mbUIMan::loadTemplates() {
     m_BossDeadActionObj = {};
 }
 
+void hud::makeIconSlots(mbUIMan& ui) {
+    if (!ui.m_PlayerIconObj || !ui.m_PlayerIconObjs.empty()) return;
+    for (int i = 0; i < mbUIMan::CHARA_SLOT_NUM; ++i) {
+        Ref<GameObject> slot = GameObject::create(format("slot{0}", i));
+        slot->transform().setParent(&ui.m_PlayerIconObj->transform(), true);
+        hud::placeLocal(*slot);
+        ui.m_PlayerIconObjs.push_back(slot);
+    }
+}
+
 Routine mbUIMan::StartAction() {
     Common::cUnitIcon::Download();
     co_await until([] { return mbBulletMan::Instance() != nullptr; });
     co_await until([] { return mbEntryMan::Instance() != nullptr; });
     m_isStartDone = true;
-    if (m_PlayerIconObj) {
-        m_PlayerIconObj->setActive(true);
-        m_PlayerIconObjs.clear();
-        for (int i = 0; i < CHARA_SLOT_NUM; ++i) {
-            Ref<GameObject> slot = GameObject::create(format("slot{0}", i));
-            slot->transform().setParent(&m_PlayerIconObj->transform(), true);
-            hud::placeLocal(*slot);
-            m_PlayerIconObjs.push_back(slot);
-        }
-    }
+    if (m_PlayerIconObj) m_PlayerIconObj->setActive(true);
+    hud::makeIconSlots(*this);
     m_mainCamera = cCalc::GetMainCamera(false);
     if (auto canvas = getComponent<Canvas>(); canvas && m_mainCamera) {
         if (auto canvasCamera = hud::child(m_mainCamera->object(), CANVAS_CAMERA))

@@ -167,6 +167,7 @@ void mbUIMan::SetPlayerIcons(bool, bool first) {
     }
 
     if (first && m_CharaStockIconOrg) {
+        hud::makeIconSlots(*this);
         const int n = static_cast<int>(std::min<size_t>(roster.size(), CHARA_SLOT_NUM));
         m_NightWalkerReviveGauges.assign(CHARA_SLOT_NUM, Ref<GameObject>());
         m_PlayerObjs.resize(CHARA_SLOT_NUM);
