@@ -30,6 +30,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace Braxo::Play {
@@ -220,8 +221,11 @@ void mbUIMan::loadTemplates() {
 void hud::makeIconSlots(mbUIMan& ui) {
     if (!ui.m_PlayerIconObj || !ui.m_PlayerIconObjs.empty()) return;
     for (int i = 0; i < mbUIMan::CHARA_SLOT_NUM; ++i) {
+        // A rectangle of no size at the strip's pivot, so that an icon's anchors and its place in
+        // the strip count from there.
         Ref<GameObject> slot = GameObject::create(format("slot{0}", i));
-        slot->transform().setParent(&ui.m_PlayerIconObj->transform(), true);
+        slot->addComponent<RectTransform>()->setSizeDelta({0, 0});
+        slot->transform().setParent(&ui.m_PlayerIconObj->transform(), false);
         hud::placeLocal(*slot);
         ui.m_PlayerIconObjs.push_back(slot);
     }
