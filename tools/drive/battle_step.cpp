@@ -9,6 +9,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/hud/ui_man.h"
+#include "battle/party/player_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/test_main.h"
 #include "content/asset_holders.h"
@@ -17,11 +18,14 @@
 #include "core/game_manager.h"
 #include "core/global_value.h"
 #include "core/scene_parts.h"
+#include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "server/account_records.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
@@ -212,6 +216,45 @@ Vector3 threat(Vector3 at) {
 std::string pilot(const BattleHost& host, int frames, bool untilBoss);
 
 }  // namespace
+
+namespace {
+
+std::string textOf(const Ref<GameObject>& root, std::string_view name) {
+    if (!root) return "(no HUD)";
+    for (auto& text : root->getComponentsInChildren<Text>(true))
+        if (text->object()->name() == name) return text->text();
+    return "(no " + std::string(name) + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> hudDisagreements() {
+    std::vector<std::string> out;
+    auto* hud = Play::mbUIMan::Instance();
+    Ref<Play::mbPlayerMan> party = Play::mbPlayerMan::Instance();
+    if (!hud || !party) return {"no battle is running"};
+    Ref<GameObject> root = hud->object();
+    auto expect = [&](const std::string& what, const std::string& shown, const std::string& value) {
+        if (shown != value) out.push_back(what + " shows \"" + shown + "\" for " + value);
+    };
+    expect("the score", textOf(root, hud->m_ScoreNumName), std::to_string(Play::mbUIMan::m_ScoreNum));
+    expect("the coins", textOf(root, hud->m_CoinNumName), format("{0:#,0}", Play::mbUIMan::m_CoinNum));
+    const auto& roster = party->m_PlayerInfo;
+    const auto& icons = hud->PlayerObjs();
+    for (size_t k = 0; k < roster.size() && k < icons.size(); ++k) {
+        if (!roster[k] || !icons[k]) continue;
+        auto bar = icons[k]->getComponentInChildren<Slider>(true);
+        if (!bar) continue;
+        const int64_t life = roster[k]->boostLife;
+        const int64_t hp = static_cast<int>(k) == party->PlayIndex() ? party->HP() : roster[k]->hP;
+        // The bar fills with the life lost.
+        const float lost = life > 0 ? 1 - static_cast<float>(hp) / static_cast<float>(life) : 1.0f;
+        if (std::fabs(bar->value() - lost) > 0.002f)
+            out.push_back(format("unit {0}'s bar shows {1} lost for a life of {2} of {3}", k + 1,
+                                 bar->value(), hp, life));
+    }
+    return out;
+}
 
 PilotResult pilotBattle(const BattleHost& host, int frames, bool untilBoss) {
     PilotResult result;

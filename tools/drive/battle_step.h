@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/device/events.h"
@@ -33,6 +34,11 @@ struct PilotResult {
     std::string ended;
     int64_t score = 0;  // the battle's score when the pilot let go
 };
+
+// Where the HUD shows something other than the battle's own values: the score and the coins
+// against the battle's totals, and each unit's life bar against that unit's life (the unit on the
+// field keeps its live life in the party manager). One line a difference; empty when they agree.
+std::vector<std::string> hudDisagreements();
 
 // Plays at most `frames` frames, ending early once the battle is won or lost, or with `untilBoss`
 // as soon as a boss stands on the field (ended is then "Boss").

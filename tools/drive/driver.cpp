@@ -428,6 +428,15 @@ class Run {
                                   (ended.empty() ? std::string("time up") : ended)};
                 break;
             }
+            case K::HudAgrees: {
+                std::vector<std::string> wrong = hudDisagreements();
+                if (!wrong.empty()) {
+                    std::string all;
+                    for (const std::string& line : wrong) all += (all.empty() ? "" : "; ") + line;
+                    throw Failure{"the HUD disagrees with the battle: " + all};
+                }
+                break;
+            }
             case K::SameScore: {
                 const size_t n = m_PilotScores.size();
                 if (n < 2) throw Failure{"same-score needs two pilot runs before it"};

@@ -239,16 +239,26 @@ void parseServer(Reader& in, Command& c) {
 const std::map<std::string_view, Command::Kind>& commandNames() {
     using K = Command::Kind;
     static const std::map<std::string_view, K> names = {
-        {"wait", K::Wait},     {"wait-for", K::WaitFor},
-        {"expect", K::Expect}, {"expect-error", K::ExpectError},
-        {"tap", K::Tap},       {"long-press", K::LongPress},
-        {"drag", K::Drag},     {"scroll", K::Scroll},
-        {"type", K::Type},     {"press", K::Press},
-        {"answer", K::Answer}, {"png", K::Png},
-        {"tree", K::Tree},     {"restart", K::Restart},
-        {"server", K::Server}, {"battle", K::Battle},
-        {"sortie", K::Sortie}, {"pilot", K::Pilot},
+        {"wait", K::Wait},
+        {"wait-for", K::WaitFor},
+        {"expect", K::Expect},
+        {"expect-error", K::ExpectError},
+        {"tap", K::Tap},
+        {"long-press", K::LongPress},
+        {"drag", K::Drag},
+        {"scroll", K::Scroll},
+        {"type", K::Type},
+        {"press", K::Press},
+        {"answer", K::Answer},
+        {"png", K::Png},
+        {"tree", K::Tree},
+        {"restart", K::Restart},
+        {"server", K::Server},
+        {"battle", K::Battle},
+        {"sortie", K::Sortie},
+        {"pilot", K::Pilot},
         {"same-score", K::SameScore},
+        {"hud-agrees", K::HudAgrees},
     };
     return names;
 }
@@ -321,6 +331,7 @@ Command parseLine(Reader& in) {
         case K::Restart:
         case K::ExpectScreen:
         case K::SameScore:
+        case K::HudAgrees:
             break;
         case K::Server:
             parseServer(in, c);

@@ -46,10 +46,11 @@ struct Command {
         Tree,          // tree [TARGET]; without one, every live scene
         Restart,       // restart
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
-        Battle,     // battle STAGE PARTY [seed N]
-        Sortie,     // sortie STAGE PARTY
-        Pilot,      // pilot DURATION [until win|boss]
+        Battle,  // battle STAGE PARTY [seed N]
+        Sortie,  // sortie STAGE PARTY
+        Pilot,   // pilot DURATION [until win|boss]
         SameScore,  // same-score
+        HudAgrees,  // hud-agrees
     };
     Kind kind = Kind::Wait;
     int line = 0;
