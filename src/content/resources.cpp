@@ -68,6 +68,21 @@ void refreshShaders(GameObject& root) {
     }
 }
 
+// Whether the manifest lists the bundle among the bundles that another one needs.
+bool isNeeded(const std::optional<std::map<std::string, std::vector<std::string>, std::less<>>>& lists,
+              std::string_view name) {
+    if (!lists) return false;
+    for (const auto& [bundle, needs] : *lists)
+        if (bundle != name && contains(needs, name)) return true;
+    return false;
+}
+
+bool holdsScene(const LoadedBundle& bundle) {
+    for (const std::string& path : bundle.assetPaths())
+        if (bundle.kindOf(path) == AssetKind::Scene) return true;
+    return false;
+}
+
 }  // namespace
 
 void cAssetData::Remove() {
@@ -112,11 +127,14 @@ void cResources::Update() {
         cAssetBundleBox box = std::move(*next);
         self.m_assetBundleBuffer->erase(next);
         self.registAssetBundle(box.m_AssetBundle, box.m_AssetBundleName);
-        // The bundle stays open while it is registered, so that a bundle registered later that
-        // needs it links to its assets; its release closes it.
+        // A bundle that others need stays open while it is registered, so that a bundle loaded
+        // later that needs it links to its assets, and so does one that holds a scene, which is
+        // loaded from its bundle; its release closes it. Any other bundle's file is let go at
+        // once, and may be opened again by whoever downloads it.
         if (box.m_AssetBundle) {
             if (self.m_registAssetLists.contains(box.m_AssetBundleName) &&
-                !self.m_openBundles.contains(box.m_AssetBundleName))
+                !self.m_openBundles.contains(box.m_AssetBundleName) &&
+                (isNeeded(self.m_dependenceLists, box.m_AssetBundleName) || holdsScene(*box.m_AssetBundle)))
                 self.m_openBundles[box.m_AssetBundleName] = box.m_AssetBundle;
             else
                 box.m_AssetBundle->unload(false);
