@@ -6,6 +6,7 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "content/master/master_data.h"
+#include "content/resources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_config.h"
@@ -49,7 +50,10 @@
 #include "story/window_stage_story.h"
 
 namespace Braxo::View {
+
 namespace {
+
+constexpr std::string_view BATTLE_SCENE_BUNDLE = "bench01";  // the battle scene's bundle
 
 using Network::cErrorCode;
 using Network::cNetworkListenerManager;
@@ -432,6 +436,8 @@ Routine mbView_Title::CoCaching() {
     }
     Sys::cGameAsset::Download(true);
     Sys::cSeAsset::Download(true);
+    // The battle scene's own bundle, with the HUD's presentations, which the play view loads.
+    Sys::cResources::PreloadAssetBundles({std::string(BATTLE_SCENE_BUNDLE)});
     Common::cBGAtlas::Download(true);
     GM::cSettingData::Startup();
     GM::cItemData::Startup();
@@ -451,6 +457,7 @@ Routine mbView_Title::CoCaching() {
         {"background atlas", [] { return Common::cBGAtlas::IsDownloaded(); }},
         {"icon atlases", [] { return Common::cIconManager::IsLoadedUIAtlas4(); }},
         {"master data", [] { return Sys::cMasterData::isDownloaded(); }},
+        {"battle scene", [] { return Sys::cResources::IsRegistAssetBundle(BATTLE_SCENE_BUNDLE); }},
         {"passive skills", [] { return GM::cPassiveSkill::isDoneStartup(); }},
         {"special specs", [] { return GM::cSpecialSpec::isDoneStartup(); }},
     };
