@@ -43,7 +43,7 @@ int rowSlot(int tableIndex, int fallback) {
 }
 
 // A blast stands this long, then goes with its collider: an energy explosion's, and a mine's after
-// its burst (the Parts leave their end to the template, which the holders on the hosts share).
+// its burst. The code ends it here because the template is shared by the holders on every host.
 constexpr float BLAST_LIFETIME = 0.6f;
 // A mine that has not been seen for this long has drifted away.
 constexpr float MINE_UNSEEN_LIMIT = 1;

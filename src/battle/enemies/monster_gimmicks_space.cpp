@@ -21,8 +21,8 @@ namespace Braxo::Play {
 // ---- 004 pain trail
 
 namespace {
-// A floor of pain left behind stops hurting and goes after this long (the Parts leave it to the
-// template, which the holder on the host shares).
+// A floor of pain left behind stops hurting and goes after this long. The code ends it here
+// because the template is shared by the holder on the host.
 constexpr float TRAIL_LIFETIME = 5;
 }  // namespace
 
