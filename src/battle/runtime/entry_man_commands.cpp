@@ -181,37 +181,16 @@ void mbEntryMan::EntrySpecialCommand(int act, int tableIndex, const std::vector<
 void mbEntryMan::startStoryStep(int step, int id) {
     bool story = Story::cStageStory::ShouldPlay(Sys::cGlobalValue::instance().getStageId());
     bool tutorial = !firstPlayCleared();
-    switch (step) {
-        case 0:
-            if (story) startRoutine(StoryAction0(id));
-            break;
-        case 1:
-            if (story) startRoutine(StoryAction1(id));
-            break;
-        case 2:
-            if (story) startRoutine(StoryAction2(id));
-            break;
-        case 3:
-            if (story) startRoutine(StoryAction3(id));
-            break;
-        case 4:
-            if (story) startRoutine(StoryAction4(id));
-            break;
-        case 5:
-            if (tutorial) startRoutine(StoryAction0(id));
-            break;
-        case 6:
-            if (tutorial) startRoutine(StoryAction6(id));
-            break;
-        case 7:
-            if (tutorial) startRoutine(StoryAction2(id));
-            break;
-        case 8:
-            if (tutorial) startRoutine(StoryAction3(id));
-            break;
-        default:
-            break;
-    }
+    // Steps 0 to 4 play the stage's story; steps 5 to 8 the first-play tutorial's, which reuse
+    // the story routines but for the tutorial's own middle step.
+    using Action = Routine (mbEntryMan::*)(int);
+    static constexpr Action ACTIONS[] = {
+        &mbEntryMan::StoryAction0, &mbEntryMan::StoryAction1, &mbEntryMan::StoryAction2,
+        &mbEntryMan::StoryAction3, &mbEntryMan::StoryAction4, &mbEntryMan::StoryAction0,
+        &mbEntryMan::StoryAction6, &mbEntryMan::StoryAction2, &mbEntryMan::StoryAction3,
+    };
+    if (step < 0 || step >= static_cast<int>(std::size(ACTIONS))) return;
+    if (step <= 4 ? story : tutorial) startRoutine((this->*ACTIONS[step])(id));
 }
 
 Routine mbEntryMan::StoryAction0(int id) {

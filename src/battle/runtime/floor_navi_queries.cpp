@@ -39,6 +39,39 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
 }
 
+// Walks the floor's tree from node `start` down every branch whose box `inBox` accepts, handing
+// each leaf of an accepted end node to `visit`; stops at once when `visit` says so. The stack is
+// the caller's reused buffer.
+template <class InBox, class Visit>
+bool walkFloorTree(const cFloorNavi& floor, int start, std::vector<int>& stack, InBox inBox, Visit visit) {
+    if (floor.m_NodeIndex <= 0 || start < 0 || static_cast<size_t>(start) >= floor.m_Nodes.size())
+        return false;
+    if (stack.size() < static_cast<size_t>(floor.m_NodeIndex) + 1)
+        stack.resize(static_cast<size_t>(floor.m_NodeIndex) + 1);
+    size_t top = 0;
+    int node = start;
+    while (true) {
+        const cCollisionNode& n = floor.m_Nodes[static_cast<size_t>(node)];
+        bool next = true;
+        if (inBox(n.m_AABB)) {
+            if (n.m_Type == cCollisionNode::eType::NODE) {
+                stack[top++] = n.m_RightIdx;
+                node = n.m_LeftIdx;
+                next = false;
+            } else {
+                for (int j = 0; j < n.m_Num; ++j) {
+                    int leafIdx = floor.m_LeafIndex[static_cast<size_t>(n.m_Idx + j)];
+                    if (visit(floor.m_FloorLeaf[static_cast<size_t>(leafIdx)])) return true;
+                }
+            }
+        }
+        if (next) {
+            if (top == 0) return false;
+            node = stack[--top];
+        }
+    }
+}
+
 // Fixed-point packing of one coordinate into `bits` bits.
 uint32_t pack(float v, float scale, int bits) {
     int64_t n = toLong(roundEven(static_cast<double>(v) * scale));
@@ -79,36 +112,15 @@ bool mbFloorNavi::TestLeaf(int id, int triangle, Vector2 pos, float room) const 
 
 bool mbFloorNavi::BVHCollision(int id, int idx1, Vector2 pos, eCheckType mode, float room, int& triangle) {
     const cFloorNavi& floor = m_FloorNavi[static_cast<size_t>(id)];
-    if (floor.m_NodeIndex <= 0 || idx1 < 0 || static_cast<size_t>(idx1) >= floor.m_Nodes.size()) return false;
-    if (m_StackBuff.size() < static_cast<size_t>(floor.m_NodeIndex) + 1)
-        m_StackBuff.resize(static_cast<size_t>(floor.m_NodeIndex) + 1);
-    size_t top = 0;
-    int node = idx1;
-    while (true) {
-        const cCollisionNode& n = floor.m_Nodes[static_cast<size_t>(node)];
-        bool next = true;
-        if (contains(n.m_AABB, pos)) {
-            if (n.m_Type == cCollisionNode::eType::NODE) {
-                m_StackBuff[top++] = n.m_RightIdx;
-                node = n.m_LeftIdx;
-                next = false;
-            } else {
-                for (int j = 0; j < n.m_Num; ++j) {
-                    int leafIdx = floor.m_LeafIndex[static_cast<size_t>(n.m_Idx + j)];
-                    const cFloorLeaf& leaf = floor.m_FloorLeaf[static_cast<size_t>(leafIdx)];
-                    if (contains(leaf.m_AABB, pos) && accepts(mode, GetY(id, leaf.m_Triangle)) &&
-                        TestLeaf(id, leaf.m_Triangle, pos, room)) {
-                        triangle = leaf.m_Triangle;
-                        return true;
-                    }
-                }
-            }
-        }
-        if (next) {
-            if (top == 0) return false;
-            node = m_StackBuff[--top];
-        }
-    }
+    return walkFloorTree(
+        floor, idx1, m_StackBuff, [&](const Rect& box) { return contains(box, pos); },
+        [&](const cFloorLeaf& leaf) {
+            if (!contains(leaf.m_AABB, pos) || !accepts(mode, GetY(id, leaf.m_Triangle)) ||
+                !TestLeaf(id, leaf.m_Triangle, pos, room))
+                return false;
+            triangle = leaf.m_Triangle;
+            return true;
+        });
 }
 
 bool mbFloorNavi::GetFloor0(int id, Vector3 pos1, eCheckType mode, float room, int& cacheTri) {
@@ -185,42 +197,23 @@ float mbFloorNavi::GetNearest(int id, int idx1, Vector2 pos, float radius, eChec
                               Vector3& ansPos) {
     triangle = -1;
     float best = NEAR_MAX;
-    const cFloorNavi& floor = m_FloorNavi[static_cast<size_t>(id)];
-    if (floor.m_NodeIndex <= 0 || idx1 < 0 || static_cast<size_t>(idx1) >= floor.m_Nodes.size()) return best;
     float half = NEAREST_BOX * radius;
     Rect box = Rect::minMax(pos.x - half, pos.y - half, pos.x + half, pos.y + half);
-    if (m_StackBuff.size() < static_cast<size_t>(floor.m_NodeIndex) + 1)
-        m_StackBuff.resize(static_cast<size_t>(floor.m_NodeIndex) + 1);
-    size_t top = 0;
-    int node = idx1;
-    while (true) {
-        const cCollisionNode& n = floor.m_Nodes[static_cast<size_t>(node)];
-        bool next = true;
-        if (overlaps(n.m_AABB, box)) {
-            if (n.m_Type == cCollisionNode::eType::NODE) {
-                m_StackBuff[top++] = n.m_RightIdx;
-                node = n.m_LeftIdx;
-                next = false;
-            } else {
-                for (int j = 0; j < n.m_Num; ++j) {
-                    int leafIdx = floor.m_LeafIndex[static_cast<size_t>(n.m_Idx + j)];
-                    const cFloorLeaf& leaf = floor.m_FloorLeaf[static_cast<size_t>(leafIdx)];
-                    if (!overlaps(leaf.m_AABB, box) || !accepts(mode, GetY(id, leaf.m_Triangle))) continue;
-                    Vector3 closest;
-                    float d = SqDistanceLeaf(id, leaf.m_Triangle, pos, closest);
-                    if (d < best) {
-                        best = d;
-                        triangle = leaf.m_Triangle;
-                        ansPos = d == 0 ? Vector3(pos.x, 0, pos.y) : closest;
-                    }
-                }
+    walkFloorTree(
+        m_FloorNavi[static_cast<size_t>(id)], idx1, m_StackBuff,
+        [&](const Rect& r) { return overlaps(r, box); },
+        [&](const cFloorLeaf& leaf) {
+            if (!overlaps(leaf.m_AABB, box) || !accepts(mode, GetY(id, leaf.m_Triangle))) return false;
+            Vector3 closest;
+            float d = SqDistanceLeaf(id, leaf.m_Triangle, pos, closest);
+            if (d < best) {
+                best = d;
+                triangle = leaf.m_Triangle;
+                ansPos = d == 0 ? Vector3(pos.x, 0, pos.y) : closest;
             }
-        }
-        if (next) {
-            if (top == 0) return best;
-            node = m_StackBuff[--top];
-        }
-    }
+            return false;
+        });
+    return best;
 }
 
 bool mbFloorNavi::GetNearestFloor(Vector3 pos1, eCheckType mode, float radius, int& cacheMap, int& cacheTri,

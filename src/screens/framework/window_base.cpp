@@ -73,16 +73,18 @@ GameObject* windowRoot(GameObject& from) {
 }
 }  // namespace
 
+bool mbWindow_Base::reopenBackWindow(mbWindowController& w) {
+    Ref<GameObject> back = w.GetBackWin();
+    if (!back) return false;
+    w.setWindowObj(back);
+    back->setActive(true);
+    destroy(object());
+    return true;
+}
+
 void mbWindow_Base::returnDelegate() {
     auto* w = mbWindowController::instance();
-    if (!w) return;
-    Ref<GameObject> back = w->GetBackWin();
-    if (back) {
-        w->setWindowObj(back);
-        back->setActive(true);
-        destroy(object());
-        return;
-    }
+    if (!w || reopenBackWindow(*w)) return;
     Ref<GameObject> current = w->windowObj();
     if (!current) return;
     GameObject* root = windowRoot(*current);
@@ -97,14 +99,7 @@ void mbWindow_Base::returnDelegate() {
 
 void mbWindow_Base::returnEnterDelegate() {
     auto* w = mbWindowController::instance();
-    if (!w) return;
-    Ref<GameObject> back = w->GetBackWin();
-    if (back) {
-        w->setWindowObj(back);
-        back->setActive(true);
-        destroy(object());
-        return;
-    }
+    if (!w || reopenBackWindow(*w)) return;
     Ref<GameObject> current = w->windowObj();
     if (!current) return;
     if (auto* view = m_ParentViewBase.get()) {

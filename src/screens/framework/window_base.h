@@ -12,6 +12,7 @@
 namespace Braxo::View {
 
 class mbView_Base;
+class mbWindowController;
 
 class mbWindow_Base : public Component {
     BRAXO_OBJECT(mbWindow_Base, Component)
@@ -42,6 +43,8 @@ class mbWindow_Base : public Component {
     void returnDelegate();
     // The same, entering the parent view again before the tree goes.
     void returnEnterDelegate();
+    // Shows again the window this one was opened from, if any, and closes this one.
+    bool reopenBackWindow(mbWindowController& w);
 
     void onStart() override;
 

@@ -204,18 +204,7 @@ void mbView_Result::onClick_SkipButton() {
 }
 
 Sys::eSeId mbView_Result::getRankSe(GM::eResultRank rank) {
-    switch (rank) {
-        case GM::eResultRank::S:
-            return Sys::eSeId::UI_RESULT_grade_s;
-        case GM::eResultRank::A:
-            return Sys::eSeId::UI_RESULT_grade_a;
-        case GM::eResultRank::B:
-            return Sys::eSeId::UI_RESULT_grade_b;
-        case GM::eResultRank::C:
-            return Sys::eSeId::UI_RESULT_grade_c;
-        default:
-            return Sys::eSeId::UI_RESULT_grade_d;
-    }
+    return Play::mbUIResult::getRankSe(static_cast<int>(rank));
 }
 
 void mbView_Result::playRankSe() {
