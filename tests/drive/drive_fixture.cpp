@@ -96,7 +96,8 @@ RectTransform& uiRect(std::string name, Transform& parent, Vector2 at, Vector2 s
     return *rect;
 }
 
-// A canvas with a button labelled "Go now" (in rich text), and a caption kept hidden.
+// A canvas with a button labelled "Go now" (in rich text), a notice that does not fit its box, and
+// a caption kept hidden.
 Ref<GameObject> buildUi() {
     auto root = GameObject::create("Canvas");
     root->addComponent<Canvas>();
@@ -110,6 +111,10 @@ Ref<GameObject> buildUi() {
     label.setAnchorMin({0, 0});
     label.setAnchorMax({1, 1});
     label.gameObject().addComponent<Text>()->setText("Go <b>now</b>");
+
+    // A notice written into too small a box: it loses its second line.
+    RectTransform& notice = uiRect("Notice", root->transform(), {0, 150}, {300, 30});
+    notice.gameObject().addComponent<Text>()->setText("First line\nSecond line");
 
     RectTransform& caption = uiRect("Caption", root->transform(), {0, 300}, {400, 60});
     caption.gameObject().addComponent<Text>()->setText("Menu_Title");

@@ -96,6 +96,18 @@ TEST_F(DriveTest, RunsFailOnWaitsThatRunOutUnexpectedErrorsAndShownKeys) {
     }
 }
 
+// A text fits when its lines stand within its box: the button's label does, the notice loses a line.
+TEST_F(DriveTest, ExpectFitsNamesTheTextThatSpillsOut) {
+    auto fits = drive("expect fits /Canvas/Go\n");
+    EXPECT_TRUE(fits.passed) << fits.message << "\n" << report.str();
+    auto spills = drive("expect fits\n");
+    EXPECT_FALSE(spills.passed);
+    EXPECT_NE(spills.message.find("a text does not fit its box: /Canvas/Notice \"First line Second line\" "
+                                  "loses 1 of its 2 lines"),
+              std::string::npos)
+        << spills.message;
+}
+
 TEST_F(DriveTest, DeclaredErrorsAndAnsweredAlertsPass) {
     auto result = drive(
         "expect-error \"rang out\"\n"
@@ -109,11 +121,13 @@ TEST_F(DriveTest, DeclaredErrorsAndAnsweredAlertsPass) {
     EXPECT_NE(report.str().find("alert \"Sign-in failed\": \"Try again?\" [Retry, Quit]"), std::string::npos);
 }
 
-// A restart boots the game again on the same save; every run starts from a fresh one.
+// A restart boots the game again on the same save; every run starts from a fresh one, and a
+// restart on a new save finds it empty.
 TEST_F(DriveTest, RestartKeepsTheSaveAndEachRunStartsFresh) {
     ASSERT_TRUE(drive("tap /Pad\nrestart\nexpect no /Pad/Touched\nrestart").passed) << report.str();
     ASSERT_TRUE(drive("wait 1").passed) << report.str();
-    EXPECT_EQ(driveRecord().boots, (std::vector<int>{0, 1, 2, 0}));
+    ASSERT_TRUE(drive("restart\nrestart new-save\nrestart").passed) << report.str();
+    EXPECT_EQ(driveRecord().boots, (std::vector<int>{0, 1, 2, 0, 0, 1, 0, 1}));
 }
 
 TEST_F(DriveTest, PicturesAndTreesShowTheGame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "script.h"
+#include "sweep_table.h"
 #include "text_keys.h"
 
 namespace Braxo::Drive {
@@ -44,6 +45,19 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     EXPECT_EQ(scroll.dy, -200.0f);
     EXPECT_EQ(scroll.dx, 0.0f);
 
+    auto view = only("open view Home \"banner\"");
+    EXPECT_EQ(view.kind, Command::Kind::Open);
+    EXPECT_FALSE(view.window);
+    EXPECT_EQ(view.name, "Home");
+    EXPECT_EQ(view.text, "banner");
+    auto window = only("open window GameSetting");
+    EXPECT_TRUE(window.window);
+    EXPECT_EQ(window.name, "GameSetting");
+    EXPECT_EQ(only("expect fits").kind, Command::Kind::ExpectFits);
+    EXPECT_EQ(only("expect fits window WINDOW_User").target.value, "WINDOW_User");
+    EXPECT_EQ(only("restart new-save").name, "new-save");
+    EXPECT_EQ(only("restart server").name, "server");
+
     std::string error;
     auto script = parseScript("# a comment\n\n  tap Go  \r\nwait 1\n", "s", error);
     ASSERT_TRUE(script) << error;
@@ -71,10 +85,68 @@ TEST(DriveScript, MistakesNameTheLine) {
         {"server stall login times 0", "s:1: times must be 1 or more"},
         {"tap A B", "s:1: unexpected \"B\""},
         {"tap @1", "s:1: a point is written @X,Y"},
+        {"open door Home", "s:1: open takes \"view NAME\" or \"window NAME\""},
+        {"restart twice", "s:1: unexpected \"twice\""},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(parseScript(c.text, "s", error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// A sweep row becomes the commands that open it, picture it, judge it and leave it, once per way out.
+TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
+    std::string error;
+    auto sweep = parseSweep(
+        "# the title\n> wait 2\nwindow GameSetting = tap \"Settings\" | tap Close | press back ; wait 1\n"
+        "view Other | press back\n",
+        "w", error);
+    ASSERT_TRUE(sweep) << error;
+    std::vector<std::string> sources;
+    for (const Command& c : sweep->commands) sources.push_back(std::to_string(c.line) + " " + c.source);
+    const std::vector<std::string> expected = {
+        "2 wait 2",
+        "3 tap \"Settings\"",
+        "3 wait-for window WINDOW_GameSetting within 20s",
+        "3 wait 1s",
+        "3 png sweep-GameSetting",
+        "3 expect fits window WINDOW_GameSetting",
+        "3 tap Close",
+        "3 wait-for no window WINDOW_GameSetting within 10s",
+        "3 wait 0.5s",
+        "3 tap \"Settings\"",
+        "3 wait-for window WINDOW_GameSetting within 20s",
+        "3 wait 1s",
+        "3 expect fits window WINDOW_GameSetting",
+        "3 press back",
+        "3 wait 1",
+        "3 wait-for no window WINDOW_GameSetting within 10s",
+        "3 wait 0.5s",
+        "4 open view Other",
+        "4 wait-for view VIEW_Other within 20s",
+        "4 wait 1s",
+        "4 png sweep-Other",
+        "4 expect fits view VIEW_Other",
+        "4 press back",
+        "4 wait-for no view VIEW_Other within 10s",
+        "4 wait 0.5s",
+    };
+    EXPECT_EQ(sources, expected);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"window GameSetting", "w:1: a row gives at least one way out, after \"|\""},
+        {"panel X | press back", "w:1: a row begins with \"view NAME\" or \"window NAME\""},
+        {"\n\nwindow X = | press back", "w:3: nothing after \"=\" says how to open it"},
+        {"window X | frobnicate", "w:1: \"frobnicate\": unknown command \"frobnicate\""},
+        {"window X | press back ;", "w:1: an empty command between \";\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(parseSweep(c.text, "w", error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
 }

@@ -23,7 +23,10 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "finder.h"
+#include "open_step.h"
 #include "sortie_step.h"
+#include "sweep_table.h"
+#include "text_fit.h"
 
 namespace Braxo::Drive {
 namespace {
@@ -181,7 +184,8 @@ class Run {
         std::error_code ignored;
         std::filesystem::create_directories(m_Out, ignored);
         m_Save = std::make_unique<FreshFolder>();
-        std::filesystem::create_directories(m_Save->path() / "game");
+        m_GameFolder = m_Save->path() / "game";
+        std::filesystem::create_directories(m_GameFolder);
         if (m_Options.server) {
             std::string error;
             m_Server = m_Options.server(m_Save->path() / "server", error);
@@ -196,13 +200,13 @@ class Run {
         Json settings = Json::object();
         for (const auto& [name, value] : m_Server->gameSettings()) settings.set(name, Json(value));
         std::string error;
-        if (!writeFileAtomically(m_Save->path() / "game" / "settings.json", settings.dump(2), &error))
+        if (!writeFileAtomically(m_GameFolder / "settings.json", settings.dump(2), &error))
             throw Failure{"cannot write the game's settings: " + error};
     }
 
     void boot() {
         App::GameOptions options;
-        options.dataFolder = m_Save->path() / "game";
+        options.dataFolder = m_GameFolder;
         options.clock = std::make_unique<SteppedClock>(&m_Now);
         options.bootScene = !m_Options.onBoot;
         std::string error;
@@ -213,6 +217,27 @@ class Run {
         m_AlertSeen = nullptr;
         if (m_Options.onBoot) m_Options.onBoot(*m_Game);
         judgeErrors();
+    }
+
+    // `restart`: the game again on the same save. `restart server`: the local server too, from the
+    // state it kept. `restart new-save`: the game on a second, empty save (the server as it is).
+    void restart(const std::string& how) {
+        if (!m_Game) throw Failure{"the game is not running"};
+        shutDown();
+        if (how == "server") {
+            if (!m_Server) throw Failure{"no local server"};
+            m_Server.reset();
+            std::string error;
+            m_Server = m_Options.server(m_Save->path() / "server", error);
+            if (!m_Server) throw Failure{"the local server did not start again: " + error};
+            writeGameSettings();
+        } else if (how == "new-save") {
+            m_OtherSaves.push_back(std::make_unique<FreshFolder>());
+            m_GameFolder = m_OtherSaves.back()->path() / "game";
+            std::filesystem::create_directories(m_GameFolder);
+            writeGameSettings();
+        }
+        boot();
     }
 
     // Closes the window as a player would: the quit notice runs in one last frame.
@@ -231,7 +256,7 @@ class Run {
         if (!m_Save) return;
         std::error_code ignored;
         for (const char* name : {"braxo.previous.log", "braxo.log"}) {
-            auto from = m_Save->path() / "game" / name;
+            auto from = m_GameFolder / name;
             if (std::filesystem::exists(from))
                 std::filesystem::copy_file(from, m_Out / (m_Script.name + "." + name),
                                            std::filesystem::copy_options::overwrite_existing, ignored);
@@ -392,10 +417,35 @@ class Run {
                 tree(c);
                 break;
             case K::Restart:
-                if (!m_Game) throw Failure{"the game is not running"};
-                shutDown();
-                boot();
+                restart(c.name);
                 break;
+            case K::Open:
+                try {
+                    game();
+                    if (c.window)
+                        openWindow(c.name);
+                    else
+                        openView(c.name, c.text);
+                } catch (const std::runtime_error& e) {
+                    throw Failure{std::string("cannot open it: ") + e.what()};
+                }
+                frame();
+                break;
+            case K::ExpectFits: {
+                game();
+                Ref<GameObject> under;
+                if (!c.target.value.empty() || c.target.kind != Target::Kind::Name) {
+                    under = findObject(c.target, m_Game->alerts());
+                    if (!under) throw Failure{"there is no " + c.target.describe()};
+                }
+                std::vector<std::string> wrong = overflowingTexts(under.get());
+                if (!wrong.empty()) {
+                    std::string all;
+                    for (const std::string& line : wrong) all += (all.empty() ? "" : "; ") + line;
+                    throw Failure{"a text does not fit its box: " + all};
+                }
+                break;
+            }
             case K::Server:
                 server(c);
                 break;
@@ -595,6 +645,8 @@ class Run {
     std::filesystem::path m_Out;
     ErrorWatch m_Errors;
     std::unique_ptr<FreshFolder> m_Save;
+    std::vector<std::unique_ptr<FreshFolder>> m_OtherSaves;  // saves of `restart new-save`
+    std::filesystem::path m_GameFolder;                      // the game's save folder now
     std::unique_ptr<LocalServer> m_Server;
     std::unique_ptr<App::GameApp> m_Game;
     const Command* m_Command = nullptr;
@@ -618,7 +670,8 @@ Result runScriptFile(const std::filesystem::path& file, const Options& options) 
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;
-    auto script = parseScript(text.str(), name, error);
+    auto script = file.extension() == ".sweep" ? parseSweep(text.str(), name, error)
+                                               : parseScript(text.str(), name, error);
     if (!script) return {false, error};
     return runScript(*script, options);
 }

@@ -253,6 +253,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"png", K::Png},
         {"tree", K::Tree},
         {"restart", K::Restart},
+        {"open", K::Open},
         {"server", K::Server},
         {"battle", K::Battle},
         {"sortie", K::Sortie},
@@ -278,6 +279,11 @@ Command parseLine(Reader& in) {
             parseWaitFor(in, c);
             break;
         case K::Expect:
+            if (in.takeWord("fits")) {
+                c.kind = K::ExpectFits;
+                if (!in.done()) c.target = in.target();
+                break;
+            }
             if (in.takeWord("screen")) {
                 c.kind = K::ExpectScreen;
                 std::string size = in.word("the screen size");
@@ -329,6 +335,20 @@ Command parseLine(Reader& in) {
             if (!in.done()) c.target = in.target();
             break;
         case K::Restart:
+            if (in.takeWord("server"))
+                c.name = "server";
+            else if (in.takeWord("new-save"))
+                c.name = "new-save";
+            break;
+        case K::Open:
+            if (in.takeWord("window"))
+                c.window = true;
+            else if (!in.takeWord("view"))
+                throw Mistake{"open takes \"view NAME\" or \"window NAME\""};
+            c.name = in.word(c.window ? "the window's name" : "the view's name");
+            if (!c.window && in.peek() && in.peek()->quoted) c.text = in.quoted("the view's option");
+            break;
+        case K::ExpectFits:
         case K::ExpectScreen:
         case K::SameScore:
         case K::HudAgrees:

@@ -44,7 +44,9 @@ struct Command {
         Answer,        // answer "Button" [within Ns]
         Png,           // png NAME
         Tree,          // tree [TARGET]; without one, every live scene
-        Restart,       // restart
+        Restart,       // restart [server|new-save]
+        Open,          // open view NAME ["option"] | open window NAME
+        ExpectFits,    // expect fits [TARGET]
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
         Battle,  // battle STAGE PARTY [seed N]
         Sortie,  // sortie STAGE PARTY
@@ -62,12 +64,14 @@ struct Command {
     int frames = 0;            // a count of frames, already converted from seconds
     float dx = 0, dy = 0;      // drag by, scroll: screen pixels, y down as in the PNGs
     int width = 0, height = 0;
-    std::string text;              // typed text, error text, button, picture name, key, server action
-    std::string fault;             // server: the fault, or "down" / "up"
-    int times = 1;                 // server: how many requests the fault hits
-    std::optional<int> code;       // server fail: the error code to answer with
-    int64_t stage = 0;             // battle: the stage id
-    int party = 0;                 // battle: the party's number, from 1
+    std::string text;         // typed text, error text, button, picture name, key, server action, view option
+    std::string name;         // open: the view or window name; restart: "server" or "new-save"
+    bool window = false;      // open: a window, not a view
+    std::string fault;        // server: the fault, or "down" / "up"
+    int times = 1;            // server: how many requests the fault hits
+    std::optional<int> code;  // server fail: the error code to answer with
+    int64_t stage = 0;        // battle: the stage id
+    int party = 0;            // battle: the party's number, from 1
     std::optional<uint32_t> seed;  // battle: the random seed the battle starts from
     bool untilWin = false;         // pilot: the battle must be won within the time
     bool untilBoss = false;        // pilot: stops once a boss is on the field, which must come in time

@@ -1,0 +1,135 @@
+#include "sweep_table.h"
+
+#include <vector>
+
+namespace Braxo::Drive {
+
+namespace {
+
+struct Mistake {
+    std::string what;
+};
+
+std::string trim(std::string_view text) {
+    size_t a = text.find_first_not_of(" \t\r");
+    if (a == std::string_view::npos) return {};
+    size_t b = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(a, b - a + 1));
+}
+
+// Splits on `mark` where it stands outside double quotes.
+std::vector<std::string> split(std::string_view text, char mark) {
+    std::vector<std::string> parts;
+    std::string part;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted && c == '\\' && i + 1 < text.size()) {
+            part += c;
+            part += text[++i];
+            continue;
+        }
+        if (c == '"') quoted = !quoted;
+        if (c == mark && !quoted) {
+            parts.push_back(trim(part));
+            part.clear();
+            continue;
+        }
+        part += c;
+    }
+    parts.push_back(trim(part));
+    return parts;
+}
+
+class Builder {
+  public:
+    Builder(Script& script, int line) : m_Script(script), m_Line(line) {}
+
+    void add(const std::string& source) {
+        std::string error;
+        auto one = parseScript(source, m_Script.name, error);
+        if (!one) {
+            // "NAME:1: what" from the one-line script: keep what, report the table's line.
+            auto colon = error.find(": ");
+            throw Mistake{"\"" + source +
+                          "\": " + (colon == std::string::npos ? error : error.substr(colon + 2))};
+        }
+        for (Command& c : one->commands) {
+            c.line = m_Line;
+            c.source = source;
+            m_Script.commands.push_back(std::move(c));
+        }
+    }
+    void addAll(const std::string& commands) {
+        for (const std::string& command : split(commands, ';')) {
+            if (command.empty()) throw Mistake{"an empty command between \";\""};
+            add(command);
+        }
+    }
+
+  private:
+    Script& m_Script;
+    int m_Line;
+};
+
+void parseRow(const std::string& line, Builder& out) {
+    std::vector<std::string> columns = split(line, '|');
+    std::string head = columns.front();
+    std::string how;
+    if (auto equals = split(head, '='); equals.size() == 2) {
+        head = equals[0];
+        how = equals[1];
+        if (how.empty()) throw Mistake{"nothing after \"=\" says how to open it"};
+    } else if (equals.size() > 2) {
+        throw Mistake{"more than one \"=\""};
+    }
+    auto space = head.find(' ');
+    if (space == std::string::npos) throw Mistake{"a row begins with \"view NAME\" or \"window NAME\""};
+    std::string kind = head.substr(0, space);
+    std::string name = trim(head.substr(space + 1));
+    if ((kind != "view" && kind != "window") || name.empty() || name.find(' ') != std::string::npos)
+        throw Mistake{"a row begins with \"view NAME\" or \"window NAME\""};
+    if (columns.size() < 2) throw Mistake{"a row gives at least one way out, after \"|\""};
+    std::string root = kind + " " + (kind == "view" ? "VIEW_" : "WINDOW_") + name;
+    for (size_t way = 1; way < columns.size(); ++way) {
+        if (columns[way].empty()) throw Mistake{"an empty way out"};
+        out.addAll(how.empty() ? "open " + kind + " " + name : how);
+        out.add("wait-for " + root + " within 20s");
+        out.add("wait 1s");
+        if (way == 1) out.add("png sweep-" + name);
+        out.add("expect fits " + root);
+        out.addAll(columns[way]);
+        out.add("wait-for no " + root + " within 10s");
+        out.add("wait 0.5s");
+    }
+}
+
+}  // namespace
+
+std::optional<Script> parseSweep(std::string_view text, std::string name, std::string& error) {
+    Script script;
+    script.name = std::move(name);
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line = trim(text.substr(start, end - start));
+        start = end + 1;
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        try {
+            Builder out(script, number);
+            if (line.front() == '>')
+                out.add(trim(std::string_view(line).substr(1)));
+            else
+                parseRow(line, out);
+        } catch (const Mistake& mistake) {
+            error = script.name + ":" + std::to_string(number) + ": " + mistake.what;
+            return std::nullopt;
+        }
+    }
+    return script;
+}
+
+}  // namespace Braxo::Drive

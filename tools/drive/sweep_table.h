@@ -1,0 +1,27 @@
+// A sweep table: every view or window it lists is opened, pictured, judged and left in each of the
+// ways given, one row each. It reads as a script of its own and is played like one.
+//
+//   # what to get to first: a line starting with ">" is a driver command, run where it stands
+//   > wait-for "Tap to start" within 60s
+//   # KIND NAME [= how to open it] | a way out | another way out ...
+//   window GameSetting = tap "Settings" | tap Close | press back
+//   view Other | press back
+//
+// Without "=" the row is opened by name (`open KIND NAME`). A way out is one or more commands split
+// by ";". For each way out the row is opened afresh, waited for, given a moment to settle, pictured
+// (the first time, as sweep-NAME), checked for texts that do not fit their boxes, and left; it must
+// then be gone. Shown text keys fail the run as in every script.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "script.h"
+
+namespace Braxo::Drive {
+
+// On a mistake returns nothing and sets error to "NAME:LINE: what is wrong".
+std::optional<Script> parseSweep(std::string_view text, std::string name, std::string& error);
+
+}  // namespace Braxo::Drive
