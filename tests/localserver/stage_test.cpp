@@ -1,6 +1,8 @@
 // The stage's play actions: a start pays stamina and answers with the stage's drops, treasures and
 // enemy values from the master data; an end grants what the battle reports, within the stage's
 // limits; continue, retry and retire act only on the play that is running.
+#include "engine/base/deflate.h"
+#include "engine/base/json.h"
 #include "server/actions/stage_actions.h"
 #include "server/actions/tool_actions.h"
 #include "server/error_code.h"
@@ -15,6 +17,27 @@ namespace S = Network::Actions::Stage;
 using Network::cErrorCode;
 
 constexpr int64_t kFirstStage = 1001001001;  // stamina 8; drops material 2 (limit 2) from enemy 3
+
+// An end record with its play record: one score entry that accounts for the whole score.
+Network::cEndStageParameter endOf(int64_t user, int64_t stage, int32_t party, float time, int32_t coin,
+                                  int32_t combo, int64_t score, int64_t point, double recorded = -1) {
+    Network::cEndStageParameter end(user, stage, party, time, coin, combo, score, point);
+    Json entry = Json::object();
+    Json param = Json::array();
+    for (double v :
+         {static_cast<double>(stage), 0.0, recorded < 0 ? static_cast<double>(score) : recorded, 0.0})
+        param.push(Json(v));
+    entry.set("param", std::move(param));
+    Json list = Json::array();
+    list.push(std::move(entry));
+    Json body = Json::object();
+    body.set("list", std::move(list));
+    const std::string text = body.dump();
+    Bytes piece = deflateRaw(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 9);
+    end.play_info.assign(piece.begin(), piece.end());
+    end.play_info_count = 1;
+    return end;
+}
 
 class StageTest : public ServerTest {
   protected:
@@ -60,7 +83,7 @@ TEST_F(StageTest, RefusedStartsChangeNothing) {
     badParty.party_id = 77;
     EXPECT_EQ(game.send(S::startStage, badParty).code, cErrorCode::Error_InvalidParams);
     // No play began, so there is nothing to end, continue or retire.
-    Network::cEndStageParameter end(user, kFirstStage, 0, 0, 0, 0, 0, 0);
+    auto end = endOf(user, kFirstStage, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(game.send(S::endStage, end).code, cErrorCode::Error_InvalidParams);
     EXPECT_EQ(game.send(S::continueStage, start(user)).code, cErrorCode::Error_InvalidParams);
     EXPECT_EQ(game.send(S::retireStage, start(user)).code, cErrorCode::Error_InvalidParams);
@@ -71,7 +94,7 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     const int64_t user = game.signIn();
     ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
 
-    Network::cEndStageParameter end(user, kFirstStage, 0, 60, 120, 10, 25000, 0);
+    auto end = endOf(user, kFirstStage, 0, 60, 120, 10, 25000, 0);
     Network::cItemInfo material;
     material.item_category = GM::eItemCategory::Material;
     material.item_id = 2;
@@ -105,6 +128,20 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     EXPECT_FALSE(second.is_high_score);
 }
 
+// The play record must account for the score it ends with: a record short of it, or none at all,
+// is refused and the play goes on; one that holds more (a retry in place keeps the earlier
+// attempt) is taken.
+TEST_F(StageTest, AnEndWhoseRecordFallsShortOfItsScoreIsRefused) {
+    Client game = client();
+    const int64_t user = game.signIn();
+    ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
+    EXPECT_EQ(game.send(S::endStage, endOf(user, kFirstStage, 0, 60, 10, 3, 5000, 0, 4000)).code,
+              cErrorCode::Error_InvalidParams);
+    Network::cEndStageParameter bare(user, kFirstStage, 0, 60, 10, 3, 5000, 0);
+    EXPECT_EQ(game.send(S::endStage, bare).code, cErrorCode::Error_InvalidParams);
+    EXPECT_EQ(game.send(S::endStage, endOf(user, kFirstStage, 0, 60, 10, 3, 5000, 0, 9000)).code, 0);
+}
+
 TEST_F(StageTest, ContinueCountsAndRetryStartsOver) {
     Client game = client();
     const int64_t user = game.signIn();
@@ -129,7 +166,7 @@ TEST_F(StageTest, AnEndListsTheRankRewardsAgainstTheBestEarlierRank) {
     auto play = [&](int64_t score, bool timeUp = false) {
         m_Now += 3600;  // an hour between plays refills the stamina they take
         EXPECT_EQ(game.send(S::startStage, start(user)).code, 0);
-        Network::cEndStageParameter end(user, kFirstStage, 0, 30.5f, 10, 7, score, 0);
+        auto end = endOf(user, kFirstStage, 0, 30.5f, 10, 7, score, 0);
         end.time_up = timeUp;
         auto reply = game.send(S::endStage, end);
         EXPECT_EQ(reply.code, 0) << reply.payload;
@@ -187,7 +224,7 @@ TEST_F(StageTest, ContinuesAreCheckedAgainstTheCoinsAndPaidAtTheEnd) {
     ASSERT_EQ(game.send(S::continueStage, start(user)).code, 0);
     ASSERT_EQ(game.send(S::continueStage, start(user)).code, 0);
     EXPECT_EQ(coins(), before) << "nothing is taken during the play";
-    Network::cEndStageParameter end(user, kFirstStage, 0, 0, 120, 0, 100, 0);
+    auto end = endOf(user, kFirstStage, 0, 0, 120, 0, 100, 0);
     ASSERT_EQ(game.send(S::endStage, end).code, 0);
     EXPECT_EQ(coins(), before + 120 - 2 * 50) << "the coins gained less two continues of 50";
 

@@ -16,6 +16,7 @@
 #include "core/sound/se.h"
 #include "engine/base/random.h"
 #include "engine/scene/engine.h"
+#include "screens/quests/challenge.h"
 
 namespace Braxo::Play {
 
@@ -93,6 +94,7 @@ Routine mbBulletMan::TimerAction() {
             if (remaining < 0) {
                 timedOut = true;
                 remaining = 0;
+                View::cChallenge::instance().setTimeUp(true);
                 startRoutine(OgreAction());
             }
             if (remaining == 0) {

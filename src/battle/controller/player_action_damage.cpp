@@ -23,6 +23,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
+#include "screens/quests/challenge.h"
 
 namespace Braxo::Play {
 
@@ -126,6 +127,8 @@ void mbPlayerActionBase::DamageDirect(int64_t value, int updown, bool, bool unav
         startReviveLife(index);
     } else {
         pm->m_HP = 0;
+        if (index >= 0 && index < static_cast<int>(pm->m_PlayerInfo.size()) && pm->m_PlayerInfo[index])
+            View::cChallenge::instance().downUnit(pm->m_PlayerInfo[index]->entryID);
         if (pm->HPAll() == 0) {
             pm->Extinction();
             if (auto* collision = mbCollisionMan::Instance()) collision->DestroyAllPlayerBullet();

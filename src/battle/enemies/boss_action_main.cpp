@@ -25,6 +25,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 
@@ -169,10 +170,11 @@ void mbBossActionMain::onUpdate() {
     if (m_Index > 0 && m_MotionId != 1 && m_Anim && m_Anim->nextStateName() == "Idle") m_MotionId = 1;
 }
 
-// A body that goes without dying (an escape, the end of the battle) lets go of its looping sound.
+// A body that goes, dying or not, lets go of its looping sound and tells the play record it was met.
 void mbBossActionMain::onDestroy() {
     StopLoopSe();
     if (s_Instance.get() == this) s_Instance.reset();
+    View::cStagePlayInfo::RegistBoss(m_Param.get());
 }
 
 void mbBossActionMain::StopLoopSe() {

@@ -19,6 +19,8 @@
 #include "core/sound/voice.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/engine.h"
+#include "screens/quests/challenge.h"
+#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 
@@ -55,6 +57,9 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
         if (m_ReflectPatIndex >= 0 && !(hud && hud->m_TimeStop))
             if (auto* bullets = mbBulletMan::Instance()) bullets->ReflectBossBullet(object(), m_TableIndex);
     } else {
+        View::cStagePlayInfo::DefeatBoss(playIdx, static_cast<int>(m_BossId), val, m_MonsterGimmickFlag,
+                                         m_EntryMan ? m_EntryMan->m_StageGimmickFlag : 0,
+                                         static_cast<int>(attackType));
         hp = 0;
         if (hud) hud->AddCombo(playIdx, attackType);
         if (party && hud) {
@@ -86,6 +91,13 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
             if (slot == 0 && party) {
                 party->LotteryDropItem(transform().position(), static_cast<int>(m_BossId), true);
                 party->DefeatEnemy();
+                auto& challenge = View::cChallenge::instance();
+                const auto& roster = party->m_PlayerInfo;
+                const bool known = playIdx >= 0 && playIdx < static_cast<int>(roster.size()) &&
+                                   roster[static_cast<size_t>(playIdx)];
+                challenge.defeatBoss(static_cast<int64_t>(m_BossId),
+                                     known ? roster[static_cast<size_t>(playIdx)]->entryID : 0);
+                if (party->DamageSum() == 0) challenge.clearStageNoDamage();
             }
             body->startRoutine(body->DeadAction());
         }

@@ -8,12 +8,15 @@
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "screens/quests/challenge.h"
+#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 
@@ -76,12 +79,14 @@ void mbEnemyActionBase::Damage(int64_t val, int updown, Vector3 hitPos, bool cri
 }
 
 void mbEnemyActionBase::Defeat(int64_t val, int updown, Vector3 hitPos, int playIdx, eAttackType attackType) {
-    (void)val;
     auto party = mbPlayerMan::Instance();
     const bool selfDestruction = attackType == eAttackType::SELF_DESTRUCTION;
     if (!selfDestruction) {
         if (auto* hud = mbUIMan::Instance()) hud->AddCombo(playIdx, attackType);
         if (party) party->DefeatEnemy();
+        View::cStagePlayInfo::DefeatEnemy(playIdx, m_Id, val, m_MonsterGimmickFlag,
+                                          m_EntryMan ? m_EntryMan->m_StageGimmickFlag : 0,
+                                          static_cast<int>(attackType));
     }
     m_Health = 0;
     if (auto animator = getComponentInChildren<Animator>()) {
@@ -122,6 +127,13 @@ void mbEnemyActionBase::PayRewards(int updown, float rate, Vector3 hitPos, int p
     }
     const Vector3 pos = transform().position();
     party->LotteryDropItem(pos, m_Id, false);
+    auto& challenge = View::cChallenge::instance();
+    if (attackType == eAttackType::BOMB)
+        challenge.killEnemyByBomb();
+    else if (attackType == eAttackType::SKILL1)
+        challenge.killEnemyByActionSkill();
+    else if (attackType == eAttackType::SHOT)
+        challenge.killEnemyByShot();
     int coinsForOrb = 0;
     if (party->LotteryLifeOrb()) {
         coinsForOrb = party->GetCoinThanLife();
@@ -180,6 +192,18 @@ Routine mbEnemyActionBase::DamageKakasiAction() {
     m_KakasiDamage = false;
 }
 
-void mbEnemyActionBase::onDestroy() {}
+void mbEnemyActionBase::onDestroy() {
+    // The stage end tells the server which enemies the play met.
+    Network::cStagePlayEnemy met;
+    met.id = m_Id;
+    met.element = static_cast<int32_t>(m_Element);
+    met.family = static_cast<int32_t>(Family);
+    met.level = m_Level;
+    met.attack = m_Attack;
+    met.life = m_Life;
+    met.coin = m_Coin;
+    met.score = m_Score;
+    View::cStagePlayInfo::RegistEnemy(&met);
+}
 
 }  // namespace Braxo::Play

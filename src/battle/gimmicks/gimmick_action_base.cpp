@@ -24,6 +24,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 
@@ -252,7 +253,7 @@ void mbGimmickActionBase::DamageSub(int64_t val, int updown, bool critical, int 
     }
     if (auto anim = FirstAnimator()) anim->setTrigger("Dead");
     if (attackType == eAttackType::SELF_DESTRUCTION) return;
-    PayDefeat(updown, playIdx, attackType);
+    PayDefeat(val, updown, playIdx, attackType);
 }
 
 Routine mbGimmickActionBase::ChainBreakAction(Ref<Animator> chain, Ref<Animator> box) {
@@ -271,7 +272,7 @@ void mbGimmickActionBase::StartDamageFlash() {
                                                 .blinkCycle = m_DamageBlinkCycle});
 }
 
-void mbGimmickActionBase::PayDefeat(int updown, int playIdx, eAttackType attackType) {
+void mbGimmickActionBase::PayDefeat(int64_t val, int updown, int playIdx, eAttackType attackType) {
     auto hud = mbUIMan::Instance();
     auto party = mbPlayerMan::Instance();
     if (hud) hud->AddCombo(playIdx, attackType);
@@ -280,6 +281,10 @@ void mbGimmickActionBase::PayDefeat(int updown, int playIdx, eAttackType attackT
         factor = party->GetScoreCorrect(playIdx, GM::eStageCondition::None, attackType, 0) * party->GetSGC() *
                  party->GetSP(playIdx) * party->GetMAC(1 << (m_ActionTypeId % 32));
     }
+    auto* spawner = m_Eman ? m_Eman.get() : mbEntryMan::Instance();
+    View::cStagePlayInfo::DefeatGimmick(playIdx, m_ActionTypeId, val, 0,
+                                        spawner ? spawner->m_StageGimmickFlag : 0,
+                                        static_cast<int>(attackType));
     if (hud) {
         int64_t shown = hud->AddScore(m_Score, 1.0f, factor, GM::eGetScoreState::Gimmick, false);
         float fontSize = DEFAULT_SCORE_FONT_SCALE;

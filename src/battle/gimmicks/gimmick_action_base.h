@@ -169,7 +169,7 @@ class mbGimmickActionBase : public Component {
     Routine ShadowAction();
     Routine ChainBreakAction(Ref<Animator> chain, Ref<Animator> box);
     void StartDamageFlash();
-    void PayDefeat(int updown, int playIdx, eAttackType attackType);
+    void PayDefeat(int64_t val, int updown, int playIdx, eAttackType attackType);
     void SpillCoins(mbBulletMan& bullets, Vector3 p, int64_t coins);
     Routine RemoveAfterOpening(RoutineHandle opening, float deleteTime);
 };

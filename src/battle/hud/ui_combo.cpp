@@ -9,6 +9,7 @@
 #include "engine/base/numbers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/picture.h"
+#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 
@@ -44,6 +45,7 @@ void mbUICombo::AddCombo() {
     auto player = mbPlayerMan::Instance();
     const int extra = player ? player->CheatNumberOfCombo() : 0;
     m_ComboNum += 1 + extra;
+    View::cStagePlayInfo::GetCombo(GM::eGetComboState::Enemy, 1 + extra);
     CalcComboRate();
     if (player) player->AddComboPassiveSkillEffect();
     if (m_ComboNum >= 1) {
@@ -125,6 +127,7 @@ void mbUICombo::onUpdate() {
             if (auto player = mbPlayerMan::Instance()) player->ComboEndAlchemy();
         m_Timer = 0;
         m_ComboNum = 0;
+        View::cStagePlayInfo::GetCombo(GM::eGetComboState::Stop, 0);
         m_ComboRate = 1;
         m_FontScale = 1;
         hud::trigger(hud::animatorOf(object()), m_CountOutName);

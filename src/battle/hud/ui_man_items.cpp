@@ -11,6 +11,7 @@
 #include "engine/base/numbers.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 
@@ -142,6 +143,7 @@ void mbUIMan::GenEventItemGet(GM::eEventItem item) {
     if (id < 1 || id > kLastPointItem) return;
     Ref<GameObject> banner = GenInfo(m_ItemGetOrg, m_ItemGetOfsX);
     const int points = GM::cEventItem::GetPoint(item);
+    View::cStagePlayInfo::GetPoint(id, points);
     m_Points += points;
     for (const Ref<GameObject>& counter : {m_PointCounterLObj, m_PointCounterRObj}) {
         if (!counter) continue;

@@ -11,6 +11,7 @@
 #include "battle/party/player_man.h"
 #include "content/localize.h"
 #include "engine/base/format.h"
+#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 
@@ -35,9 +36,12 @@ int64_t mbUIMan::GetCeiling(double value) {
 
 int64_t mbUIMan::AddScore(int64_t baseScore, float element, float bonus, GM::eGetScoreState kind,
                           bool showBonus) {
-    (void)kind;
+    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    const int onField = player ? player->PlayIndex() : 0;
     if (baseScore < 0) {
+        const int64_t before = m_ScoreNum;
         m_ScoreNum = std::max<int64_t>(m_ScoreNum + baseScore, 0);
+        View::cStagePlayInfo::GetScore(kind, m_ScoreNum - before, baseScore, element, bonus, 0, onField);
         return baseScore;
     }
     const float factor = elementFactor(element);
@@ -47,6 +51,7 @@ int64_t mbUIMan::AddScore(int64_t baseScore, float element, float bonus, GM::eGe
     const int64_t score = GetCeiling(raw);
     m_ScoreNum += score;
     if (showBonus) GetPointsEffect(score);
+    View::cStagePlayInfo::GetScore(kind, score, baseScore, factor, bonus, chain, onField);
     return score;
 }
 
@@ -61,6 +66,7 @@ void mbUIMan::AddCoin(int32_t num) {
         passive = player->GetPassiveSkillRate(GM::ePassiveSkill::CoinScorer, idx);
         custom = player->GetCustomSkillRate(GM::eCustomSkillType::ScoreUpGetCoin, idx);
     }
+    const int64_t before = m_ScoreNum;
     for (int32_t i = 0; i < num; ++i) {
         m_CoinNum += 1;
         float held = static_cast<float>(m_CoinNum);
@@ -69,6 +75,9 @@ void mbUIMan::AddCoin(int32_t num) {
         const float whole = std::trunc(coin);
         m_ScoreNum += static_cast<int64_t>(whole) + (coin - whole > 0.01f ? 1 : 0);
     }
+    View::cStagePlayInfo::GetScore(passive > 0 ? GM::eGetScoreState::CoinScorer : GM::eGetScoreState::Coin,
+                                   m_ScoreNum - before, m_CoinNum, value, passive > 0 ? passive : 0, num,
+                                   player ? player->PlayIndex() : 0);
 }
 
 void mbUIMan::DecCoin() {

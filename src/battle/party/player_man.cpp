@@ -30,6 +30,7 @@
 #include "engine/assets/asset_types.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
+#include "screens/quests/stage_play_info.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_play_records.h"
@@ -493,6 +494,28 @@ void mbPlayerMan::onDestroy() {
     Sys::cDebug::Log("Party: the party manager ends");
     mbPlayerInput::EndStage();
     if (s_Instance.get() == this || !s_Instance) s_Instance = {};
+    // The stage end tells the server which units took part.
+    for (const auto& info : m_PlayerInfo) {
+        if (!info) continue;
+        Network::cStagePlayUnit unit;
+        unit.id = info->entryID;
+        unit.unitClass = info->playerClass;
+        unit.family = info->family;
+        unit.element = info->element;
+        unit.level = info->level;
+        unit.attack = info->attack;
+        unit.life = info->life;
+        unit.shot = info->shotKind;
+        unit.actionSkill = info->actionSkill;
+        unit.actionParam = info->actionParam;
+        unit.coolSpeedOfSkill = info->coolSpeed1;
+        unit.waitShotTimeOfSkill1 = info->WaitShotTimeOfSkill1;
+        unit.coolDownTimeOfSkill1 = info->CoolDownTimeOfSkill1;
+        unit.bomb = info->bomb;
+        unit.bombParam = info->bombParam;
+        unit.coolSpeedOfBomb = info->coolSpeedOfBomb;
+        View::cStagePlayInfo::RegistUnit(&unit);
+    }
 }
 
 }  // namespace Braxo::Play

@@ -25,6 +25,7 @@
 #include "engine/base/numbers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "screens/quests/challenge.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {
@@ -268,6 +269,7 @@ Routine mbPlayerMan::NightwalkerReviveAction(int playIndex, GM::eElement elem) {
         cPlayerInformation& record = *m_PlayerInfo[slot];
         record.hP =
             static_cast<int64_t>(static_cast<float>(record.boostLife) * NIGHTWALKER->RESURRECTION_LIFE_RATE);
+        View::cChallenge::instance().reviveUnit(1);
     }
     if (hud) hud->Resurrection(playIndex, true);
     if (m_NightwalkerRevives) (*m_NightwalkerRevives)[static_cast<size_t>(2 * playIndex)] = {};

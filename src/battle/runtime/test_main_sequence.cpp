@@ -260,17 +260,34 @@ Routine mbTestMain::PlaySequence() {
     }
 }
 
+namespace {
+
+// The result view fills the stage end only once the battle scene has gone: the enemies, bosses
+// and units still in it enter the play record as they are destroyed with it.
+Routine handOverOnceUnloaded(Ref<View::mbView_Result> result, std::vector<int64_t> damage, float leftTime,
+                             int coin, int combo, GM::eResultRank rank, int64_t score, int64_t points,
+                             std::optional<std::vector<Network::cItemInfo>> gotItem,
+                             std::optional<std::vector<Network::cItemInfo>> gotItem2) {
+    co_await until([] { return !mbPlayerMan::Instance() && !mbTestMain::Instance(); });
+    auto* view = result.get();
+    if (!view) co_return;
+    view->SetUnitGivenDamage(damage);
+    view->Set(leftTime, coin, combo, rank, score, points, gotItem, gotItem2);
+}
+
+}  // namespace
+
 void mbTestMain::handOverResult(const std::optional<std::vector<Network::cItemInfo>>& gotItem,
                                 const std::optional<std::vector<Network::cItemInfo>>& gotItem2) {
     auto* views = View::mbViewController::instance();
     if (!views) return;
     auto result = views->GetCurrentViewBase().as<View::mbView_Result>();
     if (!result) return;
+    // Everything the hand-over needs is taken now, while the battle scene is still there.
     std::vector<int64_t> damage(4, 0);
     if (auto party = mbPlayerMan::Instance())
         for (size_t i = 0; i < damage.size() && i < party->m_GivenDamageSum.size(); ++i)
             damage[i] = party->m_GivenDamageSum[i];
-    result->SetUnitGivenDamage(damage);
     int coin = mbUIMan::m_CoinNum;
     int combo = 0;
     if (auto* hud = mbUIMan::Instance())
@@ -278,7 +295,8 @@ void mbTestMain::handOverResult(const std::optional<std::vector<Network::cItemIn
     auto rank = GM::eResultRank::None;
     if (auto stage = Sys::cGlobalValue::instance().stage())
         rank = static_cast<GM::eResultRank>(stage->GetRankOfStage(m_LimitTime - leftTime, coin, combo));
-    result->Set(leftTime, coin, combo, rank, mbUIMan::m_ScoreNum, mbUIMan::m_Points, gotItem, gotItem2);
+    result->startRoutine(handOverOnceUnloaded(result, std::move(damage), leftTime, coin, combo, rank,
+                                              mbUIMan::m_ScoreNum, mbUIMan::m_Points, gotItem, gotItem2));
 }
 
 }  // namespace Braxo::Play

@@ -61,28 +61,29 @@ void cStagePlayInfo::GetCombo(eGetComboState state, int count) {
     instance().append(static_cast<eGetScoreState>(state), static_cast<float>(count), {});
 }
 
-void cStagePlayInfo::defeat(eGetScoreState state, int playerIndex, int id, int64_t damage,
-                            bool monsterGimmick, bool stageGimmick, int attackType) {
-    instance().append(state, static_cast<float>(damage),
-                      {static_cast<float>(playerIndex), static_cast<float>(id), monsterGimmick ? 1.f : 0.f,
-                       stageGimmick ? 1.f : 0.f, static_cast<float>(attackType)});
+void cStagePlayInfo::defeat(eGetScoreState state, int playerIndex, int id, int64_t damage, int monsterGimmick,
+                            int stageGimmick, int attackType) {
+    instance().append(
+        state, static_cast<float>(damage),
+        {static_cast<float>(playerIndex), static_cast<float>(id), static_cast<float>(monsterGimmick),
+         static_cast<float>(stageGimmick), static_cast<float>(attackType)});
 }
 
-void cStagePlayInfo::DefeatEnemy(int playerIndex, int enemyId, int64_t damage, bool monsterGimmick,
-                                 bool stageGimmick, int attackType) {
+void cStagePlayInfo::DefeatEnemy(int playerIndex, int enemyId, int64_t damage, int monsterGimmick,
+                                 int stageGimmick, int attackType) {
     defeat(eGetScoreState::DefeatEnemy, playerIndex, enemyId, damage, monsterGimmick, stageGimmick,
            attackType);
 }
 
-void cStagePlayInfo::DefeatBoss(int playerIndex, int bossId, int64_t damage, bool monsterGimmick,
-                                bool stageGimmick, int attackType) {
+void cStagePlayInfo::DefeatBoss(int playerIndex, int bossId, int64_t damage, int monsterGimmick,
+                                int stageGimmick, int attackType) {
     defeat(eGetScoreState::DefeatBoss, playerIndex, bossId, damage, monsterGimmick, stageGimmick, attackType);
 }
 
-void cStagePlayInfo::DefeatGimmick(int playerIndex, int gimmickId, int64_t damage, bool /*monsterGimmick*/,
-                                   bool stageGimmick, int attackType) {
+void cStagePlayInfo::DefeatGimmick(int playerIndex, int gimmickId, int64_t damage, int /*monsterGimmick*/,
+                                   int stageGimmick, int attackType) {
     // A map gimmick is never a monster gimmick.
-    defeat(eGetScoreState::DefeatGimmick, playerIndex, gimmickId, damage, false, stageGimmick, attackType);
+    defeat(eGetScoreState::DefeatGimmick, playerIndex, gimmickId, damage, 0, stageGimmick, attackType);
 }
 
 void cStagePlayInfo::GetPoint(int itemId, int64_t point) {
@@ -106,6 +107,27 @@ void cStagePlayInfo::RegistBossParts(const std::vector<Network::cStagePlayEnemy>
         });
         if (!known) list.push_back(part);
     }
+}
+
+void cStagePlayInfo::RegistBoss(const GM::cBossParam* boss) {
+    if (!boss || boss->part.empty()) return;
+    std::vector<Network::cStagePlayEnemy> parts;
+    parts.reserve(boss->part.size());
+    for (size_t i = 0; i < boss->part.size(); ++i) {
+        const GM::cBossPartParam& part = boss->part[i];
+        Network::cStagePlayEnemy entry;
+        entry.id = static_cast<int32_t>(boss->id);
+        entry.element = static_cast<int32_t>(boss->element);
+        entry.family = static_cast<int32_t>(boss->family);
+        entry.level = boss->level;
+        entry.attack = part.attack;
+        entry.life = part.life;
+        entry.coin = part.coin;
+        entry.score = part.score;
+        entry.part = static_cast<int32_t>(i) + 1;
+        parts.push_back(entry);
+    }
+    RegistBossParts(parts);
 }
 
 void cStagePlayInfo::RegistUnit(const Network::cStagePlayUnit* unit) {

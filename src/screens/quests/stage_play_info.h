@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/gm_enums.h"
+#include "content/master/enemy_data.h"
 #include "engine/base/bytes.h"
 #include "server/records/stage_play_records.h"
 
@@ -42,17 +43,19 @@ class cStagePlayInfo final {
     static void GetCombo(eGetComboState state, int count);
     // Coin pick-ups are logged through GetScore.
     static void GetCoin(eGetCoinState /*state*/, int /*count*/) {}
-    static void DefeatEnemy(int playerIndex, int enemyId, int64_t damage, bool monsterGimmick,
-                            bool stageGimmick, int attackType);
-    static void DefeatBoss(int playerIndex, int bossId, int64_t damage, bool monsterGimmick,
-                           bool stageGimmick, int attackType);
-    static void DefeatGimmick(int playerIndex, int gimmickId, int64_t damage, bool monsterGimmick,
-                              bool stageGimmick, int attackType);
+    static void DefeatEnemy(int playerIndex, int enemyId, int64_t damage, int monsterGimmick,
+                            int stageGimmick, int attackType);
+    static void DefeatBoss(int playerIndex, int bossId, int64_t damage, int monsterGimmick, int stageGimmick,
+                           int attackType);
+    static void DefeatGimmick(int playerIndex, int gimmickId, int64_t damage, int monsterGimmick,
+                              int stageGimmick, int attackType);
     static void GetPoint(int itemId, int64_t point);
 
     // Table entries, each once per id and level (bosses also per part, units per id).
     static void RegistEnemy(const Network::cStagePlayEnemy* enemy);
     static void RegistBossParts(const std::vector<Network::cStagePlayEnemy>& parts);
+    // Every part of the boss, each as an entry with its part number from 1; nothing without a boss.
+    static void RegistBoss(const GM::cBossParam* boss);
     static void RegistUnit(const Network::cStagePlayUnit* unit);
 
     // Piece 0, the piece count and the tables into the stage-end request.
@@ -71,8 +74,8 @@ class cStagePlayInfo final {
   private:
     cStagePlayInfo();
     void append(eGetScoreState state, float amount, std::initializer_list<float> rest);
-    static void defeat(eGetScoreState state, int playerIndex, int id, int64_t damage, bool monsterGimmick,
-                       bool stageGimmick, int attackType);
+    static void defeat(eGetScoreState state, int playerIndex, int id, int64_t damage, int monsterGimmick,
+                       int stageGimmick, int attackType);
 
     std::vector<Entry> m_playInfo;
     std::vector<Network::cStagePlayEnemy> m_enemy;

@@ -15,6 +15,8 @@
 #include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "screens/framework/view_controller.h"
+#include "screens/quests/challenge.h"
+#include "screens/quests/infinite_try_result_info.h"
 #include "screens/quests/stage_play_info.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
@@ -138,20 +140,19 @@ Network::cTreasureList cStartStageManager::firstTreasureList(
 void cStartStageManager::onSuccessStartStage(Network::cReply<Network::cStartStageResponse> stageInfo) {
     auto& s = session();
     s.stageData = stageInfo;
-    // A new play: the record of the last one is dropped.
-    cStagePlayInfo::Reset();
+    cInfiniteTryResultInfo::Reset();
     if (stageInfo && Network::cStageIdConverter::getStageCategory(stageInfo->stageId) ==
                          static_cast<int64_t>(GM::eStageCategory::InfiniteTry)) {
         s.infiniteTryStartStageId = s.getStageId();
         s.infiniteTryEnemyLevelCorrect = stageInfo->enemy_level_correct;
         s.infiniteTryDifficulty = stageInfo->difficulty;
+        cInfiniteTryResultInfo::SetAllDropList(stageInfo->drop_list);
         stageInfo->treasure_list = firstTreasureList(stageInfo->infinite_treasure_list);
-        int64_t current = s.getStageId();
-        std::vector<Network::cStageDropInfo> drops;
-        for (const auto& drop : stageInfo->drop_list)
-            if (drop.drop_id == current) drops.push_back(drop);
-        stageInfo->drop_list = std::move(drops);
+        stageInfo->drop_list = cInfiniteTryResultInfo::Instance().getStageDropList(s.getStageId());
     }
+    // A new play: the tallies and the record of the last one are dropped.
+    cChallenge::instance().reset();
+    cStagePlayInfo::Reset();
     run(downloadAssetBundleSeq());
 }
 

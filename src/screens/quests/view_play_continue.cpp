@@ -21,6 +21,7 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/challenge.h"
 #include "screens/quests/view_play.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
@@ -427,6 +428,7 @@ void mbView_Play::OnClick_DecideRetry(bool openQuestSortie) {
 
 void mbView_Play::onSuccessRetryStage() {
     Sys::cDebug::Log("succeed retry stage.");
+    cChallenge::instance().reset();
     m_IsRetryStage = true;
     if (auto* w = windows()) w->CloseLoading();
 }
@@ -511,6 +513,7 @@ Routine mbView_Play::PrepareRetry(bool openQuestSortie) {
         if (w->windowObj()) w->windowObj()->setActive(false);
         w->setWindowObj({});
     }
+    cChallenge::instance().reset();
     Ref<mbView_Play> self(this);
     OnLeave([self] {
         Sys::cBgm::Stop();

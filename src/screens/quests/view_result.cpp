@@ -16,6 +16,8 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/challenge.h"
+#include "screens/quests/infinite_try_result_info.h"
 #include "screens/quests/stage_play_info.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_gauge.h"
@@ -94,17 +96,24 @@ bool mbView_Result::stageInfoRequested() const {
 }
 
 void mbView_Result::Set(float leftTime, int coin, int combo, GM::eResultRank /*rank*/, int64_t score,
-                        int64_t getPoint, const std::optional<std::vector<Network::cItemInfo>>& dropItemList,
-                        const std::optional<std::vector<Network::cItemInfo>>& treasureItemList) {
+                        int64_t getPoint,
+                        const std::optional<std::vector<Network::cItemInfo>>& dropItemListIn,
+                        const std::optional<std::vector<Network::cItemInfo>>& treasureItemListIn) {
     auto& s = session();
+    std::optional<std::vector<Network::cItemInfo>> dropItemList = dropItemListIn;
+    std::optional<std::vector<Network::cItemInfo>> treasureItemList = treasureItemListIn;
     if (s.playCategory() == GM::eStageCategory::InfiniteTry && s.stageData) {
+        cInfiniteTryResultInfo::Set(leftTime, coin, combo, score, dropItemList, treasureItemList,
+                                    m_UnitGivenDamageList);
         // The endless floors go on without the server until the set's last floor.
         int64_t order = Network::cStageIdConverter::getStageOrder(s.getStageId());
         int battleCount = s.stageData->battle_count;
+        // A set of no floors never ends: such a floor closes its set at once.
         if (battleCount > 0 && order % battleCount != 0) {
             int64_t next = s.getStageId() + 1000;
             s.setStageId(next);
             s.stageData->stageId = next;
+            s.stageData->drop_list = cInfiniteTryResultInfo::Instance().getStageDropList(next);
             Ref<mbView_Result> self(this);
             cStartStageManager::downloadStagePrefab([self] {
                 if (auto* view = self.get()) view->successInfiniteStagePrefab();
@@ -112,6 +121,14 @@ void mbView_Result::Set(float leftTime, int coin, int combo, GM::eResultRank /*r
             if (auto* views = mbViewController::instance()) views->setEnableMultiTouch(true);
             return;
         }
+        // The set's last floor: the stage end carries the whole set.
+        leftTime = cInfiniteTryResultInfo::LeftTime();
+        coin = cInfiniteTryResultInfo::Coin();
+        combo = cInfiniteTryResultInfo::Combo();
+        score = cInfiniteTryResultInfo::Score();
+        dropItemList = cInfiniteTryResultInfo::DropList();
+        treasureItemList = cInfiniteTryResultInfo::TreasureList();
+        m_UnitGivenDamageList = cInfiniteTryResultInfo::UnitDamageGiven();
     }
     setActive(m_blackOutImageObj, false);
     m_LeftTime = leftTime;
@@ -131,6 +148,10 @@ void mbView_Result::Set(float leftTime, int coin, int combo, GM::eResultRank /*r
     p.drop_item = dropItemList.value_or(std::vector<Network::cItemInfo>{});
     p.treasure_item = treasureItemList.value_or(std::vector<Network::cItemInfo>{});
     p.unit_damage_given = m_UnitGivenDamageList;
+    const cChallenge& challenge = cChallenge::instance();
+    p.challenge_info = challenge.getStageChallengeParam();
+    p.down_unit_count = challenge.getDownUnitCount();
+    p.time_up = challenge.timeUp();
     cStagePlayInfo::SetStagePlayInfo(p);
 
     m_endStageFailed = false;

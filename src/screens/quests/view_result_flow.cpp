@@ -25,6 +25,7 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/challenge.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
@@ -664,6 +665,7 @@ void mbView_Result::restart(bool isOpenQuestSortie) {
 
 void mbView_Result::successStartStage() {
     closeLoading();
+    cChallenge::instance().reset();
     setActive(m_confirmGetPointEndResult, false);
     setEnableView(false);
     if (auto* views = mbViewController::instance()) {

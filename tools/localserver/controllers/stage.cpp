@@ -3,8 +3,11 @@
 // (what the battle reports, bounded by the stage's limits, becomes the user's).
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "accounts.h"
+#include "engine/base/deflate.h"
+#include "engine/base/json.h"
 #include "router.h"
 #include "server/actions/stage_actions.h"
 #include "server/records/stage_play_records.h"
@@ -287,11 +290,37 @@ void addUserExp(Call& call, int64_t user, int64_t exp) {
     call.store.run("UPDATE users SET exp = ?1, level = ?2 WHERE user_id = ?3", {total, level, user});
 }
 
+// The score the play record accounts for: the sum of its score and coin entries. The record spans
+// every attempt since the stage start (a retry in place keeps it), so it may hold more than the
+// attempt that ends; it can never hold less. None when the piece is no readable record.
+std::optional<double> recordedScore(const std::vector<uint8_t>& piece) {
+    auto text = inflateRaw(std::span(piece.data(), piece.size()));
+    if (!text) return std::nullopt;
+    auto parsed = Json::parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+    if (!parsed.ok() || !parsed.value["list"].isArray()) return std::nullopt;
+    double sum = 0;
+    for (const Json& entry : parsed.value["list"].elements()) {
+        const Json& param = entry["param"];
+        const int64_t kind = param[1].asInt(-1);
+        if (kind >= static_cast<int64_t>(GM::eGetScoreState::Enemy) &&
+            kind <= static_cast<int64_t>(GM::eGetScoreState::CoinScorer))
+            sum += param[2].asDouble();
+    }
+    return sum;
+}
+
 Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndStageParameter& request) {
     const Play play = playOf(call, user, request.stage_id);
     const GM::cStageBaseData& stage = stageOf(call, request.stage_id);
     if (request.get_coin < 0 || request.get_coin > kMaxReportedCoins || request.score < 0)
         refuse(cErrorCode::Error_InvalidParams);
+    // A score the play record does not account for is refused. Only a record that came whole with
+    // the stage end can be read so; a longer one arrives in pieces after it.
+    if (request.play_info_count <= 1) {
+        auto recorded = recordedScore(request.play_info);
+        if (!recorded || *recorded + 0.5 < static_cast<double>(request.score))
+            refuse(cErrorCode::Error_InvalidParams);
+    }
 
     std::map<std::pair<int64_t, int64_t>, int64_t> dropLimits, treasureLimits;
     for (const auto& entry : dropList(call.master, stage.dropId))
