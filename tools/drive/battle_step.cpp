@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/enemies/boss_action_main.h"
+#include "battle/hud/boss_hp.h"
+#include "battle/hud/ui_bomb_icon.h"
+#include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/test_main.h"
 #include "content/asset_holders.h"
@@ -18,6 +24,7 @@
 #include "core/game_manager.h"
 #include "core/global_value.h"
 #include "core/scene_parts.h"
+#include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
@@ -213,11 +220,19 @@ Vector3 threat(Vector3 at) {
     return push;
 }
 
-std::string pilot(const BattleHost& host, int frames, bool untilBoss);
+std::string pilot(const BattleHost& host, int frames, PilotStop stop);
 
 }  // namespace
 
 namespace {
+
+// The boss standing on the field, or null.
+Play::mbBossActionMain* bossOnField() {
+    auto enemies = GameObject::find("/GameSpace/ENEMY");
+    if (!enemies) return nullptr;
+    auto boss = enemies->getComponentInChildren<Play::mbBossActionMain>(true);
+    return boss ? boss.get() : nullptr;
+}
 
 std::string textOf(const Ref<GameObject>& root, std::string_view name) {
     if (!root) return "(no HUD)";
@@ -252,20 +267,151 @@ std::vector<std::string> hudDisagreements() {
         if (std::fabs(bar->value() - lost) > 0.002f)
             out.push_back(format("unit {0}'s bar shows {1} lost for a life of {2} of {3}", k + 1,
                                  bar->value(), hp, life));
+        // The unit on the field is the one its icon marks.
+        if (auto anim = icons[k]->getComponent<Animator>()) {
+            const float marked = anim->getFloat("PlayUnit");
+            const float want = static_cast<int>(k) == party->PlayIndex() ? static_cast<float>(k + 1) : 0.0f;
+            if (marked != want)
+                out.push_back(format("unit {0}'s icon is marked {1} with unit {2} on the field", k + 1,
+                                     marked, party->PlayIndex() + 1));
+        }
+    }
+    // The bomb gauge shows the bomb's charge.
+    if (auto button = hud->m_BombObj)
+        if (auto bomb = button->getComponent<Play::mbUIBombIcon>(); bomb && bomb->m_Bar)
+            if (auto gauge = bomb->m_Bar->getComponent<Slider>();
+                gauge && std::fabs(gauge->value() - bomb->m_Rate) > 0.002f)
+                out.push_back(
+                    format("the bomb gauge shows {0} for a charge of {1}", gauge->value(), bomb->m_Rate));
+    // The combo counter shows the chain while one runs.
+    if (auto combo = hud->m_Combo; combo && combo->m_ComboNum > 1 && combo->m_NumObj) {
+        std::string inner;
+        for (auto& text : combo->m_NumObj->getComponentsInChildren<Text>(true)) {
+            inner = text->text();
+            break;
+        }
+        if (inner != std::to_string(combo->m_ComboNum))
+            out.push_back("the combo shows \"" + inner + "\" for " + std::to_string(combo->m_ComboNum));
+    }
+    // The boss bar shows what is left of the boss's life over all its forms.
+    if (auto* boss = bossOnField()) {
+        // Every body of a boss counts the life of its first.
+        const Play::mbBossActionMain* body = boss;
+        if (boss->m_BodyIdx != 0)
+            if (auto* entry = Play::mbEntryMan::Instance();
+                entry && !entry->m_BossObj.empty() && entry->m_BossObj[0])
+                if (auto first = entry->m_BossObj[0]->getComponent<Play::mbBossActionMain>())
+                    body = first.get();
+        int64_t left = 0;
+        for (int64_t h : body->m_Health) left += h;
+        auto bar = root->getComponentInChildren<Play::mbBossHp>(true);
+        if (bar && bar->m_slider && body->m_HealthSum > 0 && bar->object()->activeInHierarchy()) {
+            const float rate = static_cast<float>(left) / static_cast<float>(body->m_HealthSum);
+            if (std::fabs(bar->m_slider->value() - rate) > 0.002f)
+                out.push_back(format("the boss bar shows {0} for a life of {1} of {2}",
+                                     bar->m_slider->value(), left, body->m_HealthSum));
+        }
     }
     return out;
 }
 
-PilotResult pilotBattle(const BattleHost& host, int frames, bool untilBoss) {
+std::string pickUp(int item) {
+    Ref<Play::mbPlayerMan> party = Play::mbPlayerMan::Instance();
+    if (!party || !battle()) return "no battle is running";
+    if (!unitPosition()) return "no unit stands on the field";
+    party->GetItem(item, 10);  // coins (kind 0) come ten at a time
+    return {};
+}
+
+namespace {
+
+// Where the things a stop of time holds stand: each live bullet of the containers under the given
+// layers by its container and slot, and each direct child of the enemy layer.
+struct Positions {
+    std::map<std::pair<const void*, size_t>, Vector3> at;
+    void bullets(const char* layer) {
+        auto container = GameObject::find(layer);
+        if (!container) return;
+        for (auto& group : container->getComponentsInChildren<Play::mbBulletBase>()) {
+            size_t live = std::min({static_cast<size_t>(std::max(group->m_EmitNum, 0)),
+                                    group->m_BulletWork.size(), group->m_Particles.size()});
+            for (size_t i = 0; i < live; ++i)
+                if (group->m_BulletWork[i].m_Life >= 1) at[{group.get(), i}] = group->m_Particles[i].position;
+        }
+    }
+    void children(const char* layer) {
+        auto container = GameObject::find(layer);
+        if (!container) return;
+        for (Transform* child : container->transform().children()) at[{child, 0}] = child->position();
+    }
+    // How many of what stood here before have moved since (gone ones do not count).
+    int moved(const Positions& before) const {
+        int n = 0;
+        for (const auto& [key, p] : before.at)
+            if (auto it = at.find(key); it != at.end() && (it->second - p).magnitude() > 1e-4f) ++n;
+        return n;
+    }
+};
+
+Positions hostiles() {
+    Positions p;
+    p.children("/GameSpace/ENEMY");
+    p.bullets("/GameSpace/ENEMY_BULLET");
+    p.bullets("/GameSpace/BREAKABLE_BULLET");
+    return p;
+}
+
+Positions shots() {
+    Positions p;
+    p.bullets("/GameSpace/PLAYER_BULLET");
+    return p;
+}
+
+}  // namespace
+
+std::vector<std::string> stillnessFaults(const BattleHost& host, int frames, bool timeStop) {
+    std::vector<std::string> out;
+    auto* hud = Play::mbUIMan::Instance();
+    if (!hud || !battle()) return {"no battle is running"};
+    if (timeStop ? !hud->m_TimeStop : !hud->isPaused())
+        return {timeStop ? "no time stop is on" : "the battle is not paused"};
+    const Positions enemies = hostiles();
+    const Positions ours = shots();
+    const auto unit = unitPosition();
+    const int64_t score = Play::mbUIMan::m_ScoreNum;
+    int shotsMoved = 0;
+    for (int f = 0; f < frames; ++f) {
+        Positions before = shots();
+        host.frame({});
+        shotsMoved += shots().moved(before);
+    }
+    if (int n = hostiles().moved(enemies); n > 0)
+        out.push_back(format("{0} of {1} enemies and enemy bullets moved", n, enemies.at.size()));
+    if (timeStop) {
+        if (!ours.at.empty() && shotsMoved == 0) out.push_back("the unit's shots stood still");
+    } else {
+        if (int n = shots().moved(ours); n > 0) out.push_back(format("{0} of the unit's shots moved", n));
+        const auto now = unitPosition();
+        if (unit && now && (*now - *unit).magnitude() > 1e-4f) out.push_back("the unit moved");
+        if (Play::mbUIMan::m_ScoreNum != score)
+            out.push_back(format("the score went from {0} to {1}", score, Play::mbUIMan::m_ScoreNum));
+        if (gameTime().timeScale() != 0)
+            out.push_back(format("the time scale is {0}", gameTime().timeScale()));
+    }
+    if (timeStop && !hud->m_TimeStop) out.push_back("the time stop ended while watched");
+    return out;
+}
+
+PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop) {
     PilotResult result;
-    result.ended = pilot(host, frames, untilBoss);
+    result.ended = pilot(host, frames, stop);
     result.score = Play::mbUIMan::m_ScoreNum;
     return result;
 }
 
 namespace {
 
-std::string pilot(const BattleHost& host, int frames, bool untilBoss) {
+std::string pilot(const BattleHost& host, int frames, PilotStop stop) {
     using eStatus = Play::mbTestMain::eStatus;
     bool down = false;
     Vector2 finger;
@@ -289,9 +435,14 @@ std::string pilot(const BattleHost& host, int frames, bool untilBoss) {
             release();
             return enumName(status);
         }
-        if (untilBoss && main->CheckBoss()) {
+        if (stop == PilotStop::Boss && main->CheckBoss()) {
             release();
             return "Boss";
+        }
+        if (auto* hud = Play::mbUIMan::Instance();
+            stop == PilotStop::Warning && hud && hud->IsBossWarning()) {
+            release();
+            return "Warning";
         }
         auto at = unitPosition();
         if (status != eStatus::Play || !at) {

@@ -36,12 +36,27 @@ struct PilotResult {
 };
 
 // Where the HUD shows something other than the battle's own values: the score and the coins
-// against the battle's totals, and each unit's life bar against that unit's life (the unit on the
-// field keeps its live life in the party manager). One line a difference; empty when they agree.
+// against the battle's totals, each unit's life bar against that unit's life (the unit on the
+// field keeps its live life in the party manager) and its icon's mark against the unit on the
+// field, the bomb gauge against the bomb's charge, a running combo's number against the chain, and
+// the boss bar against the boss's life over its forms. One line a difference; empty when they agree.
 std::vector<std::string> hudDisagreements();
 
-// Plays at most `frames` frames, ending early once the battle is won or lost, or with `untilBoss`
-// as soon as a boss stands on the field (ended is then "Boss").
-PilotResult pilotBattle(const BattleHost& host, int frames, bool untilBoss = false);
+// The unit on the field takes an item of that kind, as when it touches one; empty when it did,
+// else why not.
+std::string pickUp(int item);
+
+// Steps `frames` frames and says what moved that a stop of time holds: in the pause the enemies,
+// their bullets, the unit and its shots and the score; in the time stop the enemies and their
+// bullets, while the unit's shots must go on flying. One line a fault; empty when all held.
+std::vector<std::string> stillnessFaults(const BattleHost& host, int frames, bool timeStop);
+
+// What ends a pilot run early besides the battle's end.
+enum class PilotStop { End, Boss, Warning };
+
+// Plays at most `frames` frames, ending early once the battle is won or lost; with `Boss` as soon
+// as a boss stands on the field (ended is then "Boss"), with `Warning` as soon as the boss warning
+// shows (ended is then "Warning").
+PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop = PilotStop::End);
 
 }  // namespace Braxo::Drive

@@ -464,15 +464,21 @@ class Run {
                 }
                 break;
             case K::Pilot: {
-                PilotResult result = pilotBattle(battleHost(), c.frames, c.untilBoss);
+                PilotStop stop = c.untilBoss      ? PilotStop::Boss
+                                 : c.untilWarning ? PilotStop::Warning
+                                                  : PilotStop::End;
+                PilotResult result = pilotBattle(battleHost(), c.frames, stop);
                 const std::string& ended = result.ended;
                 m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << ", score " << result.score
                          << "\n";
-                if (ended != "Boss") m_PilotScores.push_back(result.score);
+                if (ended != "Boss" && ended != "Warning") m_PilotScores.push_back(result.score);
                 bool won =
                     ended == "Win" || ended == "PreStageClear" || ended == "UIClear" || ended == "UIResult";
                 if (c.untilBoss && ended != "Boss")
                     throw Failure{"no boss came: " + (ended.empty() ? std::string("time up") : ended)};
+                if (c.untilWarning && ended != "Warning")
+                    throw Failure{"no boss warning came: " +
+                                  (ended.empty() ? std::string("time up") : ended)};
                 if (c.untilWin && !won)
                     throw Failure{"the pilot did not win: " +
                                   (ended.empty() ? std::string("time up") : ended)};
@@ -484,6 +490,21 @@ class Run {
                     std::string all;
                     for (const std::string& line : wrong) all += (all.empty() ? "" : "; ") + line;
                     throw Failure{"the HUD disagrees with the battle: " + all};
+                }
+                break;
+            }
+            case K::Pickup: {
+                std::string why = pickUp(c.item);
+                if (!why.empty()) throw Failure{"cannot pick up item " + std::to_string(c.item) + ": " + why};
+                break;
+            }
+            case K::ExpectStill: {
+                std::vector<std::string> wrong = stillnessFaults(battleHost(), c.frames, c.timeStop);
+                if (!wrong.empty()) {
+                    std::string all;
+                    for (const std::string& line : wrong) all += (all.empty() ? "" : "; ") + line;
+                    throw Failure{std::string(c.timeStop ? "the time stop" : "the pause") +
+                                  " let go: " + all};
                 }
                 break;
             }

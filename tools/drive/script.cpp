@@ -259,6 +259,8 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"sortie", K::Sortie},
         {"pilot", K::Pilot},
         {"same-score", K::SameScore},
+        {"pickup", K::Pickup},
+        {"expect-still", K::ExpectStill},
         {"hud-agrees", K::HudAgrees},
     };
     return names;
@@ -376,6 +378,17 @@ Command parseLine(Reader& in) {
             }
             break;
         }
+        case K::Pickup:
+            if (!parseWhole(in.word("the item kind"), c.item) || c.item < 0)
+                throw Mistake{"an item kind is a number from 0"};
+            break;
+        case K::ExpectStill:
+            if (in.takeWord("time-stop"))
+                c.timeStop = true;
+            else if (!in.takeWord("pause"))
+                throw Mistake{"expect-still checks the pause or the time-stop"};
+            c.frames = in.duration("how long to watch");
+            break;
         case K::Pilot:
             c.frames = in.duration("how long to play");
             if (in.takeWord("until")) {
@@ -383,8 +396,10 @@ Command parseLine(Reader& in) {
                     c.untilBoss = true;
                 else if (in.takeWord("win"))
                     c.untilWin = true;
+                else if (in.takeWord("warning"))
+                    c.untilWarning = true;
                 else
-                    throw Mistake{"the pilot plays until win or until boss"};
+                    throw Mistake{"the pilot plays until win, boss or warning"};
             }
             break;
     }

@@ -50,9 +50,11 @@ struct Command {
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
         Battle,  // battle STAGE PARTY [seed N]
         Sortie,  // sortie STAGE PARTY
-        Pilot,   // pilot DURATION [until win|boss]
-        SameScore,  // same-score
-        HudAgrees,  // hud-agrees
+        Pilot,   // pilot DURATION [until win|boss|warning]
+        SameScore,    // same-score
+        Pickup,       // pickup ITEM
+        ExpectStill,  // expect-still pause|time-stop DURATION
+        HudAgrees,    // hud-agrees
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -75,6 +77,9 @@ struct Command {
     std::optional<uint32_t> seed;  // battle: the random seed the battle starts from
     bool untilWin = false;         // pilot: the battle must be won within the time
     bool untilBoss = false;        // pilot: stops once a boss is on the field, which must come in time
+    bool untilWarning = false;     // pilot: stops once the boss warning shows, which must come in time
+    int item = 0;                  // pickup: the item kind
+    bool timeStop = false;         // expect-still: the time stop (else the pause)
 };
 
 struct Script {

@@ -1,5 +1,6 @@
 #include "battle/controller/player_bomb_003.h"
 #include "battle/effects/bomb_effects.h"
+#include "battle/effects/piece_movers.h"
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/battle_access.h"
@@ -58,6 +59,14 @@ void mbPlayerBomb003::onStart() {
     EffectKit::TintWithUnitElement(*m_bombObj);
     if (auto spin = m_bombObj->getComponentInChildren<Eff_CrazyShuriken>(true))
         spin->_lifeTime = m_BombBusyCount;
+    // The walls of light close in at the bomb's own speed.
+    if (auto walls = m_bombObj->getComponentInChildren<Eff_UDLR_Translate>(true)) {
+        const float q = p0 * p0;
+        walls->_pos_U_Start = -q;
+        walls->_pos_D_Start = q;
+        walls->_pos_L_Start = q;
+        walls->_pos_R_Start = -q;
+    }
     if (auto layer = layerContainer(kEffectLayer)) m_bombObj->transform().setParent(&layer->transform());
     makeUnitInvincible(m_BombTime);
     startRoutine(skillAction());

@@ -4,6 +4,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/fade_color.h"
 #include "battle/gimmicks/stage_gimmick_info.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
@@ -116,6 +117,14 @@ Routine mbStageGimmickActionBase::StartAction(int objId) {
         m_Object->transform().setLocalPosition({});
         m_Object->transform().setLocalRotation(Quaternion::identity());
         m_Object->transform().setLocalScale(Vector3::one());
+        // The screen mesh's own veil fades away as the overlay's first layer fades in.
+        if (auto fade = m_Object->getComponent<mbFadeColor>()) {
+            fade->m_Target = Ref<GameObject>(&screen->gameObject());
+            fade->m_Stop = true;
+        }
+        if (m_Object->transform().childCount() > 0)
+            if (auto fade = m_Object->transform().child(0).gameObject().getComponent<mbFadeColor>())
+                fade->m_Start = true;
         if (objId == DARKNESS_ID) co_return;
         ChooseFogTargets();
         startRoutine(FogActionSub());

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "battle/hud/ui_man.h"
+#include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
@@ -44,5 +48,62 @@ class EffectTest : public ::testing::Test {
         return obj->getComponent<MeshRenderer>()->material();
     }
 };
+
+// Every number a component holds (its own floats, vectors, rotations and colours, and lists of
+// them) is finite.
+inline bool AllNumbers(const Component& component, std::string& bad) {
+    bool ok = true;
+    auto* self = dynamic_cast<void*>(const_cast<Component*>(&component));
+    forEachField(component.type(), self, [&](const FieldInfo& info, void* at) {
+        auto check = [&](std::initializer_list<float> values) {
+            for (float v : values)
+                if (!std::isfinite(v)) {
+                    ok = false;
+                    bad = std::string(component.type().shortName()) + "." + info.name;
+                }
+        };
+        switch (info.type->kind) {
+            case FieldKind::Float:
+                check({*static_cast<float*>(at)});
+                break;
+            case FieldKind::Vector2: {
+                auto v = *static_cast<Vector2*>(at);
+                check({v.x, v.y});
+                break;
+            }
+            case FieldKind::Vector3: {
+                auto v = *static_cast<Vector3*>(at);
+                check({v.x, v.y, v.z});
+                break;
+            }
+            case FieldKind::Quaternion: {
+                auto q = *static_cast<Quaternion*>(at);
+                check({q.x, q.y, q.z, q.w});
+                break;
+            }
+            case FieldKind::Color: {
+                auto c = *static_cast<Color*>(at);
+                check({c.r, c.g, c.b, c.a});
+                break;
+            }
+            default:
+                break;
+        }
+    });
+    return ok;
+}
+
+inline bool TreeAllNumbers(const GameObject& root, std::string& bad) {
+    for (auto& c : root.getComponentsInChildren<Component>(true))
+        if (c && !AllNumbers(*c, bad)) return false;
+    for (Transform* t : std::vector<Transform*>{&const_cast<GameObject&>(root).transform()}) {
+        const Vector3 p = t->position();
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            bad = root.name() + " position";
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace Braxo::Play::Testing

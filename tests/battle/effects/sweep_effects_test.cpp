@@ -12,6 +12,7 @@
 #include "battle/effects/auto_bone.h"
 #include "battle/effects/change_color.h"
 #include "battle/effects/earthquake.h"
+#include "battle/effects/fade_color.h"
 #include "battle/effects/flash_color.h"
 #include "battle/effects/follow.h"
 #include "battle/effects/lifetime.h"
@@ -30,71 +31,107 @@
 #include "engine/assets/asset_types.h"
 #include "engine/log_capture.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 #include "kit_bundle.h"
 
 namespace Braxo::Play {
 namespace {
 
 using Testing::EffectTest;
+using Testing::TreeAllNumbers;
 
-// Every number a component holds (its own floats, vectors, rotations and colours, and lists of
-// them) is finite.
-bool AllNumbers(const Component& component, std::string& bad) {
-    bool ok = true;
-    auto* self = dynamic_cast<void*>(const_cast<Component*>(&component));
-    forEachField(component.type(), self, [&](const FieldInfo& info, void* at) {
-        auto check = [&](std::initializer_list<float> values) {
-            for (float v : values)
-                if (!std::isfinite(v)) {
-                    ok = false;
-                    bad = std::string(component.type().shortName()) + "." + info.name;
+// What an effect can change, read off its tree: each part kept apart, so that a row can name the
+// one its component is there to change.
+enum class Look { Colour, Size, Mesh, Position, Collider, Shown };
+
+std::vector<float> Read(const GameObject& root, Look look) {
+    std::vector<float> out;
+    auto add = [&](std::initializer_list<float> values) { out.insert(out.end(), values); };
+    std::vector<const Transform*> open{&root.transform()};
+    while (!open.empty()) {
+        const Transform* t = open.back();
+        open.pop_back();
+        const GameObject& obj = t->gameObject();
+        switch (look) {
+            case Look::Colour:
+                for (auto& r : obj.getComponents<Renderer>())
+                    for (const auto& m : r->materials())
+                        for (const char* name : {"_Color", "_TintColor", "_FlashColor", "_RimColor"})
+                            if (m && m->hasProperty(name)) {
+                                Color c = m->color(name);
+                                add({c.r, c.g, c.b, c.a});
+                            }
+                for (auto& r : obj.getComponents<Renderer>())
+                    for (const auto& m : r->materials())
+                        for (const char* name : {"_FlashPower", "_HandleTime", "_GlowAdd"})
+                            if (m && m->hasProperty(name)) add({m->getFloat(name)});
+                for (auto& g : obj.getComponents<Graphic>()) {
+                    Color c = g->color();
+                    add({c.r, c.g, c.b, c.a, g->enabled() ? 1.0f : 0.0f});
+                    if (const Material* m = g->material().get(); m && m->hasProperty("_Color")) {
+                        c = m->color("_Color");
+                        add({c.r, c.g, c.b, c.a});
+                    }
                 }
-        };
-        switch (info.type->kind) {
-            case FieldKind::Float:
-                check({*static_cast<float*>(at)});
                 break;
-            case FieldKind::Vector2: {
-                auto v = *static_cast<Vector2*>(at);
-                check({v.x, v.y});
+            case Look::Size: {
+                Vector3 v = t->localScale();
+                add({v.x, v.y, v.z});
                 break;
             }
-            case FieldKind::Vector3: {
-                auto v = *static_cast<Vector3*>(at);
-                check({v.x, v.y, v.z});
+            case Look::Mesh:
+                for (auto& holder : obj.getComponents<MeshHolder>())
+                    if (auto mesh = holder->sharedMesh()) {
+                        add({static_cast<float>(mesh->vertexCount())});
+                        for (const Vector3& v : mesh->vertices()) add({v.x, v.y, v.z});
+                    }
+                break;
+            case Look::Position: {
+                Vector3 p = t->position();
+                Quaternion q = t->rotation();
+                add({p.x, p.y, p.z, q.x, q.y, q.z, q.w});
                 break;
             }
-            case FieldKind::Quaternion: {
-                auto q = *static_cast<Quaternion*>(at);
-                check({q.x, q.y, q.z, q.w});
+            case Look::Collider:
+                for (auto& c : obj.getComponents<Collider>()) {
+                    add({c->enabled() ? 1.0f : 0.0f, c->center().x, c->center().y, c->center().z});
+                    if (auto* sphere = dynamic_cast<SphereCollider*>(c.get())) add({sphere->radius()});
+                    if (auto* capsule = dynamic_cast<CapsuleCollider*>(c.get()))
+                        add({capsule->radius(), capsule->height()});
+                    if (auto* box = dynamic_cast<BoxCollider*>(c.get()))
+                        add({box->size().x, box->size().y, box->size().z});
+                }
                 break;
-            }
-            case FieldKind::Color: {
-                auto c = *static_cast<Color*>(at);
-                check({c.r, c.g, c.b, c.a});
-                break;
-            }
-            default:
+            case Look::Shown:
+                add({obj.activeSelf() ? 1.0f : 0.0f});
+                for (auto& r : obj.getComponents<Renderer>()) add({r->enabled() ? 1.0f : 0.0f});
                 break;
         }
-    });
-    return ok;
+        for (const Transform* c : t->children()) open.push_back(c);
+    }
+    return out;
 }
 
-bool TreeAllNumbers(const GameObject& root, std::string& bad) {
-    for (auto& c : root.getComponentsInChildren<Component>(true))
-        if (c && !AllNumbers(*c, bad)) return false;
-    for (Transform* t : std::vector<Transform*>{&const_cast<GameObject&>(root).transform()}) {
-        const Vector3 p = t->position();
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-            bad = root.name() + " position";
-            return false;
-        }
+// Every object of the active scene, at any depth.
+size_t SceneObjects() {
+    size_t n = 0;
+    std::vector<const Transform*> open;
+    for (auto& root : Engine::current().scenes().active().rootObjects())
+        if (root) open.push_back(&root->transform());
+    while (!open.empty()) {
+        const Transform* t = open.back();
+        open.pop_back();
+        ++n;
+        for (const Transform* c : t->children()) open.push_back(c);
     }
-    return true;
+    return n;
 }
 
 class SweepEffects : public EffectTest {
@@ -262,6 +299,81 @@ TEST_F(SweepEffects, StageGimmickVeilsBreatheAndFadeAwayWhenStopped) {
                 return breathes;
             },
             120, [&] { return !veil; });
+    }
+}
+
+// The effect components that sit on the sample game's templates, each on its own template: after a
+// few frames what the component is there to change has changed, a pause leaves every value a
+// number, and once the effect is gone (by itself, or removed as its owner removes it) nothing it
+// made is left in the scene.
+TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
+    struct Row {
+        const char* components;  // what the row covers
+        const char* bundle;
+        const char* path;         // below Assets/ABResources/, without ".prefab"
+        std::vector<Look> looks;  // each must change
+        int frames;
+        bool removesItself;
+    };
+    const Row rows[] = {
+        {"Eff_LaserControl, Eff_MaterialColor, Eff_ColorJoint",
+         "playasset",
+         "Play/Bullet/EnemyBullet006",
+         {Look::Size, Look::Collider},
+         70,
+         false},
+        {"Eff_Invincible", "playasset", "Play/Player/Etc/PlayerBarrier", {Look::Size}, 30, false},
+        {"Eff_RotationMove, Eff_SlowMapGimmick",
+         "mapgimmick0049",
+         "Play/MapGimmick/Gimmick049",
+         {Look::Position},
+         30,
+         false},
+        {"mbRotAnim, Eff_SlowMapGimmick",
+         "mapgimmick0022",
+         "Play/MapGimmick/Gimmick022",
+         {Look::Position},
+         30,
+         false},
+        {"mbFadeColor (fog)", "playasset", "Play/StageGimmick/StageGimmick004", {Look::Colour}, 90, false},
+        {"mbFadeColor (darkness)",
+         "playasset",
+         "Play/StageGimmick/StageGimmick005",
+         {Look::Colour},
+         90,
+         false},
+        {"mbDestroy (vanish orb)", "playasset", "Play/Player/Etc/OrbVanish", {Look::Size}, 10, true},
+    };
+    Template("kitui", "");
+    for (const Row& row : rows) {
+        const size_t before = SceneObjects();
+        auto source = Template(row.bundle, std::string("Assets/ABResources/") + row.path + ".prefab");
+        ASSERT_TRUE(source) << row.path;
+        auto effect = instantiate(*source);
+        // The fog and darkness come in as their gimmick brings them.
+        for (auto& fade : effect->getComponentsInChildren<mbFadeColor>(true))
+            if (fade->object() != effect) fade->m_Start = true;
+        engine.step();
+        ASSERT_TRUE(effect) << row.components << " went on its first frame";
+        std::vector<std::vector<float>> first;
+        for (Look look : row.looks) first.push_back(Read(*effect, look));
+        Sweep(
+            row.components, effect, row.frames,
+            [&] {
+                if (!effect) return false;
+                bool all = true;
+                for (size_t i = 0; i < row.looks.size(); ++i)
+                    if (Read(*effect, row.looks[i]) == first[i]) {
+                        ADD_FAILURE() << row.components << ": look " << static_cast<int>(row.looks[i])
+                                      << " stood still";
+                        all = false;
+                    }
+                return all;
+            },
+            row.removesItself ? 300 : 1, [&] { return row.removesItself ? !effect : true; });
+        if (effect) destroy(effect);
+        engine.run(3);
+        EXPECT_EQ(SceneObjects(), before) << row.components << " left objects behind";
     }
 }
 
