@@ -220,6 +220,30 @@ Vector3 threat(Vector3 at) {
     return push;
 }
 
+// The way to the nearest enemy bullet from `at`, on the floor plane; zero when there is none.
+Vector3 lure(Vector3 at) {
+    Vector3 best;
+    float nearest = 1e9f;
+    for (const char* layer : {"/GameSpace/ENEMY_BULLET", "/GameSpace/BREAKABLE_BULLET"}) {
+        auto container = GameObject::find(layer);
+        if (!container) continue;
+        for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
+            size_t live = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
+                                    bullets->m_BulletWork.size(), bullets->m_Particles.size()});
+            for (size_t i = 0; i < live; ++i) {
+                if (bullets->m_BulletWork[i].m_Life < 1) continue;
+                Vector3 p = bullets->m_Particles[i].position;
+                Vector3 way(p.x - at.x, 0, p.z - at.z);
+                if (way.magnitude() < nearest) {
+                    nearest = way.magnitude();
+                    best = way;
+                }
+            }
+        }
+    }
+    return best;
+}
+
 std::string pilot(const BattleHost& host, int frames, PilotStop stop);
 
 }  // namespace
@@ -462,7 +486,7 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop) {
             host.frame(std::span(&press, 1));
             continue;
         }
-        Vector3 push = threat(*at);
+        Vector3 push = stop == PilotStop::Lose ? lure(*at) : threat(*at);
         Vector2 move;
         if (push.sqrMagnitude() > 0) {
             Vector3 dir = push.normalized();

@@ -466,6 +466,7 @@ class Run {
             case K::Pilot: {
                 PilotStop stop = c.untilBoss      ? PilotStop::Boss
                                  : c.untilWarning ? PilotStop::Warning
+                                 : c.untilLose    ? PilotStop::Lose
                                                   : PilotStop::End;
                 PilotResult result = pilotBattle(battleHost(), c.frames, stop);
                 const std::string& ended = result.ended;
@@ -479,12 +480,17 @@ class Run {
                 if (c.untilWarning && ended != "Warning")
                     throw Failure{"no boss warning came: " +
                                   (ended.empty() ? std::string("time up") : ended)};
+                if (c.untilLose && ended != "Lose" && ended != "UIContinue")
+                    throw Failure{"the pilot did not lose: " +
+                                  (ended.empty() ? std::string("time up") : ended)};
                 if (c.untilWin && !won)
                     throw Failure{"the pilot did not win: " +
                                   (ended.empty() ? std::string("time up") : ended)};
                 break;
             }
             case K::HudAgrees: {
+                // The HUD draws what the battle changed on its next update.
+                battleHost().frame({});
                 std::vector<std::string> wrong = hudDisagreements();
                 if (!wrong.empty()) {
                     std::string all;

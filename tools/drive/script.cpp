@@ -398,8 +398,10 @@ Command parseLine(Reader& in) {
                     c.untilWin = true;
                 else if (in.takeWord("warning"))
                     c.untilWarning = true;
+                else if (in.takeWord("lose"))
+                    c.untilLose = true;
                 else
-                    throw Mistake{"the pilot plays until win, boss or warning"};
+                    throw Mistake{"the pilot plays until win, boss, warning or lose"};
             }
             break;
     }

@@ -50,7 +50,7 @@ struct Command {
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
         Battle,  // battle STAGE PARTY [seed N]
         Sortie,  // sortie STAGE PARTY
-        Pilot,   // pilot DURATION [until win|boss|warning]
+        Pilot,   // pilot DURATION [until win|boss|warning|lose]
         SameScore,    // same-score
         Pickup,       // pickup ITEM
         ExpectStill,  // expect-still pause|time-stop DURATION
@@ -78,6 +78,7 @@ struct Command {
     bool untilWin = false;         // pilot: the battle must be won within the time
     bool untilBoss = false;        // pilot: stops once a boss is on the field, which must come in time
     bool untilWarning = false;     // pilot: stops once the boss warning shows, which must come in time
+    bool untilLose = false;        // pilot: flies into the enemy bullets; the battle must be lost in time
     int item = 0;                  // pickup: the item kind
     bool timeStop = false;         // expect-still: the time stop (else the pause)
 };

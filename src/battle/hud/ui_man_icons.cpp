@@ -18,6 +18,7 @@
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 
@@ -112,6 +113,8 @@ Ref<GameObject> mbUIMan::GenPassiveSkillIcon(int slot, int category, int id, boo
         if (name == "Image-Icon_PassiveSkillBG" || name == "Image-Icon_PassiveSkill") {
             image->setSprite(sprite);
             image->setMaterial(material);
+            // An icon the atlas does not know shows nothing rather than a blank tile.
+            image->setEnabled(bool(sprite));
         }
     }
     return icon;
@@ -125,6 +128,7 @@ Ref<GameObject> mbUIMan::AddStageGimmickIcon(int id, int slot) {
     if (auto image = hud::first<Picture>(icon)) {
         image->setSprite(Common::cStageGimmickIcon::GetSprite(id));
         image->setMaterial(keepCopy(Common::cStageGimmickIcon::GetMaterial(id)));
+        image->setEnabled(bool(image->sprite()));
     }
     return icon;
 }
