@@ -71,14 +71,20 @@ Routine mbPlayerActionBase::BlackAction() {
 }
 
 // Flashes on the renderers of the unit's model parts: the direct children without battle object
-// info, never the shadow. The engine's figures are rigid parts, so no renderer is a skinned mesh
-// and the red mode that a skinned mesh would carry to the HUD stays off.
-void mbPlayerActionBase::addColorFlashes(const Color& color, float cycle, bool) {
+// info, never the shadow. The engine's figures are rigid parts rather than one skinned body, so
+// the first part, the figure's body, carries the red mode that tints the unit's HUD icon.
+void mbPlayerActionBase::addColorFlashes(const Color& color, float cycle, bool redMode) {
+    bool body = true;
     for (Transform* child : transform().children()) {
         GameObject& part = child->gameObject();
         if (part.getComponent<mbInfo>()) continue;
-        mbFlashColor::FlashRenderers(
-            part, {.color = color, .use1 = true, .use2 = true, .lifeTime = cycle, .blinkCycle = cycle});
+        mbFlashColor::FlashRenderers(part, {.color = color,
+                                            .use1 = true,
+                                            .use2 = true,
+                                            .lifeTime = cycle,
+                                            .blinkCycle = cycle,
+                                            .redAction = redMode && body});
+        body = false;
     }
 }
 
