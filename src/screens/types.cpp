@@ -6,6 +6,7 @@
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/generic_shortcut.h"
+#include "screens/framework/grid_scroll_control.h"
 #include "screens/framework/loading.h"
 #include "screens/framework/retry_server_access.h"
 #include "screens/framework/screens_for_network.h"
@@ -89,6 +90,8 @@ void registerScreensTypes() {
     registerType<mbUI_ResultLvUpArrangeAnim>();
     registerType<mbUI_ResultRankSePlayer>();
     registerType<mbUI_ScrollRectHorizontalDirection>();
+    registerType<mbGridScrollControl>();
+    registerType<mbHorizontalScrollControl>();
     registerType<mbTextController>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
