@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
@@ -115,7 +116,8 @@ void mbUI_Gauge::describe(Type<mbUI_Gauge>& type) {
 bool mbUI_Gauge::isRunGaugeEffAnim() const {
     if (!m_gaugeEffAnim) return false;
     auto clip = m_gaugeEffAnim->currentClip();
-    return !clip || clip->name() != EffectIdleClip;
+    // Clips are known by their file names, which the content store keeps in lower case.
+    return !clip || !equalsIgnoreCase(clip->name(), EffectIdleClip);
 }
 
 std::string mbUI_Gauge::gainedExpText(int64_t totalExp, int startValue, float startRate, int endValue,

@@ -19,6 +19,7 @@
 #include "core/sound/bgm.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
+#include "core/support.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
@@ -39,6 +40,7 @@
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 #include "story/stage_story.h"
+#include "story/window_stage_story.h"
 
 namespace Braxo::View {
 
@@ -201,15 +203,14 @@ Routine mbView_Play::CorrectEnemyLevel() {
     table->_Start();
 }
 
-Routine mbView_Play::PlayStory(int /*storyIndex*/) {
+Routine mbView_Play::PlayStory(int storyIndex) {
     int64_t stageId = session().getStageId();
-    if (!Story::cStageStory::HasStory(stageId)) co_return;
-    // The stage story window belongs to the story player, which is not in this build yet.
-    Sys::cDebug::LogWarning("no story player for the story of stage " + std::to_string(stageId));
+    co_await Story::mbWindow_StageStory::Execute(Ref<mbView_Base>(instance()), stageId, storyIndex);
+    Sys::cTracker::SendPlayStory(stageId, storyIndex);
 }
 
 bool mbView_Play::IsPlayingStory() {
-    return false;
+    return Story::mbWindow_StageStory::IsPalying();
 }
 
 // ---- every frame

@@ -15,6 +15,7 @@
 #include "core/text_util.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
+#include "engine/base/text.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -53,6 +54,10 @@ std::string clipName(const Ref<Animator>& animator) {
     if (!animator) return {};
     auto clip = animator->currentClip();
     return clip ? clip->name() : std::string();
+}
+// Clips are known by their file names, which the content store keeps in lower case.
+bool isClip(const Ref<Animator>& animator, std::string_view name) {
+    return equalsIgnoreCase(clipName(animator), name);
 }
 using Category = GM::eStageCategory;
 }  // namespace
@@ -324,11 +329,11 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
             if (auto view = m_levelUpCutInObj->getComponent<mbUI_ResultLevelUpCutIn>())
                 view->SetUnitParameter(entry);
         if (cutIn) {
-            co_await until([cutIn] { return !cutIn || clipName(cutIn) == "ResultLvUpCutIn"; });
+            co_await until([cutIn] { return !cutIn || isClip(cutIn, "ResultLvUpCutIn"); });
             co_await until([cutIn] { return !cutIn || cutIn->normalizedTime() >= 0.6f; });
         }
         Sys::cVoice::Play(static_cast<int>(entry.unit_id), Sys::eVoiceKind::Levelup);
-        if (cutIn) co_await until([cutIn] { return !cutIn || clipName(cutIn) == "ResultLvUpCutInLoop"; });
+        if (cutIn) co_await until([cutIn] { return !cutIn || isClip(cutIn, "ResultLvUpCutInLoop"); });
         showSkip(true);
         while (!m_NextCutIn) {
             if (m_skipButton && !m_skipButton->gameObject().activeSelf()) showSkip(true);
@@ -341,8 +346,7 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
             if (shown == lvUpUnitCount) cutIn->setBool("Loop", false);
             cutIn->setTrigger("End");
             co_await asLongAs([cutIn] {
-                std::string name = clipName(cutIn);
-                return cutIn && (name == "ResultLvUpCutInEnd" || name == "ResultLvUpCutInLoop");
+                return cutIn && (isClip(cutIn, "ResultLvUpCutInEnd") || isClip(cutIn, "ResultLvUpCutInLoop"));
             });
         }
     }
