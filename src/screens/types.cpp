@@ -11,6 +11,8 @@
 #include "screens/framework/retry_server_access.h"
 #include "screens/framework/screens_for_network.h"
 #include "screens/framework/scroll_helpers.h"
+#include "screens/framework/small_widgets.h"
+#include "screens/framework/swipe_scroller.h"
 #include "screens/framework/text_controller.h"
 #include "screens/framework/unit_material_controller.h"
 #include "screens/framework/view_controller.h"
@@ -91,6 +93,19 @@ void registerScreensTypes() {
     registerType<mbUI_ResultRankSePlayer>();
     registerType<mbUI_ScrollRectHorizontalDirection>();
     registerType<mbGridScrollControl>();
+    registerType<UI::mbUI_SwipeScroller>();
+    registerType<UI::mbUI_ScrollArrow>();
+    registerType<UI::mbUI_HorizontalCentering>();
+    registerType<UI::mbUI_LongTap>();
+    registerType<UI::mbUI_LongAndShortTap>();
+    registerType<UI::mbUI_InterlockButtonBase>();
+    registerType<UI::mbUI_InterlockButtonColor>();
+    registerType<UI::mbUI_InterlockButtonVisible>();
+    registerType<UI::mbUI_InterlockButtonVisibleObj>();
+    registerType<UI::mbUI_ButtonChildColor>();
+    registerType<UI::mbIconAnimationController>();
+    registerType<UI::mbUI_WhiteOut>();
+    registerType<cUI_InvisibleButtonArea>();
     registerType<mbHorizontalScrollControl>();
     registerType<mbTextController>();
     // Content may name the transition kinds as they were first authored.

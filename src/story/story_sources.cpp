@@ -35,7 +35,8 @@ void cStory::Unload() {
     }
     // Forgets the atlas and removes the bundle with its assets.
     m_atlas.Unload();
-    if (cResources::IsRegistAssetBundle(m_assetBundleName)) cResources::RemoveAssetBundle(m_assetBundleName, true);
+    if (cResources::IsRegistAssetBundle(m_assetBundleName))
+        cResources::RemoveAssetBundle(m_assetBundleName, true);
 }
 
 void cStory::PlayVoice(const std::string& name) {
@@ -88,9 +89,10 @@ std::unique_ptr<Sys::cStory> makeSet(int64_t id) {
                                              cAssetNameManager::GetStageStoryAssetPath(story),
                                              cAssetNameManager::GetStageStoryVoicePath(story));
     else
-        return std::make_unique<Sys::cStory>(cAssetNameManager::GetUnitStoryAssetBundleName(static_cast<int>(story)),
-                                             cAssetNameManager::GetUnitStoryAssetPath(static_cast<int>(story)),
-                                             cAssetNameManager::GetUnitStoryVoicePath(static_cast<int>(story)));
+        return std::make_unique<Sys::cStory>(
+            cAssetNameManager::GetUnitStoryAssetBundleName(static_cast<int>(story)),
+            cAssetNameManager::GetUnitStoryAssetPath(static_cast<int>(story)),
+            cAssetNameManager::GetUnitStoryVoicePath(static_cast<int>(story)));
 }
 
 template <eStoryKind Kind>

@@ -9,9 +9,9 @@
 #include "core/misc.h"
 #include "core/sound/bgm.h"
 #include "engine/base/format.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -177,6 +177,7 @@ void mbWindow_StageStory::describe(Type<mbWindow_StageStory>& type) {
     type.field("Information", &mbWindow_StageStory::Information);
     type.field("Information2", &mbWindow_StageStory::Information2);
     type.field("TextName", &mbWindow_StageStory::TextName);
+    type.field("NamePlate", &mbWindow_StageStory::NamePlate);
     type.field("InformationDirection", &mbWindow_StageStory::InformationDirection);
     type.field("ZuZeBase", &mbWindow_StageStory::ZuZeBase);
     type.field("ZuZeSrc", &mbWindow_StageStory::ZuZeSrc);
@@ -209,14 +210,15 @@ void mbWindow_StageStory::onDestroy() {
         if (ui->loadingPrefab) ui->loadingPrefab->setActive(true);
 }
 
-std::optional<std::vector<cEventScriptCommands::Com>> mbWindow_StageStory::CommandParse(const std::string& key,
-                                                                                        int index) {
+std::optional<std::vector<cEventScriptCommands::Com>> mbWindow_StageStory::CommandParse(
+    const std::string& key, int index) {
     std::string prefix = key + Braxo::format("{0:D9}", m_StageId / 1000) + "_";
     auto scripts = cEventScriptCommands::GetScripts(prefix, getExIndex(m_StageId, index));
     if (!scripts) scripts = cEventScriptCommands::GetScripts(prefix, index);
     if (!scripts) return std::nullopt;
     StoryScripts = *scripts;
-    return cEventScriptCommands::Create(std::vector<std::optional<std::string>>(scripts->begin(), scripts->end()));
+    return cEventScriptCommands::Create(
+        std::vector<std::optional<std::string>>(scripts->begin(), scripts->end()));
 }
 
 std::optional<std::vector<cEventScriptCommands::Com>> mbWindow_StageStory::CommandParse(int id) {
@@ -224,7 +226,8 @@ std::optional<std::vector<cEventScriptCommands::Com>> mbWindow_StageStory::Comma
     auto scripts = cEventScriptCommands::GetScripts(prefix, 0);
     if (!scripts) return std::nullopt;
     StoryScripts = *scripts;
-    return cEventScriptCommands::Create(std::vector<std::optional<std::string>>(scripts->begin(), scripts->end()));
+    return cEventScriptCommands::Create(
+        std::vector<std::optional<std::string>>(scripts->begin(), scripts->end()));
 }
 
 void mbWindow_StageStory::SetUp() {
@@ -262,7 +265,8 @@ Routine mbWindow_StageStory::CommandPlay(std::optional<std::vector<cEventScriptC
         zuze->Setup({});
         figure.setActive(false);
     }
-    co_await cEventScriptCommands::Play(this, std::move(commands).value_or(std::vector<cEventScriptCommands::Com>{}));
+    co_await cEventScriptCommands::Play(
+        this, std::move(commands).value_or(std::vector<cEventScriptCommands::Com>{}));
     if (auto* zuze = m_Zuze.get()) co_await zuze->Hide();
 }
 
@@ -363,7 +367,8 @@ void mbWindow_StageStory::ApplyAutoButton() {
     if (!AutoButton) return;
     auto picture = AutoButton->gameObject().getComponent<Picture>();
     size_t index = Sys::cGameSetting::storyEventAutoPlay() ? 1 : 0;
-    if (picture && index < AutoButtonImage.size() && AutoButtonImage[index]) picture->setSprite(AutoButtonImage[index]);
+    if (picture && index < AutoButtonImage.size() && AutoButtonImage[index])
+        picture->setSprite(AutoButtonImage[index]);
 }
 
 void mbWindow_StageStory::OnClickAuto() {
@@ -455,6 +460,7 @@ Routine mbWindow_StageStory::NameOn(GM::ScriptParam param) {
     const std::string* name = required(param, "$nameon");
     if (!name) co_return;
     m_IsNameOn = true;
+    if (NamePlate) NamePlate->setActive(true);
     if (TextName) {
         TextName->setEnabled(false);
         TextName->setText(*name);
@@ -466,6 +472,7 @@ Routine mbWindow_StageStory::NameOn(GM::ScriptParam param) {
 Routine mbWindow_StageStory::NameOff(GM::ScriptParam) {
     m_IsNameOn = false;
     if (TextName) TextName->setEnabled(false);
+    if (NamePlate) NamePlate->setActive(false);
     co_await nextFrame();
 }
 

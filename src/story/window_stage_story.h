@@ -59,6 +59,7 @@ class mbWindow_StageStory final : public View::mbWindow_Base,
     Ref<Text> Information;
     Ref<Text> Information2;
     Ref<Text> TextName;
+    Ref<GameObject> NamePlate;  // the plate behind the name, shown with it
     Ref<View::mbViewDirection> InformationDirection;
     Ref<GameObject> ZuZeBase;
     Ref<GameObject> ZuZeSrc;
@@ -159,7 +160,8 @@ class mbWindow_StageStory final : public View::mbWindow_Base,
         bool released = false;
         bool voiceAtStart = false;
     };
-    static bool keepWaitingForTap(cTapWait& state, bool held, bool autoPlay, bool voicePlaying, float frameTime);
+    static bool keepWaitingForTap(cTapWait& state, bool held, bool autoPlay, bool voicePlaying,
+                                  float frameTime);
 
     void onCreate() override;
     void onDestroy() override;

@@ -11,6 +11,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui_fixture.h"
 #include "screens/framework/grid_scroll_control.h"
+#include "screens/framework/scroll_helpers.h"
+#include "screens/framework/swipe_scroller.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -54,6 +56,9 @@ class ScrollLists : public UiTest {
         list->SetObject(Ref<GameObject>(cellTemplate.get()));
         list->OnScroll.addListener([this](Ref<GameObject> cell, int number, int ring) {
             binds.push_back({cell.get(), number, ring});
+            // What the owner shows: a cell that is not the first child gets the mirrored entry.
+            bool first = &content->transform().child(0).gameObject() == cell.get();
+            latest[cell.get()] = first ? number : number + 4 - 2 * (number % 5);
         });
         return list;
     }
@@ -66,13 +71,7 @@ class ScrollLists : public UiTest {
             out.push_back(latest[&content->transform().child(i).gameObject()]);
         return out;
     }
-    void record() {
-        for (const Bind& b : binds) {
-            bool first = &content->transform().child(0).gameObject() == b.cell;
-            latest[b.cell] = first ? b.number : b.number + 4 - 2 * (b.number % 5);
-        }
-        binds.clear();
-    }
+    void record() { binds.clear(); }
     void scrollTo(float y) {
         content->setAnchoredPosition({content->anchoredPosition().x, y});
         step();
@@ -133,17 +132,18 @@ TEST_F(ScrollLists, GridShiftsRowsWithOneRowOfHysteresis) {
         EXPECT_EQ(binds[j].ring, j);
     }
     record();
-    scrollTo(60);  // between the thresholds: nothing moves
+    scrollTo(200);  // between the thresholds (1.5 and 2.5 rows): nothing moves
     EXPECT_EQ(list->m_TotalVerticalAddObject, 1);
     EXPECT_TRUE(binds.empty());
 
-    scrollTo(49);  // back above half a row: the row comes back to the front
+    scrollTo(140);  // back above the hysteresis: the row comes back to the front
     EXPECT_EQ(list->m_TotalVerticalAddObject, 0);
     EXPECT_EQ(list->m_LayoutGroup->padding().top, 0);
     ASSERT_EQ(binds.size(), 5u);
     for (int j = 0; j < 5; ++j) EXPECT_EQ(binds[j].number, j);
     record();
-    std::vector<int> firstRow(shown().begin(), shown().begin() + 5);
+    std::vector<int> all = shown();
+    std::vector<int> firstRow(all.begin(), all.begin() + 5);
     EXPECT_EQ(firstRow, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
@@ -209,6 +209,116 @@ TEST_F(ScrollLists, HorizontalRowShiftsCellByCell) {
     EXPECT_FALSE(list->LeftScrollCheck());
     EXPECT_EQ(binds.back().number, 0);
     EXPECT_EQ(layout->padding().left, 10);
+}
+
+class SwipePages : public UiTest {
+  protected:
+    // A 300-wide view over four 300-wide pages, three of which stand in the content at a time.
+    Ref<UI::mbUI_SwipeScroller> pager(bool loop) {
+        RectTransform& view = rect("Pager", {}, {300, 300});
+        scroll = view.gameObject().addComponent<ScrollRect>();
+        content = &rect("Content", {}, {900, 300}, &view);
+        content->setAnchorMin({0, 0.5f});
+        content->setAnchorMax({0, 0.5f});
+        content->setPivot({0, 0.5f});
+        auto row = content->gameObject().addComponent<HorizontalLayoutGroup>();
+        row->setChildForceExpandWidth(false);
+        for (int i = 0; i < 4; ++i) rect("Page" + std::to_string(i), {}, {300, 300}, content);
+        scroll->setContent(Ref<RectTransform>(content));
+        scroll->setVertical(false);
+        scroll->setInertia(false);
+        scroll->setMovementType(MovementType::Unrestricted);
+        step();
+        auto swipe = view.gameObject().addComponent<UI::mbUI_SwipeScroller>();
+        swipe->m_enableLoop = loop;
+        swipe->setCallBackFunction([this](int page) { pages.push_back(page); });
+        step();
+        return swipe;
+    }
+    void release(UI::mbUI_SwipeScroller& swipe, float at) {
+        scroll->setHorizontalNormalizedPosition(at);
+        swipe.OnBeginDrag();
+        swipe.OnEndDrag();
+        for (int i = 0; i < 120 && swipe.m_state != UI::mbUI_SwipeScroller::eState::Wait; ++i) step();
+    }
+    std::vector<std::string> standing() {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < content->transform().childCount(); ++i) {
+            GameObject& page = content->transform().child(i).gameObject();
+            if (page.activeSelf()) out.push_back(page.name());
+        }
+        return out;
+    }
+    Ref<ScrollRect> scroll;
+    RectTransform* content = nullptr;
+    std::vector<int> pages;
+};
+
+TEST_F(SwipePages, ASwipeBackFromTheFirstPageLoopsToTheLast) {
+    auto swipe = pager(true);
+    EXPECT_EQ(standing(), (std::vector<std::string>{"Page3", "Page0", "Page1"}));
+    release(*swipe, 0.44f);
+    EXPECT_EQ(swipe->CurrentIndex(), 3);
+    EXPECT_EQ(standing(), (std::vector<std::string>{"Page2", "Page3", "Page0"}));
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 1e-4);
+
+    pages.clear();
+    release(*swipe, 0.54f);  // within the threshold: back to the same page
+    EXPECT_EQ(swipe->CurrentIndex(), 3);
+    release(*swipe, 0.56f);
+    EXPECT_EQ(swipe->CurrentIndex(), 0);
+    EXPECT_EQ(pages, (std::vector<int>{3, 0}));
+
+    swipe->hideExcludeCenter();
+    EXPECT_EQ(standing(), (std::vector<std::string>{"Page0"}));
+    swipe->show();
+    EXPECT_EQ(standing(), (std::vector<std::string>{"Page3", "Page0", "Page1"}));
+}
+
+TEST_F(SwipePages, WithoutLoopingTheEndsStay) {
+    auto swipe = pager(false);
+    swipe->setCurrentIndex(3);
+    pages.clear();
+    release(*swipe, 0.9f);
+    EXPECT_EQ(swipe->CurrentIndex(), 3);
+    EXPECT_EQ(pages, (std::vector<int>{3}));  // the page callback comes again with the same page
+    EXPECT_FALSE(swipe->setNextIndex(true));
+    EXPECT_TRUE(swipe->setNextIndex(false));
+}
+
+TEST(ScrollHelpers, ArrowsShowWhileTheViewCanMoveThatWay) {
+    using A = UI::mbUI_ScrollArrow::eArrowDirection;
+    EXPECT_FALSE(UI::mbUI_ScrollArrow::shows(A::Right, true, false, 0.995f, 0));
+    EXPECT_TRUE(UI::mbUI_ScrollArrow::shows(A::Right, true, false, 0.98f, 0));
+    EXPECT_FALSE(UI::mbUI_ScrollArrow::shows(A::Left, true, false, 0.005f, 0));
+    EXPECT_FALSE(UI::mbUI_ScrollArrow::shows(A::Up, true, false, 0.5f, 0.5f));  // not a vertical view
+    EXPECT_TRUE(UI::mbUI_ScrollArrow::shows(A::Down, false, true, 0, 0.5f));
+    EXPECT_FALSE(UI::mbUI_ScrollArrow::shows(static_cast<A>(9), true, true, 0.5f, 0.5f));
+}
+
+TEST_F(SwipePages, CenteringSpacesTheShownChildren) {
+    RectTransform& row = rect("Row", {}, {400, 100});
+    for (int i = 0; i < 3; ++i) rect("C" + std::to_string(i), {}, {50, 50}, &row);
+    auto centre = row.gameObject().addComponent<UI::mbUI_HorizontalCentering>();
+    centre->setDistance(100);
+    step();
+    auto x = [&](int i) { return row.transform().child(static_cast<size_t>(i)).localPosition().x; };
+    EXPECT_FLOAT_EQ(x(0), -100);
+    EXPECT_FLOAT_EQ(x(1), 0);
+    EXPECT_FLOAT_EQ(x(2), 100);
+    row.transform().child(1).gameObject().setActive(false);
+    step();
+    EXPECT_FLOAT_EQ(x(0), -50);
+    EXPECT_FLOAT_EQ(x(2), 50);
+}
+
+TEST(ScrollHelpers, AGlideEndsExactlyAtItsTarget) {
+    bool done = false;
+    float p = 0.9f;
+    for (int i = 0; i < 60 && !done; ++i)
+        p = View::mbUI_ScrollRectHorizontalDirection::step(p, 0.25f, 1.f, 1.f / 60, done);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(p, 1.f);
 }
 
 }  // namespace

@@ -69,6 +69,54 @@ TEST(EventScript, ParsesValues) {
     }
 }
 
+TEST(EventScript, EveryKeywordHasItsCommand) {
+    const std::pair<const char*, C> keywords[] = {
+        {"$pauseon", C::PauseOn},
+        {"$pauseoff", C::PauseOff},
+        {"$messageoff", C::InformationOff},
+        {"$wait:1", C::Wait},
+        {"$tap:2", C::Tap},
+        {"$voiceon:v01", C::VoiceOn},
+        {"$voiceoff", C::VoiceOff},
+        {"$maskon", C::MaskOn},
+        {"$maskoff", C::MaskOff},
+        {"$imageload:a", C::ImageLoad},
+        {"$imageon:a", C::ImageOn},
+        {"$imageoff", C::ImageOff},
+        {"$zuzevoiceoff", C::ZuzeVoiceOff},
+        {"$bgmon:2", C::BgmOn},
+        {"$bgmoff", C::BgmOff},
+        {"$uniton:1", C::UnitOn},
+        {"$unitoff", C::UnitOff},
+        {"$nameon:Pip", C::NameOn},
+        {"$nameoff", C::NameOff},
+    };
+    for (const auto& [line, command] : keywords) {
+        auto got = cEventScriptCommands::Parse(line);
+        ASSERT_EQ(got.size(), 1u) << line;
+        EXPECT_EQ(got[0].command, command) << line;
+    }
+    // The mascot's words, each a number of its expression.
+    const std::pair<const char*, const char*> words[] = {
+        {"基本", "001"},   {"笑い", "002"},   {"楽しい", "003"},       {"怒り", "004"}, {"悲しい", "005"},
+        {"疑問", "006"},   {"まじめ", "007"}, {"びっくり", "008"},     {"怖い", "009"}, {"悩む", "010"},
+        {"ドヤ顔", "011"}, {"照れ", "012"},   {"ファイト一発", "013"}, {"+4", "004"},   {" 7", "007"},
+    };
+    for (const auto& [word, number] : words) {
+        auto got = cEventScriptCommands::Parse(std::string("$zuze:") + word);
+        ASSERT_EQ(got.size(), 1u) << word;
+        EXPECT_EQ(got[0].command, C::ZuzeOn) << word;
+        EXPECT_EQ((*got[0].param)[1], number) << word;
+    }
+    // Neither a word nor a whole number: logged and dropped, the lines around it kept.
+    for (const char* bad : {"$zuze:1.5", "$zuze:", "$zuze:12abc", "$zuze:99999999999"}) {
+        auto got = cEventScriptCommands::Parse(std::string("a\n") + bad + "\nb");
+        ASSERT_EQ(got.size(), 2u) << bad;
+        EXPECT_EQ(got[0].command, C::InformationOn) << bad;
+        EXPECT_EQ(got[1].command, C::InformationOn) << bad;
+    }
+}
+
 TEST(EventScript, MascotLinesMarkTheRead) {
     cEventScriptCommands::Create(std::vector<std::optional<std::string>>{"hello"});
     EXPECT_FALSE(cEventScriptCommands::NeedsZuze);

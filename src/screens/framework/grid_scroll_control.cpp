@@ -87,27 +87,27 @@ int mbGridScrollControl::SetCount(int count) {
     Vector2 size = content.size();
     int c = grid.constraintCount();
     switch (grid.constraint()) {
-    case GridConstraint::FixedColumnCount:
-        columns = c;
-        rows = c >= 1 ? count / c + 1 : 0;
-        content.setSizeWithCurrentAnchors(1, pitchY * static_cast<float>(rows));
-        break;
-    case GridConstraint::FixedRowCount:
-        rows = c;
-        columns = c >= 1 ? count / c + 1 : 0;
-        content.setSizeWithCurrentAnchors(0, pitchX * static_cast<float>(columns));
-        break;
-    case GridConstraint::Flexible:
-        if (grid.startAxis() == GridAxis::Horizontal) {
-            columns = pitchX > 0 ? static_cast<int>(size.x / pitchX) : 0;
-            rows = columns >= 1 ? (count - 1) / columns + 1 : 0;
+        case GridConstraint::FixedColumnCount:
+            columns = c;
+            rows = c >= 1 ? count / c + 1 : 0;
             content.setSizeWithCurrentAnchors(1, pitchY * static_cast<float>(rows));
-        } else {
-            rows = pitchY > 0 ? static_cast<int>(size.y / pitchY) : 0;
-            columns = rows >= 1 ? (count - 1) / rows + 1 : 0;
+            break;
+        case GridConstraint::FixedRowCount:
+            rows = c;
+            columns = c >= 1 ? count / c + 1 : 0;
             content.setSizeWithCurrentAnchors(0, pitchX * static_cast<float>(columns));
-        }
-        break;
+            break;
+        case GridConstraint::Flexible:
+            if (grid.startAxis() == GridAxis::Horizontal) {
+                columns = pitchX > 0 ? static_cast<int>(size.x / pitchX) : 0;
+                rows = columns >= 1 ? (count - 1) / columns + 1 : 0;
+                content.setSizeWithCurrentAnchors(1, pitchY * static_cast<float>(rows));
+            } else {
+                rows = pitchY > 0 ? static_cast<int>(size.y / pitchY) : 0;
+                columns = rows >= 1 ? (count - 1) / rows + 1 : 0;
+                content.setSizeWithCurrentAnchors(0, pitchX * static_cast<float>(columns));
+            }
+            break;
     }
     m_ColumnMax = columns;
     m_RowMax = rows;
@@ -177,7 +177,8 @@ void mbGridScrollControl::ScrollExecVertical() {
             int n = cellCount(m_Transform);
             for (int j = 0; j < m_ColumnChild; ++j) {
                 auto cell = cellAt(m_Transform, 0);
-                OnScroll.invoke(cell, j + m_ColumnMax * (m_RowChild + v - 1), (j + m_ColumnMax * (v - 1)) % n);
+                OnScroll.invoke(cell, j + m_ColumnMax * (m_RowChild + v - 1),
+                                (j + m_ColumnMax * (v - 1)) % n);
                 cell->transform().setAsLastSibling();
             }
         }
@@ -247,8 +248,8 @@ int mbHorizontalScrollControl::SetCount(int count) {
     auto own = RectTransform::of(gameObject());
     float viewport = own ? own->size().x : 0.f;
     m_ObjectMax = pitch > 0 ? static_cast<int>(std::floor(viewport / pitch)) + 2 : m_ViewObjectNumber;
-    m_Transform->setSizeWithCurrentAnchors(
-        0, pitch * static_cast<float>(m_ViewObjectNumber) + static_cast<float>(m_LeftPadding + m_RightPadding));
+    m_Transform->setSizeWithCurrentAnchors(0, pitch * static_cast<float>(m_ViewObjectNumber) +
+                                                  static_cast<float>(m_LeftPadding + m_RightPadding));
     return std::min(m_ObjectMax, m_ViewObjectNumber);
 }
 

@@ -1,0 +1,132 @@
+// The small widgets: long and short taps with the repeated hold, the interlocked button look, the
+// child colours of a button, the flip-book's timing and the white flash's curve.
+#include <gtest/gtest.h>
+
+#include "core/core_fixture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/framework/small_widgets.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using namespace Braxo::UI;
+
+class SmallWidgets : public CoreTest {};
+
+// A pager that says whether it is being dragged.
+class FakeDrag final : public Component, public iDragScroll {
+    BRAXO_OBJECT(FakeDrag, Component)
+  public:
+    bool drag = false;
+    bool IsDrag() const override { return drag; }
+    static void describe(Type<FakeDrag>&) {}
+};
+
+TEST_F(SmallWidgets, ALongTapNeedsTheThreshold) {
+    auto host = GameObject::create("Tap");
+    auto tap = host->addComponent<mbUI_LongTap>();
+    int fired = 0;
+    tap->m_event.addListener([&] { ++fired; });
+    step();
+    for (float held : {0.4f, 0.6f}) {
+        tap->OnStartTap();
+        step(static_cast<int>(held * 60));
+        tap->OnEndTap();
+    }
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(tap->m_timer, -1);
+}
+
+TEST_F(SmallWidgets, AHoldRepeatsAndEndsInALongTapUnlessTheScrollDrags) {
+    auto scroll = GameObject::create("Scroll");
+    auto drag = scroll->addComponent<FakeDrag>();
+    auto host = GameObject::create("Card", &scroll->transform());
+    auto tap = host->addComponent<mbUI_LongAndShortTap>();
+    tap->m_TapAndHoldTime_sec = 0.2f;
+    int longTaps = 0, shortTaps = 0, holds = 0;
+    tap->m_LongTapEvent.addListener([&] { ++longTaps; });
+    tap->m_ShortTapevent.addListener([&] { ++shortTaps; });
+    tap->m_TapAndHoldEvent.addListener([&] { ++holds; });
+    step();
+
+    tap->PointerDown();
+    for (int i = 0; i < 72; ++i) tap->tick(1.f / 60);  // 1.2 s
+    tap->PointerUp();
+    EXPECT_GE(holds, 3);
+    EXPECT_EQ(longTaps, 1);
+    tap->PointerDown();
+    tap->tick(0.1f);
+    tap->PointerUp();
+    EXPECT_EQ(shortTaps, 1);
+    drag->drag = true;
+    tap->PointerDown();
+    tap->tick(0.1f);
+    tap->PointerUp();
+    EXPECT_EQ(shortTaps, 1);
+    EXPECT_EQ(longTaps, 1);
+}
+
+TEST_F(SmallWidgets, InterlockedLooksFollowTheButton) {
+    auto host = GameObject::create("Button");
+    auto button = host->addComponent<Button>();
+    auto text = GameObject::create("Label", &host->transform())->addComponent<Text>();
+    auto look = host->addComponent<mbUI_InterlockButtonVisibleObj>();
+    look->m_button = button;
+    look->m_text = text;
+    look->m_enaleObj = GameObject::create("On", &host->transform());
+    look->m_disableObj = GameObject::create("Off", &host->transform());
+    button->setInteractable(false);
+    step();
+    EXPECT_EQ(text->color(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_FALSE(look->m_enaleObj->activeSelf());
+    EXPECT_TRUE(look->m_disableObj->activeSelf());
+    button->setInteractable(true);
+    step();
+    EXPECT_EQ(text->color(), (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(look->m_enaleObj->activeSelf());
+
+    Color disabled{0.5f, 0.5f, 0.5f, 0.5f};
+    Color dim = mbUI_ButtonChildColor::dimmed({1, 0.8f, 0.6f, 1}, disabled);
+    EXPECT_EQ(dim, (Color{0.5f, 0.4f, 0.3f, 0.5f}));
+    EXPECT_EQ(mbUI_ButtonChildColor::restored(dim, disabled), (Color{1, 0.8f, 0.6f, 1}));
+}
+
+TEST_F(SmallWidgets, TheFlipBookRestsOnItsLastPictureBeforeItStartsAgain) {
+    auto host = GameObject::create("Icon");
+    auto book = host->addComponent<mbIconAnimationController>();
+    book->m_ImageNameList = {"a", "b"};
+    book->m_IntervalTimeList = {0.25f, 0.25f};
+    book->Init();
+    using S = mbIconAnimationController::eAnimState;
+    auto framesWhile = [&](auto holds) {
+        int n = 0;
+        while (holds() && n < 200) {
+            book->advance(1.f / 60);
+            ++n;
+        }
+        return n;
+    };
+    // a for 0.25 s, b for 0.25 s, then a rest on b for 0.5 s, then a again.
+    EXPECT_NEAR(framesWhile([&] { return book->m_Index == 0; }), 15, 1);
+    EXPECT_NEAR(framesWhile([&] { return book->m_State == S::Run; }), 15, 1);
+    EXPECT_EQ(book->m_Index, 2);
+    EXPECT_NEAR(framesWhile([&] { return book->m_State == S::Wait; }), 30, 1);
+    framesWhile([&] { return book->m_State == S::Init; });
+    EXPECT_EQ(book->m_State, S::Run);
+    EXPECT_EQ(book->m_Index, 0);
+}
+
+TEST(WhiteFlash, RisesHoldsAndFallsInAQuarterSecond) {
+    using W = mbUI_WhiteOut;
+    EXPECT_FLOAT_EQ(*W::alphaAt(0), 0);
+    EXPECT_FLOAT_EQ(*W::alphaAt(0.04f), 0.5f);
+    EXPECT_FLOAT_EQ(*W::alphaAt(0.1f), 1);
+    EXPECT_NEAR(*W::alphaAt(0.23f), 0.6f, 1e-4);
+    EXPECT_FALSE(W::alphaAt(0.251f).has_value());
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
