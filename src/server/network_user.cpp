@@ -10,6 +10,7 @@
 #include "engine/device/settings.h"
 #include "server/network_listener_manager.h"
 #include "server/network_send.h"
+#include "server/records/ranking_records.h"
 #include "server/reply_routes.h"
 #include "server/user_actions.h"
 #include "server/user_listeners.h"
@@ -272,6 +273,12 @@ void addUserRoutes(cReplyRoutes& routes) {
                  &iSetUserAvatarListener::onFailedSetuserAvatar);
     routes.empty(T::RegistUserBirthday, &iRegistUserBirthdayListener::onSuccessRegistUserBirthday,
                  &iRegistUserBirthdayListener::onFailedRegistUserBirthday);
+    routes.record(T::WeeklyRankingList, &iGetWeeklyRankingListListener::onSuccessGetWeeklyRankingList,
+                  &iGetWeeklyRankingListListener::onFailedGetWeeklyRankingList);
+    // The ranking of a week and the user's own place in it come in the same record.
+    for (eListenerType type : {T::WeeklyRanking, T::WeeklyRankingUserInfo})
+        routes.record(type, &iGetWeeklyRankingListener::onSuccessGetWeeklyRanking,
+                      &iGetWeeklyRankingListener::onFailedGetWeeklyRanking);
     routes.empty(T::UpdateUserPassword, &iSetUserPasswordListener::onSuccessSetUserPassword,
                  &iSetUserPasswordListener::onFailedSetUserPassword);
     routes.add(T::CheckUserPassword, {});

@@ -5,7 +5,7 @@
 namespace Braxo::Network {
 
 void cRequestParamBase::setDeviceUniqueId() {
-    assetbundle_version = kBundleVersionCode;
+    assetbundle_version = Sys::cGameConfig::BUNDLE_VERSION_CODE;
     device_unique_identifier = cSystemInfo::getDeviceUniqueId();
 }
 

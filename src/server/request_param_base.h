@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_config.h"
 #include "engine/reflect/type.h"
 
 namespace Braxo::Network {
 
-// The client's own version and the bundle version that every request reports.
-inline constexpr int32_t kClientVersion = 10302;
-inline constexpr int32_t kBundleVersionCode = 27;
-
 struct cRequestParamBase {
     std::string device_unique_identifier;
-    int32_t version = kClientVersion;
+    int32_t version = Sys::cGameConfig::VERSION;
     int32_t assetbundle_version = 0;
 
     static void describe(Type<cRequestParamBase>& type) {
@@ -25,7 +22,7 @@ struct cRequestParamBase {
     }
 
     // For records that a caller built: the client version again.
-    void setBaseParam() { version = kClientVersion; }
+    void setBaseParam() { version = Sys::cGameConfig::VERSION; }
     // Just before sending: the bundle version and the signed-in publisher user as the device.
     void setDeviceUniqueId();
 };

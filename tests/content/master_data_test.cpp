@@ -78,6 +78,8 @@ TEST_F(MasterData, TheFirstStageBuildsWithRanksRewardsAndConditions) {
     EXPECT_EQ(stage->stageId, 1001001001);
     EXPECT_EQ(stage->difficulty, eDifficulty::Easy);
     EXPECT_TRUE(stage->reward[0].has_value()) << "S rank reward";
+    EXPECT_EQ(stage->bgmStage, Sys::eBgmId::StageGrassLand) << "the music ids of the table";
+    EXPECT_EQ(stage->bgmBoss, Sys::eBgmId::StageBoss);
     stage->thresholdRankValue = {0, 100, 80, 60, 40};
     stage->bossClearTimeBase = 9000;
     stage->getCoinBase = 100;
@@ -104,9 +106,19 @@ TEST_F(MasterData, EnemiesAndBossesAtALevel) {
     settings.enemyAttackCorrect = settings.enemyLifeCorrect = settings.enemyCoinCorrect = 1;
     settings.bossAttackCorrect = settings.bossLifeCorrect = settings.bossCoinCorrect = 1;
     settings.supportCoinRate = 2;
-    std::shared_ptr<cEnemyData> data = cEnemyData::GetData(3);
+    std::shared_ptr<const cEnemyData> data = cEnemyData::GetData(3);
     ASSERT_TRUE(data);
     ASSERT_EQ(data->life.size(), 250u);
+    EXPECT_EQ(cEnemyData::GetData(3), data) << "the look-up hands out the record of the data itself";
+    // A shallow copy may be changed freely; the data stays as it was.
+    std::shared_ptr<cEnemyData> copy = data->ShallowCopy();
+    EXPECT_EQ(copy->enemyId, data->enemyId);
+    EXPECT_EQ(copy->attack, data->attack);
+    const int64_t firstLife = data->life[0];
+    copy->score = -1;
+    copy->life[0] = firstLife + 1;
+    EXPECT_NE(cEnemyData::GetData(3)->score, -1);
+    EXPECT_EQ(cEnemyData::GetData(3)->life[0], firstLife);
     cEnemyParam low(eEnemyId::EN_0003, 0, settings, false);
     EXPECT_EQ(low.level, 1);
     EXPECT_EQ(low.life, data->life[0]);
@@ -199,6 +211,41 @@ TEST_F(MasterData, ItemsSkillsAndEventItems) {
     EXPECT_EQ(cEventItem::GetPoint(eEventItem::_0003), 30);
     EXPECT_EQ(cEventItem::GetPoint(eEventItem(99)), 0);
     EXPECT_FALSE(cSettingData::purchaseData().empty());
+}
+
+// The typed views of the date and time texts: the timed-stage records read the stored form
+// strictly and log what does not fit, the catalogues read any date text, and gacha reset times
+// fill five slots.
+TEST(MasterTimes, TypedViewsReadAndWriteTheirTexts) {
+    LogCapture log;
+    cStageHoursData hours;
+    hours._startTime = "12:30:00";
+    hours._endTime = "later";
+    hours._startDate = "2024/05/03 04:05:06";
+    EXPECT_EQ(hours.startTime(), TimeSpan::fromSeconds(12 * 3600 + 30 * 60));
+    EXPECT_EQ(hours.endTime(), TimeSpan::zero());
+    EXPECT_TRUE(log.contains("TimeSpanParse:"));
+    EXPECT_EQ(hours.startDate(), DateTime::minValue()) << "slashes are not the stored form";
+    EXPECT_TRUE(log.contains("DateTimeParse:"));
+    EXPECT_EQ(hours.endDate(), DateTime::minValue()) << "an empty date";
+    hours.setEndDate(*DateTime::parse("2024-05-03 23:59:00"));
+    EXPECT_EQ(hours._endDate, "2024-05-03 23:59:00");
+
+    cHomeBannerData banner;
+    banner._startDate = "2024/5/3 4:05:06";
+    banner._endDate = "soon";
+    EXPECT_EQ(banner.startDate(), *DateTime::parse("2024-05-03 04:05:06"));
+    EXPECT_EQ(banner.endDate(), DateTime::minValue());
+
+    cGachaInfoData gacha;
+    gacha._resetTime = {"12:00:00", "18:00:00"};
+    std::vector<TimeSpan> reset = gacha.resetTime();
+    ASSERT_EQ(reset.size(), 5u);
+    EXPECT_EQ(reset[0], TimeSpan::fromSeconds(12 * 3600));
+    EXPECT_EQ(reset[1], TimeSpan::fromSeconds(18 * 3600));
+    EXPECT_EQ(reset[4], TimeSpan::zero());
+    gacha.setResetTime({TimeSpan::fromSeconds(3600), TimeSpan::fromSeconds(7200)});
+    EXPECT_EQ(gacha._resetTime, (std::vector<std::string>{"01:00:00", "02:00:00", "", "", ""}));
 }
 
 }  // namespace

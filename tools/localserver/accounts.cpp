@@ -86,7 +86,7 @@ Network::cUserInfo userInfo(Call& call, int64_t user) {
     info.tutorial_state.flag = row.integer(7);
     info.create_date = call.timeText(row.integer(8));
     info.is_deleted = row.integer(9) != 0;
-    info.app_version = Network::kClientVersion;
+    info.app_version = Sys::cGameConfig::VERSION;
     info.coin_limit = setting(call, "coin_limit");
     info.gem_limit = static_cast<int32_t>(setting(call, "gem_limit"));
     const GM::sUserExpData& level = call.master.userLevel(info.level);

@@ -8,9 +8,9 @@
 
 namespace Braxo::GM {
 
-namespace {
+std::shared_ptr<const soGimmickData> cGimmickData::s_data;
 
-std::shared_ptr<const soGimmickData> g_gimmicks;
+namespace {
 
 int64_t atLevel(const std::vector<int64_t>& values, int level) {
     size_t index = static_cast<size_t>(level - 1);
@@ -23,23 +23,24 @@ int clampEnemyLevel(int level) {
     return std::clamp(level, cGmConst::EnemyLevelMin, cGmConst::EnemyLevelMax);
 }
 
-// The enemies are sorted by id: the scan stops at the first larger one.
-std::shared_ptr<cEnemyData> cEnemyData::GetData(int id) {
+// The enemies are sorted by id: the scan stops at the first larger one. The record handed out is
+// the one in the data, which it keeps alive.
+std::shared_ptr<const cEnemyData> cEnemyData::GetData(int id) {
     auto data = loadMaster<soEnemyData>(ENEMY_DATA_PATH);
     if (!data) {
         Sys::cDebug::Assert(false, format("cannot load {0}", ENEMY_DATA_PATH));
         return nullptr;
     }
     for (const cEnemyData& record : data->data) {
-        if (static_cast<int>(record.enemyId) == id) return std::make_shared<cEnemyData>(record);
+        if (static_cast<int>(record.enemyId) == id) return {data, &record};
         if (static_cast<int>(record.enemyId) > id) break;
     }
     if (data->data.empty()) return nullptr;
-    return std::make_shared<cEnemyData>(data->data.front());
+    return {data, &data->data.front()};
 }
 
-std::vector<std::shared_ptr<cBossData>> cBossData::GetData(int id) {
-    std::vector<std::shared_ptr<cBossData>> parts;
+std::vector<std::shared_ptr<const cBossData>> cBossData::GetData(int id) {
+    std::vector<std::shared_ptr<const cBossData>> parts;
     auto data = loadMaster<soBossData>(BOSS_DATA_PATH);
     if (!data) {
         Sys::cDebug::Assert(false, format("cannot load {0}", BOSS_DATA_PATH));
@@ -47,17 +48,16 @@ std::vector<std::shared_ptr<cBossData>> cBossData::GetData(int id) {
     }
     for (const cBossData& record : data->data) {
         int boss = static_cast<int>(record.bossId);
-        if (boss == id) parts.push_back(std::make_shared<cBossData>(record));
+        if (boss == id) parts.emplace_back(data, &record);
         if (boss > id) break;
     }
-    if (parts.empty() && !data->data.empty())
-        parts.push_back(std::make_shared<cBossData>(data->data.front()));
+    if (parts.empty() && !data->data.empty()) parts.emplace_back(data, &data->data.front());
     return parts;
 }
 
 cEnemyParam::cEnemyParam(eEnemyId enemy, int lv, const cSettingPlayData& settings, bool coinSupport) {
     id = enemy;
-    std::shared_ptr<cEnemyData> data = cEnemyData::GetData(static_cast<int>(enemy));
+    std::shared_ptr<const cEnemyData> data = cEnemyData::GetData(static_cast<int>(enemy));
     level = clampEnemyLevel(lv);
     if (!data) return;
     element = data->element;
@@ -76,7 +76,7 @@ cEnemyParam::cEnemyParam(eEnemyId enemy, int lv, const cSettingPlayData& setting
 cBossParam::cBossParam(eBossId boss, int lv, const cSettingPlayData& settings, bool coinSupport) {
     id = boss;
     level = clampEnemyLevel(lv);
-    std::vector<std::shared_ptr<cBossData>> parts = cBossData::GetData(static_cast<int>(boss));
+    std::vector<std::shared_ptr<const cBossData>> parts = cBossData::GetData(static_cast<int>(boss));
     if (parts.empty()) return;
     element = parts.front()->element;
     family = parts.front()->family;
@@ -239,21 +239,21 @@ std::shared_ptr<cGimmickRecord> typed(const cGimmickData& data) {
 }  // namespace
 
 std::shared_ptr<cGimmickRecord> cGimmickData::GetData(eGimmickId gimmickId, int sno) {
-    if (!g_gimmicks) {
-        g_gimmicks = loadMaster<soGimmickData>(GIMMICK_DATA_PATH);
-        if (!g_gimmicks) {
+    if (!s_data) {
+        s_data = loadMaster<soGimmickData>(GIMMICK_DATA_PATH);
+        if (!s_data) {
             Sys::cDebug::Assert(false, format("cannot load {0}", GIMMICK_DATA_PATH));
             return nullptr;
         }
     }
     const cGimmickData* found = nullptr;
-    for (const cGimmickData& record : g_gimmicks->data)
+    for (const cGimmickData& record : s_data->data)
         if (record.gimmickId == gimmickId && record.sno == sno) {
             found = &record;
             break;
         }
     if (!found)
-        for (const cGimmickData& record : g_gimmicks->data)
+        for (const cGimmickData& record : s_data->data)
             if (record.gimmickId == gimmickId) {
                 found = &record;
                 break;

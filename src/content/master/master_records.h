@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/gm_enums.h"
+#include "core/sound/bgm.h"
 #include "engine/base/datetime.h"
 #include "engine/reflect/type.h"
 
@@ -309,8 +310,8 @@ class cStageBaseData {
     int64_t rewardId = 0;
     int64_t resultId = 0;
     int64_t dropId = 0;
-    int32_t bgmStage = 0;
-    int32_t bgmBoss = 0;
+    Sys::eBgmId bgmStage{};
+    Sys::eBgmId bgmBoss{};
     std::string recommendation;
     int32_t _continue = 0;
 
@@ -456,9 +457,12 @@ class cEnemyData {
     std::vector<int64_t> coin = std::vector<int64_t>(LEVEL_SIZE);
     int64_t score = 0;
 
-    // The record of an enemy kind; the first record when the kind is not in the data, none
-    // without the data.
-    static std::shared_ptr<cEnemyData> GetData(int id);
+    // The record of an enemy kind in the data itself (callers read it, never change it); the first
+    // record when the kind is not in the data, none without the data.
+    static std::shared_ptr<const cEnemyData> GetData(int id);
+    // A member-wise copy that may be changed without touching the data. The records hold their
+    // arrays by value, so the copy carries arrays of its own.
+    std::shared_ptr<cEnemyData> ShallowCopy() const { return std::make_shared<cEnemyData>(*this); }
 
     static void describe(Type<cEnemyData>& type);
 };
@@ -481,8 +485,9 @@ class cBossData {
     std::vector<int64_t> coin = std::vector<int64_t>(LEVEL_SIZE);
     int64_t score = 0;
 
-    // The part records of a boss kind; the first record alone when the kind is not in the data.
-    static std::vector<std::shared_ptr<cBossData>> GetData(int id);
+    // The part records of a boss kind in the data itself; the first record alone when the kind is
+    // not in the data.
+    static std::vector<std::shared_ptr<const cBossData>> GetData(int id);
 
     static void describe(Type<cBossData>& type);
 };
@@ -1081,6 +1086,7 @@ class cWeeklyRankingRewardData {
 };
 
 class cGimmickRecord;
+class soGimmickData;
 
 // One gimmick kind and variant: fifteen values whose meaning the typed records give.
 class cGimmickData {
@@ -1117,6 +1123,11 @@ class cGimmickData {
     // for an id outside the twenty kinds or without the data. The table is read once and kept.
     static std::shared_ptr<cGimmickRecord> GetData(eGimmickId gimmickId, int sno);
 
+  private:
+    // The gimmick table, read on the first look-up and kept for the process.
+    static std::shared_ptr<const soGimmickData> s_data;
+
+  public:
     static void describe(Type<cGimmickData>& type);
 };
 

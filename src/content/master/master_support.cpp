@@ -5,44 +5,34 @@
 
 #include "content/master/master_records.h"
 #include "core/debug.h"
+#include "core/misc.h"
 #include "engine/base/format.h"
+#include "engine/base/numbers.h"
 
 namespace Braxo::GM {
 
 namespace {
 
-constexpr std::string_view kDateForm = "yyyy-MM-dd HH:mm:ss";
+using Sys::cMisc;
 
+// Time spans and the dates of the timed-stage records go through the shared tolerant readers: an
+// empty text gives the default, one that does not fit gives it with an error line.
 TimeSpan readTime(const std::string& text) {
-    if (text.empty()) return TimeSpan::zero();
-    if (auto span = TimeSpan::parse(text)) return *span;
-    Sys::cDebug::LogError("TimeSpanParse:" + text);
-    return TimeSpan::zero();
+    return cMisc::TimeSpanParse(text, TimeSpan::zero());
 }
 
-// The stored form, and the date with a "/" or with the time left out.
-std::optional<DateTime> parseGeneral(std::string_view text) {
-    for (std::string_view form :
-         {kDateForm, std::string_view("yyyy/MM/dd HH:mm:ss"), std::string_view("yyyy-MM-dd"),
-          std::string_view("yyyy/MM/dd"), std::string_view("yyyy-MM-dd HH:mm")})
-        if (auto date = DateTime::parseExact(text, form)) return date;
-    return std::nullopt;
-}
-
-// Dates of the timed-stage records: the stored form only, logged when unreadable.
 DateTime readStrictDate(const std::string& text) {
-    if (auto date = DateTime::parse(text)) return *date;
-    Sys::cDebug::LogError("DateTimeParse:" + text);
-    return DateTime::minValue();
+    return cMisc::DateTimeParse(text, DateTime::minValue());
 }
 
+// General date-time text, which takes the stored form among others; anything else is the minimal
+// date, without a log line.
 DateTime readDate(const std::string& text) {
-    if (auto date = parseGeneral(text)) return *date;
-    return DateTime::minValue();
+    return DateTime::parseLenient(text).value_or(DateTime::minValue());
 }
 
 std::string writeDate(DateTime v) {
-    return v.format(kDateForm);
+    return cMisc::ToString(v);
 }
 
 }  // namespace
@@ -97,7 +87,7 @@ bool cStageConditionData::coinFlagsAllow(bool isWeak, bool isSame, bool isSkill)
         return readTime(Field);                         \
     }                                                   \
     void Class::Setter(TimeSpan v) {                    \
-        Field = v.toString();                           \
+        Field = cMisc::ToString(v);                     \
     }
 #define BRAXO_DATE_PROPERTY(Class, Name, Setter, Field, Reader) \
     DateTime Class::Name() const {                              \
@@ -146,7 +136,8 @@ std::vector<TimeSpan> cGachaInfoData::resetTime() const {
 
 void cGachaInfoData::setResetTime(const std::vector<TimeSpan>& spans) {
     _resetTime.assign(RESET_TIME_SIZE, std::string());
-    for (size_t i = 0; i < spans.size() && i < _resetTime.size(); ++i) _resetTime[i] = spans[i].toString();
+    for (size_t i = 0; i < spans.size() && i < _resetTime.size(); ++i)
+        _resetTime[i] = cMisc::ToString(spans[i]);
 }
 
 void cStageHoursData::describe(Type<cStageHoursData>& type) {
@@ -182,10 +173,7 @@ void cStagePunitiveData::describe(Type<cStagePunitiveData>& type) {
 }
 
 int64_t cSettingPlayData::mulLongAndFloat(int64_t value, float factor) {
-    double product = static_cast<double>(value) * static_cast<double>(factor) + 0.5;
-    if (!std::isfinite(product) || product >= 9.2e18 || product <= -9.2e18)
-        return product < 0 ? INT64_MIN : INT64_MAX;
-    return static_cast<int64_t>(product);
+    return Braxo::mulLongAndFloat(value, factor);
 }
 
 void cSettingPlayData::describe(Type<cSettingPlayData>& type) {

@@ -36,8 +36,8 @@ class cStageData {
     std::vector<cStageConditionData> condition;
     std::vector<cStageConditionData> genCoinCondition;
     eMapId map{};
-    int32_t bgmStage = 0;
-    int32_t bgmBoss = 0;
+    Sys::eBgmId bgmStage{};
+    Sys::eBgmId bgmBoss{};
 
     // The last computed points of time, coins and combo.
     float m_dtp = 0, m_gcp = 0, m_ccp = 0;

@@ -4,6 +4,7 @@
 
 #include "content/master/master_data.h"
 #include "core/debug.h"
+#include "core/misc.h"
 
 namespace Braxo::GM {
 
@@ -46,8 +47,8 @@ cUnitParameter cUnitParam::getUnitParameter(eUnitId id, eRarity rarity, int leve
     float t = 0;
     if (lower != upper)
         t = std::clamp(float(level - lower->level) / float(upper->level - lower->level), 0.0f, 1.0f);
-    auto mixLong = [t](int64_t a, int64_t b) { return static_cast<int64_t>(float(a) + float(b - a) * t); };
-    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    auto mixLong = [t](int64_t a, int64_t b) { return Sys::cMisc::Lerp(a, b, t); };
+    auto mix = [t](float a, float b) { return Sys::cMisc::Lerp(a, b, t); };
     out.attack = mixLong(lower->attack, upper->attack);
     out.life = mixLong(lower->life, upper->life);
     out.criticalRate = mix(lower->criticalRate, upper->criticalRate);

@@ -9,7 +9,7 @@ void addLaunchActions(Router& router) {
         Network::Actions::checkLaunchInfo, Access::Open, [](Call& call, const Network::cCheckLaunchParam&) {
             constexpr std::string_view launch = "launch";
             Network::cCheckLaunchInfo info;
-            info.app_version = Network::kClientVersion;
+            info.app_version = Sys::cGameConfig::VERSION;
             info.html = static_cast<int32_t>(call.tables.setting(launch, "html"));
             // The bundle version moves on after every asset-update error, which the title waits for.
             info.version = static_cast<int32_t>(call.tables.setting(launch, "version") +
