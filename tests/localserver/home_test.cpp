@@ -2,6 +2,7 @@
 // coupons, and the account's name as the menu sends it.
 #include "server/actions/shop_actions.h"
 #include "server/error_code.h"
+#include "server/records/ranking_records.h"
 #include "server/user_actions.h"
 #include "server_fixture.h"
 #include "store.h"
@@ -45,6 +46,14 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     info = Client::read<Network::cHomeInfo>(game.send(A::Home::getHomeInfo, Network::cUserIdParam(user)));
     EXPECT_EQ(info.weekly_ranking->user_info.point, 7000);
     EXPECT_EQ(info.weekly_ranking->user_info.rank, 2);
+    // The home screen's refresh of its own place between summaries says the same.
+    Network::cGetWeeklyRankingInfo ask;
+    ask.user_id = user;
+    ask.ranking_id = -1;
+    auto own = Client::read<Network::cWeeklyRankingDetail>(game.send(A::getWeeklyRankingUserInfo, ask));
+    EXPECT_EQ(own.user_info.point, 7000);
+    EXPECT_EQ(own.user_info.rank, 2);
+    EXPECT_TRUE(own.user_info.is_current_user);
 
     game.send(A::updateUserNoticeAccessDate, Network::cUserIdParam(user));
     info = Client::read<Network::cHomeInfo>(game.send(A::Home::getHomeInfo, Network::cUserIdParam(user)));

@@ -6,7 +6,9 @@
 #include "router.h"
 #include "server/account_records.h"
 #include "server/actions/shop_actions.h"
+#include "server/records/ranking_records.h"
 #include "server/records/record_dates.h"
+#include "server/user_actions.h"
 
 namespace Braxo::Local {
 namespace {
@@ -96,6 +98,15 @@ void addHomeActions(Router& router) {
         info.challenge->challenge_state_list->push_back({});
         return info;
     });
+
+    // The home screen refreshes the user's own place in the week's ranking between summaries.
+    router.on(A::getWeeklyRankingUserInfo, Access::Session,
+              [](Call& call, const Network::cGetWeeklyRankingInfo& request) {
+                  int64_t user = call.user(request.user_id);
+                  Network::cWeeklyRankingDetail detail;
+                  detail.user_info = standing(call, user);
+                  return detail;
+              });
 
     router.on(A::Home::getHomeBanner, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
         call.user(request.user_id);
