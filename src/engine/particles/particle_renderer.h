@@ -57,8 +57,8 @@ class ParticleRenderer final : public Renderer {
 //                                                 round soft-edged dot
 //   "Braxo/Particle Bullet"  a bullet of the enemy's: white-hot core, body in the particle's colour,
 //                            dark edge
-//   "Braxo/Particle Shot"    a shot of the party's, tinted by _Color (its element); the particle's
-//                            green is its solidity and its alpha its blink
+//   "Braxo/Particle Shot"    a shot of the party's: white-hot core, body in _Color (its element),
+//                            dark rim; the particle's green is its solidity, its alpha its blink
 //   "Braxo/Particle Number"  a digit from the sheet; red is the colour id / 8 (into _Color0 to
 //                            _Color7), green and blue the width and height / 16 (in _GlyphSize units)
 void addParticleShaders();

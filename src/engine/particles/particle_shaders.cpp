@@ -73,8 +73,10 @@ void main() {
 }
 )";
 
-// A party shot glows in its element's colour (_Color), drawn out along its flight (the quad's up).
-// Its particle colour is data: green is how solid the shot is yet, alpha its blink.
+// A party shot in its element's colour (_Color), drawn out along its flight (the quad's up): a
+// white-hot core in a body of the colour inside a dark rim, so that it reads on a bright field as
+// well as on a dark one. Its particle colour is data: green is how solid the shot is yet, alpha its
+// blink.
 constexpr const char* kShotFragment = R"(
 in vec2 v_Uv;
 in vec2 v_Local;
@@ -86,10 +88,13 @@ void main() {
     float glow = clamp(1.0 - length(vec2(v_Local.x * 2.4, v_Local.y)), 0.0, 1.0);
     glow *= glow;
     float core = smoothstep(0.35, 0.8, glow);
+    float body = smoothstep(0.0, 0.12, glow);
+    float rim = 1.0 - smoothstep(0.06, 0.22, glow);
     vec4 picture = texture(_MainTex, v_Uv);
     float strength = v_Color.g * v_Color.a * _Color.a * picture.a;
-    vec3 c = (_Color.rgb * glow * 1.3 + vec3(core)) * picture.rgb;
-    o_Color = vec4(c * strength, strength * glow);
+    vec3 c = mix(min(_Color.rgb * 1.2, vec3(1.0)), vec3(1.0), core) * picture.rgb;
+    c = mix(c, _Color.rgb * 0.15, rim * 0.8);
+    o_Color = vec4(c, strength * body);
 }
 )";
 
@@ -188,7 +193,7 @@ void addParticleShaders() {
         define("Braxo/Particle", "particle", BlendMode::Alpha);
         define("Braxo/Particle Additive", "particle additive", BlendMode::Additive);
         define("Braxo/Particle Bullet", "particle bullet", BlendMode::Alpha);
-        define("Braxo/Particle Shot", "particle shot", BlendMode::Additive);
+        define("Braxo/Particle Shot", "particle shot", BlendMode::Alpha);
         define("Braxo/Particle Number", "particle number", BlendMode::Alpha);
         return true;
     }();
