@@ -36,6 +36,18 @@
 #include "screens/title_home/view_home.h"
 #include "screens/title_home/view_other.h"
 #include "screens/title_home/view_title.h"
+#include "screens/units/confirm_party_skill.h"
+#include "screens/units/element_color.h"
+#include "screens/units/equip_sort.h"
+#include "screens/units/party_scroll.h"
+#include "screens/units/sprite_list.h"
+#include "screens/units/unit_info.h"
+#include "screens/units/unit_sort.h"
+#include "screens/units/view_follower_list.h"
+#include "screens/units/view_party_formation.h"
+#include "screens/units/view_unit.h"
+#include "screens/units/view_unit_list.h"
+#include "screens/units/window_unit_detail.h"
 
 namespace Braxo::View {
 
@@ -108,6 +120,24 @@ void registerScreensTypes() {
     registerType<cUI_InvisibleButtonArea>();
     registerType<mbHorizontalScrollControl>();
     registerType<mbTextController>();
+    // The unit screens.
+    registerType<mbView_Unit>();
+    registerType<mbView_UnitList>();
+    registerType<mbView_PartyFormation>();
+    registerType<mbView_FollowerList>();
+    registerType<mbWindow_FollowerSort>();
+    registerType<mbWindow_UnitSort>();
+    registerType<mbWindow_ConfirmPartySkill>();
+    registerType<mbWindow_UnitDetail>();
+    registerType<UI::mbUI_UnitInfo>();
+    registerType<UI::mbUI_PartyScroll>();
+    registerType<UI::mbUI_DragScroll>();
+    registerType<UI::mbUI_DragUnitIcon>();
+    registerType<UI::mbUI_ElementColor>();
+    registerType<UI::mbUI_RebirthEffInfo>();
+    registerType<UI::mbUI_SwipeUnit>();
+    registerType<UI::mbUI_SpriteList>();
+    registerType<UI::mbUI_EquipSort>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

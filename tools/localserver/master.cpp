@@ -52,6 +52,7 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "mstagedata", "stagedata", master->stages);
     readMaster(content, "menemydata", "enemydata", master->enemies);
     readMaster(content, "mbossdata", "bossdata", master->bosses);
+    readMaster(content, "mrunedata", "runedata", master->runes);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }

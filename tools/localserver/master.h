@@ -25,6 +25,7 @@ class Master {
     GM::soStageData stages;
     GM::soEnemyData enemies;
     GM::soBossData bosses;
+    GM::soRuneData runes;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;

@@ -89,6 +89,8 @@ void addStageActions(Router& router);
 void addDebugActions(Router& router);
 void addHomeActions(Router& router);
 void addRuduActions(Router& router);
+void addRuneActions(Router& router);
+void addAccessoryActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -97,6 +99,8 @@ inline void addAllActions(Router& router) {
     addTutorialActions(router);
     addUnitActions(router);
     addItemActions(router);
+    addRuneActions(router);
+    addAccessoryActions(router);
     addPurchaseActions(router);
     addStageActions(router);
     addDebugActions(router);

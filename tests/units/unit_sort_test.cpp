@@ -1,0 +1,153 @@
+// The owned-unit grids' order and filter worked by hand: each key larger first, the tie-break
+// chain, the reversal for rising modes, the narrow-down flags with values that have no flag, the
+// mode label and card index, and the per-screen stored settings.
+#include "screens/units/unit_sort.h"
+#include "core/core_fixture.h"
+#include "screens/units/unit_sort_manager.h"
+#include "server/records/accessory_records.h"
+#include "server/records/unit_records.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using Network::cAccessoryStatus;
+using Network::cUnitData;
+using View::mbWindow_UnitSort;
+
+cUnitData unit(int64_t id, int level, int element = 1, int cls = 1, int rarity = 3) {
+    cUnitData u;
+    u.unit_id = id;
+    u.id = 100 - id;
+    u.level = level;
+    u.element = static_cast<GM::eElement>(element);
+    u.class_ = static_cast<GM::eUnitClass>(cls);
+    u.rarity = static_cast<GM::eRarity>(rarity);
+    return u;
+}
+
+std::vector<int64_t> ids(const std::vector<cUnitData>& units) {
+    std::vector<int64_t> out;
+    for (const auto& u : units) out.push_back(u.unit_id);
+    return out;
+}
+
+const std::vector<bool> allClasses(6, true), allElements(3, true), allRarities(6, true);
+
+TEST(UnitSort, EachKeyOrdersLargerFirstAndRisingModesReverseTheWholeList) {
+    std::vector<cUnitData> units = {unit(1, 10), unit(2, 30), unit(3, 20)};
+    units[0].attack = 500;
+    units[1].attack = 100;
+    units[2].attack = 90;
+    units[2].custom_skill_correct_attack = 20;  // corrected attack 110
+    units[0].score_point = 1.5f;
+    units[1].score_point = 1.0f;
+    units[2].score_point = 1.0f;
+    units[1].custom_skill_correct_score_point = 0.75f;
+    struct Case {
+        int mode;
+        std::vector<int64_t> order;
+    };
+    for (const Case& c : {Case{1, {2, 3, 1}}, Case{12, {1, 3, 2}}, Case{4, {1, 3, 2}}, Case{15, {2, 3, 1}},
+                          Case{6, {2, 1, 3}}, Case{3, {1, 2, 3}}, Case{14, {3, 2, 1}}}) {
+        auto sorted =
+            mbWindow_UnitSort::FilterAndSort(units, c.mode, allClasses, allElements, allRarities, nullptr);
+        EXPECT_EQ(ids(sorted), c.order) << "mode " << c.mode;
+    }
+}
+
+TEST(UnitSort, TiesGoToAnEquippableAccessoryThenRarityLevelExpAccessoryCountAndUnitId) {
+    std::vector<cUnitData> units = {unit(1, 5, 2), unit(2, 5, 2), unit(3, 5, 2), unit(4, 5, 2),
+                                    unit(5, 5, 2)};
+    units[1].rarity = GM::eRarity::_4;  // higher shown rarity
+    units[2].rarityup_count = 1;        // the same shown rarity by its rarity-up
+    units[2].exp = 10;                  // and more exp than unit 2
+    std::vector<cAccessoryStatus> accessories(3);
+    accessories[0].unit_id = 4;
+    accessories[0].can_equip = true;  // unit 4 leads the element tie
+    accessories[1].unit_id = 5;
+    accessories[2].unit_id = 5;  // two accessories, none equippable
+    auto sorted =
+        mbWindow_UnitSort::FilterAndSort(units, 2, allClasses, allElements, allRarities, &accessories);
+    EXPECT_EQ(ids(sorted), (std::vector<int64_t>{4, 3, 2, 5, 1}));
+    auto rising =
+        mbWindow_UnitSort::FilterAndSort(units, 13, allClasses, allElements, allRarities, &accessories);
+    EXPECT_EQ(ids(rising), (std::vector<int64_t>{1, 5, 2, 3, 4}));
+    // Without the accessory reply the first and fifth steps see nothing.
+    auto none = mbWindow_UnitSort::FilterAndSort(units, 2, allClasses, allElements, allRarities, nullptr);
+    EXPECT_EQ(ids(none), (std::vector<int64_t>{3, 2, 5, 4, 1}));
+}
+
+TEST(UnitSort, ModesOutsideTheKeysCompareEveryPairEqual) {
+    std::vector<cUnitData> units = {unit(1, 1), unit(2, 9), unit(3, 5)};
+    EXPECT_EQ(mbWindow_UnitSort::CompareUnit(units[0], units[1], 0, nullptr), 0);
+    EXPECT_EQ(mbWindow_UnitSort::CompareUnit(units[0], units[1], 23, nullptr), 0);
+    EXPECT_EQ(ids(mbWindow_UnitSort::FilterAndSort(units, 0, allClasses, allElements, allRarities, nullptr)),
+              (std::vector<int64_t>{1, 2, 3}));
+}
+
+TEST(UnitFilter, EachFlagHidesItsClassElementOrRarityAndAllOffHidesEveryone) {
+    std::vector<cUnitData> units = {unit(1, 1, 1, 1, 3), unit(2, 1, 2, 2, 4), unit(3, 1, 3, 6, 6)};
+    struct Case {
+        std::vector<bool> classes, elements, rarities;
+        std::vector<int64_t> shown;
+    };
+    for (const Case& c : {
+             Case{allClasses, allElements, allRarities, {1, 2, 3}},
+             Case{{false, true, true, true, true, true}, allElements, allRarities, {2, 3}},
+             Case{allClasses, {true, false, true}, allRarities, {1, 3}},
+             Case{allClasses, allElements, {true, true, true, false, true, false}, {1}},
+             Case{allClasses, {false, false, false}, allRarities, {}},
+         }) {
+        auto sorted = mbWindow_UnitSort::FilterAndSort(units, 3, c.classes, c.elements, c.rarities, nullptr);
+        EXPECT_EQ(ids(sorted), c.shown);
+    }
+}
+
+// A class, element or shown rarity beyond the flags has no flag to switch it off, so it passes
+// that test instead of reading past the flags.
+TEST(UnitFilter, ValuesWithoutAFlagPassThatTest) {
+    std::vector<bool> none6(6, false), none3(3, false);
+    struct Case {
+        int cls, element, rarity;
+        std::vector<bool> classes, elements, rarities;
+    };
+    for (const Case& c :
+         {Case{0, 1, 3, none6, allElements, allRarities}, Case{7, 1, 3, none6, allElements, allRarities},
+          Case{1, 0, 3, allClasses, none3, allRarities}, Case{1, 4, 3, allClasses, none3, allRarities},
+          Case{1, 1, 0, allClasses, allElements, none6}, Case{1, 1, 7, allClasses, allElements, none6}}) {
+        cUnitData u = unit(1, 1, c.element, c.cls, c.rarity);
+        EXPECT_TRUE(mbWindow_UnitSort::PassesNarrowDown(u, c.classes, c.elements, c.rarities))
+            << c.cls << " " << c.element << " " << c.rarity;
+    }
+    EXPECT_FALSE(mbWindow_UnitSort::PassesNarrowDown(unit(1, 1, 1, 6, 3), none6, allElements, allRarities));
+}
+
+TEST(UnitSort, TheLabelNumberAndTheCardIndexFoldTheOrderAway) {
+    struct Case {
+        int mode, label, index;
+    };
+    for (Case c :
+         {Case{1, 1, 0}, Case{4, 4, 3}, Case{11, 0, 10}, Case{12, 1, 0}, Case{15, 4, 3}, Case{22, 0, 10}}) {
+        EXPECT_EQ(mbWindow_UnitSort::ModeLabelNumber(c.mode), c.label) << c.mode;
+        EXPECT_EQ(mbWindow_UnitSort::CardSortIndex(c.mode), c.index) << c.mode;
+    }
+}
+
+class UnitSortSettings : public CoreTest {};
+
+TEST_F(UnitSortSettings, TheUnitListKeepsItsOwnSetAndEveryOtherScreenSharesThePartySet) {
+    auto& sorter = Sys::cUnitSortManager::instance();
+    EXPECT_EQ(sorter.GetSortMode(View::eView::UnitList), Sys::eSortMode::Level);
+    EXPECT_EQ(sorter.GetSortMode(View::eView::PartyFormation), Sys::eSortMode::Level);
+    EXPECT_EQ(sorter.GetNarrowDownClass(View::eView::Home), allClasses);
+    sorter.SetSortMode(View::eView::UnitList, Sys::eSortMode::AscendingAttack);
+    sorter.SetNarrowDownElem(View::eView::Quest, {false, true, false});
+    EXPECT_EQ(sorter.GetSortMode(View::eView::UnitList), Sys::eSortMode::AscendingAttack);
+    EXPECT_EQ(sorter.GetSortMode(View::eView::PartyFormation), Sys::eSortMode::Level);
+    EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::PartyFormation), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::UnitList), allElements);
+    EXPECT_EQ(Sys::cLocalValue::getInt(Sys::cLocalValue::SORT_MODE_UNIT, 0), 15);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
