@@ -363,13 +363,15 @@ void mbView_PartyFormation::OnClick_Ok_ChangeUnit() {
 }
 
 void mbView_PartyFormation::ChangeUnit() {
-    auto* w = mbWindowController::instance();
-    if (w) {
-        while (!windowIs(WINDOW_UNIT_LIST)) {
+    // Back through the windows to return to, hiding each, until the grid is the current window.
+    if (auto* w = mbWindowController::instance()) {
+        while (true) {
+            auto* current = w->windowObj().get();
+            if (current && mbWindowController::windowName(*current) == WINDOW_UNIT_LIST) break;
+            if (current) current->setActive(false);
             Ref<GameObject> back = w->GetBackWin();
             if (!back) break;
             w->setWindowObj(back);
-            back->setActive(true);
         }
     }
     OnClick_CloseUnitList();
