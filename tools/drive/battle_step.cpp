@@ -27,6 +27,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -182,6 +183,9 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
         host, [] { return Sys::cPlayAsset::isDownloaded() && !Sys::cResources::IsLoading(); }, budget,
         "the battle's bundles");
     if (seed) Random::shared().reseed(*seed);
+    // The play view lets several fingers on the field as it shows the battle; without it the unit
+    // does not follow a finger.
+    Input::setMultiTouchEnabled(true);
     // The battle takes the screen: the screens' scene goes, the game's kept objects stay, and the
     // screens' backdrop, which would cover the field, is hidden as the play view hides it.
     if (auto* backdrop = Sys::mbBackground::instance()) backdrop->object()->setActive(false);

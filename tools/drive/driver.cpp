@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "app/game.h"
@@ -450,6 +451,7 @@ class Run {
                 server(c);
                 break;
             case K::Battle:
+                m_BattleScores.push_back(std::nullopt);
                 try {
                     enterBattle(battleHost(), c.stage, c.party, kBattleEntryFrames, c.seed);
                 } catch (const std::runtime_error& e) {
@@ -457,6 +459,7 @@ class Run {
                 }
                 break;
             case K::Sortie:
+                m_BattleScores.push_back(std::nullopt);
                 try {
                     enterBattleBySortie(battleHost(), c.stage, c.party, kBattleEntryFrames);
                 } catch (const std::runtime_error& e) {
@@ -472,7 +475,7 @@ class Run {
                 const std::string& ended = result.ended;
                 m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << ", score " << result.score
                          << "\n";
-                if (ended != "Boss" && ended != "Warning") m_PilotScores.push_back(result.score);
+                if (!m_BattleScores.empty()) m_BattleScores.back() = result.score;
                 bool won =
                     ended == "Win" || ended == "PreStageClear" || ended == "UIClear" || ended == "UIResult";
                 if (c.untilBoss && ended != "Boss")
@@ -514,12 +517,23 @@ class Run {
                 }
                 break;
             }
+            case K::Check: {
+                auto check = m_Options.checks.find(c.text);
+                if (check == m_Options.checks.end()) throw Failure{"no check is called \"" + c.text + "\""};
+                try {
+                    check->second(battleHost(), c.words);
+                } catch (const std::runtime_error& e) {
+                    throw Failure{c.text + ": " + e.what()};
+                }
+                break;
+            }
             case K::SameScore: {
-                const size_t n = m_PilotScores.size();
-                if (n < 2) throw Failure{"same-score needs two pilot runs before it"};
-                if (m_PilotScores[n - 1] != m_PilotScores[n - 2])
-                    throw Failure{"the last two battles scored " + std::to_string(m_PilotScores[n - 2]) +
-                                  " and " + std::to_string(m_PilotScores[n - 1])};
+                const size_t n = m_BattleScores.size();
+                if (n < 2 || !m_BattleScores[n - 1] || !m_BattleScores[n - 2])
+                    throw Failure{"same-score needs two battles played by the pilot before it"};
+                if (*m_BattleScores[n - 1] != *m_BattleScores[n - 2])
+                    throw Failure{"the last two battles scored " + std::to_string(*m_BattleScores[n - 2]) +
+                                  " and " + std::to_string(*m_BattleScores[n - 1])};
                 break;
             }
         }
@@ -679,7 +693,8 @@ class Run {
     const Command* m_Command = nullptr;
     const Alert* m_AlertSeen = nullptr;
     std::vector<ExpectedError> m_ExpectedErrors;
-    std::vector<int64_t> m_PilotScores;  // the score each pilot run ended with, in order
+    // Each battle entered, in order, with the score its last pilot run ended with (none before one).
+    std::vector<std::optional<int64_t>> m_BattleScores;
     std::optional<NetworkWait> m_NetworkWait;
     double m_Now = 0;
 };

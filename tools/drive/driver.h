@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "battle_step.h"
 #include "local_server.h"
 #include "script.h"
 #include "text_keys.h"
@@ -28,6 +31,11 @@ struct Options {
     LocalServerFactory server;
     // Runs after every boot of the game, before its first frame.
     std::function<void(App::GameApp&)> onBoot;
+    // The checks a runner brings to its scripts, by name: `check NAME WORD...` calls the check with
+    // the words after the name. A check steps frames through the host as it needs and throws
+    // std::runtime_error with what it found wrong.
+    using Check = std::function<void(const BattleHost&, const std::vector<std::string>&)>;
+    std::map<std::string, Check, std::less<>> checks;
     // Tells a text key from a text; looksLikeTextKey when empty.
     TextKeyTest isTextKey;
     // Where the run reports the commands it runs, alerts, trees and its verdict; standard output when

@@ -262,6 +262,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"pickup", K::Pickup},
         {"expect-still", K::ExpectStill},
         {"hud-agrees", K::HudAgrees},
+        {"check", K::Check},
     };
     return names;
 }
@@ -388,6 +389,10 @@ Command parseLine(Reader& in) {
             else if (!in.takeWord("pause"))
                 throw Mistake{"expect-still checks the pause or the time-stop"};
             c.frames = in.duration("how long to watch");
+            break;
+        case K::Check:
+            c.text = in.word("the check's name");
+            while (!in.done()) c.words.push_back(in.word("a word"));
             break;
         case K::Pilot:
             c.frames = in.duration("how long to play");

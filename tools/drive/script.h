@@ -55,6 +55,7 @@ struct Command {
         Pickup,       // pickup ITEM
         ExpectStill,  // expect-still pause|time-stop DURATION
         HudAgrees,    // hud-agrees
+        Check,        // check NAME [WORD...]: a check the runner brings (Options::checks)
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -74,13 +75,14 @@ struct Command {
     std::optional<int> code;  // server fail: the error code to answer with
     int64_t stage = 0;        // battle: the stage id
     int party = 0;            // battle: the party's number, from 1
-    std::optional<uint32_t> seed;  // battle: the random seed the battle starts from
-    bool untilWin = false;         // pilot: the battle must be won within the time
-    bool untilBoss = false;        // pilot: stops once a boss is on the field, which must come in time
-    bool untilWarning = false;     // pilot: stops once the boss warning shows, which must come in time
-    bool untilLose = false;        // pilot: flies into the enemy bullets; the battle must be lost in time
-    int item = 0;                  // pickup: the item kind
-    bool timeStop = false;         // expect-still: the time stop (else the pause)
+    std::optional<uint32_t> seed;    // battle: the random seed the battle starts from
+    bool untilWin = false;           // pilot: the battle must be won within the time
+    bool untilBoss = false;          // pilot: stops once a boss is on the field, which must come in time
+    bool untilWarning = false;       // pilot: stops once the boss warning shows, which must come in time
+    bool untilLose = false;          // pilot: flies into the enemy bullets; the battle must be lost in time
+    int item = 0;                    // pickup: the item kind
+    bool timeStop = false;           // expect-still: the time stop (else the pause)
+    std::vector<std::string> words;  // check: the words after its name
 };
 
 struct Script {
