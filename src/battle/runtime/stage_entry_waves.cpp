@@ -77,6 +77,9 @@ bool mbStageEntry::EnemyRemain() {
         return false;
     }
     if (!m_StockList.empty()) return true;
+    // A block the scroll has yet to reach is still to come: a time-limit stage is not won before its
+    // first wave.
+    if (m_LastIndex < blockCount()) return true;
     for (auto& obj : m_EnemyGroupList)
         if (obj && links::hpSum(*obj) > 0) return true;
     m_EnemyRemainTimer = ENEMY_REMAIN_GRACE;

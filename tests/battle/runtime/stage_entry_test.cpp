@@ -127,6 +127,15 @@ TEST_F(StageEntryTest, StoppedEntriesLeaveNoPlaceholderInTheLiveGroup) {
     EXPECT_NEAR(trueAnswers, 30, 1);
 }
 
+TEST_F(StageEntryTest, ABlockTheScrollHasYetToReachKeepsTheStageFromBeingWon) {
+    // A time-limit stage before its first wave: nothing is alive or queued, but the wave is to come.
+    mbStageEntry& stage = makeStage(false, {turnAt(100, 3, 5)}, GM::eStageType::TimeLimit);
+    for (int frame = 0; frame < 60; ++frame) {
+        EXPECT_TRUE(stage.EnemyRemain()) << "frame " << frame;
+        step();
+    }
+}
+
 TEST_F(StageEntryTest, AQueuedStockBlockKeepsTheStageFromBeingWon) {
     mbStageEntry& stage = makeStage(false, {turnAt(100, 3, 5, 0, true)}, GM::eStageType::TimeLimit);
     stage.EntryObject(0);
