@@ -1,0 +1,270 @@
+// The gimmicks in the live battle, brought by the stage's own blocks and rows. What only scrolls past
+// drifts with the ground, does the unit no harm and goes once it has left the screen; an enemy with
+// an exploding rider leaves a blast where it falls, and one with a mine rider a mine that bursts when
+// the unit comes near, each gone shortly after its blast; the heat, cold and acid waves hurt the unit
+// every two seconds, and sealed shots leave the unit firing nothing.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
+#include "battle/enemies/enemy_action_base.h"
+#include "battle/enemies/monster_gimmick_action007.h"
+#include "battle/enemies/monster_gimmick_action011.h"
+#include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/gimmicks/gimmick_action_base.h"
+#include "battle/party/player_man.h"
+#include "battle/runtime/entry_man.h"
+#include "battle/runtime/entry_table.h"
+#include "battle/runtime/map_entry.h"
+#include "battle/runtime/stage_entry.h"
+#include "battle/runtime/test_main.h"
+#include "engine/physics/collider.h"
+#include "sweep_battle.h"
+
+namespace Braxo::Sweep {
+
+using Play::eCollisionLayer;
+using Play::mbGimmickActionBase;
+using eCategory = Play::mbEntryTable::eCategory;
+
+namespace {
+
+std::vector<Ref<GameObject>> broughtGimmicks;
+
+std::set<int> actsOf(const Words& words) {
+    std::set<int> acts;
+    for (const std::string& w : words) {
+        auto dash = w.find('-');
+        int from = std::stoi(w.substr(0, dash)),
+            to = dash == std::string::npos ? from : std::stoi(w.substr(dash + 1));
+        for (int a = from; a <= to; ++a) acts.insert(a);
+    }
+    return acts;
+}
+
+// Fires every block of the stage script that has a member of `category` with one of `acts`.
+void fireBlocksWith(Field& field, eCategory category, const std::set<int>& acts) {
+    auto script = field.stage()->getComponent<Play::mbStageEntry>();
+    auto table = field.entryMan().EntryTable();
+    int fired = 0;
+    for (size_t b = 0; b < script->m_Data.size(); ++b) {
+        bool has = false;
+        for (const auto& member : script->m_Data[b].m_One)
+            if (table->GetCategory(member.m_Index) == category && acts.count(member.m_Act)) has = true;
+        if (!has) continue;
+        script->EntryObject(static_cast<int>(b));
+        ++fired;
+    }
+    if (!fired) fail("the stage has no block with these gimmicks");
+}
+
+std::vector<Ref<mbGimmickActionBase>> mapGimmicks(const std::set<int>& acts) {
+    std::vector<Ref<mbGimmickActionBase>> out;
+    if (auto container = Field::layer(eCollisionLayer::MAP_GIMMICK))
+        for (auto& g : container->getComponentsInChildren<mbGimmickActionBase>())
+            if (acts.count(g->m_ActionTypeId)) out.push_back(g);
+    return out;
+}
+
+Vector3 rootPosition(const mbGimmickActionBase& g) {
+    return g.transform().position();
+}
+
+// `check map-enter ACT...`: the stage's blocks with these map gimmicks (ranges as 31-40), fired at
+// once and scrolled onto the screen.
+void mapEnterCheck(const Drive::BattleHost& host, const Words& words) {
+    const std::set<int> acts = actsOf(words);
+    Field field(host);
+    field.waitForPlay();
+    field.quiet();
+    fireBlocksWith(field, eCategory::MapGimmick, acts);
+    field.step();
+    auto found = mapGimmicks(acts);
+    std::set<int> seen;
+    for (auto& g : found) seen.insert(g->m_ActionTypeId);
+    for (int act : acts) expect(seen.count(act) == 1, format("no map gimmick of act {0} came", act));
+    broughtGimmicks.clear();
+    for (auto& g : found) broughtGimmicks.push_back(Ref<GameObject>(&g->gameObject()));
+    // Scroll until all of them stand on the screen.
+    field.until(
+        [&] {
+            for (auto& g : mapGimmicks(acts))
+                if (rootPosition(*g).z > 18) return false;
+            return true;
+        },
+        30, "the gimmicks to scroll onto the screen");
+}
+
+// `check map-passive ACT...`: what map-enter brought drifts with the ground every frame, does the unit
+// no harm while it passes and goes when it has scrolled off the screen.
+void mapPassiveCheck(const Drive::BattleHost& host, const Words& words) {
+    const std::set<int> acts = actsOf(words);
+    Field field(host);
+    auto party = Play::mbPlayerMan::Instance();
+    expect(static_cast<bool>(party), "no party");
+    const int64_t hp = party->HP();
+    auto gimmicks = mapGimmicks(acts);
+    expect(!gimmicks.empty(), "nothing to watch");
+    for (int f = 0; f < 120 * 60; ++f) {
+        Vector3 drift;
+        if (auto* map = Play::mbMapEntry::Instance()) drift = -map->GetSpeed();
+        std::vector<Vector3> before;
+        for (auto& g : gimmicks) before.push_back(g ? rootPosition(*g) : Vector3());
+        field.step();
+        const float dt = Play::mbEnemyActionBase::BattleDeltaTime();
+        bool any = false;
+        for (size_t k = 0; k < gimmicks.size(); ++k) {
+            auto& g = gimmicks[k];
+            if (!g) continue;
+            any = true;
+            Vector3 step = rootPosition(*g) - before[k];
+            expect((step - drift * dt).magnitude() < 1e-3f,
+                   format("act {0} moved {1}, {2} in a frame where the ground moved {3}, {4}",
+                          g->m_ActionTypeId, step.x, step.z, drift.x * dt, drift.z * dt));
+        }
+        expect(party->HP() == hp,
+               format("the unit lost HP while only scrolling gimmicks passed ({0} to {1})", hp, party->HP()));
+        if (!any) return;
+    }
+    for (auto& g : gimmicks)
+        if (g) fail("act {0} stayed on the field at z {1}", g->m_ActionTypeId, rootPosition(*g).z);
+}
+
+// Brings the host with its rider into the line of fire and lets the party's shots beat it.
+Field::Ridden beatRidden(Field& field, int kind) {
+    field.waitForPlay();
+    field.quiet();
+    Field::Ridden r = field.bringRidden(kind);
+    expect(static_cast<bool>(r.rider), "the rider was not put on its host");
+    Ref<Play::mbEnemyActionBase> host = r.host->getComponent<Play::mbEnemyActionBase>();
+    field.until([&] { return !host || host->m_Health == 0; }, 30, "the party's shots to beat the host");
+    expect(static_cast<bool>(host), "the host went before it was beaten");
+    return r;
+}
+
+Ref<GameObject> leftBehind(int kind) {
+    if (auto container = Field::layer(eCollisionLayer::ENERGY_EXPLOSION))
+        for (auto& g : container->getComponentsInChildren<Play::mbMonsterGimmickActionBase>())
+            if (g->m_ActionTypeId == kind && !g->m_TargetObj) return Ref<GameObject>(&g->gameObject());
+    return {};
+}
+
+// `check rider-blast`: a host with the exploding rider leaves a blast where it falls, which goes 0.6 s
+// later; the rider goes with it.
+void riderBlastCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    Field::Ridden r = beatRidden(field, 7);
+    Ref<GameObject> blast;
+    int waited = 0;
+    for (; waited < 60 && !(blast = leftBehind(7)); ++waited) field.step();
+    expect(static_cast<bool>(blast), "no blast came of the beaten host");
+    expect(waited <= 16,
+           format("the blast came {0} frames after the defeat (the rider looks every 0.1 s)", waited));
+    expect(!r.rider, "the rider stayed after its blast");
+    float lasted = 0;
+    for (int f = 0; f < 240 && blast; ++f) {
+        field.step();
+        lasted += Play::mbEnemyActionBase::BattleDeltaTime();
+    }
+    expect(!blast, "the blast stayed for 2 s");
+    expect(std::fabs(lasted - 0.6f) < 0.04f, format("the blast went after {0} s, not 0.6 s", lasted));
+}
+
+// `check rider-mine`: a host with the mine rider leaves a mine where it falls; its blast is off until
+// the unit comes near and the fuse has burnt, then it bursts and goes 0.6 s later.
+void riderMineCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    beatRidden(field, 11);
+    Ref<GameObject> mine;
+    for (int f = 0; f < 60 && !(mine = leftBehind(11)); ++f) field.step();
+    expect(static_cast<bool>(mine), "no mine came of the beaten host");
+    auto component = mine->getComponent<Play::mbMonsterGimmickAction011>();
+    const float fuse = component->m_BombTimer, sensor = component->m_SensorRadius;
+    auto blastOn = [&] {
+        for (auto& c : mine->getComponentsInChildren<Collider>(true))
+            if (c->enabled()) return true;
+        return false;
+    };
+    expect(!blastOn(), "the mine's blast is on before it burst");
+    // The mine drifts down the line of fire onto the unit; the fuse starts as it comes within the
+    // sensor's reach.
+    float clock = 0, near = -1, burst = -1, gone = -1;
+    for (int f = 0; f < 120 * 20; ++f) {
+        field.step();
+        clock += Play::mbEnemyActionBase::BattleDeltaTime();
+        if (!mine) {
+            gone = clock;
+            break;
+        }
+        // The unit's floor position, as the bullet manager keeps it for aiming.
+        auto* bullets = Play::mbBulletMan::Instance();
+        Vector3 d = bullets ? bullets->m_PlayerPos - mine->transform().position() : Vector3(1e9f, 0, 0);
+        d.y = 0;
+        if (near < 0 && d.magnitude() < sensor) near = clock;
+        const bool on = blastOn();
+        if (burst < 0 && on) burst = clock;
+        expect(on == (burst >= 0), "the blast went off again before the mine went");
+    }
+    expect(near >= 0, "the unit never came near the mine");
+    expect(burst >= 0, "the mine never burst");
+    expect(std::fabs(burst - near - fuse) < 0.05f,
+           format("the mine burst {0} s after the unit came near, for a fuse of {1} s", burst - near, fuse));
+    expect(gone >= 0, "the burst mine stayed");
+    expect(std::fabs(gone - burst - 0.6f) < 0.05f,
+           format("the burst mine went {0} s after its burst", gone - burst));
+}
+
+// `check stage-ticks KIND`: the stage's wave of this kind hurts the unit every two seconds, and only
+// then, while nothing else is on the field.
+void stageTicksCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 1) fail("check stage-ticks KIND");
+    Field field(host);
+    field.waitForPlay();
+    field.quiet();
+    field.seconds(1);
+    auto party = Play::mbPlayerMan::Instance();
+    std::vector<float> hurts;
+    int64_t hp = party->HP();
+    float clock = 0;
+    for (int f = 0; f < 120 * 9; ++f) {
+        field.step();
+        clock += Play::mbEnemyActionBase::BattleDeltaTime();
+        if (party->HP() < hp) hurts.push_back(clock);
+        hp = party->HP();
+    }
+    expect(hurts.size() >= 3, format("the unit was hurt {0} times in {1} s", hurts.size(), clock));
+    for (size_t i = 1; i < hurts.size(); ++i)
+        expect(std::fabs(hurts[i] - hurts[i - 1] - 2) < 0.05f,
+               format("ticks {0} s apart rather than 2 s", hurts[i] - hurts[i - 1]));
+}
+
+// `check shots-sealed`: the unit on the field fires no shot.
+void shotsSealedCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    field.waitForPlay();
+    auto* man = Play::mbEntryMan::Instance();
+    expect(man && (man->m_StageGimmickFlag & (1 << 13)), "the stage's shots are not sealed");
+    int most = 0;
+    for (int f = 0; f < 120 * 4; ++f) {
+        field.step();
+        auto* main = Play::mbTestMain::Instance();
+        expect(main && main->IsPlay() && Field::unit(), "the battle did not go on");
+        most = std::max(most, Field::liveBullets(eCollisionLayer::PLAYER_BULLET));
+    }
+    expect(most == 0, format("{0} shots flew with shots sealed", most));
+}
+
+}  // namespace
+
+void addGimmickChecks(Checks& checks) {
+    checks["map-enter"] = mapEnterCheck;
+    checks["map-passive"] = mapPassiveCheck;
+    checks["rider-blast"] = riderBlastCheck;
+    checks["rider-mine"] = riderMineCheck;
+    checks["stage-ticks"] = stageTicksCheck;
+    checks["shots-sealed"] = shotsSealedCheck;
+}
+
+}  // namespace Braxo::Sweep

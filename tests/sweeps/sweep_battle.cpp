@@ -1,0 +1,244 @@
+#include "sweep_battle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
+#include "battle/enemies/boss_action_main.h"
+#include "battle/enemies/enemy_action_base.h"
+#include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/gimmicks/gimmick_action_base.h"
+#include "battle/runtime/entry_man.h"
+#include "battle/runtime/entry_table.h"
+#include "battle/runtime/stage_entry.h"
+#include "battle/runtime/test_main.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Sweep {
+
+using Play::eCollisionLayer;
+
+namespace {
+
+// Layer containers by name, as the bullet manager makes them under GameSpace.
+const char* layerName(eCollisionLayer layer) {
+    switch (layer) {
+        case eCollisionLayer::ENEMY:
+            return "ENEMY";
+        case eCollisionLayer::ENEMY_BULLET:
+            return "ENEMY_BULLET";
+        case eCollisionLayer::BREAKABLE_BULLET:
+            return "BREAKABLE_BULLET";
+        case eCollisionLayer::PLAYER_BULLET:
+            return "PLAYER_BULLET";
+        case eCollisionLayer::MAP_GIMMICK:
+            return "MAP_GIMMICK";
+        case eCollisionLayer::ITEM:
+            return "ITEM";
+        case eCollisionLayer::MONSTER_GIMMICK:
+            return "MONSTER_GIMMICK";
+        case eCollisionLayer::STAGE_GIMMICK:
+            return "STAGE_GIMMICK";
+        case eCollisionLayer::ENEMY_LASER:
+            return "ENEMY_LASER";
+        case eCollisionLayer::ENERGY_EXPLOSION:
+            return "ENERGY_EXPLOSION";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void Field::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        std::vector<DeviceEvent> events;
+        if (m_IntoFire) steer(events);
+        m_Host.frame(events);
+    }
+}
+
+void Field::steer(std::vector<DeviceEvent>& events) {
+    auto touch = [](EventKind kind, Vector2 at) {
+        DeviceEvent e;
+        e.kind = kind;
+        e.source = PointerSource::Touch;
+        e.position = at;
+        return e;
+    };
+    auto at = unit();
+    if (!at) {
+        if (m_Down) events.push_back(touch(EventKind::PointerUp, m_Finger));
+        m_Down = false;
+        return;
+    }
+    const Vector2 screen = m_Host.screen();
+    if (!m_Down) {
+        m_Finger = Vector2(screen.x * 0.5f, screen.y * 0.35f);
+        events.push_back(touch(EventKind::PointerDown, m_Finger));
+        m_Down = true;
+        return;
+    }
+    // The nearest live enemy bullet.
+    std::optional<Vector3> nearest;
+    float best = 1e9f;
+    for (auto layerId : {eCollisionLayer::ENEMY_BULLET, eCollisionLayer::BREAKABLE_BULLET}) {
+        auto container = layer(layerId);
+        if (!container) continue;
+        for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
+            size_t n = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
+                                 bullets->m_BulletWork.size(), bullets->m_Particles.size()});
+            for (size_t i = 0; i < n; ++i) {
+                if (bullets->m_BulletWork[i].m_Life < 1) continue;
+                Vector3 p = bullets->m_Particles[i].position;
+                float d = Vector2(p.x - at->x, p.z - at->z).magnitude();
+                if (d < best) {
+                    best = d;
+                    nearest = p;
+                }
+            }
+        }
+    }
+    if (!nearest) return;
+    Vector2 gap(nearest->x - at->x, nearest->z - at->z);
+    if (gap.sqrMagnitude() < 0.01f) return;
+    // A drag of a few pixels a frame, y up as the events count it.
+    const Vector2 next = m_Finger + gap.normalized() * std::min(12.0f, gap.magnitude() * 8);
+    if (next.x < screen.x * 0.1f || next.x > screen.x * 0.9f || next.y < screen.y * 0.1f ||
+        next.y > screen.y * 0.7f) {
+        // Lifted at the edge, and set down again in the middle at the next frame.
+        events.push_back(touch(EventKind::PointerUp, m_Finger));
+        m_Down = false;
+        return;
+    }
+    m_Finger = next;
+    events.push_back(touch(EventKind::PointerMove, m_Finger));
+}
+
+void Field::until(const std::function<bool()>& done, float limit, const std::string& what) {
+    for (int f = 0; !done(); ++f) {
+        // Frames of the slower pace of a field left alone.
+        if (f > static_cast<int>(limit * 120)) fail("waited {0} s for {1}", limit, what);
+        step();
+    }
+}
+
+void Field::waitForPlay() {
+    for (int f = 0;; ++f) {
+        auto* main = Play::mbTestMain::Instance();
+        if (main && main->IsPlay() && unit()) return;
+        if (f > 120 * 30)
+            fail("waited 30 s for the play (status {0}, {1} unit on the field)",
+                 main ? static_cast<int>(main->m_status) : -1, unit() ? "a" : "no");
+        step();
+    }
+}
+
+void Field::quiet() {
+    Ref<GameObject> stageObj = stage();
+    if (!stageObj) fail("no stage on the field");
+    if (auto script = stageObj->getComponent<Play::mbStageEntry>()) script->setEnabled(false);
+    if (auto enemies = layer(eCollisionLayer::ENEMY)) {
+        for (auto& enemy : enemies->getComponentsInChildren<Play::mbEnemyActionBase>(true)) enemy->Kill();
+        for (auto& boss : enemies->getComponentsInChildren<Play::mbBossActionMain>(true))
+            destroy(Ref<GameObject>(&boss->gameObject()));
+    }
+    for (auto layerId : {eCollisionLayer::MAP_GIMMICK, eCollisionLayer::MONSTER_GIMMICK}) {
+        if (auto container = layer(layerId))
+            for (Transform* child : container->transform().children())
+                destroy(Ref<GameObject>(&child->gameObject()));
+    }
+    until(
+        [] {
+            auto enemies = layer(eCollisionLayer::ENEMY);
+            return !enemies || enemies->transform().childCount() == 0;
+        },
+        10, "the field to clear");
+}
+
+Play::mbEntryMan& Field::entryMan() const {
+    auto* man = Play::mbEntryMan::Instance();
+    if (!man) fail("no spawn manager");
+    return *man;
+}
+
+Ref<GameObject> Field::stage() const {
+    return entryMan().GetStageObj();
+}
+
+int Field::row(int category, int kind) const {
+    auto table = entryMan().EntryTable();
+    if (!table) fail("no entry table");
+    for (size_t i = 0; i < table->m_Table.size(); ++i) {
+        const auto& r = table->m_Table[i];
+        if (static_cast<int>(r.m_Category) == category && (kind == 0 || r.m_Kind == kind))
+            return static_cast<int>(i);
+    }
+    fail("the stage's entry table has no row of category {0} and kind {1}", category, kind);
+}
+
+Ref<GameObject> Field::layer(eCollisionLayer layerId) {
+    return GameObject::find(std::string("/GameSpace/") + layerName(layerId));
+}
+
+int Field::liveBullets(eCollisionLayer layerId, int entryRow) {
+    auto container = layer(layerId);
+    if (!container) return 0;
+    int live = 0;
+    for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
+        size_t n = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
+                             bullets->m_BulletWork.size(), bullets->m_Particles.size()});
+        for (size_t i = 0; i < n; ++i) {
+            const auto& work = bullets->m_BulletWork[i];
+            if (work.m_Life < 1 || work.IsDead()) continue;
+            if (entryRow >= 0 && work.m_EntryTableIndex != entryRow) continue;
+            ++live;
+        }
+    }
+    return live;
+}
+
+std::optional<Vector3> Field::unit() {
+    auto* bullets = Play::mbBulletMan::Instance();
+    if (!bullets || !bullets->m_PlayerObj) return std::nullopt;
+    return bullets->m_PlayerObj->transform().position();
+}
+
+Vector3 inFire(float z) {
+    return {0, Play::mbStageEntry::LINE_POS_Y2, z};
+}
+
+Field::Ridden Field::bringRidden(int kind) {
+    auto script = stage()->getComponent<Play::mbStageEntry>();
+    auto table = entryMan().EntryTable();
+    for (size_t b = 0; b < script->m_Data.size(); ++b) {
+        const auto& members = script->m_Data[b].m_One;
+        for (const auto& member : members) {
+            if (table->GetCategory(member.m_Index) != Play::mbEntryTable::eCategory::MonsterGimmick ||
+                member.m_Act != kind)
+                continue;
+            // The record's first value names the host among the block's members.
+            const size_t parent = member.m_Params.empty() ? 0 : static_cast<size_t>(member.m_Params[0]);
+            if (parent >= members.size()) fail("the block's gimmick names no host");
+            const auto& hostMember = members[parent];
+            Ridden r;
+            r.host =
+                entryMan().EntryEnemy(hostMember.m_Act, hostMember.m_Index, inFire(), Quaternion::identity(),
+                                      stage(), hostMember.m_Params, Play::mbEntryMan::eBorder::NONE, 0, false,
+                                      static_cast<int>(b), static_cast<int>(parent));
+            if (!r.host) fail("the spawn manager made no host");
+            entryMan().EntryMonsterGimmick(kind, member.m_Index, r.host, stage(), member.m_Params,
+                                           Play::mbEntryMan::eBorder::NONE, static_cast<int>(b));
+            if (auto container = layer(eCollisionLayer::MONSTER_GIMMICK))
+                for (auto& g : container->getComponentsInChildren<Play::mbMonsterGimmickActionBase>(true))
+                    if (g->m_ActionTypeId == kind && g->m_TargetObj == r.host)
+                        r.rider = Ref<GameObject>(&g->gameObject());
+            return r;
+        }
+    }
+    fail("the stage brings no monster gimmick {0}", kind);
+}
+
+}  // namespace Braxo::Sweep
