@@ -163,6 +163,10 @@ class mbWindow_StageStory final : public View::mbWindow_Base,
     static bool keepWaitingForTap(cTapWait& state, bool held, bool autoPlay, bool voicePlaying,
                                   float frameTime);
 
+    // The back key leaves a story alone: the skip button ends it, and the entries that wait for the
+    // story must not lose the window under them.
+    bool ShouldIgnoreBackButtonManager() override { return true; }
+
     void onCreate() override;
     void onDestroy() override;
     static void describe(Type<mbWindow_StageStory>& type);

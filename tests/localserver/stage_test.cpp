@@ -128,6 +128,39 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     EXPECT_FALSE(second.is_high_score);
 }
 
+// An end shows the user and the party's units before and after the stage's experience, and what
+// each level on the way brings; the units keep what they gained.
+TEST_F(StageTest, AnEndShowsTheExperienceOfTheUserAndTheParty) {
+    Client game = client();
+    const int64_t user = game.signIn();
+    ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
+    auto reply = game.send(S::endStage, endOf(user, kFirstStage, 0, 60, 10, 3, 5000, 0));
+    ASSERT_EQ(reply.code, 0) << reply.payload;
+    auto result = Client::read<Network::cStageResultInfo>(reply);
+    const auto& me = result.user_exp_info;
+    EXPECT_EQ(me.before_level, 1);
+    EXPECT_GT(me.exp, me.before_exp);
+    EXPECT_EQ(me.level, result.user_level);
+    EXPECT_GE(me.exp_rate, 0.f);
+    EXPECT_LE(me.exp_rate, 1.f);
+    EXPECT_EQ(result.user_exp_param.size(), static_cast<size_t>(me.level - me.before_level + 1));
+    ASSERT_FALSE(result.unit_exp_info.empty());
+    for (const auto& unit : result.unit_exp_info) {
+        EXPECT_GT(unit.unit_id, 0);
+        EXPECT_GT(unit.exp, unit.before_exp) << unit.unit_id;
+        EXPECT_GE(unit.level, unit.before_level) << unit.unit_id;
+        EXPECT_GE(unit.direction_param.life_param.result_value, unit.direction_param.life_param.base_value);
+    }
+
+    // The second play starts from what the first left.
+    ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
+    auto again = Client::read<Network::cStageResultInfo>(
+        game.send(S::endStage, endOf(user, kFirstStage, 0, 60, 10, 3, 5000, 0)));
+    ASSERT_EQ(again.unit_exp_info.size(), result.unit_exp_info.size());
+    EXPECT_EQ(again.unit_exp_info[0].before_exp, result.unit_exp_info[0].exp);
+    EXPECT_EQ(again.user_exp_info.before_exp, me.exp);
+}
+
 // The play record must account for the score it ends with: a record short of it, or none at all,
 // is refused and the play goes on; one that holds more (a retry in place keeps the earlier
 // attempt) is taken.

@@ -8,11 +8,13 @@
 #include "core/core_fixture.h"
 #include "core/game_setting.h"
 #include "core/local_value.h"
+#include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "story/story_sources.h"
 #include "story/window_stage_story.h"
+#include "story/zuze_controller.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -209,6 +211,21 @@ TEST_F(StoryWindow, ATextGoesToTheFieldOfTheNamePlate) {
     window->m_IsNameOn = false;
     framesOf(window->InformationOn(std::vector<std::string>{"", "alone"}));
     EXPECT_TRUE(window->Information->enabled());
+}
+
+TEST_F(StoryWindow, TheMascotIsDressedOnlyOnceItsPicturesCanBeIn) {
+    auto figure = GameObject::createTemplate("ZuZe");
+    figure->addComponent<Story::mbZuzeController>();
+    auto moves = GameObject::create("ZuZeBodyScreenTransition", &figure->transform());
+    moves->addComponent<Animator>();
+    window->ZuZeSrc = Ref<GameObject>(figure.get());
+    window->SetUp();
+    ASSERT_TRUE(window->m_Zuze);
+    // Set-up only makes the figure: its parts are looked up after the atlas wait.
+    EXPECT_FALSE(window->m_Zuze->m_ZuZeDirection);
+    EXPECT_FALSE(window->m_Zuze->gameObject().activeSelf());
+    framesOf(window->CommandPlay(std::vector<GM::cEventScriptCommands::Com>{}));
+    EXPECT_TRUE(window->m_Zuze->m_ZuZeDirection);
 }
 
 TEST(StoryTapWait, ATouchFromBeforeMustBeLiftedAndAutoWaitsForTheVoice) {

@@ -290,6 +290,57 @@ void addUserExp(Call& call, int64_t user, int64_t exp) {
     call.store.run("UPDATE users SET exp = ?1, level = ?2 WHERE user_id = ?3", {total, level, user});
 }
 
+// The stage's unit experience for every owned unit of the party, levelling each within its cap;
+// the reply shows each unit before and after.
+std::vector<Network::cStageResultExpInfo> addUnitExp(Call& call, int64_t user, int64_t partyId, int64_t exp) {
+    std::vector<Network::cStageResultExpInfo> out;
+    const std::vector<Network::cPartyInfo> parties = partyList(call, user);
+    if (partyId < 0 || static_cast<size_t>(partyId) >= parties.size()) return out;
+    const Network::cPartyInfo& party = parties[static_cast<size_t>(partyId)];
+    auto rate = [](const Network::cUnitData& u) {
+        const int64_t span = u.next_level_exp - u.current_level_exp;
+        return span > 0 ? static_cast<float>(u.exp - u.current_level_exp) / static_cast<float>(span) : 1.f;
+    };
+    for (int64_t member : {party.member01, party.member02, party.member03, party.member04}) {
+        if (member <= 0 || !ownsUnit(call, user, member)) continue;
+        const Network::cUnitData before = unitData(call, user, member);
+        Network::cUnitData after = before;
+        if (exp > 0) {
+            // Experience stops at the cap's first experience.
+            int64_t total = before.exp + exp;
+            if (before.max_level_exp > 0) total = std::min(total, before.max_level_exp);
+            call.store.run("UPDATE units SET exp = ?1 WHERE user_id = ?2 AND unit_id = ?3",
+                           {total, user, member});
+            after = unitData(call, user, member);
+            while (after.next_level_exp > 0 && after.exp >= after.next_level_exp &&
+                   after.level < after.max_level) {
+                call.store.run("UPDATE units SET level = ?1 WHERE user_id = ?2 AND unit_id = ?3",
+                               {static_cast<int64_t>(after.level) + 1, user, member});
+                after = unitData(call, user, member);
+            }
+        }
+        Network::cStageResultExpInfo row;
+        row.unit_id = member;
+        row.before_level = before.level;
+        row.before_exp = before.exp;
+        row.before_exp_rate = rate(before);
+        row.level = after.level;
+        row.exp = after.exp;
+        row.exp_rate = rate(after);
+        row.element = after.element;
+        row.rarity = after.rarity;
+        row.class_ = after.class_;
+        row.direction_param.attack_param.base_value = static_cast<float>(before.attack);
+        row.direction_param.attack_param.result_value = static_cast<float>(after.attack);
+        row.direction_param.life_param.base_value = static_cast<float>(before.life);
+        row.direction_param.life_param.result_value = static_cast<float>(after.life);
+        row.direction_param.score_point_param.base_value = before.score_point;
+        row.direction_param.score_point_param.result_value = after.score_point;
+        out.push_back(row);
+    }
+    return out;
+}
+
 // The score the play record accounts for: the sum of its score and coin entries. The record spans
 // every attempt since the stage start (a retry in place keeps it), so it may hold more than the
 // attempt that ends; it can never hold less. None when the piece is no readable record.
@@ -366,10 +417,33 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
         {user, stage.stageId, clears + (request.time_up ? 0 : 1), result.higher_score,
          static_cast<int64_t>(result.result_rank)});
 
+    const Network::cUserInfo before = userInfo(call, user);
+    result.unit_exp_info = addUnitExp(call, user, play.partyId, stage.unitExp);
     addUserExp(call, user, stage.userExp);
     payContinues(call, user, play);
     call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
     const Network::cUserInfo info = userInfo(call, user);
+    // The user's experience before and after, with the share of the level reached, and what each
+    // level on the way brings.
+    auto rate = [](const Network::cUserInfo& u) {
+        const int64_t span = u.next_level_exp - u.current_level_exp;
+        return span > 0 ? static_cast<float>(u.exp - u.current_level_exp) / static_cast<float>(span) : 0.f;
+    };
+    auto& exp = result.user_exp_info;
+    exp.before_level = before.level;
+    exp.before_exp = before.exp;
+    exp.before_exp_rate = rate(before);
+    exp.level = info.level;
+    exp.exp = info.exp;
+    exp.exp_rate = rate(info);
+    for (int64_t level = before.level; level <= info.level; ++level) {
+        const GM::sUserExpData& row = call.master.userLevel(level);
+        Network::cUserExpInfo step;
+        step.level = level;
+        step.stamina = row.stamina;
+        step.party_cost = row.partyCost;
+        result.user_exp_param.push_back(step);
+    }
     result.user_level = info.level;
     result.user_exp = static_cast<int32_t>(info.exp);
     result.user_stamina = static_cast<int32_t>(staminaInfo(call, user).stamina);
