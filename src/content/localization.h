@@ -72,6 +72,8 @@ class mbLocalize final : public Component {
 
     void OnLocalize();
     void onStart() override { OnLocalize(); }
+    // Also as soon as it is shown, so that a text shown later never reads as its key for a frame.
+    void onEnable() override { OnLocalize(); }
 
     static void describe(Type<mbLocalize>& type);
 };

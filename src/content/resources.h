@@ -51,6 +51,8 @@ class cResources {
 
     static cResources& Instance();
     static bool exists() { return s_instance != nullptr; }
+    // Forgets every bundle it knows of, with the game that loaded them.
+    static void Release() { s_instance.reset(); }
 
     static void Startup();
     static bool IsDoneStartup();

@@ -2,6 +2,7 @@
 
 #include "core/debug_setting.h"
 #include "core/local_value.h"
+#include "core/platform.h"
 #include "engine/base/format.h"
 #include "engine/device/system.h"
 #include "server/account_records.h"
@@ -41,9 +42,10 @@ std::string cSystemInfo::getId2(const std::string& id1, int suffix) {
 }
 
 std::string cSystemInfo::getDeviceUniqueId() {
-    auto* bridge = TorvaneManager::Instance();
-    if (!bridge) return "0";
-    return bridge->user.userId.value_or("");
+    // This is no phone: the device's own unique identifier, which the device has before any
+    // sign-in (the publisher's stand-in signs in with it as its user id). A transfer typed in
+    // before the first sign-in thus names the device its account moves to.
+    return deviceId(Sys::Platform::dataFolder());
 }
 
 }  // namespace Braxo::Network

@@ -57,6 +57,7 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     EXPECT_EQ(only("expect fits window WINDOW_User").target.value, "WINDOW_User");
     EXPECT_EQ(only("restart new-save").name, "new-save");
     EXPECT_EQ(only("restart server").name, "server");
+    EXPECT_TRUE(only("expect-error \"404\" maybe").absent);
 
     std::string error;
     auto script = parseScript("# a comment\n\n  tap Go  \r\nwait 1\n", "s", error);

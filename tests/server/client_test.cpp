@@ -5,7 +5,9 @@
 #include "client_fixture.h"
 #include "core/debug_setting.h"
 #include "core/local_value.h"
+#include "core/platform.h"
 #include "core/server_time.h"
+#include "engine/device/system.h"
 #include "engine/log_capture.h"
 #include "server/account_records.h"
 #include "server/log_mask.h"
@@ -77,10 +79,13 @@ TEST_F(ClientTest, RequestIsSealedAndCarriesTheLastTokenAndCookie) {
     EXPECT_EQ(seen[0].cookie, "");
     EXPECT_EQ(seen[1].token, "token-2");
     EXPECT_EQ(seen[1].cookie, "session=abc");
-    // The base fields come first; the bundle version is the fixed one.
-    EXPECT_EQ(
-        seen[1].json.rfind(R"({"device_unique_identifier":"0","version":10302,"assetbundle_version":27,)", 0),
-        0u)
+    // The base fields come first: the device's own identifier (this is no phone), and the fixed
+    // bundle version.
+    const std::string device = deviceId(Sys::Platform::dataFolder());
+    EXPECT_EQ(seen[1].json.rfind(R"({"device_unique_identifier":")" + device +
+                                     R"(","version":10302,"assetbundle_version":27,)",
+                                 0),
+              0u)
         << seen[1].json;
 }
 
@@ -353,24 +358,26 @@ TEST_F(ClientTest, SignInStoresTheUserCutBeforeMarkupAndFailsWithoutARecord) {
 TEST_F(ClientTest, LogLinesShowNoKeyTokenPasswordOrDeviceIdentity) {
     auto bridge = GameObject::create("Publisher");
     bridge->addComponent<Network::TorvaneManager>();
-    Network::TorvaneManager::Instance()->user.userId = "DEVICE-SECRET";
+    const std::string device = deviceId(Sys::Platform::dataFolder());
+    Network::TorvaneManager::Instance()->user.userId = device;
     session().token = "TOKEN-SECRET";
     server().on("user/updateUserPassword", [](const WireRequest&) {
         WireReply r = reply(R"({"uuid_token":"UUID-SECRET","nested":{"firebase_token":"FB-SECRET"}})");
         r.token = "NEXT-SECRET";
         return r;
     });
-    server().on("user/getUserInfo", [](const WireRequest&) {
-        return reply(R"({"user_id":1,"device_unique_identifier":"DEVICE-SECRET"})");
+    server().on("user/getUserInfo", [device](const WireRequest&) {
+        return reply(R"({"user_id":1,"device_unique_identifier":")" + device + R"("})");
     });
     LogCapture log;
     Probe probe;
     cNetworkListenerManager::UpdateUserPassword(&probe, "OLD-SECRET", "NEW-SECRET");
     cNetworkListenerManager::getUserInfo(&probe);
     ASSERT_TRUE(stepUntil([&] { return probe.heard.size() == 2; }));
-    EXPECT_EQ(server().received()[0].json.find("DEVICE-SECRET") != std::string::npos, true);  // it is sent
-    for (const char* secret : {"DEVICE-SECRET", "TOKEN-SECRET", "OLD-SECRET", "NEW-SECRET", "UUID-SECRET",
-                               "FB-SECRET", "NEXT-SECRET", kProtocolKey})
+    EXPECT_EQ(server().received()[0].json.find(device) != std::string::npos, true);  // it is sent
+    for (const std::string& secret :
+         std::vector<std::string>{device, "TOKEN-SECRET", "OLD-SECRET", "NEW-SECRET", "UUID-SECRET",
+                                  "FB-SECRET", "NEXT-SECRET", kProtocolKey})
         EXPECT_FALSE(log.contains(secret)) << secret << " in\n" << log.text();
     EXPECT_TRUE(log.contains("Sending Request"));
 }

@@ -386,7 +386,8 @@ class Run {
                 break;
             }
             case K::ExpectError:
-                m_ExpectedErrors.push_back({c.text, c.line, false});
+                // "maybe": an error that may come, or not, as the timing of the run has it.
+                m_ExpectedErrors.push_back({c.text, c.line, c.absent});
                 break;
             case K::Tap:
                 touch(c.target, {}, 0, 0);

@@ -302,6 +302,7 @@ Command parseLine(Reader& in) {
         case K::ExpectError:
             c.text = in.quoted("the error text");
             if (c.text.empty()) throw Mistake{"the error text is empty"};
+            c.absent = in.takeWord("maybe");
             break;
         case K::Tap:
             c.target = in.target();

@@ -34,7 +34,7 @@ struct Command {
         WaitFor,       // wait-for [no] TARGET [within Ns]
         Expect,        // expect [no] TARGET
         ExpectScreen,  // expect screen WxH
-        ExpectError,   // expect-error "text"
+        ExpectError,   // expect-error "text" [maybe]
         Tap,           // tap TARGET
         LongPress,     // long-press TARGET [Ns]
         Drag,          // drag TARGET to TARGET|by DX,DY [frames N]
@@ -63,7 +63,7 @@ struct Command {
 
     Target target;
     std::optional<Target> to;  // drag's destination
-    bool absent = false;       // "no": the target must not be there
+    bool absent = false;       // "no": the target must not be there; expect-error "maybe": none need come
     int frames = 0;            // a count of frames, already converted from seconds
     float dx = 0, dy = 0;      // drag by, scroll: screen pixels, y down as in the PNGs
     int width = 0, height = 0;

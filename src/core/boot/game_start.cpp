@@ -1,5 +1,6 @@
 #include "core/boot/game_start.h"
 
+#include "content/resources.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
 #include "engine/device/sdk_interface.h"
@@ -21,7 +22,10 @@ void startGame(PlatformServices services, bool loadBootScene) {
 // What the game keeps for the process goes with it, so that a game started again in the same
 // process (as the script driver restarts it) begins as a cold start does.
 void stopGame() {
+    // The bundles and caches it loaded are let go as a restart lets them go.
+    mbGameManager::RemoveBeforeStartup();
     cGlobalValue::Release();
+    cResources::Release();
     mbGameManager::setIsReboot(false);
     PublisherSdk::install(nullptr);
     Platform::install({});

@@ -618,7 +618,10 @@ void mbView_Other::onSuccessGetUserPasswordLength(Network::cReply<Network::cUser
     setText(m_ButtonText, GM::cLocalize::Get(label));
     closeLoading();
     if (m_InitPassFlag) {
-        OpenWin(WINDOW_SET_ACCOUNT, nullptr);
+        // The account window may be back already (the password window returned to it): opening a
+        // shown window would close it, so it is only brought to the front then.
+        Ref<GameObject> account = GetTargetWin(WINDOW_SET_ACCOUNT);
+        if (!account || !account->activeSelf()) OpenWin(WINDOW_SET_ACCOUNT, nullptr);
         if (auto window = windowObj()) window->transform().setAsLastSibling();
     } else {
         m_InitPassFlag = true;
