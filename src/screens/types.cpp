@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "screens/framework/back_button_manager.h"
+#include "screens/framework/bg_scroll.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/generic_shortcut.h"
 #include "screens/framework/grid_scroll_control.h"
@@ -105,6 +106,9 @@ void registerScreensTypes() {
     registerType<mbUI_ResultRankSePlayer>();
     registerType<mbUI_ScrollRectHorizontalDirection>();
     registerType<mbGridScrollControl>();
+    registerType<mbBgScroll>();
+    registerType<mbBgScroll_cross8>();
+    registerType<mbBgScroll_ResultLvUpCutIn>();
     registerType<UI::mbUI_SwipeScroller>();
     registerType<UI::mbUI_ScrollArrow>();
     registerType<UI::mbUI_HorizontalCentering>();

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui_fixture.h"
+#include "screens/framework/bg_scroll.h"
 #include "screens/framework/grid_scroll_control.h"
 #include "screens/framework/scroll_helpers.h"
 #include "screens/framework/swipe_scroller.h"
@@ -319,6 +320,12 @@ TEST(ScrollHelpers, AGlideEndsExactlyAtItsTarget) {
         p = View::mbUI_ScrollRectHorizontalDirection::step(p, 0.25f, 1.f, 1.f / 60, done);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(p, 1.f);
+}
+
+TEST(Backgrounds, TheDriftTakesOutWholeTilesTowardZero) {
+    EXPECT_FLOAT_EQ(View::mbBgScroll::wrap(130, 128), 2);
+    EXPECT_FLOAT_EQ(View::mbBgScroll::wrap(-130, 128), -2);
+    EXPECT_FLOAT_EQ(View::mbBgScroll::wrap(127, 128), 127);
 }
 
 }  // namespace
