@@ -7,6 +7,7 @@
 
 #include "bake/error.h"
 #include "bake/md5.h"
+#include "bake/skill_rules.h"
 
 namespace Braxo::Bake {
 
@@ -118,6 +119,7 @@ PlannedMaster planMaster(const std::string& file, const Node& doc,
             if (!tableNode.isString())
                 throw SourceError(file, tableNode.where().line, "'" + field + "' must name a table");
             const Table& table = tableOf(tableNode.asString(), {file, tableNode.where().line});
+            if (className == ACTION_SKILL_DATA_CLASS) checkActionSkillParams(table);
             if (single) {
                 if (table.rows.empty()) throw SourceError(table.file, 1, "'" + field + "' needs one row");
                 data[field] = recordOf(table, table.rows.front());

@@ -8,6 +8,7 @@ void cSkillInfoOne::describe(Type<cSkillInfoOne>& type) {
 }
 
 void mbSkillInfo::describe(Type<mbSkillInfo>& type) {
+    type.field("m_SkillName", &mbSkillInfo::m_SkillName);
     type.field("m_Params", &mbSkillInfo::m_Params);
     type.field("m_TargetName", &mbSkillInfo::m_TargetName);
     type.field("m_PlayerIndex", &mbSkillInfo::m_PlayerIndex);

@@ -21,6 +21,7 @@ struct cSkillInfoOne {
 class mbSkillInfo : public Component {
     BRAXO_OBJECT(mbSkillInfo, Component)
   public:
+    std::string m_SkillName;  // the object's label in its template
     std::vector<cSkillInfoOne> m_Params;
     std::string m_TargetName;
     int m_PlayerIndex = 0;
@@ -33,6 +34,7 @@ class mbSkillInfo : public Component {
     // Sets every parameter of that name; adds none.
     void SetParams(std::string_view keyName, float value);
     void AddDamage() { ++m_DamageCount; }
+    void onStart() override { m_DamageCount = 0; }
 
     static void describe(Type<mbSkillInfo>& type);
 };

@@ -1,0 +1,17 @@
+// Cleave boomerang: the shuriken sweep mirrored.
+// Until the body is in place each class has the plain base's behaviour: a use adds or re-fires
+// the component, which fires nothing, sets no busy time or cool-down, and goes by the lifetime
+// rules of its class.
+#pragma once
+
+#include "battle/skills/player_skill_base.h"
+
+namespace Braxo::Play {
+
+class mbPlayerSkill056 final : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkill056, mbPlayerSkillBase)
+  public:
+    static void describe(Type<mbPlayerSkill056>&) {}
+};
+
+}  // namespace Braxo::Play

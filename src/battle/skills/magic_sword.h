@@ -1,0 +1,23 @@
+// The magic swords: blades swung around the unit.
+// Until the body is in place each class has the plain base's behaviour: a use adds or re-fires
+// the component, which fires nothing, sets no busy time or cool-down, and goes by the lifetime
+// rules of its class.
+#pragma once
+
+#include "battle/skills/player_skill_base.h"
+
+namespace Braxo::Play {
+
+class mbPlayerSkill024 final : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkill024, mbPlayerSkillBase)
+  public:
+    static void describe(Type<mbPlayerSkill024>&) {}
+};
+
+class mbPlayerSkill058 final : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkill058, mbPlayerSkillBase)
+  public:
+    static void describe(Type<mbPlayerSkill058>&) {}
+};
+
+}  // namespace Braxo::Play

@@ -1,0 +1,23 @@
+// The rolling saws: saws circling the unit.
+// Until the body is in place each class has the plain base's behaviour: a use adds or re-fires
+// the component, which fires nothing, sets no busy time or cool-down, and goes by the lifetime
+// rules of its class.
+#pragma once
+
+#include "battle/skills/player_skill_base.h"
+
+namespace Braxo::Play {
+
+class mbPlayerSkill023 final : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkill023, mbPlayerSkillBase)
+  public:
+    static void describe(Type<mbPlayerSkill023>&) {}
+};
+
+class mbPlayerSkill033 final : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkill033, mbPlayerSkillBase)
+  public:
+    static void describe(Type<mbPlayerSkill033>&) {}
+};
+
+}  // namespace Braxo::Play

@@ -1,0 +1,337 @@
+// The skill rows and the geometry that is easy to get wrong, with values worked out by hand: the
+// shuriken fan, the bomb fan, the formation drones' turn, the search drone's turn and the sprinkle
+// sweep, the safe placement's ring order, and the three angle conventions. Then the framework's
+// lifetimes and the mends of the unit's short value lists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "app/register_types.h"
+#include "battle/hud/ui_skill_icon.h"
+#include "battle/party/party_fixture.h"
+#include "battle/party/player_man.h"
+#include "battle/skills/drone.h"
+#include "battle/skills/formation_drone.h"
+#include "battle/skills/player_skill_base.h"
+#include "battle/skills/purification.h"
+#include "battle/skills/shuriken.h"
+#include "battle/skills/skill_info.h"
+#include "battle/skills/skill_kit.h"
+#include "battle/skills/skill_param_lengths.h"
+#include "battle/skills/skill_registry.h"
+#include "battle/skills/throw_shot.h"
+#include "battle/skills/thrown_bomb.h"
+#include "content/gm_enums.h"
+#include "engine/base/format.h"
+#include "engine/physics/collider.h"
+#include "engine/reflect/enum.h"
+#include "engine/scene_fixture.h"
+
+namespace Braxo::Play {
+namespace {
+
+TEST(SkillRows, OneRowAClassAndALengthForEveryId) {
+    registerAllTypes();
+    const std::set<int> typeA = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 27, 28, 29, 30, 32, 33,
+                                 35, 36, 37, 38, 39, 40, 41, 42, 43, 48, 56, 90, 100};
+    const std::set<int> typeB = {11, 12, 13, 14, 15, 16, 19, 23, 25, 26, 27, 28, 29, 30, 33, 35, 36, 37, 38, 56, 100};
+    ASSERT_EQ(SkillRows().size(), 129u);
+    for (int id = 1; id <= 129; ++id) {
+        SCOPED_TRACE(id);
+        const sSkillRow* row = FindSkillRow(id);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->id, id);
+        EXPECT_EQ(row->typeA, typeA.count(id) == 1);
+        EXPECT_EQ(row->typeB, typeB.count(id) == 1);
+        const std::string name = format("mbPlayerSkill{0:D3}", id);
+        EXPECT_EQ(FindSkillRow(name), row);
+        EXPECT_TRUE(TypeInfo::find("Braxo.Play." + name)) << name << " is not registered";
+        EXPECT_EQ(kSkillParamLengths[static_cast<size_t>(id - 1)].skill,
+                  enumName(static_cast<GM::eActionSkill>(id)));
+        EXPECT_FALSE(row->body.empty());
+    }
+    EXPECT_FALSE(FindSkillRow("mbPlayerSkillBase"));
+    EXPECT_FALSE(FindSkillRow("mbPlayerSkill009sub"));
+    EXPECT_FALSE(FindSkillRow(0));
+    EXPECT_FALSE(FindSkillRow(130));
+    // The lengths the server's unit data must give.
+    EXPECT_EQ(SkillParamLength(1), 0);
+    EXPECT_EQ(SkillParamLength(5), 6);
+    EXPECT_EQ(SkillParamLength(17), 4);
+    EXPECT_EQ(SkillParamLength(58), 8);
+    EXPECT_EQ(SkillParamLength(80), 7);
+    EXPECT_EQ(SkillParamLengthOf(std::string_view("ThrowingBomb")), 4);
+    EXPECT_EQ(SkillParamLengthOf(std::string_view("NoSuchSkill")), -1);
+    // The clears' exemptions.
+    for (int id : {18, 22, 29, 30, 39}) EXPECT_EQ(FindSkillRow(id)->keep, eSkillClearKeep::Bomb) << id;
+    for (int id : {40, 41, 42, 43}) EXPECT_EQ(FindSkillRow(id)->keep, eSkillClearKeep::Always) << id;
+}
+
+// The shuriken sweep with the defaults: 51 throws from -85 to +85 degrees; a positive angle turns
+// counter-clockwise, toward -x, and the launch point lies on the circle in that direction.
+TEST(SkillGeometry, ShurikenFan) {
+    const int n = SweepSteps(1, 0.02f);
+    EXPECT_EQ(n, 50);
+    struct Row {
+        int i;
+        float angle, x, z;
+    };
+    const float r = 1;
+    const Row rows[] = {
+        {0, -85, std::cos(5 * 3.14159265f / 180) * r, std::sin(5 * 3.14159265f / 180) * r},
+        {25, 0, 0, 1},
+        {50, 85, -std::cos(5 * 3.14159265f / 180) * r, std::sin(5 * 3.14159265f / 180) * r},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.i);
+        const sSweepThrow t = SweepThrow(row.i, n, 170, r);
+        EXPECT_NEAR(t.angle, row.angle, 1e-4f);
+        EXPECT_NEAR(t.offset.x, row.x, 1e-4f);
+        EXPECT_NEAR(t.offset.z, row.z, 1e-4f);
+    }
+    // A launch time that is no whole multiple of the interval still ends at +range/2.
+    const int m = SweepSteps(0.05f, 0.02f);
+    EXPECT_EQ(m, 2);
+    EXPECT_NEAR(SweepThrow(m, m, 170, r).angle, 85, 1e-4f);
+    // No steps: one throw at the start, never a division by zero.
+    EXPECT_EQ(SweepSteps(0, 0.02f), 0);
+    EXPECT_NEAR(SweepThrow(0, 0, 170, r).angle, -85, 1e-4f);
+}
+
+TEST(SkillGeometry, BombFan) {
+    EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(0, 25), -25);
+    EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(1, 25), 0);
+    EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(2, 25), 25);
+    EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(2, 0), 0);
+}
+
+// The formation drones turn with the distance moved inside the forward and backward sectors (the
+// edges are outside), drone 0 one way and drone 1 the other.
+TEST(SkillGeometry, FormationTurn) {
+    const mbPlayerSkill015::sTurn turn{5, -10, 5, 10, 0.5f};
+    struct Row {
+        float state, heading, distance, expect;
+    };
+    const Row rows[] = {
+        {0, 0, 1, 0.5f},       {0.5f, 3, 1, 1},     {1, 0, 4, 1},     {0, 5, 1, 0},   {0, -5, 1, 0},
+        {0, 90, 1, 0},         {0, -90, 1, 0},      {0, 180, 1, -0.5f}, {0, 176, 4, -1}, {0, 185, 1, 0},
+        {0.4f, 180, 1, -0.1f}, {0, 45, 3, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.heading);
+        EXPECT_NEAR(turn.Advance(row.state, row.heading, row.distance), row.expect, 1e-5f);
+    }
+    // Full forward: left +10, right -10; full back: left -10, right +10.
+    EXPECT_FLOAT_EQ(turn.Angle(1, 0), 10);
+    EXPECT_FLOAT_EQ(turn.Angle(1, 1), -10);
+    EXPECT_FLOAT_EQ(turn.Angle(-1, 0), -10);
+    EXPECT_FLOAT_EQ(turn.Angle(-1, 1), 10);
+    EXPECT_FLOAT_EQ(turn.Angle(0.5f, 0), 5);
+}
+
+// Headings run clockwise from +z: the drone turns the short way, a target straight behind turns it
+// the positive way, and a step never passes the target.
+TEST(SkillGeometry, SearchDroneTurn) {
+    struct Row {
+        float heading, yaw, step, expect;
+    };
+    const Row rows[] = {
+        {0, 90, 10, 10},  {90, 0, 10, 80},   {350, 10, 10, 0}, {10, 350, 10, 360}, {0, 180, 10, 10},
+        {0, 5, 10, 5},    {355, 0, 10, 0},   {5, 0, 10, 0},    {350, 355, 10, 355}, {180, 0, 10, 170},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(format("{0} toward {1}", row.heading, row.yaw));
+        EXPECT_NEAR(mbPlayerSkill013::TurnToward(row.heading, row.yaw, row.step), row.expect, 1e-4f);
+    }
+}
+
+// The sprinkle sweep with half width 30 and 60 degrees a second: centre to +30 in 0.5 s, then to -30
+// in 1 s, then back.
+TEST(SkillGeometry, SprinkleSweep) {
+    float offset = 0, direction = 1;
+    auto heading = [&] { return offset * direction; };
+    const float dt = 0.05f;
+    float at = 0;
+    std::vector<std::pair<float, float>> marks;
+    for (int f = 1; f <= 60; ++f) {
+        mbPlayerSkill036::SweepStep(offset, direction, 30, 3);  // 60 degrees a second, steps of 0.05 s
+        at = static_cast<float>(f) * dt;
+        marks.emplace_back(at, heading());
+    }
+    auto headingAt = [&](float t) {
+        for (auto& [when, h] : marks)
+            if (std::abs(when - t) < 1e-3f) return h;
+        return -999.0f;
+    };
+    EXPECT_NEAR(headingAt(0.25f), 15, 1e-3f);
+    EXPECT_NEAR(headingAt(0.5f), 30, 1e-3f);
+    EXPECT_NEAR(headingAt(1.0f), 0, 1e-3f);
+    EXPECT_NEAR(headingAt(1.5f), -30, 1e-3f);
+    EXPECT_NEAR(headingAt(2.0f), 0, 1e-3f);
+    EXPECT_NEAR(headingAt(2.5f), 30, 1e-3f);
+}
+
+// The search drone's safe placement walks square rings, nearest first, in a fixed order; without a
+// battle camera only the keep-out list decides.
+TEST(SkillGeometry, SafePlacementRingOrder) {
+    const Rect area(0, 0, 1, 1);
+    std::vector<Vector3> avoid = {Vector3(0, 2.5f, 0)};
+    Vector3 pos(0, 1, 0);
+    EXPECT_FALSE(mbPlayerSkill011::GetNearestSafePos(pos, &avoid, area, 2.5f, 4));
+    EXPECT_EQ(pos, Vector3(0, 0, 2.5f));  // ring 1, b = 0: (x, z + d) first
+    // A second keep-out over that spot moves it on to (x + d, z + b).
+    avoid.push_back(Vector3(0, 1, 2.5f));
+    pos = Vector3(0, 1, 0);
+    EXPECT_FALSE(mbPlayerSkill011::GetNearestSafePos(pos, &avoid, area, 2.5f, 4));
+    EXPECT_EQ(pos, Vector3(2.5f, 0, 0));
+    // Already safe: unchanged, and true.
+    pos = Vector3(10, 1, 10);
+    EXPECT_TRUE(mbPlayerSkill011::GetNearestSafePos(pos, &avoid, area, 2.5f, 4));
+    EXPECT_EQ(pos, Vector3(10, 1, 10));
+    // Nothing safe within the rings: stays.
+    std::vector<Vector3> everywhere = {Vector3(0, 100, 0)};
+    pos = Vector3(0, 0, 0);
+    EXPECT_FALSE(mbPlayerSkill011::GetNearestSafePos(pos, &everywhere, area, 2.5f, 4));
+    EXPECT_EQ(pos, Vector3(0, 0, 0));
+}
+
+class SkillFramework : public Testing::SceneTest {
+  protected:
+    Ref<GameObject> host = GameObject::create("PLAYER");
+    Ref<mbUISkillIcon> icon = GameObject::create("Icon")->addComponent<mbUISkillIcon>();
+
+    void SetUp() override {
+        registerAllTypes();
+        icon->setEnabled(false);
+    }
+
+    template <class T>
+    Ref<T> add(bool withIcon) {
+        auto skill = host->addComponent<T>();
+        if (withIcon) skill->m_SkillIcon = icon;
+        return skill;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) step();
+    }
+};
+
+// The four lifetimes: without managers a skill fires nothing, so only the framework's rules act.
+TEST_F(SkillFramework, LifetimesByTypeAndIcon) {
+    icon->m_Rate = 0.5f;
+    auto knight = add<mbPlayerSkill004>(true);      // neither
+    auto drone = add<mbPlayerSkillBase>(true);      // the plain base: neither
+    auto shuriken = add<mbPlayerSkill019>(true);    // TypeA and TypeB
+    auto bare = add<mbPlayerSkill004>(false);       // neither, no icon
+    auto bareB = add<mbPlayerSkill019>(false);      // TypeB, no icon
+    auto bareA = add<mbPlayerSkillBase>(false);
+    frames(2);
+    EXPECT_TRUE(knight && drone && shuriken);
+    EXPECT_TRUE(shuriken->m_SkillTypeA && shuriken->m_SkillTypeB);
+    EXPECT_FALSE(bareB) << "TypeB without icon goes at once";
+    EXPECT_TRUE(bare);
+    frames(3 * 60 + 2);
+    EXPECT_FALSE(bare) << "without icon a plain class goes 3 s later";
+    EXPECT_FALSE(bareA);
+    EXPECT_TRUE(knight);
+    // The gauge about to complete: the Knight skill lets go of the icon and goes in that frame.
+    icon->m_Rate = 1 - 1.0f / 120;
+    frames(1);
+    EXPECT_FALSE(knight);
+    EXPECT_FALSE(drone);
+    EXPECT_TRUE(shuriken) << "a TypeA component stays while its icon exists";
+    // The icon's object goes (the HUD rebuilds its icons at a unit change).
+    destroy(icon->object());
+    frames(2);
+    EXPECT_FALSE(shuriken);
+}
+
+TEST_F(SkillFramework, BusyCountStopsAtZero) {
+    auto skill = add<mbPlayerSkillBase>(true);
+    icon->m_Rate = 0;
+    skill->m_SkillBusyCount = 0.01f;
+    frames(2);
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->m_SkillBusyCount, 0);
+}
+
+// A short list of the unit's values reads as zeros, and a skill without managers sets nothing.
+TEST_F(SkillFramework, ShortValueListsReadAsZero) {
+    auto partyHost = GameObject::create("PlayerMan");
+    auto man = partyHost->addComponent<mbPlayerMan>();
+    giveFreshTables(*man);
+    mbPlayerMan::SetInstance(man.get());
+    auto& unit = addPlainUnit(*man);
+    unit.actionParam = {3};
+    EXPECT_EQ(SkillKit::actionParam(0), 3);
+    EXPECT_EQ(SkillKit::actionParam(1), 0);
+    EXPECT_EQ(SkillKit::actionParam(100), 0);
+    unit.actionParam.clear();
+    EXPECT_EQ(SkillKit::actionParam(0), 0);
+    icon->m_Rate = 1;
+    auto spear = add<mbPlayerSkill005>(true);
+    frames(2);
+    EXPECT_EQ(icon->m_Rate, 1) << "no bullet manager: no cool-down";
+    mbPlayerMan::SetInstance(nullptr);
+}
+
+// A throw that launches nothing still counts its bombs as done, so the component goes and the
+// unit is not left busy.
+TEST_F(SkillFramework, ABombThrowThatLaunchesNothingEnds) {
+    icon->m_Rate = 1;
+    auto bomb = add<mbPlayerSkill017>(true);
+    frames(2);
+    EXPECT_FALSE(bomb);
+}
+
+// A volley leaves the muzzle object; without one, the drone's shot point, else the drone itself.
+TEST_F(SkillFramework, DroneVolleysLeaveTheMuzzleOrTheDrone) {
+    auto drone = GameObject::create("Drone");
+    drone->transform().setPosition(Vector3(1, 0, 2));
+    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(nullptr, drone, 0), Vector3(1, 0, 2));
+    auto point = GameObject::create("shotPosition", &drone->transform());
+    point->transform().setLocalPosition(Vector3(0, 0, 0.5f));
+    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(nullptr, drone, -0.3f), Vector3(0.7f, 0, 2.5f));
+    auto muzzle = GameObject::create("Muzzle");
+    muzzle->transform().setPosition(Vector3(4, 0, 4));
+    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(muzzle, drone, 0.3f), Vector3(4, 0, 4));
+}
+
+// A shockwave that carries no parameters counts as one that has dealt no hit: its colliders go off
+// when its window ends, and it goes.
+TEST_F(SkillFramework, ShockwaveWithoutParametersEnds) {
+    auto wave = GameObject::create("Wave");
+    auto collider = wave->addComponent<SphereCollider>();
+    collider->setEnabled(false);
+    auto sub = wave->addComponent<mbPlayerSkill009sub>();
+    sub->m_DamageTime = 0;
+    sub->m_DamageTimer = 0.1f;
+    sub->m_DeleteTime = 0.3f;
+    frames(2);
+    EXPECT_TRUE(collider->enabled());
+    frames(10);
+    ASSERT_TRUE(wave);
+    EXPECT_FALSE(collider->enabled());
+    frames(30);
+    EXPECT_FALSE(wave);
+}
+
+// The shockwave switches its colliders off at its first hit, while the wiping goes on.
+TEST_F(SkillFramework, ShockwaveStopsHittingAfterItsFirstHit) {
+    auto wave = GameObject::create("Wave");
+    auto info = wave->addComponent<mbSkillInfo>();
+    auto collider = wave->addComponent<SphereCollider>();
+    auto sub = wave->addComponent<mbPlayerSkill009sub>();
+    sub->m_DamageTime = 0;
+    sub->m_DamageTimer = 1;
+    sub->m_DeleteTime = 2;
+    frames(2);
+    EXPECT_TRUE(collider->enabled());
+    info->AddDamage();
+    frames(2);
+    EXPECT_FALSE(collider->enabled());
+}
+
+}  // namespace
+}  // namespace Braxo::Play

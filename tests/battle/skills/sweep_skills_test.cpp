@@ -1,0 +1,438 @@
+// The action skills built so far, each given to a test unit with its sample values and fired through
+// the unit's skill action (the call the skill button makes), in a battle pieced together from the
+// baked content: the shots, shields or drones its row names come onto the field, an enemy placed in
+// their way is hurt where the skill hurts, the cool-down starts and the use ends. Each body then
+// meets a bomb, a unit change, the unit's fall, a pause and the end of the battle, and is cleared or
+// goes on as the clearing rules say.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_bundle_09.h"
+#include "battle/bullets/bullet_bundle_18.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/bullets/content_fixture.h"
+#include "battle/bullets/launch_position.h"
+#include "battle/collision/collision_man.h"
+#include "battle/collision/info.h"
+#include "battle/controller/player_action_base.h"
+#include "battle/hud/ui_man.h"
+#include "battle/hud/ui_skill_icon.h"
+#include "battle/party/player_man.h"
+#include "battle/runtime/entry_man.h"
+#include "battle/skills/player_skill_base.h"
+#include "battle/skills/skill_registry.h"
+#include "battle/skills/thrown_bomb.h"
+#include "engine/base/format.h"
+#include "engine/log_capture.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+namespace {
+
+// What a use puts on the field.
+enum class eMakes { Shots, Shields, Drones, Nothing };
+
+struct Case {
+    int id;
+    std::vector<float> param;
+    eMakes makes;
+    int least;   // the least number of shots, shields or drones that come out
+    bool hurts;  // an enemy straight ahead is hurt
+};
+
+// The sample values of the skills' units (the drone durations shortened to keep the sweep short).
+const Case CASES[] = {
+    {1, {}, eMakes::Shots, 1, true},
+    {2, {16}, eMakes::Shots, 1, true},
+    {3, {16}, eMakes::Shots, 1, true},
+    {4, {24, 1.2f}, eMakes::Shots, 1, true},
+    {5, {24, 1.2f, -0.9f, 0.3f, 0.9f, 0.3f}, eMakes::Shots, 2, true},
+    {6, {3, 0, 2}, eMakes::Shields, 1, false},
+    {7, {3}, eMakes::Shields, 1, false},
+    {8, {3}, eMakes::Shields, 1, false},
+    {9, {70}, eMakes::Shots, 1, true},
+    {10, {0, 0}, eMakes::Shots, 1, true},
+    {11, {2, 0.12f}, eMakes::Drones, 1, true},
+    {12, {2, 0.12f}, eMakes::Drones, 2, true},
+    {13, {2, 0.12f}, eMakes::Drones, 1, true},
+    {14, {2, 0.1f}, eMakes::Drones, 1, true},
+    {15, {3, 1.6f, 0.8f, 40}, eMakes::Drones, 2, false},
+    {16, {3, 12}, eMakes::Drones, 1, true},
+    {17, {12, 2.4f, 6, 25}, eMakes::Shots, 3, true},
+    {18, {3, 2.4f}, eMakes::Shots, 1, true},
+    {19, {}, eMakes::Shots, 20, true},
+    {20, {2, 3, 2}, eMakes::Shots, 1, true},
+    {31, {3}, eMakes::Shields, 1, false},
+    {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
+    {34, {3}, eMakes::Shields, 1, false},
+    {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
+    {37, {2, 0.12f, 3, 20}, eMakes::Drones, 2, true},
+    {50, {}, eMakes::Nothing, 0, false},
+    {53, {}, eMakes::Nothing, 0, false},
+    {57, {16, 0, 3, 1.5f}, eMakes::Shots, 1, true},
+    {59, {24, 1.2f}, eMakes::Shots, 1, true},
+};
+
+std::string caseName(int id) {
+    return format("skill {0:D3}", id);
+}
+
+class SweepSkills : public BattleContentFixture {
+  protected:
+    Ref<GameObject> managers = GameObject::create("Managers");
+    Ref<mbEntryMan> entry;
+    Ref<mbCollisionMan> collision;
+    Ref<GameObject> unit;
+    Ref<mbPlayerActionBase> action;
+    Ref<GameObject> iconObj;
+    Ref<mbUISkillIcon> icon;
+    Ref<GameObject> hudHost;
+    Ref<mbUIMan> ui;
+
+    void SetUp() override {
+        BattleContentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        entry = managers->addComponent<mbEntryMan>();
+        entry->m_SkillOrgs.assign(mbEntryMan::SKILL_KIND, Ref<GameObject>());
+        for (int k = 0; k < mbEntryMan::SKILL_KIND; ++k) {
+            const std::string path = format("Assets/ABResources/Play/Player/Skill/Skill{0:D3}.prefab", k + 1);
+            ASSERT_TRUE(play->contains(path)) << path;
+            entry->m_SkillOrgs[static_cast<size_t>(k)] = play->load<GameObject>(path);
+        }
+        collision = managers->addComponent<mbCollisionMan>();
+        collision->m_BulletMan = bman;
+        collision->m_PlayerMan = Ref<mbPlayerMan>(man);
+
+        // The unit on the field: its controller, its launch points and its shot collider.
+        unit = GameObject::create("Player", &layer(eCollisionLayer::PLAYER).transform());
+        unit->transform().setPosition(Vector3(0, 0, -8));
+        unit->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
+        auto body = GameObject::create("Body", &unit->transform());
+        body->addComponent<SphereCollider>()->setRadius(0.5f);
+        auto positions = unit->addComponent<mbLaunchPosition>();
+        for (int k = 0; k < 4; ++k) {
+            auto point = GameObject::create(format("Launch{0}", k), &unit->transform());
+            point->transform().setLocalPosition(Vector3(0, 0, 1));
+            positions->m_PositionObject.push_back(point);
+        }
+        action = unit->addComponent<mbPlayerActionBase>();
+        bman->m_PlayerObj = unit;
+        bman->m_PlayerPos = unit->transform().position();
+        iconObj = GameObject::create("SkillIcon");
+        icon = iconObj->addComponent<mbUISkillIcon>();
+        icon->setEnabled(false);  // the gauge stands still unless the test fills it
+        // The overlay's clears, without the overlay's own start.
+        hudHost = GameObject::create("HUD");
+        hudHost->setActive(false);
+        ui = hudHost->addComponent<mbUIMan>();
+        mbUIMan::SetInstance(ui.get());
+        engine.step();
+    }
+
+    void TearDown() override {
+        mbUIMan::SetInstance(nullptr);
+        BattleContentFixture::TearDown();
+    }
+
+    void give(const Case& c) {
+        man->m_ActionSkill = static_cast<GM::eActionSkill>(c.id);
+        man->m_Param->actionSkill = man->m_ActionSkill;
+        man->m_Param->actionParam = c.param;
+        man->m_HP = man->m_Param->boostLife;
+        man->m_PlayIndex = 0;
+        man->m_SkillCount = {};
+        // The search drone is fired as the second use of its series, which starts the cool-down.
+        if (c.id == 13) man->m_SkillCount[0] = 1;
+        icon->m_Rate = 1;
+    }
+
+    // The skill component of the class of `id` under the unit's parent, or none.
+    Ref<mbPlayerSkillBase> skillOf(int id) {
+        const std::string name = format("mbPlayerSkill{0:D3}", id);
+        for (auto& skill : layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>())
+            if (skill->type().shortName() == name) return skill;
+        return nullptr;
+    }
+    bool anySkill() { return !layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>().empty(); }
+
+    // What a use has on the field now: live bullets of the party's shot layers, objects of the
+    // shield layer, drones of the special layer.
+    int count(eMakes makes) {
+        int n = 0;
+        auto liveIn = [&](eCollisionLayer l) {
+            for (Transform* child : layers[static_cast<size_t>(l)]->transform().children()) {
+                auto base = child->gameObject().getComponentInChildren<mbBulletBase>(true);
+                if (!base) {
+                    if (l == eCollisionLayer::PLAYER_SPECIAL) ++n;  // a shockwave or a drone
+                    continue;
+                }
+                if (!base->m_UseShriken) {
+                    ++n;
+                    continue;
+                }
+                for (int i = 0; i < base->m_EmitNum && i < static_cast<int>(base->m_BulletWork.size()); ++i)
+                    if (base->m_BulletWork[static_cast<size_t>(i)].m_Fade == 0) ++n;
+            }
+        };
+        switch (makes) {
+            case eMakes::Shots:
+                for (auto l : {eCollisionLayer::PLAYER_BULLET, eCollisionLayer::PLAYER_LASER,
+                               eCollisionLayer::PLAYER_LASER2, eCollisionLayer::PLAYER_SPECIAL})
+                    liveIn(l);
+                break;
+            case eMakes::Shields:
+                liveIn(eCollisionLayer::PLAYER_SHIELD);
+                break;
+            case eMakes::Drones:
+                for (Transform* child : layer(eCollisionLayer::PLAYER_SPECIAL).transform().children())
+                    if (!child->gameObject().getComponentInChildren<mbBulletBase>(true)) ++n;
+                break;
+            case eMakes::Nothing:
+                for (auto m : {eMakes::Shots, eMakes::Shields, eMakes::Drones}) n += count(m);
+                break;
+        }
+        return n;
+    }
+
+    struct Seen {
+        bool component = false, busy = false, coolDown = false, hurt = false;
+        int most = 0;
+    };
+
+    // Fires the skill and watches `frames` frames.
+    Seen fire(const Case& c, int frames) {
+        Seen seen;
+        enemy->m_Health = enemy->m_Life;
+        if (c.id == 18) placeBombThrower();
+        action->InvokeSkill(c.id, icon);
+        for (int f = 0; f < frames; ++f) {
+            engine.step();
+            bman->m_PlayerPos = unit->transform().position();
+            if (auto skill = skillOf(c.id)) {
+                seen.component = true;
+                seen.busy = seen.busy || skill->m_SkillBusyCount > 0;
+            }
+            for (auto& s : layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>())
+                seen.busy = seen.busy || s->m_SkillBusyCount > 0;
+            seen.coolDown = seen.coolDown || icon->m_Rate < 1;
+            seen.hurt = seen.hurt || enemy->m_Health < enemy->m_Life;
+            seen.most = std::max(seen.most, count(c.makes));
+        }
+        return seen;
+    }
+
+    void placeBombThrower() {
+        if (skillOf(18)) return;
+        auto skill = layer(eCollisionLayer::PLAYER).addComponent<mbPlayerSkill018>();
+        skill->m_AttackIndex = 3;
+        skill->m_SkillIcon = icon;
+        engine.step();
+    }
+
+    // Steps until nothing of the skill is left busy and its own component is gone (or, for the
+    // classes that stay while their icon exists, until it is no longer busy).
+    bool ends(int id, int frames) {
+        const sSkillRow* row = FindSkillRow(id);
+        for (int f = 0; f < frames; ++f) {
+            icon->m_Rate = std::min(icon->m_Rate + 1.0f / 60, 1.0f);  // the gauge refills
+            engine.step();
+            bool busy = action->SkillBusy();
+            auto skill = skillOf(id);
+            const bool stays = row && row->typeA;
+            if (!busy && (!skill || stays)) return true;
+        }
+        return false;
+    }
+
+    void wipe() {
+        for (auto& skill : layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>()) destroy(skill);
+        engine.step();
+        clearField();
+        for (int f = 0; f < 200; ++f) engine.step();  // released drones and shields go
+        clearField();
+    }
+};
+
+TEST_F(SweepSkills, EachSkillFiresItsRowStartsItsCoolDownAndEnds) {
+    Testing::LogCapture log;
+    addEnemy(Vector3(0, 0, -2));
+    engine.step();
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(caseName(c.id));
+        give(c);
+        const Seen seen = fire(c, 150);
+        EXPECT_TRUE(seen.component) << "no component of the skill's class came";
+        if (c.makes == eMakes::Nothing)
+            EXPECT_EQ(seen.most, 0);
+        else
+            EXPECT_GE(seen.most, c.least);
+        if (c.hurts) EXPECT_TRUE(seen.hurt) << "the enemy in the way was not hurt";
+        EXPECT_TRUE(seen.coolDown) << "the gauge did not empty";
+        EXPECT_TRUE(seen.busy) << "the unit was never busy with the skill";
+        EXPECT_TRUE(ends(c.id, 60 * 30)) << "the skill never ended";
+        wipe();
+    }
+    EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+// What each clear leaves of a body that is still at work: a bomb leaves only the cursors and the
+// heals; a unit change and a fall leave only the heals.
+TEST_F(SweepSkills, EveryBodyMeetsABombAUnitChangeAFallAPauseAndTheEnd) {
+    Testing::LogCapture log;
+    addEnemy(Vector3(0, 0, 4));
+    engine.step();
+    using Event = std::function<void()>;
+    const std::pair<std::string, Event> events[] = {
+        {"bomb", [&] { ui->BeforeBomb(); }},
+        {"unit change", [&] {
+             action->BeforeChange();
+             ui->SkillObjClear();
+             man->m_PlayIndex = 1;
+         }},
+        {"fall", [&] {
+             man->m_HP = 0;
+             ui->SkillObjClear();
+         }},
+    };
+    addPlainUnit(*man);  // a second unit to change to
+    for (const Case& c : CASES) {
+        for (const auto& [what, event] : events) {
+            SCOPED_TRACE(caseName(c.id) + " meets a " + what);
+            give(c);
+            fire(c, 4);
+            event();
+            for (int f = 0; f < 8; ++f) engine.step();
+            auto skill = skillOf(c.id);
+            const sSkillRow* row = FindSkillRow(c.id);
+            const bool kept = row->keep == eSkillClearKeep::Always ||
+                              (what == "bomb" && row->keep == eSkillClearKeep::Bomb);
+            EXPECT_EQ(static_cast<bool>(skill), kept);
+            EXPECT_FALSE(action->SkillBusy() && !kept) << "a cleared skill keeps the unit busy";
+            wipe();
+        }
+        SCOPED_TRACE(caseName(c.id) + " through a pause");
+        give(c);
+        fire(c, 3);
+        const bool before = anySkill();
+        engine.setTimeScale(0);
+        for (int f = 0; f < 30; ++f) engine.step();
+        EXPECT_EQ(anySkill(), before) << "a pause ended the skill";
+        engine.setTimeScale(1);
+        EXPECT_TRUE(ends(c.id, 60 * 30));
+        wipe();
+    }
+    // The end of the battle: the field and its managers go while a drone fires and a bomb flies.
+    give(CASES[10]);
+    fire(CASES[10], 10);
+    give(CASES[16]);
+    fire(CASES[16], 2);
+    destroy(Ref<GameObject>(&layer(eCollisionLayer::PLAYER).transform().parent()->gameObject()));
+    for (int f = 0; f < 240; ++f) engine.step();
+    EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+// The two spears give their offsets to the spear containers of their own launch: an older spear
+// container in the laser layer keeps its offset.
+TEST_F(SweepSkills, TwinSpearsLeaveAnOlderSpearAlone) {
+    addEnemy(Vector3(20, 0, 20));
+    auto old = GameObject::create("OldSpear", &layer(eCollisionLayer::PLAYER_LASER).transform());
+    auto spear = old->addComponent<mbBulletBundle18>();
+    spear->m_ID = 34;
+    spear->m_LocalPos = Vector3(5, 5, 5);
+    const Case c = CASES[4];
+    ASSERT_EQ(c.id, 5);
+    give(c);
+    fire(c, 3);
+    ASSERT_TRUE(spear);
+    EXPECT_EQ(spear->m_LocalPos, Vector3(5, 5, 5));
+}
+
+// The bursts of a bomb fan: a throw speed of 0 bursts at the throw's own point in front of the
+// unit, never at the world's origin; two fans in flight each burst where their own bombs are.
+TEST_F(SweepSkills, BombFansBurstWhereTheirOwnBombsAre) {
+    addEnemy(Vector3(-20, 0, 20));
+    auto bursts = [&] {
+        std::vector<Vector3> at;
+        for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children())
+            if (child->gameObject().getComponent<mbBulletBundle09>()) at.push_back(child->position());
+        return at;
+    };
+    give({17, {0, 2, 6, 25}, eMakes::Shots, 0, false});
+    fire({17, {0, 2, 6, 25}, eMakes::Shots, 0, false}, 3);
+    auto still = bursts();
+    ASSERT_EQ(still.size(), 3u);
+    for (const Vector3& p : still) {
+        EXPECT_NEAR(p.x, 0, 1e-3f);
+        EXPECT_NEAR(p.z, -7, 1e-3f);
+    }
+    wipe();
+    const Case fan{17, {12, 2, 6, 25}, eMakes::Shots, 0, false};
+    give(fan);
+    action->InvokeSkill(17, icon);
+    for (int f = 0; f < 6; ++f) engine.step();
+    unit->transform().setPosition(Vector3(6, 0, -8));
+    bman->m_PlayerPos = unit->transform().position();
+    icon->m_Rate = 1;
+    action->InvokeSkill(17, icon);
+    for (int f = 0; f < 60; ++f) engine.step();
+    auto all = bursts();
+    ASSERT_EQ(all.size(), 6u);
+    int left = 0, right = 0;
+    for (const Vector3& p : all) (p.x < 3 ? left : right)++;
+    EXPECT_EQ(left, 3);
+    EXPECT_EQ(right, 3);
+}
+
+// A picture of each body at its peak, and all of them on one contact sheet, so that one can tell
+// a skill from another in one frame.
+TEST_F(SweepSkills, PictureOfEachBodyAtItsPeak) {
+    if (!world.ready) GTEST_SKIP() << "no offscreen graphics";
+    Testing::LogCapture log;
+    addEnemy(Vector3(0, 0, 4));
+    engine.step();
+    const std::string dir = std::string(BRAXO_BINARY_DIR) + "/tests/battle/skills";
+    std::filesystem::create_directories(dir);
+    constexpr int kShrink = 3, kColumns = 7;
+    constexpr int kW = 576 / kShrink, kH = 1024 / kShrink;
+    const int rows = (static_cast<int>(std::size(CASES)) + kColumns - 1) / kColumns;
+    Image sheet(kW * kColumns, kH * rows);
+    int n = 0;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(caseName(c.id));
+        give(c);
+        const sSkillRow* row = FindSkillRow(c.id);
+        // The peak: the cast effect still shows and the skill's objects are out.
+        const int peak = row && row->typeB ? 45 : 24;
+        fire(c, peak);
+        auto target = RenderTexture::create(576, 1024, 4);
+        world.graphics.setScreenSize(576, 1024);
+        world.graphics.setScreenTarget(Ref<RenderTexture>(target));
+        engine.step();
+        Image shot = world.graphics.capture();
+        world.graphics.setScreenTarget(Ref<RenderTexture>());
+        std::string problem;
+        EXPECT_TRUE(savePng(shot, dir + "/" + format("skill{0:D3}.png", c.id), problem)) << problem;
+        const int ox = (n % kColumns) * kW, oy = (n / kColumns) * kH;
+        for (int y = 0; y < kH && y * kShrink < shot.height; ++y)
+            for (int x = 0; x < kW && x * kShrink < shot.width; ++x) {
+                const uint8_t* from = shot.at(x * kShrink, y * kShrink);
+                uint8_t* to = sheet.row(oy + y) + size_t(ox + x) * 4;
+                std::copy(from, from + 4, to);
+            }
+        ++n;
+        wipe();
+    }
+    std::string problem;
+    EXPECT_TRUE(savePng(sheet, dir + "/skills_sheet.png", problem)) << problem;
+    EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+}  // namespace
+}  // namespace Braxo::Play
