@@ -33,9 +33,10 @@ namespace {
 
 TEST(SkillRows, OneRowAClassAndALengthForEveryId) {
     registerAllTypes();
-    const std::set<int> typeA = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 27, 28, 29, 30, 32, 33,
-                                 35, 36, 37, 38, 39, 40, 41, 42, 43, 48, 56, 90, 100};
-    const std::set<int> typeB = {11, 12, 13, 14, 15, 16, 19, 23, 25, 26, 27, 28, 29, 30, 33, 35, 36, 37, 38, 56, 100};
+    const std::set<int> typeA = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 27, 28, 29, 30,
+                                 32, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 48, 56, 90, 100};
+    const std::set<int> typeB = {11, 12, 13, 14, 15, 16, 19, 23, 25, 26, 27,
+                                 28, 29, 30, 33, 35, 36, 37, 38, 56, 100};
     ASSERT_EQ(SkillRows().size(), 129u);
     for (int id = 1; id <= 129; ++id) {
         SCOPED_TRACE(id);
@@ -114,9 +115,9 @@ TEST(SkillGeometry, FormationTurn) {
         float state, heading, distance, expect;
     };
     const Row rows[] = {
-        {0, 0, 1, 0.5f},       {0.5f, 3, 1, 1},     {1, 0, 4, 1},     {0, 5, 1, 0},   {0, -5, 1, 0},
-        {0, 90, 1, 0},         {0, -90, 1, 0},      {0, 180, 1, -0.5f}, {0, 176, 4, -1}, {0, 185, 1, 0},
-        {0.4f, 180, 1, -0.1f}, {0, 45, 3, 0},
+        {0, 0, 1, 0.5f}, {0.5f, 3, 1, 1}, {1, 0, 4, 1},          {0, 5, 1, 0},
+        {0, -5, 1, 0},   {0, 90, 1, 0},   {0, -90, 1, 0},        {0, 180, 1, -0.5f},
+        {0, 176, 4, -1}, {0, 185, 1, 0},  {0.4f, 180, 1, -0.1f}, {0, 45, 3, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.heading);
@@ -137,8 +138,8 @@ TEST(SkillGeometry, SearchDroneTurn) {
         float heading, yaw, step, expect;
     };
     const Row rows[] = {
-        {0, 90, 10, 10},  {90, 0, 10, 80},   {350, 10, 10, 0}, {10, 350, 10, 360}, {0, 180, 10, 10},
-        {0, 5, 10, 5},    {355, 0, 10, 0},   {5, 0, 10, 0},    {350, 355, 10, 355}, {180, 0, 10, 170},
+        {0, 90, 10, 10}, {90, 0, 10, 80}, {350, 10, 10, 0}, {10, 350, 10, 360},  {0, 180, 10, 10},
+        {0, 5, 10, 5},   {355, 0, 10, 0}, {5, 0, 10, 0},    {350, 355, 10, 355}, {180, 0, 10, 170},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(format("{0} toward {1}", row.heading, row.yaw));
@@ -220,11 +221,11 @@ class SkillFramework : public Testing::SceneTest {
 // The four lifetimes: without managers a skill fires nothing, so only the framework's rules act.
 TEST_F(SkillFramework, LifetimesByTypeAndIcon) {
     icon->m_Rate = 0.5f;
-    auto knight = add<mbPlayerSkill004>(true);      // neither
-    auto drone = add<mbPlayerSkillBase>(true);      // the plain base: neither
-    auto shuriken = add<mbPlayerSkill019>(true);    // TypeA and TypeB
-    auto bare = add<mbPlayerSkill004>(false);       // neither, no icon
-    auto bareB = add<mbPlayerSkill019>(false);      // TypeB, no icon
+    auto knight = add<mbPlayerSkill004>(true);    // neither
+    auto drone = add<mbPlayerSkillBase>(true);    // the plain base: neither
+    auto shuriken = add<mbPlayerSkill019>(true);  // TypeA and TypeB
+    auto bare = add<mbPlayerSkill004>(false);     // neither, no icon
+    auto bareB = add<mbPlayerSkill019>(false);    // TypeB, no icon
     auto bareA = add<mbPlayerSkillBase>(false);
     frames(2);
     EXPECT_TRUE(knight && drone && shuriken);

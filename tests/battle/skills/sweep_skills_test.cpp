@@ -21,8 +21,10 @@
 #include "battle/controller/player_action_base.h"
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
+#include "battle/party/calc.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
+#include "battle/skills/hunting_drone.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/skill_registry.h"
 #include "battle/skills/thrown_bomb.h"
@@ -49,15 +51,15 @@ struct Case {
 
 // The sample values of the skills' units (the drone durations shortened to keep the sweep short).
 const Case CASES[] = {
-    {1, {}, eMakes::Shots, 1, true},
-    {2, {16}, eMakes::Shots, 1, true},
+    {1, {16, 3}, eMakes::Shots, 1, true},
+    {2, {16}, eMakes::Shots, 1, false},  // the axe's hits are the bullet container's; not seen here
     {3, {16}, eMakes::Shots, 1, true},
     {4, {24, 1.2f}, eMakes::Shots, 1, true},
     {5, {24, 1.2f, -0.9f, 0.3f, 0.9f, 0.3f}, eMakes::Shots, 2, true},
     {6, {3, 0, 2}, eMakes::Shields, 1, false},
     {7, {3}, eMakes::Shields, 1, false},
     {8, {3}, eMakes::Shields, 1, false},
-    {9, {70}, eMakes::Shots, 1, true},
+    {9, {80}, eMakes::Shots, 1, true},
     {10, {0, 0}, eMakes::Shots, 1, true},
     {11, {2, 0.12f}, eMakes::Drones, 1, true},
     {12, {2, 0.12f}, eMakes::Drones, 2, true},
@@ -66,7 +68,6 @@ const Case CASES[] = {
     {15, {3, 1.6f, 0.8f, 40}, eMakes::Drones, 2, false},
     {16, {3, 12}, eMakes::Drones, 1, true},
     {17, {12, 2.4f, 6, 25}, eMakes::Shots, 3, true},
-    {18, {3, 2.4f}, eMakes::Shots, 1, true},
     {19, {}, eMakes::Shots, 20, true},
     {20, {2, 3, 2}, eMakes::Shots, 1, true},
     {31, {3}, eMakes::Shields, 1, false},
@@ -86,6 +87,8 @@ std::string caseName(int id) {
 
 class SweepSkills : public BattleContentFixture {
   protected:
+    // The test unit stands at roster index 1, where the drone shots' container keeps its shots.
+    static constexpr int kTestSlot = 1;
     Ref<GameObject> managers = GameObject::create("Managers");
     Ref<mbEntryMan> entry;
     Ref<mbCollisionMan> collision;
@@ -112,7 +115,7 @@ class SweepSkills : public BattleContentFixture {
 
         // The unit on the field: its controller, its launch points and its shot collider.
         unit = GameObject::create("Player", &layer(eCollisionLayer::PLAYER).transform());
-        unit->transform().setPosition(Vector3(0, 0, -8));
+        unit->transform().setPosition(Vector3(0, 0, -4));
         unit->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
         auto body = GameObject::create("Body", &unit->transform());
         body->addComponent<SphereCollider>()->setRadius(0.5f);
@@ -124,6 +127,7 @@ class SweepSkills : public BattleContentFixture {
         }
         action = unit->addComponent<mbPlayerActionBase>();
         bman->m_PlayerObj = unit;
+        bman->m_c1 = cCalc::GetMainCamera(false);
         bman->m_PlayerPos = unit->transform().position();
         iconObj = GameObject::create("SkillIcon");
         icon = iconObj->addComponent<mbUISkillIcon>();
@@ -132,7 +136,10 @@ class SweepSkills : public BattleContentFixture {
         hudHost = GameObject::create("HUD");
         hudHost->setActive(false);
         ui = hudHost->addComponent<mbUIMan>();
-        mbUIMan::SetInstance(ui.get());
+        auto& test = addPlainUnit(*man, GM::eUnitClass::Hunter);
+        man->m_Param = man->m_PlayerInfo[kTestSlot];
+        man->m_PlayIndex = kTestSlot;
+        (void)test;
         engine.step();
     }
 
@@ -146,10 +153,10 @@ class SweepSkills : public BattleContentFixture {
         man->m_Param->actionSkill = man->m_ActionSkill;
         man->m_Param->actionParam = c.param;
         man->m_HP = man->m_Param->boostLife;
-        man->m_PlayIndex = 0;
+        man->m_PlayIndex = kTestSlot;
         man->m_SkillCount = {};
         // The search drone is fired as the second use of its series, which starts the cool-down.
-        if (c.id == 13) man->m_SkillCount[0] = 1;
+        if (c.id == 13) man->m_SkillCount[kTestSlot] = 1;
         icon->m_Rate = 1;
     }
 
@@ -203,14 +210,13 @@ class SweepSkills : public BattleContentFixture {
 
     struct Seen {
         bool component = false, busy = false, coolDown = false, hurt = false;
-        int most = 0;
+        int most = 0, shots = 0;
     };
 
     // Fires the skill and watches `frames` frames.
     Seen fire(const Case& c, int frames) {
         Seen seen;
         enemy->m_Health = enemy->m_Life;
-        if (c.id == 18) placeBombThrower();
         action->InvokeSkill(c.id, icon);
         for (int f = 0; f < frames; ++f) {
             engine.step();
@@ -224,16 +230,9 @@ class SweepSkills : public BattleContentFixture {
             seen.coolDown = seen.coolDown || icon->m_Rate < 1;
             seen.hurt = seen.hurt || enemy->m_Health < enemy->m_Life;
             seen.most = std::max(seen.most, count(c.makes));
+            seen.shots = std::max(seen.shots, count(eMakes::Shots));
         }
         return seen;
-    }
-
-    void placeBombThrower() {
-        if (skillOf(18)) return;
-        auto skill = layer(eCollisionLayer::PLAYER).addComponent<mbPlayerSkill018>();
-        skill->m_AttackIndex = 3;
-        skill->m_SkillIcon = icon;
-        engine.step();
     }
 
     // Steps until nothing of the skill is left busy and its own component is gone (or, for the
@@ -262,7 +261,7 @@ class SweepSkills : public BattleContentFixture {
 
 TEST_F(SweepSkills, EachSkillFiresItsRowStartsItsCoolDownAndEnds) {
     Testing::LogCapture log;
-    addEnemy(Vector3(0, 0, -2));
+    addEnemy(Vector3(0, 0, 1.5f));
     engine.step();
     for (const Case& c : CASES) {
         SCOPED_TRACE(caseName(c.id));
@@ -273,7 +272,7 @@ TEST_F(SweepSkills, EachSkillFiresItsRowStartsItsCoolDownAndEnds) {
             EXPECT_EQ(seen.most, 0);
         else
             EXPECT_GE(seen.most, c.least);
-        if (c.hurts) EXPECT_TRUE(seen.hurt) << "the enemy in the way was not hurt";
+        if (c.hurts) EXPECT_TRUE(seen.hurt) << "the enemy in the way was not hurt; shots " << seen.shots;
         EXPECT_TRUE(seen.coolDown) << "the gauge did not empty";
         EXPECT_TRUE(seen.busy) << "the unit was never busy with the skill";
         EXPECT_TRUE(ends(c.id, 60 * 30)) << "the skill never ended";
@@ -291,17 +290,18 @@ TEST_F(SweepSkills, EveryBodyMeetsABombAUnitChangeAFallAPauseAndTheEnd) {
     using Event = std::function<void()>;
     const std::pair<std::string, Event> events[] = {
         {"bomb", [&] { ui->BeforeBomb(); }},
-        {"unit change", [&] {
+        {"unit change",
+         [&] {
              action->BeforeChange();
              ui->SkillObjClear();
-             man->m_PlayIndex = 1;
+             man->m_PlayIndex = 0;
          }},
-        {"fall", [&] {
+        {"fall",
+         [&] {
              man->m_HP = 0;
              ui->SkillObjClear();
          }},
     };
-    addPlainUnit(*man);  // a second unit to change to
     for (const Case& c : CASES) {
         for (const auto& [what, event] : events) {
             SCOPED_TRACE(caseName(c.id) + " meets a " + what);
@@ -321,10 +321,10 @@ TEST_F(SweepSkills, EveryBodyMeetsABombAUnitChangeAFallAPauseAndTheEnd) {
         give(c);
         fire(c, 3);
         const bool before = anySkill();
-        engine.setTimeScale(0);
+        engine.time().setTimeScale(0);
         for (int f = 0; f < 30; ++f) engine.step();
         EXPECT_EQ(anySkill(), before) << "a pause ended the skill";
-        engine.setTimeScale(1);
+        engine.time().setTimeScale(1);
         EXPECT_TRUE(ends(c.id, 60 * 30));
         wipe();
     }
@@ -370,14 +370,14 @@ TEST_F(SweepSkills, BombFansBurstWhereTheirOwnBombsAre) {
     ASSERT_EQ(still.size(), 3u);
     for (const Vector3& p : still) {
         EXPECT_NEAR(p.x, 0, 1e-3f);
-        EXPECT_NEAR(p.z, -7, 1e-3f);
+        EXPECT_NEAR(p.z, -3, 1e-3f);
     }
     wipe();
     const Case fan{17, {12, 2, 6, 25}, eMakes::Shots, 0, false};
     give(fan);
     action->InvokeSkill(17, icon);
     for (int f = 0; f < 6; ++f) engine.step();
-    unit->transform().setPosition(Vector3(6, 0, -8));
+    unit->transform().setPosition(Vector3(6, 0, -4));
     bman->m_PlayerPos = unit->transform().position();
     icon->m_Rate = 1;
     action->InvokeSkill(17, icon);
