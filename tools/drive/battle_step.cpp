@@ -10,6 +10,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/enemies/boss_action_main.h"
+#include "battle/enemies/enemy_action_base.h"
 #include "battle/hud/boss_hp.h"
 #include "battle/hud/ui_bomb_icon.h"
 #include "battle/hud/ui_combo.h"
@@ -22,6 +23,7 @@
 #include "content/asset_names.h"
 #include "content/resources.h"
 #include "core/game_manager.h"
+#include "core/game_setting.h"
 #include "core/global_value.h"
 #include "core/scene_parts.h"
 #include "engine/animation/animator.h"
@@ -34,6 +36,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "script_watch.h"
 #include "server/account_records.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
@@ -53,12 +56,18 @@ template <class T>
 using cReply = Network::cReply<T>;
 
 constexpr const char* BATTLE_SCENE = "bench01";
-constexpr const char* GAME_SCENE = "01Game";  // the boot is over once the screens' scene is there
-constexpr float DANGER_RADIUS = 4;            // bullets nearer than this push the unit away
-constexpr float DODGE_PIXELS = 14;            // the finger's move a frame while dodging
-constexpr float RETURN_PIXELS = 3;            // ... and while drifting back to the middle
-constexpr float FIELD_HALF_WIDTH = 9;         // the unit keeps within this of the field's middle
-constexpr float HOME_Z = -14;                 // where the unit drifts back to
+constexpr const char* GAME_SCENE = "01Game";    // the boot is over once the screens' scene is there
+constexpr float DANGER_RADIUS = 4;              // bullets nearer than this push the unit away
+constexpr float DODGE_PIXELS = 14;              // the finger's move a frame while dodging
+constexpr float RETURN_PIXELS = 6;              // ... and while lining up on an enemy
+constexpr float DODGE_THREAT = 0.3f;            // a push weaker than this does not stop the lining up
+constexpr float FIELD_HALF_WIDTH = 9;           // the unit keeps within this of the field's middle
+constexpr float HOME_Z = -14;                   // where the unit drifts back to
+constexpr float LOWEST_Z = -21;                 // the unit goes no lower, nor chases enemies below this
+constexpr float BELOW_ENEMY = 6;                // how far below an enemy the unit shoots from
+constexpr const char* CONTINUE_BUTTON = "Yes";  // the continue offer's accepting button
+constexpr int CONTINUE_WAIT_FRAMES = 600;       // how long the pilot waits for the offer's button
+constexpr float BOMB_THREAT = 2.5f;  // a push this strong (several bullets close) sets off the bomb
 
 // One answer of the game server, as the listener heard it.
 struct Answer {
@@ -189,6 +198,10 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     // The battle takes the screen: the screens' scene goes, the game's kept objects stay, and the
     // screens' backdrop, which would cover the field, is hidden as the play view hides it.
     if (auto* backdrop = Sys::mbBackground::instance()) backdrop->object()->setActive(false);
+    // The play view lets the battle read every finger; without that the touch input never takes a
+    // finger to drag the unit with.
+    Input::setMultiTouchEnabled(true);
+    resetScriptWatch();
     Sys::cSceneManager::LoadScene(BATTLE_SCENE);
     stepUntil(host, [] { return battle() != nullptr; }, budget, "the battle scene");
 }
@@ -248,7 +261,46 @@ Vector3 lure(Vector3 at) {
     return best;
 }
 
-std::string pilot(const BattleHost& host, int frames, PilotStop stop);
+// Where the unit goes to shoot: in line with the small enemy lowest on the field that still has
+// life (the next to get away), and below it when it has come down past the unit's usual place;
+// the middle of the field when none is there.
+Vector2 aimAt() {
+    float x = 0, z = HOME_Z;
+    auto container = GameObject::find("/GameSpace/ENEMY");
+    if (!container) return Vector2(x, z);
+    float lowest = 1e9f;
+    for (auto& enemy : container->getComponentsInChildren<Play::mbEnemyActionBase>()) {
+        if (enemy->m_Health <= 0) continue;
+        Vector3 p = enemy->object()->transform().position();
+        if (p.z < LOWEST_Z || p.z >= lowest) continue;
+        lowest = p.z;
+        x = std::clamp(p.x, -(FIELD_HALF_WIDTH - 1), FIELD_HALF_WIDTH - 1);
+        z = std::clamp(p.z - BELOW_ENEMY, LOWEST_Z, HOME_Z);
+    }
+    return Vector2(x, z);
+}
+
+bool bombReady() {
+    auto* hud = Play::mbUIMan::Instance();
+    return hud && hud->BombChargeRate() >= 1;
+}
+
+// A tap on the middle of the bomb button, as the touch input reads it.
+void tapBomb(const BattleHost& host) {
+    auto party = Play::mbPlayerMan::Instance();
+    if (!party) return;
+    const Rect bomb = Sys::cGameSetting::isReverseLayout() ? party->m_BombRectRev : party->m_BombRect;
+    Vector2 screen = host.screen();
+    DeviceEvent e;
+    e.source = PointerSource::Touch;
+    e.position = Vector2((bomb.x + bomb.width / 2) * screen.x, (bomb.y + bomb.height / 2) * screen.y);
+    e.kind = EventKind::PointerDown;
+    host.frame(std::span(&e, 1));
+    e.kind = EventKind::PointerUp;
+    host.frame(std::span(&e, 1));
+}
+
+std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& used);
 
 }  // namespace
 
@@ -430,16 +482,69 @@ std::vector<std::string> stillnessFaults(const BattleHost& host, int frames, boo
     return out;
 }
 
-PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop) {
+PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool continuing) {
     PilotResult result;
-    result.ended = pilot(host, frames, stop);
+    for (;;) {
+        int used = 0;
+        result.ended = pilot(host, frames, stop, used);
+        frames -= used;
+        if (!continuing || result.ended != "UIContinue" || frames <= 0) break;
+        // The offer's window comes in over a few frames; its "Yes" takes the continue.
+        bool tapped = false;
+        for (int f = 0; f < CONTINUE_WAIT_FRAMES && frames > 0 && !tapped; ++f, --frames) {
+            tapped = host.tapNamed && host.tapNamed(CONTINUE_BUTTON);
+            if (!tapped) host.frame({});
+        }
+        if (!tapped) break;
+        ++result.continues;
+        // The battle takes up play again once the continue has gone through.
+        for (int f = 0; f < CONTINUE_WAIT_FRAMES && frames > 0; ++f, --frames) {
+            auto* main = battle();
+            if (!main || main->m_status != Play::mbTestMain::eStatus::UIContinue) break;
+            host.frame({});
+        }
+    }
     result.score = Play::mbUIMan::m_ScoreNum;
     return result;
 }
 
+void tapUnitSlot(const BattleHost& host, int slot) {
+    auto party = Play::mbPlayerMan::Instance();
+    if (!party) throw std::runtime_error("no battle is running");
+    // The bar's rectangle is in fractions of the screen from its bottom left; its four slots lie
+    // side by side along it.
+    const Rect bar =
+        Sys::cGameSetting::isReverseLayout() ? party->m_PlayerChangeRectRev : party->m_PlayerChangeRect;
+    Vector2 screen = host.screen();
+    DeviceEvent e;
+    e.source = PointerSource::Touch;
+    e.position = Vector2((bar.x + bar.width * (static_cast<float>(slot) - 0.5f) / 4) * screen.x,
+                         (bar.y + bar.height / 2) * screen.y);
+    e.kind = EventKind::PointerDown;
+    host.frame(std::span(&e, 1));
+    e.kind = EventKind::PointerUp;
+    host.frame(std::span(&e, 1));
+}
+
+int unitOnField() {
+    auto party = Play::mbPlayerMan::Instance();
+    return party ? party->PlayIndex() + 1 : 0;
+}
+
+int64_t lifeOnField() {
+    auto party = Play::mbPlayerMan::Instance();
+    return party ? party->HP() : 0;
+}
+
+void woundUnit(int64_t life) {
+    auto party = Play::mbPlayerMan::Instance();
+    if (!party) throw std::runtime_error("no battle is running");
+    party->HP(std::max<int64_t>(life, 1));
+}
+
 namespace {
 
-std::string pilot(const BattleHost& host, int frames, PilotStop stop) {
+std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
     using eStatus = Play::mbTestMain::eStatus;
     bool down = false;
     Vector2 finger;
@@ -452,7 +557,8 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop) {
         down = false;
         host.frame(std::span(&up, 1));
     };
-    for (int f = 0; f < frames; ++f) {
+    for (f = 0; f < frames; ++f) {
+        watchScript();
         auto* main = battle();
         if (!main) {
             release();
@@ -490,13 +596,20 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop) {
             host.frame(std::span(&press, 1));
             continue;
         }
-        Vector3 push = stop == PilotStop::Lose ? lure(*at) : threat(*at);
+        const bool lose = stop == PilotStop::Lose;
+        Vector3 push = lose ? lure(*at) : threat(*at);
+        if (!lose && push.magnitude() > BOMB_THREAT && bombReady()) {
+            release();
+            tapBomb(host);
+            continue;
+        }
         Vector2 move;
-        if (push.sqrMagnitude() > 0) {
+        if (lose ? push.sqrMagnitude() > 0 : push.magnitude() > DODGE_THREAT) {
             Vector3 dir = push.normalized();
             move = Vector2(dir.x, dir.z) * DODGE_PIXELS;
         } else {
-            Vector2 home(-at->x, HOME_Z - at->z);
+            Vector2 aim = lose ? Vector2(0, HOME_Z) : aimAt();
+            Vector2 home(aim.x - at->x, aim.y - at->z);
             if (home.sqrMagnitude() > 1) move = home.normalized() * RETURN_PIXELS;
         }
         if (std::fabs(at->x) > FIELD_HALF_WIDTH && move.x * at->x > 0) move.x = -move.x;

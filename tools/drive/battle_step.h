@@ -2,7 +2,8 @@
 // units and parties, sends the real stage start for the stage with that party (its number in the
 // party list, from 1) and loads the battle scene in place of the screens. The pilot plays the battle
 // through the touch input alone: it keeps a finger on the field and drags the unit away from the
-// enemy bullets nearest to it, back toward the middle when nothing threatens.
+// enemy bullets nearest to it, else into line with the enemy lowest on the field, and taps the bomb
+// button when several bullets close in while the bomb is charged.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@ namespace Braxo::Drive {
 struct BattleHost {
     std::function<void(std::span<const DeviceEvent>)> frame;
     std::function<Vector2()> screen;
+    // Taps the first active object of that name as a finger would; false when there is none.
+    std::function<bool(const std::string&)> tapNamed;
 };
 
 // Steps frames until the battle scene is loaded; throws std::runtime_error with what failed. With a
@@ -33,6 +36,7 @@ struct PilotResult {
     // "UIContinue"), or empty on time.
     std::string ended;
     int64_t score = 0;  // the battle's score when the pilot let go
+    int continues = 0;  // continues taken
 };
 
 // Where the HUD shows something other than the battle's own values: the score and the coins
@@ -58,6 +62,21 @@ enum class PilotStop { End, Boss, Warning, Lose };
 // Plays at most `frames` frames, ending early once the battle is won or lost; with `Boss` as soon
 // as a boss stands on the field (ended is then "Boss"), with `Warning` as soon as the boss warning
 // shows (ended is then "Warning").
-PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop = PilotStop::End);
+// With `continuing`, a lost battle is continued from the continue offer (its "Yes" button) as
+// long as the offer comes.
+PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop = PilotStop::End,
+                        bool continuing = false);
+
+// Taps the unit bar's slot `slot` (from 1) through the touch input, as a player asks for a unit.
+void tapUnitSlot(const BattleHost& host, int slot);
+
+// The party's slot (from 1) of the unit on the field, or 0 while no battle runs.
+int unitOnField();
+
+// The life of the unit on the field, or 0 while no battle runs.
+int64_t lifeOnField();
+
+// Leaves the unit on the field `life` points of life (at least 1), so that a hit fells it.
+void woundUnit(int64_t life);
 
 }  // namespace Braxo::Drive

@@ -12,6 +12,7 @@
 
 #include "app/game.h"
 #include "battle_step.h"
+#include "core/global_value.h"
 #include "engine/base/json.h"
 #include "engine/base/leak_check.h"
 #include "engine/base/log.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/game_object.h"
 #include "finder.h"
 #include "open_step.h"
+#include "script_watch.h"
 #include "sortie_step.h"
 #include "sweep_table.h"
 #include "text_fit.h"
@@ -472,10 +474,11 @@ class Run {
                                  : c.untilWarning ? PilotStop::Warning
                                  : c.untilLose    ? PilotStop::Lose
                                                   : PilotStop::End;
-                PilotResult result = pilotBattle(battleHost(), c.frames, stop);
+                PilotResult result = pilotBattle(battleHost(), c.frames, stop, c.continuing);
                 const std::string& ended = result.ended;
-                m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << ", score " << result.score
-                         << "\n";
+                m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << ", score " << result.score;
+                if (result.continues) m_Report << ", " << result.continues << " continue(s)";
+                m_Report << "\n";
                 if (!m_BattleScores.empty()) m_BattleScores.back() = result.score;
                 bool won =
                     ended == "Win" || ended == "PreStageClear" || ended == "UIClear" || ended == "UIResult";
@@ -492,6 +495,30 @@ class Run {
                                   (ended.empty() ? std::string("time up") : ended)};
                 break;
             }
+            case K::ScriptShown:
+                scriptShown();
+                break;
+            case K::UnitTap:
+                try {
+                    tapUnitSlot(battleHost(), c.party);
+                } catch (const std::runtime_error& e) {
+                    throw Failure{e.what()};
+                }
+                break;
+            case K::ExpectUnit:
+                for (int waited = 0; waited < c.frames && unitOnField() != c.party; ++waited) frame();
+                if (unitOnField() != c.party)
+                    throw Failure{"the unit on the field is the party's " + std::to_string(unitOnField()) +
+                                  " (life " + std::to_string(lifeOnField()) + "), not its " +
+                                  std::to_string(c.party)};
+                break;
+            case K::Wound:
+                try {
+                    woundUnit(c.life);
+                } catch (const std::runtime_error& e) {
+                    throw Failure{e.what()};
+                }
+                break;
             case K::HudAgrees: {
                 // The HUD draws what the battle changed on its next update.
                 battleHost().frame({});
@@ -540,9 +567,42 @@ class Run {
         }
     }
 
+    // Writes which members of the last battle's stage script appeared to STAGE.script.txt in the
+    // output folder, and fails on any that did not.
+    void scriptShown() {
+        const auto& entries = scriptEntries();
+        if (entries.empty()) throw Failure{"no stage script was watched"};
+        const int64_t stage = Sys::cGlobalValue::instance().getStageId();
+        std::ofstream out(m_Out / (std::to_string(stage) + ".script.txt"));
+        std::string missing;
+        size_t shown = 0;
+        for (const ScriptEntry& e : entries) {
+            out << (e.seen ? "shown  " : "MISSING") << " block " << e.block << " \"" << e.blockName
+                << "\" member " << e.member << ": " << e.what << "\n";
+            if (e.seen) {
+                ++shown;
+                continue;
+            }
+            if (!missing.empty()) missing += "; ";
+            missing += "block " + std::to_string(e.block) + " \"" + e.blockName + "\" member " +
+                       std::to_string(e.member) + " (" + e.what + ")";
+        }
+        m_Report << "  script of " << stage << ": " << shown << " of " << entries.size()
+                 << " members shown\n";
+        if (!missing.empty()) throw Failure{"not shown in " + std::to_string(stage) + ": " + missing};
+    }
+
     BattleHost battleHost() {
         BattleHost host;
         host.frame = [this](std::span<const DeviceEvent> input) { frame(input); };
+        host.tapNamed = [this](const std::string& name) {
+            Target target;
+            target.kind = Target::Kind::Name;
+            target.value = name;
+            if (!isPresent(target, game().alerts())) return false;
+            touch(target, {}, 0, 0);
+            return true;
+        };
         host.screen = [this] {
             Window& window = game().window();
             return Vector2{static_cast<float>(window.screenWidth()),

@@ -263,6 +263,10 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"expect-still", K::ExpectStill},
         {"hud-agrees", K::HudAgrees},
         {"check", K::Check},
+        {"script-shown", K::ScriptShown},
+        {"unit-tap", K::UnitTap},
+        {"expect-unit", K::ExpectUnit},
+        {"wound", K::Wound},
     };
     return names;
 }
@@ -356,7 +360,21 @@ Command parseLine(Reader& in) {
         case K::ExpectScreen:
         case K::SameScore:
         case K::HudAgrees:
+        case K::ScriptShown:
             break;
+        case K::UnitTap:
+        case K::ExpectUnit:
+            if (!parseWhole(in.word("the unit's slot"), c.party) || c.party < 1 || c.party > 4)
+                throw Mistake{"a unit's slot is 1 to 4"};
+            if (c.kind == K::ExpectUnit && in.takeWord("within")) c.frames = in.duration("how long to wait");
+            break;
+        case K::Wound: {
+            int life = 0;
+            if (!parseWhole(in.word("the life left"), life) || life < 1)
+                throw Mistake{"the life left is a number from 1"};
+            c.life = life;
+            break;
+        }
         case K::Server:
             parseServer(in, c);
             break;
@@ -409,6 +427,7 @@ Command parseLine(Reader& in) {
                 else
                     throw Mistake{"the pilot plays until win, boss, warning or lose"};
             }
+            c.continuing = in.takeWord("continuing");
             break;
     }
     in.end();

@@ -50,12 +50,16 @@ struct Command {
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
         Battle,  // battle STAGE PARTY [seed N]
         Sortie,  // sortie STAGE PARTY
-        Pilot,   // pilot DURATION [until win|boss|warning|lose]
+        Pilot,   // pilot DURATION [until win|boss|warning|lose] [continuing]
         SameScore,    // same-score
         Pickup,       // pickup ITEM
         ExpectStill,  // expect-still pause|time-stop DURATION
         HudAgrees,    // hud-agrees
         Check,        // check NAME [WORD...]: a check the runner brings (Options::checks)
+        ScriptShown,  // script-shown
+        UnitTap,      // unit-tap SLOT
+        ExpectUnit,   // expect-unit SLOT [within DURATION]
+        Wound,        // wound LIFE
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -83,6 +87,16 @@ struct Command {
     int item = 0;                    // pickup: the item kind
     bool timeStop = false;           // expect-still: the time stop (else the pause)
     std::vector<std::string> words;  // check: the words after its name
+    int party = 0;                   // battle: the party's number, from 1; unit-tap, expect-unit: the slot
+    int64_t life = 0;                // wound: the life left
+    std::optional<uint32_t> seed;    // battle: the random seed the battle starts from
+    bool untilWin = false;           // pilot: the battle must be won within the time
+    bool untilBoss = false;          // pilot: stops once a boss is on the field, which must come in time
+    bool untilWarning = false;       // pilot: stops once the boss warning shows, which must come in time
+    bool continuing = false;         // pilot: takes the continue offered after a loss
+    bool untilLose = false;          // pilot: flies into the enemy bullets; the battle must be lost in time
+    int item = 0;                    // pickup: the item kind
+    bool timeStop = false;           // expect-still: the time stop (else the pause)
 };
 
 struct Script {
