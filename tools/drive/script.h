@@ -78,25 +78,17 @@ struct Command {
     int times = 1;            // server: how many requests the fault hits
     std::optional<int> code;  // server fail: the error code to answer with
     int64_t stage = 0;        // battle: the stage id
-    int party = 0;            // battle: the party's number, from 1
+    int party = 0;            // battle: the party's number, from 1; unit-tap, expect-unit: the slot
+    int64_t life = 0;         // wound: the life left
     std::optional<uint32_t> seed;    // battle: the random seed the battle starts from
     bool untilWin = false;           // pilot: the battle must be won within the time
     bool untilBoss = false;          // pilot: stops once a boss is on the field, which must come in time
     bool untilWarning = false;       // pilot: stops once the boss warning shows, which must come in time
     bool untilLose = false;          // pilot: flies into the enemy bullets; the battle must be lost in time
+    bool continuing = false;         // pilot: takes the continue offered after a loss
     int item = 0;                    // pickup: the item kind
     bool timeStop = false;           // expect-still: the time stop (else the pause)
     std::vector<std::string> words;  // check: the words after its name
-    int party = 0;                   // battle: the party's number, from 1; unit-tap, expect-unit: the slot
-    int64_t life = 0;                // wound: the life left
-    std::optional<uint32_t> seed;    // battle: the random seed the battle starts from
-    bool untilWin = false;           // pilot: the battle must be won within the time
-    bool untilBoss = false;          // pilot: stops once a boss is on the field, which must come in time
-    bool untilWarning = false;       // pilot: stops once the boss warning shows, which must come in time
-    bool continuing = false;         // pilot: takes the continue offered after a loss
-    bool untilLose = false;          // pilot: flies into the enemy bullets; the battle must be lost in time
-    int item = 0;                    // pickup: the item kind
-    bool timeStop = false;           // expect-still: the time stop (else the pause)
 };
 
 struct Script {
