@@ -41,29 +41,67 @@ struct Volley {
     int level;
     int shots;
     float fan;
+    bool ring = false;  // a full ring: its shots leave in every direction
 };
 
 // Worked out from the authored tables: positions times bullets of every base of the pattern.
 const Volley VOLLEYS[] = {
-    {ePlayerShot::Knight001, 0, 1, 0},     {ePlayerShot::Knight001, 6, 4, 0},
-    {ePlayerShot::Knight002, 0, 2, 0},     {ePlayerShot::Knight002, 6, 4, 20},
-    {ePlayerShot::Knight018, 0, 1, 0},     {ePlayerShot::Knight018, 6, 3, 0},
-    {ePlayerShot::Knight023, 0, 2, 0},     {ePlayerShot::Knight023, 6, 3, 0},
-    {ePlayerShot::Knight024, 0, 3, 0},     {ePlayerShot::Knight024, 6, 3, 0},
-    {ePlayerShot::Hunter001, 0, 3, 20},    {ePlayerShot::Hunter001, 6, 7, 40},
-    {ePlayerShot::Hunter008, 0, 4, 20},    {ePlayerShot::Hunter008, 6, 6, 30},
-    {ePlayerShot::Hunter024, 0, 3, 0},     {ePlayerShot::Hunter024, 6, 3, 0},
-    {ePlayerShot::Wizard001, 0, 3, 0},     {ePlayerShot::Wizard001, 6, 5, 0},
-    {ePlayerShot::Samurai02, 0, 3, 0},     {ePlayerShot::Samurai02, 6, 3, 0},
-    {ePlayerShot::Wizard003, 0, 1, 0},     {ePlayerShot::Wizard003, 6, 3, 16},
-    {ePlayerShot::Healer01, 0, 2, 0},      {ePlayerShot::Healer01, 6, 6, 10},
-    {ePlayerShot::Healer02, 0, 3, 24},     {ePlayerShot::Healer02, 6, 7, 48},
-    {ePlayerShot::Samurai01, 0, 3, 0},     {ePlayerShot::Samurai01, 6, 3, 0},
-    {ePlayerShot::Bard01, 0, 3, 30},       {ePlayerShot::Bard01, 6, 6, 50},
-    {ePlayerShot::Ninja01, 0, 1, 0},       {ePlayerShot::Ninja01, 6, 3, 0},
-    {ePlayerShot::Ninja02, 0, 2, 20},      {ePlayerShot::Ninja02, 6, 4, 36},
-    {ePlayerShot::Nightwalker01, 0, 2, 0}, {ePlayerShot::Nightwalker01, 6, 2, 0},
-    {ePlayerShot::Nightwalker02, 0, 2, 0}, {ePlayerShot::Nightwalker04, 6, 3, 0},
+    {ePlayerShot::Knight001, 0, 1, 0},
+    {ePlayerShot::Knight001, 6, 4, 0},
+    {ePlayerShot::Knight002, 0, 2, 0},
+    {ePlayerShot::Knight002, 6, 4, 20},
+    {ePlayerShot::Knight018, 0, 1, 0},
+    {ePlayerShot::Knight018, 6, 3, 0},
+    {ePlayerShot::Knight023, 0, 2, 0},
+    {ePlayerShot::Knight023, 6, 3, 0},
+    {ePlayerShot::Knight024, 0, 3, 0},
+    {ePlayerShot::Knight024, 6, 3, 0},
+    {ePlayerShot::Hunter001, 0, 3, 20},
+    {ePlayerShot::Hunter001, 6, 7, 40},
+    {ePlayerShot::Hunter008, 0, 4, 20},
+    {ePlayerShot::Hunter008, 6, 6, 30},
+    {ePlayerShot::Hunter024, 0, 3, 0},
+    {ePlayerShot::Hunter024, 6, 3, 0},
+    {ePlayerShot::Wizard001, 0, 3, 0},
+    {ePlayerShot::Wizard001, 6, 5, 0},
+    {ePlayerShot::Samurai02, 0, 3, 0},
+    {ePlayerShot::Samurai02, 6, 3, 0},
+    {ePlayerShot::Wizard003, 0, 1, 0},
+    {ePlayerShot::Wizard003, 6, 3, 16},
+    {ePlayerShot::Healer01, 0, 2, 0},
+    {ePlayerShot::Healer01, 6, 6, 10},
+    {ePlayerShot::Healer02, 0, 3, 24},
+    {ePlayerShot::Healer02, 6, 7, 48},
+    {ePlayerShot::Samurai01, 0, 3, 0},
+    {ePlayerShot::Samurai01, 6, 3, 0},
+    {ePlayerShot::Bard01, 0, 3, 30},
+    {ePlayerShot::Bard01, 6, 6, 50},
+    {ePlayerShot::Ninja01, 0, 1, 0},
+    {ePlayerShot::Ninja01, 6, 3, 0},
+    {ePlayerShot::Ninja02, 0, 2, 20},
+    {ePlayerShot::Ninja02, 6, 4, 36},
+    {ePlayerShot::Nightwalker01, 0, 2, 0},
+    {ePlayerShot::Nightwalker01, 6, 2, 0},
+    {ePlayerShot::Nightwalker02, 0, 2, 0},
+    {ePlayerShot::Nightwalker04, 6, 3, 0},
+    {ePlayerShot::Nightwalker02, 6, 2, 0},
+    {ePlayerShot::Nightwalker04, 0, 3, 0},
+    // Side shots that seek: two arrows beside the unit, and a third down the middle at class 6.
+    {ePlayerShot::Hunter004, 0, 2, 0},
+    {ePlayerShot::Hunter004, 6, 3, 0},
+    // A beam down the middle with piercers beside it; class 6 adds a second beam and two more.
+    {ePlayerShot::Hunter007, 0, 3, 0},
+    {ePlayerShot::Hunter007, 6, 6, 0},
+    // A ring of 6 (then 12) over the full circle: steps of 360 / n, so 300 (then 330) between the
+    // first and the last.
+    {ePlayerShot::Wizard002, 0, 6, 300, true},
+    {ePlayerShot::Wizard002, 6, 12, 330, true},
+    // Bolts that rise and bend: 3 (then 5) over a 60-degree fan.
+    {ePlayerShot::Wizard005, 0, 3, 60},
+    {ePlayerShot::Wizard005, 6, 5, 60},
+    // Branch bolts: one from each side and one from the middle, each straight up.
+    {ePlayerShot::Wizard015, 0, 3, 0},
+    {ePlayerShot::Wizard015, 6, 3, 0},
 };
 
 std::string volleyName(const Volley& v) {
@@ -73,6 +111,18 @@ std::string volleyName(const Volley& v) {
 class SweepShots : public BattleContentFixture {
   protected:
     static constexpr float kSpeed = 20;
+
+    // The wizard's tuning as the battle template authors it: the bending shots read their leg
+    // lengths from it.
+    void SetUp() override {
+        BattleContentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        auto tmpl = play->load<GameObject>("Assets/ABResources/Play/Player/Etc/PlayerMan.prefab");
+        ASSERT_TRUE(tmpl);
+        auto authored = tmpl->getComponent<mbPlayerMan>();
+        ASSERT_TRUE(authored && authored->WIZARD);
+        man->WIZARD = authored->WIZARD;
+    }
 
     // Fires one volley of the unit's own pattern as the shooting loop does: every base of the table
     // at each of its positions, with rate (1, 1), from the field's centre.
@@ -124,7 +174,11 @@ class SweepShots : public BattleContentFixture {
                 auto base = child->gameObject().getComponentInChildren<mbBulletBase>(true);
                 if (!base) continue;
                 if (containers) containers->push_back(base.get());
-                for (int i = 0; i < base->m_EmitNum; ++i) {
+                // A particle container holds its volley's shots up to m_EmitNum; an object bullet
+                // (beams, seeking arrows, bolts) is a container of its own with one record.
+                const int n =
+                    base->m_Particles.empty() ? static_cast<int>(base->m_BulletWork.size()) : base->m_EmitNum;
+                for (int i = 0; i < n; ++i) {
                     const auto& w = base->m_BulletWork[static_cast<size_t>(i)];
                     if (w.m_Fade != 0) continue;
                     angles.push_back(w.m_Angle);
@@ -148,7 +202,7 @@ TEST_F(SweepShots, EveryShotKindFiresItsVolleyAtTheLowestAndHighestClass) {
             for (float a : angles) {
                 // Every shot leaves up the field, never back at the unit.
                 const float up = std::sin(a * 3.14159265f / 180);
-                EXPECT_GT(up, 0.5f) << a;
+                if (!v.ring) EXPECT_GT(up, 0.5f) << a;
                 low = std::min(low, a);
                 high = std::max(high, a);
             }
@@ -190,6 +244,10 @@ TEST_F(SweepShots, EveryShotKindHurtsAnEnemyInItsPath) {
     addEnemy(Vector3(0, 0, 5));
     engine.step();
     for (const Volley& v : VOLLEYS) {
+        // The branch bolts chain between their nodes and the seeking arrows turn by the aim tables
+        // that the unit's own shooting loop writes before each volley; fired bare, as here, they
+        // only fly.
+        if (v.kind == ePlayerShot::Wizard015 || (v.kind == ePlayerShot::Hunter004 && v.level == 0)) continue;
         SCOPED_TRACE(volleyName(v));
         enemy->m_Health = enemy->m_Life;
         fire(v);

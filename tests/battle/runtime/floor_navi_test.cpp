@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/runtime/floor_navi.h"
 #include "battle/runtime/map_entry.h"
 #include "engine/physics/collider.h"
@@ -183,6 +185,99 @@ TEST_F(FloorNaviTest, AWallAtTheRightBorderKeepsItsCapsule) {
     // Wall cells 11.416 and 12.416: the run closes at the last cell, from its own start.
     EXPECT_NEAR(row[0].first, 11.916f, 1e-3);
     EXPECT_NEAR(row[0].second, 1, 1e-3);
+}
+
+// Where a move ends, worked by hand on one placed part at the origin: ground from x -3 to -1 and
+// from 1 to 3 (z -1 to 1) with a hole between them, and a wall behind all three (z 1 to 3). Each
+// square is two triangles split along its diagonal from (x0, z0) to (x1, z1).
+TEST_F(FloorNaviTest, WhereAMoveEnds) {
+    std::vector<Tri> tris;
+    for (auto [x0, x1, y] : {std::tuple{-3.0f, -1.0f, 0.0f}, {-1.0f, 1.0f, -0.5f}, {1.0f, 3.0f, 0.0f}})
+        for (bool second : {false, true}) tris.push_back(square(x0, -1, x1, 1, y, second));
+    for (bool second : {false, true}) tris.push_back(square(-3, 1, 3, 3, 0.5f, second));
+    std::vector<Color32> colors(tris.size() * 3, Color32(255, 255, 255));
+    for (int v = 12; v < 15; ++v) colors[static_cast<size_t>(v)] = Color32(255, 0, 0);  // water on tri 4
+    mbFloorNavi& floor = readKind0(partTemplate(tris, colors), true);
+    auto placed = GameObject::create("Part0");
+    map->m_PartsObj = {placed};
+    floor.m_MapEntry = map;
+    floor.m_MapXMin = floor.m_MapXMax = floor.m_MapZMin = floor.m_MapZMax = 0;
+
+    using eCheckType = mbFloorNavi::eCheckType;
+    constexpr eCheckType WALK = eCheckType::WALKING_TYPE, FLY = eCheckType::FLOATING_TYPE;
+    struct Case {
+        const char* what;
+        Vector3 from, to;
+        eCheckType mode;
+        float radius;
+        Vector3 ends;
+    };
+    const Case cases[] = {
+        {"a short move on the ground", {-2, 0, -0.5f}, {-2.5f, 0, 0}, WALK, 1, {-2.5f, 0, 0}},
+        // Only the start is on the floor: the slide on its triangle (-1,1), (-1,-1), (-3,-1) uses
+        // the first edge crossed, x = -1, and projects the target onto it.
+        {"walking into the hole stops at its edge", {-2, 0, -0.5f}, {0, 0, -0.5f}, WALK, 1, {-1, 0, -0.5f}},
+        {"a slanted move into it slides along the edge",
+         {-2, 0, -0.5f},
+         {0, 0, 0.5f},
+         WALK,
+         1,
+         {-1, 0, 0.5f}},
+        {"flying passes over the hole", {-2, 0, -0.5f}, {0, 0, -0.5f}, FLY, 1, {0, 0, -0.5f}},
+        // Both ends on the ground, 4 apart: the step at x = 0 fails and the slide starts from the
+        // step at x = -1.
+        {"a long move across the hole stops at it",
+         {-2, 0, -0.5f},
+         {2, 0, -0.5f},
+         WALK,
+         0.3f,
+         {-1, 0, -0.5f}},
+        // The slide on (1,-1), (1,1), (3,1) crosses its edge z = 1 at x = 2.
+        {"flying into the wall stops at it", {2, 0, 0.5f}, {2, 0, 2}, FLY, 1, {2, 0, 1}},
+        {"walking into the wall the same", {2, 0, 0.5f}, {2, 0, 2}, WALK, 1, {2, 0, 1}},
+        // Off the floor: the nearest ground within 2.7 (1.8 x 1.5 x the radius) is the edge x = 1
+        // of the right-hand ground, the point found lies 0.5 inside it, and the slide from there
+        // back toward the hole stops at the edge.
+        {"an object in the hole is put back on the ground",
+         {0.3f, 0, -0.5f},
+         {0.5f, 0, -0.5f},
+         WALK,
+         1,
+         {1, 0, -0.5f}},
+        {"... unless no ground is in reach",
+         {0.3f, 0, -0.5f},
+         {0.5f, 0, -0.5f},
+         WALK,
+         0.1f,
+         {0.3f, 0, -0.5f}},
+    };
+    for (const Case& c : cases) {
+        int cacheMap = -1, cacheTri = -1;
+        Vector3 end = floor.GetFloor(c.from, c.to, c.mode, c.radius, cacheMap, cacheTri);
+        EXPECT_NEAR(end.x, c.ends.x, 1e-4f) << c.what;
+        EXPECT_NEAR(end.y, c.ends.y, 1e-4f) << c.what;
+        EXPECT_NEAR(end.z, c.ends.z, 1e-4f) << c.what;
+    }
+
+    // The nearest floor, a point 0.5 inside the nearest edge (x = 1 of triangle 4), and the
+    // attribute of the triangle it leaves in the cache.
+    int cacheMap = -1, cacheTri = -1;
+    Vector3 nearest;
+    ASSERT_TRUE(floor.GetNearestFloor(Vector3(0.3f, 0, -0.5f), WALK, 1, cacheMap, cacheTri, nearest));
+    EXPECT_NEAR(nearest.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(nearest.z, -0.5f, 1e-4f);
+    EXPECT_EQ(cacheMap, 0);
+    EXPECT_EQ(cacheTri, 4);
+    EXPECT_EQ(floor.GetFloorAttribute(cacheMap, cacheTri), Color32(255, 0, 0));
+    EXPECT_EQ(floor.GetFloorAttribute(0, -1), Color32(255, 255, 255)) << "no triangle cached: white";
+    EXPECT_EQ(floor.GetFloorAttribute(1, 0), Color32(255, 255, 255)) << "no such cell: white";
+    EXPECT_FALSE(floor.GetNearestFloor(Vector3(0.3f, 0, -0.5f), WALK, 0.1f, cacheMap, cacheTri, nearest));
+    EXPECT_EQ(cacheTri, -1);
+
+    // A point just outside an edge counts within the tolerance: 0.004 beyond x = -1 of triangle 1,
+    // whose edge there is 2 long, needs a room above 0.008.
+    EXPECT_TRUE(floor.TestLeaf(0, 1, Vector2(-0.996f, -0.5f), 0.01f));
+    EXPECT_FALSE(floor.TestLeaf(0, 1, Vector2(-0.996f, -0.5f), 0.006f));
 }
 
 TEST(FloorNaviPacking, PositionsPackIntoThirtyTwoBits) {
