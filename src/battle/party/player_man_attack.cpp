@@ -5,6 +5,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/effects/follow.h"
 #include "battle/effects/markers.h"
 #include "battle/effects/particle_switches.h"
 #include "battle/enemies/boss_action_main.h"
@@ -462,10 +463,23 @@ int64_t mbPlayerMan::DamageSkillsEffect(eCollisionLayer targetLayer, Ref<GameObj
     }
     if (float r = rate(ePassiveSkill::SpiritOutbursts); r > 0 && attackType == eAttackType::BOMB)
         f.A += percent(r);
+    if (float r = rate(ePassiveSkill::GardenOfThorns); r > 0 && enemyLayer && target) {
+        // Each hit on the same enemy grows the bonus by a step, from the second hit on.
+        if (auto thorns = targetObj->getComponent<mbGardenOfThorns>()) {
+            if (!atkCalcMode) ++thorns->m_HitCount;
+            int t = thorns->m_HitCount - 1;
+            if (t >= 1)
+                f.A += static_cast<float>(std::min(t, static_cast<int>(r))) * WIZARD->GARDEN_OF_THORNS_ADD *
+                       0.01f;
+        } else if (!atkCalcMode) {
+            targetObj->addComponent<mbGardenOfThorns>()->m_HitCount = 1;
+        }
+    }
     if (float r = rate(ePassiveSkill::SamuraiPartySkill01);
         r > 0 && attackType == eAttackType::SKILL1 && m_Param) {
         float life = static_cast<float>(m_Param->boostLife);
-        float q = (life - static_cast<float>(m_HP)) / (SAMURAI->PARTY_SKILL1_REDUCE_LIFE * 0.01f * life);
+        float q = static_cast<float>(m_Param->boostLife - m_HP) /
+                  (SAMURAI->PARTY_SKILL1_REDUCE_LIFE * 0.01f * life);
         if (q >= 1) f.A += r * std::floor(q) * 0.01f;
     }
     if (float r = rate(ePassiveSkill::SamuraiPartySkill02); r > 0 && attackType == eAttackType::SKILL1) {
@@ -564,6 +578,12 @@ void ShowBarrier(Ref<GameObject>& slotObj, const Ref<GameObject>& org, float tim
         showing->_playTime = time;
     else
         destroy(slotObj, time);
+    // It stays on its unit, and hides while another unit is on the field.
+    Ref<mbFollow> follow = slotObj->getComponent<mbFollow>();
+    if (!follow) follow = slotObj->addComponent<mbFollow>();
+    follow->m_TargetObj = at;
+    follow->m_TargetIsPlayer = true;
+    follow->m_ChangeMode = mbFollow::eChangeMode::PauseOff;
 }
 
 void LaunchPartyCoins(int n, Vector3 pos) {
@@ -584,8 +604,8 @@ void ApplyHitSideEffects(mbPlayerMan& man, const Ref<GameObject>& target, int pl
             man.GetPassiveSkillRates({ePassiveSkill::CriticalCoin, ePassiveSkill::CriticalCoin2}, idx, -1);
         // A target that has dropped its critical-hit coins once drops no more.
         GameObject* obj = target.get();
-        if (r != 0 && obj && !obj->getComponent<mbOlaWandorHave>() &&
-            Random::shared().value() < man.HUNTER->CRITICAL_COIN_RATE) {
+        if (r != 0 && Random::shared().value() < man.HUNTER->CRITICAL_COIN_RATE && obj &&
+            !obj->getComponent<mbOlaWandorHave>()) {
             int n = static_cast<int>(r);
             float scale = man.ETC->COIN_NUM_SCALE;
             if (man.BlessingBell && scale > 1) n = static_cast<int>(std::ceil(static_cast<float>(n) * scale));

@@ -7,6 +7,7 @@
 #include "battle/effects/follow.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/particle_helpers.h"
+#include "battle/effects/will_render.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -51,6 +52,14 @@ void followUnit(const Ref<GameObject>& obj, const Ref<GameObject>& unit) {
     if (auto follow = obj->getComponent<mbFollow>()) follow->m_TargetObj = unit;
 }
 
+// An effect on the unit's body that its template's follow component keeps there.
+Ref<GameObject> spawnOnBody(const Ref<GameObject>& original, const Ref<GameObject>& body) {
+    Ref<GameObject> effect = PartyScene::spawnAt(original, body);
+    if (effect && body)
+        if (auto follow = effect->getComponentInChildren<mbFollow>(true)) follow->m_TargetObj = body;
+    return effect;
+}
+
 void setSphereRadius(const Ref<GameObject>& obj, float radius) {
     if (!obj) return;
     if (auto sphere = obj->getComponentInChildren<SphereCollider>(true)) sphere->setRadius(radius);
@@ -90,6 +99,12 @@ void mbPlayerMan::ChangePlayerSub(bool first) {
         unit = GameObject::create("Player", container ? &container->transform() : nullptr);
     }
     unit->transform().setLocalScale(Vector3::one());
+    // The unit's body is the one renderer that tells whether the unit is on screen.
+    for (auto& renderer : unit->getComponentsInChildren<Renderer>(true)) {
+        if (!renderer || renderer->gameObject().name() == "Shadow") continue;
+        renderer->gameObject().addComponent<mbWillRender>();
+        break;
+    }
 
     if (first) {
         const Vector3 start{0, 0, ETC->UNIT_START_POS_Z};
@@ -114,7 +129,7 @@ void mbPlayerMan::ChangePlayerSub(bool first) {
         sphere->setRadius(0.5f);
     }
 
-    // The hit-mark and the areas are placed on the unit; their following is the effect layer's.
+    // The hit-mark, the areas and the carpet follow the unit.
     if (auto mark = underLayer(m_ColliderMarkOrg, eCollisionLayer::PLAYER_AREA)) {
         mark->transform().setPosition(unit->transform().position());
         // The mark rides on its unit and goes with it.
@@ -140,7 +155,11 @@ void mbPlayerMan::ChangePlayerSub(bool first) {
         auto* map = mbMapEntry::Instance();
         if (map && IsNoShadowMap(*ETC, map->m_MapID)) m_NoShadow = true;
     }
-    if (m_NoShadow) PartyScene::spawnAt(m_MagicCarpetOrg, unit);
+    if (m_NoShadow)
+        if (Ref<GameObject> carpet = PartyScene::spawnAt(m_MagicCarpetOrg, unit)) {
+            Ref<mbFollow> follow = carpet->addComponent<mbFollow>();
+            follow->m_TargetObj = unit;
+        }
 
     if (first) {
         CheckSkills();
@@ -256,8 +275,9 @@ Routine mbPlayerMan::NightwalkerReviveAction(int playIndex, GM::eElement elem) {
     if (bullets && hud)
         if (auto revive =
                 bullets->GetShotOrg(static_cast<int>(mbCollisionMan::ShotID::NIGHTWALKER_REVIVE), 0))
-            m_ReviveObjs[slot] = hud->PlayerEffect(revive, playIndex);
-    (void)elem;
+            if ((m_ReviveObjs[slot] = hud->PlayerEffect(revive, playIndex)))
+                if (auto tint = m_ReviveObjs[slot]->getComponentInChildren<Eff_MaterialColor>(true))
+                    tint->_attributeID = elem;
     for (float t = NIGHTWALKER->RESURRECTION_TIME2; t > 0; t -= PartyScene::deltaTime()) co_await nextFrame();
 
     if (hud) {
@@ -332,7 +352,7 @@ void mbPlayerMan::PlayerRevival() {
 }
 
 Routine mbPlayerMan::PlayerRevivalAction() {
-    auto effect = PartyScene::spawnAt(m_PlayerRevivalOrg, GetShotCollider(PlayerObj()));
+    auto effect = spawnOnBody(m_PlayerRevivalOrg, GetShotCollider(PlayerObj()));
     for (float t = ETC->REVIVAL_WAIT_TIME; t > 0; t -= PartyScene::deltaTime()) co_await nextFrame();
     if (effect) destroy(effect);
 }
@@ -343,7 +363,7 @@ void mbPlayerMan::PlayerContinue() {
 
 // The continue effect plays on real frame time, so it runs while the game is slowed or stopped.
 Routine mbPlayerMan::PlayerContinueAction() {
-    auto effect = PartyScene::spawnAt(m_PlayerContinueOrg, GetShotCollider(PlayerObj()));
+    auto effect = spawnOnBody(m_PlayerContinueOrg, GetShotCollider(PlayerObj()));
     if (!effect) co_return;
     auto systems = effect->getComponentsInChildren<ParticleSystem>(true);
     for (float t = 0; t <= kContinueEffectSeconds;) {

@@ -5,6 +5,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/effects/material_color.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/hud/ui_man.h"
@@ -209,7 +210,10 @@ Routine mbPlayerMan::MultipleDestructionAction() {
     if (!org || !unit) co_return;
     Ref<GameObject> burst = instantiate(*org, unit->transform().position(), Quaternion{},
                                         LayerContainer(eCollisionLayer::PLAYER_SPECIAL));
-    if (burst) destroy(burst, kDestructionLife);
+    if (!burst) co_return;
+    if (auto tint = burst->getComponentInChildren<Eff_MaterialColor>(true))
+        tint->_attributeID = GetElement(m_PlayIndex);
+    destroy(burst, kDestructionLife);
 }
 
 }  // namespace Braxo::Play

@@ -5,6 +5,7 @@
 #include "battle/collision/collision_man.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_input.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -97,8 +98,9 @@ void mbPlayerMan::nightwalkerDrain(float dt) {
         return;  // a drain too small to take a point ended the skill
     }
     const int64_t boosted = m_Param ? m_Param->boostLife : 0;
+    // The share of life is taken in single precision, then rounded half to even.
     const double amount =
-        roundEven(static_cast<double>(NIGHTWALKER->PARTY_SKILL1_REDUCE_LIFE1) * static_cast<double>(boosted));
+        roundEven(static_cast<double>(NIGHTWALKER->PARTY_SKILL1_REDUCE_LIFE1 * static_cast<float>(boosted)));
     if (amount < 1) {
         m_NightwalkerPS1Count = -1;
         return;
@@ -185,6 +187,9 @@ Routine mbPlayerMan::LinesAction() {
     takeSupportItems(*hud);
     hud->setStageGimmickIconNum(static_cast<int32_t>(icons.size()));
     startRoutine(InitPassiveSkillIconAction());
+    // A bomb already full at the start shines on the unit.
+    if (Ref<GameObject> unit = PlayerObj(); unit && bombUsable() && hud->BombChargeRate() == 1)
+        if (auto look = unit->getComponentInChildren<Eff_PlayerMaterialAction>(true)) look->_bomShine = true;
     std::vector<float> hits(m_PlayerInfo.size(), 0.0f);
     std::vector<int> kinds(m_PlayerInfo.size(), 0);
     spawn->CheckSpecialSpec(hits, kinds);

@@ -5,6 +5,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/effects/follow.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/healer_eigenvalue.h"
 #include "battle/party/knight_eigenvalue.h"
@@ -139,10 +140,17 @@ void mbPlayerMan::HealEffect(int targetFlag) {
     if (targetFlag & (1 << m_PlayIndex)) {
         Ref<GameObject> org = healEffectOrg(kHealEffectEntry);
         if (org && unit) {
-            // Parented to the unit, the effect follows it.
-            Ref<GameObject> fx =
-                instantiate(*org, unit->transform().position(), Quaternion{}, &unit->transform());
-            if (fx) destroy(fx, kHealEffectLife);
+            Ref<GameObject> fx = instantiate(*org, unit->transform().position(), Quaternion{},
+                                             LayerContainer(eCollisionLayer::EFFECT));
+            if (fx) {
+                // It follows whichever unit is on the field.
+                Ref<mbFollow> follow = fx->getComponent<mbFollow>();
+                if (!follow) follow = fx->addComponent<mbFollow>();
+                follow->m_TargetObj = bman->m_PlayerObj;
+                follow->m_TargetIsPlayer = true;
+                follow->m_ChangeMode = mbFollow::eChangeMode::Follow;
+                destroy(fx, kHealEffectLife);
+            }
         }
     }
     if (Ref<GameObject> org = healEffectOrg(kHealIconEntry); org && hud) {

@@ -5,6 +5,7 @@
 #include "battle/effects/particle_helpers.h"
 #include "battle/gimmicks/gimmick_action_009.h"
 #include "battle/gimmicks/gimmick_action_025.h"
+#include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -163,9 +164,10 @@ Routine mbPlayerMan::WarppointAction(Ref<GameObject> target1, Ref<GameObject> ta
     SetPlayerPos();
     if (target2) mbPlayerInput::BeginStage(target2->transform().position());
     colliders.restore();
-    // The shine comes back whatever the bomb's charge.
+    // The shine comes back only for a usable bomb that is fully charged.
     if (look) {
-        look->_bomShine = true;
+        mbUIMan* hud = mbUIMan::Instance();
+        look->_bomShine = bombUsable() && hud && hud->BombChargeRate() == 1;
         look->_transparentMode = false;
     }
     co_await nextFrame();

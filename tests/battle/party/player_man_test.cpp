@@ -307,6 +307,26 @@ TEST_F(PartyTest, TheNightwalkerDrainStopsWithItsBonusAtTheCap) {
     EXPECT_EQ(party->m_NightwalkerPS1Count, count);
 }
 
+// The drained share of life is a single-precision product: 0.05 x 10 is 0.5 exactly, which rounds to
+// 0, so the drain ends at once and gives no bonus (in double precision it would round up to 1).
+TEST_F(PartyTest, TheNightwalkerDrainTakesItsShareInSinglePrecision) {
+    auto nightwalker = unit(eFamily::Demon, 1, ePartySkill::None, 0);
+    nightwalker->life = nightwalker->boostLife = nightwalker->hP = 10;
+    roster({nightwalker});
+    party->m_isStartDone = true;
+    party->NIGHTWALKER->PARTY_SKILL1_REDUCE_LIFE_TIME = 0.05f;
+    party->NIGHTWALKER->PARTY_SKILL1_REDUCE_LIFE1 = 0.05f;
+    rate(0, ePassiveSkill::NightwalkerPartySkill01, 10);
+    frames(30);
+    EXPECT_EQ(party->m_NightwalkerPS1Count2, 0);
+    EXPECT_LT(party->m_NightwalkerPS1Count, 0);
+    // With a life of 30 the share is 1.5, which rounds to 2: the drain runs and the bonus grows.
+    party->m_Param->boostLife = 30;
+    party->m_NightwalkerPS1Count = 0;
+    frames(30);
+    EXPECT_GT(party->m_NightwalkerPS1Count2, 0);
+}
+
 TEST_F(PartyTest, SamuraiDefeatsRaiseEveryLevelOnTheirCount) {
     auto samurai = unit(eFamily::Human, 1, ePartySkill::None, 0);
     samurai->passiveSkills = {
