@@ -683,22 +683,9 @@ void mbView_PartyFormation::BackFromUnitDetail(bool isParty) {
 
 void mbView_PartyFormation::UnitUpdate(bool isOpenList) {
     if (isOpenList) {
-        auto* grid = m_Scroll.get();
-        auto* content = grid ? gridContent(grid) : nullptr;
-        int first = m_UnitList ? static_cast<int>(m_UnitList->unit_list.size()) : 0;
-        if (content && content->transform().childCount() > 0 && m_UnitList)
-            if (auto card = content->transform().child(0).gameObject().getComponent<mbUI_UnitInfo>()) {
-                int at = m_UnitList->getUnitInfoIndex(card->GetUnitId());
-                if (at >= 0) first = at;
-            }
-        SortUnit();
-        if (content && m_UnitList)
-            for (size_t j = 0; j < content->transform().childCount(); ++j) {
-                size_t index = static_cast<size_t>(first) + j;
-                if (index >= m_UnitList->unit_list.size()) continue;
-                if (auto card = content->transform().child(j).gameObject().getComponent<mbUI_UnitInfo>())
-                    SetUnitIconParam(*card, static_cast<int>(index));
-            }
+        refillSortedCards(
+            m_Scroll.get(), m_UnitList.get(), [this] { SortUnit(); },
+            [this](UI::mbUI_UnitInfo& card, int index) { SetUnitIconParam(card, index); });
         if (m_PartyList)
             for (size_t i = 0; i < m_PartyList->party_list.size(); ++i)
                 for (int k = 0; k < 4; ++k) {

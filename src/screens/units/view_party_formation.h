@@ -145,7 +145,7 @@ class mbView_PartyFormation final : public mbView_Base,
     static int WrapParty(int index, int count) { return count <= 0 ? 0 : ((index % count) + count) % count; }
     static Slots SlotsOf(const Network::cPartyInfo& party);
 
-    // ---- 17.101
+    // ---- the editor: saving, leaving, switching parties and the cost rule
     void OnClick_OK();
     void OnClick_Back();
     void OnClick_SwitchParty(int isRight);
@@ -170,7 +170,7 @@ class mbView_PartyFormation final : public mbView_Base,
     void SortUnit();
     bool IsUpdateParty(int partyId) const;
 
-    // ---- 17.102
+    // ---- choosing, replacing and taking out units
     void OnClick_UnitInOut(int num);
     void OnClick_OutUnit(int num);
     void OnClick_OpenUnitList(int num);
@@ -186,14 +186,14 @@ class mbView_PartyFormation final : public mbView_Base,
     void ChangeUnit();
     static bool IsSpriteCautionMark(int64_t unitId, const Network::cItemInfoList* itemList);
 
-    // ---- 17.103
+    // ---- rearranging the slots by drag
     void OnClick_ChangeUnit();
     void OnBeginDragEvent(int num);
     void OnEndDragEvent();
     void InUnitArea(int num) { m_SelectUnitArea = num; }
     void OutUnitArea() { m_SelectUnitArea = -1; }
 
-    // ---- 17.105
+    // ---- the unit models on the slots
     Ref<GameObject> Create3D(Ref<GameObject> chara, GameObject& parent);
     static Ref<GameObject> Get3dUnit(GameObject* parent);
 

@@ -171,28 +171,11 @@ void mbView_PartyFormation::SetUnitIconParam(mbUI_UnitInfo& info, int num) {
 }
 
 void mbView_PartyFormation::SetScrollItem(Ref<GameObject> obj, int number, int) {
-    auto* cell = obj.get();
-    if (!cell || !m_UnitList) return;
-    int count = static_cast<int>(m_UnitList->unit_list.size());
-    if (number >= count) {
-        cell->setActive(false);
-        return;
-    }
-    Transform* parent = cell->transform().parent();
-    if (parent && parent->childCount() > 0 && &parent->child(0).gameObject() != cell)
-        number = number + 4 - 2 * (number % 5);
-    if (number >= count) return;
-    auto card = cell->getComponent<mbUI_UnitInfo>();
+    if (!m_UnitList) return;
+    auto* card = unitCardFor(obj.get(), number, static_cast<int>(m_UnitList->unit_list.size()));
     if (!card) return;
     SetUnitIconParam(*card, number);
-    if (auto* grid = m_Scroll.get())
-        if (auto* content = gridContent(grid))
-            for (auto& animator : content->getComponentsInChildren<Animator>(false))
-                if (animator->normalizedTime() != 0) {
-                    if (auto own = cell->getComponent<Animator>())
-                        own->play(own->currentStateName(), animator->normalizedTime());
-                    break;
-                }
+    syncCardAnimation(*obj, gridContent(m_Scroll.get()));
 }
 
 void mbView_PartyFormation::OpenUnitDetailWindow(const cUnitData& unitD) {

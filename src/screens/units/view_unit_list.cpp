@@ -151,27 +151,11 @@ void mbView_UnitList::SetUnitIconParam(mbUI_UnitInfo& info, int num) {
 }
 
 void mbView_UnitList::SetScrollItem(Ref<GameObject> obj, int number, int) {
-    auto* cell = obj.get();
-    if (!cell || !m_UnitList) return;
-    int count = static_cast<int>(m_UnitList->unit_list.size());
-    if (number >= count) {
-        cell->setActive(false);
-        return;
-    }
-    Transform* parent = cell->transform().parent();
-    if (parent && parent->childCount() > 0 && &parent->child(0).gameObject() != cell)
-        number = number + 4 - 2 * (number % 5);
-    if (number >= count) return;
-    auto card = cell->getComponent<mbUI_UnitInfo>();
+    if (!m_UnitList) return;
+    auto* card = unitCardFor(obj.get(), number, static_cast<int>(m_UnitList->unit_list.size()));
     if (!card) return;
     SetUnitIconParam(*card, number);
-    if (parent)
-        for (auto& animator : parent->gameObject().getComponentsInChildren<Animator>(false))
-            if (animator->normalizedTime() != 0) {
-                if (auto own = cell->getComponent<Animator>())
-                    own->play(own->currentStateName(), animator->normalizedTime());
-                break;
-            }
+    syncCardAnimation(*obj, gridContent(m_Scroll.get()));
 }
 
 void mbView_UnitList::OnClick_Icon(const cUnitData& unitD) {
@@ -183,22 +167,9 @@ void mbView_UnitList::OnClick_Icon(const cUnitData& unitD) {
 }
 
 void mbView_UnitList::UpdateUnitList() {
-    auto* grid = m_Scroll.get();
-    auto* content = grid ? gridContent(grid) : nullptr;
-    int first = m_UnitList ? static_cast<int>(m_UnitList->unit_list.size()) : 0;
-    if (content && content->transform().childCount() > 0 && m_UnitList)
-        if (auto card = content->transform().child(0).gameObject().getComponent<mbUI_UnitInfo>()) {
-            int at = m_UnitList->getUnitInfoIndex(card->GetUnitId());
-            if (at >= 0) first = at;
-        }
-    sortStored();
-    if (content && m_UnitList)
-        for (size_t j = 0; j < content->transform().childCount(); ++j) {
-            size_t index = static_cast<size_t>(first) + j;
-            if (index >= m_UnitList->unit_list.size()) continue;
-            if (auto card = content->transform().child(j).gameObject().getComponent<mbUI_UnitInfo>())
-                SetUnitIconParam(*card, static_cast<int>(index));
-        }
+    refillSortedCards(
+        m_Scroll.get(), m_UnitList.get(), [this] { sortStored(); },
+        [this](UI::mbUI_UnitInfo& card, int index) { SetUnitIconParam(card, index); });
     m_ItemList = nullptr;
     cNetworkListenerManager::GetUserItemList(this);
 }
