@@ -15,6 +15,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/units/unit_info.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/unit_records.h"
 
@@ -257,18 +258,8 @@ bool mbUI_UnitExpInfo::endUnitParameter() const {
 }
 
 std::string mbUI_UnitExpInfo::frameSpriteName(int overlimitCount) {
-    switch (overlimitCount) {
-        case 1:
-            return "Info158";
-        case 2:
-            return "Info159";
-        case 3:
-            return "Info160";
-        case 4:
-            return "Info161";
-        default:
-            return "thumbnail19";
-    }
+    // The result's unit gauges wear the same over-limit frames as the unit cards.
+    return UI::mbUI_UnitInfo::FrameSpriteName(overlimitCount);
 }
 
 void mbUI_UnitExpInfo::setUnitDisable() {
