@@ -1,6 +1,7 @@
 // The event pump, fed with the platform's own events as a desktop would deliver them.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include "engine/device/window.h"
 

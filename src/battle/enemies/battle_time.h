@@ -2,6 +2,10 @@
 // time stop is on.
 #pragma once
 
+#include <cstddef>
+
+#include <vector>
+
 namespace Braxo::Play {
 
 bool battleTimeStopped();

@@ -1,4 +1,5 @@
 #include "engine/assets/version_list.h"
+#include <algorithm>
 
 #include <array>
 #include <map>

@@ -2,6 +2,7 @@
 // The device only ever hears what the mix gives it; it never decides what plays or when.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <cmath>
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,5 @@
 #include "engine/reflect/type.h"
+#include <cstring>
 
 #include <map>
 

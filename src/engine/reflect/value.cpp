@@ -1,4 +1,5 @@
 #include "engine/reflect/value.h"
+#include <optional>
 
 #include "engine/base/numbers.h"
 

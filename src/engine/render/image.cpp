@@ -1,4 +1,5 @@
 #include "engine/render/image.h"
+#include <cstring>
 
 #include <png.h>
 

@@ -1,4 +1,5 @@
 #include "engine/render/quad_batch.h"
+#include <cstring>
 
 #include <GLES3/gl3.h>
 

@@ -17,6 +17,8 @@
 // be a coroutine; make the routine a member function or a free function taking copies.
 #pragma once
 
+#include <utility>
+
 #include <coroutine>
 #include <functional>
 #include <memory>
