@@ -50,6 +50,8 @@ struct Icon {
     long long id = 0;
     std::string sprite;
     std::string svg;
+    std::string drawn;  // the drawn picture that stands in for the template, when the atlas names one
+    std::string png;
     Where where;
 };
 
@@ -64,6 +66,8 @@ PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, 
         throw SourceError(file, doc.where().line, "an icon atlas needs 'path', 'bundle' and 'table'");
     std::string defaultTemplate = optionalText(doc, "template", file);
     std::string spritePattern = optionalText(doc, "sprite", file);
+    // A drawn picture a row ("kit/icons/unit{id:D4}.png") that stands in for the template.
+    std::string drawnPattern = optionalText(doc, "drawn", file);
     std::string stem = stemOf(path);
     std::string texture = lower(optionalText(doc, "texture", file));
     if (texture.empty()) texture = stem + ".png";
@@ -99,6 +103,15 @@ PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, 
         }
         icon.sprite = !spritePattern.empty() ? formatName(spritePattern, cells, where) : cells["sprite"];
         if (icon.sprite.empty()) throw SourceError(where.file, where.line, "the icon has no sprite name");
+        if (!drawnPattern.empty()) {
+            // Drawn by a tool that plans these sources before the pictures exist: a missing one is an
+            // error only when the atlas is baked.
+            icon.drawn = formatName(drawnPattern, cells, where);
+            if (sources.contains(icon.drawn)) icon.png = readText(sources.locate(icon.drawn));
+            recipe += "|" + std::to_string(icon.id) + ":" + icon.sprite + ":" + md5Hex(icon.png);
+            icons.push_back(std::move(icon));
+            continue;
+        }
         std::string templateName =
             cells.contains("template") && !cells["template"].empty() ? cells["template"] : defaultTemplate;
         if (templateName.empty()) throw SourceError(where.file, where.line, "the icon has no template");
@@ -127,7 +140,10 @@ PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, 
         {path, texture, sheet, material}, recipe, where, [=] {
             std::vector<Picture> pictures;
             for (const Icon& icon : icons) {
-                pictures.push_back(rasterSvg(icon.svg, icon.where.file, scale));
+                if (!icon.drawn.empty() && icon.png.empty())
+                    throw SourceError(icon.where.file, icon.where.line, "no picture '" + icon.drawn + "'");
+                pictures.push_back(icon.drawn.empty() ? rasterSvg(icon.svg, icon.where.file, scale)
+                                                      : readPngPicture(icon.png, icon.where.file));
                 pictures.back().name = icon.sprite;
             }
             Atlas atlas = packAtlas(pictures, 2, 4096, texture, file, where.line);

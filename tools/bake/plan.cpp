@@ -148,6 +148,8 @@ class Planner {
     void planDocument(const std::string& file);
     void planFamily(const std::string& file, const Node& doc);
     void planTable(const std::string& file, const BundleRule& rule);
+    void planDrawnPicture(const std::string& name, const std::string& drawn, const std::string& bundle,
+                          const Where& where, const std::string& path);
     void planPicture(const std::string& name, const std::string& svg, const std::string& recipe,
                      const std::string& bundle, double scale, const Where& where, const std::string& path);
     void planAtlases();
@@ -368,6 +370,8 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
     std::string namePattern = field("name", true);
     std::string bundlePattern = field("bundle", false);
     std::string pathPattern = field("path", false);
+    // A drawn picture ("kit/portraits/unit{id:D4}.png") that stands in for an SVG template's.
+    std::string drawnPattern = field("drawn", false);
     const Node& templateNode = *doc.find("template");
     if (bundlePattern.empty()) {
         const BundleRule* rule = m_rules.ruleFor(file);
@@ -418,6 +422,13 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
                 if (!values.contains(parameter))
                     throw SourceError(where.file, where.line,
                                       "missing parameter '" + parameter + "' of '" + templateName + "'");
+            if (!drawnPattern.empty()) {
+                std::string path = pathPattern.empty() ? lower("assets/" + member)
+                                                       : lower(formatName(pathPattern, cells, where));
+                planDrawnPicture(baseName(member), formatName(drawnPattern, cells, where), bundle, where,
+                                 path);
+                continue;
+            }
             std::string picture = substituteText(svg, values, where);
             // A member whose name an atlas takes goes into that atlas, as an SVG file there would.
             if (const AtlasRule* atlas = m_rules.atlasFor(member + ".svg")) {
@@ -446,6 +457,28 @@ void Planner::planPicture(const std::string& name, const std::string& svg, const
     std::string file = where.file;
     PlannedItem item{{texture, sheet}, recipe + "|" + std::to_string(scale), where, [=] {
                          Picture picture = rasterSvg(svg, file, scale);
+                         picture.name = name;
+                         Atlas atlas = lonePicture(picture, texture);
+                         return std::vector<BundleItem>{
+                             {texture, AssetKind::Texture, encodePng(atlas.pixels), false},
+                             {sheet, AssetKind::SpriteAtlas, bytesOf(sheetJson(atlas.sheet)), true}};
+                     }};
+    add(bundle, where, std::move(item));
+}
+
+// The drawn pictures are made by a tool that plans the same sources before they exist, so a missing
+// one is an error only when its bundle is baked.
+void Planner::planDrawnPicture(const std::string& name, const std::string& drawn, const std::string& bundle,
+                               const Where& where, const std::string& path) {
+    std::string texture = path + ".png", sheet = path + ".asset";
+    m_parts[sheet] = {lower(name)};
+    std::string file = where.file;
+    const bool present = m_sources.contains(drawn);
+    std::string png = present ? readFile(m_sources.locate(drawn)) : std::string();
+    PlannedItem item{{texture, sheet}, present ? "png|" + md5Hex(png) : "png|none", where, [=] {
+                         if (!present)
+                             throw SourceError(where.file, where.line, "no picture '" + drawn + "'");
+                         Picture picture = readPngPicture(png, file);
                          picture.name = name;
                          Atlas atlas = lonePicture(picture, texture);
                          return std::vector<BundleItem>{
