@@ -6,6 +6,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
 #include "battle/controller/battle_access.h"
+#include "battle/effects/follow.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -72,6 +73,10 @@ bool mbPlayerActionBase::SetParam2(float& target, int idx, int level) const {
 }
 
 void mbPlayerActionBase::ClearShotObject() {
+    // The live bolts let go of their anchors; the next bolt volley makes a new list.
+    for (auto& bolt : m_BranchBoltObjs)
+        if (bolt)
+            if (auto follow = bolt->getComponentInChildren<mbFollow>(true)) follow->m_TargetObj = nullptr;
     m_BranchBoltObjs.clear();
 }
 

@@ -10,6 +10,9 @@
 #include "battle/collision/info.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_launch.h"
+#include "battle/effects/laser_control.h"
+#include "battle/effects/material_color.h"
+#include "battle/effects/skill_bullet_effects.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/hud/ui_man.h"
@@ -205,9 +208,16 @@ void mbPlayerActionBase::launchBase(LaunchWork& w, int W) {
             float length = std::min(w.laserLength, w.range1);
             auto laser = bman->LaunchLaser(positions[0], rates[0], baseIndex, turn + m_LaunchAngle, Attribute,
                                            attacker, 0, length);
-            if (laser)
+            if (laser) {
                 if (auto container = laser->getComponent<mbBulletBundle15>())
                     container->m_TargetObj2 = w.target;
+                // Nothing within reach: the beam runs its full length and shows no hit at its end.
+                if (w.laserLength >= w.range1)
+                    if (auto look = laser->getComponentInChildren<Eff_LaserControl>(true)) {
+                        look->Obstructed = true;
+                        if (look->_laserTop) look->_laserTop->setActive(false);
+                    }
+            }
             w.laserLength = length;
             break;
         }
@@ -289,16 +299,30 @@ void mbPlayerActionBase::launchBranchBolt(LaunchWork& w, int W, int baseIndex, c
     auto bolt = m_BranchBoltObjs[W];
     auto magic = bolt ? bolt->getComponent<mbBulletBundle18>() : Ref<mbBulletBundle18>();
     if (!magic) return;
-    if (!magic->m_BulletWork.empty()) {
-        magic->m_BulletWork[0].m_Power = rates[0].y;
-        magic->m_BulletWork[0].m_Power0 = rates[0].y;
-    }
     float t = 2;
-    const auto* p =
-        w.unit->shotOptionParam && w.level >= 0 && w.level < static_cast<int>(w.unit->shotOptionParam->size())
-            ? &(*w.unit->shotOptionParam)[w.level].m_Params
-            : nullptr;
-    if (p && static_cast<int>(p->size()) >= 3 * W + 3) t = (*p)[3 * W + 2];
+    if (!magic->m_Bolts.empty()) {
+        if (!magic->m_BulletWork.empty()) {
+            magic->m_BulletWork[0].m_Power = rates[0].y;
+            magic->m_BulletWork[0].m_Power0 = rates[0].y;
+        }
+        // The bolt that shows: the second one, or the only one.
+        auto shown = magic->m_Bolts.size() > 1 ? magic->m_Bolts[1] : magic->m_Bolts[0];
+        if (shown) {
+            if (auto tint = shown->getComponentInChildren<Eff_MaterialColor>(true))
+                tint->_attributeID = w.unit->element;
+            const auto* p = w.unit->shotOptionParam && w.level >= 0 &&
+                                    w.level < static_cast<int>(w.unit->shotOptionParam->size())
+                                ? &(*w.unit->shotOptionParam)[w.level].m_Params
+                                : nullptr;
+            auto volt = shown->getComponentInChildren<Eff_StickyVolt>(true);
+            if (volt && p && static_cast<int>(p->size()) >= 3 * W + 3) {
+                volt->_angle = (*p)[3 * W];
+                volt->_length = (*p)[3 * W + 1];
+                volt->_scale = rates[0].x;
+                t = (*p)[3 * W + 2];
+            }
+        }
+    }
     magic->m_LockOnLength = t * rates[0].x;
 }
 

@@ -45,12 +45,13 @@ void mbPlayerBomb001::onStart() {
     if (info && pm && pm->KNIGHT) info->SetParams("DamageInterval", pm->KNIGHT->SAINT_DAMAGE_INTERVAL);
     // The laser's own life and scale belong to its effect component; without one the bomb keeps the
     // unit invincible only for its motion.
-    SetParams();
-    EffectKit::TintWithUnitElement(*m_BombObj);
     if (auto beam = m_BombObj->getComponentInChildren<Eff_Saint>(true)) {
         beam->_lefiTime = bombParam(0);
         beam->_scale = bombParam(1);
+        makeUnitInvincible(beam->_lefiTime);
     }
+    SetParams();
+    EffectKit::TintWithUnitElement(*m_BombObj);
     if (auto container = layerContainer(kPlayerSpecialLayer))
         m_BombObj->transform().setParent(&container->transform());
     if (!m_TargetName.empty()) m_TargetObj = findLastNamed(*unit, m_TargetName);

@@ -3,6 +3,8 @@
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/battle_access.h"
+#include "battle/effects/bomb_effects.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/party/knight_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
@@ -46,6 +48,7 @@ void mbSingleWaveBomb::onStart() {
                                  mbBulletMan::eBulletType::PLAYER_SHOT, 0, playIndex(),
                                  static_cast<int>(eAttackType::BOMB), 0, 0);
     if (wave) {
+        if (auto look = wave->getComponentInChildren<Eff_hujo_messatu>(true)) look->_scale = bombParam(0);
         auto info = wave->getComponentInChildren<mbSkillInfo>(true);
         if (!info) {
             info = wave->addComponent<mbSkillInfo>();
@@ -55,6 +58,7 @@ void mbSingleWaveBomb::onStart() {
         }
         info->m_PlayerIndex = playIndex();
         info->m_AttackType = eAttackType::BOMB;
+        EffectKit::TintWithUnitElement(*wave);
     }
     makeUnitInvincible(invincible);
     removeSelf();

@@ -59,6 +59,8 @@ Routine mbPlayerBomb004::LaunchAction() {
         [this, bman, i, spread](float waitStart) {
             auto point = firstLaunchPoint();
             SetMuzzleFlarePos();
+            // The aim is the unit's on the field now: after a unit change the shots follow the new one.
+            m_ActionBase = gameObject().getComponentInChildren<mbPlayerActionBase>(true);
             float aim = m_ActionBase ? m_ActionBase->m_LaunchAngle : 0;
             float angle = Random::shared().range(-spread / 2, spread / 2) + aim;
             auto shot = bman->LaunchBullet(point->transform().position(), i, angle, m_Atr,

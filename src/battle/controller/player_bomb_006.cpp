@@ -4,6 +4,7 @@
 #include "battle/bullets/launch_position.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/follow.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -90,6 +91,10 @@ void mbPlayerBomb006::onStart() {
                 m_Bman->LaunchBullet(drone->transform().position(), bombBase(MUZZLE_BASE_ID), 0,
                                      static_cast<int>(m_Elem) - 1, mbBulletMan::eBulletType::PLAYER_SHOT, 0,
                                      m_PlayerIndex, static_cast<int>(eAttackType::BOMB), 0, 0);
+            // The muzzle flash rides on the drone's gun.
+            if (m_MuzzleObjs[k])
+                if (auto follow = m_MuzzleObjs[k]->getComponentInChildren<mbFollow>(true))
+                    follow->m_TargetObj = findFirstNamed(*drone, "shotPosition");
             m_Objs[k] = drone;
         }
         startRoutine(DroneAction());

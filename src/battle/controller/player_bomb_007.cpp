@@ -4,6 +4,7 @@
 #include "battle/bullets/launch_position.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/party/player_man.h"
 #include "battle/party/wizard_eigenvalue.h"
 #include "battle/runtime/entry_man.h"
@@ -68,6 +69,7 @@ void mbPlayerBomb007::onStart() {
     if (auto layer = layerContainer(kPlayerSpecialLayer))
         m_bombObj->transform().setParent(&layer->transform());
     m_bombObj->transform().setPosition(Vector3());
+    EffectKit::TintWithUnitElement(*m_bombObj);
 
     m_staffLineTrans.assign(std::max(m_LineNum, 0), nullptr);
     m_groundLineTrans.assign(std::max(m_LineNum, 0), nullptr);

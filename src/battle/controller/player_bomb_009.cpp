@@ -3,6 +3,9 @@
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/battle_access.h"
+#include "battle/effects/bomb_effects.h"
+#include "battle/effects/effect_kit.h"
+#include "battle/effects/follow.h"
 #include "battle/party/player_man.h"
 #include "battle/party/wizard_eigenvalue.h"
 #include "battle/runtime/entry_man.h"
@@ -94,9 +97,16 @@ void mbPlayerBomb009::onStart() {
         auto flame = bman.LaunchBullet(*collider, i, 0, attribute, mbBulletMan::eBulletType::PLAYER_SHOT, 0,
                                        playIndex(), static_cast<int>(eAttackType::BOMB), 0, 0);
         if (!flame) continue;
-        claimSkillInfo(*flame, playIndex());
         bool second = j >= 2;
         float range = second ? m_RotateRange2 : m_RotateRange;
+        float speed = second ? m_RotateSpeed2 : m_RotateSpeed;
+        if (auto follow = flame->getComponentInChildren<mbFollow>(true)) follow->m_OffsetPos = m_OffsetPos[j];
+        if (auto fire = flame->getComponentInChildren<Eff_FireDance>(true)) {
+            fire->_lifeTime = (second ? m_FlameLength2 : m_FlameLength) * 0.01f;
+            fire->_durationTime = range * kHalfSweeps / speed;
+        }
+        claimSkillInfo(*flame, playIndex());
+        EffectKit::TintWithUnitElement(*flame);
         flame->transform().setLocalEulerAngles(Vector3(0, (j % 2 == 0 ? -range : range) / 2, 0));
         m_Objects[j] = flame;
     }

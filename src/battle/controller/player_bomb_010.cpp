@@ -6,6 +6,9 @@
 #include "battle/collision/info.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/effect_kit.h"
+#include "battle/effects/follow.h"
+#include "battle/effects/laser_control.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/healer_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -67,6 +70,7 @@ Routine mbPlayerBomb010::BombAction() {
         auto obj = instantiate(*cross, bman->m_PlayerPos, Quaternion::identity());
         if (obj) {
             if (auto layer = layerContainer(kEffectLayer)) obj->transform().setParent(&layer->transform());
+            EffectKit::TintWithUnitElement(*obj);
             destroy(obj, kEffectLife);
         }
     }
@@ -93,6 +97,15 @@ Routine mbPlayerBomb010::BombAction() {
                                                    static_cast<int>(e), 1, 1)};
             container->m_ID = kLaserContainerId;
             container->m_BaseIdx = i;
+            const auto& parts = laser->transform().children();
+            for (Transform* part : parts) {
+                if (auto control = part->gameObject().getComponentInChildren<Eff_LaserControl>(true)) {
+                    control->_scale = bombParam(0);
+                    control->_fadeOutTiming = bombParam(1);
+                }
+                EffectKit::TintWithUnitElement(part->gameObject());
+            }
+            if (!parts.empty() && unit) laser->addComponent<mbFollow>()->m_TargetObj = unit;
             destroy(laser, L + kEffectLife);
         }
     }
@@ -111,6 +124,7 @@ Routine mbPlayerBomb010::HealAction() {
     if (auto org = bman->GetSkillOrg(b + HEAL_ID)) {
         if (auto heal = instantiate(*org, bman->m_PlayerPos, Quaternion::identity())) {
             if (auto layer = layerContainer(kEffectLayer)) heal->transform().setParent(&layer->transform());
+            if (bman->m_PlayerObj) heal->addComponent<mbFollow>()->m_TargetObj = bman->m_PlayerObj;
             destroy(heal, kEffectLife);
         }
     }

@@ -5,6 +5,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
@@ -86,6 +87,7 @@ Routine mbPlayerBomb011::LaunchAction() {
         if (!obj) return;
         mbPlayerActionBase::SetAnimUpdateMode(obj, UpdateMode::Unscaled);
         if (layer) obj->transform().setParent(&layer->transform());
+        EffectKit::TintWithUnitElement(*obj);
         startRoutine(EffectAction(obj, delay, life));
         destroy(obj, life);
     };

@@ -4,6 +4,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collision_man.h"
 #include "battle/controller/battle_access.h"
+#include "battle/effects/effect_kit.h"
 #include "battle/effects/follow.h"
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -47,6 +48,7 @@ Routine mbPlayerBomb012::LaunchAction() {
         if (auto org = bman->GetSkillOrg(b + EFFECT_ID2))
             if (auto onUnit = instantiate(*org, bman->m_PlayerPos, Quaternion::identity())) {
                 if (layer) onUnit->transform().setParent(&layer->transform());
+                EffectKit::TintWithUnitElement(*onUnit);
                 if (bman->m_PlayerObj) onUnit->addComponent<mbFollow>()->m_TargetObj = bman->m_PlayerObj;
                 m_UnitEffect = onUnit;
             }
@@ -54,10 +56,11 @@ Routine mbPlayerBomb012::LaunchAction() {
         if (auto org = bman->GetSkillOrg(b + EFFECT_ID1))
             mainObj = instantiate(*org, Vector3(), Quaternion::identity());
     if (mainObj) {
-        for (auto& spray : mainObj->getComponentsInChildren<Eff_Kessammusho>(true))
-            if (spray) spray->_bomtime = bombParam(0);
         m_AudioSource = Sys::cSe::Play(Sys::eSeId::PL_BOM_BLOODMIST_bat_loop, true);
         if (layer) mainObj->transform().setParent(&layer->transform());
+        EffectKit::TintWithUnitElement(*mainObj);
+        if (auto spray = mainObj->getComponentInChildren<Eff_Kessammusho>(true))
+            spray->_bomtime = bombParam(0);
     }
     startRoutine(EndAction(busyTime + endTime));
     for (float t = before; t > 0; t -= frameTime()) co_await nextFrame();
