@@ -15,6 +15,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_001.h"
 #include "battle/controller/player_bomb_base.h"
+#include "battle/effects/material_color.h"
 #include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
 #include "engine/log_capture.h"
@@ -164,6 +165,31 @@ class SweepBombs : public BattleContentFixture {
         return bombs.empty() ? nullptr : bombs.front().get();
     }
 
+    // Adds the bomb's component to the unit's parent with these bomb parameters, as the bomb start
+    // does.
+    Ref<mbPlayerBombBase> startBomb(eBombId id, std::vector<float> params,
+                                    GM::eElement element = GM::eElement::Flame) {
+        auto& record = *man->m_PlayerInfo[0];
+        record.bomb = id;
+        record.bombParam = std::move(params);
+        record.element = element;
+        man->m_Param = man->m_PlayerInfo[0];
+        auto* type = TypeInfo::find(format("Braxo.Play.mbPlayerBomb{0:D3}", static_cast<int>(id)));
+        if (!type) return nullptr;
+        auto bomb = layer(eCollisionLayer::PLAYER).addComponent(*type).as<mbPlayerBombBase>();
+        bomb->m_AttackIndex = static_cast<int>(eAttackType::BOMB);
+        return bomb;
+    }
+
+    // Every element tint shown on the field.
+    std::vector<Ref<Eff_MaterialColor>> tintsOnField() {
+        std::vector<Ref<Eff_MaterialColor>> out;
+        for (auto l :
+             {eCollisionLayer::PLAYER_BULLET, eCollisionLayer::PLAYER_SPECIAL, eCollisionLayer::EFFECT})
+            for (auto& tint : layer(l).getComponentsInChildren<Eff_MaterialColor>(true)) out.push_back(tint);
+        return out;
+    }
+
     int liveIn(eCollisionLayer l) { return static_cast<int>(layer(l).transform().childCount()); }
 
     // A ring of enemy bullets around the field's centre, from the stage's table.
@@ -238,6 +264,77 @@ TEST_F(SweepBombs, EveryBombRunsItsCourseAndLeavesTheUnitAsItWas) {
         clearField();
         unit = bman->m_PlayerObj;
     }
+}
+
+// A bomb that cannot start (no template, or a GhoulsScareOff of speed 0 that would last for ever)
+// removes itself at once: left behind at age 0 it would keep every hit off the unit for the rest of
+// the battle, and its busy time would keep the unit from shooting.
+TEST_F(SweepBombs, ABombThatCannotStartRemovesItselfAndLeavesTheUnitFree) {
+    struct Case {
+        eBombId bomb;
+        std::vector<float> params;
+        bool templates;
+    };
+    const Case cases[] = {
+        {eBombId::Saint, {3, 1, 0}, false},
+        {eBombId::GhoulsScareOff, {1}, false},
+        {eBombId::GhoulsScareOff, {0}, true},
+        {eBombId::CrazyShuriken, {3}, false},
+        {eBombId::DroneGenocide, {0.12f, 4, 4}, false},
+        {eBombId::Carpet, {1}, false},
+    };
+    const auto bombs = entry->m_BombOrgs;
+    const auto skills = entry->m_SkillOrgs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.bomb)) + (c.templates ? "" : " without templates"));
+        entry->m_BombOrgs = c.templates ? bombs : std::vector<Ref<GameObject>>(bombs.size());
+        entry->m_SkillOrgs = c.templates ? skills : std::vector<Ref<GameObject>>(skills.size());
+        ASSERT_TRUE(startBomb(c.bomb, c.params));
+        engine.run(3);
+        EXPECT_EQ(bombComponent(), nullptr);
+        EXPECT_FALSE(unit->getComponent<mbPlayerAction001>()->CheckBusy());
+        EXPECT_EQ(liveIn(eCollisionLayer::EFFECT) + liveIn(eCollisionLayer::PLAYER_SPECIAL), 0);
+        engine.run(300);
+    }
+}
+
+// The Saint laser keeps the unit out of harm for its laser time (position 0 of its parameters).
+TEST_F(SweepBombs, TheSaintLaserHoldsTheUnitOutOfHarmForItsLaserTime) {
+    ASSERT_TRUE(startBomb(eBombId::Saint, {3, 1, 0}));
+    auto info = unit->getComponent<mbInfo>();
+    engine.run(2);
+    EXPECT_TRUE(info->Invincible());
+    engine.run(160);
+    EXPECT_TRUE(info->Invincible()) << "2.7 s into a laser of 3 s";
+    engine.run(30);
+    EXPECT_FALSE(info->Invincible());
+}
+
+// The bombs' looks take the element of the unit that fired them.
+TEST_F(SweepBombs, BombLooksTakeTheUnitsElement) {
+    // The carpet's template has no tint of its own in the sample game; give it one.
+    entry->m_BombOrgs[6]->addComponent<Eff_MaterialColor>();
+    for (eBombId bomb : {eBombId::Saint, eBombId::GhoulsScareOff, eBombId::Carpet}) {
+        SCOPED_TRACE(enumName(bomb));
+        ASSERT_TRUE(startBomb(bomb, {1, 1, 0}, GM::eElement::Breeze));
+        engine.run(3);
+        const auto tints = tintsOnField();
+        ASSERT_FALSE(tints.empty());
+        for (auto& tint : tints) EXPECT_EQ(tint->_attributeID, GM::eElement::Breeze);
+        engine.run(12 * 60);
+        clearField();
+    }
+}
+
+// A flame dance with a swing speed of 0 keeps the built-in speed of 180 degrees a second: four
+// half-sweeps of 60 degrees take 4/3 s.
+TEST_F(SweepBombs, AFlameDanceWithoutASwingSpeedKeepsTheBuiltInOne) {
+    auto bomb = startBomb(eBombId::DanceOfFlame, {0, 6, 60, 2, 0.8f, 0.6f});
+    ASSERT_TRUE(bomb);
+    engine.step();
+    EXPECT_NEAR(bomb->m_BombBusyCount, 4.0f / 3, 0.02f);
+    engine.run(4 * 60);
+    EXPECT_EQ(bombComponent(), nullptr) << "the dance ends a second after its sweeps";
 }
 
 }  // namespace
