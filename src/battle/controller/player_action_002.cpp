@@ -4,13 +4,22 @@
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
+#include "battle/collision/collider_event.h"
+#include "battle/collision/info.h"
 #include "battle/controller/battle_access.h"
 #include "battle/effects/rotate.h"
+#include "battle/enemies/boss_action_main.h"
+#include "battle/enemies/enemy_action_base.h"
+#include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
+#include "battle/party/etc_eigenvalue.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "engine/base/numbers.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
 namespace Braxo::Play {
 
@@ -21,6 +30,8 @@ namespace {
 constexpr int kEnemyLayer = 1;
 constexpr int kMapGimmickLayer = 7;
 constexpr int kAliveTargetAll = 31;
+constexpr int kGimmickTarget = 11;        // the map gimmick that the laser aims at
+constexpr int kMonsterGimmickTarget = 1;  // the monster gimmick that the laser aims at
 
 // Degrees about the vertical axis of the turn from forward (+z) to `d`, 0 to 360.
 float yawOf(Vector3 d) {
@@ -188,8 +199,115 @@ float mbPlayerAction002::PreShot(Ref<GameObject>& target) {
         base.m_LaunchCenterAngle = 180;
         return BIG_VAL;
     }
-    // The laser's aim follows the facing of the body rotator.
-    return BIG_VAL;
+    m_RotY = getComponentInChildren<mbRotateY>(true);
+    if (!m_RotY) return BIG_VAL;
+
+    auto candidates = laserCandidates();
+    const float z1 = pm->HUNTER ? pm->HUNTER->TXZ_LASER_POS_Z1 : -2;
+    const float z2 = pm->HUNTER ? pm->HUNTER->TXZ_LASER_POS_Z2 : 2;
+    Vector3* muzzle = !pat.m_LaunchPos.empty() && !pat.m_LaunchPos[0].m_Pos.empty()
+                          ? &pat.m_LaunchPos[0].m_Pos[0]
+                          : nullptr;
+    if (candidates.empty()) {
+        if (muzzle) *muzzle = Vector3(0, 0, z1 + z2);
+        base.m_LaunchCenterAngle = 180;
+        return BIG_VAL;
+    }
+    // Nearest first; equal lengths keep the order in which they were found.
+    std::sort(candidates.begin(), candidates.end(), [](const LaserCandidate& a, const LaserCandidate& b) {
+        return a.value != b.value ? a.value < b.value : a.order < b.order;
+    });
+    // Successive volleys take the candidates in turn, nearest first.
+    m_LastIndex = m_LastIndex < 0 ? 0 : m_LastIndex + 1;
+    if (m_LastIndex >= static_cast<int>(candidates.size())) m_LastIndex = 0;
+    const LaserCandidate& chosen = candidates[static_cast<size_t>(m_LastIndex)];
+
+    Ref<GameObject> from = object();
+    if (auto lp = getComponentInChildren<mbLaunchPosition>(true)) {
+        if (pat.m_LaunchPoint >= 200) {
+            if (auto extra =
+                    cCalc::GetExtraTransform(pat.m_LaunchPoint, pat.m_SpecialPos, object(), "launchPos"))
+                from = extra;
+        } else if (pat.m_LaunchPoint >= 0 &&
+                   pat.m_LaunchPoint < static_cast<int>(lp->m_PositionObject.size()) &&
+                   lp->m_PositionObject[pat.m_LaunchPoint]) {
+            from = lp->m_PositionObject[pat.m_LaunchPoint];
+        }
+    }
+    target = chosen.object;
+    Transform& t = from->transform();
+    auto yawFromTo = [](Vector3 a, Vector3 b) { return Quaternion::fromToRotation(a, b).eulerAngles().y; };
+    float a = yawFromTo(t.forward(), chosen.position - t.transformPoint(Vector3(0, 0, z2))) * kDeg2Rad;
+    Vector3 start(z2 * std::sin(a), 0, z1 + z2 * std::cos(a));
+    if (muzzle) *muzzle = start;
+    Vector3 v = chosen.position - t.transformPoint(start);
+    base.m_LaunchCenterAngle = 180 - yawFromTo(Vector3::forward(), v);
+    return v.magnitude();
+}
+
+// The targets of the laser in front of the body, each with the length from the unit to its point
+// on the floor.
+std::vector<mbPlayerAction002::LaserCandidate> mbPlayerAction002::laserCandidates() const {
+    std::vector<LaserCandidate> out;
+    auto* pm = m_PlayerMan.get();
+    auto* bman = m_BulletMan.get();
+    auto camera = cCalc::GetMainCamera(false);
+    if (!bman || !camera) return out;
+    const Rect area =
+        pm && pm->ETC ? pm->ETC->UNIT_SEARCH_ENEMY_AREA : cEtcEigenvalue().UNIT_SEARCH_ENEMY_AREA;
+    const float yaw = m_RotY ? m_RotY->m_RotYAngle * kDeg2Rad : 0;
+    const Vector3 facing(std::sin(yaw), 0, std::cos(yaw));
+    const Vector3 unitPos = transform().position();
+    auto consider = [&](const Ref<GameObject>& obj, Vector3 seenAt, Vector3 at) {
+        Vector3 vp = camera->worldToViewportPoint(seenAt);
+        if (!area.contains(Vector2(vp.x, vp.y))) return;
+        Vector3 d = cCalc::GetPlaneYPos(camera, at, 0) - unitPos;
+        d.y = 0;
+        if (Vector3::dot(d, facing) <= 0) return;
+        out.push_back({obj, at, d.magnitude(), static_cast<int>(out.size())});
+    };
+    auto children = [&](eCollisionLayer layer) {
+        std::vector<GameObject*> list;
+        int k = static_cast<int>(layer);
+        if (k < static_cast<int>(bman->m_LayersObj.size()) && bman->m_LayersObj[k])
+            for (Transform* child : bman->m_LayersObj[k]->transform().children())
+                list.push_back(&child->gameObject());
+        return list;
+    };
+    for (GameObject* child : children(eCollisionLayer::ENEMY)) {
+        auto enemy = child->getComponent<mbEnemyActionBase>();
+        auto boss = child->getComponent<mbBossActionMain>();
+        bool live = enemy ? enemy->m_Health >= 1 && enemy->m_Id >= 1 && enemy->WillRender()
+                          : boss && boss->health() >= 1;
+        if (!live) continue;
+        for (auto& sphere : child->getComponentsInChildren<SphereCollider>(true)) {
+            if (!sphere || !sphere->enabled() || sphere->gameObject().getComponent<mbColliderEvent>())
+                continue;
+            Vector3 centre = sphere->transform().transformPoint(sphere->center());
+            consider(Ref<GameObject>(&sphere->gameObject()), centre, centre);
+        }
+    }
+    for (GameObject* child : children(eCollisionLayer::MAP_GIMMICK)) {
+        auto gimmick = child->getComponent<mbGimmickActionBase>();
+        if (gimmick && gimmick->m_Health > 0 && gimmick->m_ActionTypeId == kGimmickTarget &&
+            gimmick->WillRender())
+            consider(Ref<GameObject>(child), child->transform().position(), child->transform().position());
+    }
+    for (GameObject* child : children(eCollisionLayer::TOMB_STONE)) {
+        auto stone = child->getComponent<mbMonsterGimmickActionBase>();
+        if (stone && stone->m_Health >= 1 && stone->WillRender())
+            consider(Ref<GameObject>(child), child->transform().position(), child->transform().position());
+    }
+    for (GameObject* child : children(eCollisionLayer::MONSTER_GIMMICK)) {
+        auto monster = child->getComponent<mbMonsterGimmickActionBase>();
+        if (!monster || monster->m_Health <= 0 || !monster->WillRender() ||
+            monster->m_ActionTypeId != kMonsterGimmickTarget)
+            continue;
+        auto collider = child->getComponentInChildren<Collider>(true);
+        Vector3 seenAt = collider ? collider->transform().position() : child->transform().position();
+        consider(Ref<GameObject>(child), seenAt, child->transform().position());
+    }
+    return out;
 }
 
 }  // namespace Braxo::Play

@@ -2,6 +2,8 @@
 // nearest target in front; the laser variant picks each volley's target and length in PreShot.
 #pragma once
 
+#include <vector>
+
 #include "battle/controller/player_action_base.h"
 
 namespace Braxo::Play {
@@ -44,6 +46,15 @@ class mbPlayerAction002 : public mbPlayerActionBase {
   protected:
     void onStart() override;
     void onUpdate() override;
+
+  private:
+    struct LaserCandidate {
+        Ref<GameObject> object;
+        Vector3 position;
+        float value = 0;
+        int order = 0;
+    };
+    std::vector<LaserCandidate> laserCandidates() const;
 };
 
 }  // namespace Braxo::Play
