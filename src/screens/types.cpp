@@ -25,6 +25,9 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/view_result.h"
+#include "screens/shop/stamina_manager.h"
+#include "screens/shop/window_recovery_stamina.h"
+#include "screens/shop/window_shop_shortage.h"
 #include "screens/title_home/banner_selector.h"
 #include "screens/title_home/game_settings_window.h"
 #include "screens/title_home/home_banner_item.h"
@@ -48,6 +51,7 @@
 #include "screens/units/view_party_formation.h"
 #include "screens/units/view_unit.h"
 #include "screens/units/view_unit_list.h"
+#include "screens/units/window_get_unit.h"
 #include "screens/units/window_unit_detail.h"
 
 namespace Braxo::View {
@@ -142,6 +146,11 @@ void registerScreensTypes() {
     registerType<UI::mbUI_SwipeUnit>();
     registerType<UI::mbUI_SpriteList>();
     registerType<UI::mbUI_EquipSort>();
+    registerType<mbWindow_GetUnit>();
+    // The shop's windows.
+    registerType<mbWindow_ShopShortage>();
+    registerType<mbWindow_RecoveryStamina>();
+    registerType<mbUI_StaminaRecoveryItem>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

@@ -174,6 +174,7 @@ class FakeServer final : public Drive::LocalServer {
     }
     void setDown(bool down) override { m_Log->downs.push_back(down); }
     int heldRequests() const override { return m_Log->held; }
+    void advanceClock(int64_t) override {}
 
   private:
     std::shared_ptr<ServerLog> m_Log;

@@ -718,6 +718,10 @@ class Run {
             m_Server->setDown(c.fault == "down");
             return;
         }
+        if (c.fault == "clock") {
+            m_Server->advanceClock(c.clockSeconds);
+            return;
+        }
         static const std::map<std::string_view, Fault> faults = {
             {"fail", Fault::Fail},   {"drop-before", Fault::DropBefore}, {"drop-after", Fault::DropAfter},
             {"stall", Fault::Stall}, {"garble", Fault::Garble},

@@ -4,6 +4,7 @@
 // server commands fail with "no local server".
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -43,6 +44,9 @@ class LocalServer {
     // Requests held by a stall and not yet given up by the game. The driver does not wait for these
     // when it paces frames to the network.
     virtual int heldRequests() const = 0;
+    // Moves the server's clock on by that many seconds, for what the server counts by the calendar
+    // or by time (the daily login bonus, stamina coming back); the game's own clock is untouched.
+    virtual void advanceClock(int64_t seconds) = 0;
 };
 
 // Starts a server that keeps its state in `folder`, or returns null with the reason.

@@ -216,8 +216,19 @@ void parseScroll(Reader& in, Command& c) {
 
 void parseServer(Reader& in, Command& c) {
     static const char* const kFaults[] = {"fail", "drop-before", "drop-after", "stall", "garble"};
-    c.fault = in.word("what the server does (fail, drop-before, drop-after, stall, garble, down, up)");
+    c.fault = in.word("what the server does (fail, drop-before, drop-after, stall, garble, down, up, clock)");
     if (c.fault == "down" || c.fault == "up") return;
+    if (c.fault == "clock") {
+        // "+1d", "+6h", "+30m", "+90s": the server's calendar moves on by that much.
+        std::string step = in.word("how far the clock moves (+Nd, +Nh, +Nm or +Ns)");
+        int amount = 0;
+        static const std::map<char, int64_t> units = {{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
+        if (step.size() < 3 || step.front() != '+' || !units.contains(step.back()) ||
+            !parseWhole(step.substr(1, step.size() - 2), amount) || amount < 1)
+            throw Mistake{"the clock moves on by +Nd, +Nh, +Nm or +Ns"};
+        c.clockSeconds = amount * units.at(step.back());
+        return;
+    }
     if (std::find(std::begin(kFaults), std::end(kFaults), c.fault) == std::end(kFaults))
         throw Mistake{"unknown server fault \"" + c.fault + "\""};
     c.text = in.word("the action");

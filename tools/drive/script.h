@@ -48,6 +48,7 @@ struct Command {
         Open,          // open view NAME ["option"] | open window NAME
         ExpectFits,    // expect fits [TARGET]
         Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
+                 // | server clock +DURATION (Nd, Nh, Nm or Ns)
         Battle,  // battle STAGE PARTY [seed N]
         Sortie,  // sortie STAGE PARTY
         Pilot,   // pilot DURATION [until win|boss|warning|lose] [continuing]
@@ -80,6 +81,7 @@ struct Command {
     int64_t stage = 0;        // battle: the stage id
     int party = 0;            // battle: the party's number, from 1; unit-tap, expect-unit: the slot
     int64_t life = 0;         // wound: the life left
+    int64_t clockSeconds = 0;        // server clock: how far the server's clock moves on
     std::optional<uint32_t> seed;    // battle: the random seed the battle starts from
     bool untilWin = false;           // pilot: the battle must be won within the time
     bool untilBoss = false;          // pilot: stops once a boss is on the field, which must come in time

@@ -1,5 +1,7 @@
 #include "drive_link.h"
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <memory>
 
@@ -9,10 +11,16 @@
 namespace Braxo::Local {
 namespace {
 
+constexpr const char* kClockFile = "clock_offset.txt";
+
 class DrivenServer final : public Drive::LocalServer {
   public:
-    DrivenServer(std::unique_ptr<Server> server, std::string key)
-        : m_Server(std::move(server)), m_Key(std::move(key)) {}
+    DrivenServer(std::unique_ptr<Server> server, std::string key, std::filesystem::path folder,
+                 std::shared_ptr<std::atomic<int64_t>> offset)
+        : m_Server(std::move(server)),
+          m_Key(std::move(key)),
+          m_Folder(std::move(folder)),
+          m_Offset(std::move(offset)) {}
 
     std::map<std::string, std::string> gameSettings() const override {
         std::string address = m_Server->address();
@@ -50,30 +58,45 @@ class DrivenServer final : public Drive::LocalServer {
 
     void setDown(bool down) override { m_Server->setDown(down); }
     int heldRequests() const override { return m_Server->heldRequests(); }
+    void advanceClock(int64_t seconds) override {
+        *m_Offset += seconds;
+        // Kept beside the state, so that a restarted server goes on from the same day.
+        std::ofstream(m_Folder / kClockFile, std::ios::trunc) << m_Offset->load();
+    }
 
   private:
     std::unique_ptr<Server> m_Server;
     std::string m_Key;
+    std::filesystem::path m_Folder;
+    std::shared_ptr<std::atomic<int64_t>> m_Offset;
 };
 
 }  // namespace
 
 Drive::LocalServerFactory driveServerFactory() {
-    return
-        [](const std::filesystem::path& folder, std::string& error) -> std::unique_ptr<Drive::LocalServer> {
-            Options options;
-            options.data = folder;
-            options.content = defaultContent();
-            options.tables = defaultTables();
-            options.protocolKey = randomHex(8);
-            std::string key = options.protocolKey;
-            // The server's lines go with the game's log in the run's folder.
-            auto logFile = std::make_shared<std::ofstream>(folder / "server.log", std::ios::app);
-            options.log = [logFile](std::string_view line) { *logFile << line << std::endl; };
-            auto server = Server::start(std::move(options), error);
-            if (!server) return nullptr;
-            return std::make_unique<DrivenServer>(std::move(server), key);
+    return [](const std::filesystem::path& folder,
+              std::string& error) -> std::unique_ptr<Drive::LocalServer> {
+        Options options;
+        options.data = folder;
+        options.content = defaultContent();
+        options.tables = defaultTables();
+        options.protocolKey = randomHex(8);
+        std::string key = options.protocolKey;
+        // The server's lines go with the game's log in the run's folder.
+        auto logFile = std::make_shared<std::ofstream>(folder / "server.log", std::ios::app);
+        options.log = [logFile](std::string_view line) { *logFile << line << std::endl; };
+        // The wall clock, moved on by what the script asked for.
+        int64_t kept = 0;
+        std::ifstream(folder / kClockFile) >> kept;
+        auto offset = std::make_shared<std::atomic<int64_t>>(kept);
+        options.clock = [offset] {
+            using namespace std::chrono;
+            return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + offset->load();
         };
+        auto server = Server::start(std::move(options), error);
+        if (!server) return nullptr;
+        return std::make_unique<DrivenServer>(std::move(server), key, folder, offset);
+    };
 }
 
 }  // namespace Braxo::Local
