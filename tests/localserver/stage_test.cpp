@@ -113,8 +113,20 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     // 25000 of the table's 20000 is 125 %: at least A's 100, short of S's 130.
     EXPECT_EQ(result.result_rank, GM::eResultRank::A);
 
-    // The play is over: the same end again is refused.
-    EXPECT_EQ(game.send(S::endStage, end).code, cErrorCode::Error_InvalidParams);
+    // The play is over. The same end again (its reply was lost on the way) is answered with the
+    // same result and grants nothing more; another end of it is refused.
+    auto again = game.send(S::endStage, end);
+    ASSERT_EQ(again.code, 0) << again.payload;
+    auto repeated = Client::read<Network::cStageResultInfo>(again);
+    EXPECT_TRUE(repeated.is_first_clear);
+    EXPECT_EQ(repeated.get_coin, 120);
+    EXPECT_EQ(repeated.result_rank, GM::eResultRank::A);
+    ASSERT_TRUE(repeated.drop_list.has_value());
+    EXPECT_EQ(repeated.drop_list->size(), 1u);
+    EXPECT_EQ(repeated.user_stamina, result.user_stamina);
+    auto other = end;
+    other.score = 24000;
+    EXPECT_EQ(game.send(S::endStage, other).code, cErrorCode::Error_InvalidParams);
 
     // An item the stage does not drop is refused, and the refusal keeps the play running.
     ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);

@@ -8,7 +8,7 @@
 namespace Braxo::Local {
 namespace {
 
-constexpr std::array<std::string_view, 3> kSteps = {
+constexpr std::array<std::string_view, 4> kSteps = {
     R"(
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -144,6 +144,16 @@ constexpr std::array<std::string_view, 3> kSteps = {
         code TEXT NOT NULL,
         used INTEGER NOT NULL,
         PRIMARY KEY (user_id, code)
+    );
+    )",
+    R"(
+    -- The reply to a user's last stage end, answered again when the same end comes once more
+    -- because its reply was lost: the clear is granted once.
+    CREATE TABLE ended_plays (
+        user_id INTEGER PRIMARY KEY REFERENCES users (user_id),
+        stage_id INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        reply TEXT NOT NULL
     );
     )",
 };

@@ -241,6 +241,9 @@ void mbView_Result::openEndStageFailedWindow(int errorCode) {
         [self] {
             auto* view = self.get();
             if (!view) return;
+            // The closed dialog goes: left as the current window, a retry window opened over the
+            // resend would bring it back once the end is through.
+            view->forgetClosedDialog();
             view->m_endStageFailed = false;
             view->openLoading();
             view->sendEndStage();
@@ -249,6 +252,15 @@ void mbView_Result::openEndStageFailedWindow(int errorCode) {
             if (auto* view = self.get()) view->leaveAfterFailedEnd();
         },
         GM::cLocalize::Get("Result_EndStageResend"), GM::cLocalize::Get("Result_EndStageLeave"), false);
+}
+
+void mbView_Result::forgetClosedDialog() {
+    auto* w = windows();
+    if (!w) return;
+    if (Ref<GameObject> dialog = w->windowObj()) {
+        w->setWindowObj({});
+        destroy(dialog);
+    }
 }
 
 void mbView_Result::leaveAfterFailedEnd() {

@@ -159,6 +159,7 @@ class mbView_Result final : public mbView_Base,
     void sendEndStage();
     void successEndStage(const std::shared_ptr<Network::cStageResultInfo>& info);
     void openEndStageFailedWindow(int errorCode);
+    void forgetClosedDialog();
     void leaveAfterFailedEnd();
 
     Routine LevelUpCutIn(int lvUpUnitCount);

@@ -360,7 +360,24 @@ std::optional<double> recordedScore(const std::vector<uint8_t>& piece) {
     return sum;
 }
 
+// The reply already given to this end, when the play has ended and the same end comes again.
+std::optional<Network::cStageResultInfo> endedBefore(Call& call, int64_t user,
+                                                     const Network::cEndStageParameter& request) {
+    auto play = currentPlay(call, user);
+    if (play && play->stageId == request.stage_id) return std::nullopt;
+    auto reply =
+        call.store.text("SELECT reply FROM ended_plays WHERE user_id = ?1 AND stage_id = ?2 AND score = ?3",
+                        {user, request.stage_id, request.score});
+    if (!reply) return std::nullopt;
+    auto parsed = Json::parse(*reply);
+    if (!parsed.ok()) return std::nullopt;
+    Network::cStageResultInfo result;
+    fromJson(parsed.value, result);
+    return result;
+}
+
 Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndStageParameter& request) {
+    if (auto again = endedBefore(call, user, request)) return *again;
     const Play play = playOf(call, user, request.stage_id);
     const GM::cStageBaseData& stage = stageOf(call, request.stage_id);
     if (request.get_coin < 0 || request.get_coin > kMaxReportedCoins || request.score < 0)
@@ -447,6 +464,10 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.user_level = info.level;
     result.user_exp = static_cast<int32_t>(info.exp);
     result.user_stamina = static_cast<int32_t>(staminaInfo(call, user).stamina);
+    call.store.run(
+        "INSERT INTO ended_plays (user_id, stage_id, score, reply) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (user_id) DO UPDATE SET stage_id = ?2, score = ?3, reply = ?4",
+        {user, request.stage_id, request.score, toJson(result).dump()});
     return result;
 }
 
