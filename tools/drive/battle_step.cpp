@@ -9,12 +9,14 @@
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/controller/player_input.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/hud/boss_hp.h"
 #include "battle/hud/ui_bomb_icon.h"
 #include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
+#include "battle/party/calc.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
@@ -60,11 +62,16 @@ constexpr const char* GAME_SCENE = "01Game";    // the boot is over once the scr
 constexpr float DANGER_RADIUS = 4;              // bullets nearer than this push the unit away
 constexpr float DODGE_PIXELS = 14;              // the finger's move a frame while dodging
 constexpr float RETURN_PIXELS = 6;              // ... and while lining up on an enemy
+constexpr float LINED_UP = 0.1f;                // the unit is in line when this near its place
+constexpr float SLOW_DOWN = 0.6f;               // ... and nears it slower from this far
 constexpr float DODGE_THREAT = 0.3f;            // a push weaker than this does not stop the lining up
 constexpr float FIELD_HALF_WIDTH = 9;           // the unit keeps within this of the field's middle
 constexpr float HOME_Z = -14;                   // where the unit drifts back to
 constexpr float LOWEST_Z = -21;                 // the unit goes no lower, nor chases enemies below this
+constexpr float REACH_STEP = 0.5f;              // the steps up the field in which a reachable place is sought
+constexpr float REACH_MARGIN = 0.01f;           // ... and how far within the input's walls it must lie
 constexpr float BELOW_ENEMY = 6;                // how far below an enemy the unit shoots from
+constexpr float NEAR_ENEMY = 3;                 // ... and how near, when lined up from higher up
 constexpr const char* CONTINUE_BUTTON = "Yes";  // the continue offer's accepting button
 constexpr int CONTINUE_WAIT_FRAMES = 600;       // how long the pilot waits for the offer's button
 constexpr float BOMB_THREAT = 2.5f;  // a push this strong (several bullets close) sets off the bomb
@@ -261,23 +268,50 @@ Vector3 lure(Vector3 at) {
     return best;
 }
 
+// The lowest place from `z` up to `highest` where the unit can stand at `x`: the touch input keeps
+// the unit within the middle of the screen's width, and the ground seen there widens up the field,
+// so an enemy near the side is lined up from higher up. None when there is no such place.
+std::optional<float> reachableZ(float x, float z, float highest) {
+    auto players = GameObject::find("/GameSpace/PLAYER");
+    auto unit = players && players->transform().childCount() > 0
+                    ? players->transform().child(0).gameObject().getComponent<Play::mbPlayerInput>()
+                    : Ref<Play::mbPlayerInput>();
+    Ref<Camera> camera = Play::cCalc::GetMainCamera(false);
+    if (!unit || !camera) return z;
+    for (float up = z; up <= highest; up += REACH_STEP) {
+        Vector3 v = camera->worldToViewportPoint(Vector3(x, 0, up));
+        if (v.y > unit->m_ForwardWall) break;
+        if (v.x >= unit->m_LeftWall + REACH_MARGIN && v.x <= unit->m_RightWall - REACH_MARGIN) return up;
+    }
+    return std::nullopt;
+}
+
 // Where the unit goes to shoot: in line with the small enemy lowest on the field that still has
-// life (the next to get away), and below it when it has come down past the unit's usual place;
-// the middle of the field when none is there.
+// life (the next to get away) and that it can get in line with, below it, and lower still when it
+// has come down past the unit's usual place; in line with the lowest when it can reach none; the
+// middle of the field when none is there.
 Vector2 aimAt() {
-    float x = 0, z = HOME_Z;
     auto container = GameObject::find("/GameSpace/ENEMY");
-    if (!container) return Vector2(x, z);
-    float lowest = 1e9f;
+    if (!container) return Vector2(0, HOME_Z);
+    std::optional<Vector2> reachable, any;
+    float lowestReachable = 1e9f, lowest = 1e9f;
     for (auto& enemy : container->getComponentsInChildren<Play::mbEnemyActionBase>()) {
         if (enemy->m_Health <= 0) continue;
         Vector3 p = enemy->object()->transform().position();
-        if (p.z < LOWEST_Z || p.z >= lowest) continue;
-        lowest = p.z;
-        x = std::clamp(p.x, -(FIELD_HALF_WIDTH - 1), FIELD_HALF_WIDTH - 1);
-        z = std::clamp(p.z - BELOW_ENEMY, LOWEST_Z, HOME_Z);
+        if (p.z < LOWEST_Z) continue;
+        const float x = std::clamp(p.x, -(FIELD_HALF_WIDTH - 1), FIELD_HALF_WIDTH - 1);
+        const float below = std::clamp(p.z - BELOW_ENEMY, LOWEST_Z, HOME_Z);
+        const std::optional<float> z = reachableZ(x, below, p.z - NEAR_ENEMY);
+        if (p.z < lowest) {
+            lowest = p.z;
+            any = Vector2(x, z.value_or(below));
+        }
+        if (z && p.z < lowestReachable) {
+            lowestReachable = p.z;
+            reachable = Vector2(x, *z);
+        }
     }
-    return Vector2(x, z);
+    return reachable ? *reachable : any ? *any : Vector2(0, HOME_Z);
 }
 
 bool bombReady() {
@@ -610,7 +644,10 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
         } else {
             Vector2 aim = lose ? Vector2(0, HOME_Z) : aimAt();
             Vector2 home(aim.x - at->x, aim.y - at->z);
-            if (home.sqrMagnitude() > 1) move = home.normalized() * RETURN_PIXELS;
+            // Slow down near the place, so that the unit comes to rest in line with the enemy: one
+            // unit aside is enough for the shots to pass it by.
+            const float way = home.magnitude();
+            if (way > LINED_UP) move = home * (RETURN_PIXELS * std::min(1.0f, way / SLOW_DOWN) / way);
         }
         if (std::fabs(at->x) > FIELD_HALF_WIDTH && move.x * at->x > 0) move.x = -move.x;
         finger = Vector2(std::clamp(finger.x + move.x, 1.0f, screen.x - 1),
