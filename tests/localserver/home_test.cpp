@@ -31,7 +31,7 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     EXPECT_EQ(info.notice_count->count, 1);  // the one notice of the table is unread
     ASSERT_TRUE(info.challenge && info.challenge->challenge_state_list);
     EXPECT_EQ(info.challenge->challenge_state_list->at(0).reward_count, 0);
-    EXPECT_TRUE(info.login_bonus.empty());
+    EXPECT_EQ(info.login_bonus.size(), 2u);  // the first visit of the day: day 1, and day 2 to come
     ASSERT_EQ(info.banner.size(), 2u);
     EXPECT_EQ(info.banner[0].banner_id, 1);
     EXPECT_EQ(info.banner[0].View(), View::eView::UnitList);
@@ -44,6 +44,7 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
         "(?1, 1001001001, 1, 5000), (?1, 1001002001, 1, 2000), (?2, 1001001001, 1, 9000)",
         {user, rival});
     info = Client::read<Network::cHomeInfo>(game.send(A::Home::getHomeInfo, Network::cUserIdParam(user)));
+    EXPECT_TRUE(info.login_bonus.empty());  // given once a day
     EXPECT_EQ(info.weekly_ranking->user_info.point, 7000);
     EXPECT_EQ(info.weekly_ranking->user_info.rank, 2);
     // The home screen's refresh of its own place between summaries says the same.
@@ -65,7 +66,9 @@ TEST_F(HomeTest, PresentsAndRankingRewardsAnswerForTheSignedInUserOnly) {
     int64_t user = game.signIn();
     auto gifts = game.send(A::Gift::getGiftList, Network::cUserIdParam(user));
     ASSERT_EQ(gifts.code, 0) << gifts.payload;
-    EXPECT_EQ(gifts.payload, "[]");
+    auto parsed = Json::parse(gifts.payload);
+    ASSERT_TRUE(parsed.ok() && parsed.value.isArray());
+    EXPECT_EQ(parsed.value.size(), 8u);  // the welcome presents
     EXPECT_EQ(game.send(A::Reward::receiveRankingReward, Network::cUserIdParam(user)).code, 0);
     EXPECT_NE(game.send(A::Gift::getGiftList, Network::cUserIdParam(user + 7)).code, 0);
     EXPECT_NE(client("no-session").send(A::Home::getHomeInfo, Network::cUserIdParam(user)).code, 0);

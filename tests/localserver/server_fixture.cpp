@@ -100,7 +100,7 @@ void ServerTest::SetUp() {
     // The master data of this build's content, which the server reads as the game does.
     for (const char* bundle :
          {"munitdata", "mexpdata", "msettingdata", "mactionskilldata", "mpassiveskilldata", "mbombdata",
-          "mitemdata", "mstagedata", "menemydata", "mbossdata", "mrunedata"}) {
+          "mitemdata", "mstagedata", "menemydata", "mbossdata", "mrunedata", "mloginbonusdata"}) {
         std::string name = md5Hex(std::string_view(bundle));
         std::filesystem::copy_file(defaultContent() / name, m_Content / name);
     }

@@ -53,6 +53,7 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "menemydata", "enemydata", master->enemies);
     readMaster(content, "mbossdata", "bossdata", master->bosses);
     readMaster(content, "mrunedata", "runedata", master->runes);
+    readMaster(content, "mloginbonusdata", "loginbonusdata", master->loginBonus);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }

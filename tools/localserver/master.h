@@ -26,6 +26,7 @@ class Master {
     GM::soEnemyData enemies;
     GM::soBossData bosses;
     GM::soRuneData runes;
+    GM::soLoginBonusData loginBonus;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;

@@ -8,7 +8,7 @@
 namespace Braxo::Local {
 namespace {
 
-constexpr std::array<std::string_view, 4> kSteps = {
+constexpr std::array<std::string_view, 5> kSteps = {
     R"(
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -155,6 +155,33 @@ constexpr std::array<std::string_view, 4> kSteps = {
         score INTEGER NOT NULL,
         reply TEXT NOT NULL
     );
+    )",
+    R"(
+    -- The present box: what was sent to each account, until it is received.
+    CREATE TABLE gifts (
+        gift_id INTEGER PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        category INTEGER NOT NULL,
+        item_id INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        rarity INTEGER NOT NULL DEFAULT 0,
+        message TEXT NOT NULL DEFAULT '',
+        expires INTEGER,
+        created INTEGER NOT NULL,
+        received INTEGER
+    );
+    CREATE INDEX gifts_by_user ON gifts (user_id, received);
+
+    -- Each account's login bonus: how many of its days were given, the calendar day of the last
+    -- one, and whether the welcome presents were sent.
+    CREATE TABLE login_bonus (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        bonus_id INTEGER NOT NULL,
+        days INTEGER NOT NULL DEFAULT 0,
+        last_day INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (user_id, bonus_id)
+    );
+    ALTER TABLE users ADD COLUMN welcomed INTEGER NOT NULL DEFAULT 0;
     )",
 };
 

@@ -91,6 +91,7 @@ void addHomeActions(Router& router);
 void addRuduActions(Router& router);
 void addRuneActions(Router& router);
 void addAccessoryActions(Router& router);
+void addGiftActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -105,6 +106,7 @@ inline void addAllActions(Router& router) {
     addStageActions(router);
     addDebugActions(router);
     addHomeActions(router);
+    addGiftActions(router);
     addRuduActions(router);
 }
 

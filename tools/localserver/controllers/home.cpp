@@ -1,7 +1,8 @@
-// The "home", "gift", "reward" and "manage" actions the home and menu screens send: the home
-// summary (standing, banners, unread notices, challenge rewards), the present box, the ranking
-// reward receipt and coupons.
+// The "home", "reward" and "manage" actions the home and menu screens send: the home summary
+// (standing, login bonus, banners, unread notices, challenge rewards), the ranking reward receipt
+// and coupons.
 #include "accounts.h"
+#include "gifts.h"
 #include "engine/base/datetime.h"
 #include "router.h"
 #include "server/account_records.h"
@@ -87,8 +88,8 @@ void addHomeActions(Router& router) {
         Network::cHomeInfo info;
         info.weekly_ranking = std::make_shared<Network::cWeeklyRankingDetail>();
         info.weekly_ranking->user_info = standing(call, user);
-        // No login bonus calendar is run by this server: the list is empty, and the home screen
-        // then shows none.
+        // The first visit of a calendar day gives that day's login bonus.
+        info.login_bonus = loginBonusToday(call, user);
         info.banner = liveBanners(call);
         info.notice_count = std::make_shared<Network::cUserNoticeCount>();
         info.notice_count->count = static_cast<int32_t>(unreadNotices(call, user));
@@ -111,12 +112,6 @@ void addHomeActions(Router& router) {
     router.on(A::Home::getHomeBanner, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
         call.user(request.user_id);
         return liveBanners(call);
-    });
-
-    // Nothing sends presents to the box yet: the list is the user's, and empty.
-    router.on(A::Gift::getGiftList, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
-        call.user(request.user_id);
-        return std::vector<Network::cGiftItem>();
     });
 
     // Ranking rewards are granted when a ranking closes; none has closed, so there is nothing to

@@ -1,0 +1,135 @@
+// The present box and the login bonus through the wire: the welcome presents, a login bonus day
+// given once per calendar day and sent to the box, and receipts into the inventory, once each.
+#include "server/actions/shop_actions.h"
+#include "server/records/gift_records.h"
+#include "server_fixture.h"
+#include "store.h"
+
+namespace Braxo::Local::Testing {
+namespace {
+
+namespace A = Network::Actions;
+using GM::eGiftState;
+using GM::eLoginBonusState;
+
+// The elements of a reply that is a bare array.
+template <class T>
+std::vector<T> readList(const Reply& reply) {
+    auto parsed = Json::parse(reply.payload);
+    EXPECT_TRUE(parsed.ok() && parsed.value.isArray()) << reply.payload;
+    std::vector<T> list;
+    for (size_t i = 0; parsed.ok() && i < parsed.value.size(); ++i) {
+        T element;
+        fromJson(parsed.value[i], element);
+        list.push_back(element);
+    }
+    return list;
+}
+
+class GiftTest : public ServerTest {
+  protected:
+    Store store() { return Store(m_Folder.path() / "state" / "state.sqlite"); }
+    std::vector<Network::cGiftItem> list(Client& game, int64_t user) {
+        return readList<Network::cGiftItem>(game.send(A::Gift::getGiftList, Network::cUserIdParam(user)));
+    }
+    std::vector<Network::cLoginBonusItem> bonus(Client& game, int64_t user) {
+        return readList<Network::cLoginBonusItem>(
+            game.send(A::LoginBonus::checkLoginBonus, Network::cUserIdParam(user)));
+    }
+    int64_t held(int64_t user, int64_t category, int64_t item) {
+        return store()
+            .integer(
+                "SELECT coalesce(sum(count), 0) FROM items WHERE user_id = ?1 AND category = ?2 AND item_id "
+                "= ?3",
+                {user, category, item})
+            .value_or(0);
+    }
+};
+
+TEST_F(GiftTest, TheLoginBonusGivesOneDayPerCalendarDayIntoTheBox) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto day1 = bonus(game, user);
+    ASSERT_EQ(day1.size(), 2u);
+    EXPECT_EQ(day1[0].bonus_state, eLoginBonusState::Current);
+    EXPECT_EQ(day1[0].login_index, 1);
+    EXPECT_EQ(day1[0].priority, 1);
+    EXPECT_EQ(day1[1].bonus_state, eLoginBonusState::Next);
+    EXPECT_EQ(day1[1].login_index, 2);
+    EXPECT_FALSE(day1[0].is_last);
+    EXPECT_TRUE(bonus(game, user).empty());  // once a day
+
+    m_Now += 6 * 3600;  // later the same day (10:00 to 16:00)
+    EXPECT_TRUE(bonus(game, user).empty());
+    m_Now += 12 * 3600;  // the next morning
+    auto day2 = bonus(game, user);
+    ASSERT_EQ(day2.size(), 3u);
+    EXPECT_EQ(day2[0].bonus_state, eLoginBonusState::Past);
+    EXPECT_EQ(day2[1].bonus_state, eLoginBonusState::Current);
+    EXPECT_EQ(day2[2].bonus_state, eLoginBonusState::Next);
+
+    // Both days' rewards wait in the box, after the welcome presents, oldest first.
+    auto gifts = list(game, user);
+    ASSERT_EQ(gifts.size(), 8u + 2u + 2u);
+    EXPECT_EQ(gifts[8].message, "$Present_LoginBonus:1");
+    EXPECT_EQ(gifts[10].message, "$Present_LoginBonus:2");
+    for (size_t i = 1; i < gifts.size(); ++i) EXPECT_LT(gifts[i - 1].id, gifts[i].id);
+    EXPECT_EQ(gifts[0].limit_date, "9999-12-31 23:59:59");
+    EXPECT_FALSE(gifts[0].create_date.empty());
+}
+
+TEST_F(GiftTest, APresentIsReceivedOnceAndOnlyByItsOwner) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto gifts = list(game, user);
+    const Network::cGiftItem& drinks = gifts[2];
+    ASSERT_EQ(drinks.item_id, 6);
+    int64_t before = held(user, 4, 6);
+
+    Network::cReceiveGiftParam one(user, {drinks.id});
+    auto first = Client::read<Network::cReceiveGiftResultSet>(game.send(A::Gift::receiveGift, one));
+    ASSERT_EQ(first.result.size(), 1u);
+    EXPECT_EQ(first.result[0].gift_state, eGiftState::Successful);
+    EXPECT_EQ(held(user, 4, 6), before + drinks.item_count);
+    // The same request again (a double tap) answers as the first did and gives nothing more; a
+    // fresh request for the same present finds it received.
+    game.send(A::Gift::receiveGift, one);
+    EXPECT_EQ(held(user, 4, 6), before + drinks.item_count);
+    Network::cReceiveGiftParam again(user, {drinks.id, 999});
+    auto second = Client::read<Network::cReceiveGiftResultSet>(game.send(A::Gift::receiveGift, again));
+    ASSERT_EQ(second.result.size(), 2u);
+    EXPECT_EQ(second.result[0].gift_state, eGiftState::AlreadyReceived);
+    EXPECT_EQ(second.result[1].gift_state, eGiftState::NotFound);
+
+    Client other = client("device-2");
+    int64_t stranger = other.signIn();
+    auto theirs = Client::read<Network::cReceiveGiftResultSet>(
+        other.send(A::Gift::receiveGift, Network::cReceiveGiftParam(stranger, {gifts[3].id})));
+    EXPECT_EQ(theirs.result[0].gift_state, eGiftState::NotFound);
+    EXPECT_EQ(list(game, user).size(), gifts.size() - 1);
+}
+
+TEST_F(GiftTest, ReceivingAllTakesEveryPresentAndPresentsTheNewUnit) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto gifts = list(game, user);
+    int64_t coins = store().integer("SELECT coin FROM users WHERE user_id = ?1", {user}).value_or(0);
+    // One present has run out.
+    store().run("UPDATE gifts SET expires = ?1 WHERE gift_id = ?2", {m_Now.load() - 1, gifts[5].id});
+    auto all = Client::read<Network::cReceiveGiftResultSet>(
+        game.send(A::Gift::receiveGiftAll, Network::cUserIdParam(user)));
+    ASSERT_EQ(all.result.size(), gifts.size());
+    int received = 0;
+    for (const auto& r : all.result) received += r.gift_state == eGiftState::Successful;
+    EXPECT_EQ(received, static_cast<int>(gifts.size()) - 1);
+    EXPECT_EQ(all.result[5].gift_state, eGiftState::Expiration);
+    ASSERT_EQ(all.unit.size(), 1u);
+    ASSERT_TRUE(all.unit[0].unit_level1_param);
+    EXPECT_EQ(all.unit[0].unit_level1_param->unit_id, 2);
+    EXPECT_FALSE(all.unit[0].unit_composed_param);  // a unit not owned before
+    EXPECT_EQ(store().integer("SELECT coin FROM users WHERE user_id = ?1", {user}), coins + 3000);
+    EXPECT_TRUE(list(game, user).empty());
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing
