@@ -84,10 +84,15 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     std::shared_ptr<cGimmickEigenvalue> GIMMICK;
     std::shared_ptr<cEtcEigenvalue> ETC;
     float CONTINUE_INVINCIBLE_TIME = 2.0f;
-    // Per action-skill id up to 33 and per bomb id; shared with the battle template.
-    std::shared_ptr<std::vector<float>> m_SkillMotionWaits;
-    std::shared_ptr<std::vector<float>> m_SkillBusyTimes;
-    std::shared_ptr<std::vector<float>> m_BombMotionWaits;
+    // Per action-skill id up to 33 and per bomb id; shared with the battle template. A skill motion
+    // keeps the unit busy for a tenth of a second unless the template says otherwise.
+    static constexpr int SKILL_MOTION_ID_NUM = 34;
+    static constexpr int BOMB_MOTION_ID_NUM = 10;
+    std::shared_ptr<std::vector<float>> m_SkillMotionWaits =
+        std::make_shared<std::vector<float>>(SKILL_MOTION_ID_NUM, 0.0f);
+    std::shared_ptr<std::vector<float>> m_SkillBusyTimes = defaultSkillBusyTimes();
+    std::shared_ptr<std::vector<float>> m_BombMotionWaits =
+        std::make_shared<std::vector<float>>(BOMB_MOTION_ID_NUM, 0.0f);
     // Touch areas in screen fractions from the lower left corner.
     Rect m_PauseRect{0, 0.94f, 0.17f, 0.06f};
     Rect m_PlayRect{0, 0.11f, 1, 0.83f};
@@ -485,6 +490,11 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     static void describe(Type<mbPlayerMan>& type);
 
   private:
+    static std::shared_ptr<std::vector<float>> defaultSkillBusyTimes() {
+        auto times = std::make_shared<std::vector<float>>(SKILL_MOTION_ID_NUM, 0.1f);
+        (*times)[0] = 0;
+        return times;
+    }
     void takeBattleTemplate();
     void applyServerValues();
     void loadPassiveEffectTemplates();
