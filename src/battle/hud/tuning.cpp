@@ -1,45 +1,26 @@
 #include "battle/hud/tuning.h"
 
-#include "battle/party/etc_eigenvalue.h"
-#include "battle/party/healer_eigenvalue.h"
-#include "battle/party/hunter_eigenvalue.h"
-#include "battle/party/knight_eigenvalue.h"
-#include "battle/party/nightwalker_eigenvalue.h"
-#include "battle/party/player_man.h"
-#include "battle/party/wizard_eigenvalue.h"
+#include "battle/party/tuning_tables.h"
 
 namespace Braxo::Play::hud {
 
-namespace {
-
-template <class T, class Get>
-const T& tableOr(Get get) {
-    static const T defaults{};
-    if (auto player = mbPlayerMan::Instance())
-        if (const auto& table = get(*player)) return *table;
-    return defaults;
-}
-
-}  // namespace
-
 const cEtcEigenvalue& etcTable() {
-    return tableOr<cEtcEigenvalue>([](const mbPlayerMan& p) -> const auto& { return p.etc(); });
+    return EtcTable();
 }
 const cHunterEigenvalue& hunterTable() {
-    return tableOr<cHunterEigenvalue>([](const mbPlayerMan& p) -> const auto& { return p.hunter(); });
+    return HunterTable();
 }
 const cKnightEigenvalue& knightTable() {
-    return tableOr<cKnightEigenvalue>([](const mbPlayerMan& p) -> const auto& { return p.knight(); });
+    return KnightTable();
 }
 const cWizardEigenvalue& wizardTable() {
-    return tableOr<cWizardEigenvalue>([](const mbPlayerMan& p) -> const auto& { return p.wizard(); });
+    return WizardTable();
 }
 const cHealerEigenvalue& healerTable() {
-    return tableOr<cHealerEigenvalue>([](const mbPlayerMan& p) -> const auto& { return p.healer(); });
+    return HealerTable();
 }
 const cNightwalkerEigenvalue& nightwalkerTable() {
-    return tableOr<cNightwalkerEigenvalue>(
-        [](const mbPlayerMan& p) -> const auto& { return p.nightwalker(); });
+    return NightwalkerTable();
 }
 
 }  // namespace Braxo::Play::hud

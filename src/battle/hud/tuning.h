@@ -1,5 +1,5 @@
-// The battle tuning tables as the HUD reads them: the party manager's, or the built-in defaults
-// while there is no party manager.
+// The battle tuning tables as the HUD reads them (the party's one reading of the tables: the party
+// manager's, or the built-in defaults while there is no party manager).
 #pragma once
 
 namespace Braxo::Play {

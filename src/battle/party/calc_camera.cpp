@@ -14,6 +14,7 @@
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/player_man_formulas.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/floor_navi.h"
 #include "engine/base/numbers.h"
 #include "engine/physics/physics.h"
@@ -42,12 +43,6 @@ Vector3 alongRayTo(Vector3 cam, Vector3 pos, float planeY) {
 
 Vector3 cameraPosition(const Ref<Camera>& c1) {
     return c1->gameObject().transform().position();
-}
-
-const cGimmickEigenvalue& gimmickTable() {
-    static const cGimmickEigenvalue defaults;
-    mbPlayerMan* man = mbPlayerMan::Instance().get();
-    return man && man->gimmick() ? *man->gimmick() : defaults;
 }
 
 Vector3 unitPosition() {
@@ -172,7 +167,7 @@ std::vector<Vector3> cCalc::GetNGPos() {
     std::vector<Vector3> out;
     Transform* container = LayerContainer(eCollisionLayer::MAP_GIMMICK);
     if (!container) return out;
-    const cGimmickEigenvalue& g = gimmickTable();
+    const cGimmickEigenvalue& g = GimmickTable();
     const GameObject& root = container->gameObject();
     for (const Ref<mbGimmickAction009>& w : root.getComponentsInChildren<mbGimmickAction009>()) {
         Vector3 p = w->gameObject().transform().localPosition();

@@ -4,6 +4,7 @@
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "engine/base/random.h"
 
 namespace Braxo::Play {
@@ -45,10 +46,7 @@ int cCalc::GetScopes(GM::ePassiveSkill val1, int idx, bool effect) {
 }
 
 int cCalc::NightwalkerStabEntry(int level) {
-    static const cNightwalkerEigenvalue defaults;
-    auto man = mbPlayerMan::Instance().get();
-    const cNightwalkerEigenvalue& table = man && man->nightwalker() ? *man->nightwalker() : defaults;
-    const std::vector<int>& entries = table.NIGHTWALKER_STAB1_TABLE;
+    const std::vector<int>& entries = NightwalkerTable().NIGHTWALKER_STAB1_TABLE;
     if (entries.empty()) return 0;
     return entries[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(entries.size()) - 1))];
 }

@@ -7,6 +7,7 @@
 #include "battle/party/calc.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 
 namespace Braxo::Play {
 
@@ -33,12 +34,6 @@ bool contains(const std::vector<int>& list, int value) {
     for (int v : list)
         if (v == value) return true;
     return false;
-}
-
-const cGimmickEigenvalue& gimmickTable() {
-    static const cGimmickEigenvalue defaults;
-    mbPlayerMan* man = mbPlayerMan::Instance().get();
-    return man && man->gimmick() ? *man->gimmick() : defaults;
 }
 
 }  // namespace
@@ -70,9 +65,9 @@ int64_t cCalc::GetHPSum(const Ref<GameObject>& obj) {
 bool cCalc::GetBreakable(const Ref<GameObject>& obj) {
     BattleObject b(obj.get());
     if (b.enemy || b.boss) return true;
-    if (b.mapGimmick) return contains(gimmickTable().BREAKABLE_MAP_GIMMICK, b.mapGimmick->m_ActionTypeId);
+    if (b.mapGimmick) return contains(GimmickTable().BREAKABLE_MAP_GIMMICK, b.mapGimmick->m_ActionTypeId);
     if (b.monsterGimmick)
-        return contains(gimmickTable().BREAKABLE_ZAKO_GIMMICK, b.monsterGimmick->m_ActionTypeId);
+        return contains(GimmickTable().BREAKABLE_ZAKO_GIMMICK, b.monsterGimmick->m_ActionTypeId);
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/player_man_formulas.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_man.h"
 #include "core/sound/se.h"
 #include "engine/physics/body.h"
@@ -53,22 +54,10 @@ constexpr const char* kColliderMarkName = "ColliderPos";
 constexpr const char* kInvincibleMarkName = "Invincible";
 constexpr const char* kBreakableProxyPrefix = "breakable";
 
-const cEtcEigenvalue& etcTable() {
-    static const cEtcEigenvalue defaults;
-    mbPlayerMan* man = mbPlayerMan::Instance().get();
-    return man && man->etc() ? *man->etc() : defaults;
-}
-
-const cGimmickEigenvalue& gimmickTable() {
-    static const cGimmickEigenvalue defaults;
-    mbPlayerMan* man = mbPlayerMan::Instance().get();
-    return man && man->gimmick() ? *man->gimmick() : defaults;
-}
-
 // The battle camera and the screen area in which targets count, for one query.
 struct SearchArea {
     Ref<Camera> camera = cCalc::GetMainCamera(false);
-    Rect area = etcTable().UNIT_SEARCH_ENEMY_AREA;
+    Rect area = EtcTable().UNIT_SEARCH_ENEMY_AREA;
 
     bool contains(Vector3 world) const {
         if (!camera) return false;
@@ -308,7 +297,7 @@ void cCalc::ExecDamage(const Ref<GameObject>& rootObj, Vector3 hitPos, bool HitE
     } else if (auto* g = root->getComponent<mbGimmickActionBase>().get()) {
         float factor = man->ElementRatePlayerAttack(atk, g->m_Element, sign);
         if (g->m_ActionTypeId == kMapIceWall) {
-            const FloatList& rates = gimmickTable().ICE_WALL_ATTACK_RATE;
+            const FloatList& rates = GimmickTable().ICE_WALL_ATTACK_RATE;
             size_t e = static_cast<size_t>(atk);
             float rate = e < rates.size() ? rates[e] : 1.0f;
             if (g->m_Health < 1) {
@@ -326,7 +315,7 @@ void cCalc::ExecDamage(const Ref<GameObject>& rootObj, Vector3 hitPos, bool HitE
             if (root->getComponent<mbGimmickAction027>()) {
                 if (atk == eElement::Flame) {
                     if (auto* info = root->getComponent<mbInfo>().get())
-                        info->SetIntervalInvincible(gimmickTable().BURNING_FIRE_HIT_INTERVAL,
+                        info->SetIntervalInvincible(GimmickTable().BURNING_FIRE_HIT_INTERVAL,
                                                     static_cast<int>(root->instanceId()), 0);
                     if (g->m_Health < g->m_Life) g->Damage(-1, 0, false, m_PlayIndex, attackType);
                 } else if (atk == eElement::Aqua && g->m_Health >= 1) {

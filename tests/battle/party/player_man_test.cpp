@@ -6,15 +6,19 @@
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_launch_pattern.h"
+#include "battle/hud/tuning.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/gimmick_eigenvalue.h"
+#include "battle/party/healer_eigenvalue.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/knight_eigenvalue.h"
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/samurai_eigenvalue.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/party/wizard_eigenvalue.h"
+#include "engine/log_capture.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -371,6 +375,47 @@ TEST_F(PartyTest, ClassLevelsOutsideTheLaunchTablesAreClamped) {
     std::vector<bool> none(636);
     party->SetUseShot(none, skills, bombs, tables);
     EXPECT_EQ(std::count(none.begin(), none.end(), true), 0);
+}
+
+// A unit kind without battle parameters is named in the log and left out of both roster lists, so
+// that every slot later steps walk holds a record.
+TEST_F(PartyTest, AUnitWithoutBattleParametersIsLeftOutOfTheRoster) {
+    Testing::LogCapture log;
+    party->m_LoadPlayerInfo = {9001, 9002};
+    party->buildRoster();
+    EXPECT_TRUE(party->m_PlayerInfo.empty());
+    EXPECT_TRUE(party->m_LoadPlayerInfo.empty());
+    EXPECT_TRUE(log.contains("unit 9001")) << log.text();
+    EXPECT_TRUE(log.contains("unit 9002")) << log.text();
+}
+
+// Without a battle template the motion tables still hold every skill and bomb id: no waits, and a
+// tenth of a second of busy motion for each action skill but the empty id.
+TEST_F(PartyTest, MotionTablesHaveTheirBuiltInTimes) {
+    ASSERT_TRUE(party->m_SkillMotionWaits && party->m_SkillBusyTimes && party->m_BombMotionWaits);
+    EXPECT_EQ(*party->m_SkillMotionWaits, std::vector<float>(34, 0.0f));
+    EXPECT_EQ(*party->m_BombMotionWaits, std::vector<float>(10, 0.0f));
+    const std::vector<float>& busy = *party->m_SkillBusyTimes;
+    ASSERT_EQ(busy.size(), 34u);
+    EXPECT_EQ(busy[0], 0.0f);
+    for (size_t id = 1; id < busy.size(); ++id) EXPECT_FLOAT_EQ(busy[id], 0.1f) << "skill " << id;
+}
+
+// Every reader of the tables, the HUD's included, sees the party manager's own objects, and the
+// built-in values while there is none; a table the manager lacks reads at its built-in values.
+TEST_F(PartyTest, BattleCodeReadsThePartysOwnTables) {
+    mbPlayerMan::SetInstance(nullptr);
+    EXPECT_FLOAT_EQ(EtcTable().UNIT_START_POS_Z, -5);
+    party->ETC->UNIT_START_POS_Z = -7;
+    mbPlayerMan::SetInstance(party.get());
+    EXPECT_FLOAT_EQ(EtcTable().UNIT_START_POS_Z, -7);
+    EXPECT_EQ(&hud::etcTable(), party->ETC.get());
+    EXPECT_EQ(&GimmickTable(), party->GIMMICK.get());
+    EXPECT_EQ(&NightwalkerTable(), party->NIGHTWALKER.get());
+    EXPECT_FALSE(party->HEALER);
+    EXPECT_FLOAT_EQ(HealerTable().SPECIAL_DAMAGE_MULT, 1.5f);
+    mbPlayerMan::SetInstance(nullptr);
+    EXPECT_FLOAT_EQ(EtcTable().UNIT_START_POS_Z, -5);
 }
 
 }  // namespace
