@@ -174,13 +174,7 @@ void mbBulletMan::SetCoinSpeed(int num, int life) {
     if (!player || !player->etc()) return;
     const auto& speeds = player->etc()->COIN_RANDOM_SPEEDS;
     if (speeds.empty()) return;
-    for (size_t i = 0; i + 1 < speeds.size(); i += 2) {
-        if (static_cast<int>(speeds[i]) > num) {
-            CoinRandomSpeed = speeds[i + 1];
-            return;
-        }
-    }
-    CoinRandomSpeed = speeds.back();
+    CoinRandomSpeed = Play::CoinRandomSpeed(*player->etc(), num);
 }
 
 bool mbBulletMan::IsInViewport(Vector3 pos) const {

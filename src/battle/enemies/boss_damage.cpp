@@ -24,8 +24,6 @@
 
 namespace Braxo::Play {
 
-void payCoins(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n);
-
 namespace {
 
 void restoreAnimatorSpeed(GameObject& body) {
@@ -127,7 +125,7 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
             const auto& etc = *party->etc();
             if (party->BlessingBell && etc.COIN_NUM_SCALE > 1)
                 n = static_cast<int>(std::ceil(static_cast<float>(n) * etc.COIN_NUM_SCALE));
-            payCoins(*bullets, etc, pos, n);
+            LaunchCoinBurst(*bullets, etc, pos, n);
         }
         if (IsUnitBoss && !Sys::cDebugSetting::isNoVoice()) {
             const int id = static_cast<int>(m_BossId);

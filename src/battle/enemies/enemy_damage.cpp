@@ -22,41 +22,14 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr int COIN_ID = 21;
 constexpr int LIFE_ORB_ID = 22;
 constexpr int POWER_ORB_ID = 23;
-constexpr int BIG_COIN_ID = 31;
 
 void launchItem(mbBulletMan& bullets, Vector3 pos, int kind) {
     bullets.LaunchBullet(pos, kind, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);
 }
 
 }  // namespace
-
-// Pays n coins at pos: below COIN_BIG_MIN_NUM single coins, else big coins worth the rate each.
-void payCoins(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n) {
-    bullets.CoinTargetObj({});
-    if (n < etc.COIN_BIG_MIN_NUM) {
-        bullets.SetCoinSpeed(n, 1);
-        for (int i = 0; i < n; ++i) launchItem(bullets, pos, COIN_ID);
-        return;
-    }
-    // A rate below 1 would never advance; one coin is the smallest worth.
-    const int rate = std::max(etc.COIN_TO_BIG_COIN_RATE, 1);
-    bullets.SetCoinSpeed(n / rate, 1);
-    for (int k = 0; k < n;) {
-        if (k + rate < n) {
-            bullets.CoinLife = rate;
-            launchItem(bullets, pos, BIG_COIN_ID);
-            k += rate;
-        } else {
-            bullets.CoinLife = 1;
-            launchItem(bullets, pos, COIN_ID);
-            k += 1;
-        }
-    }
-    bullets.CoinLife = 1;
-}
 
 void mbEnemyActionBase::Damage(int64_t val, int updown, Vector3 hitPos, bool critical, int playIdx,
                                eAttackType attackType) {
@@ -153,7 +126,7 @@ void mbEnemyActionBase::PayRewards(int updown, float rate, Vector3 hitPos, int p
     if (add > 0) n += static_cast<int>(std::ceil(static_cast<float>(n) * add * 0.01f));
     if (party->BlessingBell && etc.COIN_NUM_SCALE > 1)
         n = static_cast<int>(std::ceil(static_cast<float>(n) * etc.COIN_NUM_SCALE));
-    payCoins(*bullets, etc, pos, n);
+    LaunchCoinBurst(*bullets, etc, pos, n);
 }
 
 float mbEnemyActionBase::GetSpecialSpecScoreBonus(int playIdx) const {

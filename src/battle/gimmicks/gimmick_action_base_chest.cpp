@@ -10,6 +10,7 @@
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_table.h"
 #include "core/sound/se.h"
 #include "engine/base/numbers.h"
@@ -28,14 +29,10 @@ constexpr Sys::eSeId ORB_POP_SE = static_cast<Sys::eSeId>(301);
 constexpr Sys::eSeId COIN_POP_SE = static_cast<Sys::eSeId>(312);
 constexpr Sys::eSeId ITEM_POP_SE = static_cast<Sys::eSeId>(318);
 constexpr Sys::eSeId RARE_POP_SE = static_cast<Sys::eSeId>(323);
-constexpr int COIN_ITEM = 21;
-constexpr int BIG_COIN_ITEM = 31;
 constexpr int LIFE_ORB_ITEM = 22;
 constexpr int POWER_ORB_ITEM = 23;
 constexpr int ORB_KINDS = 6;
 constexpr int RARE_FROM = 4;
-constexpr int DEFAULT_BIG_COIN_MIN = 20;
-constexpr int DEFAULT_BIG_COIN_RATE = 10;
 
 // The item bullet kind of an event item id.
 int eventItemKind(int64_t id) {
@@ -194,30 +191,9 @@ void mbGimmickActionBase::SpillCoins(mbBulletMan& bullets, Vector3 p, int64_t co
         if (r > 0) n += ceilToInt(float(n) * r * 0.01f);
     }
     Sys::cSe::PlayOneShot(COIN_POP_SE);
-    bullets.CoinTargetObj(nullptr);
-    const cEtcEigenvalue* etc = party && party->etc() ? party->etc().get() : nullptr;
-    if (party && party->BlessingBell && etc && etc->COIN_NUM_SCALE > 1)
-        n = ceilToInt(float(n) * etc->COIN_NUM_SCALE);
-    bullets.SetCoinSpeed(n, 1);
-    int bigMin = etc ? etc->COIN_BIG_MIN_NUM : DEFAULT_BIG_COIN_MIN;
-    if (n < bigMin) {
-        for (int i = 0; i < n; ++i) launchItem(bullets, p, COIN_ITEM);
-        return;
-    }
-    // A rate below 1 would never finish; one coin a big coin is the least it can mean.
-    int rate = std::max(1, etc ? etc->COIN_TO_BIG_COIN_RATE : DEFAULT_BIG_COIN_RATE);
-    for (int e = 0; e < n;) {
-        if (e + rate < n) {
-            bullets.CoinLife = rate;
-            launchItem(bullets, p, BIG_COIN_ITEM);
-            e += rate;
-        } else {
-            bullets.CoinLife = 1;
-            launchItem(bullets, p, COIN_ITEM);
-            e += 1;
-        }
-    }
-    bullets.CoinLife = 1;
+    const cEtcEigenvalue& etc = EtcTable();
+    if (party && party->BlessingBell && etc.COIN_NUM_SCALE > 1) n = ceilToInt(float(n) * etc.COIN_NUM_SCALE);
+    LaunchCoinBurst(bullets, etc, p, n);
 }
 
 Ref<mbUIRadialBar> mbGimmickActionBase::MakeChestGauge() {

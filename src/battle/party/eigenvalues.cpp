@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "battle/bullets/bullet_man.h"
 #include "battle/party/bard_eigenvalue.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/gimmick_eigenvalue.h"
@@ -131,6 +134,47 @@ bool IsNoShadowMap(const cEtcEigenvalue& etc, int mapId) {
     for (int id : etc.NO_SHADOW_MAP)
         if (id == mapId) return true;
     return false;
+}
+
+sCoinBurst PlanCoinBurst(const cEtcEigenvalue& etc, int n) {
+    sCoinBurst burst;
+    if (n <= 0) return burst;
+    if (n < etc.COIN_BIG_MIN_NUM) {
+        burst.speedCount = n;
+        burst.singleCoins = n;
+        return burst;
+    }
+    // A worth below 1 would never use the coins up; one coin is the least a big coin can be worth.
+    const int rate = std::max(etc.COIN_TO_BIG_COIN_RATE, 1);
+    burst.speedCount = n / rate;
+    burst.bigWorth = rate;
+    int launched = 0;
+    while (launched + rate < n) {
+        ++burst.bigCoins;
+        launched += rate;
+    }
+    burst.singleCoins = n - launched;
+    return burst;
+}
+
+namespace {
+
+constexpr int kCoinItem = 21;  // item bullet kinds
+constexpr int kBigCoinItem = 31;
+
+}  // namespace
+
+void LaunchCoinBurst(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n) {
+    const sCoinBurst burst = PlanCoinBurst(etc, n);
+    bullets.CoinTargetObj({});
+    bullets.SetCoinSpeed(burst.speedCount, 1);
+    auto launch = [&](int kind, int worth) {
+        bullets.CoinLife = worth;
+        bullets.LaunchBullet(pos, kind, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);
+    };
+    for (int i = 0; i < burst.bigCoins; ++i) launch(kBigCoinItem, burst.bigWorth);
+    for (int i = 0; i < burst.singleCoins; ++i) launch(kCoinItem, 1);
+    bullets.CoinLife = 1;
 }
 
 }  // namespace Braxo::Play

@@ -11,6 +11,8 @@
 
 namespace Braxo::Play {
 
+class mbBulletMan;
+
 std::vector<cShotSe> DefaultShotSeTable();
 std::vector<cPassiveSkillChange> DefaultChangeSkillIcon();
 
@@ -138,5 +140,18 @@ GM::ePassiveSkill IconSkill(const cEtcEigenvalue& etc, GM::ePassiveSkill skill);
 float CoinRandomSpeed(const cEtcEigenvalue& etc, int n);
 // Whether a map id is one of NO_SHADOW_MAP.
 bool IsNoShadowMap(const cEtcEigenvalue& etc, int mapId);
+
+// How a reward of n coins (after every correction) leaves its target: below COIN_BIG_MIN_NUM as n
+// single coins; otherwise big coins worth COIN_TO_BIG_COIN_RATE each while one more still leaves
+// coins over, then single coins for the rest. The random speed is that of `speedCount` coins.
+struct sCoinBurst {
+    int speedCount = 0;
+    int bigCoins = 0;
+    int bigWorth = 1;
+    int singleCoins = 0;
+};
+sCoinBurst PlanCoinBurst(const cEtcEigenvalue& etc, int n);
+// Launches the coins of a reward at pos: the one burst of enemies, bosses and chests.
+void LaunchCoinBurst(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n);
 
 }  // namespace Braxo::Play

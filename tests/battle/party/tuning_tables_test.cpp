@@ -45,6 +45,29 @@ TEST(TuningTables, GeneralTableDefaultsAndItsReadings) {
     EXPECT_FALSE(IsNoShadowMap(etc, 14));
 }
 
+// Rewards of coins, as enemies, bosses and chests let them out: small ones as single coins at the
+// speed of their count, larger ones as big coins of ten while one more leaves coins over, the rest
+// single, at the speed of the count divided by ten.
+TEST(TuningTables, CoinBurstsTakeBigCoinsAndTheirSpeedCount) {
+    cEtcEigenvalue etc;
+    struct Case {
+        int n, speedCount, bigCoins, singleCoins;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0}, Case{19, 19, 0, 19}, Case{20, 2, 1, 10}, Case{25, 2, 2, 5},
+                          Case{30, 3, 2, 10}, Case{31, 3, 3, 1}}) {
+        const sCoinBurst burst = PlanCoinBurst(etc, c.n);
+        EXPECT_EQ(burst.speedCount, c.speedCount) << c.n;
+        EXPECT_EQ(burst.bigCoins, c.bigCoins) << c.n;
+        EXPECT_EQ(burst.singleCoins, c.singleCoins) << c.n;
+        EXPECT_EQ(burst.bigCoins * burst.bigWorth + burst.singleCoins, c.n) << c.n;
+    }
+    EXPECT_EQ(CoinRandomSpeed(etc, PlanCoinBurst(etc, 25).speedCount), 6);
+    etc.COIN_TO_BIG_COIN_RATE = 0;  // a worth below one counts as one coin
+    EXPECT_EQ(PlanCoinBurst(etc, 20).bigCoins * PlanCoinBurst(etc, 20).bigWorth +
+                  PlanCoinBurst(etc, 20).singleCoins,
+              20);
+}
+
 TEST(TuningTables, DefaultsThatOtherPartsCountOn) {
     cGimmickEigenvalue gimmick;
     EXPECT_EQ(gimmick.ICE_WALL_ATTACK_RATE, (FloatList{1, 1, 0, 1, 1, 1, 1}));
