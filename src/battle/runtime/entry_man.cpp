@@ -230,7 +230,9 @@ void mbEntryMan::SetMapTime(float startTime) {
             const auto& block = script->m_Data[static_cast<size_t>(i)];
             float s = block.m_StartLine;
             if (s > startTime) break;
-            for (const auto& eo : block.m_One) {
+            int32_t members = std::clamp(block.m_Size, 0, static_cast<int32_t>(block.m_One.size()));
+            for (int32_t j = 0; j < members; ++j) {
+                const auto& eo = block.m_One[static_cast<size_t>(j)];
                 if (m_EntryTable->GetCategory(eo.m_Index) != mbEntryTable::eCategory::SpecialCommand ||
                     m_EntryTable->GetKind(eo.m_Index) !=
                         static_cast<int>(mbEntryTable::eSpecialCommandKind::ChangeMoveDirection) ||

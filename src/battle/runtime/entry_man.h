@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ namespace Braxo::Play {
 
 class mbEntryTable;
 class mbBossActionMain;
+class Eff_MaterialColor;
 struct cStageGimmickInfo;
 
 class mbEntryMan final : public Component {
@@ -211,6 +213,9 @@ class mbEntryMan final : public Component {
     // ---- hit and bundle effects, looping sounds (entry_man_effects.cpp)
     void GenHitEffect(Vector3 pos, GM::eElement element, int updown);
     void GenBundleEffect(Vector3 pos, GM::eElement element, int id, float scale);
+    // The nine emission values of the hit spark (start speed, start size and count of each of its
+    // three particle systems), drawn for the sign of the hit's element advantage.
+    static std::vector<float> HitSparkParams(int updown);
     void PlaySe(Sys::eSeId id);
     void StopSe(Sys::eSeId id);
 
@@ -226,6 +231,10 @@ class mbEntryMan final : public Component {
     Routine waitForBoss();
     void reviveAfterTutorialDefeat();
     void resumeAfterTutorialDefeat();
+    // Moves the pooled instance of effect `id` to `pos` (making it on first use), tints it with
+    // the element and lets `emit` burst every element tint component in it.
+    void showPooledEffect(Vector3 pos, GM::eElement element, int id,
+                          const std::function<void(Eff_MaterialColor&)>& emit);
 };
 
 }  // namespace Braxo::Play

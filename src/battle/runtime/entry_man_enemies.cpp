@@ -214,7 +214,10 @@ void mbEntryMan::CheckSpecialSpec(std::vector<float>& hits, std::vector<int>& ki
     for (int32_t i = 0; i < blocks; ++i) {
         const auto& block = script->m_Data[static_cast<size_t>(i)];
         if (block.m_StartLine < startLine) continue;
-        for (const auto& eo : block.m_One) {
+        // A block holds its first m_Size members.
+        int32_t members = std::clamp(block.m_Size, 0, static_cast<int32_t>(block.m_One.size()));
+        for (int32_t j = 0; j < members; ++j) {
+            const auto& eo = block.m_One[static_cast<size_t>(j)];
             int a = eo.m_Act;
             switch (table->GetCategory(eo.m_Index)) {
                 case mbEntryTable::eCategory::Enemy: {

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "battle/effects/material_color.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
+#include "battle/runtime/stage_entry.h"
 #include "core/global_value.h"
+#include "core/platform.h"
+#include "engine/device/prefs.h"
+#include "engine/particles/particle_system.h"
 #include "runtime_fixture.h"
 #include "server/records/stage_play_records.h"
 
@@ -130,6 +139,108 @@ TEST_F(EntryManTest, LoopingSoundsAreHeldPerId) {
     for (int i = 0; i < 20; ++i) man.PlaySe(static_cast<eSeId>(400 + i));
     EXPECT_EQ(man.m_SeTblNum, 21);
     EXPECT_GE(man.m_SeTbl.size(), 21u);
+}
+
+TEST_F(EntryManTest, TheCensusCountsOnlyTheMembersOfEachBlock) {
+    mbEntryMan& man = manager();
+    auto stage = GameObject::create("Stage");
+    auto table = stage->addComponent<mbEntryTable>();
+    table->m_Table = {{eCategory::Enemy, 7, 1}, {eCategory::Enemy, 9, 1}};
+    auto script = stage->addComponent<mbStageEntry>();
+    mbStageEntry::cEntryInfo block;
+    block.m_Size = 1;  // the second member lies beyond the block
+    block.m_One.resize(2);
+    block.m_One[0].m_Index = 0;
+    block.m_One[1].m_Index = 1;
+    script->m_Data = {block};
+    script->m_Size = 1;
+    man.m_StageObj = stage;
+    std::vector<float> hits;
+    std::vector<int> kind;
+    man.CheckSpecialSpec(hits, kind);
+    EXPECT_EQ(man.m_EnemyCounts[0], 1);
+    EXPECT_EQ(man.m_EnemyCounts[7], 1);
+    EXPECT_EQ(man.m_EnemyCounts[9], 0);
+}
+
+TEST_F(EntryManTest, TheHitSparkBurstFollowsTheElementAdvantage) {
+    struct Spread {
+        int updown;
+        float speed0[2], size0[2], count0[2], size1, size2[2], count2[2];
+    };
+    // Counts are drawn from the lower bound up to, not including, the upper one.
+    const Spread table[] = {
+        {1, {72, 120}, {0.36f, 0.42f}, {4, 9}, 3, {1.8f, 2.76f}, {6, 13}},
+        {0, {42, 70}, {0.24f, 0.28f}, {3, 7}, 2, {1.2f, 1.84f}, {5, 10}},
+        {-1, {0, 0}, {0, 0}, {0, 0}, 1.5f, {0.9f, 1.38f}, {5, 10}},
+    };
+    for (const Spread& row : table)
+        for (int draw = 0; draw < 200; ++draw) {
+            SCOPED_TRACE(row.updown);
+            std::vector<float> info = mbEntryMan::HitSparkParams(row.updown * (draw % 3 + 1));
+            ASSERT_EQ(info.size(), 9u);
+            EXPECT_GE(info[0], row.speed0[0]);
+            EXPECT_LE(info[0], row.speed0[1]);
+            EXPECT_GE(info[1], row.size0[0]);
+            EXPECT_LE(info[1], row.size0[1]);
+            EXPECT_GE(info[2], row.count0[0]);
+            EXPECT_LE(info[2], row.count0[1]);
+            EXPECT_EQ(info[3], 0);  // the flash stands still, one particle of a fixed size
+            EXPECT_EQ(info[4], row.size1);
+            EXPECT_EQ(info[5], 1);
+            EXPECT_GE(info[7], row.size2[0]);
+            EXPECT_LE(info[7], row.size2[1]);
+            EXPECT_GE(info[8], row.count2[0]);
+            EXPECT_LE(info[8], row.count2[1]);
+            EXPECT_EQ(info[2], static_cast<int>(info[2]));
+        }
+}
+
+TEST_F(EntryManTest, PooledEffectsAreOneInstanceMovedTintedAndBurstAgain) {
+    // The effects-off option is read from the device's preferences.
+    char pattern[] = "/tmp/braxo-effects-test-XXXXXX";
+    std::filesystem::path folder = mkdtemp(pattern);
+    auto prefs = std::make_unique<Prefs>(folder / "prefs.json");
+    Sys::PlatformServices services;
+    services.prefs = prefs.get();
+    services.dataFolder = folder;
+    Sys::Platform::install(services);
+    struct Uninstall {
+        std::filesystem::path folder;
+        ~Uninstall() {
+            Sys::Platform::install({});
+            std::filesystem::remove_all(folder);
+        }
+    } uninstall{folder};
+    battleCamera();
+    mbEntryMan& man = manager();
+    // An effect template of one particle system that bursts 3 particles at a time.
+    auto org = GameObject::createTemplate("Effect005");
+    auto tint = org->addComponent<Eff_MaterialColor>();
+    auto burst = GameObject::create("Ring", &org->transform());
+    auto system = burst->addComponent<ParticleSystem>();
+    system->emission().enabled = false;
+    system->emission().bursts = {ParticleBurst{0, 3, 3, 1, 0.01f, 1}};
+    tint->_effParticleStartColorObj.resize(1);
+    tint->_effParticleStartColorObj[0]._effMeshObj = burst;
+    man.m_EffectOrgs[mbEntryMan::ENTRY_EFFECT_ID] = Ref<GameObject>(org);
+
+    man.GenBundleEffect(Vector3(1, 0, 2), GM::eElement::Flame, mbEntryMan::ENTRY_EFFECT_ID, 1);
+    auto pooled = man.m_HitEffectObj[mbEntryMan::ENTRY_EFFECT_ID];
+    ASSERT_TRUE(pooled);
+    EXPECT_EQ(pooled->name(), "HitEffect4");
+    auto live = pooled->getComponentInChildren<Eff_MaterialColor>(true);
+    EXPECT_EQ(live->_attributeID, GM::eElement::Flame);
+    auto liveSystem = pooled->getComponentInChildren<ParticleSystem>(true);
+    EXPECT_EQ(liveSystem->particleCount(), 3u);
+
+    man.GenBundleEffect(Vector3(-3, 0, 5), GM::eElement::Aqua, mbEntryMan::ENTRY_EFFECT_ID, 1);
+    EXPECT_EQ(man.m_HitEffectObj[mbEntryMan::ENTRY_EFFECT_ID], pooled);  // the same object again
+    EXPECT_EQ(live->_attributeID, GM::eElement::Aqua);
+    EXPECT_EQ(liveSystem->particleCount(), 6u);
+    // Without a template nothing is made.
+    man.GenBundleEffect(Vector3(), GM::eElement::None, mbEntryMan::DEAD2_EFFECT_ID, 1);
+    EXPECT_FALSE(man.m_HitEffectObj[mbEntryMan::DEAD2_EFFECT_ID]);
 }
 
 TEST_F(EntryManTest, PlacingATimelineMapStartsFromItsOwnStartVelocity) {
