@@ -9,6 +9,7 @@
 #include "screens/framework/generic_shortcut.h"
 #include "screens/framework/grid_scroll_control.h"
 #include "screens/framework/loading.h"
+#include "screens/framework/model_layer.h"
 #include "screens/framework/retry_server_access.h"
 #include "screens/framework/screens_for_network.h"
 #include "screens/framework/scroll_helpers.h"
@@ -111,6 +112,7 @@ void registerScreensTypes() {
     registerType<mbUI_ScrollRectHorizontalDirection>();
     registerType<mbGridScrollControl>();
     registerType<mbBgScroll>();
+    registerType<mbUI_ModelLayer>();
     registerType<mbBgScroll_cross8>();
     registerType<mbBgScroll_ResultLvUpCutIn>();
     registerType<UI::mbUI_SwipeScroller>();
