@@ -6,7 +6,9 @@
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_bomb_base.h"
+#include "battle/effects/camera_effects.h"
 #include "battle/effects/flash_color.h"
+#include "battle/effects/material_color.h"
 #include "battle/effects/particle_helpers.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
@@ -181,6 +183,7 @@ int64_t mbPlayerActionBase::shareDamage(int64_t damage, float rate, int updown) 
             startReviveLife(i);
         } else {
             other.hP = 0;
+            View::cChallenge::instance().downUnit(other.entryID);
             pm->DefeatPlayer(i);
             if (ui) ui->DeadMotion(i);
         }
@@ -217,6 +220,8 @@ Routine mbPlayerActionBase::DeadAction() {
     pm->m_DeadBusy = true;
     pm->DefeatPlayer(pm->m_PlayIndex);
     auto camera = cCalc::GetMainCamera(false);
+    auto dim = camera ? camera->gameObject().getComponentInChildren<Eff_CameraDimFade>(true)
+                      : Ref<Eff_CameraDimFade>();
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_PUB_dead);
     if (auto* map = mbMapEntry::Instance()) {
         map->m_PauseScroll = true;
@@ -231,6 +236,10 @@ Routine mbPlayerActionBase::DeadAction() {
     auto revive1 = cameraChild(camera, "ReviveCamera1");
     auto revive2 = cameraChild(camera, "ReviveCamera2");
     if (allDead) {
+        if (dim) {
+            dim->_dimOn = true;
+            dim->UnscaledTime = false;
+        }
         m_ReviveEvent = true;
         if (revive1) revive1->setActive(true);
         if (revive2) revive2->setActive(true);
@@ -270,6 +279,7 @@ Routine mbPlayerActionBase::DeadAction() {
     }
     if (allDead) {
         m_ReviveEvent = false;
+        if (dim) dim->_dimOn = false;
         pm->m_DeadBusy = false;
         co_await seconds(1.1f);
         if (revive1) revive1->setActive(false);
@@ -311,8 +321,10 @@ Routine mbPlayerActionBase::NightwalkerDeadAction() {
     co_await seconds(pm->NIGHTWALKER ? pm->NIGHTWALKER->DEAD_EFFECT_START_TIME : 0.8f);
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_NIGHTWALKER_dead);
     auto layer = layerObject(bman.get(), kEffectLayer);
-    instantiate(*effect, transform().position(), Quaternion::identity(),
-                layer ? &layer->transform() : nullptr);
+    auto shown = instantiate(*effect, transform().position(), Quaternion::identity(),
+                             layer ? &layer->transform() : nullptr);
+    if (shown)
+        if (auto tint = shown->getComponentInChildren<Eff_MaterialColor>(true)) tint->_attributeID = element;
 }
 
 Routine mbPlayerActionBase::ReviveColorAction(bool realTime) {

@@ -6,6 +6,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/follow.h"
 #include "battle/effects/markers.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
@@ -99,7 +100,11 @@ Routine mbPlayerActionBase::SamuraiAction() {
     m_SamuraiRangeObj = instantiate(*org, bman->m_PlayerPos, Quaternion::identity(),
                                     effectLayer ? &effectLayer->transform() : nullptr);
     if (!m_SamuraiRangeObj) co_return;
-    Vector3 markerOffset(0, 0.1f, samurai.IAI_OFFSET_Z);
+    // The marker rides on the unit and goes with it.
+    auto follow = m_SamuraiRangeObj->addComponent<mbFollow>();
+    follow->m_TargetObj = bman->m_PlayerObj;
+    follow->m_OffsetPos = Vector3(0, 0.1f, samurai.IAI_OFFSET_Z);
+    follow->StartAndUpdate();
 
     range.range2 = pm->m_Param->range2;
     range.range3 = pm->m_Param->range3;
@@ -117,9 +122,6 @@ Routine mbPlayerActionBase::SamuraiAction() {
         co_await nextFrame();
         auto marker = m_SamuraiRangeObj;
         if (!marker) co_return;
-        // The marker rides on the unit.
-        if (bman->m_PlayerObj)
-            marker->transform().setPosition(bman->m_PlayerObj->transform().position() + markerOffset);
         bool active = pm->m_HP != 0 && pm->m_PlayIndex == playIndex && !CheckBusy();
         if (!active) {
             marker->transform().setLocalScale(Vector3());

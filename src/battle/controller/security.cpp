@@ -1,6 +1,7 @@
 #include "battle/controller/security.h"
 
 #include "battle/controller/battle_access.h"
+#include "battle/effects/follow.h"
 #include "battle/skills/skill_info.h"
 #include "engine/physics/collider.h"
 
@@ -17,6 +18,9 @@ void mbSecurity::describe(Type<mbSecurity>& type) {
 void mbSecurity::onStart() {
     m_SphereCollider = gameObject().addComponent<SphereCollider>();
     m_SphereCollider->setRadius(m_Radius);
+    // The sphere rides on the unit's shot collider.
+    auto follow = gameObject().addComponent<mbFollow>();
+    follow->m_TargetObj = m_TargetObj;
     m_SkillInfo = gameObject().addComponent<mbSkillInfo>();
     startRoutine(SecurityAction());
 }
@@ -26,8 +30,6 @@ Routine mbSecurity::SecurityAction() {
     while (t > 0) {
         t -= frameTime();
         co_await nextFrame();
-        // The sphere rides on the unit's shot collider.
-        if (m_TargetObj) transform().setPosition(m_TargetObj->transform().position());
         if (m_SkillInfo && m_SkillInfo->m_DamageCount > 0) t = 0;
     }
     co_await nextFrame();
