@@ -44,6 +44,7 @@
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
 #include "screens/units/equip_sort.h"
+#include "screens/units/item_simple_info.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/unit_info.h"
@@ -140,6 +141,7 @@ void registerScreensTypes() {
     registerType<mbWindow_ConfirmPartySkill>();
     registerType<mbWindow_UnitDetail>();
     registerType<UI::mbUI_UnitInfo>();
+    registerType<UI::mbUI_ItemSimpleInfo>();
     registerType<UI::mbUI_PartyScroll>();
     registerType<UI::mbUI_DragScroll>();
     registerType<UI::mbUI_DragUnitIcon>();

@@ -23,6 +23,7 @@
 #include "screens/framework/scroll_helpers.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/view_result.h"
+#include "screens/units/item_simple_info.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 #include "server/records/unit_records.h"
@@ -204,11 +205,14 @@ bool mbUI_DropRankingResult::GetIsDropItemRare(const Network::cItemInfo& item) {
 }
 
 Ref<GameObject> mbUI_DropRankingResult::addIcon(const Ref<GameObject>& itemTemplate,
-                                                const Ref<GameObject>& parent, GM::eItemCategory category,
-                                                int64_t id) {
+                                                const Ref<GameObject>& parent,
+                                                const Network::cItemInfo& item) {
     if (!itemTemplate || !parent) return {};
     Ref<GameObject> icon = instantiate(*itemTemplate);
     setParent(icon, parent);
+    if (auto info = icon->getComponent<UI::mbUI_ItemSimpleInfo>()) info->setItemParameter(item);
+    const GM::eItemCategory category = item.item_category;
+    const int64_t id = item.item_id;
     Common::cIconManager::LoadItemIcon(category, id);
     m_icons.push_back({icon, category, id});
     Transform* up = gameObject().transform().parent();
@@ -231,8 +235,7 @@ void mbUI_DropRankingResult::setParameter(const Network::cStageResultInfo& info)
     size_t drops = 0;
     if (info.drop_list)
         for (const auto& entry : *info.drop_list) {
-            Ref<GameObject> icon =
-                addIcon(itemTemplate, m_dropItemParent, entry.item_category, entry.item_id);
+            Ref<GameObject> icon = addIcon(itemTemplate, m_dropItemParent, entry);
             ++drops;
             if (!icon || !GetIsDropItemRare(entry) || !m_rareItemInfo) continue;
             Ref<GameObject> eff = instantiate(*m_rareItemInfo, &icon->transform());
@@ -258,7 +261,7 @@ void mbUI_DropRankingResult::setParameter(const Network::cStageResultInfo& info)
     if (info.is_first_clear)
         for (const auto& reward : info.reward_list)
             if (reward.type == GM::eRewardType::FirstClear) {
-                addIcon(itemTemplate, m_firstClearRewardItemParent, reward.item_category, reward.item_id);
+                addIcon(itemTemplate, m_firstClearRewardItemParent, reward);
                 ++rewards;
             }
     m_isEnableFirstRewards = rewards > 0;
@@ -271,13 +274,9 @@ void mbUI_DropRankingResult::setParameter(const Network::cStageResultInfo& info)
 
 void mbUI_DropRankingResult::onUpdate() {
     if (m_isLoadedIcon || Sys::cResources::IsLoading()) return;
-    for (auto& icon : m_icons) {
-        if (!icon.object) continue;
-        auto picture = icon.object->getComponentInChildren<Picture>(true);
-        if (!picture) continue;
-        if (auto material = Common::cIconManager::GetItemIcon(icon.category, icon.id))
-            picture->setMaterial(material);
-    }
+    for (const Ref<GameObject>& row : {m_dropItemParent, m_firstClearRewardItemParent})
+        if (auto* parent = row.get())
+            for (auto& info : parent->getComponentsInChildren<UI::mbUI_ItemSimpleInfo>(true)) info->setIcon();
     m_isLoadedIcon = true;
 }
 

@@ -124,7 +124,7 @@ class mbUI_DropRankingResult final : public Component {
     void destroyInstanceObj();
     void slide(int type, bool isRight);
     Ref<GameObject> addIcon(const Ref<GameObject>& itemTemplate, const Ref<GameObject>& parent,
-                            GM::eItemCategory category, int64_t id);
+                            const Network::cItemInfo& item);
 
     std::vector<cIcon> m_icons;
     Ref<GameObject> m_sliding[2];

@@ -342,6 +342,9 @@ void mbView_Result::successEndStage(const std::shared_ptr<Network::cStageResultI
 
     if (m_Result)
         if (auto result = m_Result->getComponent<Play::mbUIResult>()) result->setResultInfo(*info);
+    if (m_pointRankingResult)
+        if (auto drops = m_pointRankingResult->getComponent<mbUI_DropRankingResult>())
+            drops->setParameter(*info);
 
     const auto& user = info->user_exp_info;
     if (auto* gauge = userGauge()) {

@@ -1,0 +1,123 @@
+#include "screens/units/item_simple_info.h"
+
+#include "content/icon_classes.h"
+#include "content/icon_manager.h"
+#include "engine/base/format.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/text.h"
+#include "server/records/item_records.h"
+#include "server/records/stage_records.h"
+
+namespace Braxo::UI {
+
+using GM::eItemCategory;
+
+namespace {
+
+constexpr Color kAcquiredTint{0.5f, 0.5f, 0.5f, 1};
+
+void put(Picture* image, Ref<Material> material, Ref<Sprite> sprite) {
+    if (!image) return;
+    image->setMaterial(std::move(material));
+    image->setSprite(std::move(sprite));
+}
+
+void show(const Ref<Picture>& image, bool on) {
+    if (auto* p = image.get()) p->gameObject().setActive(on);
+}
+
+}  // namespace
+
+void mbUI_ItemSimpleInfo::describe(Type<mbUI_ItemSimpleInfo>& type) {
+    type.link("m_itemImage", &mbUI_ItemSimpleInfo::m_itemImage);
+    type.link("m_itemCountText", &mbUI_ItemSimpleInfo::m_itemCountText);
+    type.link("m_slateUnitImage", &mbUI_ItemSimpleInfo::m_slateUnitImage);
+    type.link("m_slateImage", &mbUI_ItemSimpleInfo::m_slateImage);
+}
+
+void mbUI_ItemSimpleInfo::setItemParameter(const Network::cItemInfo& item) {
+    setItemParameter(item.item_id, item.item_count, item.item_category, item.rarity);
+}
+
+void mbUI_ItemSimpleInfo::setItemParameter(const Network::cStageDropInfo& item) {
+    m_itemCategory = item.item_category;
+    m_itemId = item.item_id;
+    m_itemRarity = item.rarity;
+    if (auto* text = m_itemCountText.get()) text->setText("");
+}
+
+void mbUI_ItemSimpleInfo::setItemParameter(int64_t itemId, int count, eItemCategory category,
+                                           GM::eRarity rare) {
+    m_itemCategory = category;
+    m_itemId = itemId;
+    m_itemRarity = rare;
+    if (auto* text = m_itemCountText.get()) text->setText(format("x{0}", count));
+}
+
+void mbUI_ItemSimpleInfo::setRewardItemParameter(const Network::cStageRewardItemInfo& item) {
+    setItemParameter(static_cast<const Network::cItemInfo&>(item));
+    const Color tint = item.is_acquired ? kAcquiredTint : Color{1, 1, 1, 1};
+    for (const Ref<Picture>& image : {m_itemImage, m_slateImage, m_slateUnitImage})
+        if (auto* p = image.get()) p->setColor(tint);
+}
+
+void mbUI_ItemSimpleInfo::setIcon() {
+    const bool slate = m_itemCategory == eItemCategory::Slate;
+    show(m_slateImage, slate);
+    show(m_slateUnitImage, slate);
+    Picture* image = m_itemImage.get();
+    const int id = static_cast<int>(m_itemId);
+    switch (m_itemCategory) {
+        case eItemCategory::Gem:
+            put(image, Common::cGemIcon::GetMaterial(m_itemId), Common::cGemIcon::GetSprite(m_itemId));
+            break;
+        case eItemCategory::Coin:
+            put(image, Common::cCoinIcon::GetMaterial(m_itemId), Common::cCoinIcon::GetSprite(m_itemId));
+            break;
+        case eItemCategory::Material:
+            put(image, Common::cMaterialIcon::GetMaterial(m_itemId),
+                Common::cMaterialIcon::GetSprite(m_itemId));
+            break;
+        case eItemCategory::ConsumerGoods:
+            put(image, Common::cConsumeItemIcon::GetMaterial(id), Common::cConsumeItemIcon::GetSprite(id));
+            break;
+        case eItemCategory::Accessory:
+            put(image, Common::cAccessoryIcon::GetMaterial(id), Common::cAccessoryIcon::GetSprite(id));
+            break;
+        case eItemCategory::Sprite:
+            put(image, Common::cSpriteIcon::GetMaterial(id), Common::cSpriteIcon::GetSprite(id));
+            break;
+        case eItemCategory::CustomSkill:
+            put(image, Common::cCustomSkillIcon::GetMaterial(id), Common::cCustomSkillIcon::GetSprite(id));
+            break;
+        case eItemCategory::Slate:
+            Common::cSlateIcon::SetSlateIcons(m_itemId, m_itemRarity, nullptr, image, m_slateImage.get());
+            show(m_slateUnitImage, false);
+            m_isSettedUnitIcon = false;
+            Common::cUnitIcon::Download();
+            break;
+        case eItemCategory::Unit:
+        case eItemCategory::Follower:
+        case eItemCategory::Treasure:
+        case eItemCategory::EventItem:
+            break;
+        default:
+            return;
+    }
+    if (auto material = Common::cIconManager::GetItemIcon(m_itemCategory, m_itemId))
+        if (image) image->setMaterial(material);
+}
+
+void mbUI_ItemSimpleInfo::onUpdate() {
+    if (m_isSettedUnitIcon || !Common::cUnitIcon::IsDownloaded()) return;
+    const int64_t unit = m_itemId / SLATE_UNIT_DIVISOR;
+    show(m_slateUnitImage, true);
+    put(m_slateUnitImage.get(), Common::cItemIcon::GetMaterial(eItemCategory::Unit, unit),
+        Common::cItemIcon::GetSprite(eItemCategory::Unit, unit));
+    m_isSettedUnitIcon = true;
+}
+
+}  // namespace Braxo::UI
