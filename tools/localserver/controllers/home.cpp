@@ -2,8 +2,8 @@
 // (standing, login bonus, banners, unread notices, challenge rewards), the ranking reward receipt
 // and coupons.
 #include "accounts.h"
-#include "gifts.h"
 #include "engine/base/datetime.h"
+#include "gifts.h"
 #include "router.h"
 #include "server/account_records.h"
 #include "server/actions/shop_actions.h"
