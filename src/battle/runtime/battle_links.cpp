@@ -10,6 +10,7 @@
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "core/game_setting.h"
 #include "engine/render/camera.h"
 
@@ -58,14 +59,11 @@ bool partyManExists() {
 }
 
 bool isNoShadowMap(int mapId) {
-    auto party = mbPlayerMan::Instance();
-    return party && party->etc() && IsNoShadowMap(*party->etc(), mapId);
+    return IsNoShadowMap(EtcTable(), mapId);
 }
 
 SawEffectTuning sawEffectTuning() {
-    auto party = mbPlayerMan::Instance();
-    if (!party || !party->gimmick()) return {};
-    const cGimmickEigenvalue& g = *party->gimmick();
+    const cGimmickEigenvalue& g = GimmickTable();
     return {g.ROTATING_SAW_EFFECT_STEP, g.ROTATING_SAW_EFFECT_SIZE, g.ROTATING_SAW_EFFECT_AREA};
 }
 

@@ -7,6 +7,7 @@
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/battle_links.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
@@ -57,9 +58,7 @@ struct Mascot {
 
 Mascot mascot() {
     Mascot m;
-    auto party = mbPlayerMan::Instance();
-    if (!party || !party->etc()) return m;
-    const cEtcEigenvalue& etc = *party->etc();
+    const cEtcEigenvalue& etc = EtcTable();
     m.x = static_cast<int>(etc.ZUZE_POS.x);
     m.z = static_cast<int>(etc.ZUZE_POS.y);
     m.ofsx = static_cast<int>(etc.ZUZE_TALK_OFS.x);
@@ -104,8 +103,7 @@ bool bossReady() {
 }
 
 float storyWait(float cEtcEigenvalue::* field) {
-    auto party = mbPlayerMan::Instance();
-    return party && party->etc() ? (*party->etc()).*field : 0.0f;
+    return EtcTable().*field;
 }
 
 bool firstPlayCleared() {

@@ -6,7 +6,7 @@
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/gimmicks/stage_gimmick_action_base.h"
 #include "battle/party/gimmick_eigenvalue.h"
-#include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/battle_links.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
@@ -63,11 +63,6 @@ int layerOf(int act) {
     }
 }
 
-const cGimmickEigenvalue* gimmickTuning() {
-    auto party = mbPlayerMan::Instance();
-    return party ? party->gimmick().get() : nullptr;
-}
-
 }  // namespace
 
 std::vector<Ref<GameObject>> mbEntryMan::EntryGimmick(int act, int tableIndex, Vector3 pos, Quaternion rot,
@@ -95,7 +90,7 @@ std::vector<Ref<GameObject>> mbEntryMan::EntryGimmick(int act, int tableIndex, V
         int n = static_cast<int>(links::param(vals, saw ? 2 : 0));
         int d = static_cast<int>(links::param(vals, saw ? 8 : 6));
         if (n < 2) return {part(position, wallLayer)};
-        float pillar = gimmickTuning() ? gimmickTuning()->ROTATING_SAW_PILLAR_X : 0;
+        float pillar = GimmickTable().ROTATING_SAW_PILLAR_X;
         Vector3 step = d == 0 || d == 1   ? Vector3(pillar, 0, 0)
                        : d == 2 || d == 3 ? Vector3(0, 0, pillar)
                                           : Vector3(1, 1, 1);
@@ -104,7 +99,7 @@ std::vector<Ref<GameObject>> mbEntryMan::EntryGimmick(int act, int tableIndex, V
         return parts;
     }
     if (action == eMapGimmickAction::IceWall) {
-        Vector2 space = gimmickTuning() ? gimmickTuning()->ICE_WALL_SPACE : Vector2(1, 1);
+        Vector2 space = GimmickTable().ICE_WALL_SPACE;
         std::vector<Ref<GameObject>> parts;
         for (int j = 0; j < 4; ++j) {
             int pattern = static_cast<int>(links::param(vals, static_cast<size_t>(j + 1)));

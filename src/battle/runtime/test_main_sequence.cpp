@@ -6,6 +6,7 @@
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
@@ -217,8 +218,7 @@ Routine mbTestMain::PlaySequence() {
             }
             m_status = eStatus::PreStageClear;
             if (!noDropItem) co_await seconds(DROP_ITEM_EXTRA_WAIT);
-            if (spawn && spawn->WaitingForStageClear() && party && party->etc())
-                co_await seconds(party->etc()->STORY_WAIT4B);
+            if (spawn && spawn->WaitingForStageClear()) co_await seconds(EtcTable().STORY_WAIT4B);
 
             if (View::mbViewController::instance()) Sys::cTracker::SendStageClear(global.getStageId());
             if (!Sys::cDebugSetting::isNoVoice()) Sys::cVoice::StopAll();

@@ -23,6 +23,25 @@ using eCategory = mbEntryTable::eCategory;
 
 class EntryManTest : public RuntimeTest {
   protected:
+    ~EntryManTest() override {
+        if (!prefs) return;
+        Sys::Platform::install({});
+        prefs.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // Creations read the effects-off option from the device's preferences.
+    void installPreferences() {
+        char pattern[] = "/tmp/braxo-entry-man-test-XXXXXX";
+        folder = mkdtemp(pattern);
+        prefs = std::make_unique<Prefs>(folder / "prefs.json");
+        Sys::PlatformServices services;
+        services.prefs = prefs.get();
+        services.dataFolder = folder;
+        Sys::Platform::install(services);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<Prefs> prefs;
+
     mbEntryMan& manager() {
         auto man = GameObject::create("Spawn")->addComponent<mbEntryMan>();
         step();
@@ -163,6 +182,41 @@ TEST_F(EntryManTest, TheCensusCountsOnlyTheMembersOfEachBlock) {
     EXPECT_EQ(man.m_EnemyCounts[9], 0);
 }
 
+TEST_F(EntryManTest, WallRowsAndIceWallsLayTheirParts) {
+    installPreferences();
+    mbEntryMan& man = manager();
+    auto table = GameObject::create("Stage")->addComponent<mbEntryTable>();
+    table->m_Table = {{eCategory::MapGimmick, 152, 1}};  // a rotating saw wall, template 151
+    table->_Start();
+    man.m_EntryTable = table;
+    auto org = GameObject::createTemplate("SawWall");
+    man.m_GimmickOrgs[151] = Ref<GameObject>(org);
+    const float p = 2.4f;  // the gimmick table's pillar spacing
+    const Vector3 at(1, 0.2f, 4);
+    auto partsOf = [&](int act, std::vector<float> vals) {
+        std::vector<Vector3> where;
+        for (auto& part :
+             man.EntryGimmick(act, 0, at, Quaternion::identity(), {}, vals, mbEntryMan::NONE, 0, 0))
+            where.push_back(part ? part->transform().position() : Vector3(-99, -99, -99));
+        return where;
+    };
+    using V = std::vector<Vector3>;
+    constexpr int SAW = 22, CLOSING = 23, ICE = 28;
+    EXPECT_EQ(partsOf(SAW, {0, 0, 3, 0, 0, 0, 0, 0, 2}),
+              (V{at, at + Vector3(0, 0, p), at + Vector3(0, 0, 2 * p)}));
+    EXPECT_EQ(partsOf(SAW, {0, 0, 2, 0, 0, 0, 0, 0, 1}), (V{at, at + Vector3(p, 0, 0)}));
+    EXPECT_EQ(partsOf(SAW, {0, 0, 1}), V{at});
+    EXPECT_EQ(partsOf(CLOSING, {2, 0, 0, 0, 0, 0, 7}), (V{at, at + Vector3(1, 1, 1)}));
+    // Slots that are missing read 0: one part, and an ice wall with no pattern has none.
+    EXPECT_EQ(partsOf(SAW, {}), V{at});
+    EXPECT_EQ(partsOf(CLOSING, {}), V{at});
+    EXPECT_TRUE(partsOf(ICE, {}).empty());
+    // Ice walls: slot j + 1 holds grid rows 2j and 2j + 1, bit 0 the leftmost column; spacing (3, 3).
+    EXPECT_EQ(partsOf(ICE, {0, 3}), (V{at + Vector3(0, 0, 18), at + Vector3(3, 0, 18)}));
+    EXPECT_EQ(partsOf(ICE, {0, 0, 0, 0, 256}), V{at + Vector3(0, 0, -3)});
+    EXPECT_TRUE(partsOf(ICE, {0, 0, 0, 0, 0}).empty());
+}
+
 TEST_F(EntryManTest, TheHitSparkBurstFollowsTheElementAdvantage) {
     struct Spread {
         int updown;
@@ -197,21 +251,7 @@ TEST_F(EntryManTest, TheHitSparkBurstFollowsTheElementAdvantage) {
 }
 
 TEST_F(EntryManTest, PooledEffectsAreOneInstanceMovedTintedAndBurstAgain) {
-    // The effects-off option is read from the device's preferences.
-    char pattern[] = "/tmp/braxo-effects-test-XXXXXX";
-    std::filesystem::path folder = mkdtemp(pattern);
-    auto prefs = std::make_unique<Prefs>(folder / "prefs.json");
-    Sys::PlatformServices services;
-    services.prefs = prefs.get();
-    services.dataFolder = folder;
-    Sys::Platform::install(services);
-    struct Uninstall {
-        std::filesystem::path folder;
-        ~Uninstall() {
-            Sys::Platform::install({});
-            std::filesystem::remove_all(folder);
-        }
-    } uninstall{folder};
+    installPreferences();
     battleCamera();
     mbEntryMan& man = manager();
     // An effect template of one particle system that bursts 3 particles at a time.
