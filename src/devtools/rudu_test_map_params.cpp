@@ -48,9 +48,18 @@ void cRuduTestMapParams::GetMapEntryInfo(Play::mbMapEntry& map) {
     m_MapTaken = true;
 }
 
+std::vector<std::shared_ptr<Play::cBulletLaunchBase>> cRuduTestMapParams::BulletLaunchBase() {
+    m_BulletTablesTaken = true;
+    return m_BulletLaunchBase;
+}
+
+std::vector<std::shared_ptr<Play::cBulletLaunchPattern>> cRuduTestMapParams::BulletLaunchPattern() {
+    m_BulletTablesTaken = true;
+    return m_BulletLaunchPattern;
+}
+
 void cRuduTestMapParams::Destroy() {
-    if ((m_BulletTablesTaken || !m_HasBulletTables) && m_EntryTableTaken && m_EntryInfoTaken)
-        current().reset();
+    if (m_BulletTablesTaken && m_EntryTableTaken && m_EntryInfoTaken) current().reset();
 }
 
 }  // namespace Braxo::Debug

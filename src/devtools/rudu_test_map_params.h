@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/bullets/bullet_launch_base.h"
+#include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/stage_entry.h"
 #include "content/gm_enums.h"
@@ -41,7 +43,9 @@ class cRuduTestMapParams {
     std::vector<Play::mbStageEntry::cEntryInfo> m_EntryInfo;
     std::vector<Play::mbEntryTable::cEntryOne> m_EntryTable;
     MapLayout m_Map;
-    bool m_HasBulletTables = false;  // whether the hand-over carries bullet tables for the battle
+    // The enemy bullet table of the test map.
+    std::vector<std::shared_ptr<Play::cBulletLaunchBase>> m_BulletLaunchBase;
+    std::vector<std::shared_ptr<Play::cBulletLaunchPattern>> m_BulletLaunchPattern;
 
     // The hand-over in force, or none.
     static cRuduTestMapParams* Instance();
@@ -53,7 +57,8 @@ class cRuduTestMapParams {
     std::vector<Play::mbEntryTable::cEntryOne> EntryTable();
     std::vector<Play::mbStageEntry::cEntryInfo> EntryInfo();
     void GetMapEntryInfo(Play::mbMapEntry& map);
-    void TakeBulletTables() { m_BulletTablesTaken = true; }
+    std::vector<std::shared_ptr<Play::cBulletLaunchBase>> BulletLaunchBase();
+    std::vector<std::shared_ptr<Play::cBulletLaunchPattern>> BulletLaunchPattern();
     // Drops the hand-over once its bullet tables, rows and blocks have all been taken.
     void Destroy();
 

@@ -1,5 +1,6 @@
 #include "battle/bullets/bullet_man.h"
 
+#include "battle/runtime/map_entry.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -121,6 +122,8 @@ void mbBulletMan::DoOneGroup(bool one) {
 
 void mbBulletMan::onDestroy() {
     logDebug("bullet manager destroyed");
+    // The stage's map goes with the battle's bullets.
+    if (auto* map = mbMapEntry::Instance()) destroy(map->object());
     if (s_Instance == this) s_Instance = nullptr;
 }
 

@@ -9,14 +9,18 @@
 #include "battle/collision/info.h"
 #include "battle/effects/follow.h"
 #include "battle/effects/laser_control.h"
+#include "battle/effects/material_color.h"
+#include "battle/effects/scale_up_shots.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
+#include "battle/party/etc_eigenvalue.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 
@@ -41,21 +45,22 @@ Vector3 snapNearZero(Vector3 p) {
 }
 
 // A laser object takes its fade-out time from the base and is cut at the first obstacle along it.
-void SizeLaser(GameObject& made, const cBulletLaunchBase& B, Vector3 P, int attackIndex, float laserLength) {
+// False when the object is no laser.
+bool SizeLaser(GameObject& made, const cBulletLaunchBase& B, Vector3 P, int attackIndex, float laserLength) {
     auto laser = BulletKit::FindEffect(made, "Eff_LaserControl");
-    if (!laser) return;
+    if (!laser) return false;
     auto* man = mbBulletMan::Instance();
     auto base = made.getComponentInChildren<mbBulletBase>(true);
     const int id = base ? base->m_ID : 0;
     BulletKit::SetEffectFloat(*laser, "_fadeOutTiming", B.m_LifeTime);
-    if (id == mbBulletMan::KNIGHT_LASER_ID) return;
+    if (id == mbBulletMan::KNIGHT_LASER_ID) return true;
     if (B.m_LaserScale != 1) BulletKit::SetEffectFloat(*laser, "_scale", B.m_LaserScale);
     destroy(Ref<GameObject>(&made), B.m_LifeTime + BulletKit::EffectFloat(*laser, "_fadeOut"));
     if (id == mbBulletMan::FORMATION_DRONE_LASER_ID) {
         auto player = mbPlayerMan::Instance();
         if (auto beam = laser.as<Eff_LaserControl>())
             beam->SetLaserLength(player && player->hunter() ? player->hunter()->FORMATION_DRONE_LENGTH : 50);
-        return;
+        return true;
     }
     const float maximum =
         std::min(BulletKit::EffectFloat(*laser, "_length") + mbBulletMan::LASER_RADIUS, laserLength);
@@ -87,6 +92,18 @@ void SizeLaser(GameObject& made, const cBulletLaunchBase& B, Vector3 P, int atta
     }
     if (auto beam = laser.as<Eff_LaserControl>()) beam->SetLaserLength(length);
     BulletKit::SetEffectBool(*laser, "Obstructed", obstructed);
+    return true;
+}
+
+// A stretching shot takes the launch's size rate into its start and shot scales.
+void ScaleShot(GameObject& made, float rate) {
+    if (auto x = made.getComponentInChildren<Eff_XScaleUPShot>(true)) {
+        x->_xStartScale *= rate;
+        x->_ShotScale *= rate;
+    } else if (auto y = made.getComponentInChildren<Eff_YScaleUPShot>(true)) {
+        y->_yStartScale *= rate;
+        y->_ShotScale *= rate;
+    }
 }
 
 }  // namespace
@@ -135,6 +152,8 @@ Ref<GameObject> mbBulletMan::LaunchBullets(const GameObject* /*parentObj*/, Game
             instantiate(*original, Vector3(), Quaternion::identity(), &m_LayersObj[layer]->transform());
         if (!made) continue;
         made->transform().setLocalRotation(Quaternion::euler(0, 90 - angle, 0));
+        auto tint = made->getComponentInChildren<Eff_MaterialColor>(true);
+        if (tint) tint->_attributeID = static_cast<GM::eElement>(Attribute + 1);
         if (auto base = made->getComponentInChildren<mbBulletBase>(true)) {
             base->m_BaseIdx = idx;
             base->m_Particles.clear();
@@ -151,8 +170,21 @@ Ref<GameObject> mbBulletMan::LaunchBullets(const GameObject* /*parentObj*/, Game
                 player->m_SpecialSpec != GM::eSpecialSpec::None)
                 base->m_SpecialSpec.push_back(player->m_SpecialSpec);
             base->Setup();
+            if (base->m_SortingOrder > 0) {
+                if (tint) {
+                    tint->_orderInLayer = base->m_SortingOrder;
+                } else {
+                    for (auto& drawer : made->getComponentsInChildren<Renderer>(true))
+                        drawer->setSortingOrder(base->m_SortingOrder);
+                }
+            }
+            // A shot not yet substantial shows its element colours faint.
+            if (work.m_SubstantiationTime > 0 && tint) {
+                const float faint = player && player->etc() ? player->etc()->SHOT_NON_ENTITY_ALPHA : 0.1f;
+                for (Color& colour : tint->_attributeColors) colour.a = faint;
+            }
         }
-        SizeLaser(*made, B, P, attackIndex, laserLength);
+        if (!SizeLaser(*made, B, P, attackIndex, laserLength)) ScaleShot(*made, rate.x);
         if (follow) {
             // The object rides on what fired it; the follower keeps it there.
             if (auto rider = made->getComponentInChildren<mbFollow>(true)) {
@@ -258,6 +290,10 @@ Ref<GameObject> mbBulletMan::LaunchBullet(float& aimToPlayerAngle, bool aimToPla
                              Attribute, bulletType, vy, entryIndex, attackIndex, directAttack, waitStart);
     }
     auto at = carrier(trans.name() + "pos", pos, B.m_LifeTime + 1);
+    // Objects that follow ride on the shooter through the carrier's own follower.
+    auto rider = at->addComponent<mbFollow>();
+    rider->m_TargetObj = Ref<GameObject>(&trans);
+    rider->m_Floor = true;
     return LaunchBullets(nullptr, *at, Vector2(1, 1), idx, offsetAngle, Attribute, bulletType, vy, entryIndex,
                          attackIndex, directAttack, m_Follow[static_cast<size_t>(test)], 1000);
 }
@@ -306,8 +342,18 @@ void mbBulletMan::SpawnBullet(float& aimToPlayerAngle, bool aimToPlayerFirst, co
             if (over.z != 0) pos.z = over.z;
         }
     }
-    // The particle flag is read at the kind the particle form will launch.
-    const int kind = transKind(*this, m_BulletLaunchBase[static_cast<size_t>(idx)]->m_Kind, type);
+    // The particle flag is read at the kind the particle form will launch: a party shot takes the
+    // shot class of the unit that fired its parent.
+    const int baseKind = m_BulletLaunchBase[static_cast<size_t>(idx)]->m_Kind;
+    int kind = baseKind + GetKindHead(type);
+    if (type == eBulletType::PLAYER_SHOT) {
+        auto player = mbPlayerMan::Instance();
+        const int level =
+            player && entryIndex >= 0 && entryIndex < static_cast<int>(player->m_ShotClass.size())
+                ? player->m_ShotClass[static_cast<size_t>(entryIndex)]
+                : 0;
+        kind = cCalc::GetShotKind(static_cast<ShotID>(baseKind), level) + GetKindHead(type);
+    }
     if (kind < 0 || kind >= static_cast<int>(m_UseShriken.size())) return;
     if (!m_UseShriken[static_cast<size_t>(kind)]) {
         logInfo(format("Launch single ({0}, {1}, {2}) {3}", pos.x, pos.y, pos.z, idx));

@@ -12,13 +12,18 @@
 #include "battle/collision/info.h"
 #include "battle/effects/effect_kit.h"
 #include "battle/effects/material_color.h"
+#include "battle/gimmicks/stage_gimmick_info.h"
+#include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/battle_links.h"
+#include "battle/runtime/entry_man.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/engine.h"
 
@@ -178,6 +183,16 @@ Ref<GameObject> mbBulletMan::LaunchBullets(float& aimToPlayerAngle, bool aimToPl
             container->m_SpecialSpec.clear();
             container->m_ClassLevel = 0;
         }
+        auto tint = made->getComponentInChildren<Eff_MaterialColor>(true);
+        if (tint) tint->_attributeID = static_cast<GM::eElement>(Attribute + 1);
+        if (container->m_SortingOrder > 0) {
+            if (tint) {
+                tint->_orderInLayer = container->m_SortingOrder;
+            } else if (auto drawer = made->getComponentInChildren<ParticleRenderer>(true)) {
+                drawer->setSortingOrder(container->m_SortingOrder);
+            }
+        }
+        if (auto* hud = mbUIMan::Instance(); hud && links::isEffectOff()) hud->SetShadowActive(made, false);
     }
     mbBulletBase& box = *container;
     auto system = box.gameObject().getComponentInChildren<ParticleSystem>(true);
@@ -234,6 +249,13 @@ Ref<GameObject> mbBulletMan::LaunchBullets(float& aimToPlayerAngle, bool aimToPl
     if (auto tint = box.gameObject().getComponentInChildren<Eff_MaterialColor>(true)) {
         tint->_attributeID = static_cast<GM::eElement>(Attribute + 1);
         color = EffectKit::ElementColor(tint->_attributeColors, Attribute + 1);
+    }
+    // Items on a stage that hides them are launched unseen, unless the party sees through it.
+    if (isItem) {
+        auto* entry = mbEntryMan::Instance();
+        if (entry && entry->m_StageGimmickInfo && entry->m_StageGimmickInfo->m_ItemTransparency &&
+            !(player && player->HaveSpecialSpec(GM::eSpecialSpec::ItemsTransparencyInvalid)))
+            color.a = 0;
     }
     const bool enemyContainer = dynamic_cast<mbBulletBundle01*>(&box) != nullptr;
     const auto etc = player ? player->etc() : nullptr;

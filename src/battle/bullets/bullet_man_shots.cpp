@@ -50,8 +50,10 @@ static bool guardFails(const mbBulletMan& man, int idx) {
 void mbBulletMan::LaunchShot(std::span<const Vector3> pos, std::span<const Vector2> rates, int idx,
                              float offsetAngle, int Attribute, int attacker, int attackIndex,
                              float laserLength, float waitStart) {
+    // A plain shot is no part of a multi-part shot, so it never closes its container (no part is the
+    // last of none).
     LaunchPlayerShots(pos, rates, idx, offsetAngle, Attribute, attacker, attackIndex, laserLength, waitStart,
-                      0, 1);
+                      0, 0);
 }
 
 void mbBulletMan::LaunchPlayerShot(std::span<const Vector3> pos, std::span<const Vector2> rates, int idx,

@@ -133,15 +133,24 @@ Routine mbBulletMan::StartAction() {
     m_LaunchShotReserveTail = 0;
     startRoutine(LaunchReflectPlayerBullet());
 
-    auto* handOver = Debug::cRuduTestMapParams::Instance();
-    if (handOver && handOver->m_HasBulletTables) {
-        handOver->TakeBulletTables();
+    if (auto* handOver = Debug::cRuduTestMapParams::Instance()) {
+        TakeTestMapTables(*handOver);
         AddBulletLaunchBase();
         handOver->Destroy();
         SetCoinSpeed(1, 1);
     } else {
         AddBulletLaunchBase();
     }
+}
+
+// A test battle of the stage editor fires the test map's enemy bullets: they become the map's table.
+void mbBulletMan::TakeTestMapTables(Debug::cRuduTestMapParams& handOver) {
+    auto* map = mbMapEntry::Instance();
+    if (!map) return;
+    auto data = map->getComponent<mbBulletData>();
+    if (!data) data = map->gameObject().addComponent<mbBulletData>();
+    data->m_BulletLaunchBase = handOver.BulletLaunchBase();
+    data->m_BulletLaunchPattern = handOver.BulletLaunchPattern();
 }
 
 void mbBulletMan::AddBulletLaunchBase() {

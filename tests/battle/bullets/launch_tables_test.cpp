@@ -7,6 +7,8 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/bullet_records.h"
 #include "battle/bullets/bullet_work.h"
+#include "battle/runtime/map_entry.h"
+#include "devtools/rudu_test_map_params.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -132,6 +134,31 @@ TEST_F(BulletManTest, MissingTableKeepsOwnEntriesAndMarksTheFailure) {
     EXPECT_EQ(man->m_PatIndex[9], 0);
     EXPECT_EQ(man->m_BulletLaunchBase.size(), 9u);
     EXPECT_EQ(man->m_BulletLaunchPattern.size(), 8u);
+}
+
+TEST_F(BulletManTest, TheStageEditorsTestMapTableBecomesTheMapsTable) {
+    Debug::cRuduTestMapParams handOver;
+    handOver.m_BulletLaunchBase = {std::make_shared<cBulletLaunchBase>(),
+                                   std::make_shared<cBulletLaunchBase>()};
+    handOver.m_BulletLaunchBase[1]->m_LaunchSpeed = 3;
+    handOver.m_BulletLaunchPattern = {std::make_shared<cBulletLaunchPattern>()};
+    // Without a map the tables are not used.
+    man->TakeTestMapTables(handOver);
+    auto map = GameObject::create("Stage")->addComponent<mbMapEntry>();
+    map->_Start();
+    ASSERT_EQ(mbMapEntry::Instance(), map.get());
+    EXPECT_FALSE(map->getComponent<mbBulletData>());
+    man->TakeTestMapTables(handOver);
+    auto data = map->getComponent<mbBulletData>();
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->m_BulletLaunchBase.size(), 2u);
+    EXPECT_EQ(data->m_BulletLaunchBase[1]->m_LaunchSpeed, 3);
+    EXPECT_EQ(data->m_BulletLaunchPattern.size(), 1u);
+    // A map with a table of its own has it replaced.
+    handOver.m_BulletLaunchBase.pop_back();
+    man->TakeTestMapTables(handOver);
+    EXPECT_EQ(map->gameObject().getComponents<mbBulletData>().size(), 1u);
+    EXPECT_EQ(data->m_BulletLaunchBase.size(), 1u);
 }
 
 TEST_F(BulletManTest, SerialGroupsCloseAtMultiplesOf256) {
