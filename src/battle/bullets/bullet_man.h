@@ -312,6 +312,9 @@ class mbBulletMan final : public Component {
 
     // The battle's clocks and the time-up ogres.
     Routine TimerAction();
+    // How fast the count-down runs in this stage: faster under the hurrying stage gimmick, slower
+    // with the unit's boss-time accessories (Normal stages only).
+    static float CountDownRate(GM::eStageType stageType);
     Routine TimeAttackAction();
     void StageTimerAction();
     Routine OgreAction();

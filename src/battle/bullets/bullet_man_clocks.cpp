@@ -8,6 +8,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/enemies/boss_action_main.h"
+#include "battle/gimmicks/stage_gimmick_info.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -63,6 +64,22 @@ float holdRate(Ref<GameObject>& bossBody) {
 
 }  // namespace
 
+float mbBulletMan::CountDownRate(GM::eStageType stageType) {
+    if (stageType != GM::eStageType::Normal) return 1;
+    auto player = mbPlayerMan::Instance();
+    float rate = 1;
+    // A stage that hurries the clock runs it at double speed, unless the party is proof against it.
+    auto* entries = mbEntryMan::Instance();
+    if (entries && entries->m_StageGimmickInfo && entries->m_StageGimmickInfo->m_TimeCounterFaster)
+        rate = player && player->HaveSpecialSpec(GM::eSpecialSpec::TimeCounterFasterInvalid) ? 1 : 2;
+    if (player) {
+        const float r =
+            player->GetAccessoryEffectRate(GM::eAccessoryEffect::BossTimeCountSlow, player->PlayIndex());
+        if (r > 0) rate = std::max(rate * (1 - r * 0.01f), 0.01f);
+    }
+    return rate;
+}
+
 Routine mbBulletMan::TimerAction() {
     auto player = mbPlayerMan::Instance();
     while (!mbUIMan::Instance()) co_await nextFrame();
@@ -81,13 +98,7 @@ Routine mbBulletMan::TimerAction() {
             if (main && stageType != GM::eStageType::TimeAttack) main->leftTime = remaining;
             co_return;
         }
-        float rate = 1;
-        if (stageType == GM::eStageType::Normal && player) {
-            const float r =
-                player->GetAccessoryEffectRate(GM::eAccessoryEffect::BossTimeCountSlow, player->PlayIndex());
-            if (r > 0) rate = std::max(rate * (1 - r * 0.01f), 0.01f);
-        }
-        rate *= holdRate(bossBody);
+        const float rate = CountDownRate(stageType) * holdRate(bossBody);
         if (!timedOut) {
             const float before = remaining;
             remaining -= rate * clockStep();

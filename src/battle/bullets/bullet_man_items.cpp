@@ -3,9 +3,15 @@
 #include "battle/bullets/bullet_bundle_30.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/hud/ui_man.h"
+#include "battle/runtime/battle_links.h"
+#include "content/icon_classes.h"
 #include "engine/base/format.h"
 #include "engine/particles/particle_system.h"
 #include "engine/reflect/enum.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -32,6 +38,45 @@ Ref<mbBulletBase> roomyContainer(mbBulletMan& man, int itemKind, Vector3 at) {
     return made ? made->getComponentInChildren<mbBulletBase>(true) : Ref<mbBulletBase>();
 }
 
+// The icon of the dropped item on the item's cube: the icon's texture and its place on the atlas,
+// and for rare items the rare background.
+void ShowDropIcon(GameObject& item, GM::eItemCategory category, int64_t itemId, GM::eRarity rarity) {
+    Ref<Sprite> sprite;
+    Ref<Material> icon;
+    if (category == GM::eItemCategory::Slate) {
+        sprite = Common::cSlateIcon::GetSlateSprite(itemId, rarity);
+        icon = Common::cSlateIcon::GetMaterial(Common::cIconAtlas::INVALID_ID);
+    } else if (category == GM::eItemCategory::CustomSkill) {
+        sprite = Common::cCustomSkillIcon::GetSprite(static_cast<int>(itemId));
+        icon = Common::cCustomSkillIcon::GetMaterial(static_cast<int>(itemId));
+    } else {
+        sprite = Common::cItemIcon::GetSprite(category, itemId);
+        icon = Common::cItemIcon::GetMaterial(category, itemId);
+    }
+    if (!sprite || !icon) return;
+    Ref<Renderer> cube;
+    for (auto& renderer : item.getComponentsInChildren<Renderer>(true)) {
+        if (renderer->gameObject().name() == "Cube") {
+            cube = renderer;
+            break;
+        }
+    }
+    if (!cube) return;
+    auto face = cube->material();
+    if (!face) return;
+    const auto uv = sprite->uv();  // top left, bottom right, ...
+    face->setTexture(icon->texture());
+    face->setTextureOffset("_MainTex", Vector2(uv[0].x, uv[1].y));
+    face->setTextureScale("_MainTex", Vector2(uv[1].x - uv[0].x, uv[0].y - uv[1].y));
+    if (static_cast<int>(rarity) >= static_cast<int>(GM::eRarity::_4)) {
+        Transform* parent = cube->transform().parent();
+        Transform* rare = parent ? parent->find("CubeRare") : nullptr;
+        auto back = rare ? rare->gameObject().getComponent<Renderer>() : Ref<Renderer>();
+        if (back && back->sharedMaterial())
+            face->setTexture("_BGTex", back->sharedMaterial()->texture("_BGTex"));
+    }
+}
+
 }  // namespace
 
 Ref<GameObject> mbBulletMan::LaunchDropItem(Vector3 pos, GM::eItemCategory category, int64_t itemId,
@@ -45,6 +90,8 @@ Ref<GameObject> mbBulletMan::LaunchDropItem(Vector3 pos, GM::eItemCategory categ
     destroy(at, 0.2f);
     auto item = LaunchBullet(*at, idx, 0, -1, eBulletType::ITEM, 0, 0, 0, 0, 0);
     if (!item) return {};
+    ShowDropIcon(*item, category, itemId, rarity);
+    if (auto* hud = mbUIMan::Instance(); hud && links::isEffectOff()) hud->SetShadowActive(item, false);
     if (auto drop = item->getComponentInChildren<mbBulletBundle29>(true)) {
         drop->item_category = category;
         drop->item_id = itemId;

@@ -3,6 +3,8 @@
 #include "battle/bullets/bullet_bundle_11.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/effects/effect_kit.h"
+#include "battle/effects/material_color.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -52,10 +54,16 @@ Routine mbGenShadow::ScaleAction() {
     slot.m_TargetObj = object();
     Color color = m_Color;
     if (m_Idx != mbBulletMan::SHADOW_RESERVE_BASE_IDX) {
-        const auto& colors = m_Bullets->m_AttributeColor.m_Colors;
-        color = m_Attribute >= 0 && m_Attribute < static_cast<int>(colors.size())
-                    ? colors[static_cast<size_t>(m_Attribute)]
-                    : Color(1, 1, 1, 1);
+        // A magic circle takes its element's colour: from the container's element tint when it has
+        // one, else from its own element colours.
+        if (auto tint = m_ShadowObj->getComponentInChildren<Eff_MaterialColor>(true)) {
+            color = EffectKit::ElementColor(tint->_attributeColors, static_cast<int>(tint->_attributeID));
+        } else {
+            const auto& colors = m_Bullets->m_AttributeColor.m_Colors;
+            color = m_Attribute >= 0 && m_Attribute < static_cast<int>(colors.size())
+                        ? colors[static_cast<size_t>(m_Attribute)]
+                        : Color(1, 1, 1, 1);
+        }
     }
     color.a *= m_Alpha;
     slot.m_Color = color;
