@@ -6,6 +6,7 @@
 #include "battle/bullets/bullet_kit.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/effects/skill_bullet_effects.h"
 #include "battle/party/calc.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_information.h"
@@ -125,7 +126,9 @@ void mbBulletBundle27::OnDestroyBullet(int idx, Vector3 pos, const Ref<mbInfo>& 
             }
         }
         const Vector2 rates[] = {rate};
-        man->LaunchShotOne(pos, rates, base0 + offset, 0, attribute, k, 0, 0);
+        // The burst's blast grows with the shot's option scale.
+        if (auto made = man->LaunchShotOne(pos, rates, base0 + offset, 0, attribute, k, 0, 0))
+            if (auto blast = made->getComponentInChildren<Eff_BurstScale>(true)) blast->_scale = rate.x;
         return;
     }
     if (m_ID == 76) {
