@@ -66,6 +66,11 @@ bool cIconManager::loadIconAtlas(std::string_view atlasName) {
 
 Ref<Sprite> cIconManager::getIconSprite(std::string_view atlasName, std::string_view spriteName) {
     auto it = m_spriteDictionary.find(atlasName);
+    // A game started again in the same process has a new asset store: what was kept is gone.
+    if (it != m_spriteDictionary.end() && !it->second.m_SpritesMaterial) {
+        m_spriteDictionary.erase(it);
+        it = m_spriteDictionary.end();
+    }
     if (it == m_spriteDictionary.end()) {
         if (!loadIconAtlas(atlasName)) return {};
         it = m_spriteDictionary.find(atlasName);
@@ -76,6 +81,10 @@ Ref<Sprite> cIconManager::getIconSprite(std::string_view atlasName, std::string_
 
 Ref<Material> cIconManager::getIconMaterial(std::string_view atlasName) {
     auto it = m_spriteDictionary.find(atlasName);
+    if (it != m_spriteDictionary.end() && !it->second.m_SpritesMaterial) {
+        m_spriteDictionary.erase(it);
+        it = m_spriteDictionary.end();
+    }
     if (it == m_spriteDictionary.end()) {
         if (!loadIconAtlas(atlasName)) return {};
         it = m_spriteDictionary.find(atlasName);

@@ -26,6 +26,8 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/view_result.h"
+#include "screens/rankings/view_present.h"
+#include "screens/rankings/window_login_bonus.h"
 #include "screens/shop/stamina_manager.h"
 #include "screens/shop/window_recovery_stamina.h"
 #include "screens/shop/window_shop_shortage.h"
@@ -155,6 +157,14 @@ void registerScreensTypes() {
     registerType<mbWindow_ShopShortage>();
     registerType<mbWindow_RecoveryStamina>();
     registerType<mbUI_StaminaRecoveryItem>();
+    // The present box and the login bonus.
+    registerType<mbView_Present>();
+    registerType<mbUI_PresentPage>();
+    registerType<mbUI_PresentItem>();
+    registerType<mbUI_PresentPageNumber>();
+    registerType<mbWindow_LoginBonus>();
+    registerType<mbUI_LoginBonusItem>();
+    registerType<mbUI_BonusBanner>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

@@ -1,41 +1,89 @@
-// The present-box model: the presents the server holds for the user, fetched on demand and kept
-// for the present screen and the home screen's badge. One instance per sign-in.
+// The present-box model: the presents the server holds for the user (newest first, at most 200),
+// the result of the last receipt, and one pending completion. It sends the list and receipt
+// requests and turns the coded and tagged messages of the presents into texts. One instance per
+// sign-in; the title drops it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/datetime.h"
 #include "server/actions/shop_listeners.h"
+#include "server/actions/unit_listeners.h"
 #include "server/records/gift_records.h"
 
 namespace Braxo::View {
 
-class cGiftManager final : public Network::iGetGiftListListener {
+class cGiftManager final : public Network::iGetGiftListListener,
+                           public Network::iReceiveGiftListener,
+                           public Network::iReceiveGiftAllListener,
+                           public Network::iGetUserUnitListListener {
   public:
-    static constexpr size_t MAX_GIFTS = 200;
-    static constexpr int LIST_MINUTES = 1;  // a list younger than this is not fetched again
+    using dResult = std::function<void(bool)>;
+
+    static constexpr size_t MaxGift = 200;
+    static constexpr int INTERVALMIN = 1;  // least minutes between two unforced list requests
+    static constexpr const char* STAGE_ID = "stageID:";
+    static constexpr const char* TIME_RANKING_ID = "timeRankingId:";
+    static constexpr const char* POINT_RANKING_ID = "pointRankingId:";
+    static constexpr const char* SCORE_RANKING_ID = "scoreRankingId:";
+    static constexpr const char* STAGE_NAME = "StageName_";
+    static constexpr const char* EVENTTITLE_INFINITE_TRY = "PresentEventName-InfiniteTry";
+    static constexpr const char* EVENTTITLE_PUNITIVE = "EventTitle-Punitive";
+    static constexpr const char* EVENTTITLE_POINT_RANKING = "EventTitle-PointRanking";
+    static constexpr const char* EVENTTITLE_TIME_RANKING = "EventTitle-TimeRanking";
+    static constexpr const char* EVENTTITLE_SCORE_RANKING = "PresentEvent-Name-ScoreRanking";
 
     static std::shared_ptr<cGiftManager> instance();
     static void release();
 
-    // Reports through `callback` (true: the list is there). While a request runs the callback
-    // hears false at once; otherwise the list is fetched when forced or stale, else reported.
-    void getList(bool force, std::function<void(bool)> callback);
-    // The presents kept, none before the first reply.
-    const std::vector<Network::cGiftItem>* GiftItem() const { return m_Gifts.get(); }
+    // The callback hears true once the list is fresh (or the one held still is), false when the
+    // request failed or another request runs.
+    void getList(bool force, dResult callback);
+    void receive(std::vector<int64_t> giftId, dResult callback);
+    void receiveAll(dResult callback);
+    // Asks for the owned units again; the server client keeps them in the session.
+    void syncUnit();
+
+    const Network::cGiftItem* getTicket(int64_t id) const;
+    const Network::cGiftItem* getCustomSkill(int64_t id) const;
+    // The presents kept, none before the first list or when the reply held no list.
+    const std::vector<Network::cGiftItem>* GiftItem() const { return m_GiftItem.get(); }
+    int GiftCount() const;
+    int GiftCountExcludeCantReceiveAll() const;
+    bool IsBoxOver() const { return m_IsBoxOver; }
+    bool isBusy() const { return m_busy; }
+    // Of the last successful receipt.
+    const std::vector<Network::cReceiveGiftResult>& GiftResult() const;
+    const std::vector<Network::cGetUnitDirectionParameter>& GiftUnit() const;
+
+    // A message starting with "$" names a text; pieces after ":" fill its placeholders.
+    static std::string checkMessage(const std::string& message);
+    // A message carrying a stage or event tag gets that stage's or event's title.
+    static std::string convertGiftMessage(const std::string& message);
 
     void onSuccessGetGiftList(Network::cReplyArray<Network::cGiftItem> response) override;
     void onFailedGetGiftList(int errorCode) override;
+    void onSuccessReceiveGift(Network::cReply<Network::cReceiveGiftResultSet> response) override;
+    void onFailedReceiveGift(int errorCode) override;
+    void onSuccessReceiveGiftAll(Network::cReply<Network::cReceiveGiftResultSet> response) override;
+    void onFailedReceiveGiftAll(int errorCode) override;
+    void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override {}
+    void onFailedGetUserUnitList(int) override {}
 
   private:
-    void finish(bool success);
+    void _Result(bool success);
+    void receipt(const Network::cReply<Network::cReceiveGiftResultSet>& response);
 
-    bool m_Busy = false;
-    std::function<void(bool)> m_Callback;
-    std::shared_ptr<std::vector<Network::cGiftItem>> m_Gifts;
-    DateTime m_Fetched = DateTime::minValue();
+    std::shared_ptr<std::vector<Network::cGiftItem>> m_GiftItem;
+    std::shared_ptr<Network::cReceiveGiftResultSet> m_GiftResultSet;
+    bool m_busy = false;
+    DateTime m_LastTimeStamp = *DateTime::make(2000, 1, 1);
+    dResult m_Result;
+    bool m_IsBoxOver = false;
 };
 
 }  // namespace Braxo::View

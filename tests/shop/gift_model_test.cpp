@@ -1,0 +1,98 @@
+// The present-box model on its own: the list kept newest first up to its size, and the coded and
+// tagged messages turned into texts, with malformed ones left as they came.
+#include <gtest/gtest.h>
+
+#include "content/localization.h"
+#include "screens/rankings/gift_manager.h"
+
+namespace Braxo::View {
+namespace {
+
+class GiftModel : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Sys::cLocalization::table().load(
+            "Key,English\nPresent_Hello,Hello\nPresent_Day,Day {0} of {1}\nStageName_1001002001,Forest 2\n"
+            "EventTitle-TimeRanking007,Time Trial 7\nEventTitle-PointRanking003,Points 3\n"
+            "InfiniteTry_BattleCount,10\nPresent_InfiniteTryFormat,{0} floors {1}-{2}{3}\n"
+            "PresentEventName-InfiniteTry,Tower\n");
+        Sys::cLocalization::setLanguage("English");
+    }
+    static Network::cReplyArray<Network::cGiftItem> gifts(int n) {
+        auto list = std::make_shared<std::vector<Network::cGiftItem>>();
+        for (int i = 1; i <= n; ++i) {
+            Network::cGiftItem gift;
+            gift.id = i;
+            list->push_back(gift);
+        }
+        return list;
+    }
+};
+
+TEST_F(GiftModel, TheListIsKeptNewestFirstUpToTwoHundred) {
+    cGiftManager model;
+    model.onSuccessGetGiftList(gifts(250));
+    ASSERT_EQ(model.GiftCount(), 200);
+    EXPECT_TRUE(model.IsBoxOver());
+    EXPECT_EQ(model.GiftItem()->front().id, 250);
+    EXPECT_EQ(model.GiftItem()->back().id, 51);
+
+    model.onSuccessGetGiftList(gifts(200));
+    EXPECT_EQ(model.GiftCount(), 200);
+    EXPECT_FALSE(model.IsBoxOver());
+    EXPECT_EQ(model.GiftItem()->front().id, 200);
+
+    model.onSuccessGetGiftList(nullptr);
+    EXPECT_EQ(model.GiftItem(), nullptr);
+    EXPECT_EQ(model.GiftCount(), 0);
+    model.onSuccessGetGiftList(gifts(0));
+    ASSERT_NE(model.GiftItem(), nullptr);
+    EXPECT_EQ(model.GiftCount(), 0);
+}
+
+TEST_F(GiftModel, CountsLeaveOutCardsAndCustomSkillsForReceivingAll) {
+    cGiftManager model;
+    auto list = gifts(10);
+    (*list)[0].is_card = true;
+    (*list)[1].is_card = true;
+    (*list)[2].item_category = GM::eItemCategory::CustomSkill;
+    model.onSuccessGetGiftList(list);
+    EXPECT_EQ(model.GiftCount(), 10);
+    EXPECT_EQ(model.GiftCountExcludeCantReceiveAll(), 7);
+    EXPECT_NE(model.getTicket(1), nullptr);
+    EXPECT_EQ(model.getTicket(4), nullptr);
+    EXPECT_NE(model.getCustomSkill(3), nullptr);
+}
+
+TEST_F(GiftModel, MessagesBecomeTextsAndMalformedOnesStayAsTheyCame) {
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"plain words", "plain words"},
+        {"$Present_Hello", "Hello"},
+        {"$$Present_Hello", "Hello"},
+        {"$Missing_Key", "Missing_Key"},
+        {"$Present_Day:3:7", "Day 3 of 7"},
+        // Malformed codes: an argument that is no number, too few for the text.
+        {"$Present_Day:three:7", "$Present_Day:three:7"},
+        {"$Present_Day:3", "$Present_Day:3"},
+        {"$Present_Day:99999999999:1", "$Present_Day:99999999999:1"},
+        // Tags: a stage, an event number, and the rest kept from the space on.
+        {"Clear stageID:1001002001 reward", "Forest 2 reward"},
+        {"Won timeRankingId:7 prize", "Time Trial 7 prize"},
+        {"x timeRankingId:0 pointRankingId:3 prize", "Points 3 prize"},
+        {"stageID:4001005001 (floor prize)", "Tower floors 5-14 (floor prize)"},
+        // Malformed tags: no number, no space after the number.
+        {"stageID:abc reward", "stageID:abc reward"},
+        {"Won timeRankingId:7", "Won timeRankingId:7"},
+    };
+    for (const Case& c : cases) {
+        std::string shown = cGiftManager::convertGiftMessage(cGiftManager::checkMessage(c.message));
+        EXPECT_EQ(shown, c.shown) << c.message;
+    }
+}
+
+}  // namespace
+}  // namespace Braxo::View
