@@ -10,6 +10,7 @@
 #include "server/records/ranking_records.h"
 #include "server/records/record_dates.h"
 #include "server/user_actions.h"
+#include "standing.h"
 
 namespace Braxo::Local {
 namespace {
@@ -33,27 +34,6 @@ int64_t unreadNotices(Call& call, int64_t user) {
         if (posted > seen && posted <= call.now) ++count;
     }
     return count;
-}
-
-// The standing of the user among all accounts by the sum of their best stage scores; rank 0 and
-// no points for a user who has cleared nothing yet.
-Network::cRankingUserInfo standing(Call& call, int64_t user) {
-    Network::cRankingUserInfo info;
-    info.is_current_user = true;
-    info.name = call.store.text("SELECT name FROM users WHERE user_id = ?1", {user}).value_or("");
-    info.avatar_id = call.store.integer("SELECT avatar_id FROM users WHERE user_id = ?1", {user}).value_or(0);
-    info.point =
-        call.store.integer("SELECT coalesce(sum(high_score), 0) FROM stage_clears WHERE user_id = ?1", {user})
-            .value_or(0);
-    if (info.point > 0)
-        info.rank = 1 + call.store
-                            .integer(
-                                "SELECT count(*) FROM (SELECT c.user_id, sum(c.high_score) AS total "
-                                "FROM stage_clears c JOIN users u ON u.user_id = c.user_id "
-                                "WHERE u.deleted = 0 GROUP BY c.user_id) WHERE total > ?1",
-                                {info.point})
-                            .value_or(0);
-    return info;
 }
 
 std::vector<Network::cHomeBanner> liveBanners(Call& call) {

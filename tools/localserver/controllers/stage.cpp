@@ -11,6 +11,7 @@
 #include "router.h"
 #include "server/actions/stage_actions.h"
 #include "server/records/stage_play_records.h"
+#include "standing.h"
 #include "units.h"
 
 namespace Braxo::Local {
@@ -360,6 +361,19 @@ std::optional<double> recordedScore(const std::vector<uint8_t>& piece) {
     return sum;
 }
 
+// The rank of the account's best score on the stage among all accounts; 0 before its first clear.
+int64_t stageScoreRank(Call& call, int64_t user, int64_t stageId) {
+    auto best = call.store.integer("SELECT high_score FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2",
+                                   {user, stageId});
+    if (!best || *best <= 0) return 0;
+    return 1 + call.store
+                   .integer(
+                       "SELECT count(*) FROM stage_clears c JOIN users u ON u.user_id = c.user_id "
+                       "WHERE u.deleted = 0 AND c.stage_id = ?1 AND c.high_score > ?2",
+                       {stageId, *best})
+                   .value_or(0);
+}
+
 // The reply already given to this end, when the play has ended and the same end comes again.
 std::optional<Network::cStageResultInfo> endedBefore(Call& call, int64_t user,
                                                      const Network::cEndStageParameter& request) {
@@ -419,6 +433,8 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.before_result_rank = bestRank(call, user, stage.stageId);
     grantRewards(call, user, stage, result);
 
+    const Network::cRankingUserInfo standingBefore = standing(call, user);
+    const int64_t scoreRankBefore = stageScoreRank(call, user, stage.stageId);
     const int64_t best =
         call.store
             .integer("SELECT high_score FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2",
@@ -433,6 +449,16 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
         "best_rank = CASE WHEN best_rank = 0 OR ?5 < best_rank THEN ?5 ELSE best_rank END",
         {user, stage.stageId, clears + (request.time_up ? 0 : 1), result.higher_score,
          static_cast<int64_t>(result.result_rank)});
+
+    // The stage's score ranking, by each account's best score on it.
+    result.score_rank = stageScoreRank(call, user, stage.stageId);
+    result.score_rank_delta = scoreRankBefore > 0 ? scoreRankBefore - result.score_rank : 0;
+    // The weekly standing moves with the best scores; a rise in rank counts as a positive change.
+    const Network::cRankingUserInfo standingAfter = standing(call, user);
+    result.add_point = standingAfter.point - standingBefore.point;
+    result.total_point = standingAfter.point;
+    result.point_rank = standingAfter.rank;
+    result.point_rank_delta = standingBefore.rank > 0 ? standingBefore.rank - standingAfter.rank : 0;
 
     const Network::cUserInfo before = userInfo(call, user);
     result.unit_exp_info = addUnitExp(call, user, play.partyId, stage.unitExp);
