@@ -354,6 +354,30 @@ TEST_F(SweepSkills, TwinSpearsLeaveAnOlderSpearAlone) {
     EXPECT_EQ(spear->m_LocalPos, Vector3(5, 5, 5));
 }
 
+// The twin spears are skill bullets of their own on the laser layer: each takes its offset from the
+// unit and rides along with it as the unit moves.
+TEST_F(SweepSkills, TwinSpearsRideAlongWithTheUnit) {
+    addEnemy(Vector3(20, 0, 20));
+    const Case c = CASES[4];
+    ASSERT_EQ(c.id, 5);
+    give(c);
+    action->InvokeSkill(c.id, icon);
+    std::vector<Ref<mbBulletBundle18>> spears;
+    for (int f = 0; f < 120 && spears.empty(); ++f) {
+        engine.step();
+        for (auto& spear :
+             layer(eCollisionLayer::PLAYER_LASER).getComponentsInChildren<mbBulletBundle18>(true))
+            if (spear->m_ID == 34) spears.push_back(spear);
+    }
+    ASSERT_EQ(spears.size(), 2u);
+    EXPECT_NE(spears[0]->m_LocalPos.x, spears[1]->m_LocalPos.x) << "one on each side";
+    const float before = spears[0]->transform().position().x;
+    unit->transform().setPosition(unit->transform().position() + Vector3(3, 0, 0));
+    bman->m_PlayerPos = unit->transform().position();
+    engine.step();
+    EXPECT_NEAR(spears[0]->transform().position().x - before, 3, 0.5f) << "the spear moves with the unit";
+}
+
 // The bursts of a bomb fan: a throw speed of 0 bursts at the throw's own point in front of the
 // unit, never at the world's origin; two fans in flight each burst where their own bombs are.
 TEST_F(SweepSkills, BombFansBurstWhereTheirOwnBombsAre) {
