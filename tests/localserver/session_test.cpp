@@ -69,7 +69,7 @@ TEST_F(SessionTest, BadRequestsGetErrorReplies) {
     const Case cases[] = {
         {"an unknown action", [&] { return game.post("user", "noSuchAction", "{}"); },
          cErrorCode::Error_File_NotFound},
-        {"an action of a later release", [&] { return game.post("gacha", "play", "{}"); },
+        {"an action of a later release", [&] { return game.post("gacha", "debug", "{}"); },
          cErrorCode::Error_File_NotFound},
         {"a developer action on a plain server",
          [&] { return game.send(A::debugRecoverStamina, Network::cRecoverStaminaInfo{}); },

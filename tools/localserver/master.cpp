@@ -54,6 +54,7 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "mbossdata", "bossdata", master->bosses);
     readMaster(content, "mrunedata", "runedata", master->runes);
     readMaster(content, "mloginbonusdata", "loginbonusdata", master->loginBonus);
+    readMaster(content, "mgachadata", "gachadata", master->gacha);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }

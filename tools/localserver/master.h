@@ -27,6 +27,7 @@ class Master {
     GM::soBossData bosses;
     GM::soRuneData runes;
     GM::soLoginBonusData loginBonus;
+    GM::soGachaData gacha;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;

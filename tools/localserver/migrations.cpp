@@ -8,7 +8,7 @@
 namespace Braxo::Local {
 namespace {
 
-constexpr std::array<std::string_view, 5> kSteps = {
+constexpr std::array<std::string_view, 6> kSteps = {
     R"(
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -183,6 +183,18 @@ constexpr std::array<std::string_view, 5> kSteps = {
     );
     ALTER TABLE users ADD COLUMN welcomed INTEGER NOT NULL DEFAULT 0;
     )",
+    R"(
+    -- What each account has drawn of each gacha: the first-time prices end with the first single
+    -- and the first multi draw, and the normal gacha's free draw comes once a calendar day.
+    CREATE TABLE gacha_draws (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        gacha_id INTEGER NOT NULL,
+        singles INTEGER NOT NULL DEFAULT 0,
+        multis INTEGER NOT NULL DEFAULT 0,
+        free_day INTEGER NOT NULL DEFAULT -1,
+        PRIMARY KEY (user_id, gacha_id)
+    );
+)",
 };
 
 }  // namespace

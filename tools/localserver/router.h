@@ -92,6 +92,7 @@ void addRuduActions(Router& router);
 void addRuneActions(Router& router);
 void addAccessoryActions(Router& router);
 void addGiftActions(Router& router);
+void addGachaActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -107,6 +108,7 @@ inline void addAllActions(Router& router) {
     addDebugActions(router);
     addHomeActions(router);
     addGiftActions(router);
+    addGachaActions(router);
     addRuduActions(router);
 }
 

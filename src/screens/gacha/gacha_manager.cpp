@@ -1,9 +1,24 @@
 #include "screens/gacha/gacha_manager.h"
 
+#include <algorithm>
+
+#include "core/debug.h"
+#include "core/game_manager.h"
+#include "core/global_value.h"
+#include "core/text_util.h"
+#include "engine/base/format.h"
 #include "server/network_listener_manager.h"
+#include "server/records/battle_params.h"
+#include "server/records/unit_records.h"
+#include "server/torvane_manager.h"
+#include "server/user_records.h"
 
 namespace Braxo::View {
 namespace {
+
+using GM::eGachaCost;
+using GM::eGachaType;
+using Info = Network::cGachaInfo;
 
 std::shared_ptr<cGachaManager>& current() {
     static std::shared_ptr<cGachaManager> model;
@@ -13,6 +28,14 @@ std::shared_ptr<cGachaManager>& current() {
 std::vector<std::shared_ptr<cGachaManager>>& dropped() {
     static std::vector<std::shared_ptr<cGachaManager>> models;
     return models;
+}
+
+bool has(const Info& info, GM::eGachaFlag flag) {
+    return info.CheckFlag(flag);
+}
+
+void startOnManager(Routine routine) {
+    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(std::move(routine));
 }
 
 }  // namespace
@@ -27,20 +50,519 @@ void cGachaManager::release() {
     current().reset();
 }
 
+// ---- catalogue
+
 void cGachaManager::getInfo(bool force) {
-    if (!force && (m_Busy || DateTime::now() - m_Requested < TimeSpan::fromMinutes(INFO_MINUTES))) return;
-    m_Busy = true;
-    m_Requested = DateTime::now();
+    if (!force && m_GettingInfo) return;
+    DateTime now = DateTime::now();
+    if (!force && !(m_InfoTimeStamp < now - TimeSpan::fromHours(1))) return;
+    m_GettingInfo = true;
+    m_InfoTicketDummy.reset();
     Network::cNetworkListenerManager::GachaInfo(this);
+    m_InfoTimeStamp = now;
+}
+
+void cGachaManager::getList(bool force) {
+    if (!force && m_GettingList) return;
+    DateTime now = DateTime::now();
+    if (!force && !(m_ListTimeStamp < now - TimeSpan::fromHours(1))) return;
+    m_GettingList = true;
+    Network::cNetworkListenerManager::GachaList(this, {});
+    m_ListTimeStamp = now;
+}
+
+Info* cGachaManager::getGachaInfo(uint32_t gachaId) {
+    if (gachaId == TICKETGACHABASE) return m_InfoTicketDummy ? &*m_InfoTicketDummy : nullptr;
+    auto it = m_GachaInfoByID.find(gachaId);
+    return it == m_GachaInfoByID.end() || !m_GachaInfoBase ? nullptr : &(*m_GachaInfoBase)[it->second];
+}
+
+const std::vector<Network::cGachaItem>* cGachaManager::getGachaList(uint32_t gachaId) {
+    auto it = m_GachaListByID.find(gachaId);
+    if (!m_GachaInfoBase || it == m_GachaListByID.end()) {
+        m_Error = eErr::UnKnown;
+        return nullptr;
+    }
+    m_Error = eErr::None;
+    return &it->second;
+}
+
+cGachaManager::eErr cGachaManager::checkGacha(uint32_t gachaId) {
+    if (!m_GachaInfoBase) return m_Error = eErr::UnKnown;
+    return m_Error = m_GachaInfoByID.contains(gachaId) ? eErr::None : eErr::NotExist;
+}
+
+Info* cGachaManager::_getinf(uint32_t gachaId) {
+    if (m_GachaInfoByID.empty()) {
+        m_Error = eErr::UnKnown;
+        return nullptr;
+    }
+    Info* info = getGachaInfo(gachaId);
+    if (gachaId == TICKETGACHABASE || !info) {
+        auto it = m_GachaInfoByID.find(gachaId);
+        info = it == m_GachaInfoByID.end() ? nullptr : &(*m_GachaInfoBase)[it->second];
+    }
+    m_Error = info ? eErr::None : eErr::NotExist;
+    return info;
+}
+
+Info* cGachaManager::_getinf(eGachaType type) {
+    if (m_GachaInfoBase)
+        for (auto& info : *m_GachaInfoBase)
+            if (info.gacha_type == type) {
+                m_Error = eErr::None;
+                return &info;
+            }
+    m_Error = eErr::NotExist;
+    return nullptr;
+}
+
+const Info* cGachaManager::firstNormal() {
+    if (!m_GachaInfoBase) return nullptr;
+    for (const auto& info : *m_GachaInfoBase)
+        if (info.gacha_type == eGachaType::Normal) return &info;
+    return nullptr;
+}
+
+uint32_t cGachaManager::GetNormalGachaID() {
+    const Info* info = _getinf(eGachaType::Normal);
+    return info ? info->gacha_id : 0;
+}
+
+uint32_t cGachaManager::GetUnitGachaID() {
+    const Info* info = _getinf(eGachaType::Unit);
+    return info ? info->gacha_id : 0;
+}
+
+int cGachaManager::getRareCount(uint32_t gachaId) {
+    const Info* info = getGachaInfo(gachaId);
+    return info ? info->count_11_norare : 0;
+}
+
+// ---- prices
+
+int cGachaManager::CostOne(uint32_t gachaId) {
+    const Info* info = _getinf(gachaId);
+    if (!info) return -1;
+    if (info->gacha_type == eGachaType::Normal) return -1;
+    m_Error = eErr::None;
+    return has(*info, GM::eGachaFlag::First) ? info->first_discount_1 : info->gacha_price_1;
+}
+
+int cGachaManager::Cost11(uint32_t gachaId) {
+    const Info* info = _getinf(gachaId);
+    if (!info) {
+        m_Error = eErr::NotExist;
+        return -1;
+    }
+    if (info->gacha_type == eGachaType::Normal) return -1;
+    if (info->gacha_price_11 < 0) {
+        m_Error = eErr::Disable11;
+        return -1;
+    }
+    m_Error = eErr::None;
+    return has(*info, GM::eGachaFlag::FirstMulti) ? info->first_discount_11 : info->gacha_price_11;
+}
+
+int cGachaManager::CostNomal() {
+    const Info* info = firstNormal();
+    if (!info) {
+        m_Error = eErr::NotExist;
+        return -1;
+    }
+    return (info->gacha_flag & DAILY_MASK) != 0 ? 0 : -1;
+}
+
+int cGachaManager::CostSeveral() {
+    const Info* info = firstNormal();
+    return info && (info->gacha_flag & DAILY_MASK) != 0 ? 0 : -1;
+}
+
+int cGachaManager::getNormalMax() {
+    if (m_GachaInfoByID.empty()) {
+        m_Error = eErr::UnKnown;
+        return -1;
+    }
+    const Info* info = firstNormal();
+    if (!info) {
+        m_Error = eErr::NotExist;
+        return -1;
+    }
+    if (!m_GachaListByID.contains(info->gacha_id)) {
+        m_Error = eErr::NoItem;
+        return -1;
+    }
+    m_Error = eErr::None;
+    return static_cast<int>((info->gacha_flag >> 3) & 7);
+}
+
+int cGachaManager::checkFree() {
+    const Info* info = firstNormal();
+    return info ? static_cast<int>((info->gacha_flag >> 3) & 7) : -1;
+}
+
+bool cGachaManager::checkFirstTimeNormal() {
+    const Info* info = firstNormal();
+    return info && has(*info, GM::eGachaFlag::First);
+}
+
+bool cGachaManager::checkDiscountOne(uint32_t gachaId) {
+    const Info* info = getGachaInfo(gachaId);
+    return info && has(*info, GM::eGachaFlag::First) && info->gacha_price_1 != info->first_discount_1;
+}
+
+bool cGachaManager::checkDiscount11(uint32_t gachaId) {
+    const Info* info = getGachaInfo(gachaId);
+    return info && has(*info, GM::eGachaFlag::FirstMulti) && info->gacha_price_11 != info->first_discount_11;
+}
+
+bool cGachaManager::checkDiscountOneUnit() {
+    return checkDiscountOne(GetUnitGachaID());
+}
+
+bool cGachaManager::checkDiscountUnit11() {
+    return checkDiscount11(GetUnitGachaID());
+}
+
+// ---- affordability
+
+int cGachaManager::_getcoin() {
+    auto& user = Sys::cGlobalValue::instance().userInfo();
+    if (!user || user->user_id == 0) {
+        m_Error = eErr::NoUser;
+        return 0;
+    }
+    return static_cast<int>(static_cast<uint32_t>(user->coin & 0xffffffff));
+}
+
+int cGachaManager::_getcgem() {
+    auto& user = Sys::cGlobalValue::instance().userInfo();
+    if (!user || user->user_id == 0) {
+        m_Error = eErr::NoUser;
+        return 0;
+    }
+    return static_cast<int>(Sys::cGlobalValue::instance().gem());
+}
+
+cGachaManager::eErr cGachaManager::_checkCost(uint32_t gachaId) {
+    _getinf(gachaId);
+    eErr lookup = m_Error;
+    int gems = _getcgem();
+    if (m_Error == eErr::None) m_Error = lookup;
+    int price = CostOne(gachaId);
+    if (lookup != eErr::None) return m_Error = lookup;
+    if (m_Error != eErr::None || gems >= price) return m_Error;
+    return m_Error = eErr::Shortage;
+}
+
+cGachaManager::eErr cGachaManager::check(uint32_t gachaId) {
+    if (_checkCost(gachaId) != eErr::None) return m_Error;
+    const auto* prizes = getGachaList(gachaId);
+    int64_t weights = 0;
+    if (prizes)
+        for (const auto& prize : *prizes) weights += prize.weight;
+    return m_Error = prizes && weights != 0 ? eErr::None : eErr::NoItem;
+}
+
+cGachaManager::eErr cGachaManager::checkUnit() {
+    return _checkCost(GetUnitGachaID());
+}
+
+cGachaManager::eErr cGachaManager::check11(uint32_t gachaId) {
+    int price = Cost11(gachaId);
+    int gems = _getcgem();
+    if (price < 0) return m_Error = eErr::Disable11;
+    if (gems < price) return m_Error = eErr::Shortage;
+    const auto* prizes = getGachaList(gachaId);
+    int64_t room = 0;
+    if (prizes)
+        for (const auto& prize : *prizes)
+            room += prize.unit_compose_max - prize.unit_param.unit_compose_count;
+    return m_Error = prizes && !prizes->empty() && room > 10 ? eErr::None : eErr::NoItem;
+}
+
+cGachaManager::eErr cGachaManager::checkNormal() {
+    const Info* info = firstNormal();
+    if (!info) return m_Error = eErr::NotExist;
+    const auto* prizes = getGachaList(info->gacha_id);
+    eErr listed = m_Error;
+    int coins = _getcoin();
+    eErr error = listed != eErr::None ? listed : m_Error;
+    if (error == eErr::None && coins < info->coin) return m_Error = eErr::Shortage;
+    int64_t weights = 0;
+    if (prizes)
+        for (const auto& prize : *prizes) weights += prize.weight;
+    return m_Error = prizes && !prizes->empty() && weights != 0 ? error : eErr::NoItem;
+}
+
+// ---- tickets
+
+int cGachaManager::_checkTicket(uint32_t gachaId) {
+    const Info* info = getGachaInfo(gachaId);
+    if (!info || info->ticket_id == 0) return 0;
+    if (ItemList) {
+        const Network::cItemInfo* item =
+            ItemList->getItemInfo(GM::eItemCategory::ConsumerGoods, info->ticket_id);
+        return item ? item->item_count : 0;
+    }
+    startOnManager(GetItemList());
+    return -1;
+}
+
+int cGachaManager::getTicket(uint32_t gachaId) {
+    int held = _checkTicket(gachaId);
+    if (held == 0) m_Error = eErr::Shortage;
+    return held;
+}
+
+bool cGachaManager::_useTicket(uint32_t gachaId, int count) {
+    const Info* info = getGachaInfo(gachaId);
+    if (!info || info->ticket_id == 0) return false;
+    // Fewer held than asked for: nothing is lowered.
+    if (_checkTicket(gachaId) < count) return false;
+    if (auto& list = Sys::cGlobalValue::instance().consumeItemList)
+        for (auto& item : *list)
+            if (static_cast<int64_t>(item.item_id) == static_cast<int64_t>(info->ticket_id))
+                item.item_count -= count;
+    return true;
+}
+
+Routine cGachaManager::GetItemList() {
+    auto self = instance();
+    while (self->ItemLoading) co_await nextFrame();
+    if (self->ItemList) co_return;
+    self->ItemLoading = true;
+    Network::cNetworkListenerManager::GetUserItemList(self.get());
+    while (self->ItemLoading) co_await nextFrame();
+}
+
+Routine cGachaManager::AccessItem(GM::eItemCategory cate, int64_t id,
+                                  std::function<void(const Network::cItemInfo*)> action) {
+    auto self = instance();
+    co_await self->GetItemList();
+    if (!self->ItemList) co_return;
+    if (action) action(self->ItemList->getItemInfo(cate, id));
+}
+
+void cGachaManager::onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList> itemList) {
+    ItemList = itemList ? itemList : std::make_shared<Network::cItemInfoList>();
+    ItemLoading = false;
+}
+
+void cGachaManager::onFailedGetUserItemList(int) {
+    ItemList.reset();
+    ItemLoading = false;
+}
+
+// ---- draws
+
+bool cGachaManager::playGacha(uint32_t gachaId, eGachaCost costtype) {
+    if (m_Playing) return false;
+    m_CostCoin = 0;
+    m_CostGem = 0;
+    m_GachaCount = 1;
+    m_DrawResult = [this](bool success) {
+        m_PlaySuccess = success;
+        m_PlayOver = true;
+    };
+    auto it = m_GachaInfoByID.find(gachaId);
+    if (m_GachaInfoByID.empty() || it == m_GachaInfoByID.end()) return false;
+    const Info& info = (*m_GachaInfoBase)[it->second];
+    if (costtype == eGachaCost::None) {
+        switch (info.gacha_type) {
+            case eGachaType::Normal:
+                costtype = (info.gacha_flag & FREE_NORMAL_MASK) != 0 ? eGachaCost::Free : eGachaCost::Coin;
+                break;
+            case eGachaType::Unit:
+            case eGachaType::Event:
+            case eGachaType::Newcomer:
+                costtype = eGachaCost::Gem;
+                break;
+            case eGachaType::Ticket:
+                costtype = eGachaCost::Ticket;
+                break;
+            default:
+                break;
+        }
+    }
+    int value = 0;
+    if (costtype == eGachaCost::Ticket) value = m_GachaCount;
+    if (costtype == eGachaCost::Gem) value = m_CostGem = CostOne(gachaId);
+    if (costtype == eGachaCost::Coin) value = m_CostCoin = CostNomal();
+    if (value < 0) return false;
+    m_Playing = true;
+    Network::cNetworkListenerManager::GachaPlay(this, gachaId, costtype, 1);
+    return true;
+}
+
+bool cGachaManager::playGachaMulti(uint32_t gachaId, eGachaCost costtype) {
+    if (m_Playing) return false;
+    m_DrawResult = [this](bool success) {
+        m_PlaySuccess = success;
+        m_PlayOver = true;
+    };
+    auto it = m_GachaInfoByID.find(gachaId);
+    if (m_GachaInfoByID.empty() || it == m_GachaInfoByID.end()) return false;
+    const Info& info = (*m_GachaInfoBase)[it->second];
+    int count = -1;
+    if (costtype == eGachaCost::None) {
+        switch (info.gacha_type) {
+            case eGachaType::Normal:
+                if ((info.gacha_flag & FREE_NORMAL_MASK) != 0) {
+                    costtype = eGachaCost::Free;
+                    count = 2;
+                    m_GachaCount = 2;
+                } else {
+                    costtype = eGachaCost::Coin;
+                    count = getNormalMax();
+                    m_GachaCount = std::max(count, 0);
+                }
+                break;
+            case eGachaType::Unit:
+            case eGachaType::Event:
+            case eGachaType::Newcomer:
+                costtype = eGachaCost::Gem;
+                m_GachaCount = 11;
+                break;
+            case eGachaType::Ticket:
+                costtype = eGachaCost::Ticket;
+                count = m_GachaCount;
+                break;
+            default:
+                break;
+        }
+    }
+    int value = 0;
+    if (costtype == eGachaCost::Ticket) value = m_GachaCount;
+    if (costtype == eGachaCost::Gem) value = m_CostGem = Cost11(gachaId);
+    if (costtype == eGachaCost::Coin) {
+        const Info* normal = firstNormal();
+        value = m_CostCoin = normal && (normal->gacha_flag & DAILY_MASK) != 0 ? 0 : -1;
+    }
+    if (value < 0) return false;
+    if (count == 0) return true;
+    m_Playing = true;
+    shouldCheckTotalGacha = true;
+    Network::cNetworkListenerManager::GachaPlay(this, gachaId, costtype, count);
+    return true;
+}
+
+const std::vector<Network::cItemInfoLightness>* cGachaManager::BonusItem() const {
+    return m_GachaBonus.empty() ? nullptr : &m_GachaBonus;
+}
+
+const std::vector<Network::cUnitData>& cGachaManager::OldUnitList() {
+    return instance()->m_OldUnitList;
+}
+
+void cGachaManager::SyncUnit() {
+    if (auto& units = Sys::cGlobalValue::instance().unitList) m_OldUnitList = units->unit_list;
+    Network::cNetworkListenerManager::getUserUnitList(this);
+}
+
+void cGachaManager::SyncUserInfo() {
+    Network::cNetworkListenerManager::getUserInfo(this);
+}
+
+// ---- replies
+
+void cGachaManager::procResult(bool success) {
+    auto callback = std::move(m_Result);
+    m_Result = nullptr;
+    if (callback) callback(success);
+}
+
+void cGachaManager::deliverDraw(bool success) {
+    auto callback = std::move(m_DrawResult);
+    m_DrawResult = nullptr;
+    if (callback) callback(success);
 }
 
 void cGachaManager::onSuccessGetGachaInfo(Network::cReplyArray<Network::cGachaInfo> response) {
-    m_Busy = false;
-    m_Info = response;
+    m_GachaInfoBase = response ? response : std::make_shared<std::vector<Network::cGachaInfo>>();
+    Network::cGachaInfoComparer comparer;
+    // Kinds compare equal among the others: their order is kept.
+    std::vector<size_t> order(m_GachaInfoBase->size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        int c = comparer.Compare((*m_GachaInfoBase)[a], (*m_GachaInfoBase)[b]);
+        return c != 0 ? c < 0 : a < b;
+    });
+    auto sorted = std::make_shared<std::vector<Network::cGachaInfo>>();
+    for (size_t i : order) sorted->push_back((*m_GachaInfoBase)[i]);
+    m_GachaInfoBase = std::move(sorted);
+    m_GachaInfoByID.clear();
+    for (size_t i = 0; i < m_GachaInfoBase->size(); ++i) {
+        const Info& info = (*m_GachaInfoBase)[i];
+        m_GachaInfoByID[info.gacha_id] = i;
+        if (info.gacha_id == TICKETGACHABASE + 1) m_InfoTicketDummy = info;
+    }
+    m_GettingInfo = false;
+    getList(true);
+    procResult(true);
+    startOnManager(GetTotalGachaEnumerator());
 }
 
 void cGachaManager::onFailedGetGachaInfo(int) {
-    m_Busy = false;
+    m_GettingInfo = false;
+    procResult(false);
+}
+
+void cGachaManager::onSuccessGetGachaList(Network::cReplyArray<Network::cGachaItem> response) {
+    m_GachaListBase = response ? response : std::make_shared<std::vector<Network::cGachaItem>>();
+    m_GachaListByID.clear();
+    if (m_GachaInfoBase)
+        for (const Info& info : *m_GachaInfoBase) {
+            std::vector<Network::cGachaItem> prizes;
+            for (const auto& item : *m_GachaListBase)
+                if (item.gacha_id == info.gacha_id && item.weight != 0) prizes.push_back(item);
+            if (!prizes.empty()) m_GachaListByID[info.gacha_id] = std::move(prizes);
+        }
+    m_GettingList = false;
+    procResult(true);
+}
+
+void cGachaManager::onFailedGetGachaList(int) {
+    m_GettingList = false;
+    m_GachaListByID.clear();
+    procResult(false);
+}
+
+void cGachaManager::onSuccessGachaPlay(Network::cReply<Network::cGachaResult> response) {
+    m_GachaBonus = response ? response->gacha_bonus_item : std::vector<Network::cItemInfoLightness>{};
+    m_GachaResult = response ? response->gacha_result : std::vector<Network::cGachaItem>{};
+    for (const auto& item : m_GachaResult)
+        if (item.compensation) Sys::cDebug::LogWarning(format("{0}が補填されました", item.Name()));
+    getInfo(true);
+    SyncUnit();
+    m_Playing = false;
+    Network::cNetworkListenerManager::getUserInfo(this);
+    m_CostCoin = 0;
+    m_CostGem = 0;
+    // Only the draw's own reply delivers its completion: a catalogue reply in between cannot.
+    deliverDraw(true);
+}
+
+void cGachaManager::onFailedGachaPlay(int) {
+    m_Playing = false;
+    Sys::cDebug::LogError("failed gachaplay");
+    deliverDraw(false);
+    m_CostCoin = 0;
+    m_CostGem = 0;
+}
+
+Routine cGachaManager::GetTotalGachaEnumerator() {
+    auto self = instance();
+    if (self->shouldCheckTotalGacha) {
+        Network::cNetworkListenerManager::GetTotalGacha(self.get());
+        self->shouldCheckTotalGacha = false;
+    }
+    co_return;
+}
+
+void cGachaManager::OnGetTotalGachaResponse(Network::cReply<Network::ResponseGetTotalGacha> response) {
+    if (response && response->total_gacha_10 == 1)
+        Network::TorvaneManager::SendTrackingEventLog("ad_cardTCD", Sys::Helper::GetCSTNow().toString());
 }
 
 }  // namespace Braxo::View

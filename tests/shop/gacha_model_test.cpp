@@ -1,0 +1,189 @@
+// The gacha model against the real local server: the catalogue and prize lists it keeps, the
+// prices by kind and first-time flag, the normal gacha's free draw of the day, and tickets.
+#include "game_client_fixture.h"
+#include "screens/gacha/gacha_manager.h"
+#include "server/error_code.h"
+#include "server/records/gacha_records.h"
+
+namespace Braxo::Local::Testing {
+namespace {
+
+using Cost = GM::eGachaCost;
+using Err = View::cGachaManager::eErr;
+using Flag = GM::eGachaFlag;
+using View::cGachaManager;
+
+constexpr uint32_t kNormal = 1001;
+constexpr uint32_t kTicket = 4001;
+
+class GachaModel : public GameClientTest {
+  protected:
+    void SetUp() override {
+        GameClientTest::SetUp();
+        cGachaManager::release();
+        model = cGachaManager::instance();
+        model->getInfo(false);
+        EXPECT_TRUE(model->GettingInfo());
+        ASSERT_TRUE(
+            stepUntil([&] { return !model->GettingInfo() && !model->GettingList() && model->IsGachaOk(); }));
+    }
+    void TearDown() override {
+        settle();
+        cGachaManager::release();
+        GameClientTest::TearDown();
+    }
+    // Waits for a draw to be answered and the catalogue that follows it.
+    bool drawn() {
+        return stepUntil([&] { return !model->Playing() && !model->GettingInfo() && !model->GettingList(); });
+    }
+    int64_t held(int64_t category, int64_t item) {
+        return sqlNumber(
+                   "SELECT coalesce(sum(count), 0) FROM items WHERE user_id = ?1 AND category = ?2 AND "
+                   "item_id = ?3",
+                   {m_User, category, item})
+            .value_or(0);
+    }
+    std::shared_ptr<cGachaManager> model;
+};
+
+TEST_F(GachaModel, TheCatalogueIsSortedAndTheTicketPageReadsTheFirstTicketGacha) {
+    const auto* list = model->GachaInfoList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0].gacha_id, kTicket);  // Ticket sorts before the other kinds
+    EXPECT_EQ((*list)[1].gacha_id, kNormal);
+    ASSERT_TRUE(model->getGachaInfo(cGachaManager::TICKETGACHABASE));
+    EXPECT_EQ(model->getGachaInfo(cGachaManager::TICKETGACHABASE)->gacha_id, kTicket);
+    EXPECT_EQ(model->GetNormalGachaID(), kNormal);
+    EXPECT_EQ(model->checkGacha(77), Err::NotExist);
+    ASSERT_TRUE(model->getGachaList(kNormal));
+    EXPECT_EQ(model->getGachaList(kNormal)->size(), 3u);
+    // An unforced refresh within the hour sends nothing.
+    model->getInfo(false);
+    EXPECT_FALSE(model->GettingInfo());
+}
+
+TEST_F(GachaModel, PricesFollowTheKindAndTheFirstTimeFlags) {
+    Network::cGachaInfo* entry = model->getGachaInfo(kTicket);
+    ASSERT_TRUE(entry);
+    struct Case {
+        GM::eGachaType type;
+        uint32_t flags;
+        int price1, first1, price11, first11;
+        int one, eleven;
+        Err elevenError;
+        bool discountOne, discount11;
+    };
+    const Case cases[] = {
+        {GM::eGachaType::Unit, 0, 30, 15, 300, 250, 30, 300, Err::None, false, false},
+        {GM::eGachaType::Unit, 2, 30, 15, 300, 250, 15, 300, Err::None, true, false},
+        {GM::eGachaType::Unit, 4, 30, 15, 300, 250, 30, 250, Err::None, false, true},
+        {GM::eGachaType::Event, 6, 30, 30, 300, 300, 30, 300, Err::None, false,
+         false},  // same price: no discount
+        {GM::eGachaType::Newcomer, 0, 50, 50, -1, -1, 50, -1, Err::Disable11, false, false},
+        {GM::eGachaType::Normal, 6, 30, 15, 300, 250, -1, -1, Err::None, true, true},
+    };
+    for (const Case& c : cases) {
+        entry->gacha_type = c.type;
+        entry->gacha_flag = c.flags;
+        entry->gacha_price_1 = c.price1;
+        entry->first_discount_1 = c.first1;
+        entry->gacha_price_11 = c.price11;
+        entry->first_discount_11 = c.first11;
+        SCOPED_TRACE(static_cast<int>(c.type) * 100 + static_cast<int>(c.flags));
+        EXPECT_EQ(model->CostOne(kTicket), c.one);
+        EXPECT_EQ(model->Cost11(kTicket), c.eleven);
+        if (c.elevenError != Err::None) {
+            EXPECT_EQ(model->Error(), c.elevenError);
+            EXPECT_EQ(model->check11(kTicket), Err::Disable11);
+        }
+        EXPECT_EQ(model->checkDiscountOne(kTicket), c.discountOne);
+        EXPECT_EQ(model->checkDiscount11(kTicket), c.discount11);
+    }
+    EXPECT_EQ(model->CostOne(4321), -1);
+    EXPECT_EQ(model->Error(), Err::NotExist);
+}
+
+TEST_F(GachaModel, TheNormalGachaDrawsFreeOnceADayAndNeverForCoins) {
+    Network::cGachaInfo* normal = model->getGachaInfo(kNormal);
+    ASSERT_TRUE(normal);
+    EXPECT_TRUE(normal->CheckFlag(Flag::Daily));
+    EXPECT_TRUE(normal->CheckFlag(Flag::First));
+    EXPECT_EQ(model->checkFree(), 1);
+    EXPECT_EQ(model->CostNomal(), 0);
+    int64_t units = sqlNumber("SELECT count(*) FROM units WHERE user_id = ?1", {m_User}).value_or(0);
+
+    ASSERT_TRUE(model->playGacha(kNormal, Cost::None));   // sent as a free draw
+    EXPECT_FALSE(model->playGacha(kNormal, Cost::None));  // one draw at a time
+    ASSERT_TRUE(drawn());
+    EXPECT_TRUE(model->PlayOver());
+    EXPECT_TRUE(model->PlaySuccess());
+    ASSERT_EQ(model->Result().size(), 1u);
+    EXPECT_EQ(model->Result()[0].category, GM::eItemCategory::Unit);
+    EXPECT_GE(sqlNumber("SELECT count(*) FROM units WHERE user_id = ?1", {m_User}).value_or(0) +
+                  sqlNumber("SELECT coalesce(sum(compose_count), 0) FROM units WHERE user_id = ?1", {m_User})
+                      .value_or(0),
+              units + 1);
+
+    // The catalogue came again without the day's free draw: a coin draw is refused at once.
+    normal = model->getGachaInfo(kNormal);
+    ASSERT_TRUE(normal);
+    EXPECT_FALSE(normal->CheckFlag(Flag::Daily));
+    EXPECT_FALSE(normal->CheckFlag(Flag::First));
+    EXPECT_EQ(model->checkFree(), 0);
+    EXPECT_EQ(model->CostNomal(), -1);
+    EXPECT_FALSE(model->playGacha(kNormal, Cost::None));
+    EXPECT_FALSE(model->Playing());
+
+    // The next calendar day brings it back.
+    m_Now += 86400;
+    model->getInfo(true);
+    ASSERT_TRUE(stepUntil([&] { return !model->GettingInfo() && !model->GettingList(); }));
+    EXPECT_TRUE(model->getGachaInfo(kNormal)->CheckFlag(Flag::Daily));
+}
+
+TEST_F(GachaModel, TicketsAreCountedOnceTheItemsAreThereAndSpentByTheDraw) {
+    EXPECT_EQ(model->_checkTicket(kTicket), -1);  // fetches the items
+    ASSERT_TRUE(stepUntil([&] { return model->ItemList != nullptr; }));
+    EXPECT_EQ(model->getTicket(kTicket), 0);
+    EXPECT_EQ(model->Error(), Err::Shortage);
+    EXPECT_EQ(model->_checkTicket(kNormal), 0);  // no ticket for this gacha
+
+    sql("INSERT INTO items (user_id, category, item_id, count) VALUES (?1, 4, 9, 3)", {m_User});
+    model->ClearUserItemList();
+    EXPECT_EQ(model->getTicket(kTicket), -1);
+    ASSERT_TRUE(stepUntil([&] { return model->ItemList != nullptr; }));
+    EXPECT_EQ(model->getTicket(kTicket), 3);
+
+    model->setGachaCount(0);
+    EXPECT_TRUE(model->playGachaMulti(kTicket, Cost::None));  // nothing to send
+    EXPECT_FALSE(model->Playing());
+    model->setGachaCount(2);
+    ASSERT_TRUE(model->playGachaMulti(kTicket, Cost::None));
+    ASSERT_TRUE(drawn());
+    EXPECT_TRUE(model->PlaySuccess());
+    EXPECT_EQ(model->Result().size(), 2u);
+    EXPECT_EQ(held(4, 9), 1);
+
+    // More tickets than held: the server refuses and the draw reports a failure.
+    model->setGachaCount(5);
+    ASSERT_TRUE(model->playGachaMulti(kTicket, Cost::None));
+    ASSERT_TRUE(drawn());
+    EXPECT_FALSE(model->PlaySuccess());
+    EXPECT_EQ(model->Result().size(), 2u);  // the last draw's items are kept
+    EXPECT_EQ(held(4, 9), 1);
+}
+
+TEST_F(GachaModel, OnlyTheDrawsOwnReplyReportsTheDraw) {
+    failNext("play", Network::cErrorCode::Error_Unknown);
+    ASSERT_TRUE(model->playGacha(kNormal, Cost::None));
+    // A prize-list reply that comes in while the draw is in flight does not report the draw.
+    model->onSuccessGetGachaList(std::make_shared<std::vector<Network::cGachaItem>>());
+    EXPECT_FALSE(model->PlayOver());
+    ASSERT_TRUE(drawn());
+    EXPECT_TRUE(model->PlayOver());
+    EXPECT_FALSE(model->PlaySuccess());  // the refused draw, not the list, is what was reported
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing
