@@ -306,6 +306,8 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     void buildRoster();
     void makeDropTallies();
     void makeChestTallies(const Network::cTreasureList& treasures);
+    // At the first placement: every unit's bomb refill speed by the play difficulty.
+    void applyDifficultyToBombs();
     void ApplyInfo(int nextIdx);  // the HUD's change hand-over
     void SetPlayerPos();          // gives the bullet manager the unit's floor position
 
@@ -502,7 +504,6 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     void prepareSlotTables();
     bool bombUsable() const;  // bomb sealing is off, or the party counters it
     void applyStageConditions();
-    void applyDifficultyToBombs();
     void nightwalkerDrain(float dt);
     void takeSupportItems(mbUIMan& hud);
     void healFromLifeOrb();

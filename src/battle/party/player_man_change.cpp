@@ -220,7 +220,7 @@ void mbPlayerMan::applyDifficultyToBombs() {
     const auto& table = ETC->BOMB_COOL_DOWN_TIME;
     if (d < 0 || d >= static_cast<int>(table.size())) return;
     const float f = std::max(table[static_cast<size_t>(d)] * 0.01f, 0.01f);
-    for (auto& record : m_PlayerInfo) record->coolSpeedOfBomb *= 1.0f / f;
+    for (auto& record : m_PlayerInfo) record->coolSpeedOfBomb /= f;
 }
 
 void mbPlayerMan::DefeatPlayer(int index) {

@@ -18,6 +18,7 @@
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/tuning_tables.h"
 #include "battle/party/wizard_eigenvalue.h"
+#include "core/global_value.h"
 #include "engine/log_capture.h"
 #include "engine/scene/engine.h"
 
@@ -416,6 +417,44 @@ TEST_F(PartyTest, BattleCodeReadsThePartysOwnTables) {
     EXPECT_FLOAT_EQ(HealerTable().SPECIAL_DAMAGE_MULT, 1.5f);
     mbPlayerMan::SetInstance(nullptr);
     EXPECT_FLOAT_EQ(EtcTable().UNIT_START_POS_Z, -5);
+}
+
+// The play difficulty divides every unit's bomb refill speed by its percentage of the general
+// table (a single-precision division, not a product with the inverse); a difficulty outside the
+// table leaves the speeds alone.
+TEST_F(PartyTest, TheDifficultySlowsEveryBombRefill) {
+    const bool hadSession = Sys::cGlobalValue::exists();
+    if (hadSession) Sys::cGlobalValue::PushInstance();
+    auto& session = Sys::cGlobalValue::instance();
+    struct Case {
+        GM::eDifficulty difficulty;
+        float percent;
+    };
+    for (const Case& c : {Case{GM::eDifficulty::None, 100}, Case{GM::eDifficulty::Easy, 100},
+                          Case{GM::eDifficulty::Hard, 200}, Case{GM::eDifficulty::Ultra, 250},
+                          Case{GM::eDifficulty::AboveEasy, 100}}) {
+        auto a = unit(eFamily::Human, 1, ePartySkill::None, 0);
+        auto b = unit(eFamily::Beast, 1, ePartySkill::None, 0);
+        a->coolSpeedOfBomb = 0.1f;
+        b->coolSpeedOfBomb = 0.05f;
+        roster({a, b});
+        session.setPlayDifficulty(c.difficulty);
+        party->applyDifficultyToBombs();
+        const float f = c.percent * 0.01f;
+        EXPECT_EQ(a->coolSpeedOfBomb, 0.1f / f) << static_cast<int>(c.difficulty);
+        EXPECT_EQ(b->coolSpeedOfBomb, 0.05f / f) << static_cast<int>(c.difficulty);
+    }
+    party->ETC->BOMB_COOL_DOWN_TIME = {0};
+    session.setPlayDifficulty(GM::eDifficulty::Easy);
+    auto c = unit(eFamily::Human, 1, ePartySkill::None, 0);
+    c->coolSpeedOfBomb = 0.1f;
+    roster({c});
+    party->applyDifficultyToBombs();
+    EXPECT_EQ(c->coolSpeedOfBomb, 0.1f / 0.01f);  // at least a hundredth
+    if (hadSession)
+        Sys::cGlobalValue::PopInstance();
+    else
+        Sys::cGlobalValue::Release();
 }
 
 }  // namespace
