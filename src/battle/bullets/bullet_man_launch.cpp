@@ -206,7 +206,10 @@ Ref<GameObject> mbBulletMan::LaunchBullets(float& aimToPlayerAngle, bool aimToPl
     auto actionParam = [&](const std::shared_ptr<cPlayerInformation>& info, size_t k) {
         return info && k < info->actionParam.size() ? info->actionParam[k] : 0.0f;
     };
-    if (bulletType == eBulletType::PLAYER_SHOT && static_cast<ShotID>(B->m_Kind) == ShotID::THROW && system) {
+    // A unit record without the throw's size keeps the template's: a size of 0 is a shot that is
+    // never seen and never hits.
+    if (bulletType == eBulletType::PLAYER_SHOT && static_cast<ShotID>(B->m_Kind) == ShotID::THROW && system &&
+        active && active->actionParam.size() > 1) {
         system->main().startSize = actionParam(active, 1);
         S0 = system->main().startSize.constant();
     }

@@ -16,7 +16,7 @@ struct sSkillParamLength {
 // By id from 1 (entry id - 1). 58 reads 1 + 7 values a sword; the least is one sword.
 inline constexpr std::array<sSkillParamLength, 129> kSkillParamLengths = {{
     {"Bound", 0},
-    {"Throw", 1},
+    {"Throw", 2},
     {"UTurn", 1},
     {"ShiningSpear", 2},
     {"DoubleSpear", 6},

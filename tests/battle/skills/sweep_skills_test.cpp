@@ -52,7 +52,7 @@ struct Case {
 // The sample values of the skills' units (the drone durations shortened to keep the sweep short).
 const Case CASES[] = {
     {1, {16, 3}, eMakes::Shots, 1, true},
-    {2, {16}, eMakes::Shots, 1, false},  // the axe's hits are the bullet container's; not seen here
+    {2, {16, 0.7f}, eMakes::Shots, 1, true},
     {3, {16}, eMakes::Shots, 1, true},
     {4, {24, 1.2f}, eMakes::Shots, 1, true},
     {5, {24, 1.2f, -0.9f, 0.3f, 0.9f, 0.3f}, eMakes::Shots, 2, true},
@@ -336,6 +336,16 @@ TEST_F(SweepSkills, EveryBodyMeetsABombAUnitChangeAFallAPauseAndTheEnd) {
     destroy(Ref<GameObject>(&layer(eCollisionLayer::PLAYER).transform().parent()->gameObject()));
     for (int f = 0; f < 240; ++f) engine.step();
     EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+// A thrown axe whose unit record lacks the axe's size is thrown at the template's size: it is
+// seen and it hits.
+TEST_F(SweepSkills, AThrowWithoutItsSizeKeepsTheTemplatesSize) {
+    addEnemy(Vector3(0, 0, 1.5f));
+    engine.step();
+    const Case c{2, {16}, eMakes::Shots, 1, true};
+    give(c);
+    EXPECT_TRUE(fire(c, 150).hurt);
 }
 
 // The two spears give their offsets to the spear containers of their own launch: an older spear
