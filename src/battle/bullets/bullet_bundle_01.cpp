@@ -167,16 +167,15 @@ void mbBulletBundle01::ChildVolley(int i, float t, Vector3 parentVel) {
     const float I = P->m_LaunchInterval > 0 ? P->m_LaunchInterval : 1;
     const bool groups = P->m_BreakCount >= 1;
     const int G = groups ? P->m_BreakCount : P->m_LaunchNumber;
-    const float J = groups ? P->m_BreakInterval : I;
     // A pattern of no launches fires nothing.
     if (P->m_LaunchNumber < 1 || G < 1) return;
+    // Groups whose cycle takes no time follow each other at the launch interval.
+    float J = groups ? P->m_BreakInterval : I;
+    if (J + I * static_cast<float>(G - 1) <= 0) J = I;
+    const float L = J + I * static_cast<float>(G - 1);
     float limit = B->m_SpawnTime + P->m_WaitLaunch + I * static_cast<float>(P->m_LaunchNumber);
     if (groups) limit += (J - I) * static_cast<float>((P->m_LaunchNumber - 1) / P->m_BreakCount);
     if (tau < 0 || tau > limit) return;
-    float L = J + I * static_cast<float>(G - 1);
-    // A cycle that takes no time counts as one interval.
-    const float cycleJ = L > 0 ? J : I;
-    if (L <= 0) L = cycleJ + I * static_cast<float>(G - 1);
     const int c = static_cast<int>(tau / L);
     int k = std::min(static_cast<int>((tau - static_cast<float>(c) * L) / I), G - 1);
     float u = tau - (static_cast<float>(c) * L + static_cast<float>(k) * I);
@@ -202,7 +201,7 @@ void mbBulletBundle01::ChildVolley(int i, float t, Vector3 parentVel) {
         u += P->m_LaunchInterval;
         if (k >= G) {
             k -= G;
-            u += cycleJ - P->m_LaunchInterval;
+            u += J - P->m_LaunchInterval;
         }
         if (u < 0 || u >= STEP) break;
         ++s;

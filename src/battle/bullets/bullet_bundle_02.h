@@ -6,6 +6,7 @@
 #pragma once
 
 #include "battle/bullets/bullet_base.h"
+#include "engine/physics/collider.h"
 
 namespace Braxo::Play {
 
@@ -74,8 +75,11 @@ class mbBulletBundle02 : public mbBulletBase {
     void ShotSaw(int i, PassState& pass);
     void ShotStab(int i, PassState& pass);
     void PrepareMaaigiri();
+    void PrepareReflect();
 
     bool m_MaaigiriReady = false;
+    // The gimmick spheres a reflecting pass made ray-testable, to be switched off after it.
+    std::vector<Ref<SphereCollider>> m_ReflectSpheres;
 };
 
 }  // namespace Braxo::Play

@@ -8,9 +8,11 @@
 #include "battle/collision/info.h"
 #include "battle/enemies/boss_action_base.h"
 #include "battle/enemies/enemy_action_base.h"
+#include "battle/enemies/monster_gimmick_action010.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
+#include "battle/party/etc_eigenvalue.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -20,8 +22,10 @@
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 
 namespace Braxo::Play {
@@ -109,9 +113,52 @@ void reflectDamage(mbGimmickActionBase& gimmick, Vector3 at) {
 
 void mbBulletBundle02::PrepareShotType(PassState&) {
     if (m_ShotType == ShotType::MAAIGIRI && !m_MaaigiriReady) PrepareMaaigiri();
+    if (m_ShotType == ShotType::REFLECT) PrepareReflect();
 }
 
-void mbBulletBundle02::FinishShotType(PassState&) {}
+void mbBulletBundle02::FinishShotType(PassState&) {
+    for (const auto& sphere : m_ReflectSpheres)
+        if (sphere) sphere->setEnabled(false);
+    m_ReflectSpheres.clear();
+}
+
+// Chain chests, and arrow launchers while the party may break them, get a sphere the reflecting
+// rays can hit; those on screen are listed to be switched off again after the pass.
+void mbBulletBundle02::PrepareReflect() {
+    m_ReflectSpheres.clear();
+    auto* man = mbBulletMan::Instance();
+    auto player = mbPlayerMan::Instance();
+    const size_t k = static_cast<size_t>(eCollisionLayer::MONSTER_GIMMICK);
+    if (!man || k >= man->m_LayersObj.size() || !man->m_LayersObj[k]) return;
+    const bool arrows = player && player->HaveSpecialSpec(GM::eSpecialSpec::ArrowLauncherInvalid, -1);
+    const auto tuning = player ? player->gimmick() : nullptr;
+    const cGimmickEigenvalue fallback;
+    const cGimmickEigenvalue& g = tuning ? *tuning : fallback;
+    const Rect area = player && player->etc() ? player->etc()->UNIT_SEARCH_ENEMY_AREA
+                                              : cEtcEigenvalue().UNIT_SEARCH_ENEMY_AREA;
+    const Ref<Camera> camera = cCalc::GetMainCamera(false);
+    for (Transform* child : man->m_LayersObj[k]->transform().children()) {
+        GameObject& obj = child->gameObject();
+        auto gimmick = obj.getComponent<mbGimmickActionBase>();
+        if (!gimmick || gimmick->m_Health <= 0 || !gimmick->WillRender()) continue;
+        const bool chest = gimmick->m_ActionTypeId == 24;
+        if (!chest && !(gimmick->m_ActionTypeId == 5 && arrows)) continue;
+        Ref<SphereCollider> sphere;
+        if (obj.getComponent<Body>()) {
+            sphere = obj.getComponent<SphereCollider>();
+            if (sphere) sphere->setEnabled(true);
+        } else {
+            auto body = obj.addComponent<Body>();
+            body->setKinematic(true);
+            sphere = obj.addComponent<SphereCollider>();
+            sphere->setCenter(chest ? g.CHAIN_CHEST_COLLISION_CENTER : g.ARROW_COLLISION_CENTER);
+            sphere->setRadius(chest ? g.CHAIN_CHEST_COLLISION_RADIUS : g.ARROW_COLLISION_RADIUS);
+        }
+        if (!sphere || !camera) continue;
+        const Vector3 vp = camera->worldToViewportPoint(child->position());
+        if (area.contains(Vector2(vp.x, vp.y))) m_ReflectSpheres.push_back(sphere);
+    }
+}
 
 void mbBulletBundle02::PrepareMaaigiri() {
     m_MaaigiriReady = true;
@@ -177,9 +224,9 @@ void mbBulletBundle02::ShotReflect(int i, PassState& pass) {
     if (auto root = mbInfo::GetRootObject(hit->object())) {
         if (auto gimmick = root->getComponent<mbGimmickActionBase>()) {
             reflectDamage(*gimmick, hit->point);
-        } else if (auto monster = root->getComponent<mbMonsterGimmickActionBase>()) {
+        } else if (auto monster = root->getComponent<mbMonsterGimmickAction010>()) {
             auto player = mbPlayerMan::Instance();
-            if (player && monster->type().name() == "Braxo.Play.mbMonsterGimmickAction010") {
+            if (player) {
                 const int index = player->PlayIndex();
                 int updown = 0;
                 player->ElementRatePlayerAttack(player->GetElement(index), monster->m_Element, updown);
@@ -335,8 +382,14 @@ void mbBulletBundle02::ShotDeathCard(int i, PassState& pass) {
             for (Transform* c : enemies->transform().children()) {
                 auto enemy = c->gameObject().getComponent<mbEnemyActionBase>();
                 const bool alive = enemy && enemy->m_Health > 0 && enemy->m_Id > 0 && enemy->WillRender();
-                if (alive || c->gameObject().getComponentInChildren<mbBossActionBase>())
-                    candidates.push_back(c->position());
+                if (!alive && !c->gameObject().getComponentInChildren<mbBossActionBase>()) continue;
+                // The enemy's part nearest to the card; its origin when no part is on screen.
+                Ref<GameObject> part;
+                Vector3 dist;
+                float nearest = cCalc::BIG_VAL;
+                cCalc::GetNearestEnemyPos(Ref<GameObject>(&c->gameObject()), p.position, part, dist, nearest,
+                                          0, cCalc::CHECK_SIDE_NONE);
+                candidates.push_back(part ? p.position + dist : c->position());
             }
         }
         if (auto* gimmicks = layer(eCollisionLayer::MAP_GIMMICK)) {

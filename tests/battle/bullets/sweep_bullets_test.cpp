@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "battle/bullets/bullet_bundle_01.h"
+#include "battle/bullets/bullet_bundle_02.h"
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
 
 namespace Braxo::Play {
 namespace {
@@ -128,6 +134,99 @@ TEST_F(SweepBullets, ChildVolleyOfNoLaunchesFiresNothing) {
     engine.run(5);
     ASSERT_NE(container(), nullptr);
     EXPECT_EQ(container()->m_EmitNum, 1);
+}
+
+// The game's battle camera, looking down the field at the origin.
+Ref<Camera> battleCamera() {
+    auto obj = GameObject::create("Main Camera");
+    obj->transform().setPosition(Vector3(0, 40, -48.53f));
+    obj->transform().setEulerAngles(Vector3(44.04f, 0, 0));
+    return obj->addComponent<Camera>();
+}
+
+int bulletsOnLayer(const GameObject& layer) {
+    int count = 0;
+    for (Transform* child : layer.transform().children())
+        if (auto c = child->gameObject().getComponent<mbBulletBundle01>()) count += c->m_EmitNum;
+    return count;
+}
+
+TEST_F(SweepBullets, ChildVolleyInGroupsOfOneWithoutABreakFiresAtItsInterval) {
+    auto camera = battleCamera();
+    man->m_c1 = camera;
+    auto& parent = base(0);
+    parent.m_LaunchAimPlayer = false;
+    parent.m_UseSpawn = true;
+    parent.m_SpawnTime = 0.005f;
+    parent.m_SpawnId = man->m_PatIndex[9];
+    auto& child = *man->m_BulletLaunchPattern[static_cast<size_t>(parent.m_SpawnId)];
+    // Groups of one shot with no time between groups: each group cycle takes one interval.
+    child.m_LaunchNumber = 3;
+    child.m_BreakCount = 1;
+    child.m_BreakInterval = 0;
+    child.m_LaunchInterval = 0.105f;
+    child.m_BulletLaunchBaseTable = {1};
+    base(1).m_LaunchAimPlayer = false;
+    man->LaunchBullet(Vector3(), 0, 0, 0, BT::ENEMY_BULLET, 0, 0, 10, 0, 0);
+    ASSERT_NE(container(), nullptr);
+    engine.run(4);  // the first child is due at once
+    EXPECT_EQ(bulletsOnLayer(*layer), 2);
+    engine.run(6);  // 0.105 s on
+    EXPECT_EQ(bulletsOnLayer(*layer), 3);
+    engine.run(30);  // the third at 0.21 s, then no more
+    EXPECT_EQ(bulletsOnLayer(*layer), 4);
+}
+
+// A reflecting shot makes a chain chest ray-testable for its pass, bounces off it, and leaves the
+// chest's sphere switched off again.
+TEST_F(SweepBullets, ReflectingShotBouncesOffAChainChest) {
+    if (Layers::fromName("MapGimmick") < 0) Layers::setName(8, "MapGimmick");
+    auto camera = battleCamera();
+    man->m_c1 = camera;
+    cCalc::m_MainCamera = camera;
+    auto gimmicks = GameObject::create("MONSTER_GIMMICK");
+    man->m_LayersObj[static_cast<size_t>(eCollisionLayer::MONSTER_GIMMICK)] = gimmicks;
+    auto chestObj = GameObject::create("Chest", &gimmicks->transform());
+    chestObj->setLayer(Layers::fromName("MapGimmick"));
+    auto chest = chestObj->addComponent<mbGimmickActionBase>();
+    chest->m_ActionTypeId = 24;
+    chest->m_ForceWillRender = true;
+
+    auto shotObj = GameObject::create("Shot");
+    auto shots = shotObj->addComponent<mbBulletBundle02>();
+    shots->m_ShotType = mbBulletBase::eShotType::REFLECT;
+    shotObj->addComponent<ParticleSystem>()->main().startLifetime = 9999;
+    Particle p;
+    p.position = Vector3(0, 0, -3);
+    p.velocity = Vector3(0, 0, 30);
+    p.startSize = 0.4f;
+    p.startLifetime = p.remainingLifetime = 9999;
+    shots->m_Particles = {p};
+    cBulletWork w;
+    w.m_Life = 1;
+    w.m_LifeTime = 10;
+    w.m_Scale = 0.4f;
+    w.m_Angle = 90;
+    w.m_LaunchSpeed = 30;
+    w.m_Simple = true;
+    shots->m_BulletWork = {w};
+    shots->m_EmitNum = 1;
+    engine.run(3);
+    ASSERT_TRUE(shots->m_Initilized);
+    ASSERT_TRUE(shots->m_Shuriken);
+    engine.run(10);
+    // The chest's sphere, from the tuning's built-in centre and radius, is off between passes.
+    auto sphere = chestObj->getComponent<SphereCollider>();
+    ASSERT_TRUE(sphere);
+    EXPECT_TRUE(chestObj->getComponent<Body>()->isKinematic());
+    EXPECT_NEAR(sphere->center().z, 1.1f, 1e-5);
+    EXPECT_NEAR(sphere->radius(), 1.2f, 1e-5);
+    EXPECT_FALSE(sphere->enabled());
+    // It met the near side of the sphere and now flies back down the field.
+    EXPECT_NEAR(shots->m_BulletWork[0].m_Angle, 270, 1e-3);
+    EXPECT_LT(shots->m_Shuriken->particle(0).velocity.z, 0);
+    EXPECT_LT(shots->m_Shuriken->particle(0).position.z, -0.1f);
+    cCalc::m_MainCamera = {};
 }
 
 }  // namespace
