@@ -257,17 +257,16 @@ void mbBulletBundle04::onUpdate() {
         }
         if (W.m_EnterSlow > 0) --W.m_EnterSlow;
         W.m_Age += dt * f;
-        if (W.m_Fade == 0 && W.m_Age < W.m_LifeTime) {
+        // A bullet that ended on its last target above still blinks in this frame.
+        if (W.m_Age < W.m_LifeTime) {
             if (m_BlinkTime != 0)
                 p.startColor.a =
                     static_cast<uint8_t>(std::clamp(Blink(*this, W.m_Age), 0.0f, 1.0f) * 255.0f + 0.5f);
             if (!OffField(p.position)) continue;
         }
-        if (W.m_Fade == 0) {
-            W.m_Fade = 1;
-            p.velocity = Vector3();
-            shieldOff();
-        }
+        W.m_Fade = 1;
+        p.velocity = Vector3();
+        shieldOff();
     }
     Finish(*this, n, counted);
 }

@@ -24,8 +24,10 @@ Vector3 unitPos() {
     return man ? man->m_PlayerPos : Vector3();
 }
 
-void setAlpha(Particle& p, float alpha) {
-    p.startColor.a = static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+// Blinking bullets take the blink value as their alpha; the others keep their authored colour.
+void blink(const mbBulletBase& c, Particle& p, float t) {
+    if (c.m_BlinkTime == 0) return;
+    p.startColor.a = static_cast<uint8_t>(std::clamp(Blink(c, t), 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 // The pass the three share: free slots, fading and parking; `alive` moves a live bullet and says
@@ -141,7 +143,7 @@ void mbBulletBundle05::onUpdate() {
             if (changed) p.velocity = Dir(w.m_Angle + ahead) * speed;
             ChildSeries(*this, w, p.position, t, dt, false);
         }
-        setAlpha(p, Blink(*this, t));
+        blink(*this, p, t);
         if (OffField(p.position)) death(*this, i, p, w);
     });
 }
@@ -207,19 +209,22 @@ void mbBulletBundle06::onUpdate() {
             float h = 0;
             if (TurnWindow(w, *B, t, dt, due, h)) {
                 if (due) {
+                    bool turned = false;
                     if (B->m_GuidanceSwitch) {
                         auto* target = i < static_cast<int>(m_targetEnemy.size())
                                            ? m_targetEnemy[static_cast<size_t>(i)].get()
                                            : nullptr;
                         if (!target) return;
-                        if (Home(w.m_Angle, AngleTo(p.position, target->transform().position()),
-                                 B->m_TurningRotation))
-                            changed = true;
+                        turned = Home(w.m_Angle, AngleTo(p.position, target->transform().position()),
+                                      B->m_TurningRotation);
                     } else {
                         w.m_Angle = WrapOnce(w.m_Angle + B->m_TurningRotation);
+                        turned = true;
+                    }
+                    if (turned) {
+                        if (!m_IgnoreRotation) p.rotation = 90 - w.m_Angle;
                         changed = true;
                     }
-                    if (changed && !m_IgnoreRotation) p.rotation = 90 - w.m_Angle;
                     float rate = B->m_TurningRate;
                     if (slowApplies && w.m_EnterSlow > 1)
                         rate = rate > 0 ? rate * SLOW_FIELD_RSPEED : ONE_FRAME;
@@ -236,7 +241,7 @@ void mbBulletBundle06::onUpdate() {
             }
             ChildSeries(*this, w, p.position, t, dt, true);
         }
-        setAlpha(p, Blink(*this, t));
+        blink(*this, p, t);
         if (OffField(p.position)) death(*this, i, p, w);
         if (w.m_EnterSlow > 0) --w.m_EnterSlow;
     });
@@ -281,7 +286,7 @@ void mbBulletBundle13::onUpdate() {
             EndTurn(w, *B, h, due);
         }
         if (changed) p.velocity = Dir(w.m_Angle + ahead) * speed;
-        setAlpha(p, Blink(*this, t));
+        blink(*this, p, t);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "battle/bullets/bullet_bundle_02.h"
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/bullets/bullet_movers.h"
 #include "battle/collision/info.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
@@ -227,6 +228,39 @@ TEST_F(SweepBullets, ReflectingShotBouncesOffAChainChest) {
     EXPECT_LT(shots->m_Shuriken->particle(0).velocity.z, 0);
     EXPECT_LT(shots->m_Shuriken->particle(0).position.z, -0.1f);
     cCalc::m_MainCamera = {};
+}
+
+// Movers that do not blink keep the colour their template gives their bullets.
+template <class Mover>
+void expectAuthoredAlphaKept(Engine& engine) {
+    auto obj = GameObject::create("Mover");
+    auto mover = obj->addComponent<Mover>();
+    obj->addComponent<ParticleSystem>()->main().startLifetime = 9999;
+    Particle p;
+    p.startColor.a = 100;
+    p.startSize = 1;
+    p.startLifetime = p.remainingLifetime = 9999;
+    mover->m_Particles = {p};
+    cBulletWork w;
+    w.m_Life = 1;
+    w.m_LifeTime = 10;
+    w.m_Simple = true;
+    mover->m_BulletWork = {w};
+    mover->m_EmitNum = 1;
+    engine.run(5);
+    ASSERT_TRUE(mover->m_Shuriken);
+    EXPECT_EQ(mover->m_Shuriken->particle(0).startColor.a, 100);
+    mover->m_BlinkTime = 1;  // from 1 to 1: fully opaque
+    mover->m_BlinkVal1 = mover->m_BlinkVal2 = 1;
+    mover->m_RBlinkTime = 1;
+    engine.run(1);
+    EXPECT_EQ(mover->m_Shuriken->particle(0).startColor.a, 255);
+}
+
+TEST_F(SweepBullets, MoversWithoutBlinkKeepTheirAuthoredAlpha) {
+    expectAuthoredAlphaKept<mbBulletBundle05>(engine);
+    expectAuthoredAlphaKept<mbBulletBundle06>(engine);
+    expectAuthoredAlphaKept<mbBulletBundle13>(engine);
 }
 
 }  // namespace
