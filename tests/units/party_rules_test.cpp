@@ -1,6 +1,6 @@
 // The party screens' rules worked by hand: cost against the party cost, packing on save, the
 // wrap of the party index, party-skill overlap and precedence, the card's stars and number, the
-// pager's glide, and OK after a failed save.
+// pager's glide, OK after a failed save, and a model loaded for a party switched away.
 #include "core/core_fixture.h"
 #include "core/global_value.h"
 #include "engine/scene/game_object.h"
@@ -164,6 +164,21 @@ TEST_F(PartyFormationView, AFailedSaveLeavesOkUsable) {
     view->m_IsOkBtn = true;
     view->onFailedUpdatePartyList(3);
     EXPECT_FALSE(view->m_IsOkBtn);
+}
+
+// A unit put in just before the party is switched away leaves no model in the staging
+// container, which would hold up every later single load.
+TEST_F(PartyFormationView, AModelLoadedForAPartySwitchedAwayIsDestroyed) {
+    auto view = GameObject::create("VIEW_PartyFormation")->addComponent<mbView_PartyFormation>();
+    view->m_Edit3DCharaContent = GameObject::create("Edit3DCharaContent");
+    view->m_EditPartyId = 0;
+    view->m_TargetNum = 0;
+    view->m_AfterTargetId = 0;  // no bundle: an empty model is made
+    view->ChangeUnit();
+    view->m_EditPartyId = 1;
+    step(5);
+    EXPECT_EQ(view->m_Edit3DCharaContent->transform().childCount(), 0u);
+    EXPECT_FALSE(view->m_IsUnitLoading);
 }
 
 }  // namespace
