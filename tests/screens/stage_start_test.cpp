@@ -1,12 +1,15 @@
 // The stage start's own request when the stage has no template: the start sends it, the quiet
 // download of an endless floor's next stage does not, since a start there would begin the run again
-// and clear its tally.
+// and clear its tally. And a restart from the result that fetched no stage info asks for it.
 #include <memory>
+#include <string>
 
 #include "core/debug_setting.h"
 #include "core/global_value.h"
+#include "engine/animation/animator.h"
 #include "screens/framework/view_controller.h"
 #include "screens/quests/start_stage_manager.h"
+#include "screens/quests/view_result.h"
 #include "server/client_fixture.h"
 #include "server/records/unit_records.h"
 
@@ -35,11 +38,12 @@ class StageStart : public ClientTest {
 
     ~StageStart() override { Sys::cDebugSetting::setAssetBundleFrom(from); }
 
-    int startsSent() {
+    int sent(const std::string& action) {
         int n = 0;
-        for (const WireRequest& request : server().received()) n += request.action == "stage/start";
+        for (const WireRequest& request : server().received()) n += request.action == action;
         return n;
     }
+    int startsSent() { return sent("stage/start"); }
 };
 
 TEST_F(StageStart, AStageWithoutATemplateIsStartedOnlyByTheStart) {
@@ -49,6 +53,14 @@ TEST_F(StageStart, AStageWithoutATemplateIsStartedOnlyByTheStart) {
     cStartStageManager::startStage([] {}, [](int) {});
     // The start is answered and ends with its success.
     EXPECT_TRUE(stepUntil([&] { return startsSent() == 1 && cStartStageManager::runningCount() == 0; }));
+}
+
+// An endless floor's result fetches no stage info at the hand-over; its restart waits for one, so it
+// must ask for it.
+TEST_F(StageStart, ARestartThatHasNoStageInfoAsksForIt) {
+    auto result = GameObject::create("VIEW_Result")->addComponent<View::mbView_Result>();
+    result->OnClick_Restart();
+    EXPECT_TRUE(stepUntil([&] { return sent("stage/getStageInfo") == 1; }, 300));
 }
 
 }  // namespace
