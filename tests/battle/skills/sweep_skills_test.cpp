@@ -87,8 +87,8 @@ std::string caseName(int id) {
 
 class SweepSkills : public BattleContentFixture {
   protected:
-    // The test unit stands at roster index 1, where the drone shots' container keeps its shots.
-    static constexpr int kTestSlot = 1;
+    // The test unit stands at roster index 2: the drones' shots fly from any slot.
+    static constexpr int kTestSlot = 2;
     Ref<GameObject> managers = GameObject::create("Managers");
     Ref<mbEntryMan> entry;
     Ref<mbCollisionMan> collision;
@@ -136,6 +136,7 @@ class SweepSkills : public BattleContentFixture {
         hudHost = GameObject::create("HUD");
         hudHost->setActive(false);
         ui = hudHost->addComponent<mbUIMan>();
+        addPlainUnit(*man);
         auto& test = addPlainUnit(*man, GM::eUnitClass::Hunter);
         man->m_Param = man->m_PlayerInfo[kTestSlot];
         man->m_PlayIndex = kTestSlot;
