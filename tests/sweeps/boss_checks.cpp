@@ -110,10 +110,13 @@ void enterCheck(const Drive::BattleHost& host, const Words& words) {
     auto* bullets = Play::mbBulletMan::Instance();
     expect(bullets != nullptr, "no bullet manager");
     fight.limit = bullets->STAGE_TIMER;
-    // The timer has run since the landing.
+    // The timer has run since the landing, at the stage's rate (double on a stage that hurries it).
+    auto* main = Play::mbTestMain::Instance();
+    const float rate = Play::mbBulletMan::CountDownRate(main ? main->m_StageType : GM::eStageType::Normal);
     const float shown = timeShown();
-    expect(shown > fight.limit - 2.5f && shown < fight.limit - 0.5f,
-           format("the boss timer shows {0} s 1.5 s into a limit of {1} s", shown, fight.limit));
+    expect(shown > fight.limit - 2.5f * rate && shown < fight.limit - 0.5f * rate,
+           format("the boss timer shows {0} s 1.5 s into a limit of {1} s running at {2}x", shown,
+                  fight.limit, rate));
     int64_t sum = 0;
     for (int64_t hp : first->m_Health) sum += hp;
     // The party's shots have been at it since it landed.
