@@ -115,6 +115,12 @@ struct StageStart final : Network::iStartStageListener {
     void onFailedStartStage(int code) override { answer = {true, code ? code : -1}; }
 };
 
+struct Retire final : Network::iRetireStageListener {
+    Answer answer;
+    void onSuccessRetireStage() override { answer.done = true; }
+    void onFailedRetireStage(int code) override { answer = {true, code ? code : -1}; }
+};
+
 void stepUntil(const BattleHost& host, const std::function<bool()>& done, int& budget,
                const std::string& what) {
     while (!done()) {
@@ -138,10 +144,37 @@ Play::mbTestMain* battle() {
 
 }  // namespace
 
+namespace {
+
+// A battle still on when the next one is asked for (one a sweep's checks left unwon, or one lost
+// at the continue offer) is left as a player leaves one: the stage is retired at the server, as the
+// pause menu's retire sends it, and the game starts afresh from its screens' scene, as it does from
+// inside a battle when the player takes a failed connection's way out. A battle that is leaving by
+// itself (won, or given up at the offer) is let go.
+void leaveBattle(const BattleHost& host, int& budget) {
+    using eStatus = Play::mbTestMain::eStatus;
+    auto* main = battle();
+    if (!main) return;
+    const eStatus status = main->m_status;
+    if (status == eStatus::Play || status == eStatus::UIStart || status == eStatus::UIContinue ||
+        status == eStatus::Lose) {
+        Retire retire;
+        cNetworkListenerManager::RetireStage(&retire, Sys::cGlobalValue::instance().getStageId());
+        await(host, retire.answer, budget, "the retire of the battle before");
+        Sys::mbGameManager::RemoveBeforeStartup();
+        Sys::cSceneManager::LoadScene(GAME_SCENE);
+        cNetworkListenerManager::resetParameters();
+    }
+    stepUntil(host, [] { return battle() == nullptr; }, budget, "the end of the battle before");
+}
+
+}  // namespace
+
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
                  std::optional<uint32_t> seed) {
     int budget = timeoutFrames;
     auto& session = Sys::cGlobalValue::instance();
+    leaveBattle(host, budget);
     // The boot first: its start-up reads the manifest and the texts, and its scene holds the
     // publisher's bridge.
     stepUntil(
