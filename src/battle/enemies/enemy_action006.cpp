@@ -38,23 +38,51 @@ void mbEnemyAction006::SetParams(const std::vector<float>& vals) {
     m_Direction = {d * std::sin(a), 0, d * std::cos(a)};
 }
 
-void mbEnemyAction006::Setup(const Ref<Component>& s1) {
+void mbEnemyAction006::Setup(const Ref<mbShader>& s1) {
     m_Shader = s1;
     auto party = mbPlayerMan::Instance();
     m_FadeSpeed = party ? party->gimmick()->ALTEREGO_FADE_SPEED : 5;
     m_Alpha1 = m_Alpha2 = 0;
+    // The copy starts unseen, drawn with the transparent shader.
+    for (const auto& renderer : gameObject().getComponentsInChildren<Renderer>(true))
+        for (const auto& material : renderer->materials()) {
+            if (!material || !material->shader() || material->shader()->name() != SHADER_OPA) continue;
+            if (s1 && s1->m_Shader2) material->setShader(s1->m_Shader2);
+            Color c = material->color("_Color");
+            c.a = 0;
+            material->setColor("_Color", c);
+        }
     if (auto shadow = getComponentInChildren<mbGenShadow>(true)) shadow->m_Alpha = 0;
     m_Alpha2 = 1;
     startRoutine(AlphaAction());
 }
 
+void mbEnemyAction006::ApplyAlpha(float previous) {
+    auto* pair = m_Shader.get();
+    for (const auto& renderer : gameObject().getComponentsInChildren<Renderer>(true))
+        for (const auto& material : renderer->materials()) {
+            if (!material) continue;
+            const std::string name = material->shader() ? material->shader()->name() : std::string();
+            if (m_Alpha1 == 1 && name == SHADER_TRA) {
+                if (pair && pair->m_Shader1) material->setShader(pair->m_Shader1);
+            } else if (previous == 1 && name == SHADER_OPA) {
+                if (pair && pair->m_Shader2) material->setShader(pair->m_Shader2);
+            }
+            Color c = material->color("_Color");
+            c.a = m_Alpha1;
+            material->setColor("_Color", c);
+        }
+}
+
 Routine mbEnemyAction006::AlphaAction() {
     co_await seconds(0.01f);
     for (;;) {
+        const float previous = m_Alpha1;
         if (m_Alpha1 != m_Alpha2) {
             const float step = battleDeltaTime() * m_FadeSpeed;
             m_Alpha1 = m_Alpha1 < m_Alpha2 ? std::min(m_Alpha1 + step, m_Alpha2)
                                            : std::max(m_Alpha1 - step, m_Alpha2);
+            ApplyAlpha(previous);
         }
         if (auto shadow = getComponentInChildren<mbGenShadow>(true)) shadow->m_Alpha = m_Alpha1;
         co_await nextFrame();

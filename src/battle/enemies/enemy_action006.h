@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/effects/markers.h"
 #include "battle/enemies/enemy_action_base.h"
 
 namespace Braxo::Play {
@@ -18,11 +19,11 @@ class mbEnemyAction006 final : public mbEnemyActionBase {
     float m_FadeSpeed = 1;
     float m_FadeRate = 0;
     Vector3 m_Direction;
-    Vector3 m_Offset;  // current offset from the host, read by the host's bullet patterns
-    Ref<Component> m_Shader;
+    Vector3 m_Offset;        // current offset from the host, read by the host's bullet patterns
+    Ref<mbShader> m_Shader;  // the opaque and the transparent character shader
 
     void SetParams(const std::vector<float>& vals) override;
-    void Setup(const Ref<Component>& s1);
+    void Setup(const Ref<mbShader>& s1);
     void onStart() override;
     void onUpdate() override;
 
@@ -30,6 +31,8 @@ class mbEnemyAction006 final : public mbEnemyActionBase {
 
   private:
     Routine AlphaAction();
+    // The alpha of every material's colour, swapping between the opaque and transparent shader.
+    void ApplyAlpha(float previous);
 };
 
 }  // namespace Braxo::Play

@@ -213,7 +213,8 @@ Routine mbMonsterGimmickAction009::StartAction() {
         co_return;
     }
     host->m_AlterEgoObj.assign(static_cast<size_t>(m_AlterEgoNum), Ref<GameObject>());
-    Ref<Component> shader = m_ShaderObj ? m_ShaderObj->getComponent<Component>() : Ref<Component>();
+    Ref<mbShader> shader =
+        m_ShaderObj ? m_ShaderObj->getComponentInChildren<mbShader>(true) : Ref<mbShader>();
     for (;;) {
         host = hostEnemy(m_TargetObj.get());
         if (!host || host->m_Health < 1) {
