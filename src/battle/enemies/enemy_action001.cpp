@@ -8,7 +8,7 @@ void mbEnemyAction001::SetParams(const std::vector<float>& vals) {
     m_Angle = paramAt(vals, 0);
     m_Speed = paramAt(vals, 1, 1);
     m_AttackTime = paramAt(vals, 2, 2);
-    m_BulletPatternIndex = {static_cast<int>(paramAt(vals, 3, -1))};
+    m_BulletPatternIndex = {static_cast<int>(paramAt(vals, 3, 1))};
     m_MoveMotion = static_cast<int>(paramAt(vals, 4));
     m_LookAtPlayer = paramAt(vals, 5) > 0;
 }
