@@ -21,11 +21,19 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/adventure_directions.h"
+#include "screens/quests/adventure_stage_icon.h"
 #include "screens/quests/test_play.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_play.h"
+#include "screens/quests/view_quest.h"
 #include "screens/quests/view_result.h"
+#include "screens/quests/view_select_adv.h"
+#include "screens/quests/view_stage_select.h"
+#include "screens/quests/window_quest_sortie.h"
+#include "screens/quests/window_reward.h"
+#include "screens/quests/window_rule.h"
 #include "screens/rankings/view_present.h"
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/shop/stamina_manager.h"
@@ -107,6 +115,19 @@ void registerScreensTypes() {
     registerType<mbUI_GaugeParamUpInfo>();
     registerType<mbUI_UnitExpInfo>();
     registerType<mbUI_Notice>();
+    registerType<mbView_Quest>();
+    registerType<UI::mbUI_CategoryButton>();
+    registerType<mbView_SelectAdv>();
+    registerType<mbView_StageSelectAdv>();
+    registerType<mbView_StageSelectDaily>();
+    registerType<UI::mbUI_AdventureStageIcon>();
+    registerType<UI::mbUI_AdventurePassIcon>();
+    registerType<Direction::mbOpenStageUnitDirection>();
+    registerType<UI::mbUI_SelectDifficultyDirection>();
+    registerType<mbWindow_QuestSortiePreparations>();
+    registerType<mbWindow_Reward>();
+    registerType<mbWindow_Rule>();
+    registerType<UI::mbUI_EventInfo>();
     registerType<mbBgFade>();
     registerType<mbUI_DropRankingResult>();
     registerType<mbUI_ResultLevelUpCutIn>();

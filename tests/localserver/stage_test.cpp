@@ -342,3 +342,116 @@ TEST_F(StageTest, TheTestRoomGetsFullRecordsOfTheUnitsItAsksFor) {
 
 }  // namespace
 }  // namespace Braxo::Local::Testing
+
+namespace Braxo::Local::Testing {
+namespace {
+
+namespace S = Network::Actions::Stage;
+using Network::cErrorCode;
+
+class AdventureTest : public ServerTest {
+  protected:
+    Network::cStartStageParameter start(int64_t user, int64_t stage) {
+        Network::cStartStageParameter request(user, stage, 0, 0);
+        return request;
+    }
+    Network::cStageInfoList list(Client& game, int64_t user) {
+        Network::cGetStageInfoParameter ask(user, GM::eStageCategory::Regular, 0);
+        return Client::read<Network::cStageInfoList>(game.send(S::getStageList, ask));
+    }
+    int64_t stamina(Client& game) {
+        Network::cUserIdParam ask;
+        ask.user_id = m_User;
+        return Client::read<Network::cUserInfo>(game.send(Network::Actions::getUserInfo, ask))
+            .stamina_info.stamina;
+    }
+    int64_t m_User = 0;
+    // Plays and clears an adventure stage; the reply of its end.
+    Network::cStageResultInfo clear(Client& game, int64_t user, int64_t stage) {
+        m_Now += 3600;
+        auto started = game.send(S::startStage, start(user, stage));
+        EXPECT_EQ(started.code, 0) << stage << " " << started.payload;
+        auto ended = game.send(S::endStage, endOf(user, stage, 0, 60, 10, 3, 5000, 0));
+        EXPECT_EQ(ended.code, 0) << ended.payload;
+        return Client::read<Network::cStageResultInfo>(ended);
+    }
+};
+
+TEST_F(AdventureTest, AStageBeyondTheProgressIsRefusedAsUnknownAndTakesNothing) {
+    Client game = client();
+    const int64_t user = m_User = game.signIn();
+    const int64_t before = stamina(game);
+    for (int64_t locked : {1001002001LL, 1001001002LL, 1003004001LL}) {
+        EXPECT_EQ(game.send(S::startStage, start(user, locked)).code, cErrorCode::Error_StageNotFound)
+            << locked;
+        Network::cGetStageInfoParameter ask(user, GM::eStageCategory::Regular, locked);
+        EXPECT_EQ(game.send(S::getStageInfo, ask).code, cErrorCode::Error_StageNotFound);
+    }
+    EXPECT_EQ(stamina(game), before);
+    auto fresh = list(game, user);
+    ASSERT_EQ(fresh.next_stage_info.size(), 4u);
+    EXPECT_EQ(fresh.next_stage_info[0].next_chapter, 1);
+    EXPECT_EQ(fresh.next_stage_info[0].next_order, 1);
+    EXPECT_EQ(fresh.next_stage_info[1].next_chapter, 0) << "Normal is not released";
+    EXPECT_EQ(fresh.stage_list.size(), 36u);
+}
+
+TEST_F(AdventureTest, ClearsOpenTheNextStageAndTheLastOfTheFirstChapterReleasesNormalOnce) {
+    Client game = client();
+    const int64_t user = game.signIn();
+    for (int64_t stage : {1001001001LL, 1001002001LL}) clear(game, user, stage);
+    auto third = clear(game, user, 1001003001LL);
+    ASSERT_EQ(third.get_unit_direction_list.size(), 1u) << "the first clear gives a unit";
+    ASSERT_TRUE(third.get_unit_direction_list[0].unit_level1_param);
+    EXPECT_EQ(third.get_unit_direction_list[0].unit_level1_param->unit_id, 3);
+    EXPECT_EQ(clear(game, user, 1001003001LL).get_unit_direction_list.size(), 0u) << "once";
+
+    auto releasing = clear(game, user, 1001004001LL);
+    ASSERT_EQ(releasing.adventure_release_state.size(), 4u);
+    EXPECT_TRUE(releasing.adventure_release_state[1].value_or(false));
+    EXPECT_FALSE(releasing.adventure_release_state[2].value_or(false));
+    auto again = clear(game, user, 1001004001LL);
+    for (const auto& flag : again.adventure_release_state) EXPECT_FALSE(flag.value_or(false)) << "only once";
+
+    auto now = list(game, user);
+    EXPECT_EQ(now.next_stage_info[0].next_chapter, 2);
+    EXPECT_EQ(now.next_stage_info[0].next_order, 1);
+    EXPECT_EQ(now.next_stage_info[1].next_chapter, 1) << "Normal starts where Easy stood";
+    EXPECT_EQ(now.next_stage_info[1].next_order, 4);
+    // Normal reaches as far as Easy has: chapter 2's first stage is open on it too.
+    EXPECT_EQ(game.send(S::startStage, start(user, 1002001002LL)).code, 0);
+    auto info = Client::read<Network::cStageDropRewardInfo>(
+        game.send(S::getStageDropRewardList, start(user, 1001003001LL)));
+    bool unitReward = false;
+    for (const auto& reward : info.reward_list)
+        if (reward.type == GM::eRewardType::FirstClear && reward.item_category == GM::eItemCategory::Unit) {
+            unitReward = true;
+            EXPECT_TRUE(reward.is_acquired);
+        }
+    EXPECT_TRUE(unitReward);
+}
+
+TEST_F(AdventureTest, AStartWithoutStaminaIsRefusedAndARepeatedStartSpendsOnce) {
+    Client game = client();
+    const int64_t user = m_User = game.signIn();
+    const int64_t full = stamina(game);
+    const std::string token = game.token;
+    auto first = game.send(S::startStage, start(user, 1001001001LL));
+    ASSERT_EQ(first.code, 0) << first.payload;
+    // The same request again (a double tap, or a lost reply sent once more) is answered without a
+    // second start.
+    const std::string next = game.token;
+    game.token = token;
+    EXPECT_EQ(game.send(S::startStage, start(user, 1001001001LL)).code, 0);
+    game.token = next;
+    const int64_t after = stamina(game);
+    EXPECT_EQ(full - after, 8);
+    int starts = 1;
+    while (game.send(S::startStage, start(user, 1001001001LL)).code == 0) ++starts;
+    EXPECT_EQ(starts, static_cast<int>(full / 8));
+    EXPECT_EQ(game.send(S::startStage, start(user, 1001001001LL)).code, cErrorCode::Error_StaminaNotWorth);
+    EXPECT_EQ(stamina(game), full % 8);
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing

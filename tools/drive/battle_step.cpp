@@ -41,6 +41,7 @@
 #include "script_watch.h"
 #include "server/account_records.h"
 #include "server/actions/stage_listeners.h"
+#include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_play_records.h"
@@ -138,6 +139,16 @@ void awaitDownloads(const BattleHost& host, int& budget, const std::string& what
     stepUntil(host, [] { return !Sys::cResources::IsLoading(); }, budget, what);
 }
 
+struct AdventureOpened final : Network::iDebugReleaseAllAdventureStageListener {
+    Answer answer;
+    void onSuccessReleaseAllAdventureStage() override {
+        // The session's progress is the server's again at the next list request.
+        Sys::cGlobalValue::instance().adventureStageList = nullptr;
+        answer.done = true;
+    }
+    void onFailedReleaseAllAdventureStage(int code) override { answer = {true, code ? code : -1}; }
+};
+
 Play::mbTestMain* battle() {
     return Play::mbTestMain::Instance();
 }
@@ -170,6 +181,12 @@ void leaveBattle(const BattleHost& host, int& budget) {
 
 }  // namespace
 
+void openAdventure(const BattleHost& host, int& budget) {
+    AdventureOpened opened;
+    cNetworkListenerManager::DebugReleaseAllAdventureStage(&opened);
+    await(host, opened.answer, budget, "the opening of the adventure");
+}
+
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
                  std::optional<uint32_t> seed) {
     int budget = timeoutFrames;
@@ -199,6 +216,7 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     SignIn signIn;
     cNetworkListenerManager::Login(&signIn, false, false);
     await(host, signIn.answer, budget, "the sign-in");
+    openAdventure(host, budget);
     Units units;
     cNetworkListenerManager::getUserUnitList(&units);
     await(host, units.answer, budget, "the unit list");

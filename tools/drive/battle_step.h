@@ -26,6 +26,11 @@ struct BattleHost {
     std::function<bool(const std::string&)> tapNamed;
 };
 
+// Opens every adventure stage on every difficulty for the signed-in user (the server's
+// developer action), so that a step may start any stage of a fresh save; throws
+// std::runtime_error when refused or on time.
+void openAdventure(const BattleHost& host, int& budget);
+
 // Steps frames until the battle scene is loaded; throws std::runtime_error with what failed. With a
 // seed, the game's random source starts from it as the scene loads, so that the battle repeats.
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,

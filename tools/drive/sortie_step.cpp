@@ -57,6 +57,7 @@ void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int
     stepUntil(host, [&signIn] { return signIn.done; }, budget, "the sign-in");
     if (signIn.error)
         throw std::runtime_error("the sign-in failed with error " + std::to_string(signIn.error));
+    openAdventure(host, budget);
 
     // What the title's first download brings: the battle scene and its assets.
     Sys::cResources::PreloadAssetBundles({"bench01"});

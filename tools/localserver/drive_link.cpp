@@ -81,6 +81,8 @@ Drive::LocalServerFactory driveServerFactory() {
         options.content = defaultContent();
         options.tables = defaultTables();
         options.protocolKey = randomHex(8);
+        // The driver's battle steps open the adventure through a developer action.
+        options.developer = true;
         std::string key = options.protocolKey;
         // The server's lines go with the game's log in the run's folder.
         auto logFile = std::make_shared<std::ofstream>(folder / "server.log", std::ios::app);

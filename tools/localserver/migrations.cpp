@@ -8,7 +8,8 @@
 namespace Braxo::Local {
 namespace {
 
-constexpr std::array<std::string_view, 6> kSteps = {
+// The steps in order; the count follows the list.
+constexpr auto kSteps = std::to_array<std::string_view>({
     R"(
     CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -194,8 +195,19 @@ constexpr std::array<std::string_view, 6> kSteps = {
         free_day INTEGER NOT NULL DEFAULT -1,
         PRIMARY KEY (user_id, gacha_id)
     );
-)",
-};
+    )",
+    R"(
+    -- How far each adventure difficulty has been opened: the stage to play next. A difficulty has a
+    -- row once it is released (Easy from the start).
+    CREATE TABLE adventure_progress (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        difficulty INTEGER NOT NULL,
+        chapter INTEGER NOT NULL,
+        stage_order INTEGER NOT NULL,
+        PRIMARY KEY (user_id, difficulty)
+    );
+    )",
+});
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // piece of the play record, the upload of the other pieces and the reply taken into the panels.
 #include "screens/quests/view_result.h"
 
+#include "server/records/stage_records.h"
+
 #include "battle/hud/ui_result.h"
 #include "content/icon_classes.h"
 #include "content/localize.h"
@@ -24,6 +26,7 @@
 #include "screens/quests/ui_widgets.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
+#include "server/records/stage_records.h"
 #include "server/stage_id_converter.h"
 #include "server/torvane_manager.h"
 
@@ -331,9 +334,7 @@ void mbView_Result::successEndStage(const std::shared_ptr<Network::cStageResultI
             Sys::Helper::GetCSTNow().toString());
     if (!info->get_unit_direction_list.empty()) m_beforeUnitList = s.unitList;
     if (m_stageNameTxt) m_stageNameTxt->setText(SetClearStageName());
-    // The adventure map's clear bookkeeping is not part of this build: the next stage is never
-    // reported as opened here.
-    m_isOpenAdventureNext = false;
+    m_isOpenAdventureNext = s.adventureStageList ? s.adventureStageList->setStageClearInfo(*info) : false;
     setActive(m_expResult, true);
     auto panels = unitPanels();
     for (auto& panel : panels) panel->gameObject().setActive(false);

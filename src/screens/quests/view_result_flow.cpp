@@ -31,6 +31,7 @@
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_result.h"
+#include "screens/quests/view_select_adv.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
@@ -551,10 +552,15 @@ void mbView_Result::OnClick_Ok() {
 void mbView_Result::changeViewAdventure() {
     auto* views = mbViewController::instance();
     if (!views) return;
-    if (auto* select = dynamic_cast<mbView_SelectStageBase*>(views->GetCurrentViewBase().get()))
-        select->updateShortcutInfo();
-    // The adventure map's clear marks and next-stage opening belong to its own view.
-    if (auto& list = session().adventureStageList) list->m_isOpenNextStage = false;
+    auto* current = views->GetCurrentViewBase().get();
+    if (auto* select = dynamic_cast<mbView_SelectStageBase*>(current)) select->updateShortcutInfo();
+    if (auto* map = dynamic_cast<mbView_SelectAdv*>(current); map && m_resultInfo) {
+        if (m_isOpenAdventureNext)
+            map->openNextStage(*m_resultInfo);
+        else
+            map->updateClearRank(*m_resultInfo);
+    }
+    if (auto& list = session().adventureStageList) list->isOpenNextStage();
 }
 
 Routine mbView_Result::checkOpenStageCoroutine() {

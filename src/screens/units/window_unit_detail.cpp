@@ -2,6 +2,8 @@
 
 #include "content/asset_names.h"
 #include "core/global_value.h"
+#include "screens/framework/back_button_manager.h"
+#include "screens/framework/view_controller.h"
 
 namespace Braxo::View {
 
@@ -13,6 +15,11 @@ void mbWindow_UnitDetail::SetUnit(int64_t unitId) {
 void mbWindow_UnitDetail::SetShowPartyList(const std::vector<int64_t>& unitIds, bool isOpenList) {
     m_ShowPartyList = unitIds;
     m_IsOpenList = isOpenList;
+}
+
+void mbWindow_UnitDetail::CloseUnitDetail() {
+    if (auto* views = mbViewController::instance()) views->SetRendererEnable(true);
+    Sys::mbBackButtonManager::enableBackButton(true);
 }
 
 }  // namespace Braxo::View

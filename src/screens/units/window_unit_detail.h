@@ -16,6 +16,9 @@ class mbWindow_UnitDetail : public mbWindow_Base {
     // Chooses the owned unit the window shows when it is next opened and starts its downloads.
     static void SetUnit(int64_t unitId);
     void SetShowPartyList(const std::vector<int64_t>& unitIds, bool isOpenList);
+    // The screens behind the window drawn again and the back key on, as when the window closes
+    // for a battle.
+    void CloseUnitDetail();
 
     std::vector<int64_t> m_ShowPartyList;
     bool m_IsOpenList = false;

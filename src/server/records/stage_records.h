@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,15 +103,50 @@ struct cNextStageInfo {
     }
 };
 
+struct cStageResultInfo;
+
+// The player's progress through the adventure stages: which stages are open on each difficulty,
+// the best rank of each stage, and what a stage end changes. Easy and Normal share the furthest
+// progress reached on any difficulty; Hard and Ultra keep their own.
 class cStageInfoList {
   public:
     std::vector<cStageInfo> stage_list;
-    std::vector<cNextStageInfo> next_stage_info;
+    std::vector<cNextStageInfo> next_stage_info;  // element d - 1: difficulty d
     bool open_ranking = false;
     bool open_ranking_reward = false;
     // Kept by the client, not read from the reply.
     bool m_isOpenNextStage = false;
-    std::vector<bool> m_isOpenDifficulty;
+    std::optional<std::vector<bool>> m_isOpenDifficulty;
+
+    // Whether a stage end opened a stage the map has not shown yet; reading it clears it.
+    bool isOpenNextStage();
+    // Whether the last stage end released the difficulty; read without `notReset`, it is cleared.
+    bool isOpenDifficulty(GM::eDifficulty difficulty, bool notReset);
+    bool isOpenedDifficulty(GM::eDifficulty difficulty) const;
+    // Progress of one difficulty; none outside Easy to Ultra or beyond the reply.
+    cNextStageInfo* getStageInfo(GM::eDifficulty difficulty);
+    int getNextChapter(GM::eDifficulty difficulty) const;
+    // Open orders of the chapter: 0 for a chapter not reached, 4 for one passed.
+    int getNextOrder(GM::eDifficulty difficulty, int selectChapter) const;
+    static const cNextStageInfo& selectMoreInnerNextStageInfo(const cNextStageInfo& a,
+                                                              const cNextStageInfo& b);
+    bool checkEnableStageDifficulty(GM::eDifficulty difficulty, int selectChapter, int selectOrder) const;
+    // Stamina of Easy, Normal and Hard; 1000 for a stage not in the list.
+    std::vector<int> getStaminaList(int chapter, int order) const;
+    const cStageInfo* getStageBaseData(int chapter, int order, GM::eDifficulty difficulty) const;
+    const cStageInfo* getStageBaseData(int64_t stageId) const;
+    GM::eResultRank getClearRank(int64_t stageId) const;
+    // Element d (1 to 4): the rank of the stage on difficulty d; element 0 stays None.
+    std::vector<GM::eResultRank> getClearRankList(GM::eStageCategory category, int chapterOrder) const;
+    // Applies a stage end of the session's play selection; true while an opened stage is pending.
+    bool setStageClearInfo(const cStageResultInfo& info);
+    bool setStageClearInfo(const cStageResultInfo& info, int64_t stageId, GM::eDifficulty playDifficulty);
+    bool setStageClearInfoInternal(const cStageResultInfo& info, int64_t stageId,
+                                   GM::eDifficulty playDifficulty);
+    void updateClearRank(size_t index, GM::eResultRank rank);
+    static bool setOpenNextStage(cNextStageInfo& info, int chapter, int order);
+    static bool checkOpenNextStage(const cNextStageInfo& current, int chapter, int order);
+    GM::eDifficulty getOpenDifficulty() const;
 
     static void describe(Type<cStageInfoList>& type) {
         type.field("stage_list", &cStageInfoList::stage_list);
@@ -120,12 +156,61 @@ class cStageInfoList {
     }
 };
 
+// The daily and time-limited stages with the checks of the quest screens, always against the
+// server clock. Days are numbered as the server clock's day of the week, Sunday 0 to Saturday 6;
+// a stage group is a stage id without its difficulty (stage id / 1000).
 struct cDailyStageList {
+    enum class eWeek {
+        Monday = 1,
+        Tuesday = 2,
+        Wednesday = 3,
+        Thursday = 4,
+        Friday = 5,
+        Saturday = 6,
+        Sunday = 7
+    };
+
+    // Kept by the record's maker; no check reads it.
+    struct cStageRankInfo {
+        int64_t stageId = 0;
+        GM::eResultRank resultRank = GM::eResultRank::None;
+        int32_t stamina = 0;
+        int32_t stamina_cleared = 0;
+        cStageRankInfo(int64_t id, int32_t cost, int32_t costCleared, GM::eResultRank rank)
+            : stageId(id), resultRank(rank), stamina(cost), stamina_cleared(costCleared) {}
+    };
+
     std::vector<cDailyStageInfo> daily_stage_list;
     std::vector<cReleaseDailyQuestInfo> release_day_of_week;
     std::vector<cHourStageInfo> hour_stage_list;
     bool is_able_release = false;
     std::string next_maintenance_timestamp;
+
+    bool enableOverUltra() const;
+    // Whether day d may be opened now: today, a released day, or a day that shares a stage with today.
+    bool checkEnableDayOfWeekQuest(int dayOfWeek) const;
+    bool checkReleaseDayOfWeek(int dayOfWeek) const;
+    // Whether the server clock's hour lies in the entry's open hours (a window may cross midnight).
+    bool checkHourEnable(int listIndex) const;
+    static bool hourWithin(int startHour, int endHour, int hour);
+    bool checkEnableHourStage(int64_t stageId) const;
+    bool checkOpenDailyStage(int64_t stageId) const;
+    bool checkOpenDaily(int index) const;
+    bool checkOpenDailyStageCategoryChapterOrder(int64_t group) const;
+    std::vector<int64_t> getOpenDailyStageList(int dayOfWeek) const;
+    std::vector<int64_t> getOpenGuerrillaStageList() const;
+    std::vector<cStageSimpleInfo> getDailyStageInfoList(int64_t group) const;
+    std::vector<cStageSimpleInfo> getGuerrillaStageInfoList(int64_t group) const;
+    template <class Entry>
+    static std::vector<cStageSimpleInfo> getStageInfoList(int64_t group, const std::vector<Entry>& entries) {
+        std::vector<cStageSimpleInfo> found;
+        for (const auto& entry : entries)
+            if (entry.stage_id / 1000 == group) found.push_back(entry);
+        return found;
+    }
+    const cHourStageInfo* getGuerrillaStageInfo(int64_t stageId) const;
+    // Today's number on the server clock.
+    static int today();
 
     static void describe(Type<cDailyStageList>& type) {
         type.field("daily_stage_list", &cDailyStageList::daily_stage_list);

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "accounts.h"
+#include "adventure.h"
 #include "router.h"
+#include "server/actions/tool_actions.h"
 #include "server/purchase_actions.h"
 #include "server/user_actions.h"
 
@@ -50,6 +52,12 @@ void addDebugActions(Router& router) {
                   Network::cGemShopBuyInfo info;
                   info.store_id = static_cast<int32_t>(storeId);
                   return info;
+              });
+
+    // Every difficulty released and open to its last adventure stage.
+    router.on(A::Debug::releaseAllAdventureStage, Access::Developer,
+              [](Call& call, const Network::cUserIdParam& request) {
+                  openWholeAdventure(call, call.user(request.user_id));
               });
 
     router.on(A::debugRecoverStamina, Access::Developer,

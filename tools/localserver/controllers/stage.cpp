@@ -1,11 +1,14 @@
-// The "stage" controller's play actions: start (stamina, support items, and the stage's drops,
-// treasures, conditions and enemy values from the master data), continue, retry, retire and end
-// (what the battle reports, bounded by the stage's limits, becomes the user's).
+// The "stage" controller: the quest categories, the adventure list with its progress, a stage's
+// information and what it can give; and the play actions: start (an open stage within the party's
+// requirements, stamina, support items, and the stage's drops, treasures, conditions and enemy
+// values from the master data), continue, retry, retire and end (what the battle reports, bounded
+// by the stage's limits, becomes the user's, and a clear moves the adventure on).
 #include <algorithm>
 #include <map>
 #include <optional>
 
 #include "accounts.h"
+#include "adventure.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
 #include "router.h"
@@ -280,7 +283,57 @@ void grantRewards(Call& call, int64_t user, const GM::cStageBaseData& stage,
         if (!wonNow) continue;
         addItem(call, user, static_cast<int64_t>(reward.item.category), reward.item.id, reward.item.count);
         if (firstClear) result.first_reward_list.push_back(row);
+        if (static_cast<int64_t>(reward.item.category) == kCategoryUnit) {
+            Network::cGetUnitDirectionParameter shown;
+            Network::cUnitData asked;
+            asked.unit_id = reward.item.id;
+            asked.level = 1;
+            shown.unit_level1_param = std::make_shared<Network::cUnitData>(previewUnit(call.master, asked));
+            const Network::cUnitData owned = unitData(call, user, reward.item.id);
+            if (owned.compose_count > 0)
+                shown.unit_composed_param = std::make_shared<Network::cUnitData>(owned);
+            result.get_unit_direction_list.push_back(shown);
+        }
     }
+}
+
+// The stage's rank and first-clear rewards, each marked as won or not yet.
+std::vector<Network::cStageRewardItemInfo> rewardRows(Call& call, int64_t user,
+                                                      const GM::cStageBaseData& stage) {
+    const int before = static_cast<int>(bestRank(call, user, stage.stageId));
+    std::vector<Network::cStageRewardItemInfo> rows;
+    for (const auto& reward : call.master.stages.reward) {
+        if (reward.rewardId != stage.rewardId) continue;
+        const int type = static_cast<int>(reward.type);
+        Network::cStageRewardItemInfo row;
+        row.item_category = reward.item.category;
+        row.item_id = reward.item.id;
+        row.item_count = reward.item.count;
+        row.type = reward.type;
+        row.is_acquired = reward.type == GM::eRewardType::FirstClear
+                              ? before != static_cast<int>(GM::eResultRank::Max)
+                              : before <= type;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The adventure's clear rate in percent: stages with a clear of every adventure stage.
+int64_t adventureClearRate(Call& call, int64_t user) {
+    int64_t stages = 0, cleared = 0;
+    for (const auto& stage : call.master.stages.stage) {
+        if (stage.category != GM::eStageCategory::Regular) continue;
+        ++stages;
+        if (clearCount(call, user, stage.stageId) > 0) ++cleared;
+    }
+    return stages ? cleared * 100 / stages : 0;
+}
+
+// A stage the user may see: known, and open when it is an adventure stage.
+const GM::cStageBaseData& openStageOf(Call& call, int64_t user, int64_t stageId) {
+    const GM::cStageBaseData& stage = stageOf(call, stageId);
+    if (!adventureStageOpen(call, user, stage)) refuse(cErrorCode::Error_StageNotFound);
+    return stage;
 }
 
 void addUserExp(Call& call, int64_t user, int64_t exp) {
@@ -460,6 +513,12 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.point_rank = standingAfter.rank;
     result.point_rank_delta = standingBefore.rank > 0 ? standingBefore.rank - standingAfter.rank : 0;
 
+    if (!request.time_up) {
+        const auto released = clearAdventureStage(call, user, stage);
+        if (stage.category == GM::eStageCategory::Regular)
+            for (bool flag : released) result.adventure_release_state.push_back(flag);
+    }
+
     const Network::cUserInfo before = userInfo(call, user);
     result.unit_exp_info = addUnitExp(call, user, play.partyId, stage.unitExp);
     addUserExp(call, user, stage.userExp);
@@ -500,10 +559,63 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
 }  // namespace
 
 void addStageActions(Router& router) {
+    // Only the categories whose selection the game has: the adventure.
+    router.on(A::getOpenStageCategory, Access::Session,
+              [](Call& call, const Network::cGetStageInfoParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  Network::cOpenStageCategoryList list;
+                  Network::cOpenStageCategoryInfo adventure;
+                  adventure.stage_category = GM::eStageCategory::Regular;
+                  adventure.open_count = 1;
+                  adventure.banner_id = 1;
+                  adventure.value = adventureClearRate(call, user);
+                  list.category_list.push_back(adventure);
+                  return list;
+              });
+
+    router.on(A::getStageList, Access::Session,
+              [](Call& call, const Network::cGetStageInfoParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  if (request.stage_category != GM::eStageCategory::Regular)
+                      refuse(cErrorCode::Error_InvalidParams);
+                  return adventureStageList(call, user);
+              });
+
+    router.on(A::getStageInfo, Access::Session,
+              [](Call& call, const Network::cGetStageInfoParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  const GM::cStageBaseData& stage = openStageOf(call, user, request.stage_id);
+                  Network::cStageInfo info;
+                  static_cast<GM::cStageBaseData&>(info) = stage;
+                  for (const auto& condition : call.master.stages.condition)
+                      if (condition.stageId == stage.stageId) info.condition.push_back(condition);
+                  const GM::eResultRank best = bestRank(call, user, stage.stageId);
+                  if (best != GM::eResultRank::Max) info.result_rank = best;
+                  info.high_score =
+                      call.store
+                          .integer("SELECT high_score FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2",
+                                   {user, stage.stageId})
+                          .value_or(0);
+                  // Stages here have no term; outside the adventure the client needs one.
+                  info.limit_date = "9999-12-31 23:59:59";
+                  return info;
+              });
+
+    router.on(A::getStageDropRewardList, Access::Session,
+              [](Call& call, const Network::cStartStageParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  const GM::cStageBaseData& stage = openStageOf(call, user, request.stage_id);
+                  Network::cStageDropRewardInfo info;
+                  info.drop_list = dropList(call.master, stage.dropId);
+                  info.reward_list = rewardRows(call, user, stage);
+                  return info;
+              });
+
     router.on(A::startStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
         const int64_t user = call.user(request.user_id);
-        const GM::cStageBaseData& stage = stageOf(call, request.stage_id);
+        const GM::cStageBaseData& stage = openStageOf(call, user, request.stage_id);
         checkParty(call, user, request.party_id);
+        checkStageRequirements(call, user, stage, request.party_id);
         takeSupportItems(call, user, request.consume_item_list);
         beginPlay(call, user, stage, request.party_id);
         return startReply(call, user, stage, request);
