@@ -1,10 +1,20 @@
 // The party beaten: `check party-falls [SECONDS] [into-fire]` lets the battle play, the unit standing
 // where it came in (or, with into-fire, dragged by a finger into the nearest enemy bullets), and
 // watches the party fall: each unit's life runs out in turn, the next unit takes the field after
-// each, and once the last has fallen the battle offers its continue.
+// each, and once the last has fallen the battle offers its continue, the field dimmed behind the
+// fallen unit.
+// The items dropped: `check drop-items` throws a plain and a rare item onto the field; each box
+// shows the item's icon, and the rare one the rare backdrop.
+#include "battle/bullets/bullet_man.h"
+#include "battle/effects/camera_effects.h"
+#include "battle/party/calc.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/test_main.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
 #include "sweep_battle.h"
 
 namespace Braxo::Sweep {
@@ -17,6 +27,26 @@ int64_t lifeOf(const Play::mbPlayerMan& party, size_t k) {
     const auto& info = party.m_PlayerInfo[k];
     if (!info) return 0;
     return static_cast<int>(k) == party.PlayIndex() ? party.HP() : info->hP;
+}
+
+// The last fall dims the field and the revive camera shows the fallen unit over the dim.
+void expectDimmed(Field& field) {
+    field.seconds(0.6f);
+    auto camera = Play::cCalc::GetMainCamera(false);
+    expect(static_cast<bool>(camera), "no battle camera");
+    auto dim = camera->gameObject().getComponentInChildren<Play::Eff_CameraDimFade>(true);
+    expect(static_cast<bool>(dim), "the battle camera has no dim");
+    expect(dim->_dimOn && dim->_time >= 1, "the field is not dimmed after the last fall");
+    expect(dim->_cameraObject && dim->_cameraObject->activeInHierarchy(), "the dim's cover is not shown");
+    Transform* revive = camera->transform().find("ReviveCamera1");
+    expect(revive && revive->gameObject().activeInHierarchy(), "the revive camera is not on");
+    auto reviveCamera = revive->gameObject().getComponent<Camera>();
+    auto* bullets = Play::mbBulletMan::Instance();
+    expect(reviveCamera && bullets && bullets->m_PlayerObj, "no revive camera or no unit");
+    for (const auto& renderer : bullets->m_PlayerObj->getComponentsInChildren<Renderer>())
+        expect(
+            reviveCamera->seesLayer(renderer->gameObject().layer()),
+            format("the revive camera does not show the fallen unit's {0}", renderer->gameObject().name()));
 }
 
 void partyFallsCheck(const Drive::BattleHost& host, const Words& words) {
@@ -49,6 +79,7 @@ void partyFallsCheck(const Drive::BattleHost& host, const Words& words) {
             for (size_t i = 1; i < order.size(); ++i)
                 expect(fellAt[static_cast<size_t>(order[i])] > fellAt[static_cast<size_t>(order[i - 1])],
                        "two units fell together");
+            expectDimmed(field);
             return;
         }
         expect(main->m_status == eStatus::Play || main->m_status == eStatus::Lose,
@@ -59,10 +90,43 @@ void partyFallsCheck(const Drive::BattleHost& host, const Words& words) {
          order.size(), units, at.x, at.z, party->HP());
 }
 
+void dropItemsCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    field.waitForPlay();
+    field.quiet();
+    auto* bullets = Play::mbBulletMan::Instance();
+    expect(bullets != nullptr, "no bullet manager");
+    auto plain = bullets->LaunchDropItem({-3, 0, 4}, GM::eItemCategory::Gem, 1, GM::eRarity::_1);
+    auto rare = bullets->LaunchDropItem({3, 0, 4}, GM::eItemCategory::Gem, 1, GM::eRarity::_4);
+    expect(plain && rare, "the drop items were not launched");
+    auto cubeOf = [](GameObject& item) {
+        Ref<Renderer> cube;
+        for (const auto& renderer : item.getComponentsInChildren<Renderer>(true))
+            if (!cube && renderer->gameObject().name() == "Cube") cube = renderer;
+        expect(cube && cube->sharedMaterial(), "a drop item without its cube");
+        return cube->sharedMaterial();
+    };
+    auto plainFace = cubeOf(*plain);
+    auto rareFace = cubeOf(*rare);
+    expect(plainFace.get() != rareFace.get(), "two drop items share one face");
+    expect(plainFace->texture() && plainFace->texture().get() == rareFace->texture().get(),
+           "the two boxes do not show the same icon");
+    expect(plainFace->textureScale("_MainTex").x < 1, "the icon is not one cell of its atlas");
+    Transform* rareBack = rare->transform().find("Body/CubeRare");
+    expect(rareBack != nullptr, "the drop item has no rare backdrop");
+    auto rareMaterial = rareBack->gameObject().getComponent<Renderer>()->sharedMaterial();
+    expect(rareFace->texture("_BGTex").get() == rareMaterial->texture("_BGTex").get(),
+           "the rare item does not show the rare backdrop");
+    expect(plainFace->texture("_BGTex").get() != rareMaterial->texture("_BGTex").get(),
+           "the plain item shows the rare backdrop");
+    field.seconds(1);
+}
+
 }  // namespace
 
 void addPartyChecks(Checks& checks) {
     checks["party-falls"] = partyFallsCheck;
+    checks["drop-items"] = dropItemsCheck;
 }
 
 }  // namespace Braxo::Sweep

@@ -58,6 +58,56 @@ void main() {
 }
 )";
 
+// A picture on a backdrop (the faces of a dropped item's box): the backdrop "_BGTex" spans each face
+// whole and shows as a border around the picture "_MainTex", which may be one cell of an atlas; a
+// little light keeps the faces apart.
+constexpr const char* kPictureOnBackdropVertex = R"(
+in vec3 a_Position;
+in vec3 a_Normal;
+in vec2 a_Uv;
+in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec3 v_Normal;
+out vec3 v_World;
+void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    v_Normal = mat3(u_Model) * a_Normal;
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    gl_Position = u_ViewProjection * world;
+}
+)";
+
+constexpr const char* kPictureOnBackdropFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec3 v_Normal;
+in vec3 v_World;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform sampler2D _BGTex;
+uniform vec4 _Color;
+uniform vec3 u_LightDirection;
+out vec4 o_Color;
+const float kBorder = 0.12;
+void main() {
+    vec4 back = texture(_BGTex, v_Uv);
+    vec2 inner = (v_Uv - kBorder) / (1.0 - 2.0 * kBorder);
+    vec4 picture = vec4(0.0);
+    if (inner.x >= 0.0 && inner.x <= 1.0 && inner.y >= 0.0 && inner.y <= 1.0)
+        picture = texture(_MainTex, inner * _MainTex_ST.xy + _MainTex_ST.zw);
+    vec4 c = vec4(mix(back.rgb, picture.rgb, picture.a), max(back.a, picture.a)) * _Color * v_Color;
+    float light = max(dot(normalize(v_Normal), normalize(-u_LightDirection)), 0.0);
+    c.rgb *= 0.78 + 0.22 * light;
+    c.rgb = mix(u_FogColor.rgb, c.rgb, fogKeep(v_World));
+    o_Color = c;
+}
+)";
+
 // Additive glow: the fog fades it out instead of tinting it.
 constexpr const char* kAdditiveFragment = R"(
 in vec2 v_Uv;
@@ -291,6 +341,10 @@ void addBuiltinShaders() {
     const std::vector<ShaderProperty> plain = {texture("_MainTex"), color("_Color", {1, 1, 1, 1})};
     Shader::addProgram("unlit", {kMeshVertex, fogged + kUnlitFragment, plain});
     Shader::addProgram("additive", {kMeshVertex, fogged + kAdditiveFragment, plain});
+    Shader::addProgram("picture_on_backdrop",
+                       {kPictureOnBackdropVertex,
+                        fogged + kPictureOnBackdropFragment,
+                        {texture("_MainTex"), texture("_BGTex"), color("_Color", {1, 1, 1, 1})}});
     Shader::addProgram("mask_bar", {kMeshVertex,
                                     fogged + kMaskBarFragment,
                                     {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), texture("_MaskTex"),
@@ -325,6 +379,9 @@ void addBuiltinShaders() {
     ShaderOptions options;
     options.program = "unlit";
     Shader::define("Braxo/Unlit", options);
+    options.program = "picture_on_backdrop";
+    Shader::define("Braxo/Picture On Backdrop", options);
+    options.program = "unlit";
     options.blend = BlendMode::Alpha;
     options.zWrite = false;
     options.queue = kTransparentDefaultQueue;

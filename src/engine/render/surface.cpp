@@ -18,6 +18,11 @@ void SurfaceColor::describe(Type<SurfaceColor>& type) {
     type.field("value", &SurfaceColor::value);
 }
 
+void SurfaceTexture::describe(Type<SurfaceTexture>& type) {
+    type.field("name", &SurfaceTexture::name);
+    type.link("value", &SurfaceTexture::value);
+}
+
 void Surface::describe(Type<Surface>& type) {
     type.field("shader", &Surface::m_Shader);
     type.field("color", &Surface::m_Color);
@@ -25,6 +30,7 @@ void Surface::describe(Type<Surface>& type) {
     type.field("tiling", &Surface::m_Tiling);
     type.field("floats", &Surface::m_Floats);
     type.field("colors", &Surface::m_Colors);
+    type.field("textures", &Surface::m_Textures);
 }
 
 std::shared_ptr<Material> Surface::sharedMaterial() const {
@@ -44,6 +50,10 @@ std::shared_ptr<Material> Surface::sharedMaterial() const {
         key += "|" + f.name + buffer;
     }
     for (const SurfaceColor& c : m_Colors) key += "|" + c.name + "=" + color(c.value);
+    for (const SurfaceTexture& t : m_Textures) {
+        std::snprintf(buffer, sizeof buffer, "=%u", t.value ? t.value->instanceId() : 0u);
+        key += "|" + t.name + buffer;
+    }
     auto found = cache.find(key);
     if (found != cache.end())
         if (std::shared_ptr<Material> live = found->second.lock()) return live;
@@ -58,12 +68,15 @@ std::shared_ptr<Material> Surface::sharedMaterial() const {
     }
     for (const SurfaceFloat& f : m_Floats) material->setFloat(f.name, f.value);
     for (const SurfaceColor& c : m_Colors) material->setColor(c.name, c.value);
+    for (const SurfaceTexture& t : m_Textures)
+        if (t.value) material->setTexture(t.name, t.value);
     cache[key] = Ref<Material>(material);
     return material;
 }
 
 void Surface::onCreate() {
-    m_KeptTexture = m_Texture.lock();
+    m_KeptTextures.push_back(m_Texture.lock());
+    for (const SurfaceTexture& t : m_Textures) m_KeptTextures.push_back(t.value.lock());
     for (const Ref<Renderer>& renderer : gameObject().getComponents<Renderer>()) {
         if (renderer->sharedMaterial()) continue;
         renderer->setSharedMaterial(Ref<Material>(sharedMaterial()));

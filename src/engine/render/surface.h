@@ -6,6 +6,7 @@
 //     shader: "Braxo/Particle Bullet"
 //     texture: assets/kit/effect/bullets.png
 //     floats: [{name: _Soft, value: 1}]
+//     textures: [{name: _BGTex, value: assets/play/bullet/item_back.png}]
 //
 // When it comes alive it gives the first renderer of its object that has no material a material of
 // this look, shared with every surface that looks the same.
@@ -33,6 +34,12 @@ struct SurfaceColor {
     static void describe(Type<SurfaceColor>& type);
 };
 
+struct SurfaceTexture {
+    std::string name;
+    Ref<Texture> value;
+    static void describe(Type<SurfaceTexture>& type);
+};
+
 class Surface final : public Component {
     BRAXO_OBJECT(Surface, Component)
   public:
@@ -49,9 +56,10 @@ class Surface final : public Component {
     Vector2 m_Tiling{1, 1};
     std::vector<SurfaceFloat> m_Floats;
     std::vector<SurfaceColor> m_Colors;
+    std::vector<SurfaceTexture> m_Textures;  // other named pictures of the shader
 
   private:
-    std::shared_ptr<Texture> m_KeptTexture;
+    std::vector<std::shared_ptr<Texture>> m_KeptTextures;
 };
 
 }  // namespace Braxo
