@@ -375,13 +375,9 @@ void mbWindow_GetUnit::OnClick_Window() {
         case eState::GetSprite:
             if (step == eState::GetSprite) {
                 hidePanel(m_getSpriteObj);
-                m_currentState = eState::Over;
-                if (runeCheck()) return;
-                hidePanel(m_getRuneObj);
-                finish(m_getSpriteObj);
+                overOrRune(m_getSpriteObj);
             } else if (step == eState::Over) {
-                hidePanel(m_getRuneObj);
-                finish(m_getSpriteObj);
+                closeRune(m_getSpriteObj);
             } else {
                 hideUnitPanelAndEffect();
                 showSpritePanel();
@@ -391,40 +387,26 @@ void mbWindow_GetUnit::OnClick_Window() {
         case eState::SkillLevelUp:
         case eState::ComposeUnit:
             if (step == eState::SkillLevelUp) {
-                skillRow([&] {
-                    m_currentState = eState::Over;
-                    if (runeCheck()) return;
-                    hidePanel(m_getRuneObj);
-                    finish(m_skillLevelUpObj);
-                });
+                skillRow([&] { overOrRune(m_skillLevelUpObj); });
             } else if (step == eState::Over) {
-                hidePanel(m_getRuneObj);
-                finish(m_skillLevelUpObj);
+                closeRune(m_skillLevelUpObj);
             } else {
-                hideUnitPanelAndEffect();
-                startSkillAnimation();
-                m_currentState = eState::SkillLevelUp;
+                openSkillStep();
             }
             return;
         case eState::SkillLevelUpAndGetSprite:
             if (step == eState::GetSprite) {
                 hidePanel(m_getSpriteObj);
-                m_currentState = eState::Over;
-                if (runeCheck()) return;
-                hidePanel(m_getRuneObj);
-                finish(m_skillLevelUpObj);
+                overOrRune(m_skillLevelUpObj);
             } else if (step == eState::SkillLevelUp) {
                 skillRow([&] {
                     showSpritePanel();
                     m_currentState = eState::GetSprite;
                 });
             } else if (step == eState::Over) {
-                hidePanel(m_getRuneObj);
-                finish(m_skillLevelUpObj);
+                closeRune(m_skillLevelUpObj);
             } else {
-                hideUnitPanelAndEffect();
-                startSkillAnimation();
-                m_currentState = eState::SkillLevelUp;
+                openSkillStep();
             }
             return;
         case eState::GetRune:
@@ -432,8 +414,7 @@ void mbWindow_GetUnit::OnClick_Window() {
                 showRunePanel();
                 m_currentState = eState::Over;
             } else {
-                hidePanel(m_getRuneObj);
-                finish({});
+                closeRune({});
             }
             return;
         case eState::GetCoin:
@@ -456,9 +437,7 @@ void mbWindow_GetUnit::OnClick_Window() {
                     m_currentState = eState::GetCoin;
                 });
             } else {
-                hideUnitPanelAndEffect();
-                startSkillAnimation();
-                m_currentState = eState::SkillLevelUp;
+                openSkillStep();
             }
             return;
         default:
@@ -477,6 +456,25 @@ void mbWindow_GetUnit::OnLongTap_UnitIcon() {}
 void mbWindow_GetUnit::finish(const Ref<GameObject>& panel) {
     hidePanel(panel);
     startMask(false, true);
+}
+
+// The last panel is done: the rune panel follows when the reply has runes, else the window closes
+// on that panel.
+void mbWindow_GetUnit::overOrRune(const Ref<GameObject>& last) {
+    m_currentState = eState::Over;
+    if (runeCheck()) return;
+    closeRune(last);
+}
+
+void mbWindow_GetUnit::closeRune(const Ref<GameObject>& last) {
+    hidePanel(m_getRuneObj);
+    finish(last);
+}
+
+void mbWindow_GetUnit::openSkillStep() {
+    hideUnitPanelAndEffect();
+    startSkillAnimation();
+    m_currentState = eState::SkillLevelUp;
 }
 
 bool mbWindow_GetUnit::runeCheck() {

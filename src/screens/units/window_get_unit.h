@@ -109,6 +109,9 @@ class mbWindow_GetUnit final : public mbWindow_Base {
 
     void finish(const Ref<GameObject>& panel);
     bool runeCheck();
+    void overOrRune(const Ref<GameObject>& last);
+    void closeRune(const Ref<GameObject>& last);
+    void openSkillStep();
     void startSkillAnimation();
     void skipSkillAnimation();
     void endSkillPanel();
