@@ -1,6 +1,7 @@
 // The game's own server client against the real local server: a frame-stepped engine with the
 // persistent game manager that hosts the request routines, a signed-in session, and direct access
-// to the server's state for setting up a case.
+// to the server's state for setting up a case. A case that signs in itself clears m_SignInAtStart in
+// its constructor.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -65,12 +66,16 @@ class GameClientTest : public ServerTest {
         m_Alerts.hold(true);
         m_Sdk = std::make_shared<SdkStandIn>(m_Alerts, m_Saves.path());
         m_Sdk->setReceiverName("PublisherReceiver");
+        configureSdk(*m_Sdk);
         PublisherSdk::install(m_Sdk);
         Network::TorvaneManager::Instance()->Login();
         ASSERT_TRUE(stepUntil([] { return Network::TorvaneManager::Instance()->isRuvoSDKLoginSuccess; }));
+        if (!m_SignInAtStart) return;
         m_User = signIn();
         ASSERT_GT(m_User, 0);
     }
+    // What a case adds to the publisher stand-in before it is installed.
+    virtual void configureSdk(SdkStandIn&) {}
     void TearDown() override {
         stepUntil([] {
             return Network::cHttpClient::requestingCount() == 0 && Network::cHttpClient::queuedCount() == 0;
@@ -131,6 +136,7 @@ class GameClientTest : public ServerTest {
     Ref<GameObject> m_Manager;
     std::shared_ptr<SdkStandIn> m_Sdk;
     int64_t m_User = 0;
+    bool m_SignInAtStart = true;
 };
 
 }  // namespace Braxo::Local::Testing
