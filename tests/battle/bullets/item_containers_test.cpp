@@ -2,6 +2,7 @@
 // that drifts off the bottom of the field shrinks away and is removed.
 #include <gtest/gtest.h>
 
+#include "bare_bullet_man.h"
 #include "battle/bullets/bullet_bundle_03.h"
 #include "battle/bullets/bullet_bundle_29.h"
 #include "battle/bullets/bullet_data.h"
@@ -26,18 +27,8 @@ class ItemContainers : public ::testing::Test {
     std::vector<Ref<GameObject>> tables;
 
     void SetUp() override {
-        mbBulletMan::SetInstance(man.get());
-        cCalc::m_wp00 = Vector3(-40, 0, -40);
-        cCalc::m_wp10 = Vector3(40, 0, -40);
-        cCalc::m_wp01 = Vector3(-40, 0, 50);
-        cCalc::m_wp11 = Vector3(40, 0, 50);
-        man->m_LayersObj.assign(COLLISION_LAYER_NUM, Ref<GameObject>());
+        prepareBareBulletMan(*man);
         man->m_LayersObj[static_cast<size_t>(eCollisionLayer::ITEM)] = layer;
-        man->m_CollisionLayer.assign(mbBulletMan::TOTAL_KIND, eCollisionLayer::NONE);
-        man->m_UseShriken.assign(mbBulletMan::TOTAL_KIND, false);
-        man->m_Follow.assign(mbBulletMan::TOTAL_KIND, false);
-        man->m_IgnoreRotation.assign(mbBulletMan::TOTAL_KIND, false);
-        man->m_BulletOrgs.assign(mbBulletMan::TOTAL_KIND, Ref<GameObject>());
         const int orb = 1 + mbBulletMan::GetKindHead(BT::ITEM);  // the life orb
         auto items = orbTemplate->addComponent<mbBulletBundle03>();
         items->m_ID = 1;

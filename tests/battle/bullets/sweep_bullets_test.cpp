@@ -2,6 +2,7 @@
 // room, and remove themselves once their bullets are gone.
 #include <gtest/gtest.h>
 
+#include "bare_bullet_man.h"
 #include "battle/bullets/bullet_bundle_01.h"
 #include "battle/bullets/bullet_bundle_02.h"
 #include "battle/bullets/bullet_data.h"
@@ -32,21 +33,10 @@ class SweepBullets : public ::testing::Test {
     std::vector<Ref<GameObject>> tables;
 
     void SetUp() override {
-        mbBulletMan::SetInstance(man.get());
-        // A camera floor area wide enough for the whole field.
-        cCalc::m_wp00 = Vector3(-40, 0, -40);
-        cCalc::m_wp10 = Vector3(40, 0, -40);
-        cCalc::m_wp01 = Vector3(-40, 0, 50);
-        cCalc::m_wp11 = Vector3(40, 0, 50);
-        man->m_LayersObj.assign(COLLISION_LAYER_NUM, Ref<GameObject>());
+        prepareBareBulletMan(*man);
         man->m_LayersObj[static_cast<size_t>(eCollisionLayer::ENEMY_BULLET)] = layer;
-        man->m_CollisionLayer.assign(mbBulletMan::TOTAL_KIND, eCollisionLayer::NONE);
         man->m_CollisionLayer[0] = eCollisionLayer::ENEMY_BULLET;
-        man->m_UseShriken.assign(mbBulletMan::TOTAL_KIND, false);
         man->m_UseShriken[0] = true;
-        man->m_Follow.assign(mbBulletMan::TOTAL_KIND, false);
-        man->m_IgnoreRotation.assign(mbBulletMan::TOTAL_KIND, false);
-        man->m_BulletOrgs.assign(mbBulletMan::TOTAL_KIND, Ref<GameObject>());
         auto bullets = enemyBullet->addComponent<mbBulletBundle01>();
         bullets->m_ID = 0;
         auto system = enemyBullet->addComponent<ParticleSystem>();

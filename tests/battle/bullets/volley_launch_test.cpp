@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bare_bullet_man.h"
 #include "battle/bullets/bullet_bundle_01.h"
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_man.h"
@@ -50,19 +51,9 @@ class VolleyLaunch : public ::testing::Test {
     }
 
     void SetUp() override {
-        mbBulletMan::SetInstance(man.get());
-        cCalc::m_wp00 = Vector3(-40, 0, -40);
-        cCalc::m_wp10 = Vector3(40, 0, -40);
-        cCalc::m_wp01 = Vector3(-40, 0, 50);
-        cCalc::m_wp11 = Vector3(40, 0, 50);
-        man->m_LayersObj.assign(COLLISION_LAYER_NUM, Ref<GameObject>());
+        prepareBareBulletMan(*man);
         man->m_LayersObj[static_cast<size_t>(eCollisionLayer::ENEMY_BULLET)] = bulletLayer;
         man->m_LayersObj[static_cast<size_t>(eCollisionLayer::ITEM)] = itemLayer;
-        man->m_CollisionLayer.assign(mbBulletMan::TOTAL_KIND, eCollisionLayer::NONE);
-        man->m_UseShriken.assign(mbBulletMan::TOTAL_KIND, false);
-        man->m_Follow.assign(mbBulletMan::TOTAL_KIND, false);
-        man->m_IgnoreRotation.assign(mbBulletMan::TOTAL_KIND, false);
-        man->m_BulletOrgs.assign(mbBulletMan::TOTAL_KIND, Ref<GameObject>());
 
         particleContainer(*particleTemplate, 0);
         man->m_CollisionLayer[0] = eCollisionLayer::ENEMY_BULLET;
