@@ -15,6 +15,7 @@
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/test_main.h"
 #include "core/debug_setting.h"
@@ -108,8 +109,7 @@ void mbPlayerActionBase::DamageDirect(int64_t value, int updown, bool, bool unav
         float p = pm->GetPassiveSkillRate(GM::ePassiveSkill::RefocusForce, index);
         float c = pm->GetCustomSkillRate(GM::eCustomSkillType::DamagedInvincible, index);
         float a = pm->GetAccessoryEffectRate(GM::eAccessoryEffect::DamagedInvincibleTimeAdd, index);
-        float rate = pm->ETC ? pm->ETC->UNIT_ACCESSORY_TIME_RATE : 0.01f;
-        m_DamageTimer = a * rate + (p * 0.01f + 1 + c) * DAMAGE_TIME;
+        m_DamageTimer = a * EtcTable().UNIT_ACCESSORY_TIME_RATE + (p * 0.01f + 1 + c) * DAMAGE_TIME;
     }
     bool invincible = Sys::cDebugSetting::isPlayerInvincible();
     int64_t damage = invincible ? 0 : std::max<int64_t>(value, 1);
@@ -202,8 +202,7 @@ void mbPlayerActionBase::startReviveLife(int index) {
 
 Routine mbPlayerActionBase::ReviveLifeAction(int playIndex, int64_t val) {
     auto pm = m_PlayerMan;
-    float wait = pm && pm->ETC ? pm->ETC->CS_REVIVE_LIFE_TIME : 1;
-    co_await seconds(wait);
+    co_await seconds(EtcTable().CS_REVIVE_LIFE_TIME);
     if (!pm) co_return;
     pm->HealEffect(1 << playIndex);
     pm->PlayerHeal(val, playIndex);
@@ -318,7 +317,7 @@ Routine mbPlayerActionBase::NightwalkerDeadAction() {
         look->_transparentMode = true;
     }
     pm->NightwalkerDead(index, element);
-    co_await seconds(pm->NIGHTWALKER ? pm->NIGHTWALKER->DEAD_EFFECT_START_TIME : 0.8f);
+    co_await seconds(NightwalkerTable().DEAD_EFFECT_START_TIME);
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_NIGHTWALKER_dead);
     auto layer = layerObject(bman.get(), kEffectLayer);
     auto shown = instantiate(*effect, transform().position(), Quaternion::identity(),
@@ -329,9 +328,7 @@ Routine mbPlayerActionBase::NightwalkerDeadAction() {
 
 Routine mbPlayerActionBase::ReviveColorAction(bool realTime) {
     m_ReviveColorActionBusy = true;
-    auto* pm = m_PlayerMan.get();
-    const cEtcEigenvalue defaults;
-    const cEtcEigenvalue& etc = pm && pm->ETC ? *pm->ETC : defaults;
+    const cEtcEigenvalue& etc = EtcTable();
     for (Transform* child : transform().children()) {
         GameObject& part = child->gameObject();
         if (part.getComponent<mbInfo>()) continue;
