@@ -70,8 +70,10 @@ const Case CASES[] = {
     {17, {12, 2.4f, 6, 25}, eMakes::Shots, 3, true},
     {19, {}, eMakes::Shots, 20, true},
     {20, {2, 3, 2}, eMakes::Shots, 1, true},
+    {23, {240, 5.5f}, eMakes::Shots, 2, true},
     {31, {3}, eMakes::Shields, 1, false},
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
+    {33, {360, 5.5f}, eMakes::Shots, 1, true},
     {34, {3}, eMakes::Shields, 1, false},
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
     {37, {2, 0.12f, 3, 20}, eMakes::Drones, 2, true},
@@ -192,7 +194,8 @@ class SweepSkills : public BattleContentFixture {
         switch (makes) {
             case eMakes::Shots:
                 for (auto l : {eCollisionLayer::PLAYER_BULLET, eCollisionLayer::PLAYER_LASER,
-                               eCollisionLayer::PLAYER_LASER2, eCollisionLayer::PLAYER_SPECIAL})
+                               eCollisionLayer::PLAYER_LASER2, eCollisionLayer::PLAYER_SPECIAL,
+                               eCollisionLayer::SHOCK_CHAIN})
                     liveIn(l);
                 break;
             case eMakes::Shields:
