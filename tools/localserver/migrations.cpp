@@ -207,6 +207,20 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         PRIMARY KEY (user_id, difficulty)
     );
     )",
+    R"(
+    -- The shops: which lineup of the normal shop each account sees (a reshuffle moves it on), and
+    -- how many of each limited entry it has bought.
+    CREATE TABLE shop_lineups (
+        user_id INTEGER PRIMARY KEY REFERENCES users (user_id),
+        lineup INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE TABLE shop_bought (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        entry_id INTEGER NOT NULL,
+        bought INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (user_id, entry_id)
+    );
+    )",
 });
 
 }  // namespace

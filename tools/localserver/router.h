@@ -93,6 +93,7 @@ void addRuneActions(Router& router);
 void addAccessoryActions(Router& router);
 void addGiftActions(Router& router);
 void addGachaActions(Router& router);
+void addShopActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -109,6 +110,7 @@ inline void addAllActions(Router& router) {
     addHomeActions(router);
     addGiftActions(router);
     addGachaActions(router);
+    addShopActions(router);
     addRuduActions(router);
 }
 

@@ -7,6 +7,7 @@
 #include "core/global_value.h"
 #include "core/text_util.h"
 #include "engine/base/format.h"
+#include "screens/shop/shop_manager.h"
 #include "server/network_listener_manager.h"
 #include "server/records/battle_params.h"
 #include "server/records/unit_records.h"
@@ -539,6 +540,8 @@ void cGachaManager::onSuccessGachaPlay(Network::cReply<Network::cGachaResult> re
     Network::cNetworkListenerManager::getUserInfo(this);
     m_CostCoin = 0;
     m_CostGem = 0;
+    // The draw may have changed what the shops show (tickets owned, items to sell).
+    cShopManager::instance()->requestUpdate();
     // Only the draw's own reply delivers its completion: a catalogue reply in between cannot.
     deliverDraw(true);
 }
