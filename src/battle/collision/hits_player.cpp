@@ -74,7 +74,7 @@ void mbCollisionMan::HitPlayer(const cHitInfo& hit, GameObject& attacker, GameOb
         const auto& param = party->Param();
         if (!param) return;
         const auto damage =
-            static_cast<int64_t>(static_cast<double>(param->boostLife) * party->etc()->ONI_ATTACK * 0.01);
+            static_cast<int64_t>(static_cast<float>(param->boostLife) * party->etc()->ONI_ATTACK * 0.01f);
         unit->Damage(damage, 0, false, false, false);
         return;
     }
@@ -104,8 +104,7 @@ void mbCollisionMan::HitPlayer(const cHitInfo& hit, GameObject& attacker, GameOb
                             ? bases[static_cast<size_t>(base)]->m_Power
                             : 100.0f;
                     damage = static_cast<int64_t>(
-                        static_cast<double>(power) * 0.01 *
-                        static_cast<double>(m_EntryTable->GetAttack(w->m_EntryTableIndex)));
+                        power * 0.01f * static_cast<float>(m_EntryTable->GetAttack(w->m_EntryTableIndex)));
                 }
                 unitHit.hurt(damage, static_cast<GM::eElement>(w->m_Element),
                              static_cast<eAttackType>(w->m_AttackIndex), 0);

@@ -3,6 +3,7 @@
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/hit_context.h"
+#include "battle/effects/barriers.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
@@ -44,6 +45,8 @@ void mbCollisionMan::HitShield(const cHitInfo& hit, GameObject& attacker, GameOb
     if (!target.object || intervalRuns(*target.object, static_cast<int>(attacker.instanceId()), part)) return;
     auto enemyBullets = target.object->getComponent<mbBulletBase>();
     if (!enemyBullets) return;
+    // The barrier's look shows that it swallowed something.
+    if (auto barrier = attacker.getComponentInChildren<Eff_PlayerBarrier>()) barrier->_takeInTrigger = true;
     const Vector3 where = particlePosition(*enemyBullets, target.part);
     BreakEnemyBullet(*target.object, target.part);
     if (container && container->m_ID == static_cast<int>(ShotID::REFLECT_SHIELD) && m_BulletMan &&

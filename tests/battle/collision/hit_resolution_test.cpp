@@ -1,6 +1,7 @@
 // Hits of party shots on enemies, through the collision manager's frame: which targets a shot meets in
 // the order it reaches them, what pierces, how long a target is spared after a hit, what shields and
-// shells take off, and enemy bullets turned to coins. The leaves are laid by hand and the layer trees
+// shells take off; what walls, damage obstacles and tombstones let through or stop, and what the
+// party's shields swallow. The leaves are laid by hand and the layer trees
 // built from them, so that the frame's pair tests find exactly these contacts.
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 #include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
+#include "battle/effects/barriers.h"
 #include "battle/enemies/enemy_action001.h"
 #include "battle/enemies/enemy_event.h"
 #include "battle/enemies/monster_gimmick_action001.h"
+#include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/party_fixture.h"
 
 namespace Braxo::Play {
@@ -201,6 +204,166 @@ TEST_F(HitResolution, AnOutOfElementShotDealsLessThanAnInElementOne) {
     frame();
     EXPECT_GT(up, taken(*weak));
     EXPECT_GT(taken(*weak), 0);
+}
+
+// A map gimmick or monster gimmick that counts the damage it is dealt.
+class CountingGimmick final : public mbGimmickActionBase {
+    BRAXO_OBJECT(CountingGimmick, mbGimmickActionBase)
+  public:
+    static void describe(Type<CountingGimmick>&) {}
+    int hits = 0;
+    void Damage(int64_t, int, bool, int, eAttackType) override { ++hits; }
+};
+class CountingTombStone final : public mbMonsterGimmickActionBase {
+    BRAXO_OBJECT(CountingTombStone, mbMonsterGimmickActionBase)
+  public:
+    static void describe(Type<CountingTombStone>&) {}
+    int hits = 0;
+    void Damage(int64_t, int, bool) override { ++hits; }
+};
+
+// A shot against what stands on the map, one row a case: whether it flies on and whether the target
+// is dealt damage.
+class ShotsOnTheMap : public HitResolution {
+  protected:
+    Ref<GameObject> layer(L which) {
+        auto& slot = bullets->m_LayersObj[size_t(which)];
+        if (!slot) {
+            slot = GameObject::create("Layer");
+            auto info = slot->addComponent<mbCollisionInfo>();
+            info->m_CollisionLayer = which;
+            info->setEnabled(false);
+        }
+        return slot;
+    }
+    // One frame with the shot and a single target of radius 0.5 at z 1 on the given layer.
+    void frameAgainst(L which) {
+        GameObject& container = *layer(which);
+        auto info = container.getComponent<mbCollisionInfo>();
+        info->m_CollisionLeaf.clear();
+        for (Transform* child : container.transform().children()) {
+            cCollisionLeaf e;
+            e.m_ObjIdx = int32_t(child->gameObject().instanceId());
+            e.m_ColliderType = mbCollisionInfo::COLLIDER_TYPE_SPHERE;
+            e.m_ColliderNum = 1;
+            e.m_Collider = {cBulletCollider({0, 0, 1}, 0.5f)};
+            e.m_AABB = Rect::minMax(-0.5f, 0.5f, 0.5f, 1.5f);
+            info->m_CollisionLeaf.push_back(e);
+        }
+        info->BuildTree(int(info->m_CollisionLeaf.size()));
+        frame();  // no enemies: only this layer is met
+    }
+};
+
+TEST_F(ShotsOnTheMap, WhatFliesOnAndWhatIsDamaged) {
+    using S = mbCollisionMan::ShotID;
+    collision->m_PenetrateTable.assign(size_t(S::MAX_ID), false);
+    collision->m_PenetrateEnemyTable.assign(size_t(S::MAX_ID), false);
+    collision->m_PenetrateTable[size_t(S::THROW)] = true;
+    collision->m_PenetrateEnemyTable[size_t(S::SHINING_SPEAR)] = true;
+    struct Case {
+        const char* what;
+        S id;
+        bool pierceSwitch;
+        L target;
+        int type;  // the map gimmick's action type; for a tombstone, the monster gimmick's
+        bool solidWall;
+        bool fliesOn;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"a shot ends on an obstacle and hurts it", S::NORMAL_SHOT, false, L::MAP_GIMMICK, 1, false, false,
+         true},
+        {"the pierce switch is nothing to a wall", S::NORMAL_SHOT, true, L::MAP_GIMMICK, 1, false, false,
+         true},
+        {"a shuriken passes an obstacle", S::SHURIKEN, false, L::MAP_GIMMICK, 1, false, true, true},
+        {"but not a solid wall", S::SHURIKEN, false, L::MAP_GIMMICK, 1, true, false, true},
+        {"a pierce-all shot passes even that", S::THROW, false, L::MAP_GIMMICK, 1, true, true, true},
+        {"shooting disturbance passes obstacles", S::SHOOT_DISTURBANCE, false, L::MAP_GIMMICK, 2, false, true,
+         true},
+        {"but ends on other gimmicks", S::SHOOT_DISTURBANCE, false, L::MAP_GIMMICK, 6, false, false, true},
+        {"a reflected bullet ignores walls", S::REFLECT_BULLET, false, L::MAP_GIMMICK, 1, false, true, false},
+        {"a bound shot ignores walls", S::BOUND, false, L::MAP_GIMMICK, 1, false, true, false},
+        {"a damage obstacle stops a shot, unhurt", S::NORMAL_SHOT, false, L::DAMAGE_OBSTACLE, 2, false, false,
+         false},
+        {"an obstacle-proof shot flies on", S::SHURIKEN, false, L::DAMAGE_OBSTACLE, 2, false, true, false},
+        {"a reflected bullet ignores it", S::REFLECT_BULLET, false, L::DAMAGE_OBSTACLE, 2, false, true,
+         false},
+        {"a tombstone stops a shot and is hurt", S::NORMAL_SHOT, false, L::TOMB_STONE, 10, false, false,
+         true},
+        {"a piercing shot goes through it", S::NORMAL_SHOT, true, L::TOMB_STONE, 10, false, true, true},
+        {"an enemy-only piercer ends there", S::SHINING_SPEAR, true, L::TOMB_STONE, 10, false, false, true},
+        {"a reflected bullet ignores it", S::REFLECT_BULLET, false, L::TOMB_STONE, 10, false, true, false},
+        {"a monster gimmick that is no tombstone is passed", S::NORMAL_SHOT, false, L::TOMB_STONE, 1, false,
+         true, false},
+    };
+    for (const Case& c : cases) {
+        revive();
+        shot->m_ID = int(c.id);
+        base().m_PierceSwitch = c.pierceSwitch;
+        auto object = GameObject::create("Target", &layer(c.target)->transform());
+        object->addComponent<mbInfo>()->m_NonPenetrableWall = c.solidWall;
+        int* hits = nullptr;
+        if (c.target == L::TOMB_STONE) {
+            auto stone = object->addComponent<CountingTombStone>();
+            stone->m_ActionTypeId = c.type;
+            stone->setEnabled(false);
+            hits = &stone->hits;
+        } else {
+            auto gimmick = object->addComponent<CountingGimmick>();
+            gimmick->m_ActionTypeId = c.type;
+            gimmick->setEnabled(false);
+            hits = &gimmick->hits;
+        }
+        frameAgainst(c.target);
+        EXPECT_EQ(record().m_Life != 0, c.fliesOn) << c.what;
+        EXPECT_EQ(*hits > 0, c.damaged) << c.what;
+        destroyImmediate(object);
+    }
+}
+
+// The party's shield swallows every enemy bullet that reaches it, tells its barrier look so, and
+// stays as it was; a spent shield particle swallows nothing.
+TEST_F(ShotsOnTheMap, AShieldSwallowsEveryBulletThatReachesIt) {
+    auto shieldLayer = layer(L::PLAYER_SHIELD);
+    auto enemyBullets = layer(L::ENEMY_BULLET);
+    auto shieldObject = GameObject::create("Shield", &shieldLayer->transform());
+    auto shield = shieldObject->addComponent<mbBulletBundle01>();
+    shield->m_BulletWork.resize(1);
+    shield->m_BulletWork[0].m_Life = 1;
+    auto look = GameObject::create("Look", &shieldObject->transform())->addComponent<Eff_PlayerBarrier>();
+    look->setEnabled(false);
+    auto volleyObject = GameObject::create("Volley", &enemyBullets->transform());
+    auto volley = volleyObject->addComponent<mbBulletBundle01>();
+    volley->m_BulletWork.resize(2);
+    volley->m_Particles.resize(2);
+
+    auto lay = [](GameObject& container, std::vector<cCollisionLeaf> leaves) {
+        auto info = container.getComponent<mbCollisionInfo>();
+        info->m_CollisionLeaf = std::move(leaves);
+        info->BuildTree(int(info->m_CollisionLeaf.size()));
+    };
+    auto circle = [](const GameObject& owner, int part, Vector3 at, float r) {
+        cCollisionLeaf leaf;
+        leaf.m_ObjIdx = int32_t(owner.instanceId());
+        leaf.m_PartIdx = part;
+        leaf.m_ColliderNum = 1;
+        leaf.m_Collider = {cBulletCollider(at, r)};
+        leaf.m_AABB = Rect::minMax(at.x - r, at.z - r, at.x + r, at.z + r);
+        return leaf;
+    };
+    for (bool spent : {false, true}) {
+        shield->m_BulletWork[0].m_Life = spent ? 0 : 1;
+        look->_takeInTrigger = false;
+        for (cBulletWork& w : volley->m_BulletWork) w.m_Life = 1;
+        lay(*shieldLayer, {circle(*shieldObject, 0, {0, 0, 0}, 1.5f)});
+        lay(*enemyBullets,
+            {circle(*volleyObject, 0, {1, 0, 0}, 0.2f), circle(*volleyObject, 1, {0, 0, -1}, 0.2f)});
+        collision->CheckCollision();
+        for (const cBulletWork& w : volley->m_BulletWork) EXPECT_EQ(w.m_Life, spent ? 1 : 0) << spent;
+        EXPECT_EQ(look->_takeInTrigger, !spent);
+        EXPECT_EQ(shield->m_BulletWork[0].m_Life, spent ? 0 : 1);
+    }
 }
 
 }  // namespace
