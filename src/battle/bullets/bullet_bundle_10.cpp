@@ -3,6 +3,7 @@
 #include "battle/bullets/bullet_kit.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/color_joint.h"
 #include "battle/party/player_man.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/engine.h"
@@ -21,6 +22,13 @@ void mbBulletBundle10::onStart() {
     m_Transform = object();
     if (auto* man = mbBulletMan::Instance(); man && man->m_PlayerObj)
         m_Pab = man->m_PlayerObj->getComponentInChildren<mbPlayerActionBase>();
+    // The flares glow in the colour of the unit's element, Flame taking the first.
+    const int colour = m_Pab ? static_cast<int>(m_Pab->GetElement()) - 1 : -1;
+    const auto& colours = m_AttributeColor.m_Colors;
+    if (colour < 0 || colour >= static_cast<int>(colours.size())) return;
+    for (const auto& flare : m_MuzzleFlareObj)
+        if (auto joint = flare ? flare->getComponentInChildren<Eff_ColorJoint>(true) : Ref<Eff_ColorJoint>())
+            joint->_matColor = colours[static_cast<size_t>(colour)];
 }
 
 Routine mbBulletBundle10::InitAction() {
@@ -53,10 +61,8 @@ void mbBulletBundle10::onUpdate() {
         } else if (w.m_Fade == 0) {
             w.m_Age += dt;
             counted = true;
-            if (w.m_Age < w.m_LifeTime && !OffField(p.position)) {
-                p.startColor.a =
-                    static_cast<uint8_t>(std::clamp(Blink(*this, w.m_Age), 0.0f, 1.0f) * 255.0f + 0.5f);
-            } else {
+            if (w.m_Age < w.m_LifeTime) BlinkAlpha(*this, p, w.m_Age);
+            if (w.m_Age >= w.m_LifeTime || OffField(p.position)) {
                 w.m_Fade = 1;
                 p.velocity = GetDeathVelocity(i);
             }

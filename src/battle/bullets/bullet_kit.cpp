@@ -113,6 +113,11 @@ float Blink(const mbBulletBase& c, float t) {
     return lerp(c.m_BlinkVal1, c.m_BlinkVal2, pingPong(t, c.m_BlinkTime) * c.m_RBlinkTime);
 }
 
+void BlinkAlpha(const mbBulletBase& c, Particle& p, float t) {
+    if (c.m_BlinkTime == 0) return;
+    p.startColor.a = static_cast<uint8_t>(std::clamp(Blink(c, t), 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
 const cBulletLaunchBase* BaseOf(int idx) {
     auto* man = mbBulletMan::Instance();
     if (!man || idx < 0 || idx >= static_cast<int>(man->m_BulletLaunchBase.size())) return nullptr;

@@ -60,6 +60,9 @@ inline float TurnStep(const cBulletLaunchBase& B, float s) {
 }
 // The blink value at age t, 1 without blinking.
 float Blink(const mbBulletBase& c, float t);
+// A blinking container's particle takes the blink value at age t as its alpha; without blinking the
+// particle keeps its authored colour.
+void BlinkAlpha(const mbBulletBase& c, Particle& p, float t);
 
 // A launch base and its child pattern, or none.
 const cBulletLaunchBase* BaseOf(int idx);

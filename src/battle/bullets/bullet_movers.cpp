@@ -24,12 +24,6 @@ Vector3 unitPos() {
     return man ? man->m_PlayerPos : Vector3();
 }
 
-// Blinking bullets take the blink value as their alpha; the others keep their authored colour.
-void blink(const mbBulletBase& c, Particle& p, float t) {
-    if (c.m_BlinkTime == 0) return;
-    p.startColor.a = static_cast<uint8_t>(std::clamp(Blink(c, t), 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 // The pass the three share: free slots, fading and parking; `alive` moves a live bullet and says
 // whether the container's child volleys and blink apply.
 template <class Alive>
@@ -143,7 +137,7 @@ void mbBulletBundle05::onUpdate() {
             if (changed) p.velocity = Dir(w.m_Angle + ahead) * speed;
             ChildSeries(*this, w, p.position, t, dt, false);
         }
-        blink(*this, p, t);
+        BlinkAlpha(*this, p, t);
         if (OffField(p.position)) death(*this, i, p, w);
     });
 }
@@ -241,7 +235,7 @@ void mbBulletBundle06::onUpdate() {
             }
             ChildSeries(*this, w, p.position, t, dt, true);
         }
-        blink(*this, p, t);
+        BlinkAlpha(*this, p, t);
         if (OffField(p.position)) death(*this, i, p, w);
         if (w.m_EnterSlow > 0) --w.m_EnterSlow;
     });
@@ -286,7 +280,7 @@ void mbBulletBundle13::onUpdate() {
             EndTurn(w, *B, h, due);
         }
         if (changed) p.velocity = Dir(w.m_Angle + ahead) * speed;
-        blink(*this, p, t);
+        BlinkAlpha(*this, p, t);
     });
 }
 

@@ -120,8 +120,7 @@ void mbBulletBundle16::onUpdate() {
                 ++groups;
             }
             if (w.m_Age < w.m_LifeTime) {
-                p.startColor.a =
-                    static_cast<uint8_t>(std::clamp(Blink(*this, w.m_Age), 0.0f, 1.0f) * 255.0f + 0.5f);
+                BlinkAlpha(*this, p, w.m_Age);
                 if (m_ShieldObj) m_ShieldObj->transform().setPosition(p.position);
                 if (!OffField(p.position)) {
                     live = true;
@@ -233,8 +232,7 @@ void mbBulletBundle17::onUpdate() {
                 p.velocity = Vector3();
                 shieldOff(m_ShieldObj);
             } else {
-                p.startColor.a =
-                    static_cast<uint8_t>(std::clamp(Blink(*this, w.m_Age), 0.0f, 1.0f) * 255.0f + 0.5f);
+                BlinkAlpha(*this, p, w.m_Age);
                 if (m_ShieldObj) m_ShieldObj->transform().setPosition(p.position);
                 if (p.position.x < OUT_VAL_X_MINUS || p.position.x > OUT_VAL_X_PLUS) {
                     w.m_Fade = 1;

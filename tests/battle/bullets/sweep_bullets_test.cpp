@@ -8,6 +8,7 @@
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/bullet_movers.h"
+#include "battle/bullets/shield_bundles.h"
 #include "battle/collision/info.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
@@ -251,6 +252,7 @@ TEST_F(SweepBullets, MoversWithoutBlinkKeepTheirAuthoredAlpha) {
     expectAuthoredAlphaKept<mbBulletBundle05>(engine);
     expectAuthoredAlphaKept<mbBulletBundle06>(engine);
     expectAuthoredAlphaKept<mbBulletBundle13>(engine);
+    expectAuthoredAlphaKept<mbBulletBundle16>(engine);  // the flying shield
 }
 
 }  // namespace
