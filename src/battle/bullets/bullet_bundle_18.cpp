@@ -6,6 +6,7 @@
 
 #include "battle/bullets/bullet_kit.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/party/calc.h"
@@ -173,8 +174,8 @@ Routine mbBulletBundle18::LockOnMagicAction() {
                 man->m_BaseIndex.size() == mbBulletMan::BASE_INDEX_NUM) {
                 const int attribute = static_cast<int>(player->GetElement(info->m_PlayerIndex)) - 1;
                 auto chain = man->LaunchBullet(
-                    transform().position(), man->m_BaseIndex[mbBulletMan::PLAYER_SKILL_PAT] + 58, 0,
-                    attribute, mbBulletMan::eBulletType::PLAYER_SHOT, 0, info->m_PlayerIndex, 0, 0, 0);
+                    transform().position(), mbCollisionMan::IMPACT_CHAIN_LAUNCH_INDEX, 0, attribute,
+                    mbBulletMan::eBulletType::PLAYER_SHOT, 0, info->m_PlayerIndex, 0, 0, 0);
                 if (chain)
                     if (auto chainInfo = chain->getComponentInChildren<mbSkillInfo>())
                         chainInfo->m_PlayerIndex = info->m_PlayerIndex;

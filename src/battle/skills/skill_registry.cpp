@@ -376,7 +376,7 @@ const std::vector<sSkillRow>& rows() {
          {}},
         {35,
          "line_detonation",
-         false,
+         true,
          true,
          true,
          C::Reuse,

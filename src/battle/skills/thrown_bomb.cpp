@@ -39,20 +39,26 @@ void AddCompanion(mbPlayerSkillBase& skill) {
     companion->m_AttackIndex = skill.m_AttackIndex;
 }
 
-Ref<GameObject> Burst(Vector3 p, int burstBaseId, std::optional<float> interval) {
+Ref<GameObject> Burst(Vector3 p, int burstBaseId, const std::function<void(mbBulletBundle09&)>& settings) {
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_STICKYBOMB_explosion);
     auto burst = SkillKit::launchAt(p, burstBaseId, 0, SkillKit::unitElement(), SkillKit::playIndex());
     if (!burst) return nullptr;
     const float r = std::max(SkillKit::actionParam(1), kLeastRadius);
     if (auto area = burst->getComponentInChildren<mbBulletBundle09>(true)) {
         area->m_BombRadius = r;
-        if (interval) area->m_DamageInterval = *interval;
+        if (settings) settings(*area);
     }
     if (auto scale = burst->getComponentInChildren<Eff_ParticleScale>(true)) scale->_effScale = 2 * r;
     burst->transform().setPosition(p);
     SkillKit::tintElement(burst, SkillKit::unitElement(), false);
     SkillKit::tagSkillInfo(burst, true);
     return burst;
+}
+
+Ref<GameObject> Burst(Vector3 p, int burstBaseId, std::optional<float> interval) {
+    return Burst(p, burstBaseId, [interval](mbBulletBundle09& area) {
+        if (interval) area.m_DamageInterval = *interval;
+    });
 }
 
 void LaunchEffect(const Ref<mbPlayerActionBase>& actionBase, int id, float life) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace Braxo::Play {
 
 class mbBulletBase;
+class mbBulletBundle09;
 class mbBulletMan;
 class mbPlayerActionBase;
 
@@ -21,8 +23,10 @@ namespace BombKit {
 // A plain skill component beside `skill` carrying its icon, busy time and attack index as they
 // stand, so that the icon's cool-down and the removal follow the plain base's rules.
 void AddCompanion(mbPlayerSkillBase& skill);
-// The burst at p: launch base `burstBaseId`, radius max(actionParam[1], 0.01); `interval` also
-// sets the burst's damage interval. The burst object, or none when nothing was launched.
+// The burst at p: launch base `burstBaseId`, radius max(actionParam[1], 0.01); `settings` adds the
+// skill's own values to the burst's damage area. The burst object, or none when nothing was launched.
+Ref<GameObject> Burst(Vector3 p, int burstBaseId, const std::function<void(mbBulletBundle09&)>& settings);
+// The same where `interval`, when given, is the only further setting: the damage interval.
 Ref<GameObject> Burst(Vector3 p, int burstBaseId, std::optional<float> interval);
 // The launch effect `id` at the unit controller, its child, gone after `life`.
 void LaunchEffect(const Ref<mbPlayerActionBase>& actionBase, int id, float life);

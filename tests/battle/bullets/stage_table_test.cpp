@@ -1,6 +1,7 @@
 // The baked stage table as the battle merges it: every enemy volley names a template whose kind
 // matches (launches pool and count containers by it), local base 20 is the particle break effect
-// that the collision code launches, and patterns and child volleys point inside the tables.
+// that the collision code launches, local base 58 the impact chain's ring, and patterns and child volleys point inside the tables.
+#include "battle/collision/collision_man.h"
 #include "content_fixture.h"
 
 namespace Braxo::Play {
@@ -17,8 +18,12 @@ TEST_F(StageTable, EnemyBasesNameTheirTemplatesAndBase20IsTheBreakEffect) {
     ASSERT_TRUE(bman->m_BulletOrgs[static_cast<size_t>(breakKind)]);
     EXPECT_TRUE(bman->m_UseShriken[static_cast<size_t>(breakKind)]);
     EXPECT_FALSE(bman->m_BulletLaunchBase[20]->m_LaunchAimPlayer);
+    // Base 58 is the impact chain's ring, a party shot.
+    ASSERT_GT(bases, mbCollisionMan::IMPACT_CHAIN_LAUNCH_INDEX);
+    EXPECT_EQ(bman->m_BulletLaunchBase[mbCollisionMan::IMPACT_CHAIN_LAUNCH_INDEX]->m_Kind,
+              static_cast<int>(mbCollisionMan::ShotID::IMPACT_CHAIN));
     for (int i = 0; i < bases; ++i) {
-        if (i == 20) continue;
+        if (i == 20 || i == mbCollisionMan::IMPACT_CHAIN_LAUNCH_INDEX) continue;
         const cBulletLaunchBase& B = *bman->m_BulletLaunchBase[static_cast<size_t>(i)];
         ASSERT_GE(B.m_Kind, 0) << B.m_Name;
         ASSERT_LT(B.m_Kind, mbBulletMan::BULLET_KIND) << B.m_Name;

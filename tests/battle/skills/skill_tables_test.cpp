@@ -9,10 +9,12 @@
 
 #include "app/register_types.h"
 #include "battle/hud/ui_skill_icon.h"
+#include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/party_fixture.h"
 #include "battle/party/player_man.h"
 #include "battle/skills/drone.h"
 #include "battle/skills/formation_drone.h"
+#include "battle/skills/line_detonation.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/purification.h"
 #include "battle/skills/shuriken.h"
@@ -105,6 +107,22 @@ TEST(SkillGeometry, BombFan) {
     EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(1, 25), 0);
     EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(2, 25), 25);
     EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(2, 0), 0);
+}
+
+// A row of five thrown 10 units at speed 10, 0.2 s apart: bomb k leaves k x 0.2 s after the use and
+// flies (k + 1) x 0.2 s, so the bursts stand 2, 4, ... 10 ahead of their launch points.
+TEST(SkillGeometry, LineDetonationRow) {
+    const float flights[] = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const float t = mbPlayerSkill035::FlightTime(k, 5, 10, 10);
+        EXPECT_NEAR(t, flights[k], 1e-6f);
+        EXPECT_NEAR(10 * t, 2.0f * static_cast<float>(k + 1), 1e-5f);
+        EXPECT_NEAR(mbPlayerSkill035::ThrowWait(k, 0.2f), 0.2f * static_cast<float>(k), 1e-6f);
+    }
+    // The last bomb leaves last and flies longest, so it always bursts last.
+    EXPECT_GT(mbPlayerSkill035::FlightTime(4, 5, 10, 10) + mbPlayerSkill035::ThrowWait(4, 0.2f),
+              mbPlayerSkill035::FlightTime(3, 5, 10, 10) + mbPlayerSkill035::ThrowWait(3, 0.2f));
 }
 
 // The formation drones turn with the distance moved inside the forward and backward sectors (the
@@ -284,6 +302,31 @@ TEST_F(SkillFramework, ABombThrowThatLaunchesNothingEnds) {
     auto bomb = add<mbPlayerSkill017>(true);
     frames(2);
     EXPECT_FALSE(bomb);
+}
+
+// A row of no bombs, or bombs thrown at speed 0 that would fly for ever, is not thrown, and the
+// component goes at once instead of keeping the unit busy until a clear.
+TEST_F(SkillFramework, ALineDetonationThatCannotFlyEnds) {
+    auto partyHost = GameObject::create("PlayerMan");
+    auto man = partyHost->addComponent<mbPlayerMan>();
+    giveFreshTables(*man);
+    mbPlayerMan::SetInstance(man.get());
+    auto& unit = addPlainUnit(*man, GM::eUnitClass::Hunter);
+    struct Row {
+        int launchNum;
+        float speed;
+    };
+    for (const Row row : {Row{0, 10}, Row{-1, 10}, Row{5, 0}}) {
+        SCOPED_TRACE(row.launchNum);
+        man->HUNTER->LINE_DETONATION_LAUNCH_NUM = row.launchNum;
+        unit.actionParam = {row.speed, 2, 10};
+        icon->m_Rate = 1;
+        auto line = add<mbPlayerSkill035>(true);
+        frames(2);
+        EXPECT_FALSE(line) << "the component stays";
+        EXPECT_EQ(icon->m_Rate, 0) << "the use still starts the cool-down";
+    }
+    mbPlayerMan::SetInstance(nullptr);
 }
 
 // A volley leaves the muzzle object; without one, the drone's shot point, else the drone itself.

@@ -75,6 +75,7 @@ const Case CASES[] = {
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
     {33, {360, 5.5f}, eMakes::Shots, 1, true},
     {34, {3}, eMakes::Shields, 1, false},
+    {35, {10, 2, 5}, eMakes::Shots, 3, true},
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
     {37, {2, 0.12f, 3, 20}, eMakes::Drones, 2, true},
     {50, {}, eMakes::Nothing, 0, false},
