@@ -39,6 +39,7 @@ class mbView_Result final : public mbView_Base,
     BRAXO_OBJECT(mbView_Result, mbView_Base)
   public:
     static constexpr const char* WINDOW_QUEST_SORITE_PREPARATIONS = "QuestSortiePreparations";
+    static constexpr const char* WINDOW_GET_UNIT = "GetUnit";
     static constexpr float ExpDirectionTime_s = 3.0f;
 
     enum class eDirectionState {

@@ -32,6 +32,7 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
+#include "screens/units/window_get_unit.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
@@ -428,9 +429,34 @@ Routine mbView_Result::getUnitCoroutine() {
         OnClick_Next();
         co_return;
     }
-    // The unit-get window is part of the gacha screens, which this build does not carry.
-    Sys::cDebug::LogError("failed create GetUnit window");
-    OnClick_Next();
+    if (m_nextBtn) m_nextBtn->setInteractable(false);
+    OpenWin(WINDOW_GET_UNIT, nullptr);
+    Ref<GameObject> window = windowObj();
+    if (!window) {
+        Sys::cDebug::LogError("failed create GetUnit window");
+        if (m_nextBtn) m_nextBtn->setInteractable(true);
+        OnClick_Next();
+        co_return;
+    }
+    Ref<mbWindow_GetUnit> presentation = window->getComponent<mbWindow_GetUnit>();
+    if (!presentation) {
+        Sys::cDebug::LogError("not found mbWindow_GetUnit script");
+        if (m_nextBtn) m_nextBtn->setInteractable(true);
+        OnClick_Next();
+        co_return;
+    }
+    // The presentation compares each unit with the units owned before the clear.
+    auto& s = session();
+    auto owned = s.unitList;
+    if (m_beforeUnitList) s.unitList = m_beforeUnitList;
+    for (const auto& entry : info->get_unit_direction_list) {
+        if (!presentation) break;
+        presentation->SetGetUnitDirectionParam(entry, mbWindow_GetUnit::eHowToGet::byCompose);
+        while (presentation && !presentation->IsFinishDirection()) co_await nextFrame();
+    }
+    s.unitList = owned;
+    if (window && window->activeSelf()) ActiveWin(false);
+    if (m_nextBtn) m_nextBtn->setInteractable(true);
 }
 
 void mbView_Result::resetDisplay() {

@@ -55,6 +55,21 @@ mbWindowController* windowsOf() {
     return mbWindowController::instance();
 }
 
+// The map is built while it is still hidden, before its rectangles have first placed their
+// objects: the placeholders' positions are read from their rectangles, and a new point's rectangle
+// is told its position, so that it keeps it when it first places its object.
+Vector3 placedPosition(Transform& placeholder) {
+    if (auto rect = placeholder.gameObject().getComponent<RectTransform>()) rect->refresh();
+    return placeholder.localPosition();
+}
+
+void placeAt(Transform& object, Vector3 local) {
+    auto rect = object.gameObject().getComponent<RectTransform>();
+    if (rect) rect->refresh();
+    object.setLocalPosition(local);
+    if (rect) rect->setAnchoredPosition(rect->anchoredPosition());
+}
+
 }  // namespace
 
 void mbView_SelectAdv::describe(Type<mbView_SelectAdv>& type) {
@@ -163,7 +178,7 @@ void mbView_SelectAdv::createRoad() {
         const GameObject& prefab = isBossPoint(name) ? *m_bossStagePrefab : *m_normalStagePrefab;
         Ref<GameObject> point = instantiate(prefab, &road->transform());
         point->setName(name);
-        point->transform().setLocalPosition(placeholder->localPosition());
+        placeAt(point->transform(), placedPosition(*placeholder));
         point->transform().setLocalScale(Vector3::one());
         point->transform().setLocalRotation(Quaternion::identity());
         point->transform().setSiblingIndex(placeholder->siblingIndex());
@@ -172,7 +187,7 @@ void mbView_SelectAdv::createRoad() {
         if (passes && m_passPrefab)
             for (Transform* dot : placeholder->children()) {
                 Ref<GameObject> pass = instantiate(*m_passPrefab, &passes->transform());
-                pass->transform().setLocalPosition(dot->localPosition());
+                placeAt(pass->transform(), placedPosition(*dot));
                 pass->transform().setLocalScale(Vector3::one());
                 pass->transform().setLocalRotation(Quaternion::identity());
             }
@@ -199,8 +214,14 @@ Routine mbView_SelectAdv::loadBackground() {
         }
     self->m_isLoadedBg = true;
     self->setStageParameter();
-    Common::cSelectAdvAtlas::Unload();
     self->m_isLoadingBg = false;
+}
+
+// The registry destroys a released atlas's pictures at once, so the map keeps its atlas for as
+// long as the view object shows the tiles, which are loaded once per view object.
+void mbView_SelectAdv::onDestroy() {
+    if (m_isLoadedBg || m_isLoadingBg) Common::cSelectAdvAtlas::Unload();
+    mbView_SelectStageBase::onDestroy();
 }
 
 // ---------------------------------------------------------------- the lists

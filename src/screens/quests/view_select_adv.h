@@ -80,6 +80,7 @@ class mbView_SelectAdv final : public mbView_SelectStageBase,
     void getStageList() override;
     void onEnable() override;
     void onLateUpdate() override;
+    void onDestroy() override;
 
     void onSuccessGetStageList(Network::cReply<Network::cStageInfoList> stageList) override;
     void onFailedGetStageList(int errorCode) override;
