@@ -1,6 +1,7 @@
 #include "battle/effects/barriers.h"
 
 #include "battle/effects/effect_kit.h"
+#include "battle/effects/lifetime.h"
 #include "battle/enemies/monster_gimmick_action001.h"
 #include "core/text_util.h"
 #include "engine/animation/animator.h"
@@ -16,7 +17,7 @@ void SharedBurst::Ensure(const Ref<GameObject>& source, Vector3 position, Quater
     if (object || !source) return;
     object = instantiate(*source, position, rotation);
     if (!object) return;
-    if (leave) EffectKit::AddByName(*object, "mbLeave");
+    if (leave) object->addComponent<mbLeave>();
     systems = EffectKit::SystemsUnder(*object);
 }
 

@@ -19,9 +19,8 @@ void Eff_ColorJoint::onLateUpdate() {
     auto* m = mat.get();
     if (!m) return;
     mc = Product();
-    // The first frame always writes, so that the material starts from the sources' product.
-    if (m_Written && mc == mcOld) return;
-    m_Written = true;
+    // Sources that stay white leave the material's own colour alone.
+    if (mc == mcOld) return;
     mcOld = mc;
     m->setColor("_Color", {clamp01(mc.r), clamp01(mc.g), clamp01(mc.b), clamp01(mc.a)});
 }

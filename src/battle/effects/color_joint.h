@@ -25,8 +25,8 @@ class Eff_ColorJoint final : public Component {
     Color _effScriptColor = Color::white();  // effect-script source
     Ref<Renderer> _renderer;
     Ref<Material> mat;  // the renderer's own material, taken on the first frame
-    Color mcOld;
-    Color mc;
+    Color mcOld = Color::white();
+    Color mc = Color::white();
 
     // The product of every source.
     Color Product() const;
@@ -35,9 +35,6 @@ class Eff_ColorJoint final : public Component {
     void onLateUpdate() override;
 
     static void describe(Type<Eff_ColorJoint>& type);
-
-  private:
-    bool m_Written = false;
 };
 
 }  // namespace Braxo::Play

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
 #include "battle/effects/color_joint.h"
+#include "battle/effects/lifetime.h"
 #include "battle/effects/material_color.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/player_man.h"
@@ -111,63 +114,22 @@ void MarkerColor(const std::vector<Ref<Eff_ColorJoint>>& joints, float level, fl
         if (auto* joint = j.get()) joint->_meteorLine = c;
 }
 
-namespace {
-
-const TypeInfo* typeByShortName(std::string_view name) {
-    static std::vector<std::pair<std::string, const TypeInfo*>> cache;
-    for (const auto& [n, t] : cache)
-        if (n == name) return t;
-    const TypeInfo* found = nullptr;
-    for (const TypeInfo* type : TypeInfo::all())
-        if (type->isObject() && type->shortName() == name) {
-            found = type;
-            break;
-        }
-    // Only hits are kept: a class registered later is still found.
-    if (found) cache.emplace_back(std::string(name), found);
-    return found;
-}
-
-template <class T>
-T* fieldOf(const Component& c, std::string_view field, FieldKind kind) {
-    T* found = nullptr;
-    auto* self = dynamic_cast<void*>(const_cast<Component*>(&c));
-    forEachField(c.type(), self, [&](const FieldInfo& info, void* at) {
-        if (!found && info.name == field && info.type->kind == kind) found = static_cast<T*>(at);
-    });
-    return found;
-}
-
-}  // namespace
-
-Ref<Component> ComponentByName(const GameObject& object, std::string_view shortName, bool inChildren) {
-    const TypeInfo* type = typeByShortName(shortName);
-    if (!type) return {};
-    return inChildren ? object.getComponentInChildren(*type, true) : object.getComponent(*type);
-}
-
-std::vector<Ref<Component>> ComponentsByName(const GameObject& object, std::string_view shortName) {
-    const TypeInfo* type = typeByShortName(shortName);
-    if (!type) return {};
-    return object.getComponentsInChildren(*type, true);
-}
-
-Ref<Component> AddByName(GameObject& object, std::string_view shortName) {
-    const TypeInfo* type = typeByShortName(shortName);
-    return type ? object.addComponent(*type) : Ref<Component>();
-}
-
-void SetBool(Component& c, std::string_view field, bool value) {
-    if (bool* at = fieldOf<bool>(c, field, FieldKind::Bool)) *at = value;
-}
-
-bool GetBool(const Component& c, std::string_view field) {
-    const bool* at = fieldOf<bool>(c, field, FieldKind::Bool);
-    return at && *at;
-}
-
-void SetFloat(Component& c, std::string_view field, float value) {
-    if (float* at = fieldOf<float>(c, field, FieldKind::Float)) *at = value;
+Ref<GameObject> SpawnInMonsterGimmickLayer(const GameObject& original, Vector3 position, Quaternion rotation,
+                                           float scale, float lifeTime) {
+    auto copy = instantiate(original, position, rotation);
+    if (!copy) return copy;
+    if (mbBulletMan* bullets = mbBulletMan::Instance()) {
+        const size_t layer = static_cast<size_t>(eCollisionLayer::MONSTER_GIMMICK);
+        if (layer < bullets->m_LayersObj.size() && bullets->m_LayersObj[layer])
+            copy->transform().setParent(&bullets->m_LayersObj[layer]->transform(), true);
+    }
+    copy->transform().setPosition(position);
+    copy->transform().setRotation(rotation);
+    copy->transform().setLocalScale(Vector3::one() * scale);
+    auto timer = copy->addComponent<mbDestroy>();
+    timer->m_WaitTime = lifeTime;
+    timer->m_UseTimeStop = true;
+    return copy;
 }
 
 void TintWithUnitElement(GameObject& object) {

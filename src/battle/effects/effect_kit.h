@@ -76,16 +76,11 @@ void SetRendererColor(Renderer& renderer, std::string_view property, Color value
 float MarkerLevel(float level, bool active, float dt, float fadeTime);
 void MarkerColor(const std::vector<Ref<Eff_ColorJoint>>& joints, float level, float depth);
 
-// A component of a class known only by its short name ("mbDestroy"), on the object itself or, with
-// `inChildren`, in it and its children; none when no such class is registered.
-Ref<Component> ComponentByName(const GameObject& object, std::string_view shortName, bool inChildren = false);
-std::vector<Ref<Component>> ComponentsByName(const GameObject& object, std::string_view shortName);
-// Adds a component by short class name; none when the class is unknown.
-Ref<Component> AddByName(GameObject& object, std::string_view shortName);
-// Reflected field access by name on a component of another folder's class.
-void SetBool(Component& c, std::string_view field, bool value);
-bool GetBool(const Component& c, std::string_view field);
-void SetFloat(Component& c, std::string_view field, float value);
+// A copy of an effect that lives on its own in the monster-gimmick layer container (loose in the scene
+// without a bullet manager), at a world position and rotation, scaled uniformly, and removed after
+// `lifeTime` seconds that do not run while time is stopped.
+Ref<GameObject> SpawnInMonsterGimmickLayer(const GameObject& original, Vector3 position, Quaternion rotation,
+                                           float scale, float lifeTime);
 
 // Gives every element tint in an object tree the element of the unit on the field.
 void TintWithUnitElement(GameObject& object);

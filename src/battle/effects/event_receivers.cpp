@@ -195,9 +195,12 @@ void Eff_ColorChangeEvent::onUpdate() {
     for (size_t j = 0; j < P.mats.size(); ++j) {
         auto* m = P.mats[j].get();
         if (!m) continue;
-        m->setFloat("_RimPower", std::max(P._rimPower[j] - c * P._rimPower[j], 0.0f));
-        m->setFloat("_RimColorPower", std::max(P._rimColorPower[j] - c * P._startRimColorPower[j], 1.0f));
-        m->setFloat("_FlashPower", std::min(c, P._flashPowerMax));
+        // Materials without a property keep going without it.
+        if (m->hasProperty("_RimPower"))
+            m->setFloat("_RimPower", std::max(P._rimPower[j] - c * P._rimPower[j], 0.0f));
+        if (m->hasProperty("_RimColorPower"))
+            m->setFloat("_RimColorPower", std::max(P._rimColorPower[j] - c * P._startRimColorPower[j], 1.0f));
+        if (m->hasProperty("_FlashPower")) m->setFloat("_FlashPower", std::min(c, P._flashPowerMax));
     }
 }
 

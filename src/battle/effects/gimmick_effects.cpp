@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/bullets/bullet_man.h"
 #include "battle/effects/effect_kit.h"
 #include "battle/effects/tex_atlas_offset.h"
 #include "engine/animation/animator.h"
@@ -368,24 +367,11 @@ void Eff_KnockBack::onUpdate() {
         _repeatTime = _reoeatTimeMemo;
     }
     if (_start && _object) {
-        Transform* layer = nullptr;
-        if (auto* man = mbBulletMan::Instance(); man && man->m_LayersObj.size() > 12 && man->m_LayersObj[12])
-            layer = &man->m_LayersObj[12]->transform();
-        const Vector3 at = transform().position() + Vector3{0, 0.1f, 0};
-        auto wave = instantiate(*_object, at, transform().rotation(), layer);
-        if (wave) {
-            wave->transform().setPosition(at);
-            wave->transform().setRotation(transform().rotation());
-            wave->transform().setLocalScale(Vector3::one() * _effScale);
-            for (auto& atlas : gameObject().getComponentsInChildren<Eff_TexAtlasOffset>(true))
-                if (atlas) atlas->time = 0;
-            if (auto life = EffectKit::AddByName(*wave, "mbDestroy")) {
-                EffectKit::SetFloat(*life, "m_WaitTime", _objLifeTime);
-                EffectKit::SetBool(*life, "m_UseTimeStop", true);
-            } else {
-                destroy(wave, _objLifeTime);
-            }
-        }
+        EffectKit::SpawnInMonsterGimmickLayer(*_object, transform().position() + Vector3{0, 0.1f, 0},
+                                              transform().rotation(), _effScale, _objLifeTime);
+        // Each wave restarts the shock-wave texture animation.
+        for (auto& atlas : gameObject().getComponentsInChildren<Eff_TexAtlasOffset>(true))
+            if (atlas) atlas->time = 0;
     }
     _start = false;
 }

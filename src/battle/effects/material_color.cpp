@@ -7,6 +7,7 @@
 #include "battle/effects/color_joint.h"
 #include "battle/effects/effect_kit.h"
 #include "battle/effects/gimmick_effects.h"
+#include "battle/effects/particle_switches.h"
 #include "engine/base/numbers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
@@ -182,7 +183,7 @@ void Eff_MaterialColor::RunAwakeActively2() {
 void Eff_MaterialColor::onStart() {
     ColorLookup();
     _eneBar = getComponent<Eff_EnemyBarrier>();
-    _gimmickObjA = EffectKit::ComponentByName(gameObject(), "Eff_ParticleSystemTriggerPlay");
+    _gimmickObjA = getComponent<Eff_ParticleSystemTriggerPlay>();
     _gimmickObjB = getComponent<Eff_GraVeMapGimmick>();
     const bool driven = _eneBar || _gimmickObjA || _gimmickObjB;
     if (!driven) {

@@ -130,8 +130,15 @@ void Eff_XScaleUPShot::Grow() {
         PlaceCapsules();
 }
 
+float Eff_XScaleUPShot::FadeTravel() const {
+    // The fade measures how far the blade has flown, whatever axis its growth follows.
+    if (_baseAxis == eAxis::_Time) return _lapTime * _timeScale;
+    if (!_shotObj) return 0;
+    return (_shotObj->transform().position() - _startPos).magnitude();
+}
+
 void Eff_XScaleUPShot::Fade() {
-    if (Travel() >= _attackLength) {
+    if (FadeTravel() >= _attackLength) {
         _fadeTime -= EffectKit::FrameTime() / _fadeOutTime;
         if (_fadeTime <= 1 && _shotMaterial)
             setAlpha(*_shotMaterial, _startColor, std::clamp(_fadeTime, 0.0f, 1.0f));

@@ -65,6 +65,7 @@ class Eff_XScaleUPShot final : public Eff_ScaleUpShotBase {
     float _lapTime = 0;
 
     float Travel() const;
+    float FadeTravel() const;
     void onUpdate() override;
     static void describe(Type<Eff_XScaleUPShot>& type);
 

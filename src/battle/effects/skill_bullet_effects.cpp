@@ -185,7 +185,8 @@ void Eff_StickyVolt::onUpdate() {
             TargetAttack();
             EnableCollider();
         } else {
-            const float p = _time / _fadeInTime;
+            // A bolt without a growth time is grown at once, even on a paused first frame.
+            const float p = _fadeInTime > 0 ? _time / _fadeInTime : 1.0f;
             _posObj->transform().setLocalScale({p, 1, p * _length});
             scaleParticles(p);
         }

@@ -4,9 +4,11 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/effects/color_joint.h"
+#include "battle/effects/earthquake.h"
 #include "battle/effects/effect_kit.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/two_pos_trail.h"
+#include "battle/effects/web_magic.h"
 #include "engine/animation/animator.h"
 #include "engine/base/easing.h"
 #include "engine/particles/particle_system.h"
@@ -97,7 +99,8 @@ void Eff_MagicSword::onUpdate() {
         bothScale(Vector3::one());
     }
     if (T <= S) {
-        const float k = T / S;
+        // A sword that opens at once (no opening time) is open from its first frame, paused or not.
+        const float k = S > 0 ? T / S : 1.0f;
         bothScale({k * k, 1, 2 - k});
         return;
     }
@@ -187,8 +190,8 @@ void Eff_LockOnMagic::onStart() {
         for (int32_t i = 0; i < id; ++i) {
             auto piece = instantiate(*_pieceObj, &_pocketRot->transform());
             obj.push_back(piece);
-            c.push_back(piece ? EffectKit::ComponentByName(*piece, "Eff_WebMagicSub", true)
-                              : Ref<Component>());
+            c.push_back(piece ? piece->getComponentInChildren<Eff_WebMagicSub>(true)
+                              : Ref<Eff_WebMagicSub>());
             if (piece)
                 for (auto& j : piece->getComponentsInChildren<Eff_ColorJoint>(true))
                     if (j) j->_matColor = element;
@@ -196,7 +199,7 @@ void Eff_LockOnMagic::onStart() {
     }
     if (_pocketRot) {
         _piececolor = _pocketRot->getComponentsInChildren<Eff_ColorJoint>(true);
-        _Eff_WebMagicSubl = EffectKit::ComponentsByName(*_pocketRot, "Eff_WebMagicSub");
+        _Eff_WebMagicSubl = _pocketRot->getComponentsInChildren<Eff_WebMagicSub>(true);
     }
     transform().setLocalScale(Vector3::one());
 }
@@ -218,7 +221,7 @@ void Eff_LockOnMagic::Marker() {
         if (_colorAtime >= 1) _colorAtime = 1;
     }
     for (const auto& w : _Eff_WebMagicSubl)
-        if (w) EffectKit::SetBool(*w, "_lockOnSub", _active);
+        if (w) w->_lockOnSub = _active;
     const Color look{1, 1, 1, 1 - 0.75f * _colorAtime};
     if (_marker) _marker->_meteorLine = look;
     for (const auto& j : _piececolor)
@@ -230,7 +233,7 @@ void Eff_LockOnMagic::onLateUpdate() {
     _animeRunB = false;
     time -= EffectKit::FrameTime() * _lockRotationSpeed;
     for (size_t i = 0; i < _lockOn.size(); ++i) {
-        if (i < c.size() && c[i]) EffectKit::SetBool(*c[i], "_lockOn", _lockOn[i]);
+        if (i < c.size() && c[i]) c[i]->_lockOn = _lockOn[i];
         if (!_lockOn[i]) ++_animeCount;
         _animeRunA = _lockOn[i];
     }

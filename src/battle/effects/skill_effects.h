@@ -20,6 +20,8 @@ namespace Braxo::Play {
 class Eff_ColorJoint;
 class Eff_MaterialColor;
 class Eff_TwoPosTrail;
+class Eff_WebMagicSub;
+class mbEarthquake;
 
 class Eff_MagicSword final : public Component {
     BRAXO_OBJECT(Eff_MagicSword, Component)
@@ -37,7 +39,7 @@ class Eff_MagicSword final : public Component {
     float _fadeScaleTime = 0.25f;
     ParticleCurve _rotationCurve{{{0, 1}, {1, 0}}};
     std::vector<Ref<Eff_TwoPosTrail>> _eff_TowPosTrail;
-    Ref<Component> _earthquake;
+    Ref<mbEarthquake> _earthquake;
     bool _sordCloseSE = false;
     bool _localRot = false;
     float _time = 0;
@@ -75,10 +77,10 @@ class Eff_LockOnMagic final : public Component {
     float _radius = 3.5f;
     std::vector<Ref<Animator>> _CusorAnime;
     std::vector<Ref<GameObject>> obj;
-    std::vector<Ref<Component>> c;  // the pieces' web-magic parts, by slot
+    std::vector<Ref<Eff_WebMagicSub>> c;  // the pieces' web-magic parts, by slot
     float _colorAtime = 0;
     std::vector<Ref<Eff_ColorJoint>> _piececolor;
-    std::vector<Ref<Component>> _Eff_WebMagicSubl;
+    std::vector<Ref<Eff_WebMagicSub>> _Eff_WebMagicSubl;
     Ref<GameObject> _playerPos;
     int32_t id = 0;
     float time = 0;

@@ -14,40 +14,25 @@ float Eff_Tornado::VecMax(Vector3 s) {
 }
 
 void Eff_Tornado::onCreate() {
-    if (_particleSystem.empty()) _particleSystem = gameObject().getComponentsInChildren<ParticleSystem>(true);
+    if (_particleSystem.empty()) _particleSystem = EffectKit::SystemsUnder(gameObject());
+    m_Kit.Capture(_particleSystem);
     _size.clear();
     _speed.clear();
-    m_SizeRanges.clear();
-    m_SpeedRanges.clear();
-    for (auto& system : _particleSystem) {
-        const ParticleRange size = system ? system->main().startSize : ParticleRange(0);
-        const ParticleRange speed = system ? system->main().startSpeed : ParticleRange(0);
-        m_SizeRanges.push_back(size);
-        m_SpeedRanges.push_back(speed);
-        _size.push_back(size.constant());
-        _speed.push_back(speed.constant());
+    for (size_t i = 0; i < m_Kit.size(); ++i) {
+        _size.push_back(m_Kit.StartSize(i));
+        _speed.push_back(m_Kit.StartSpeed(i));
     }
 }
 
 void Eff_Tornado::ScaleRun() {
-    const float factor = _scale * _ScaleControl;
-    for (size_t i = 0; i < _particleSystem.size() && i < m_SizeRanges.size(); ++i) {
-        ParticleSystem* system = _particleSystem[i].get();
-        if (!system) continue;
-        system->main().startSize = m_SizeRanges[i].scaled(factor);
-        system->main().startSpeed = m_SpeedRanges[i].scaled(factor);
-    }
+    m_Kit.Apply(_scale * _ScaleControl);
 }
 
 void Eff_Tornado::ScaleRunB() {
     const float factor = _effScale * _ScaleControl;
-    for (size_t i = 0; i < _particleSystem.size() && i < m_SizeRanges.size(); ++i) {
-        ParticleSystem* system = _particleSystem[i].get();
-        if (!system) continue;
-        system->main().scalingMode = ScalingMode::Shape;
-        system->main().startSize = m_SizeRanges[i].scaled(factor);
-        system->main().startSpeed = m_SpeedRanges[i].scaled(factor);
-    }
+    for (auto& system : _particleSystem)
+        if (system) system->main().scalingMode = ScalingMode::Shape;
+    m_Kit.Apply(factor);
     transform().setLocalScale(Vector3::one() * factor);
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/effects/effect_kit.h"
 #include "engine/base/math.h"
 #include "engine/particles/particle.h"
 #include "engine/scene/component.h"
@@ -43,7 +44,7 @@ class Eff_Tornado final : public Component {
     static void describe(Type<Eff_Tornado>& type);
 
   private:
-    std::vector<ParticleRange> m_SizeRanges, m_SpeedRanges;
+    EffectKit::ParticleScaleKit m_Kit;  // the authored start sizes and speeds
 };
 
 }  // namespace Braxo::Play

@@ -1,9 +1,6 @@
 #include "battle/effects/vortex.h"
 
-#include "battle/bullets/bullet_man.h"
-#include "battle/collision/info.h"
 #include "battle/effects/effect_kit.h"
-#include "battle/effects/lifetime.h"
 #include "engine/base/random.h"
 
 namespace Braxo::Play {
@@ -14,21 +11,10 @@ void Eff_Vortex::onStart() {
 }
 
 void Eff_Vortex::Eff_Instantiate() {
-    const GameObject* original = _effObject.get();
-    if (!original) return;
-    Transform* parent = nullptr;
-    if (mbBulletMan* bullets = mbBulletMan::Instance()) {
-        const size_t layer = static_cast<size_t>(eCollisionLayer::MONSTER_GIMMICK);
-        if (layer < bullets->m_LayersObj.size() && bullets->m_LayersObj[layer])
-            parent = &bullets->m_LayersObj[layer]->transform();
-    }
-    auto copy = instantiate(*original, transform().position(), transform().rotation());
-    if (parent) copy->transform().setParent(parent, true);
-    copy->transform().setRotation(Quaternion::euler(0, Random::shared().range(0.0f, 360.0f), 0));
-    copy->transform().setLocalScale(Vector3::one() * _effScale);
-    auto timer = copy->addComponent<mbDestroy>();
-    timer->m_WaitTime = _effPbjectLifeTime;
-    timer->m_UseTimeStop = true;
+    if (const GameObject* original = _effObject.get())
+        EffectKit::SpawnInMonsterGimmickLayer(*original, transform().position(),
+                                              Quaternion::euler(0, Random::shared().range(0.0f, 360.0f), 0),
+                                              _effScale, _effPbjectLifeTime);
 }
 
 void Eff_Vortex::onUpdate() {

@@ -5,10 +5,12 @@
 #include "battle/effects/bomb_effects.h"
 #include "battle/effects/color_joint.h"
 #include "battle/effects/effect_kit.h"
+#include "battle/effects/event_receivers.h"
 #include "battle/effects/gimmick_effects.h"
 #include "battle/effects/laser_control.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/particle_helpers.h"
+#include "battle/effects/scale_up_shots.h"
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/skill_effects.h"
 #include "battle/effects/tex_atlas_offset.h"
@@ -135,6 +137,15 @@ TEST_F(Effects, ColourJointWritesTheClampedProductOnlyOnChange) {
     j->_animColor = {1, 1, 1, 0};
     engine.step();
     EXPECT_EQ(mat->color("_Color").a, 0);
+
+    // Sources that are all white from the start leave the material's authored colour alone.
+    auto plain = GameObject::create("Plain");
+    auto pr = plain->addComponent<MeshRenderer>();
+    pr->setSharedMaterial(std::shared_ptr<Material>(Material::create()));
+    pr->material()->setColor("_Color", Color(0.9f, 0.2f, 0.1f, 1));
+    plain->addComponent<Eff_ColorJoint>()->_renderer = pr;
+    engine.run(2);
+    EXPECT_EQ(pr->material()->color("_Color"), Color(0.9f, 0.2f, 0.1f, 1));
 }
 
 TEST_F(Effects, AtlasCellsAndMirroring) {
@@ -423,6 +434,64 @@ TEST_F(Effects, MaskBarShowsItsValueAlongOneAxis) {
     gauge->_directVU = 0.7f;
     engine.step();
     EXPECT_EQ(r->material()->textureOffset("_MaskTex"), Vector2(0.7f, 0));
+}
+
+// A wind blade that grows along z starts to fade once it has flown its attack length, whichever way
+// it flies: the fade measures the distance flown, not the growth axis.
+TEST_F(Effects, BladeFadesByTheDistanceFlownNotItsGrowthAxis) {
+    auto root = GameObject::create("Blade");
+    auto shot = GameObject::create("Shot", &root->transform());
+    auto look = shot->addComponent<MeshRenderer>();
+    look->setSharedMaterial(std::shared_ptr<Material>(Material::create()));
+    look->material()->setColor("_Color", Color::white());
+    auto col = root->addComponent<CapsuleCollider>();
+    auto blade = root->addComponent<Eff_XScaleUPShot>();
+    blade->_shotObj = shot;
+    blade->_col = col;
+    blade->_fadeOutTypeOn = true;
+    blade->_attackLength = 2;
+    blade->_fadeOutTime = 0.5f;
+    engine.step();
+    shot->transform().setPosition({3, 0, 0});  // sideways: no travel along z
+    engine.run(15);
+    EXPECT_FALSE(col->enabled());
+    EXPECT_LT(look->material()->color("_Color").a, 1);
+    EXPECT_EQ(shot->transform().localScale().z, 1) << "the growth still follows z";
+}
+
+// The rim flash drives only the properties each material has.
+TEST_F(Effects, RimFlashLeavesMaterialsWithoutAPropertyWithoutIt) {
+    auto o = GameObject::create("Body");
+    auto r = o->addComponent<MeshRenderer>();
+    r->setSharedMaterial(std::shared_ptr<Material>(Material::create()));
+    r->material()->setColor("_Color", Color::white());
+    auto rim = o->addComponent<Eff_ColorChangeEvent>();
+    rim->_flash.resize(1);
+    engine.step();
+    rim->FlashActive(0);
+    engine.run(5);
+    EXPECT_FALSE(r->material()->hasProperty("_FlashPower"));
+    EXPECT_FALSE(r->material()->hasProperty("_RimPower"));
+}
+
+// A sword that opens at once and a bolt that grows at once keep numbers on a first frame in a pause.
+TEST_F(Effects, InstantOpeningsStayNumbersInAPause) {
+    auto swordObj = GameObject::create("Sword");
+    auto left = GameObject::create("L", &swordObj->transform());
+    auto sword = swordObj->addComponent<Eff_MagicSword>();
+    sword->_lObj = left;
+    sword->_scaleSpeed = 0;
+    auto boltObj = GameObject::create("Bolt");
+    auto pos = GameObject::create("Pos", &boltObj->transform());
+    auto bolt = boltObj->addComponent<Eff_StickyVolt>();
+    bolt->_posObj = pos;
+    bolt->_fadeInTime = 0;
+    gameTime().setTimeScale(0);
+    engine.run(2);
+    gameTime().setTimeScale(1);
+    const Vector3 s = left->transform().localScale(), p = pos->transform().localScale();
+    EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.z)) << s.x;
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z)) << p.x;
 }
 
 }  // namespace
