@@ -9,16 +9,25 @@
 
 #include "app/register_types.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
 #include "battle/effects/auto_bone.h"
+#include "battle/effects/bomb_effects.h"
 #include "battle/effects/change_color.h"
 #include "battle/effects/earthquake.h"
+#include "battle/effects/effect_helpers.h"
 #include "battle/effects/fade_color.h"
 #include "battle/effects/flash_color.h"
 #include "battle/effects/follow.h"
+#include "battle/effects/gimmick_effects.h"
 #include "battle/effects/lifetime.h"
+#include "battle/effects/material_color.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/effects/particle_switches.h"
+#include "battle/effects/piece_movers.h"
 #include "battle/effects/radius_rotation.h"
 #include "battle/effects/rotate.h"
+#include "battle/effects/skill_bullet_effects.h"
+#include "battle/effects/skill_effects.h"
 #include "battle/effects/types.h"
 #include "battle/effects/vortex.h"
 #include "battle/effects/web_magic.h"
@@ -49,7 +58,7 @@ using Testing::TreeAllNumbers;
 
 // What an effect can change, read off its tree: each part kept apart, so that a row can name the
 // one its component is there to change.
-enum class Look { Colour, Size, Mesh, Position, Collider, Shown };
+enum class Look { Colour, Size, Mesh, Position, Collider, Shown, Particles, Texture };
 
 std::vector<float> Read(const GameObject& root, Look look) {
     std::vector<float> out;
@@ -70,7 +79,8 @@ std::vector<float> Read(const GameObject& root, Look look) {
                             }
                 for (auto& r : obj.getComponents<Renderer>())
                     for (const auto& m : r->materials())
-                        for (const char* name : {"_FlashPower", "_HandleTime", "_GlowAdd"})
+                        for (const char* name :
+                             {"_FlashPower", "_HandleTime", "_GlowAdd", "_Outline", "_RimColorPower"})
                             if (m && m->hasProperty(name)) add({m->getFloat(name)});
                 for (auto& g : obj.getComponents<Graphic>()) {
                     Color c = g->color();
@@ -113,13 +123,30 @@ std::vector<float> Read(const GameObject& root, Look look) {
                 add({obj.activeSelf() ? 1.0f : 0.0f});
                 for (auto& r : obj.getComponents<Renderer>()) add({r->enabled() ? 1.0f : 0.0f});
                 break;
+            case Look::Particles:
+                for (auto& ps : obj.getComponents<ParticleSystem>()) {
+                    const Color c = ps->main().startColor;
+                    add({static_cast<float>(ps->particleCount()), c.r, c.g, c.b, c.a,
+                         ps->main().startSize.constant()});
+                }
+                break;
+            case Look::Texture:
+                for (auto& r : obj.getComponents<Renderer>())
+                    for (const auto& m : r->materials())
+                        for (const char* name : {"_MainTex", "_MaskTex", "_DecalTex"})
+                            if (m && m->hasProperty(name)) {
+                                const Vector2 o = m->textureOffset(name);
+                                add({o.x, o.y});
+                            }
+                break;
         }
         for (const Transform* c : t->children()) open.push_back(c);
     }
     return out;
 }
 
-// Every object of the active scene, at any depth.
+// Every object of the active scene, at any depth. The "Quake_" wrappers that a shake puts above a
+// layer container belong to the battle scene and stay; they are not counted.
 size_t SceneObjects() {
     size_t n = 0;
     std::vector<const Transform*> open;
@@ -128,7 +155,7 @@ size_t SceneObjects() {
     while (!open.empty()) {
         const Transform* t = open.back();
         open.pop_back();
-        ++n;
+        if (!t->gameObject().name().starts_with("Quake_")) ++n;
         for (const Transform* c : t->children()) open.push_back(c);
     }
     return n;
@@ -179,6 +206,14 @@ class SweepEffects : public EffectTest {
         return path.empty() ? Ref<GameObject>() : loaded->load<GameObject>(path);
     }
 
+    // The player's pause, through the HUD's button; without a HUD, the time scale alone.
+    void Pause() {
+        if (mbUIMan::Instance())
+            hud->UsePause();
+        else
+            gameTime().setTimeScale(gameTime().timeScale() == 0 ? 1.0f : 0.0f);
+    }
+
     // Runs a row: `frames` frames, then its change check, a pause of 30 frames that must leave every
     // value a number, and then up to `cleanup` frames for its cleanup check.
     void Sweep(const std::string& name, const Ref<GameObject>& effect, int frames,
@@ -187,11 +222,11 @@ class SweepEffects : public EffectTest {
         ASSERT_TRUE(effect);
         engine.run(frames);
         EXPECT_TRUE(changed()) << name << " changed nothing";
-        hud->UsePause();
+        Pause();
         engine.run(30);
         std::string bad;
         if (effect) EXPECT_TRUE(TreeAllNumbers(*effect, bad)) << bad;
-        hud->UsePause();
+        Pause();
         for (int i = 0; i < cleanup && !cleaned(); ++i) engine.step();
         EXPECT_TRUE(cleaned()) << name << " did not clean up";
     }
@@ -237,6 +272,7 @@ TEST_F(SweepEffects, BossDeathSlowMotionRunsItsCurveAndRemovesOnlyItsChild) {
 TEST_F(SweepEffects, NumbersAndBannersRemoveThemselves) {
     const char* paths[] = {"PlayerDamageNumber", "PlayerHealNumber", "ItemGet", "RareItemGet"};
     Template("kitui", "");
+    Template("playui", "");  // their animator controllers
     for (const char* path : paths) {
         auto source =
             Template("playasset", std::string("Assets/ABResources/Play/Scene/UI/") + path + ".prefab");
@@ -302,18 +338,49 @@ TEST_F(SweepEffects, StageGimmickVeilsBreatheAndFadeAwayWhenStopped) {
     }
 }
 
-// The effect components that sit on the sample game's templates, each on its own template: after a
-// few frames what the component is there to change has changed, a pause leaves every value a
-// number, and once the effect is gone (by itself, or removed as its owner removes it) nothing it
-// made is left in the scene.
+// The effect components that sit on the sample game's templates, each on its own template: the
+// fields its driver writes are written as the game writes them, after a few frames what the
+// component is there to change has changed, a pause leaves every value a number, and once the effect
+// is gone (by itself, or removed as its owner removes it) nothing it made is left in the scene.
 TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
+    // Followers place themselves through the battle camera: the scene's main camera while no HUD
+    // holds one.
+    auto camera = GameObject::create("Main Camera");
+    camera->addComponent<Camera>();
+    camera->setTag("MainCamera");
+    camera->transform().setPosition({0, 40, -48});
+    camera->transform().setEulerAngles({44, 0, 0});
+    // A stand-in for the unit on the field that followers ride on: it circles, so that whatever
+    // follows it moves.
+    auto pivot = GameObject::create("Pivot");
+    auto unit = GameObject::create("Unit", &pivot->transform());
+    unit->transform().setLocalPosition({3, 0, 0});
+    unit->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
+    auto circle = pivot->addComponent<mbRotAnim>();
+    circle->m_RotTarget = pivot;
+    circle->m_RotSpeed = {0, 90, 0};
+    auto followUnit = [&](GameObject& effect) {
+        for (auto& follow : effect.getComponentsInChildren<mbFollow>(true)) follow->m_TargetObj = unit;
+    };
+    auto monsterGimmicks = [&] {
+        return std::vector<float>{
+            static_cast<float>(bullets->m_LayersObj[static_cast<size_t>(eCollisionLayer::MONSTER_GIMMICK)]
+                                   ->transform()
+                                   .childCount())};
+    };
+
     struct Row {
         const char* components;  // what the row covers
         const char* bundle;
-        const char* path;         // below Assets/ABResources/, without ".prefab"
+        const char* path;         // below Assets/ABResources/ without ".prefab", or a whole path
         std::vector<Look> looks;  // each must change
         int frames;
         bool removesItself;
+        std::function<void(GameObject&)> drive = {};       // what its driver writes on creation
+        std::function<std::vector<float>()> outside = {};  // what it changes outside its own tree
+        int settle = 3;  // frames that what it made outside takes to go once it has gone
+        // Rides on the unit: placed through the scene's camera, as in a battle without the HUD's.
+        bool rides = false;
     };
     const Row rows[] = {
         {"Eff_LaserControl, Eff_MaterialColor, Eff_ColorJoint",
@@ -343,20 +410,154 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
          90,
          false},
         {"mbDestroy (vanish orb)", "playasset", "Play/Player/Etc/OrbVanish", {Look::Size}, 10, true},
+        // The bombs, with the values their controllers write.
+        {"Eff_Saint, Eff_MaterialColor (Saint)",
+         "playasset",
+         "Play/Player/Bomb/Bomb001",
+         {Look::Size, Look::Collider, Look::Particles},
+         40,
+         false,
+         [](GameObject& bomb) {
+             bomb.getComponent<Eff_Saint>()->_lefiTime = 1;
+             bomb.getComponentInChildren<Eff_MaterialColor>(true)->_attributeID = GM::eElement::Light;
+         }},
+        {"Eff_UDLR_Translate, Eff_CrazyShuriken, Eff_MaterialColor (Ghouls Scare-off)",
+         "playasset",
+         "Play/Player/Bomb/Bomb003",
+         {Look::Position, Look::Particles},
+         30,
+         false,
+         [](GameObject& bomb) {
+             auto walls = bomb.getComponentInChildren<Eff_UDLR_Translate>(true);
+             walls->_pos_U_Start = walls->_pos_R_Start = -1;
+             walls->_pos_D_Start = walls->_pos_L_Start = 1;
+             bomb.getComponentInChildren<Eff_CrazyShuriken>(true)->_lifeTime = 0.5f;
+         }},
+        {"Eff_CrazyShuriken, mbFollow (Crazy Shuriken)",
+         "playasset",
+         "Play/Player/Bomb/Bomb005",
+         {Look::Position, Look::Particles},
+         30,
+         false,
+         [&](GameObject& bomb) {
+             followUnit(bomb);
+             bomb.getComponentInChildren<Eff_CrazyShuriken>(true)->_lifeTime = 0.5f;
+         },
+         {},
+         3,
+         true},
+        {"Eff_Kessammusho (Blood Spray)",
+         "playasset",
+         "Play/Bullet6000/Shot6000",
+         {Look::Particles},
+         20,
+         false},
+        {"EFf_AimBomb, mbFollow (bomb cursor)",
+         "playasset",
+         "Play/Bullet/Shot019",
+         {Look::Colour, Look::Position},
+         40,
+         false,
+         [&](GameObject& cursor) {
+             followUnit(cursor);
+             cursor.getComponent<EFf_AimBomb>()->_active = true;
+         },
+         {},
+         3,
+         true},
+        // The gauge and the mark that ride on the unit, as the HUD and the party give them.
+        {"Eff_SkillDelayTime, Eff_ShaderHandleTime, Eff_MaterialColor, mbFollow (skill gauge)",
+         "playasset",
+         "Play/Player/Etc/UI_SkillGauge",
+         {Look::Colour, Look::Texture, Look::Position},
+         30,
+         false,
+         [&](GameObject& gauge) {
+             followUnit(gauge);
+             gauge.getComponent<Eff_MaterialColor>()->_attributeID = GM::eElement::Aqua;
+             gauge.getComponent<Eff_SkillDelayTime>()->_directVU = 0.4f;
+         },
+         {},
+         3,
+         true},
+        {"Eff_AnimatorTrigger, mbFollow (danger mark)",
+         "playasset",
+         "Play/Player/Etc/ColliderMark",
+         {Look::Colour, Look::Position},
+         30,
+         false,
+         [&](GameObject& mark) {
+             followUnit(mark);
+             mark.getComponentInChildren<Eff_AnimatorTrigger>(true)->_button = true;
+         },
+         {},
+         3,
+         true},
+        {"Eff_PlayerMaterialAction (bomb shine)",
+         "unit0012",
+         "Assets/ABResources/Play/Player/Player0012.prefab",
+         {Look::Colour},
+         40,
+         false,
+         [](GameObject& figure) {
+             figure.getComponentInChildren<Eff_PlayerMaterialAction>(true)->_bomShine = true;
+         }},
+        {"mbRotate (skill drone)",
+         "playasset",
+         "Play/Player/Skill/Skill033",
+         {Look::Position},
+         10,
+         false,
+         [](GameObject& drone) { drone.getComponent<mbRotate>()->m_RotAngle = 120; }},
+        // The monster gimmicks' looks, with the sizes their gimmicks give them.
+        {"Eff_KnockBack (knock-back vortex)",
+         "mongimmick0006",
+         "Play/MonsterGimmick/MonsterGimmick006",
+         {Look::Size},
+         40,
+         false,
+         [](GameObject& vortex) {
+             auto knock = vortex.getComponentInChildren<Eff_KnockBack>(true);
+             knock->_repeatTime = 0.3f;
+             knock->_effScale = 6;
+         },
+         monsterGimmicks,
+         120},
+        {"Eff_EnergyBurst, mbEarthquake (energy burst)",
+         "mongimmick0007",
+         "Play/MonsterGimmick/MonsterGimmick007",
+         {Look::Size},
+         30,
+         false,
+         [](GameObject& blast) { blast.getComponentInChildren<Eff_EnergyBurst>(true)->_effScale = 7; }},
     };
     Template("kitui", "");
+    Template("kitfigure", "");
+    Template("kiteffect", "");
     for (const Row& row : rows) {
+        mbUIMan::SetInstance(row.rides ? nullptr : hud.get());
         const size_t before = SceneObjects();
-        auto source = Template(row.bundle, std::string("Assets/ABResources/") + row.path + ".prefab");
+        const std::string path = std::string(row.path).starts_with("Assets/")
+                                     ? std::string(row.path)
+                                     : std::string("Assets/ABResources/") + row.path + ".prefab";
+        auto source = Template(row.bundle, path);
         ASSERT_TRUE(source) << row.path;
         auto effect = instantiate(*source);
+        if (row.drive) row.drive(*effect);
         // The fog and darkness come in as their gimmick brings them.
         for (auto& fade : effect->getComponentsInChildren<mbFadeColor>(true))
             if (fade->object() != effect) fade->m_Start = true;
+        // What changes is compared with the template as made; the fades, which hide their overlay on
+        // their first frame and then bring it in, with that first frame.
+        const bool fades = !effect->getComponentsInChildren<mbFadeColor>(true).empty();
+        std::vector<std::vector<float>> first;
+        const std::vector<float> outsideFirst = row.outside ? row.outside() : std::vector<float>();
+        if (!fades)
+            for (Look look : row.looks) first.push_back(Read(*effect, look));
         engine.step();
         ASSERT_TRUE(effect) << row.components << " went on its first frame";
-        std::vector<std::vector<float>> first;
-        for (Look look : row.looks) first.push_back(Read(*effect, look));
+        if (fades)
+            for (Look look : row.looks) first.push_back(Read(*effect, look));
         Sweep(
             row.components, effect, row.frames,
             [&] {
@@ -368,12 +569,49 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
                                       << " stood still";
                         all = false;
                     }
+                if (row.outside && row.outside() == outsideFirst) {
+                    ADD_FAILURE() << row.components << ": nothing changed outside it";
+                    all = false;
+                }
                 return all;
             },
             row.removesItself ? 300 : 1, [&] { return row.removesItself ? !effect : true; });
         if (effect) destroy(effect);
+        for (int i = 0; i < row.settle && SceneObjects() != before; ++i) engine.step();
         engine.run(3);
         EXPECT_EQ(SceneObjects(), before) << row.components << " left objects behind";
+    }
+    mbUIMan::SetInstance(hud.get());
+}
+
+// The spawn manager's pooled hit and burst effects (element tint only): each request writes the
+// element, sets the new effect up and bursts it, so its emitters take the element colour and throw
+// particles; through a pause every value stays a number, and its particles run out afterwards (the
+// pooled object itself stays for the next request).
+TEST_F(SweepEffects, PooledEffectsBurstInTheRequestsElementAndRunOut) {
+    Template("boot", "");
+    for (int id = 1; id <= 7; ++id) {
+        const std::string name = "Effect00" + std::to_string(id);
+        auto source = Template("boot", "Assets/Resources/Play/Scene/Effect/" + name + ".prefab");
+        ASSERT_TRUE(source) << name;
+        auto effect = instantiate(*source);
+        auto tints = effect->getComponentsInChildren<Eff_MaterialColor>(true);
+        ASSERT_FALSE(tints.empty()) << name;
+        const std::vector<float> authored = Read(*effect, Look::Particles);
+        for (auto& tint : tints) {
+            tint->_attributeID = GM::eElement::Flame;
+            tint->RunAwakeActively();
+            tint->Emit(1, true);
+        }
+        Sweep(
+            name, effect, 2, [&] { return Read(*effect, Look::Particles) != authored; }, 300,
+            [&] {
+                for (auto& ps : effect->getComponentsInChildren<ParticleSystem>(true))
+                    if (ps->particleCount() > 0) return false;
+                return true;
+            });
+        destroy(effect);
+        engine.step();
     }
 }
 
