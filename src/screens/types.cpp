@@ -45,6 +45,7 @@
 #include "screens/title_home/home_score.h"
 #include "screens/title_home/home_unit_image.h"
 #include "screens/title_home/home_unit_model.h"
+#include "screens/title_home/item_detailed_data.h"
 #include "screens/title_home/migration_window.h"
 #include "screens/title_home/service_finished.h"
 #include "screens/title_home/terms_windows.h"
@@ -54,10 +55,14 @@
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
 #include "screens/units/equip_sort.h"
+#include "screens/units/item_count_btn.h"
+#include "screens/units/item_icon.h"
+#include "screens/units/item_info.h"
 #include "screens/units/item_simple_info.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/unit_info.h"
+#include "screens/units/unit_simple_info.h"
 #include "screens/units/unit_sort.h"
 #include "screens/units/view_follower_list.h"
 #include "screens/units/view_party_formation.h"
@@ -164,7 +169,13 @@ void registerScreensTypes() {
     registerType<mbWindow_ConfirmPartySkill>();
     registerType<mbWindow_UnitDetail>();
     registerType<UI::mbUI_UnitInfo>();
+    registerType<UI::mbUI_UnitSimpleInfo>();
     registerType<UI::mbUI_ItemSimpleInfo>();
+    registerType<UI::mbUI_ItemIcon>();
+    registerType<UI::mbUI_ItemDetailedData>();
+    registerType<UI::mbUI_ItemDetailedUnitIcon>();
+    registerType<UI::mbUI_ItemInfo>();
+    registerType<UI::mbUI_ItemCountBtn>();
     registerType<UI::mbUI_PartyScroll>();
     registerType<UI::mbUI_DragScroll>();
     registerType<UI::mbUI_DragUnitIcon>();

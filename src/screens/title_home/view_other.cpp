@@ -18,14 +18,17 @@
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/common_dialog.h"
+#include "screens/framework/grid_scroll_control.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
 #include "screens/title_home/account_rules.h"
 #include "screens/title_home/game_settings_window.h"
+#include "screens/title_home/item_detailed_data.h"
 #include "screens/title_home/migration_window.h"
 #include "screens/title_home/terms_windows.h"
+#include "screens/units/item_icon.h"
 #include "server/account_records.h"
 #include "server/error_code.h"
 #include "server/firebase_manager.h"
@@ -88,6 +91,16 @@ void mbView_Other::cPassButton::setEnableButton(bool enable) {
 
 void mbView_Other::describe(Type<mbView_Other>& type) {
     type.link("m_ItemWin", &mbView_Other::m_ItemWin);
+    type.link("m_Scroll", &mbView_Other::m_Scroll);
+    type.link("m_ItemData", &mbView_Other::m_ItemData);
+    type.link("m_ItemButton", &mbView_Other::m_ItemButton);
+    type.link("m_PieceButton", &mbView_Other::m_PieceButton);
+    type.link("m_SpriteButton", &mbView_Other::m_SpriteButton);
+    type.link("m_OutLinePrefab", &mbView_Other::m_OutLinePrefab);
+    type.method("OnClick_ItemList", &mbView_Other::OnClick_ItemList);
+    type.method("OnClick_Item", &mbView_Other::OnClick_Item);
+    type.method("OnClick_Piece", &mbView_Other::OnClick_Piece);
+    type.method("OnClick_Sprite", &mbView_Other::OnClick_Sprite);
     type.link("m_accountSettingWindow", &mbView_Other::m_accountSettingWindow);
     type.link("m_officialSiteButton", &mbView_Other::m_officialSiteButton);
     type.link("m_helpButton", &mbView_Other::m_helpButton);
@@ -159,6 +172,14 @@ void mbView_Other::OnEnter(OnEnterHandler handler) {
     m_IsSetting = false;
     CreateGenericShortcut(nullptr);
     mbView_Base::OnEnter(std::move(handler));
+    InitItem();
+    if (auto* grid = m_Scroll.get()) {
+        Ref<mbView_Other> self(this);
+        grid->OnScroll.removeAllListeners();
+        grid->OnScroll.addListener([self](Ref<GameObject> cell, int number, int arrayNumber) {
+            if (auto* view = self.get()) view->SetItemParam(std::move(cell), number, arrayNumber);
+        });
+    }
     if (!m_ItemWin) startRoutine(Init());
     if (auto* site = m_officialSiteButton.get()) site->setActive(false);
     if (auto* help = m_helpButton.get()) help->setActive(false);
@@ -180,6 +201,7 @@ std::optional<int64_t> mbView_Other::rankingEventId(const std::string& option) {
 }
 
 void mbView_Other::OnLeave(OnLeaveHandler handler) {
+    ExitItem(true);
     if (auto* item = m_ItemWin.get()) {
         item->setActive(false);
         m_ItemWin = nullptr;
@@ -822,15 +844,6 @@ void mbView_Other::OnClick_InputPass() {
 
 void mbView_Other::OnClick_ChangePass() {
     OpenWin(WINDOW_CHANGE_PASS, nullptr);
-}
-
-void mbView_Other::onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList>) {
-    closeLoading();
-}
-
-void mbView_Other::onFailedGetUserItemList(int) {
-    closeLoading();
-    openTextWindow("アイテムの取得に失敗しました");
 }
 
 }  // namespace Braxo::View

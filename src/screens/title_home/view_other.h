@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "content/gm_enums.h"
 #include "screens/framework/view_base.h"
 #include "server/actions/shop_listeners.h"
 #include "server/actions/unit_listeners.h"
+#include "server/records/item_records.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -22,7 +24,14 @@ namespace Braxo::Network {
 struct cUserPasswordLength;
 }
 
+namespace Braxo::UI {
+class mbUI_ItemDetailedData;
+class mbUI_ItemIcon;
+}  // namespace Braxo::UI
+
 namespace Braxo::View {
+
+class mbGridScrollControl;
 
 class mbView_Other final : public mbView_Base,
                            public Network::iSetUserNameListener,
@@ -70,6 +79,22 @@ class mbView_Other final : public mbView_Base,
         static void describe(Type<cPassButton>& type);
     };
 
+    // The owned-item list.
+    GM::eItemCategory m_selectItemCategory = GM::eItemCategory::ConsumerGoods;
+    Network::cReply<Network::cItemInfoList> m_ItemInfoList;
+    Ref<mbGridScrollControl> m_Scroll;
+    std::vector<Ref<UI::mbUI_ItemIcon>> m_Item;
+    Ref<UI::mbUI_ItemDetailedData> m_ItemData;
+    Ref<GameObject> m_ItemButton;
+    Ref<GameObject> m_PieceButton;
+    Ref<GameObject> m_SpriteButton;
+    Ref<GameObject> m_OutLinePrefab;
+    Ref<GameObject> m_OutLineObject;
+    int64_t m_OutLineID = 0;
+    int startItem = 0;
+    int endItem = 0;
+    int64_t m_SelectItemID = -1;
+
     // Authored.
     Ref<GameObject> m_ItemWin;
     Ref<GameObject> m_accountSettingWindow;
@@ -102,6 +127,18 @@ class mbView_Other final : public mbView_Base,
 
     // ---- entries
     void OnClick_Setting(int isGameSetting);
+    void OnClick_ItemList();
+    void OnClick_Item() { selectItemCategory(GM::eItemCategory::ConsumerGoods); }
+    void OnClick_Piece() { selectItemCategory(GM::eItemCategory::Slate); }
+    void OnClick_Sprite() { selectItemCategory(GM::eItemCategory::Sprite); }
+    void selectItemCategory(GM::eItemCategory itemCategory);
+    void SetItemParam(Ref<GameObject> obj, int number, int arrayNumber);
+    void OnClick_Icon(UI::mbUI_ItemIcon* icon);
+    void setItemListButtonState();
+    void setEnableItemCategoryButton(bool enable);
+    void ExitItem(bool iconUnload);
+    void InitItem();
+    bool InitItemList() const;
     void OnClick_User();
     void OnClick_TransferData();
     void OpenSetPasswordWindow();
@@ -178,6 +215,7 @@ class mbView_Other final : public mbView_Base,
     static void describe(Type<mbView_Other>& type);
 
   private:
+    Routine SetItem();
     Routine Init();
     Routine delayOpenRankingWindow(int64_t id);
     Routine ExecuteInquiry();
