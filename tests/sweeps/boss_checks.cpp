@@ -12,6 +12,7 @@
 #include "battle/hud/boss_hp.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
+#include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/stage_entry.h"
@@ -92,13 +93,24 @@ void enterCheck(const Drive::BattleHost& host, const Words& words) {
     expect(mbBossActionMain::Instance() == first.get(), "body 0 is not the current boss");
     expect(first->m_FormNum == forms, format("{0} forms for {1}", first->m_FormNum, forms));
     fight.forms = first->m_FormNum;
-    // The fall-in ends with the first action.
+    // The fall-in ends with the first action. Each body lands well below the HUD's score and boss
+    // bars, so that the whole figure shows as it comes down.
     field.until([&] { return first && first->m_ActionIndex >= 0; }, 8, "the boss to land");
+    // No hit reached it while it fell: the forms' HP still add up to the boss's HP.
+    int64_t sum = 0;
+    for (int64_t hp : first->m_Health) sum += hp;
+    expect(sum > 0 && sum == first->m_HealthSum,
+           format("the forms' HP add up to {0} on landing, the boss's HP is {1}", sum, first->m_HealthSum));
+    auto camera = Play::cCalc::GetMainCamera(false);
+    for (auto& body : fight.bodies) {
+        const float landed = body ? camera->worldToViewportPoint(body->transform().position()).y : 1;
+        expect(landed < 0.8f, format("body {0} lands at {1} of the view, under the HUD's bars",
+                                     body ? body->m_BodyIdx : -1, landed));
+    }
     for (float t = 0; t < 1.5f;) {
         field.step();
         t += Play::mbEnemyActionBase::BattleDeltaTime();
     }
-    auto camera = Play::cCalc::GetMainCamera(false);
     for (auto& body : fight.bodies) {
         expect(body && body->m_ShotCollision, "a body has no hit sphere");
         Vector3 v = camera->worldToViewportPoint(body->m_ShotCollision->transform().position());
@@ -117,10 +129,6 @@ void enterCheck(const Drive::BattleHost& host, const Words& words) {
     expect(shown > fight.limit - 2.5f * rate && shown < fight.limit - 0.5f * rate,
            format("the boss timer shows {0} s 1.5 s into a limit of {1} s running at {2}x", shown,
                   fight.limit, rate));
-    int64_t sum = 0;
-    for (int64_t hp : first->m_Health) sum += hp;
-    // The party's shots have been at it since it landed.
-    expect(sum > 0 && sum <= first->m_HealthSum, "the forms' HP do not add up to the boss's HP");
 }
 
 // The HP of the bodies is the first body's: every other body reads it and keeps its own untouched.
@@ -136,10 +144,13 @@ void judgeShare() {
     }
 }
 
-// `check boss-fight [until-lost]`: the party, standing where it came in, fights the boss until the win
-// (or, with until-lost, steps into the boss's fire until it is beaten and offered a continue).
+// `check boss-fight [until-lost [worn]]`: the party, standing where it came in, fights the boss until
+// the win (or, with until-lost, steps into the boss's fire until it is beaten and offered a continue;
+// with worn, every unit that comes onto the field has only its last point of life, so that the boss's
+// next hit fells it before the party's shots can end the fight).
 void fightCheck(const Drive::BattleHost& host, const Words& words) {
     const bool lose = !words.empty() && words[0] == "until-lost";
+    const bool worn = lose && words.size() > 1 && words[1] == "worn";
     Field field(host);
     if (fight.bodies.empty() || !fight.bodies[0]) fail("no boss is in the fight");
     Ref<mbBossActionMain> first = fight.bodies[0];
@@ -150,11 +161,13 @@ void fightCheck(const Drive::BattleHost& host, const Words& words) {
     auto* main = Play::mbTestMain::Instance();
     if (lose) field.intoFire();
     for (int f = 0; f < 120 * 600; ++f) {
+        if (auto party = Play::mbPlayerMan::Instance(); worn && party && party->HP() > 1) party->HP(1);
         field.step();
         main = Play::mbTestMain::Instance();
         if (!main) fail("the battle went");
         if (main->m_status == eStatus::UIContinue || main->m_status == eStatus::Lose) {
             if (lose) {
+                field.lift();
                 field.step();
                 fight.healthAtLoss = first ? first->healthSum() : 0;
                 return;

@@ -117,6 +117,17 @@ void Field::steer(std::vector<DeviceEvent>& events) {
     events.push_back(touch(EventKind::PointerMove, m_Finger));
 }
 
+void Field::lift() {
+    m_IntoFire = false;
+    if (!m_Down) return;
+    DeviceEvent up;
+    up.kind = EventKind::PointerUp;
+    up.source = PointerSource::Touch;
+    up.position = m_Finger;
+    m_Down = false;
+    m_Host.frame(std::span(&up, 1));
+}
+
 void Field::until(const std::function<bool()>& done, float limit, const std::string& what) {
     for (int f = 0; !done(); ++f) {
         // Frames of the slower pace of a field left alone.

@@ -88,6 +88,8 @@ class Field {
     // From now on a finger stays on the field and drags the unit toward the nearest enemy bullet, as a
     // careless player does; step carries it out every frame.
     void intoFire() { m_IntoFire = true; }
+    // Lifts that finger and stops dragging: a finger left down keeps the HUD's buttons from taps.
+    void lift();
 
     const Drive::BattleHost& host() const { return m_Host; }
 
