@@ -36,6 +36,7 @@
 #include "screens/quests/window_reward.h"
 #include "screens/units/element_color.h"
 #include "screens/units/unit_info.h"
+#include "screens/units/unit_simple_info.h"
 #include "screens/units/window_unit_detail.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"

@@ -38,7 +38,7 @@ struct cStageInfo;
 
 namespace Braxo::UI {
 class mbUI_SwipeScroller;
-class mbUI_UnitInfo;
+class mbUI_UnitSimpleInfo;
 class mbUI_ElementColor;
 }  // namespace Braxo::UI
 
@@ -68,7 +68,7 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
 
     // One page of the party pager: the four slot panels.
     struct cPartyInfo {
-        std::vector<Ref<UI::mbUI_UnitInfo>> m_unitInfos;
+        std::vector<Ref<UI::mbUI_UnitSimpleInfo>> m_unitInfos;
         static void describe(Type<cPartyInfo>& type);
     };
 

@@ -18,7 +18,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/units/element_color.h"
-#include "screens/units/unit_info.h"
+#include "screens/units/unit_simple_info.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/item_records.h"
@@ -152,7 +152,7 @@ void mbWindow_QuestSortiePreparations::displayPartyInfo() {
             card->gameObject().setActive(true);
             if (unit) {
                 card->setUnitParameter(unit);
-                card->SetCustomSkillCorrectValue();
+                card->SetCustomSkillCorrectValue(unit);
                 if (auto* colours = m_LongNameTextBGColor.get())
                     card->SetLongNameBg(colours->GetLongNameBGTextColor(static_cast<int>(unit->element)));
             }
