@@ -6,6 +6,7 @@
 // goes on as the clearing rules say.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -71,6 +72,8 @@ const Case CASES[] = {
     {19, {}, eMakes::Shots, 20, true},
     {20, {2, 3, 2}, eMakes::Shots, 1, true},
     {23, {240, 5.5f}, eMakes::Shots, 2, true},
+    {25, {1.4f, 8, 3}, eMakes::Shots, 1, true},
+    {26, {1.4f, 8}, eMakes::Shots, 2, false},  // the storms leave to the sides
     {31, {3}, eMakes::Shields, 1, false},
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
     {33, {360, 5.5f}, eMakes::Shots, 1, true},
@@ -391,6 +394,34 @@ TEST_F(SweepSkills, TwinSpearsRideAlongWithTheUnit) {
     bman->m_PlayerPos = unit->transform().position();
     engine.step();
     EXPECT_NEAR(spears[0]->transform().position().x - before, 3, 0.5f) << "the spear moves with the unit";
+}
+
+// The two storms of one use leave at 45 degrees to each side of straight up, as one serial group,
+// and an enemy in the path of one is cut.
+TEST_F(SweepSkills, StormsLeaveToBothSidesAndCut) {
+    addEnemy(Vector3(3.5f, 0, -0.5f));
+    const Case c{26, {1.4f, 8}, eMakes::Shots, 2, true};
+    give(c);
+    action->InvokeSkill(c.id, icon);
+    std::vector<Ref<mbBulletBundle18>> storms;
+    for (int f = 0; f < 120 && storms.size() < 2; ++f) {
+        engine.step();
+        storms.clear();
+        for (auto& wind :
+             layer(eCollisionLayer::PLAYER_LASER).getComponentsInChildren<mbBulletBundle18>(true))
+            if (wind->m_ActionSkill == GM::eActionSkill::ReflectStorm) storms.push_back(wind);
+    }
+    ASSERT_EQ(storms.size(), 2u);
+    std::set<int> headings;
+    for (auto& storm : storms) {
+        ASSERT_FALSE(storm->m_BulletWork.empty());
+        headings.insert(static_cast<int>(std::lround(storm->m_BulletWork.front().m_Angle)));
+        EXPECT_EQ(storm->m_ID, 10046) << "a storm answers to its own kind";
+    }
+    EXPECT_EQ(headings, (std::set<int>{45, 135}));
+    EXPECT_EQ(storms[0]->m_BulletWork.front().Group(), storms[1]->m_BulletWork.front().Group())
+        << "one serial group";
+    EXPECT_TRUE(fire(c, 90).hurt) << "the storm heading right passes the enemy";
 }
 
 // The bursts of a bomb fan: a throw speed of 0 bursts at the throw's own point in front of the
