@@ -184,23 +184,7 @@ void Eff_LockOnMagic::onStart() {
     id = _lockOnCunt;
     _lockOn.assign(static_cast<size_t>(std::max(id, 0)), false);
     const Color element = _eff_MaterialColor ? _eff_MaterialColor->_attributeColor : Color::white();
-    obj.clear();
-    c.clear();
-    if (_pieceObj && _pocketRot) {
-        for (int32_t i = 0; i < id; ++i) {
-            auto piece = instantiate(*_pieceObj, &_pocketRot->transform());
-            obj.push_back(piece);
-            c.push_back(piece ? piece->getComponentInChildren<Eff_WebMagicSub>(true)
-                              : Ref<Eff_WebMagicSub>());
-            if (piece)
-                for (auto& j : piece->getComponentsInChildren<Eff_ColorJoint>(true))
-                    if (j) j->_matColor = element;
-        }
-    }
-    if (_pocketRot) {
-        _piececolor = _pocketRot->getComponentsInChildren<Eff_ColorJoint>(true);
-        _Eff_WebMagicSubl = _pocketRot->getComponentsInChildren<Eff_WebMagicSub>(true);
-    }
+    LockOnRing::Spawn(_pieceObj, _pocketRot, id, element, obj, c, _piececolor, _Eff_WebMagicSubl);
     transform().setLocalScale(Vector3::one());
 }
 
@@ -212,20 +196,8 @@ void Eff_LockOnMagic::onUpdate() {
 }
 
 void Eff_LockOnMagic::Marker() {
-    const float dt = EffectKit::FrameTime();
-    if (_active) {
-        _colorAtime -= dt / _fadeOutTime;
-        if (_colorAtime <= 0) _colorAtime = 0;
-    } else {
-        _colorAtime += dt / _fadeOutTime;
-        if (_colorAtime >= 1) _colorAtime = 1;
-    }
-    for (const auto& w : _Eff_WebMagicSubl)
-        if (w) w->_lockOnSub = _active;
-    const Color look{1, 1, 1, 1 - 0.75f * _colorAtime};
-    if (_marker) _marker->_meteorLine = look;
-    for (const auto& j : _piececolor)
-        if (j) j->_meteorLine = look;
+    _colorAtime =
+        LockOnRing::Fade(_colorAtime, _active, _fadeOutTime, _Eff_WebMagicSubl, {_marker}, _piececolor);
 }
 
 void Eff_LockOnMagic::onLateUpdate() {
@@ -250,13 +222,7 @@ void Eff_LockOnMagic::onLateUpdate() {
         }
         _pocketRot->transform().setPosition(at);
     }
-    for (int32_t i = 0; i < id && i < static_cast<int32_t>(obj.size()); ++i) {
-        auto* piece = obj[static_cast<size_t>(i)].get();
-        if (!piece) continue;
-        const float th = (static_cast<float>(i + 1) * 360 / static_cast<float>(id) + time) * 0.017453292f;
-        piece->transform().setLocalPosition(Vector3{std::cos(th), 0, std::sin(th)} * _radius);
-        piece->transform().setLocalScale(Vector3::one() * _scale);
-    }
+    LockOnRing::Place(obj, id, time, _radius, _scale);
     if (_animeRunB && !_animeCountRun) {
         for (auto& a : _CusorAnime)
             if (a) a->setTrigger("Start");

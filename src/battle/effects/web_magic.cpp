@@ -34,6 +34,62 @@ void Eff_WebMagicSub::describe(Type<Eff_WebMagicSub>& type) {
     type.field("_animePlayTiegger", &Eff_WebMagicSub::_animePlayTiegger);
 }
 
+// ---- the ring of pieces
+
+void LockOnRing::Spawn(const Ref<GameObject>& piece, const Ref<GameObject>& pocket, int count, Color element,
+                       std::vector<Ref<GameObject>>& pieces, std::vector<Ref<Eff_WebMagicSub>>& parts,
+                       std::vector<Ref<Eff_ColorJoint>>& pieceJoints,
+                       std::vector<Ref<Eff_WebMagicSub>>& allParts) {
+    const size_t n = static_cast<size_t>(std::max(count, 0));
+    pieces.assign(n, Ref<GameObject>());
+    parts.assign(n, Ref<Eff_WebMagicSub>());
+    if (!pocket) return;
+    if (piece)
+        for (size_t i = 0; i < n; ++i) {
+            auto copy = instantiate(*piece, &pocket->transform());
+            if (!copy) continue;
+            pieces[i] = copy;
+            parts[i] = copy->getComponentInChildren<Eff_WebMagicSub>(true);
+            for (auto& joint : copy->getComponentsInChildren<Eff_ColorJoint>(true))
+                if (joint) joint->_matColor = element;
+        }
+    pieceJoints = pocket->getComponentsInChildren<Eff_ColorJoint>(true);
+    allParts = pocket->getComponentsInChildren<Eff_WebMagicSub>(true);
+}
+
+float LockOnRing::Fade(float level, bool active, float fadeOutTime,
+                       const std::vector<Ref<Eff_WebMagicSub>>& parts,
+                       const std::vector<Ref<Eff_ColorJoint>>& markers,
+                       const std::vector<Ref<Eff_ColorJoint>>& pieceJoints) {
+    const float step = fadeOutTime > 0 ? EffectKit::FrameTime() / fadeOutTime : 1.0f;
+    if (active) {
+        level -= step;
+        if (level <= 0) level = 0;
+    } else {
+        level += step;
+        if (level >= 1) level = 1;
+    }
+    for (auto& part : parts)
+        if (part) part->_lockOnSub = active;
+    const Color line(1, 1, 1, 1 - FADED_ALPHA * level);
+    for (auto& joint : markers)
+        if (joint) joint->_meteorLine = line;
+    for (auto& joint : pieceJoints)
+        if (joint) joint->_meteorLine = line;
+    return level;
+}
+
+void LockOnRing::Place(const std::vector<Ref<GameObject>>& pieces, int count, float turn, float radius,
+                       float scale) {
+    if (count <= 0) return;
+    for (size_t i = 0; i < pieces.size() && i < static_cast<size_t>(count); ++i) {
+        if (!pieces[i]) continue;
+        const float a = (static_cast<float>(i + 1) * (360.0f / static_cast<float>(count)) + turn) * kDeg2Rad;
+        pieces[i]->transform().setLocalPosition(Vector3(std::cos(a), 0, std::sin(a)) * radius);
+        pieces[i]->transform().setLocalScale(Vector3::one() * scale);
+    }
+}
+
 // ---- the ring
 
 void Eff_WebMagic::onCreate() {
@@ -46,42 +102,14 @@ void Eff_WebMagic::onStart() {
             Vector3(0.1f * _width, 0.1f * _width, 0.05f * _length));
     id = std::max(_lockOnCunt, 0);
     _lockOn.assign(static_cast<size_t>(id), 0);
-    obj.assign(static_cast<size_t>(id), Ref<GameObject>());
-    c.assign(static_cast<size_t>(id), Ref<Eff_WebMagicSub>());
     const Color element = _eff_MaterialColor ? _eff_MaterialColor->_attributeColor : Color::white();
-    if (_pieceObj && _pocketRot) {
-        for (size_t i = 0; i < static_cast<size_t>(id); ++i) {
-            auto piece = instantiate(*_pieceObj, &_pocketRot->transform());
-            obj[i] = piece;
-            c[i] = piece->getComponentInChildren<Eff_WebMagicSub>(true);
-            for (auto& joint : piece->getComponentsInChildren<Eff_ColorJoint>(true))
-                if (joint) joint->_matColor = element;
-        }
-    }
-    if (_pocketRot) {
-        _piececolor = _pocketRot->getComponentsInChildren<Eff_ColorJoint>(true);
-        _Eff_WebMagicSubl = _pocketRot->getComponentsInChildren<Eff_WebMagicSub>(true);
-    }
+    LockOnRing::Spawn(_pieceObj, _pocketRot, id, element, obj, c, _piececolor, _Eff_WebMagicSubl);
     transform().setLocalScale(Vector3::one());
 }
 
 void Eff_WebMagic::Marker() {
-    const float dt = EffectKit::FrameTime();
-    const float step = _fadeOutTime > 0 ? dt / _fadeOutTime : 1.0f;
-    if (_active) {
-        _colorAtime -= step;
-        if (_colorAtime <= 0) _colorAtime = 0;
-    } else {
-        _colorAtime += step;
-        if (_colorAtime >= 1) _colorAtime = 1;
-    }
-    for (auto& sub : _Eff_WebMagicSubl)
-        if (sub) sub->_lockOnSub = _active;
-    const Color line(1, 1, 1, 1 - FADED_ALPHA * _colorAtime);
-    for (auto& joint : _marker)
-        if (joint) joint->_meteorLine = line;
-    for (auto& joint : _piececolor)
-        if (joint) joint->_meteorLine = line;
+    _colorAtime =
+        LockOnRing::Fade(_colorAtime, _active, _fadeOutTime, _Eff_WebMagicSubl, _marker, _piececolor);
 }
 
 void Eff_WebMagic::onLateUpdate() {
@@ -89,13 +117,7 @@ void Eff_WebMagic::onLateUpdate() {
     for (size_t i = 0; i < c.size() && i < _lockOn.size(); ++i)
         if (c[i]) c[i]->_lockOn = _lockOn[i] != 0;
     Marker();
-    if (id <= 0) return;
-    for (size_t i = 0; i < obj.size(); ++i) {
-        if (!obj[i]) continue;
-        const float a = (static_cast<float>(i + 1) * (360.0f / static_cast<float>(id)) + time) * kDeg2Rad;
-        obj[i]->transform().setLocalPosition(Vector3(std::cos(a), 0, std::sin(a)) * _radius);
-        obj[i]->transform().setLocalScale(Vector3::one() * _scale);
-    }
+    LockOnRing::Place(obj, id, time, _radius, _scale);
 }
 
 void Eff_WebMagic::describe(Type<Eff_WebMagic>& type) {

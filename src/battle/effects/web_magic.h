@@ -34,11 +34,33 @@ class Eff_WebMagicSub final : public Component {
     static void describe(Type<Eff_WebMagicSub>& type);
 };
 
+// The turning ring of lock-on pieces that the lock-on cursors (Eff_LockOnMagic and Eff_WebMagic)
+// share: the pieces made from one template in the element's colour, their place on the ring, and
+// the fade of the markers while the skill is not ready.
+struct LockOnRing {
+    static constexpr float FADED_ALPHA = 0.75f;  // how much a faded marker loses
+
+    // `count` copies of `piece` under `pocket`, every colour joint in them tinted `element`; then
+    // every colour joint and every piece part under `pocket`.
+    static void Spawn(const Ref<GameObject>& piece, const Ref<GameObject>& pocket, int count, Color element,
+                      std::vector<Ref<GameObject>>& pieces, std::vector<Ref<Eff_WebMagicSub>>& parts,
+                      std::vector<Ref<Eff_ColorJoint>>& pieceJoints,
+                      std::vector<Ref<Eff_WebMagicSub>>& allParts);
+    // The fade level falls toward 0 while `active` and rises toward 1 while not, by dt / fadeOutTime a
+    // frame; the pieces show their locked look only while active, and the markers and the pieces get
+    // (1, 1, 1, 1 - 0.75 × level).
+    static float Fade(float level, bool active, float fadeOutTime,
+                      const std::vector<Ref<Eff_WebMagicSub>>& parts,
+                      const std::vector<Ref<Eff_ColorJoint>>& markers,
+                      const std::vector<Ref<Eff_ColorJoint>>& pieceJoints);
+    // Piece i at ((i + 1) × 360 / count + turn) degrees, `radius` out, scaled `scale`.
+    static void Place(const std::vector<Ref<GameObject>>& pieces, int count, float turn, float radius,
+                      float scale);
+};
+
 class Eff_WebMagic final : public Component {
     BRAXO_OBJECT(Eff_WebMagic, Component)
   public:
-    static constexpr float FADED_ALPHA = 0.75f;  // how much a faded marker loses
-
     std::vector<uint8_t> _lockOn;  // per marker: a target is locked on
     int32_t _lockOnCunt = 1;
     Ref<GameObject> _cursorScaleTransform;

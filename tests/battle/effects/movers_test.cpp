@@ -8,6 +8,7 @@
 #include "battle/effects/piece_movers.h"
 #include "battle/effects/radius_rotation.h"
 #include "battle/effects/rotate.h"
+#include "battle/effects/skill_effects.h"
 #include "battle/effects/tornado.h"
 #include "battle/effects/treil_move.h"
 #include "battle/effects/vortex.h"
@@ -182,6 +183,32 @@ TEST_F(EffectTest, WebRingPlacesMarkersEvenlyAndDimsWhileInactive) {
     EXPECT_FLOAT_EQ(web->_colorAtime, 1);
     EXPECT_FLOAT_EQ(web->_piececolor[0]->_meteorLine.a, 0.25f);
     EXPECT_FALSE(web->c[0]->_lockOnSub);
+}
+
+// The lock-on magic's ring is the same ring: pieces in the element colour, evenly round the unit's
+// point, locked only while the skill is ready, dimmed while it is not.
+TEST_F(EffectTest, LockOnRingTintsPlacesAndDimsItsPieces) {
+    auto piece = GameObject::createTemplate("Piece");
+    piece->addComponent<Eff_WebMagicSub>();
+    piece->addComponent<Eff_ColorJoint>();
+    auto ringObj = GameObject::create("LockOn");
+    auto pocket = GameObject::create("Pocket", &ringObj->transform());
+    auto lockOn = ringObj->addComponent<Eff_LockOnMagic>();
+    lockOn->_pieceObj = Ref<GameObject>(piece);
+    lockOn->_pocketRot = pocket;
+    lockOn->_lockOnCunt = 2;
+    lockOn->_lockRotationSpeed = 0;
+    engine.step();
+    ASSERT_EQ(lockOn->obj.size(), 2u);
+    EXPECT_EQ(lockOn->_piececolor.size(), 2u);
+    EXPECT_NEAR(lockOn->obj[0]->transform().localPosition().x, -3.5f, 1e-4f);  // 180 degrees
+    EXPECT_NEAR(lockOn->obj[1]->transform().localPosition().x, 3.5f, 1e-4f);   // 360 degrees
+    EXPECT_EQ(lockOn->obj[0]->transform().localScale(), Vector3::one() * 2);
+    EXPECT_TRUE(lockOn->c[0]->_lockOnSub);
+    lockOn->_active = false;
+    engine.run(40);
+    EXPECT_FLOAT_EQ(lockOn->_piececolor[1]->_meteorLine.a, 0.25f);
+    EXPECT_FALSE(lockOn->c[1]->_lockOnSub);
 }
 
 TEST_F(EffectTest, MarkerPieceStartsItsLockOnAnimationOnce) {
