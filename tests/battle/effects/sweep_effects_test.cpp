@@ -12,6 +12,7 @@
 #include "battle/collision/info.h"
 #include "battle/effects/auto_bone.h"
 #include "battle/effects/bomb_effects.h"
+#include "battle/effects/camera_effects.h"
 #include "battle/effects/change_color.h"
 #include "battle/effects/earthquake.h"
 #include "battle/effects/effect_helpers.h"
@@ -582,6 +583,35 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
         EXPECT_EQ(SceneObjects(), before) << row.components << " left objects behind";
     }
     mbUIMan::SetInstance(hud.get());
+}
+
+// The battle camera's dim: raised as the last unit falls, it darkens the field on the camera's cover
+// (holding still through a pause, as it runs on game time), and once lowered it clears and hides the
+// cover again.
+TEST_F(SweepEffects, BattleCameraDimDarkensAndClearsItsCover) {
+    Template("kitui", "");
+    Template("playui", "");
+    Template("bench01", "");
+    auto scene = Store().findScene("bench01");
+    ASSERT_TRUE(scene);
+    Ref<GameObject> cameraSource;
+    for (auto& root : scene->roots())
+        if (root && root->name() == "Main Camera") cameraSource = root;
+    ASSERT_TRUE(cameraSource);
+    auto camera = instantiate(*cameraSource);
+    auto dim = camera->getComponent<Eff_CameraDimFade>();
+    ASSERT_TRUE(dim);
+    Ref<GameObject> cover(&camera->transform().find("DimCover")->gameObject());
+    engine.step();
+    const std::vector<float> clear = Read(*cover, Look::Colour);
+    dim->_dimOn = true;
+    Sweep(
+        "Eff_CameraDimFade", camera, 20,
+        [&] {
+            dim->_dimOn = false;
+            return cover->activeSelf() && Read(*cover, Look::Colour) != clear;
+        },
+        60, [&] { return !cover->activeSelf() && dim->_time <= 0; });
 }
 
 // The spawn manager's pooled hit and burst effects (element tint only): each request writes the
