@@ -26,15 +26,25 @@ const std::vector<cSeSpec>& cSe::spec() {
     return s_seSpec ? s_seSpec->spec : none;
 }
 
-Ref<AudioSource> cSe::GetAudioSource(eSeId id) {
+namespace {
+
+// The player of a sound id in its list; `load` brings the list in when it is not loaded yet.
+Ref<AudioSource> audioSourceOf(const soSeSpec* specs, eSeId id, bool load) {
     const int value = static_cast<int>(id);
-    if (!s_seSpec || value <= 99 || value % SECT_SIZE <= 0) return {};
-    const int section = value / SECT_SIZE;
-    const int index = value % SECT_SIZE;
-    if (section > static_cast<int>(s_seSpec->spec.size())) return {};
-    mbAudioList* list = cSoundSource::LoadSe(s_seSpec->spec[static_cast<size_t>(section - 1)].prefab);
+    if (!specs || value <= 99 || value % cSe::SECT_SIZE <= 0) return {};
+    const int section = value / cSe::SECT_SIZE;
+    const int index = value % cSe::SECT_SIZE;
+    if (section > static_cast<int>(specs->spec.size())) return {};
+    const std::string& prefab = specs->spec[static_cast<size_t>(section - 1)].prefab;
+    mbAudioList* list = load ? cSoundSource::LoadSe(prefab) : cSoundSource::GetSe(prefab);
     if (!list || static_cast<int>(list->audioList.size()) < index) return {};
     return list->GetAudioSource(index - 1);
+}
+
+}  // namespace
+
+Ref<AudioSource> cSe::GetAudioSource(eSeId id) {
+    return audioSourceOf(s_seSpec.get(), id, true);
 }
 
 bool cSe::IsPlayInFrame(eSeId id) {
@@ -77,7 +87,9 @@ Ref<AudioSource> cSe::Play(std::string_view idName, bool loop) {
 }
 
 void cSe::Stop(eSeId id) {
-    if (auto player = GetAudioSource(id)) player->stop();
+    // A sound whose list is not loaded is not playing: nothing to load for stopping it (a gimmick that
+    // goes with the battle scene would otherwise reload an unloaded list).
+    if (auto player = audioSourceOf(s_seSpec.get(), id, false)) player->stop();
 }
 
 void cSe::Stop(std::string_view idName) {
