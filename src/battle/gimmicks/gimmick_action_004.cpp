@@ -1,7 +1,10 @@
 #include "battle/gimmicks/gimmick_action_004.h"
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/effects/gimmick_effects.h"
+#include "battle/effects/particle_switches.h"
 #include "battle/party/calc.h"
+#include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "core/sound/se.h"
 #include "engine/base/numbers.h"
@@ -20,6 +23,7 @@ constexpr const char* BLAST_NAME = "Blast";
 constexpr const char* ARMED_NAME = "Armed";
 constexpr float BLAST_TIME = 0.4f;
 constexpr float SPENT_TIME = 0.6f;
+constexpr float DEFAULT_BLAST_RADIUS = 5;
 }  // namespace
 
 void mbGimmickAction004::SetParams(const std::vector<float>& vals) {
@@ -30,11 +34,24 @@ void mbGimmickAction004::SetParams(const std::vector<float>& vals) {
     m_Attack = toLong(Param(vals, 4, float(m_Attack)));
     // The editor's record has six values (0 to 5); a shorter one has no blast.
     m_BlastAttack = toLong(Param(vals, 5, 0));
+    if (auto trigger = getComponentInChildren<Eff_ParticleSystemTriggerPlay>(true))
+        trigger->_triggerAreaSize = m_SensorRadius;
+    if (auto mine = getComponentInChildren<Eff_MineMapGimmick>(true)) {
+        auto party = mbPlayerMan::Instance();
+        float blast = party && party->gimmick() ? party->gimmick()->MINE_BLAST_RADIUS : DEFAULT_BLAST_RADIUS;
+        mine->_explotionScale = 2 * blast;
+    }
+    if (auto mark = getComponentInChildren<Eff_AttackMarkArea>(true)) {
+        mark->_attackSine = true;
+        mark->_depth = m_SensorRadius;
+    }
     SetElementColor();
 }
 
 void mbGimmickAction004::onStart() {
     mbGimmickActionBase::onStart();
+    m_Mine = getComponentInChildren<Eff_MineMapGimmick>(true);
+    m_Mine2 = getComponentInChildren<Eff_StealthMineMapGimmick>(true);
     startRoutine(BombAction());
 }
 
@@ -70,10 +87,14 @@ Routine mbGimmickAction004::BombAction() {
         if (triggered) break;
         co_await nextFrame();
     }
-    Sys::cSe::PlayOneShot(ALERT_SE);
+    if (Eff_MineBase* effect = MineEffect()) {
+        Sys::cSe::PlayOneShot(ALERT_SE);
+        effect->_contact = true;
+    }
     if (offScreen >= INERT_AFTER) co_return;
     co_await seconds(m_BombTimer);
     m_Exploded = true;
+    if (Eff_MineBase* effect = MineEffect()) effect->_explotion = true;
     Sys::cSe::PlayOneShot(BURST_SE);
     ShowBlast();
     startRoutine(LaunchAction(m_BulletPatternIndex, 0));
@@ -81,6 +102,11 @@ Routine mbGimmickAction004::BombAction() {
     co_await seconds(BLAST_TIME);
     if (auto blast = transform().find(BLAST_NAME)) blast->gameObject().setActive(false);
     destroy(object(), SPENT_TIME);
+}
+
+Eff_MineBase* mbGimmickAction004::MineEffect() const {
+    if (auto mine = m_Mine.get()) return mine;
+    return m_Mine2.get();
 }
 
 void mbGimmickAction004::ShowBlast() {

@@ -2,6 +2,7 @@
 // alert, waits its fuse and explodes with a bullet pattern; the blast leaf hurts the unit.
 #pragma once
 
+#include "battle/effects/gimmick_effects.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 
 namespace Braxo::Play {
@@ -12,8 +13,10 @@ class mbGimmickAction004 : public mbGimmickActionBase {
     float m_SensorRadius = 1;  // world units
     float m_BombTimer = 0;     // seconds from trigger to blast
     int m_BulletPatternIndex = 0;
-    int64_t m_BlastAttack = 0;  // read by the collision manager
-    bool m_Exploded = false;    // the blast has gone off
+    int64_t m_BlastAttack = 0;               // read by the collision manager
+    bool m_Exploded = false;                 // the blast has gone off
+    Ref<Eff_MineMapGimmick> m_Mine;          // the visible mine's effect, if the template has one
+    Ref<Eff_StealthMineMapGimmick> m_Mine2;  // else the hidden mine's
 
     void SetParams(const std::vector<float>& vals) override;
     void onStart() override;
@@ -21,6 +24,8 @@ class mbGimmickAction004 : public mbGimmickActionBase {
 
     Routine BombAction();
     void ShowBlast();
+    // The mine's effect: the visible one, else the hidden one, else none.
+    Eff_MineBase* MineEffect() const;
 
     static void describe(Type<mbGimmickAction004>& type);
 };

@@ -4,6 +4,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
+#include "battle/effects/gimmick_effects.h"
 #include "battle/party/calc.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -66,7 +67,7 @@ void mbGimmickAction005::onUpdate() {
 }
 
 void mbGimmickAction005::SetRotValue(float ang) {
-    transform().setLocalRotation(Quaternion::euler(0, -ang, 0));
+    TurnTo(ang);
 }
 
 Routine mbGimmickAction005::SensorAction() {
@@ -78,6 +79,21 @@ Routine mbGimmickAction005::SensorAction() {
 Routine mbGimmickAction005::RotateAction() {
     if (!mbBulletMan::Instance() || transform().childCount() == 0) co_return;
     m_ControlTrans = Ref<GameObject>(&transform().child(0).gameObject());
+    // The sensor's fan on the floor: it breathes while sweeping, flashes once the unit is seen and
+    // lights the shot.
+    Ref<Eff_AttackMarkArea> mark = getComponentInChildren<Eff_AttackMarkArea>(true);
+    auto showMark = [&mark](bool sweeping, bool seen, bool shot) {
+        if (auto m = mark.get()) {
+            m->_attackSine = sweeping;
+            m->_playerHit = seen;
+            m->_shotActive = shot;
+        }
+    };
+    if (auto m = mark.get()) {
+        m->_attackSine = true;
+        m->_depth = m_SensorLength;
+        m->_angle = m_InnerAngle;
+    }
     if (auto lp = getComponentInChildren<mbLaunchPosition>().get(); lp && !lp->m_PositionObject.empty())
         m_SensorTrans = lp->m_PositionObject.front();
     const float half = m_RotateTime / 2;
@@ -91,24 +107,29 @@ Routine mbGimmickAction005::RotateAction() {
             SetRotValue(ang);
             Sense();
             co_await nextFrame();
-            if (m_Health == 0) co_return;
+            if (m_Health == 0) break;
             t += BattleDeltaTime();
         }
-        if (m_Health == 0) co_return;
+        if (m_Health == 0) break;
+        showMark(false, true, false);
         Sys::cSe::PlayOneShot(ALERT_SE);
         for (float w = m_AttackWait; w > 0 && m_Health > 0;) {
             w -= BattleDeltaTime();
             co_await nextFrame();
         }
-        if (m_Health == 0) co_return;
+        if (m_Health == 0) break;
         Sys::cSe::PlayOneShot(SHOT_SE);
+        if (auto m = mark.get()) m->_shotActive = true;
         startRoutine(LaunchAction(m_BulletPatternIndex, ang));
         m_Hit = false;
         for (float w = m_RecoveryTime; w > 0 && m_Health > 0;) {
             w -= BattleDeltaTime();
             co_await nextFrame();
         }
+        showMark(true, false, false);
     }
+    // Shot down: the fan goes back to rest.
+    showMark(true, false, false);
 }
 
 void mbGimmickAction005::Sense() {

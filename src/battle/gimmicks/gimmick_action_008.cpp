@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/laser_control.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "engine/animation/animator.h"
@@ -18,6 +19,7 @@ constexpr float MIN_TURNING_TIME = 0.1f;
 constexpr const char* BEAM_NAME = "Beam";
 constexpr const char* SIGN_NAME = "Sign";  // the warning shown before each firing
 constexpr float SIGN_TIME = 0.5f;
+constexpr float DEFAULT_SIGN_OFF_TIME = -0.3f;
 
 void playLoop(Sys::eSeId id) {
     if (auto eman = mbEntryMan::Instance()) eman->PlaySe(id);
@@ -37,10 +39,18 @@ void mbGimmickAction008::SetParams(const std::vector<float>& vals) {
     m_Element = GM::eElement(toInt(Param(vals, 6)));
     m_Attack = toLong(Param(vals, 7, float(m_Attack)));
     SetElementColor();
+    auto party = mbPlayerMan::Instance();
+    const cGimmickEigenvalue* tuning = party && party->gimmick() ? party->gimmick().get() : nullptr;
+    const float width = tuning ? tuning->LASER_WIDTH : 1.0f;
+    if (auto laser = getComponentInChildren<Eff_LaserControl>(true)) {
+        laser->_timingA = m_StartTime;
+        laser->_timingB = m_StartTime + (tuning ? tuning->LASER_SIGN_OFF_TIME : DEFAULT_SIGN_OFF_TIME);
+        laser->_timingASpeed = tuning ? tuning->LASER_SPEED : 1.0f;
+        laser->_fadeOutTiming = m_TurningTime + m_StartTime;
+        laser->_scale = width;
+        laser->_length = m_LaserLength;
+    }
     if (auto beam = transform().find(BEAM_NAME)) {
-        float width = 1;
-        if (auto party = mbPlayerMan::Instance(); party && party->gimmick())
-            width = party->gimmick()->LASER_WIDTH;
         beam->setLocalScale({width, width, std::max(m_LaserLength, 0.1f)});
         beam->gameObject().setActive(false);
     }
@@ -70,7 +80,7 @@ void mbGimmickAction008::onDestroy() {
 }
 
 void mbGimmickAction008::SetRotValue(float ang) {
-    transform().setLocalRotation(Quaternion::euler(0, -ang, 0));
+    TurnTo(ang);
 }
 
 Routine mbGimmickAction008::ChargeSeAction(float wait1, float wait2) {
@@ -108,6 +118,7 @@ Routine mbGimmickAction008::LaserAction() {
         playLoop(FIRE_SE);
         for (float t = m_TurningTime; t > 0;) {
             if (!m_LaserOn && m_PlaySe) {
+                if (auto laser = getComponentInChildren<Eff_LaserControl>(true)) laser->_laserStop = true;
                 m_PlaySe = false;
                 stopLoop(FIRE_SE);
             }
@@ -121,6 +132,15 @@ Routine mbGimmickAction008::LaserAction() {
         }
         m_LaserOn = false;
         co_await nextFrame();
+        if (auto laser = getComponentInChildren<Eff_LaserControl>(true)) {
+            laser->_restart = true;
+            laser->_laserStop = false;
+            const cGimmickEigenvalue* t =
+                mbPlayerMan::Instance() ? mbPlayerMan::Instance()->gimmick().get() : nullptr;
+            laser->_timingA = m_RestartTime;
+            laser->_timingB = m_RestartTime + (t ? t->LASER_SIGN_OFF_TIME : DEFAULT_SIGN_OFF_TIME);
+            laser->_fadeOutTiming = m_RestartTime + m_TurningTime;
+        }
         startRoutine(ChargeSeAction(0, m_RestartTime));
         startRoutine(AnimAction(m_RestartTime + LAUNCH_ANIM_TIME));
         for (float t = m_RestartTime; t > 0;) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/effects/material_color.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/gimmick_eigenvalue.h"
@@ -27,6 +28,8 @@ bool wholyInside(Vector3 p, float r) {
 
 void mbGimmickAction025::SetParams(const std::vector<float>& vals) {
     m_Id = toInt(Param(vals, 0, float(m_Id)));
+    // The two points of a pair share a colour: the pair id picks it.
+    if (auto tint = getComponentInChildren<Eff_MaterialColor>(true)) tint->_attributeID = GM::eElement(m_Id);
 }
 
 void mbGimmickAction025::onStart() {

@@ -5,6 +5,9 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/effects/flash_color.h"
+#include "battle/effects/gimmick_effects.h"
+#include "battle/effects/material_color.h"
+#include "battle/effects/particle_switches.h"
 #include "battle/gimmicks/generate.h"
 #include "battle/hud/ui_bar.h"
 #include "battle/hud/ui_man.h"
@@ -19,7 +22,6 @@
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/base/numbers.h"
-#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -202,8 +204,8 @@ void mbGimmickActionBase::UpdateHPBar() {
 }
 
 void mbGimmickActionBase::SetElementColor() {
-    // The element tint is the job of an element-colouring effect on the template; a template without
-    // one shows the colours it was drawn in, so there is nothing to set here.
+    // The element tint is the element-colouring effect's; it reads the element on its first frame.
+    if (auto tint = getComponentInChildren<Eff_MaterialColor>(true)) tint->_attributeID = m_Element;
 }
 
 void mbGimmickActionBase::Kill() {
@@ -243,6 +245,7 @@ void mbGimmickActionBase::DamageSub(int64_t val, int updown, bool critical, int 
         return;
     }
     if (m_ActionTypeId == 28) {
+        if (auto fade = getComponentInChildren<Eff_GraVeMapGimmick>(true)) fade->_fadeOut = true;
         for (auto& collider : gameObject().getComponentsInChildren<Collider>(true)) {
             if (auto c = collider.get()) c->setEnabled(false);
         }
@@ -315,10 +318,11 @@ void mbGimmickActionBase::PayDefeat(int64_t val, int updown, int playIdx, eAttac
 }
 
 Routine mbGimmickActionBase::HitAction() {
-    auto burst = getComponentInChildren<ParticleSystem>();
-    if (!burst) co_return;
-    burst->play();
-    co_await seconds(0.1f);
+    Ref<Eff_ParticleSystemTriggerPlay> sparks = getComponentInChildren<Eff_ParticleSystemTriggerPlay>();
+    if (!sparks) co_return;
+    sparks->_play = true;
+    co_await seconds(HIT_WAIT);
+    if (sparks) sparks->_play = false;
 }
 
 float mbGimmickActionBase::Param(const std::vector<float>& vals, size_t i, float fallback) {

@@ -46,6 +46,7 @@ class mbGimmickActionBase : public Component {
     static constexpr float AVOID_ROT_SPEED = 30;  // degrees a second of avoidance turning
     static constexpr float NAVI_ROT_WAIT = 0.5f;
     static constexpr float SENSOR_RADIUS = 0.5f;  // radius of the obstacle probe
+    static constexpr float HIT_WAIT = 0.1f;       // seconds the hit sparks are held on
 
     Color m_DamageColor{1, 1, 1, 1};
     float m_DamageFlashTime = 0.1f;
@@ -133,6 +134,8 @@ class mbGimmickActionBase : public Component {
     Ref<Animator> FirstAnimator() const;
     // The first object named `name`, `root` itself included, depth first in child order.
     static Ref<GameObject> FindNamed(GameObject& root, std::string_view name);
+    // Turns the gimmick to a yaw of -ang degrees: through its rotators when it has any, else itself.
+    void TurnTo(float ang);
 
     static void describe(Type<mbGimmickActionBase>& type);
 
@@ -141,7 +144,7 @@ class mbGimmickActionBase : public Component {
     void BaseStart();
     // The per-frame step of a gimmick without its own: HP bar and removal.
     void BaseUpdate();
-    // Plays the trigger-play particle burst of the template for 0.1 s.
+    // Holds the template's hit sparks (its trigger-play particles) on for 0.1 s.
     Routine HitAction();
     // Value i of a parameter record, or the fallback when the record is shorter.
     static float Param(const std::vector<float>& vals, size_t i, float fallback = 0);

@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
+#include "battle/effects/rotate.h"
 #include "battle/gimmicks/gimmick_action_011.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/hud/ui_man.h"
@@ -64,16 +66,16 @@ Routine mbGimmickActionBase::LaunchAction(int patIndex, float offsetAngle) {
         bullets = mbBulletMan::Instance();
         if (!bullets) co_return;
         if (WillRender()) {
-            GameObject* from = &gameObject();
-            std::optional<Vector3> extraPoint;
+            Ref<GameObject> from = object();
             if (auto lp = positions.get()) {
                 int point = pattern->m_LaunchPoint;
                 if (point < EXTRA_POINT_FIRST) {
                     if (point >= 0 && size_t(point) < lp->m_PositionObject.size()) {
-                        if (auto obj = lp->m_PositionObject[size_t(point)].get()) from = obj;
+                        if (auto obj = lp->m_PositionObject[size_t(point)]) from = obj;
                     }
-                } else {
-                    extraPoint = cCalc::GetExtraPos(point, pattern->m_SpecialPos);
+                } else if (auto extra = cCalc::GetExtraTransform(point, pattern->m_SpecialPos, object(),
+                                                                 "launchPos" + std::to_string(patIndex))) {
+                    from = extra;
                 }
             }
             for (size_t j = 0; j < pattern->m_BulletLaunchBaseTable.size(); ++j) {
@@ -85,15 +87,9 @@ Routine mbGimmickActionBase::LaunchAction(int patIndex, float offsetAngle) {
                 bool first = i == 0;
                 if (!first) offset += float(i) * pattern->m_RotateAngle;
                 int attribute = int(m_Element) - 1;
-                if (extraPoint) {
-                    bullets->LaunchBullet(aims[j], first, *extraPoint, base, offset, attribute,
-                                          mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, attack,
-                                          clampToInt(m_Attack), 0);
-                } else {
-                    bullets->LaunchBullet(aims[j], first, *from, base, offset, attribute,
-                                          mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, attack,
-                                          clampToInt(m_Attack), 0);
-                }
+                bullets->LaunchBullet(aims[j], first, *from, base, offset, attribute,
+                                      mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, attack,
+                                      clampToInt(m_Attack), 0);
             }
         }
         float wait = pattern->m_LaunchInterval;
@@ -113,7 +109,25 @@ void mbGimmickActionBase::SetAngle() {
             if (unit.x != self.x || unit.z != self.z) angle = angleTo(self, unit);
         }
     }
-    transform().setRotation(Quaternion::euler(0, m_CenterAngle - angle, 0));
+    if (auto rotator = getComponentInChildren<mbRotate>(true)) {
+        rotator->m_RotAngle = m_CenterAngle - angle;
+    } else {
+        transform().setRotation(Quaternion::euler(0, m_CenterAngle - angle, 0));
+    }
+}
+
+void mbGimmickActionBase::TurnTo(float ang) {
+    auto rotators = gameObject().getComponentsInChildren<mbRotate>(true);
+    if (rotators.empty()) {
+        transform().setLocalRotation(Quaternion::euler(0, -ang, 0));
+        return;
+    }
+    for (auto& rotator : rotators) {
+        if (auto r = rotator.get()) {
+            r->m_RotAngle = -ang;
+            r->onUpdate();  // at once, not on its next frame
+        }
+    }
 }
 
 void mbGimmickActionBase::AimAngle(float& target, float angle2, float maxAngle) const {

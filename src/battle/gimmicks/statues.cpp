@@ -1,6 +1,8 @@
 // The goddess statue, which bursts out coins when hit, and the greedy statue, which drains score and
 // coins while the unit stands in its range.
 #include "battle/bullets/bullet_man.h"
+#include "battle/effects/earthquake.h"
+#include "battle/effects/gimmick_effects.h"
 #include "battle/gimmicks/gimmick_action_012.h"
 #include "battle/gimmicks/gimmick_action_013.h"
 #include "battle/hud/ui_man.h"
@@ -67,6 +69,7 @@ void mbGimmickAction012::onUpdate() {
 }
 
 Routine mbGimmickAction012::CoinAction() {
+    if (auto quake = getComponent<mbEarthquakeEvent>()) quake->Earthquake(0);
     Sys::cSe::PlayOneShot(COIN_BURST_SE);
     if (auto bullets = mbBulletMan::Instance()) bullets->SetCoinSpeed(m_CoinNum, 1);
     for (int i = 0; i < m_CoinNum; ++i) {
@@ -87,11 +90,13 @@ void mbGimmickAction012::describe(Type<mbGimmickAction012>& type) {
 }
 
 void mbGimmickAction013::SetParams(const std::vector<float>& vals) {
-    if (vals.size() < 4) return;
-    m_SensorRadius = Param(vals, 0, m_SensorRadius);
-    m_CoinInterval = Param(vals, 1, m_CoinInterval);
-    m_MinusScore = toLong(Param(vals, 2, float(m_MinusScore)));
-    m_ScoreInterval = Param(vals, 3, m_ScoreInterval);
+    if (vals.size() >= 4) {  // a shorter record keeps the defaults
+        m_SensorRadius = Param(vals, 0, m_SensorRadius);
+        m_CoinInterval = Param(vals, 1, m_CoinInterval);
+        m_MinusScore = toLong(Param(vals, 2, float(m_MinusScore)));
+        m_ScoreInterval = Param(vals, 3, m_ScoreInterval);
+    }
+    if (auto aura = getComponentInChildren<Eff_FalseGod>(true)) aura->_radiusScale = m_SensorRadius;
 }
 
 void mbGimmickAction013::Damage(int64_t, int, bool, int, eAttackType) {
@@ -126,6 +131,10 @@ void mbGimmickAction013::ReleaseDrainSe() {
 Routine mbGimmickAction013::ScoreCoinAction() {
     ReleaseDrainSe();
     float scoreTimer = 0, coinTimer = 0;
+    Ref<Eff_FalseGod> aura = getComponentInChildren<Eff_FalseGod>(true);
+    auto showAura = [&aura](bool on) {
+        if (auto a = aura.get()) a->_activeOn = on;
+    };
     co_await until([] { return mbUIMan::Instance() != nullptr; });
     for (bool first = true;; first = false) {
         if (!first) co_await nextFrame();
@@ -135,6 +144,7 @@ Routine mbGimmickAction013::ScoreCoinAction() {
         if (!hud) continue;
         if (!bullets || !bullets->m_PlayerObj || !UnitOnField() || !party || party->HP() < 1) {
             hud->SetScoreDraintive(false);
+            showAura(false);
             // A statue that held the drain loop lets go of it when there is nobody left to drain.
             ReleaseDrainSe();
             continue;
@@ -151,6 +161,7 @@ Routine mbGimmickAction013::ScoreCoinAction() {
             inside = d < m_SensorRadius;
         }
         hud->SetScoreDraintive(inside);
+        showAura(inside);
         if (inside) {
             if (scoreTimer <= 0 && mbUIMan::m_ScoreNum > 0) {
                 hud->AddScore(-m_MinusScore, 1.0f, 1.0f, GM::eGetScoreState::Gimmick, false);

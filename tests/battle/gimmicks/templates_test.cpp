@@ -9,6 +9,7 @@
 #include "battle/bullets/launch_position.h"
 #include "battle/effects/types.h"
 #include "battle/gimmicks/generate.h"
+#include "battle/gimmicks/types.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
@@ -45,8 +46,8 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
     registerType<AnimationClip>();
     registerType<AnimatorController>();
     registerEffectTypes();
+    registerGimmickTypes();  // a template may carry its own behaviour, tuned
     registerType<mbLaunchPosition>();
-    registerType<mbGenerate>();
     Shot::OffscreenWorld world;
     AssetStore store;
     std::string error;
