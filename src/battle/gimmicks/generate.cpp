@@ -24,6 +24,7 @@ constexpr float ROW_BOX_WIDTH = 0.5f;
 constexpr float FLAT_BOX_WIDTH = 0.8f;
 constexpr float CRYSTAL_BOX_WIDTH = 0.8f;
 constexpr float BOX_HEIGHT = 4;
+const std::string COMBINED_NAME = "Combined mesh ";
 
 // Part slot, part yaw, cap index, cap yaw, by neighbour code (bit 0 previous row, bit 1 left, bit 2
 // right, bit 3 next row).
@@ -101,6 +102,10 @@ Ref<GameObject> mbGenerate::MakePart(int slot, float yaw, Vector3 worldPos) {
     }
     if (!brunch) SetMeshRendererActive(*part, true);
     return part;
+}
+
+bool mbGenerate::HasPart(int slot) const {
+    return slot >= 0 && slot < int(m_PartsObj.size()) && m_PartsObj[size_t(slot)];
 }
 
 void mbGenerate::RecordCenter(int x, int z, const GameObject& part) {
@@ -199,8 +204,8 @@ void mbGenerate::BuildPlain() {
             Vector3 cell = CellPosition(x, z);
             auto part = MakePart(row[0], float(row[1]), cell);
             if (n == 15) {
-                MakePart(1, 90, cell);
-                MakePart(2, 90, cell);
+                if (HasPart(1)) MakePart(1, 90, cell);
+                if (HasPart(2)) MakePart(2, 90, cell);
             }
             if (int cap = row[2]; cap >= 0) {
                 Vector3 at = cell;
@@ -220,7 +225,7 @@ void mbGenerate::BuildPlain() {
                     default:
                         break;
                 }
-                MakePart(capSlot(cap), float(row[3]), at);
+                if (HasPart(capSlot(cap))) MakePart(capSlot(cap), float(row[3]), at);
             }
             RecordCenter(x, z, *part);
             AddRowCollider(x, z, *part, ROW_BOX_WIDTH, inRun);
@@ -307,7 +312,7 @@ void mbGenerate::BuildCrystal() {
             }
             auto part = MakePart(slot, 0, CellPosition(x, z));
             Vector3 p = part->transform().localPosition() + Vector3{0, m_Size.y * 0.5f, 0};
-            if (m_CountCheck > 0 && i > 0) {
+            if (m_CountCheck > 0) {
                 Vector3 c = m_Centers[size_t(m_CountCheck - 1)];
                 bool predecessor = bestVertical
                                        ? c.x == p.x && std::abs(c.z - m_Size.z - p.z) < NEIGHBOUR_TOLERANCE
@@ -378,7 +383,7 @@ Routine mbGenerate::MakeOneMeshSub() {
                                                      m_UseUv2, m_UseColor);
         GameObject* target = branch;
         if (lists.size() != 1) {
-            auto child = GameObject::create("Combined mesh " + std::to_string(n), &branch->transform());
+            auto child = GameObject::create(COMBINED_NAME + std::to_string(n), &branch->transform());
             child->transform().setLocalPosition({});
             child->transform().setLocalRotation(Quaternion::identity());
             child->transform().setLocalScale(Vector3::one());
@@ -404,6 +409,19 @@ Routine mbGenerate::MakeOneMeshSub() {
             first += static_cast<int>(source->vertexCount());
         }
     }
+    // The behaviour watches the merged mesh in place of the pieces, which go a frame later.
+    if (auto behaviour = getComponentInChildren<mbGimmickActionBase>(true).get()) {
+        if (auto merged = branch->getComponent<Renderer>()) behaviour->m_WillRender = {merged};
+    }
+    co_await nextFrame();
+    branch = brunch.get();
+    if (!branch) co_return;
+    std::vector<Ref<GameObject>> pieces;
+    for (Transform* child : branch->transform().children()) {
+        if (child->gameObject().name().rfind(COMBINED_NAME, 0) != 0)
+            pieces.push_back(Ref<GameObject>(&child->gameObject()));
+    }
+    for (auto& piece : pieces) destroy(piece);
 }
 
 void mbGenerate::describe(Type<mbGenerate>& type) {

@@ -64,6 +64,7 @@ class mbGenerate : public Component {
     void Build();
     Vector3 CellPosition(int x, int z) const;
     Ref<GameObject> MakePart(int slot, float yaw, Vector3 localPos);
+    bool HasPart(int slot) const;
     void RecordCenter(int x, int z, const GameObject& part);
     void AddRowCollider(int x, int z, const GameObject& part, float width, bool& inRun);
     void BuildPlain();

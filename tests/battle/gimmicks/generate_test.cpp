@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "battle/gimmicks/generate.h"
+#include "battle/gimmicks/gimmick_action_001.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/scene_fixture.h"
 
 namespace Braxo::Play {
@@ -127,6 +131,50 @@ TEST_F(Generate, CrystalTieGoesToTheRow) {
 TEST_F(Generate, CrystalIgnoresTheUpperHalfOfAWord) {
     build({int32_t(0x70000001), 0, 0, 0}, true);  // used to loop for ever on the high bits
     EXPECT_EQ(slots(), (std::vector<int>{0}));
+}
+
+TEST_F(Generate, CrystalLinksABarToTheEndOfTheBarBeforeIt) {
+    // Three across in row 0, then two more under its last cell: the column is built second, and its
+    // first cell touches the last centre of the row, so the two get link points like any neighbours.
+    build({0x0407, 0x0004, 0, 0}, true);
+    EXPECT_EQ(slots(), (std::vector<int>{1, 3, 2, 5, 6}));
+    EXPECT_EQ(builder->m_CountCheck, (3 + 2 * 2) + (2 + 1) + (2 + 1));
+}
+
+TEST_F(Generate, CapsAndExtrasOfEmptySlotsAreLeftOut) {
+    // A plus whose slots 1 and 2 are empty: the centre cell gets only its own part, and no "empty"
+    // object stands in for the missing extras.
+    parts[1].reset();
+    parts[2].reset();
+    build({0x0702, 0x0002, 0, 0});
+    int empties = 0;
+    for (Transform* child : builder->transform().children())
+        if (child->gameObject().name() == "empty") ++empties;
+    // The two row ends and the cells above and below name slot 1 or 2 as their own part: they get the
+    // "empty" stand-in; the extras of the centre cell do not.
+    EXPECT_EQ(empties, 4);
+    EXPECT_EQ(slots(), (std::vector<int>{3}));
+}
+
+TEST_F(Generate, MergedPiecesGoAndTheBehaviourWatchesTheMergedMesh) {
+    auto material = Material::create();
+    for (auto& part : parts) {
+        part->addComponent<MeshHolder>()->setSharedMesh(Mesh::primitive(PrimitiveKind::Cube));
+        part->addComponent<MeshRenderer>()->setSharedMaterial(Ref<Material>(material));
+    }
+    auto object = GameObject::create("Obstacle");
+    auto behaviour = object->addComponent<mbGimmickAction001>();
+    builder = object->addComponent<mbGenerate>();
+    for (size_t i = 0; i < parts.size(); ++i) builder->m_PartsObj[i] = parts[i];
+    builder->m_Pattern = {0x0003, 0, 0, 0};
+    builder->m_GenMesh = true;
+    step(3);
+    auto branch = builder->brunch;
+    ASSERT_TRUE(branch);
+    EXPECT_TRUE(branch->getComponent<MeshRenderer>());
+    EXPECT_EQ(branch->transform().childCount(), 0u);  // the two pieces are gone
+    ASSERT_EQ(behaviour->m_WillRender.size(), 1u);
+    EXPECT_EQ(behaviour->m_WillRender[0].get(), branch->getComponent<Renderer>().get());
 }
 
 TEST_F(Generate, BorrowedPatternAddsNoColliders) {
