@@ -13,7 +13,9 @@
 #include "battle/enemies/monster_gimmick_action007.h"
 #include "battle/enemies/monster_gimmick_action011.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/gimmicks/gimmick_action_022.h"
 #include "battle/gimmicks/gimmick_action_base.h"
+#include "battle/party/calc.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
@@ -21,6 +23,7 @@
 #include "battle/runtime/stage_entry.h"
 #include "battle/runtime/test_main.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "sweep_battle.h"
 
 namespace Braxo::Sweep {
@@ -95,6 +98,71 @@ void mapEnterCheck(const Drive::BattleHost& host, const Words& words) {
             return true;
         },
         30, "the gimmicks to scroll onto the screen");
+}
+
+// The map gimmicks of these acts on every layer that holds map gimmicks.
+std::vector<Ref<mbGimmickActionBase>> mapGimmicksOnAnyLayer(const std::set<int>& acts) {
+    std::vector<Ref<mbGimmickActionBase>> out;
+    std::set<const GameObject*> containers;
+    for (auto layerId :
+         {eCollisionLayer::MAP_GIMMICK, eCollisionLayer::DAMAGE_OBSTACLE, eCollisionLayer::DAMAGE_FLOOR,
+          eCollisionLayer::ENERGY_EXPLOSION, eCollisionLayer::MONSTER_GIMMICK, eCollisionLayer::ENEMY_LASER,
+          eCollisionLayer::BURNING_FIRE}) {
+        auto container = Field::layer(layerId);
+        if (!container || !containers.insert(container.get()).second) continue;
+        for (auto& g : container->getComponentsInChildren<mbGimmickActionBase>())
+            if (acts.count(g->m_ActionTypeId)) out.push_back(g);
+    }
+    return out;
+}
+
+// `check map-bring ACT...`: the stage's blocks with these map gimmicks, fired at once on a quiet field.
+void mapBringCheck(const Drive::BattleHost& host, const Words& words) {
+    const std::set<int> acts = actsOf(words);
+    Field field(host);
+    field.waitForPlay();
+    field.quiet();
+    fireBlocksWith(field, eCategory::MapGimmick, acts);
+    field.step();
+    std::set<int> seen;
+    for (auto& g : mapGimmicksOnAnyLayer(acts)) seen.insert(g->m_ActionTypeId);
+    for (int act : acts) expect(seen.count(act) == 1, format("no map gimmick of act {0} came", act));
+}
+
+// `check map-view ACT...`: waits until a gimmick of each of these acts stands well inside the screen,
+// so that a picture shows them as a player meets them. A wall is seen by its moving part.
+void mapViewCheck(const Drive::BattleHost& host, const Words& words) {
+    const std::set<int> acts = actsOf(words);
+    Field field(host);
+    auto camera = Play::cCalc::GetMainCamera(false);
+    expect(static_cast<bool>(camera), "no battle camera");
+    auto viewOf = [&](const mbGimmickActionBase& g) {
+        Vector3 at = g.transform().position();
+        if (auto* wall = dynamic_cast<const Play::mbGimmickAction022*>(&g); wall && wall->m_PosObj)
+            at = wall->m_PosObj->transform().position();
+        return camera->worldToViewportPoint(at);
+    };
+    auto shownActs = [&] {
+        std::set<int> shown;
+        for (auto& g : mapGimmicksOnAnyLayer(acts)) {
+            Vector3 v = viewOf(*g);
+            if (v.x > 0.05f && v.x < 0.95f && v.y > 0.1f && v.y < 0.85f) shown.insert(g->m_ActionTypeId);
+        }
+        return shown;
+    };
+    for (int f = 0; f < 60 * 60; ++f) {
+        if (shownActs().size() == acts.size()) return;
+        field.step();
+    }
+    std::string where;
+    const std::set<int> shown = shownActs();
+    for (auto& g : mapGimmicksOnAnyLayer(acts)) {
+        if (shown.count(g->m_ActionTypeId)) continue;
+        Vector3 v = viewOf(*g);
+        where += format(" {0} at ({1}, {2})", g->m_ActionTypeId, v.x, v.y);
+    }
+    fail("these gimmicks never came into view together:{0}",
+         where.empty() ? std::string(" all gone") : where);
 }
 
 // `check map-passive ACT...`: what map-enter brought drifts with the ground every frame, does the unit
@@ -261,6 +329,8 @@ void shotsSealedCheck(const Drive::BattleHost& host, const Words&) {
 void addGimmickChecks(Checks& checks) {
     checks["map-enter"] = mapEnterCheck;
     checks["map-passive"] = mapPassiveCheck;
+    checks["map-bring"] = mapBringCheck;
+    checks["map-view"] = mapViewCheck;
     checks["rider-blast"] = riderBlastCheck;
     checks["rider-mine"] = riderMineCheck;
     checks["stage-ticks"] = stageTicksCheck;
