@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/small_widgets.h"
+#include "screens/framework/unit_material_controller.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -126,6 +129,36 @@ TEST(WhiteFlash, RisesHoldsAndFallsInAQuarterSecond) {
     EXPECT_FLOAT_EQ(*W::alphaAt(0.1f), 1);
     EXPECT_NEAR(*W::alphaAt(0.23f), 0.6f, 1e-4);
     EXPECT_FALSE(W::alphaAt(0.251f).has_value());
+}
+
+// A model on a screen fades by its own material copies and gets its colours back; the shared
+// material, and a renderer hidden at the time, take part as they should.
+TEST_F(SmallWidgets, AUnitModelFadesByItsOwnMaterialsAndComesBack) {
+    auto model = GameObject::create("Model");
+    auto body = GameObject::create("Body", &model->transform());
+    auto cape = GameObject::create("Cape", &model->transform());
+    cape->setActive(false);
+    auto shared = Material::create("Braxo/Toon");
+    shared->setColor(Color{1, 0.5f, 0.25f, 0.8f});
+    auto bodyRenderer = body->addComponent<MeshRenderer>();
+    auto capeRenderer = cape->addComponent<MeshRenderer>();
+    bodyRenderer->setSharedMaterial(shared);
+    capeRenderer->setSharedMaterial(shared);
+    auto control = model->addComponent<View::mbUI_UnitMaterialController>();
+
+    EXPECT_TRUE(control->checkRendererList());
+    EXPECT_EQ(control->m_rendererList.size(), 2u);
+    control->setAlpha(0.5f);
+    for (const auto& renderer : {bodyRenderer, capeRenderer}) {
+        Color c = renderer->sharedMaterial()->color();
+        EXPECT_FLOAT_EQ(c.a, 0.4f);
+        EXPECT_FLOAT_EQ(c.g, 0.5f);
+        EXPECT_TRUE(renderer->ownsMaterial(0));
+    }
+    EXPECT_FLOAT_EQ(shared->color().a, 0.8f);  // the shared material is left alone
+    control->resetColor();
+    EXPECT_FLOAT_EQ(bodyRenderer->sharedMaterial()->color().a, 0.8f);
+    EXPECT_FLOAT_EQ(bodyRenderer->sharedMaterial()->color().b, 0.25f);
 }
 
 }  // namespace
