@@ -503,6 +503,17 @@ Ref<GameObject> cAssetNameManager::LoadUnitAssetInstance(int unitId) {
             material->setFloat("_ColorPower", 0.2f);
         }
     }
+    // The kit's figures face the other way from the screens' models, which the screens turn half
+    // round to face the player: the figure is turned inside the model, so that it shows its front
+    // with its weapon in its own hand.
+    if (view != VIEW_SELECT_ADV) {
+        Ref<GameObject> turn = GameObject::create("Turn", &copy->transform());
+        turn->transform().setLocalEulerAngles({0, 180, 0});
+        std::vector<Transform*> parts;
+        for (Transform* child : copy->transform().children())
+            if (child != &turn->transform()) parts.push_back(child);
+        for (Transform* part : parts) part->setParent(&turn->transform(), false);
+    }
     for (const TypeInfo* type : TypeInfo::all())
         if (type->shortName() == "mbUI_UnitMaterialController") {
             copy->addComponent(*type);
