@@ -47,6 +47,10 @@ void mbUI_Tutorial::Destroy() {
     s_instance = nullptr;
 }
 
+void mbUI_Tutorial::ModifyZuzeBody01(const Ref<GameObject>& go) {
+    mbZuzeController::Create(go, false, {});
+}
+
 Routine mbUI_Tutorial::CoCreate(GM::eTutorialType type, float wait, std::string keyPrefix, int keyIndex,
                                 bool force) {
     auto routine = Execute(type, wait, std::move(keyPrefix), keyIndex, force);

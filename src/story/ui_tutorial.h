@@ -67,6 +67,9 @@ class mbUI_Tutorial final : public Component,
     static Routine Execute(GM::eTutorialType type, float wait, std::string keyPrefix, int keyIndex,
                            bool force);
     static void Destroy();
+    // Dresses a mascot figure that already stands somewhere (the battle overlay's own) with the
+    // atlas pictures: no copy, no balloon.
+    static void ModifyZuzeBody01(const Ref<GameObject>& go);
 
     // Reports a tutorial milestone: the first boss sends the boss-battle event; the first play and
     // the first defeat send nothing.

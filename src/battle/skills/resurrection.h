@@ -12,6 +12,10 @@ class mbPlayerSkill043 final : public mbPlayerSkillBase {
   public:
     static void describe(Type<mbPlayerSkill043>&) {}
 
+    // True while some member of the party has fallen; otherwise the unit on the field says its
+    // refusal line (unless a line of its is showing) and the skill may not start.
+    static bool SkillCheck();
+
   protected:
     void FirstFrame() override {
         BaseFirstFrame();
