@@ -2,6 +2,7 @@
 // children, animator parameters on an object that may lack an animator, and the two frame times.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/animation/animator.h"
@@ -20,6 +21,10 @@ namespace Braxo::Play::hud {
 // The unit strip's slots, made once: the first unit change may place the icons before the HUD's
 // start routine gets to them.
 void makeIconSlots(mbUIMan& ui);
+
+// The emotion icon that a voice line names ("icon" and its id's digits, over 6 characters in all),
+// or nothing for a line to show as text.
+std::optional<int> emotionOfLine(std::string_view text);
 
 // The first direct child of that name, or none.
 inline Ref<GameObject> child(const Ref<GameObject>& parent, std::string_view name) {

@@ -1,10 +1,10 @@
 #include "battle/hud/ui_combo.h"
 
 #include "battle/hud/hud_util.h"
-#include "battle/hud/tuning.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/ui/graphic.h"
@@ -123,7 +123,7 @@ void mbUICombo::onUpdate() {
             m_Timer -= dt;
     }
     if (m_Timer <= 0) {
-        if (m_ComboNum >= hud::hunterTable().COMBO_END_ALCHEMY_NUM)
+        if (m_ComboNum >= HunterTable().COMBO_END_ALCHEMY_NUM)
             if (auto player = mbPlayerMan::Instance()) player->ComboEndAlchemy();
         m_Timer = 0;
         m_ComboNum = 0;

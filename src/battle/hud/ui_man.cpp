@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_bundle_29.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
@@ -294,9 +295,13 @@ Routine mbUIMan::StartAction() {
         SetTestroomButtonShotNumber(overlimit + 1, false);
         m_TestroomShot = overlimit + 1;
     } else if (category == eStageCategory::InfiniteTry) {
+        // A block of five floors shares its totals and its list of items got.
         if (global.playFloor() % 5 == 1) {
             m_CoinNum = 0;
             m_ScoreNum = 0;
+            mbBulletBundle29::ClearDropIcon();
+        } else {
+            mbBulletBundle29::SetupDropIcon();
         }
     } else {
         if (category == eStageCategory::GetPoint) {
@@ -307,6 +312,7 @@ Routine mbUIMan::StartAction() {
         }
         m_CoinNum = 0;
         m_ScoreNum = 0;
+        mbBulletBundle29::ResetDropIcon();
     }
     while (true) {
         AlignIcon();
@@ -418,6 +424,10 @@ void mbUIMan::SetShadowActiveLayer(eCollisionLayer layer, bool val) {
     if (!bullets || index >= bullets->m_LayersObj.size() || !bullets->m_LayersObj[index]) return;
     for (Transform* c : bullets->m_LayersObj[index]->transform().children())
         SetShadowActive(Ref<GameObject>(&c->gameObject()), val);
+}
+
+Ref<mbPlayerMan> mbUIMan::party() const {
+    return m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
 }
 
 Ref<Material> mbUIMan::keepCopy(const Ref<Material>& material) {

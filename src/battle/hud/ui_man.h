@@ -511,6 +511,8 @@ class mbUIMan final : public Component {
     bool checkHighRiskHighReturn() const;
 
   private:
+    // The party manager taken at start-up, or the live one for a battle built piece by piece.
+    Ref<mbPlayerMan> party() const;
     // A copy of the material that lives as long as the HUD (images hold their materials weakly).
     Ref<Material> keepCopy(const Ref<Material>& material);
     void applyTimeStop();

@@ -13,6 +13,7 @@
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "battle/skills/player_skill_base.h"
+#include "battle/skills/resurrection.h"
 #include "content/icon_classes.h"
 #include "core/debug_setting.h"
 #include "core/sound/se.h"
@@ -100,17 +101,6 @@ void clearSkillObjects(bool retireShots, const std::string_view (&keptSkills)[N]
     }
 }
 
-// The resurrection skill is refused while nobody has fallen.
-bool someoneFell(const mbPlayerMan& player) {
-    const auto& roster = player.m_PlayerInfo;
-    for (size_t k = 0; k < roster.size(); ++k) {
-        if (!roster[k]) continue;
-        const int64_t hp = static_cast<int>(k) == player.PlayIndex() ? player.HP() : roster[k]->hP;
-        if (hp == 0) return true;
-    }
-    return false;
-}
-
 Ref<mbPlayerActionBase> controllerOf(const Ref<GameObject>& unit) {
     return unit ? unit->getComponent<mbPlayerActionBase>() : Ref<mbPlayerActionBase>();
 }
@@ -126,7 +116,7 @@ void mbUIMan::SkillObjClear() {
 }
 
 void mbUIMan::UseBomb() {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (m_BombCutInBusy || m_SkillBusy || m_BombBusy || m_BombMotionBusy || m_isPlayUI) return;
     if (!player || player->WormholeBusy || player->GetBomb(-1) == GM::eBombId::None || m_TutorialPaused)
         return;
@@ -138,7 +128,7 @@ void mbUIMan::UseBomb() {
 Routine mbUIMan::BombAction() {
     m_BombBusy = true;
     co_await nextFrame();
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     mbBulletMan* bullets = mbBulletMan::Instance();
     const int i = player ? player->PlayIndex() : 0;
     const cPlayerInformation* r = player && i >= 0 && static_cast<size_t>(i) < player->m_PlayerInfo.size()
@@ -218,7 +208,7 @@ Routine mbUIMan::BombAction() {
 }
 
 void mbUIMan::UseSkill(int id, const Ref<GameObject>& obj) {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!obj || m_SkillBusy || m_BombBusy || m_BombMotionBusy || m_isPlayUI || !player) return;
     if (player->WormholeBusy || hud::skillSealed(*player)) return;
     const size_t i = static_cast<size_t>(player->PlayIndex());
@@ -226,7 +216,8 @@ void mbUIMan::UseSkill(int id, const Ref<GameObject>& obj) {
     if (player->m_SkillCountMax[i] == 1 && player->m_SkillCount[i] == 1) return;
     auto widget = obj->getComponent<mbUISkillIcon>();
     if (!widget || widget->m_Rate != 1) return;
-    if (player->GetActionSkill(-1) == GM::eActionSkill::Resurrection && !someoneFell(*player)) return;
+    if (player->GetActionSkill(-1) == GM::eActionSkill::Resurrection && !mbPlayerSkill043::SkillCheck())
+        return;
 
     if (!noVoice()) {
         const int voice = player->currentPlayerUnit();
@@ -260,7 +251,7 @@ void mbUIMan::ChargeSkill1() {
 }
 
 void mbUIMan::ChargeBomb() {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     auto widget = m_BombObj ? m_BombObj->getComponent<mbUIBombIcon>() : Ref<mbUIBombIcon>();
     if (!widget || (player && hud::bombSealed(*player)) || widget->m_Rate >= 1) return;
     widget->m_Rate = 1;
@@ -268,7 +259,7 @@ void mbUIMan::ChargeBomb() {
 }
 
 void mbUIMan::PartialChargeBomb(float addRate) {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     auto widget = m_BombObj ? m_BombObj->getComponent<mbUIBombIcon>() : Ref<mbUIBombIcon>();
     if (!widget || (player && hud::bombSealed(*player))) return;
     widget->PartialCharge(addRate);

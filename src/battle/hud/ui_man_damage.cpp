@@ -6,12 +6,12 @@
 #include "battle/enemies/monster_gimmick_action_base.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/hud/hud_util.h"
-#include "battle/hud/tuning.h"
 #include "battle/hud/ui_bar.h"
 #include "battle/hud/ui_blink_text.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
+#include "battle/party/tuning_tables.h"
 #include "engine/base/numbers.h"
 #include "engine/physics/collider.h"
 
@@ -104,7 +104,7 @@ void mbUIMan::MonsterGimmickDamage(const Ref<GameObject>& gimmick, int64_t, int,
 
 void mbUIMan::DispCritical(Vector3 pos) {
     if (!m_CriticalRangeSet) {
-        const Rect r = hud::etcTable().UI_CRITICAL_AREA;
+        const Rect r = EtcTable().UI_CRITICAL_AREA;
         const Vector3 p00 = cCalc::m_movePos00, p10 = cCalc::m_movePos10, p01 = cCalc::m_movePos01,
                       p11 = cCalc::m_movePos11;
         m_CriticalZMin = lerp(p00.z, p11.z, r.yMin());

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/hud/hud_util.h"
-#include "battle/hud/tuning.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -13,6 +12,7 @@
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/party/wizard_eigenvalue.h"
 #include "content/icon_classes.h"
 #include "engine/base/format.h"
@@ -73,7 +73,7 @@ struct RunningIcon {
 }  // namespace
 
 int mbUIMan::GetPassiveSkillIcon(int id) {
-    return static_cast<int>(IconSkill(hud::etcTable(), static_cast<ePassiveSkill>(id)));
+    return static_cast<int>(IconSkill(EtcTable(), static_cast<ePassiveSkill>(id)));
 }
 
 Ref<GameObject> mbUIMan::GenPassiveSkillIcon(int slot, int category, int id, bool skip) {
@@ -147,8 +147,8 @@ Ref<GameObject> mbUIMan::AddIcon(int category, int id) {
         default:
             return {};
     }
-    const auto& knight = hud::knightTable();
-    const auto& wizard = hud::wizardTable();
+    const auto& knight = KnightTable();
+    const auto& wizard = WizardTable();
     auto onOff = [this, id](bool (mbUIMan::*check)() const) {
         // A condition icon's routine lasts as long as its scope; it is not started twice.
         if (std::find(m_RunningIconIds.begin(), m_RunningIconIds.end(), id) != m_RunningIconIds.end()) return;
@@ -240,44 +240,53 @@ Ref<GameObject> mbUIMan::AddIcon(int category, int id) {
 }
 
 bool mbUIMan::checkPinchChance() const {
-    return m_PlayerMan && m_PlayerMan->HP() <= hpLimit(*m_PlayerMan, hud::knightTable().PINCH_CHANCE_RATE);
+    auto player = party();
+    return player && player->HP() <= hpLimit(*player, KnightTable().PINCH_CHANCE_RATE);
 }
 bool mbUIMan::checkBurnOnesBoats() const {
-    return m_PlayerMan && m_PlayerMan->HP() <= hpLimit(*m_PlayerMan, hud::knightTable().BURN_ONES_BOATS_RATE);
+    auto player = party();
+    return player && player->HP() <= hpLimit(*player, KnightTable().BURN_ONES_BOATS_RATE);
 }
 bool mbUIMan::checkMasochism() const {
-    return m_PlayerMan && m_PlayerMan->HP() <= hpLimit(*m_PlayerMan, hud::knightTable().MASOCHISM_RATE);
+    auto player = party();
+    return player && player->HP() <= hpLimit(*player, KnightTable().MASOCHISM_RATE);
 }
 bool mbUIMan::checkCrisisFood() const {
-    return m_PlayerMan && m_PlayerMan->HP() <= hpLimit(*m_PlayerMan, hud::knightTable().CRISIS_FOOD_RATE);
+    auto player = party();
+    return player && player->HP() <= hpLimit(*player, KnightTable().CRISIS_FOOD_RATE);
 }
 bool mbUIMan::checkCrisisIsCoin() const {
-    return m_PlayerMan && m_PlayerMan->HP() <= hpLimit(*m_PlayerMan, hud::hunterTable().CRISIS_IS_COIN_RATE);
+    auto player = party();
+    return player && player->HP() <= hpLimit(*player, HunterTable().CRISIS_IS_COIN_RATE);
 }
 bool mbUIMan::checkFutileStruggle() const {
-    return m_PlayerMan && m_PlayerMan->HP() <= hpLimit(*m_PlayerMan, hud::wizardTable().FUTILE_STRUGGLE_RAT);
+    auto player = party();
+    return player && player->HP() <= hpLimit(*player, WizardTable().FUTILE_STRUGGLE_RAT);
 }
 bool mbUIMan::checkPerfectPlay() const {
-    return m_PlayerMan && m_PlayerMan->Param() && m_PlayerMan->HP() == m_PlayerMan->Param()->boostLife;
+    auto player = party();
+    return player && player->Param() && player->HP() == player->Param()->boostLife;
 }
 bool mbUIMan::checkRisingLabor() const {
-    return GetComboNum() >= hud::hunterTable().RISING_LABOR_NUM;
+    return GetComboNum() >= HunterTable().RISING_LABOR_NUM;
 }
 bool mbUIMan::checkHitCombo() const {
     const int32_t combo = GetComboNum();
-    return combo >= 1 && combo < hud::hunterTable().HIT_COMBO_NUM;
+    return combo >= 1 && combo < HunterTable().HIT_COMBO_NUM;
 }
 bool mbUIMan::checkKasliChoice() const {
-    return m_PlayerMan && m_PlayerMan->KasliChoiceHit;
+    auto player = party();
+    return player && player->KasliChoiceHit;
 }
 bool mbUIMan::checkHighRiskHighReturn() const {
-    return m_PlayerMan && m_PlayerMan->KasliChoiceHit;
+    auto player = party();
+    return player && player->KasliChoiceHit;
 }
 
 Routine mbUIMan::IconActionOnOff(onCheckIconOk callback, int category, int id) {
     RunningIcon running(m_RunningIconIds, id);
     const int shown = id == kPinchChance2 ? kPinchChance : id;
-    auto player = m_PlayerMan;
+    auto player = party();
     if (!player) co_return;
     int unit = player->m_PlayIndex;
     const int mask =
@@ -305,7 +314,7 @@ Routine mbUIMan::IconActionOnOff(onCheckIconOk callback, int category, int id) {
 }
 
 Routine mbUIMan::IconAction2(float timerMax, int id, bool coolDown) {
-    auto player = m_PlayerMan;
+    auto player = party();
     if (!player) co_return;
     int unit = player->m_PlayIndex;
     const int mask = cCalc::GetScopes(static_cast<ePassiveSkill>(id), unit, true);
@@ -331,7 +340,7 @@ Routine mbUIMan::IconAction2(float timerMax, int id, bool coolDown) {
 }
 
 Routine mbUIMan::IconAction3(float timerMax, int id) {
-    auto player = m_PlayerMan;
+    auto player = party();
     if (!player) co_return;
     const int unit = player->m_PlayIndex;
     Ref<GameObject> icon;
@@ -360,7 +369,7 @@ Routine mbUIMan::IconAction3(float timerMax, int id) {
 
 Routine mbUIMan::IconActionDesperateSituationHeal() {
     RunningIcon running(m_RunningIconIds, static_cast<int32_t>(ePassiveSkill::DesperateSituationHeal));
-    auto player = m_PlayerMan;
+    auto player = party();
     Ref<GameObject> icon;
     while (player) {
         const size_t unit = static_cast<size_t>(player->m_PlayIndex);
@@ -378,10 +387,10 @@ Routine mbUIMan::IconActionDesperateSituationHeal() {
 }
 
 Routine mbUIMan::IconActionOchoshimono() {
-    auto player = m_PlayerMan;
+    auto player = party();
     if (!player) co_return;
     const int unit = player->m_PlayIndex;
-    const auto& hunter = hud::hunterTable();
+    const auto& hunter = HunterTable();
     Ref<GameObject> icon;
     Ref<Text> label;
     while (player && player->m_PlayIndex == unit && player->HP() > 0) {
@@ -412,14 +421,14 @@ void mbUIMan::AddIconNightwalkerPS1() {
 }
 
 Routine mbUIMan::IconActionNightwalkerPS1() {
-    const auto& nightwalker = hud::nightwalkerTable();
+    const auto& nightwalker = NightwalkerTable();
     const float maxRise = nightwalker.PARTY_SKILL1_ATTACK_UP_MAX;
     const float cycle = nightwalker.PARTY_SKILL1_REDUCE_LIFE_TIME;
     float lastShown = 0;
     Ref<GameObject> icon;
     Ref<Picture> gauge;
     Ref<RectTransform> numberBack;
-    auto player = m_PlayerMan;
+    auto player = party();
     while (player) {
         if (!icon) {
             icon =

@@ -35,20 +35,24 @@ Ref<Picture> orbGauge(const Ref<GameObject>& icon) {
 }  // namespace
 
 float mbUIMan::PowerOrbCounter() const {
-    return m_PlayerMan ? m_PlayerMan->PowerOrbCounter() : 0.0f;
+    auto player = party();
+    return player ? player->PowerOrbCounter() : 0.0f;
 }
 float mbUIMan::BerserkOrbCounter() const {
-    return m_PlayerMan ? m_PlayerMan->BerserkOrbCounter() : 0.0f;
+    auto player = party();
+    return player ? player->BerserkOrbCounter() : 0.0f;
 }
 float mbUIMan::TimeStopOrbCounter() const {
-    return m_PlayerMan ? m_PlayerMan->TimeStopOrbCounter() : 0.0f;
+    auto player = party();
+    return player ? player->TimeStopOrbCounter() : 0.0f;
 }
 float mbUIMan::VanishOrbCounter() const {
-    return m_PlayerMan ? m_PlayerMan->VanishOrbCounter() : 0.0f;
+    auto player = party();
+    return player ? player->VanishOrbCounter() : 0.0f;
 }
 
 void mbUIMan::GenCoolDown(float duration) {
-    if (m_PlayerMan && m_PlayerMan->PowerOrbRate() == 1)
+    if (auto player = party(); player && player->PowerOrbRate() == 1)
         startRoutine(OrbAction([this] { return PowerOrbCounter(); }, duration, kPowerOrbIcon));
 }
 

@@ -56,6 +56,13 @@ std::string stageTitle() {
     }
 }
 
+// The screens host the battle: the play view asks the continue question in its own window, with
+// the server, and clears isPlayUI when the party may rise again.
+bool screensAskTheContinue() {
+    auto* views = View::mbViewController::instance();
+    return View::mbView_Play::instance() && views && views->GetCurrentView() == View::eView::Play;
+}
+
 }  // namespace
 
 void mbUIMan::touchThenShortcut(const Ref<Animator>& anim) {
@@ -236,6 +243,10 @@ Routine mbUIMan::UISeq(Ref<Animator> anim, std::string stateName, std::string en
 
 void mbUIMan::PlayUI_Continue() {
     m_isAvailShortCut = true;
+    if (screensAskTheContinue()) {
+        m_isPlayUI = true;
+        return;
+    }
     startRoutine(UIContinueSeq(m_UI_Continue, "UI_Continue_Anim"));
 }
 
@@ -252,14 +263,8 @@ Routine mbUIMan::UIContinueSeq(Ref<Animator> anim, std::string stateName) {
         touchThenShortcut(anim);
         co_await nextFrame();
     }
-    Ref<mbUIContinue> widget = anim ? anim->getComponent<mbUIContinue>() : Ref<mbUIContinue>();
-    auto* views = View::mbViewController::instance();
-    if (View::mbView_Play::instance() && views && views->GetCurrentView() == View::eView::Play) {
-        // The play view asks the question in its own window, with the server, and ends the
-        // presentation when the party may rise again.
-        co_await asLongAs([this] { return m_isPlayUI; });
-    } else if (widget) {
-        // Without the screens' own window nobody else fills the question.
+    if (Ref<mbUIContinue> widget = anim ? anim->getComponent<mbUIContinue>() : Ref<mbUIContinue>()) {
+        // The battle alone has nobody else to fill the question's texts.
         auto& global = Sys::cGlobalValue::instance();
         const int limit = global.stageData ? global.stageData->_continue : 0;
         widget->Set(limit - global.continueCount > 0);

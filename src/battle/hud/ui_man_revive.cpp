@@ -3,12 +3,12 @@
 #include "battle/controller/player_action_base.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/hud/hud_util.h"
-#include "battle/hud/tuning.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/healer_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/ui/slider.h"
@@ -39,7 +39,7 @@ void mbUIMan::Revive() {
 
 void mbUIMan::Resurrection(int idx, bool unscale) {
     Ref<GameObject> icon = iconAt(m_PlayerObjs, idx);
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!icon || !player || static_cast<size_t>(idx) >= player->m_PlayerInfo.size() ||
         !player->m_PlayerInfo[static_cast<size_t>(idx)])
         return;
@@ -59,7 +59,7 @@ Routine mbUIMan::ResurrectionAction(Ref<Slider> s1, float target, int idx) {
     // A target outside the bar (life above the maximum) is held to it, and the routine ends as soon
     // as the bar is at or below the target, so it never waits for ever nor drags the bar down later.
     target = clamp01(target);
-    const float speed = hud::healerTable().RESURRECTION_SPEED;
+    const float speed = HealerTable().RESURRECTION_SPEED;
     while (s1 && s1->value() > target) {
         const float value = s1->value() - hud::unscaledDeltaTime() * speed;
         if (value <= target) {
@@ -86,7 +86,7 @@ void mbUIMan::RecoveryEff(int idx, bool unscale, bool nightWalkerRevive) {
 void mbUIMan::PlayerHeal(int64_t value, int playerIdx) {
     if (!m_PlayerHealNumberOrg || !m_PlayerNumberObj) return;
     if (playerIdx < 0) {
-        auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+        auto player = party();
         playerIdx = player ? player->PlayIndex() : 0;
     }
     if (playerIdx >= CHARA_SLOT_NUM) return;
@@ -109,7 +109,7 @@ Routine mbUIMan::HealNumberAction(int playerIdx) {
             const int64_t value = queue.front();
             queue.erase(queue.begin());
             PlayerHealDirect(value, playerIdx);
-            co_await seconds(hud::etcTable().UI_HEAL_NUMBER_INTERVAL);
+            co_await seconds(EtcTable().UI_HEAL_NUMBER_INTERVAL);
         } else {
             co_await nextFrame();
         }
@@ -120,7 +120,7 @@ Ref<GameObject> mbUIMan::PlayerHealDirect(int64_t value, int playerIdx) {
     if (!m_PlayerHealNumberOrg || !m_PlayerNumberObj) return {};
     Ref<GameObject> number = instantiate(*m_PlayerHealNumberOrg, &m_PlayerNumberObj->transform(), false);
     if (!number) return {};
-    const cEtcEigenvalue& etc = hud::etcTable();
+    const cEtcEigenvalue& etc = EtcTable();
     Random& random = Engine::current().random();
     const float x = random.range(-etc.UI_HEAL_NUMBER_RAND_X, etc.UI_HEAL_NUMBER_RAND_X);
     const float z = random.range(-etc.UI_HEAL_NUMBER_RAND_Z, etc.UI_HEAL_NUMBER_RAND_Z);
@@ -134,7 +134,7 @@ Ref<GameObject> mbUIMan::PlayerHealDirect(int64_t value, int playerIdx) {
 Ref<GameObject> mbUIMan::PlayerEffect(const Ref<GameObject>& src, int playerIdx) {
     if (!m_PlayerHealNumberOrg || !m_PlayerNumberObj || !src) return {};
     if (playerIdx < 0) {
-        auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+        auto player = party();
         playerIdx = player ? player->PlayIndex() : 0;
     }
     Ref<GameObject> effect = instantiate(*src, &m_PlayerNumberObj->transform(), false);
@@ -147,7 +147,7 @@ Ref<GameObject> mbUIMan::PlayerEffect(const Ref<GameObject>& src, int playerIdx)
 void mbUIMan::PhenixFeather() {
     ChargeSkill(m_Skill1Obj);
     ChargeBomb();
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!player) return;
     if (Ref<GameObject> icon = iconAt(m_PlayerObjs, player->PlayIndex()))
         if (auto slider = hud::first<Slider>(icon)) slider->setValue(0);
@@ -155,7 +155,7 @@ void mbUIMan::PhenixFeather() {
 
 void mbUIMan::PhenixFeatherIcon(int mode) {
     if (mode != 0 && mode != 1) return;
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!player) return;
     auto anim = hud::animatorOf(iconAt(m_PlayerObjs, player->PlayIndex()));
     if (!anim) return;

@@ -2,13 +2,13 @@
 #include <cmath>
 
 #include "battle/hud/hud_util.h"
-#include "battle/hud/tuning.h"
 #include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "content/localize.h"
 #include "engine/base/format.h"
 #include "screens/quests/stage_play_info.h"
@@ -36,7 +36,7 @@ int64_t mbUIMan::GetCeiling(double value) {
 
 int64_t mbUIMan::AddScore(int64_t baseScore, float element, float bonus, GM::eGetScoreState kind,
                           bool showBonus) {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     const int onField = player ? player->PlayIndex() : 0;
     if (baseScore < 0) {
         const int64_t before = m_ScoreNum;
@@ -56,7 +56,7 @@ int64_t mbUIMan::AddScore(int64_t baseScore, float element, float bonus, GM::eGe
 }
 
 void mbUIMan::AddCoin(int32_t num) {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     float value = 0, passive = 0, custom = 0;
     if (player) {
         const int idx = player->PlayIndex();
@@ -98,7 +98,7 @@ void mbUIMan::GetPointsEffect(int64_t score) {
 Routine mbUIMan::GetPointsAction() {
     GetPointsActionBusy = true;
     m_GetPointsObj->setActive(true);
-    const cEtcEigenvalue& etc = hud::etcTable();
+    const cEtcEigenvalue& etc = EtcTable();
     while (!GetPointsScore.empty()) {
         const int64_t value = GetPointsScore.front();
         GetPointsScore.erase(GetPointsScore.begin());
@@ -117,13 +117,13 @@ Routine mbUIMan::GetPointsAction() {
 }
 
 void mbUIMan::AddCombo(int32_t playerIdx, eAttackType type) {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (player && playerIdx >= 0 && playerIdx < static_cast<int32_t>(player->m_PlayerInfo.size()) &&
         player->m_PlayerInfo[static_cast<size_t>(playerIdx)] &&
         player->m_PlayerInfo[static_cast<size_t>(playerIdx)]->m_ComboSealed)
         return;
     if (m_Combo) m_Combo->AddCombo();
-    if (type == eAttackType::SKILL1) WaitCombo(hud::etcTable().COMBO_SKILL_REDUCE_WAIT);
+    if (type == eAttackType::SKILL1) WaitCombo(EtcTable().COMBO_SKILL_REDUCE_WAIT);
 }
 
 int32_t mbUIMan::GetComboNum() const {

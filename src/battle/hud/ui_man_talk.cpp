@@ -3,18 +3,20 @@
 // they work while a tutorial pause holds the battle.
 #include "battle/hud/hud_util.h"
 #include "battle/hud/text_animator.h"
-#include "battle/hud/tuning.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_man.h"
 #include "content/asset_holders.h"
 #include "content/icon_classes.h"
 #include "engine/base/format.h"
 #include "engine/ui/picture.h"
 #include "server/records/stage_play_records.h"
+#include "story/story_atlases.h"
+#include "story/ui_tutorial.h"
 
 namespace Braxo::Play {
 
@@ -44,8 +46,10 @@ Ref<Animator> namedAnimator(const Ref<GameObject>& root, std::string_view name) 
     return {};
 }
 
+}  // namespace
+
 // The emotion icon id that a line names ("icon" and digits), or nothing for a plain line.
-std::optional<int> emotionOfLine(std::string_view text) {
+std::optional<int> hud::emotionOfLine(std::string_view text) {
     if (text.size() <= 6 || !text.starts_with(kIconPrefix)) return std::nullopt;
     std::string_view digits = text.substr(kIconPrefix.size());
     int value = 0;
@@ -56,8 +60,6 @@ std::optional<int> emotionOfLine(std::string_view text) {
     }
     return value;
 }
-
-}  // namespace
 
 Ref<GameObject> mbUIMan::GetTalText() const {
     if (!m_ZuZeTalk) return {};
@@ -83,9 +85,10 @@ void mbUIMan::SetZuZe(int x, int z, int textX, int textZ, int id, std::string te
         if (!body) return;
         m_ZuZeBodyObj = instantiate(*body, &m_ZuZeObj->transform(), false);
         if (!m_ZuZeBodyObj) return;
-        const float scale = hud::etcTable().ZUZE_SCALE;
+        const float scale = EtcTable().ZUZE_SCALE;
         m_ZuZeBodyObj->transform().setLocalScale({scale, scale, 1});
         m_ZuZeBodyObj->transform().setLocalRotation(Quaternion::identity());
+        Story::mbUI_Tutorial::ModifyZuzeBody01(m_ZuZeBodyObj);
         isNew = true;
     }
     m_ZuZeBodyObj->transform().setLocalPosition({static_cast<float>(x), static_cast<float>(z), 0});
@@ -122,7 +125,7 @@ Routine mbUIMan::TalkAction(float wait, std::string text) {
                 anim->setTrigger("Start");
                 main = anim;
             } else if (name == "ZuzeTextWindow") {
-                anim->setFloat("UD", hud::etcTable().ZUZE_TALK_UDLR.x);
+                anim->setFloat("UD", EtcTable().ZUZE_TALK_UDLR.x);
                 if (Ref<GameObject> talk = GetTalText()) {
                     if (auto label = hud::first<Text>(talk)) {
                         label->setText(text);
@@ -178,6 +181,11 @@ void mbUIMan::SetOverlayPicture(int id) {
         startRoutine(OverlayPictureOff());
         return;
     }
+    if (auto image = m_OverlayObj->getComponent<Picture>()) {
+        const std::string name = format("Tutorial_Play{0:D2}", id);
+        image->setSprite(Story::cTutorialAtlas::GetSprite(name));
+        image->setMaterial(Story::cTutorialAtlas::GetMaterial(name));
+    }
     startRoutine(OverlayPictureOn());
 }
 
@@ -198,7 +206,7 @@ void mbUIMan::Lines(int idx, std::string text, float openTime) {
     Ref<GameObject> voice = hud::child(m_PlayerObjs[static_cast<size_t>(idx)], "Voice");
     Ref<Animator> anim = voice ? voice->getComponent<Animator>() : Ref<Animator>();
     if (!anim) return;
-    if (auto emotion = emotionOfLine(text)) {
+    if (auto emotion = hud::emotionOfLine(text)) {
         for (auto& image : voice->getComponentsInChildren<Picture>(true))
             if (image->gameObject().name() == "Image-Emotion") {
                 image->setSprite(Common::cEmotionIcon::GetSprite(*emotion));

@@ -58,7 +58,7 @@ void mbUIMan::SetTestroomButtonShotNumber(int idx, bool next) {
         hud::show(*images[n - 1][1], idx != n);
     }
     if (idx == m_TestroomShot) return;
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (player && !player->m_PlayerInfo.empty() && player->m_PlayerInfo[0]) {
         const cPlayerInformation& first = *player->m_PlayerInfo[0];
         player->m_ShotClass[0] = idx + first.shotClassLevel - first.m_OverlimitCount - 1;

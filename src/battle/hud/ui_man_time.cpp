@@ -1,9 +1,10 @@
 // The three kinds of stopped time: the player's pause, the tutorial pause and the time-stop orb.
-#include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_bundle_11.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_input.h"
 #include "battle/effects/animator_memo.h"
+#include "battle/effects/particle_helpers.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/hud/hud_util.h"
 #include "battle/hud/ui_man.h"
@@ -28,11 +29,9 @@ bool keepsRunning(const GameObject& obj) {
 constexpr int kFrozenEffectKinds[] = {4, 5, 6};
 
 bool frozenEffect(const GameObject& obj) {
-    for (auto& container : obj.getComponentsInChildren<mbBulletBase>()) {
-        if (container->type().shortName() != "mbBulletBundle11") continue;
+    for (auto& container : obj.getComponentsInChildren<mbBulletBundle11>())
         for (int kind : kFrozenEffectKinds)
             if (container->m_ID == kind) return true;
-    }
     return false;
 }
 
@@ -127,6 +126,7 @@ void mbUIMan::SetTimeStop(const Ref<GameObject>& obj, bool stop) {
             anim->setSpeed(1);
         }
     }
+    for (auto& shaderTime : obj->getComponentsInChildren<Eff_ShaderHandleTime>()) shaderTime->_UV_Stop = stop;
 }
 
 }  // namespace Braxo::Play

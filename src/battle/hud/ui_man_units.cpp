@@ -7,7 +7,6 @@
 #include "battle/gimmicks/stage_gimmick_info.h"
 #include "battle/hud/hud_util.h"
 #include "battle/hud/seals.h"
-#include "battle/hud/tuning.h"
 #include "battle/hud/ui_bomb_icon.h"
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
@@ -15,6 +14,7 @@
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/map_entry.h"
 #include "content/icon_classes.h"
@@ -233,7 +233,7 @@ void mbUIMan::SetPlayerIcons(bool, bool first) {
 }
 
 void mbUIMan::SetPlayerHP() {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!player) return;
     const auto& roster = player->m_PlayerInfo;
     for (size_t k = 0; k < CHARA_SLOT_NUM && k < m_PlayerObjs.size(); ++k) {
@@ -247,7 +247,7 @@ void mbUIMan::SetPlayerHP() {
 }
 
 void mbUIMan::SetUnitRedRate(float redRate) {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!player) return;
     const size_t i = static_cast<size_t>(player->PlayIndex());
     if (i >= m_PlayerObjs.size()) return;
@@ -290,7 +290,7 @@ void mbUIMan::PlayerDamage(int64_t value, int updown, int index) {
 }
 
 void mbUIMan::UsePlayerChange(int idx) {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (idx >= 0 && player && player->DeadBusy()) return;
     const auto request = static_cast<eRequestChange>(idx);
     if (m_RequestChange == eRequestChange::NONE || request == eRequestChange::DEAD ||
@@ -301,7 +301,7 @@ void mbUIMan::UsePlayerChange(int idx) {
 void mbUIMan::FlashPlayerChange() {
     if (m_RequestChange == eRequestChange::NONE) return;
     const int idx = static_cast<int>(m_RequestChange);
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (idx >= 0 && player && player->DeadBusy()) return;
     m_RequestChange = eRequestChange::NONE;
     UsePlayerChangeSub(idx);
@@ -309,7 +309,7 @@ void mbUIMan::FlashPlayerChange() {
 
 void mbUIMan::StopUnitVoice() {
     if (noVoice()) return;
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!player) return;
     const int unit = player->currentPlayerUnit();
     for (eVoiceKind kind : {eVoiceKind::Action, eVoiceKind::Damage, eVoiceKind::Bomb, eVoiceKind::Change})
@@ -317,7 +317,7 @@ void mbUIMan::StopUnitVoice() {
 }
 
 void mbUIMan::SaveParam() {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!player) return;
     const int i = player->PlayIndex();
     if (i < 0 || static_cast<size_t>(i) >= player->m_PlayerInfo.size() ||
@@ -337,7 +337,7 @@ void mbUIMan::SaveParam() {
 }
 
 void mbUIMan::UsePlayerChangeSub(int idx) {
-    auto player = m_PlayerMan ? m_PlayerMan : mbPlayerMan::Instance();
+    auto player = party();
     if (!player) return;
     const int current = player->PlayIndex();
     if (idx == current) return;
@@ -430,7 +430,7 @@ Routine mbUIMan::ChangePlayer() {
     SkillObjClear();
     if (mbBulletMan* bullets = mbBulletMan::Instance(); bullets && bullets->m_PlayerObj)
         if (auto controller = bullets->m_PlayerObj->getComponent<mbPlayerActionBase>())
-            controller->m_UnitChangeTime = hud::etcTable().UNIT_CHANGE_WAIT;
+            controller->m_UnitChangeTime = EtcTable().UNIT_CHANGE_WAIT;
     co_await nextFrame();
     m_BusyInChangePlayer = false;
 }

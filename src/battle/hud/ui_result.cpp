@@ -1,6 +1,7 @@
 #include "battle/hud/ui_result.h"
 
 #include <cmath>
+#include <limits>
 
 #include "battle/hud/hud_util.h"
 #include "content/icon_manager.h"
@@ -15,6 +16,10 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "screens/framework/scroll_helpers.h"
+#include "screens/quests/view_result.h"
+#include "screens/units/item_simple_info.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {
@@ -28,6 +33,11 @@ constexpr int kRowScrollsAbove = 4;  // items a row shows without scrolling
 constexpr int kLitRanksBelow = 4;    // S, A and B show the rank light
 
 }  // namespace
+
+Ref<View::mbView_Result> mbUIResult::resultView() const {
+    Transform* up = transform().parent();
+    return up ? up->gameObject().getComponent<View::mbView_Result>() : Ref<View::mbView_Result>();
+}
 
 std::string resultTimeText(float sec, bool timeAttack) {
     if (timeAttack) {
@@ -228,9 +238,22 @@ void mbUIResult::setResultInfo(const Network::cStageResultInfo& info) {
             if (state == eAcquiredState::Nonattainment) break;
             const Ref<GameObject> holder = state == eAcquiredState::Get ? parent : received;
             if (!holder || !itemTemplate) continue;
+            Network::cStageRewardItemInfo shown = reward;
+            shown.is_acquired = state == eAcquiredState::Acquired;
             Ref<GameObject> item = instantiate(*itemTemplate);
             setParent(item, holder);
-            Common::cIconManager::LoadItemIcon(reward.item_category, reward.item_id);
+            auto widget =
+                item ? item->getComponent<UI::mbUI_ItemSimpleInfo>() : Ref<UI::mbUI_ItemSimpleInfo>();
+            if (widget) widget->setRewardItemParameter(shown);
+            Common::cIconManager::LoadItemIcon(shown.item_category, shown.item_id);
+            // A tap on the item opens the result view's balloon about it.
+            if (auto button = item ? item->getComponent<Button>() : Ref<Button>()) {
+                const GM::eItemCategory category = shown.item_category;
+                const int64_t id = shown.item_id;
+                button->onClick().addListener([view = resultView(), item, category, id] {
+                    if (auto* v = view.get()) v->OnClick_ItemIcon(item.get(), category, id);
+                });
+            }
         }
         if (i < m_acquiredTexts.size()) m_acquiredTexts[i].setDispImage(state);
         setRectTransformWidth(parent);
@@ -253,10 +276,12 @@ void mbUIResult::slide(int index, bool isRight) {
                 : 0;
     }
     if (n == 0 || !scroll) return;
+    // One glide at a time per row; the glide clamps its target to the row's ends.
+    if (scroll->getComponent<View::mbUI_ScrollRectHorizontalDirection>()) return;
     const float pages = static_cast<float>(n) / 5.0f - 1;
-    const float amount = pages != 0 ? 1 / pages : 1.0f;
-    scroll->setHorizontalNormalizedPosition(
-        clamp01(scroll->horizontalNormalizedPosition() + (isRight ? amount : -amount)));
+    const float amount = pages != 0 ? 1 / pages : std::numeric_limits<float>::infinity();
+    scroll->gameObject().addComponent<View::mbUI_ScrollRectHorizontalDirection>()->setParameter(
+        scroll, isRight ? amount : -amount);
 }
 
 void mbUIResult::OnClick_LeftSlide(int type) {
@@ -269,6 +294,7 @@ void mbUIResult::OnClick_RightSlide(int type) {
 
 void mbUIResult::onUpdate() {
     if (m_isLoadedIcon || Sys::cResources::IsLoading()) return;
+    for (auto& item : gameObject().getComponentsInChildren<UI::mbUI_ItemSimpleInfo>(true)) item->setIcon();
     m_isLoadedIcon = true;
 }
 

@@ -21,6 +21,10 @@ namespace Braxo::Network {
 struct cStageResultInfo;
 }
 
+namespace Braxo::View {
+class mbView_Result;
+}
+
 namespace Braxo::Play {
 
 class mbUIResult final : public Sys::mbAnimSupportBase {
@@ -88,6 +92,8 @@ class mbUIResult final : public Sys::mbAnimSupportBase {
 
   private:
     void slide(int index, bool isRight);
+    // The result view that holds this panel (the component on its parent), or none.
+    Ref<View::mbView_Result> resultView() const;
 };
 
 // The time texts of the result: "{0}:{1:00.00}" in time-attack stages, "{0}.{1}" (tenths) elsewhere.

@@ -9,10 +9,10 @@
 #include "battle/collision/info.h"
 #include "battle/hud/hud_util.h"
 #include "battle/hud/seals.h"
-#include "battle/hud/tuning.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "core/sound/se.h"
 #include "engine/base/numbers.h"
 #include "engine/render/renderer.h"
@@ -154,7 +154,7 @@ void mbUISkillIcon::onUpdate() {
     if (m_Rate < 1 && player && player->HP() > 0) {
         const float speed = fillSpeed();
         const float fill = m_Sealed ? 0.0f : clamp01(m_Rate + speed * hud::deltaTime());
-        const float early = hud::etcTable().SKILL_FULL_TIME;
+        const float early = EtcTable().SKILL_FULL_TIME;
         if (early < 0) {
             if (!m_FullChargeAction && m_Rate - speed * early >= 1) startRoutine(FullChargeAction(0));
         } else if (fill == 1 && !m_FullChargeAction) {

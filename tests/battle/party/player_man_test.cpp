@@ -6,7 +6,6 @@
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_launch_pattern.h"
-#include "battle/hud/tuning.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/gimmick_eigenvalue.h"
@@ -410,7 +409,7 @@ TEST_F(PartyTest, BattleCodeReadsThePartysOwnTables) {
     party->ETC->UNIT_START_POS_Z = -7;
     mbPlayerMan::SetInstance(party.get());
     EXPECT_FLOAT_EQ(EtcTable().UNIT_START_POS_Z, -7);
-    EXPECT_EQ(&hud::etcTable(), party->ETC.get());
+    EXPECT_EQ(&EtcTable(), party->ETC.get());
     EXPECT_EQ(&GimmickTable(), party->GIMMICK.get());
     EXPECT_EQ(&NightwalkerTable(), party->NIGHTWALKER.get());
     EXPECT_FALSE(party->HEALER);

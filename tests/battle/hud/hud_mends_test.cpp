@@ -1,0 +1,238 @@
+// The HUD's start-up totals, time stop, boss markers, orb loop sound, voice-line parsing and
+// passive-skill icon routines, each on a HUD built piece by piece around the parts it reads.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "../party/party_fixture.h"
+#include "battle/bullets/bullet_bundle_29.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/effects/particle_helpers.h"
+#include "battle/hud/boss_hp.h"
+#include "battle/hud/hud_util.h"
+#include "battle/hud/ui_man.h"
+#include "battle/party/calc.h"
+#include "battle/party/player_information.h"
+#include "battle/party/player_man.h"
+#include "battle/runtime/entry_man.h"
+#include "core/global_value.h"
+#include "core/platform.h"
+#include "engine/animation/animator.h"
+#include "engine/device/prefs.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+
+namespace Braxo::Play {
+namespace {
+
+using GM::eStageCategory;
+
+// Sets an authored field of the HUD that its operations read but that no operation writes.
+void author(mbUIMan& hud, std::string_view name, const Ref<GameObject>& value) {
+    bool found = false;
+    forEachField(hud.type(), &hud, [&](const FieldInfo& info, void* at) {
+        if (info.name != name) return;
+        *static_cast<Ref<GameObject>*>(at) = value;
+        found = true;
+    });
+    ASSERT_TRUE(found) << name;
+}
+
+class HudMends : public PartyFixture {
+  protected:
+    void SetUp() override {
+        PartyFixture::SetUp();
+        hudObject = GameObject::create("HUD");
+        hud = hudObject->addComponent<mbUIMan>();
+        mbUIMan::SetInstance(hud.get());
+    }
+    void TearDown() override {
+        mbUIMan::SetInstance(nullptr);
+        mbPlayerMan::SetInstance(nullptr);
+        PartyFixture::TearDown();
+    }
+    // The start-up reads the layout option from the device's preferences.
+    void installPreferences() {
+        char pattern[] = "/tmp/braxo-hud-mends-test-XXXXXX";
+        folder = mkdtemp(pattern);
+        prefs = std::make_unique<Prefs>(folder / "prefs.json");
+        Sys::PlatformServices services;
+        services.prefs = prefs.get();
+        services.dataFolder = folder;
+        Sys::Platform::install(services);
+    }
+    ~HudMends() override {
+        if (!prefs) return;
+        Sys::Platform::install({});
+        prefs.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<Prefs> prefs;
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine.step();
+    }
+
+    Ref<GameObject> hudObject;
+    Ref<mbUIMan> hud;
+};
+
+TEST_F(HudMends, StartUpKeepsTheEndlessBlocksTotalsAndItsItemsGot) {
+    installPreferences();
+    Ref<GameObject> spawn = GameObject::create("Spawn");
+    auto entry = spawn->addComponent<mbEntryMan>();
+    Ref<GameObject> shots = GameObject::create("Bullets");
+    auto bullets = shots->addComponent<mbBulletMan>();
+    mbBulletMan::SetInstance(bullets.get());
+    engine.step();  // the spawn manager's first frame makes it the instance
+    entry->m_StageGimmickFlag = 1;
+    auto& global = Sys::cGlobalValue::instance();
+    struct Case {
+        eStageCategory category;
+        int64_t floor;
+        bool keepsTotals;
+        bool records;  // the list of items got exists after the start-up
+    };
+    const Case cases[] = {
+        {eStageCategory::InfiniteTry, 2, true, true},   // within a block: the items got so far stay
+        {eStageCategory::InfiniteTry, 6, false, true},  // a block's first floor starts a new list
+        {eStageCategory::Ranking, 1, false, false},     // any other stage drops the list
+    };
+    for (const Case& c : cases) {
+        global.setPlayCategory(c.category);
+        global.setPlayFloor(c.floor);
+        mbBulletBundle29::ClearDropIcon();
+        mbBulletBundle29::m_GotItemCount = 3;
+        mbUIMan::m_CoinNum = 40;
+        mbUIMan::m_ScoreNum = 900;
+        Ref<GameObject> obj = GameObject::create("HUD");
+        auto ui = obj->addComponent<mbUIMan>();
+        ui->_Start();
+        steps(4);
+        EXPECT_EQ(mbUIMan::m_CoinNum, c.keepsTotals ? 40 : 0) << c.floor;
+        EXPECT_EQ(mbUIMan::m_ScoreNum, c.keepsTotals ? 900 : 0) << c.floor;
+        EXPECT_EQ(mbBulletBundle29::m_GotItem.has_value(), c.records) << c.floor;
+        // A floor inside a block shows as many slots as the floors before it filled.
+        if (c.keepsTotals) EXPECT_EQ(mbBulletBundle29::m_GotItemCount0, 3);
+        destroyImmediate(obj);
+    }
+    global.setPlayCategory(eStageCategory::None);
+    mbBulletBundle29::ResetDropIcon();
+    mbBulletMan::SetInstance(nullptr);
+}
+
+TEST_F(HudMends, TimeStopHoldsShaderTimeAndAnimatorsAndGivesThemBack) {
+    Ref<GameObject> enemy = GameObject::create("Enemy");
+    Ref<GameObject> body = GameObject::create("Body");
+    body->transform().setParent(&enemy->transform(), false);
+    auto shaderTime = body->addComponent<Eff_ShaderHandleTime>();
+    auto anim = body->addComponent<Animator>();
+    anim->setSpeed(0.5f);
+    hud->SetTimeStop(enemy, true);
+    EXPECT_TRUE(shaderTime->_UV_Stop);
+    EXPECT_EQ(anim->speed(), 0);
+    hud->SetTimeStop(enemy, false);
+    EXPECT_FALSE(shaderTime->_UV_Stop);
+    EXPECT_EQ(anim->speed(), 0.5f);
+}
+
+TEST_F(HudMends, ALaterBossBarShowsOnlyItsOwnFormMarkers) {
+    hud->m_EtcObj = GameObject::create("Etc");
+    Ref<GameObject> marker = GameObject::create("Mark");
+    marker->addComponent<RectTransform>();
+    Ref<GameObject> bar = GameObject::create("BossHp");
+    bar->addComponent<Animator>();
+    auto script = bar->addComponent<mbBossHp>();
+    Ref<GameObject> track = GameObject::create("Track");
+    track->transform().setParent(&bar->transform(), false);
+    script->m_divideTarget = track;
+    script->m_dividePrefab = marker;
+    script->m_slider = track->addComponent<Slider>();
+    author(*hud, "p_bossHp", bar);
+    hud->setupUI();
+    auto shown = hud->m_EtcObj->getComponentInChildren<mbBossHp>(true);
+    ASSERT_TRUE(shown);
+    auto markers = [&] { return shown->m_divideTarget->transform().childCount(); };
+
+    const std::vector<float> threeForms{0.6f, 0.3f};
+    hud->SetBossHpDivide(&threeForms);
+    EXPECT_EQ(markers(), 2u);
+    const std::vector<float> twoForms{0.5f};
+    hud->SetBossHpDivide(&twoForms);
+    EXPECT_EQ(markers(), 1u);
+    EXPECT_FLOAT_EQ(
+        shown->m_divideTarget->transform().child(0).gameObject().getComponent<RectTransform>()->anchorMin().x,
+        0.5f);
+    const std::vector<float> oneForm;
+    hud->SetBossHpDivide(&oneForm);
+    EXPECT_EQ(markers(), 0u);
+    // No list at all leaves the bar as it is.
+    hud->SetBossHpDivide(nullptr);
+    EXPECT_EQ(markers(), 0u);
+}
+
+TEST_F(HudMends, OverlappingTimeStopOrbsStartTheLoopSoundOnce) {
+    Ref<GameObject> spawn = GameObject::create("Spawn");
+    auto entry = spawn->addComponent<mbEntryMan>();
+    engine.step();
+    mbPlayerMan::SetInstance(man);
+    addUnit();
+    hud->GenTimeStopOrb(10);
+    man->m_TimeStopOrbCounter = 10;  // the party manager starts the counter after the call
+    EXPECT_TRUE(hud->m_TimeStop);
+    hud->GenTimeStopOrb(10);  // a second orb while the first runs only refreshes the counter
+    int starts = 0;
+    for (int i = 0; i < entry->m_SeTblNum; ++i)
+        if (entry->m_SeTbl[static_cast<size_t>(i)] == Sys::eSeId::UI_BTL_timestop_loop)
+            starts += entry->m_SeCount[static_cast<size_t>(i)];
+    EXPECT_EQ(starts, 1);
+}
+
+TEST(HudTalk, VoiceLinesNameAnEmotionOnlyByDigits) {
+    struct Case {
+        const char* line;
+        std::optional<int> emotion;
+    };
+    const Case cases[] = {
+        {"icon0012", 12},    {"icon007", 7},  {"iconic moment!", std::nullopt}, {"icon12", {}}, {"icon", {}},
+        {"Hello there", {}}, {"icon12a", {}}, {"icon99999999999", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hud::emotionOfLine(c.line), c.emotion) << c.line;
+}
+
+TEST_F(HudMends, APassiveIconRoutineIsNotStartedTwiceForOneSkill) {
+    mbPlayerMan::SetInstance(man);
+    cPlayerInformation& unit = addUnit();
+    man->m_HP = unit.boostLife / 10;  // deep in a pinch
+    man->m_DesperateSituation.fill(true);
+    hud->m_IconParentObj = GameObject::create("Icons");
+    Ref<GameObject> icon = GameObject::create("Icon");
+    Ref<GameObject> picture = GameObject::create("Image-Icon_PassiveSkill");
+    picture->addComponent<RectTransform>();
+    picture->addComponent<Picture>();
+    picture->transform().setParent(&icon->transform(), false);
+    std::vector<Ref<GameObject>> templates(8, icon);
+    forEachField(hud->type(), hud.get(), [&](const FieldInfo& info, void* at) {
+        if (info.name == "m_IconPassiveSkillOrgs")
+            *static_cast<std::vector<Ref<GameObject>>*>(at) = templates;
+    });
+    // The party manager asks again each time the unit comes back from a change.
+    for (int id : {static_cast<int>(GM::ePassiveSkill::PinchChance),
+                   static_cast<int>(GM::ePassiveSkill::DesperateSituationHeal)}) {
+        hud->AddIcon(1, id);
+        steps(2);
+        hud->AddIcon(1, id);
+        steps(2);
+    }
+    EXPECT_EQ(hud->m_IconParentObj->transform().childCount(), 2u);
+}
+
+}  // namespace
+}  // namespace Braxo::Play
