@@ -16,6 +16,7 @@
 #include "battle/hud/ui_bomb_icon.h"
 #include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
+#include "battle/hud/ui_skill_icon.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
@@ -36,6 +37,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "script_watch.h"
@@ -448,6 +450,13 @@ std::vector<std::string> hudDisagreements() {
                 gauge && std::fabs(gauge->value() - bomb->m_Rate) > 0.002f)
                 out.push_back(
                     format("the bomb gauge shows {0} for a charge of {1}", gauge->value(), bomb->m_Rate));
+    // The skill gauge shows the skill's charge.
+    if (auto skill = hud->m_Skill1Obj ? hud->m_Skill1Obj->getComponent<Play::mbUISkillIcon>()
+                                      : Ref<Play::mbUISkillIcon>())
+        if (auto fill = skill->m_Bar ? skill->m_Bar->getComponent<Picture>() : Ref<Picture>();
+            fill && std::fabs(fill->fillAmount() - std::clamp(skill->m_Rate, 0.0f, 1.0f)) > 0.002f)
+            out.push_back(
+                format("the skill gauge shows {0} for a charge of {1}", fill->fillAmount(), skill->m_Rate));
     // The combo counter shows the chain while one runs.
     if (auto combo = hud->m_Combo; combo && combo->m_ComboNum > 1 && combo->m_NumObj) {
         std::string inner;
@@ -475,6 +484,12 @@ std::vector<std::string> hudDisagreements() {
             if (std::fabs(bar->m_slider->value() - rate) > 0.002f)
                 out.push_back(format("the boss bar shows {0} for a life of {1} of {2}",
                                      bar->m_slider->value(), left, body->m_HealthSum));
+            // A marker where each form but the last ends, and none left from an earlier boss.
+            const size_t forms = body->m_Health.size();
+            const size_t marks = bar->m_divideTarget ? bar->m_divideTarget->transform().childCount() : 0;
+            if (bar->m_divideTarget && bar->m_dividePrefab && forms > 0 && marks != forms - 1)
+                out.push_back(
+                    format("the boss bar carries {0} form marks for a boss of {1} forms", marks, forms));
         }
     }
     return out;
@@ -544,6 +559,10 @@ std::vector<std::string> stillnessFaults(const BattleHost& host, int frames, boo
     const Positions ours = shots();
     const auto unit = unitPosition();
     const int64_t score = Play::mbUIMan::m_ScoreNum;
+    auto skill =
+        hud->m_Skill1Obj ? hud->m_Skill1Obj->getComponent<Play::mbUISkillIcon>() : Ref<Play::mbUISkillIcon>();
+    const float charge = skill ? skill->m_Rate : 0.0f;
+    const float comboLeft = hud->m_Combo ? hud->m_Combo->m_Timer : 0.0f;
     int shotsMoved = 0;
     for (int f = 0; f < frames; ++f) {
         Positions before = shots();
@@ -552,9 +571,18 @@ std::vector<std::string> stillnessFaults(const BattleHost& host, int frames, boo
     }
     if (int n = hostiles().moved(enemies); n > 0)
         out.push_back(format("{0} of {1} enemies and enemy bullets moved", n, enemies.at.size()));
+    // Only what is hostile stands in a time stop: the unit's skill gauge charges on.
+    const float charged = skill ? skill->m_Rate : 0.0f;
     if (timeStop) {
         if (!ours.at.empty() && shotsMoved == 0) out.push_back("the unit's shots stood still");
+        if (skill && charge < 1 && charged <= charge)
+            out.push_back(format("the skill gauge stood at {0}", charge));
+        // The combo's time stands with the enemies (a new hit may still start it afresh).
+        if (hud->m_Combo && comboLeft > 0 && hud->m_Combo->m_Timer < comboLeft)
+            out.push_back(format("the combo ran down from {0} to {1} s", comboLeft, hud->m_Combo->m_Timer));
     } else {
+        if (skill && charged != charge)
+            out.push_back(format("the skill gauge went from {0} to {1}", charge, charged));
         if (int n = shots().moved(ours); n > 0) out.push_back(format("{0} of the unit's shots moved", n));
         const auto now = unitPosition();
         if (unit && now && (*now - *unit).magnitude() > 1e-4f) out.push_back("the unit moved");
