@@ -48,7 +48,20 @@ void mbUI_Tutorial::Destroy() {
 }
 
 void mbUI_Tutorial::ModifyZuzeBody01(const Ref<GameObject>& go) {
-    mbZuzeController::Create(go, false, {});
+    auto* host = Sys::mbGameManager::instance();
+    if (!go || cZuzeAtlas::IsDownloaded() || !host) {
+        mbZuzeController::Create(go, false, {});
+        return;
+    }
+    // Until its pictures have arrived the figure stays out of sight rather than showing blank.
+    cZuzeAtlas::Download();
+    go->setActive(false);
+    host->startRoutine([](Ref<GameObject> figure) -> Routine {
+        co_await until([figure] { return !figure || cZuzeAtlas::IsDownloaded(); });
+        if (!figure) co_return;
+        figure->setActive(true);
+        mbZuzeController::Create(figure, false, {});
+    }(go));
 }
 
 Routine mbUI_Tutorial::CoCreate(GM::eTutorialType type, float wait, std::string keyPrefix, int keyIndex,

@@ -14,9 +14,10 @@
 namespace Braxo::Story {
 
 namespace {
-// The first active descendant (or the object) of that name.
+// The first active descendant (or the object) of that name, active within the figure itself
+// whatever holds it: a figure may be dressed before its holder shows.
 GameObject* findActive(GameObject& root, std::string_view name) {
-    if (!root.activeInHierarchy()) return nullptr;
+    if (!root.activeSelf()) return nullptr;
     if (root.name() == name) return &root;
     for (Transform* c : root.transform().children())
         if (GameObject* found = findActive(c->gameObject(), name)) return found;
