@@ -31,6 +31,7 @@ void addBossChecks(Checks& checks);
 void addGimmickChecks(Checks& checks);
 void addPartyChecks(Checks& checks);
 void addHitChecks(Checks& checks);
+void addHudChecks(Checks& checks);
 // `check sheet NAME PICTURE...`: lays the pictures of the out folder side by side in NAME.png.
 void addSheetCheck(Checks& checks, std::string out);
 
