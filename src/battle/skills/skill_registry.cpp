@@ -245,7 +245,7 @@ const std::vector<sSkillRow>& rows() {
          {4001}},
         {24,
          "magic_sword",
-         false,
+         true,
          false,
          false,
          C::Reuse,

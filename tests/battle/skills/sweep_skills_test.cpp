@@ -72,6 +72,7 @@ const Case CASES[] = {
     {19, {}, eMakes::Shots, 20, true},
     {20, {2, 3, 2}, eMakes::Shots, 1, true},
     {23, {240, 5.5f}, eMakes::Shots, 2, true},
+    {24, {1, 2}, eMakes::Shots, 1, true},
     {25, {1.4f, 8, 3}, eMakes::Shots, 1, true},
     {26, {1.4f, 8}, eMakes::Shots, 2, false},  // the storms leave to the sides
     {31, {3}, eMakes::Shields, 1, false},
