@@ -661,6 +661,7 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
     using eStatus = Play::mbTestMain::eStatus;
     bool down = false;
     Vector2 finger;
+    int formSeen = -1;  // the form of the boss on the field when first seen
     auto release = [&] {
         if (!down) return;
         DeviceEvent up;
@@ -690,6 +691,14 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
             stop == PilotStop::Warning && hud && hud->IsBossWarning()) {
             release();
             return "Warning";
+        }
+        if (auto* boss = stop == PilotStop::Form ? bossOnField() : nullptr) {
+            if (formSeen < 0) {
+                formSeen = boss->m_FormIdx;
+            } else if (boss->m_FormIdx != formSeen) {
+                release();
+                return "Form";
+            }
         }
         auto at = unitPosition();
         if (status != eStatus::Play || !at) {

@@ -62,7 +62,7 @@ std::vector<std::string> stillnessFaults(const BattleHost& host, int frames, boo
 
 // What ends a pilot run early besides the battle's end.
 // With `Lose` the pilot seeks the enemy bullets instead of dodging them.
-enum class PilotStop { End, Boss, Warning, Lose };
+enum class PilotStop { End, Boss, Warning, Lose, Form };
 
 // Plays at most `frames` frames, ending early once the battle is won or lost; with `Boss` as soon
 // as a boss stands on the field (ended is then "Boss"), with `Warning` as soon as the boss warning

@@ -473,6 +473,7 @@ class Run {
                 PilotStop stop = c.untilBoss      ? PilotStop::Boss
                                  : c.untilWarning ? PilotStop::Warning
                                  : c.untilLose    ? PilotStop::Lose
+                                 : c.untilForm    ? PilotStop::Form
                                                   : PilotStop::End;
                 PilotResult result = pilotBattle(battleHost(), c.frames, stop, c.continuing);
                 const std::string& ended = result.ended;
@@ -486,6 +487,9 @@ class Run {
                     throw Failure{"no boss came: " + (ended.empty() ? std::string("time up") : ended)};
                 if (c.untilWarning && ended != "Warning")
                     throw Failure{"no boss warning came: " +
+                                  (ended.empty() ? std::string("time up") : ended)};
+                if (c.untilForm && ended != "Form")
+                    throw Failure{"the boss did not change its form: " +
                                   (ended.empty() ? std::string("time up") : ended)};
                 if (c.untilLose && ended != "Lose" && ended != "UIContinue")
                     throw Failure{"the pilot did not lose: " +

@@ -435,8 +435,10 @@ Command parseLine(Reader& in) {
                     c.untilWarning = true;
                 else if (in.takeWord("lose"))
                     c.untilLose = true;
+                else if (in.takeWord("form"))
+                    c.untilForm = true;
                 else
-                    throw Mistake{"the pilot plays until win, boss, warning or lose"};
+                    throw Mistake{"the pilot plays until win, boss, warning, form or lose"};
             }
             c.continuing = in.takeWord("continuing");
             break;

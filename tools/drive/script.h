@@ -86,6 +86,7 @@ struct Command {
     bool untilWin = false;           // pilot: the battle must be won within the time
     bool untilBoss = false;          // pilot: stops once a boss is on the field, which must come in time
     bool untilWarning = false;       // pilot: stops once the boss warning shows, which must come in time
+    bool untilForm = false;          // pilot: stops once the boss on the field changes its form, in time
     bool untilLose = false;          // pilot: flies into the enemy bullets; the battle must be lost in time
     bool continuing = false;         // pilot: takes the continue offered after a loss
     int item = 0;                    // pickup: the item kind
