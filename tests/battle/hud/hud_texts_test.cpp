@@ -74,5 +74,31 @@ TEST(HudStatusIcon, BlinksInTheLastTwoSeconds) {
     EXPECT_FLOAT_EQ(icon.GetAlpha(1), 1);
 }
 
+TEST(HudResult, RewardRowsByTheRankNowAndTheBestBefore) {
+    using State = mbUIResult::cAcquiredImages::eAcquiredState;
+    constexpr int S = 1, A = 2, B = 3, C = 4, D = 5, NeverCleared = 6;
+    struct Case {
+        int now, before;
+        State rows[4];  // the rows of ranks S, A, B and C
+    };
+    const Case cases[] = {
+        // A after a best of B: A won now, B and C before, S not reached.
+        {A, B, {State::Nonattainment, State::Get, State::Acquired, State::Acquired}},
+        // A stage never cleared before has the best rank 6, so nothing counts as won before.
+        {C, NeverCleared, {State::Nonattainment, State::Nonattainment, State::Nonattainment, State::Get}},
+        {S, NeverCleared, {State::Get, State::Get, State::Get, State::Get}},
+        // A worse clear than the best keeps the rows of the best.
+        {D, A, {State::Nonattainment, State::Acquired, State::Acquired, State::Acquired}},
+    };
+    for (const Case& c : cases)
+        for (int row = S; row <= C; ++row)
+            EXPECT_EQ(mbUIResult::getAcquiredState(c.now, c.before, row), c.rows[row - 1])
+                << "rank " << c.now << " after " << c.before << ", row " << row;
+    EXPECT_EQ(mbUIResult::getRankSe(S), Sys::eSeId::UI_RESULT_grade_s);
+    EXPECT_EQ(mbUIResult::getRankSe(C), Sys::eSeId::UI_RESULT_grade_c);
+    EXPECT_EQ(mbUIResult::getRankSe(D), Sys::eSeId::UI_RESULT_grade_d);
+    EXPECT_EQ(mbUIResult::getRankSe(0), Sys::eSeId::UI_RESULT_grade_d);
+}
+
 }  // namespace
 }  // namespace Braxo::Play
