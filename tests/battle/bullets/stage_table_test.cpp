@@ -1,6 +1,7 @@
 // The baked stage table as the battle merges it: every enemy volley names a template whose kind
 // matches (launches pool and count containers by it), local base 20 is the particle break effect
-// that the collision code launches, local base 58 the impact chain's ring, and patterns and child volleys point inside the tables.
+// that the collision code launches, local base 58 the impact chain's ring, and patterns and child
+// volleys point inside the tables.
 #include "battle/collision/collision_man.h"
 #include "content_fixture.h"
 
