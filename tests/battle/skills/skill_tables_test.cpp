@@ -15,6 +15,7 @@
 #include "battle/skills/drone.h"
 #include "battle/skills/formation_drone.h"
 #include "battle/skills/line_detonation.h"
+#include "battle/skills/party_heal.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/purification.h"
 #include "battle/skills/shuriken.h"
@@ -123,6 +124,12 @@ TEST(SkillGeometry, LineDetonationRow) {
     // The last bomb leaves last and flies longest, so it always bursts last.
     EXPECT_GT(mbPlayerSkill035::FlightTime(4, 5, 10, 10) + mbPlayerSkill035::ThrowWait(4, 0.2f),
               mbPlayerSkill035::FlightTime(3, 5, 10, 10) + mbPlayerSkill035::ThrowWait(3, 0.2f));
+}
+
+// The pulses of PulseHeal: the unit's value cut toward zero, at least one.
+TEST(SkillGeometry, PulseHealPulses) {
+    const std::pair<float, int> rows[] = {{0, 1}, {-2, 1}, {0.9f, 1}, {1, 1}, {3.7f, 3}, {5, 5}};
+    for (const auto& [value, pulses] : rows) EXPECT_EQ(mbPlayerSkill041::Pulses(value), pulses) << value;
 }
 
 // The formation drones turn with the distance moved inside the forward and backward sectors (the
@@ -325,6 +332,41 @@ TEST_F(SkillFramework, ALineDetonationThatCannotFlyEnds) {
         frames(2);
         EXPECT_FALSE(line) << "the component stays";
         EXPECT_EQ(icon->m_Rate, 0) << "the use still starts the cool-down";
+    }
+    mbPlayerMan::SetInstance(nullptr);
+}
+
+// PinpointHeal's target: the living member with the lowest share of its life, the unit on the field
+// (by its live life) before the others on equal shares, and the lower index between two others.
+TEST_F(SkillFramework, PinpointHealTarget) {
+    auto host = GameObject::create("PlayerMan");
+    auto man = host->addComponent<mbPlayerMan>();
+    giveFreshTables(*man);
+    mbPlayerMan::SetInstance(man.get());
+    for (int i = 0; i < 4; ++i) addPlainUnit(*man);
+    man->m_PlayIndex = 1;
+    man->m_Param = man->m_PlayerInfo[1];
+    struct Row {
+        int64_t field;      // live life of the unit on the field (slot 1)
+        int64_t others[3];  // stored life of slots 0, 2, 3
+        int target;
+    };
+    const Row rows[] = {
+        {500, {1000, 1000, 1000}, 1},  // the others are better off
+        {500, {0, 0, 0}, 1},           // the others have fallen
+        {500, {500, 500, 500}, 1},     // equal shares: the unit on the field
+        {500, {800, 300, 300}, 2},     // equal others: the lower index
+        {500, {0, 700, 200}, 3},
+        {0, {1000, 900, 1000}, 1},  // the unit on the field, fallen, has the lowest share
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.target);
+        man->m_HP = r.field;
+        man->m_PlayerInfo[1]->hP = 1000;  // its stored life does not count
+        man->m_PlayerInfo[0]->hP = r.others[0];
+        man->m_PlayerInfo[2]->hP = r.others[1];
+        man->m_PlayerInfo[3]->hP = r.others[2];
+        EXPECT_EQ(mbPlayerSkill042::Target(), r.target);
     }
     mbPlayerMan::SetInstance(nullptr);
 }

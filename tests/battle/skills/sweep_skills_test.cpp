@@ -81,6 +81,9 @@ const Case CASES[] = {
     {34, {3}, eMakes::Shields, 1, false},
     {35, {10, 2, 5}, eMakes::Shots, 3, true},
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
+    {40, {30}, eMakes::Nothing, 0, false},
+    {41, {10, 3}, eMakes::Nothing, 0, false},
+    {42, {40}, eMakes::Nothing, 0, false},
     {37, {2, 0.12f, 3, 20}, eMakes::Drones, 2, true},
     {50, {}, eMakes::Nothing, 0, false},
     {53, {}, eMakes::Nothing, 0, false},
@@ -423,6 +426,38 @@ TEST_F(SweepSkills, StormsLeaveToBothSidesAndCut) {
     EXPECT_EQ(storms[0]->m_BulletWork.front().Group(), storms[1]->m_BulletWork.front().Group())
         << "one serial group";
     EXPECT_TRUE(fire(c, 90).hurt) << "the storm heading right passes the enemy";
+}
+
+// The heals: every living member gains the share of its life, a fallen one nothing; PinpointHeal
+// heals only the worst off; the cast clears the enemy bullets around.
+TEST_F(SweepSkills, HealsReachTheLivingAndPassTheFallen) {
+    auto& roster = man->m_PlayerInfo;
+    ASSERT_GE(roster.size(), 3u);
+    struct Row {
+        int id;
+        std::vector<float> param;
+        std::vector<int64_t> gain;  // by roster index; the unit on the field is slot 2
+    };
+    const Row rows[] = {
+        {40, {30}, {300, 0, 300}},
+        {41, {10, 3}, {300, 0, 300}},  // three pulses of 10%
+        {42, {40}, {400, 0, 0}},       // slot 0 is worst off
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(caseName(r.id));
+        addEnemy(Vector3(0, 0, 8));
+        give({r.id, r.param, eMakes::Nothing, 0, false});
+        for (auto& member : roster) member->boostLife = 1000;
+        roster[0]->hP = 200;
+        roster[1]->hP = 0;
+        man->m_HP = 500;
+        roster[2]->hP = 500;
+        const std::vector<int64_t> before = {200, 0, 500};
+        fire({r.id, r.param, eMakes::Nothing, 0, false}, 60 * 4);
+        const std::vector<int64_t> after = {roster[0]->hP, roster[1]->hP, man->m_HP};
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(after[i] - before[i], r.gain[i]) << "slot " << i;
+        wipe();
+    }
 }
 
 // The bursts of a bomb fan: a throw speed of 0 bursts at the throw's own point in front of the
