@@ -34,6 +34,8 @@ enum EntryCategory {
     kUnitBoss = 7
 };
 
+constexpr int kStalkerKind = 11;  // the stage gimmick that keeps a stalker on the field
+
 std::string d4(std::string_view prefix, int64_t id) {
     return std::string(prefix) + format("{0:D4}", id);
 }
@@ -427,9 +429,12 @@ void cAssetNameManager::ListEntryAssetBundles(std::vector<std::string>& list,
         if (const Json* rows = written.find("m_Table"); rows && rows->isArray())
             for (size_t i = 0; i < rows->size(); ++i) {
                 const Json& row = (*rows)[i];
-                std::string name = getAssetBundleName(static_cast<int>(numberOf(row.find("m_Category"))),
-                                                      static_cast<int>(numberOf(row.find("m_Kind"))));
+                const int category = static_cast<int>(numberOf(row.find("m_Category")));
+                const int kind = static_cast<int>(numberOf(row.find("m_Kind")));
+                std::string name = getAssetBundleName(category, kind);
                 if (!name.empty()) list.push_back(name);
+                // The stalker that this stage gimmick keeps on the field is small enemy 0.
+                if (category == kStageGimmick && kind == kStalkerKind) list.push_back(d4("enemy", 0));
             }
     }
     if (Ref<Component> map = findByShortName(stageTemplate, "mbMapEntry", true)) {
