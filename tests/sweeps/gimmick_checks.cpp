@@ -9,6 +9,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/enemies/enemy_action007.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/monster_gimmick_action007.h"
 #include "battle/enemies/monster_gimmick_action011.h"
@@ -22,6 +23,8 @@
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/stage_entry.h"
 #include "battle/runtime/test_main.h"
+#include "content/asset_names.h"
+#include "content/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "sweep_battle.h"
@@ -163,6 +166,25 @@ void mapViewCheck(const Drive::BattleHost& host, const Words& words) {
     }
     fail("these gimmicks never came into view together:{0}",
          where.empty() ? std::string(" all gone") : where);
+}
+
+// `check map-hurts ACT`: the first gimmick of this act that map-bring brought is set in the unit's
+// column, and the unit, standing still, is hurt as it scrolls onto it.
+void mapHurtsCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 1) fail("check map-hurts ACT");
+    const std::set<int> acts = actsOf(words);
+    Field field(host);
+    auto found = mapGimmicksOnAnyLayer(acts);
+    expect(!found.empty(), format("no map gimmick of act {0} on the field", words[0]));
+    Ref<mbGimmickActionBase> gimmick = found.front();
+    auto at = Field::unit();
+    expect(at.has_value(), "no unit on the field");
+    Vector3 p = gimmick->transform().position();
+    gimmick->transform().setPosition({at->x, p.y, p.z});
+    auto party = Play::mbPlayerMan::Instance();
+    expect(static_cast<bool>(party), "no party");
+    const int64_t hp = party->HP();
+    field.until([&] { return party->HP() < hp; }, 40, format("the unit to be hurt by act {0}", words[0]));
 }
 
 // `check map-passive ACT...`: what map-enter brought drifts with the ground every frame, does the unit
@@ -308,6 +330,41 @@ void stageTicksCheck(const Drive::BattleHost& host, const Words& words) {
                format("ticks {0} s apart rather than 2 s", hurts[i] - hurts[i - 1]));
 }
 
+// `check stalker-lives SECONDS`: the stalker that the stage gimmick sends comes onto the field and,
+// though the party's shots fly at it, loses no life for that long or until it holds the unit.
+void stalkerLivesCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 1) fail("check stalker-lives SECONDS");
+    Field field(host);
+    field.waitForPlay();
+    auto stalker = [] {
+        Ref<Play::mbEnemyAction007> found;
+        if (auto enemies = Field::layer(eCollisionLayer::ENEMY))
+            for (auto& e : enemies->getComponentsInChildren<Play::mbEnemyAction007>()) found = e;
+        return found;
+    };
+    auto* man = Play::mbEntryMan::Instance();
+    auto party = Play::mbPlayerMan::Instance();
+    expect(party && !party->HaveSpecialSpec(GM::eSpecialSpec::StalkerInvalid),
+           "the party counters the stalker");
+    expect(man && !man->EnemyOrgs().empty() && man->EnemyOrgs()[0],
+           format("the stalker's template is not loaded (registry has it: {0})",
+                  static_cast<bool>(
+                      Sys::cResources::Load<GameObject>(Sys::cAssetNameManager::GetEnemyAssetPath(0)))));
+    field.until([&] { return static_cast<bool>(stalker()); }, 20, "the stalker to come");
+    Ref<Play::mbEnemyAction007> s = stalker();
+    const int64_t life = s->m_Health;
+    // It goes of its own accord once it has held the unit; until then no shot takes its life.
+    field.intoFire();
+    bool held = false;
+    for (int f = 0; f < int(std::stof(words[0]) * 60) && s && !held; ++f) {
+        field.step();
+        if (!s) break;
+        held = held || s->HoldsUnit();
+        expect(held || s->m_Health == life, format("the stalker lost life: {0} to {1}", life, s->m_Health));
+    }
+    expect(held || static_cast<bool>(s), "the stalker was taken off the field before it held the unit");
+}
+
 // `check shots-sealed`: the unit on the field fires no shot.
 void shotsSealedCheck(const Drive::BattleHost& host, const Words&) {
     Field field(host);
@@ -331,10 +388,12 @@ void addGimmickChecks(Checks& checks) {
     checks["map-passive"] = mapPassiveCheck;
     checks["map-bring"] = mapBringCheck;
     checks["map-view"] = mapViewCheck;
+    checks["map-hurts"] = mapHurtsCheck;
     checks["rider-blast"] = riderBlastCheck;
     checks["rider-mine"] = riderMineCheck;
     checks["stage-ticks"] = stageTicksCheck;
     checks["shots-sealed"] = shotsSealedCheck;
+    checks["stalker-lives"] = stalkerLivesCheck;
 }
 
 }  // namespace Braxo::Sweep
