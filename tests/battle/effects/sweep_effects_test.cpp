@@ -29,6 +29,7 @@
 #include "battle/effects/rotate.h"
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/skill_effects.h"
+#include "battle/effects/tornado.h"
 #include "battle/effects/types.h"
 #include "battle/effects/vortex.h"
 #include "battle/effects/web_magic.h"
@@ -447,6 +448,17 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
          {},
          3,
          true},
+        {"Eff_Tornado (whirlwind)",
+         "playasset",
+         "Play/Bullet/Shot046",
+         {Look::Size, Look::Particles},
+         30,
+         false,
+         [](GameObject& wind) {
+             auto tornado = wind.getComponent<Eff_Tornado>();
+             tornado->_effScale = 2;
+             tornado->_lifeTime = 0.3f;
+         }},
         {"Eff_Kessammusho (Blood Spray)",
          "playasset",
          "Play/Bullet6000/Shot6000",
