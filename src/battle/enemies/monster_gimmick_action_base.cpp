@@ -3,6 +3,7 @@
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
+#include "battle/effects/material_color.h"
 #include "battle/enemies/battle_time.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
@@ -78,7 +79,10 @@ bool mbMonsterGimmickActionBase::HostAlive() const {
     return m_TargetObj && cCalc::GetHP(m_TargetObj) > 0;
 }
 
-void mbMonsterGimmickActionBase::SetElementColor() {}
+void mbMonsterGimmickActionBase::SetElementColor() {
+    // The first element tint under the gimmick shows its element.
+    if (auto tint = getComponentInChildren<Eff_MaterialColor>(true)) tint->_attributeID = m_Element;
+}
 
 void mbMonsterGimmickActionBase::Launch(float offsetAngle) {
     if (m_LaunchTimer == 0) startRoutine(LaunchAction(offsetAngle));

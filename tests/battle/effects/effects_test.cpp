@@ -15,6 +15,8 @@
 #include "battle/effects/skill_effects.h"
 #include "battle/effects/tex_atlas_offset.h"
 #include "battle/effects/two_pos_trail.h"
+#include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/gimmicks/gimmick_action_002.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -492,6 +494,24 @@ TEST_F(Effects, InstantOpeningsStayNumbersInAPause) {
     const Vector3 s = left->transform().localScale(), p = pos->transform().localScale();
     EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.z)) << s.x;
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z)) << p.x;
+}
+
+// Map and monster gimmicks show their element on every element tint of their tree.
+TEST_F(Effects, GimmicksTintTheirEffectsInTheirElement) {
+    auto mapGimmick = GameObject::create("Gimmick");
+    auto look = GameObject::create("Look", &mapGimmick->transform());
+    auto mapTint = look->addComponent<Eff_MaterialColor>();
+    auto action = mapGimmick->addComponent<mbGimmickAction002>();
+    action->m_Element = eElement::Aqua;
+    action->SetElementColor();
+    EXPECT_EQ(mapTint->_attributeID, eElement::Aqua);
+
+    auto monsterGimmick = GameObject::create("MonsterGimmick");
+    auto monsterTint = monsterGimmick->addComponent<Eff_MaterialColor>();
+    auto monster = monsterGimmick->addComponent<mbMonsterGimmickActionBase>();
+    monster->m_Element = eElement::Dark;
+    monster->SetElementColor();
+    EXPECT_EQ(monsterTint->_attributeID, eElement::Dark);
 }
 
 }  // namespace
