@@ -415,7 +415,7 @@ const std::vector<sSkillRow>& rows() {
          {3301, 3302, 3303, 3304}},
         {38,
          "magic_bubble",
-         false,
+         true,
          true,
          true,
          C::Reuse,

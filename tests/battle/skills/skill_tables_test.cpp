@@ -15,6 +15,7 @@
 #include "battle/skills/drone.h"
 #include "battle/skills/formation_drone.h"
 #include "battle/skills/line_detonation.h"
+#include "battle/skills/magic_bubble.h"
 #include "battle/skills/party_heal.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/purification.h"
@@ -124,6 +125,13 @@ TEST(SkillGeometry, LineDetonationRow) {
     // The last bomb leaves last and flies longest, so it always bursts last.
     EXPECT_GT(mbPlayerSkill035::FlightTime(4, 5, 10, 10) + mbPlayerSkill035::ThrowWait(4, 0.2f),
               mbPlayerSkill035::FlightTime(3, 5, 10, 10) + mbPlayerSkill035::ThrowWait(3, 0.2f));
+}
+
+// A stream of bubbles: one more than the launch time over the interval; a time of 0 gives one.
+TEST(SkillGeometry, MagicBubbleStream) {
+    EXPECT_EQ(mbPlayerSkill038::Bubbles(1, 0.1f), 11);
+    EXPECT_EQ(mbPlayerSkill038::Bubbles(0, 0.1f), 1);
+    EXPECT_EQ(mbPlayerSkill038::Bubbles(0.25f, 0.1f), 3);
 }
 
 // The pulses of PulseHeal: the unit's value cut toward zero, at least one.

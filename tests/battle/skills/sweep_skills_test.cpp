@@ -81,6 +81,7 @@ const Case CASES[] = {
     {34, {3}, eMakes::Shields, 1, false},
     {35, {10, 2, 5}, eMakes::Shots, 3, true},
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
+    {38, {30, 1.2f, 8, 4, 0, 1}, eMakes::Shots, 3, true},
     {40, {30}, eMakes::Nothing, 0, false},
     {41, {10, 3}, eMakes::Nothing, 0, false},
     {42, {40}, eMakes::Nothing, 0, false},
