@@ -448,6 +448,21 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
          {},
          3,
          true},
+        {"Eff_MagicSword, mbFollow (magic sword)",
+         "playasset",
+         "Play/Bullet/Shot045",
+         {Look::Size, Look::Position, Look::Collider},
+         60,
+         false,
+         [&](GameObject& sword) {
+             followUnit(sword);
+             auto look = sword.getComponentInChildren<Eff_MagicSword>(true);
+             look->_sordScale = 1.5f;
+             look->_rotationSpeed = 0.4f;
+         },
+         {},
+         3,
+         true},
         {"Eff_Tornado (whirlwind)",
          "playasset",
          "Play/Bullet/Shot046",
@@ -522,6 +537,18 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
          10,
          false,
          [](GameObject& drone) { drone.getComponent<mbRotate>()->m_RotAngle = 120; }},
+        {"Eff_AttackMarkArea (arrow launcher's sensor)",
+         "mapgimmick0023",
+         "Play/MapGimmick/Gimmick023",
+         {Look::Mesh},
+         30,
+         false,
+         [](GameObject& launcher) {
+             auto area = launcher.getComponentInChildren<Eff_AttackMarkArea>(true);
+             area->_attackSine = true;
+             area->_depth = 6;
+             area->_angle = 40;
+         }},
         // The monster gimmicks' looks, with the sizes their gimmicks give them.
         {"Eff_KnockBack (knock-back vortex)",
          "mongimmick0006",
