@@ -1,16 +1,18 @@
-// Three-step thrust.
-// Until the body is in place each class has the plain base's behaviour: a use adds or re-fires
-// the component, which fires nothing, sets no busy time or cool-down, and goes by the lifetime
-// rules of its class.
+// The samurai's three-step thrust: three thrusts in a row from where the unit stands at each, a
+// pause apart, each flying the same range whatever its speed.
 #pragma once
 
-#include "battle/skills/player_skill_base.h"
+#include "battle/skills/wind_blades.h"
 
 namespace Braxo::Play {
 
-class mbPlayerSkill045 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill045, mbPlayerSkillBase)
+class mbPlayerSkill045 final : public mbPlayerSkillSamurai {
+    BRAXO_OBJECT(mbPlayerSkill045, mbPlayerSkillSamurai)
   public:
+    static constexpr int BULLET_LAUNCH_BASE_ID = 91;
+    static constexpr int BULLET_NUM = 3;
+
+    Routine LaunchAction() override;
     static void describe(Type<mbPlayerSkill045>&) {}
 };
 

@@ -86,10 +86,15 @@ const Case CASES[] = {
     {41, {10, 3}, eMakes::Nothing, 0, false},
     {42, {40}, eMakes::Nothing, 0, false},
     {37, {2, 0.12f, 3, 20}, eMakes::Drones, 2, true},
+    {44, {9, 14, 1}, eMakes::Shots, 2, true},
+    {45, {30, 0.3f}, eMakes::Shots, 1, true},
     {50, {}, eMakes::Nothing, 0, false},
     {53, {}, eMakes::Nothing, 0, false},
     {57, {16, 0, 3, 1.5f}, eMakes::Shots, 1, true},
     {59, {24, 1.2f}, eMakes::Shots, 1, true},
+    {105, {9, 14, 1}, eMakes::Shots, 2, true},
+    {115, {9, 14, 1}, eMakes::Shots, 2, true},
+    {125, {9, 14, 1}, eMakes::Shots, 2, true},
 };
 
 std::string caseName(int id) {

@@ -1,0 +1,93 @@
+#include "battle/skills/wind_blades.h"
+
+#include "battle/bullets/bullet_launch_base.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/controller/player_action_base.h"
+#include "battle/effects/scale_up_shots.h"
+#include "battle/hud/ui_skill_icon.h"
+#include "battle/party/nightwalker_eigenvalue.h"
+#include "battle/party/samurai_eigenvalue.h"
+#include "battle/party/tuning_tables.h"
+#include "battle/skills/skill_kit.h"
+#include "core/sound/se.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+
+namespace {
+
+constexpr float kLeast = 0.01f;
+constexpr std::string_view kAnchorName = "Skill044";
+constexpr int kFirstNightwalkerSlot = 111;
+constexpr int kLastNightwalkerSlot = 119;
+
+}  // namespace
+
+void mbPlayerSkillSamurai::describe(Type<mbPlayerSkillSamurai>& type) {
+    type.link("m_Bman", &mbPlayerSkillSamurai::m_Bman);
+    type.link("m_ActionBase", &mbPlayerSkillSamurai::m_ActionBase);
+}
+
+void mbPlayerSkillSamurai::Times(float& waitShot, float& coolDownTime) const {
+    const cSamuraiEigenvalue& s = SamuraiTable();
+    waitShot = s.SKILL_WAIT_SHOT;
+    coolDownTime = s.SKILL_COOL_DOWN_TIME;
+}
+
+void mbPlayerSkillSamurai::FirstFrame() {
+    m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
+    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
+    startRoutine(LaunchAction());
+    float wait = 0, cool = 0;
+    Times(wait, cool);
+    StandardSetUp(wait, cool);
+    startRoutine(SkillAction());
+    BaseFirstFrame();
+}
+
+Routine mbPlayerSkillSamurai::SkillAction() {
+    SkillKit::showCastEffect(SKILL_ID, LAUNCH_EFFECT_LIFE_TIME);
+    co_return;
+}
+
+void mbPlayerSkillWindBlades::Times(float& waitShot, float& coolDownTime) const {
+    const int id = SkillId();
+    if (id >= kFirstNightwalkerSlot && id <= kLastNightwalkerSlot) {
+        const cNightwalkerEigenvalue& n = NightwalkerTable();
+        waitShot = n.SKILL_WAIT_SHOT;
+        coolDownTime = n.SKILL_COOL_DOWN_TIME;
+        return;
+    }
+    mbPlayerSkillSamurai::Times(waitShot, coolDownTime);
+}
+
+Routine mbPlayerSkillWindBlades::LaunchAction() {
+    const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
+    const float range = SkillKit::actionParam(0);
+    const float speed = std::max(SkillKit::actionParam(1), kLeast);
+    const float size = std::max(SkillKit::actionParam(2), kLeast);
+    const float interval = SamuraiTable().WIND_BLADES_DAMAGE_INTERVAL;
+    for (int k = 0; k < BULLET_NUM; ++k) {
+        if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID + k)) {
+            base->m_HitFrequency = interval;
+            base->m_LaunchSpeed = speed;
+            base->m_LifeTime = range / speed;
+        }
+        auto anchor = SkillKit::launchAnchor(kAnchorName, m_Bman ? m_Bman->m_PlayerPos : Vector3());
+        auto blade =
+            anchor ? SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID + k, 0, element, SkillKit::playIndex())
+                   : Ref<GameObject>();
+        if (!blade) continue;
+        if (auto grow = blade->getComponentInChildren<Eff_XScaleUPShot>(true)) {
+            grow->_attackLength = range;
+            grow->_xStartScale *= size;
+            grow->_xScaleSize *= size;
+            grow->_ShotScale *= size;
+            grow->_zScaleSize *= size;
+        }
+    }
+    Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_WINDBLADE_shoot);
+    co_await nextFrame();
+}
+
+}  // namespace Braxo::Play
