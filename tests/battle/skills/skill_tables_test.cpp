@@ -19,6 +19,7 @@
 #include "battle/skills/party_heal.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/purification.h"
+#include "battle/skills/rain_slashing.h"
 #include "battle/skills/shuriken.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_kit.h"
@@ -132,6 +133,21 @@ TEST(SkillGeometry, MagicBubbleStream) {
     EXPECT_EQ(mbPlayerSkill038::Bubbles(1, 0.1f), 11);
     EXPECT_EQ(mbPlayerSkill038::Bubbles(0, 0.1f), 1);
     EXPECT_EQ(mbPlayerSkill038::Bubbles(0.25f, 0.1f), 3);
+}
+
+// Rain slashing's choice: the nearest target on the floor, 100 further for each earlier slash that
+// took it, ties to the earlier target; none without targets.
+TEST(SkillGeometry, RainSlashingTargets) {
+    using R = mbPlayerSkillRainSlashing;
+    const Vector3 from(0, 0, 0);
+    const std::vector<Vector3> targets = {{0, 5, 3}, {4, 0, 0}, {0, 0, 50}};
+    EXPECT_EQ(R::ChooseTarget(from, targets, {}), 0) << "height does not count";
+    EXPECT_EQ(R::ChooseTarget(from, targets, {0}), 1);
+    EXPECT_EQ(R::ChooseTarget(from, targets, {0, 1}), 2);
+    EXPECT_EQ(R::ChooseTarget(from, targets, {0, 1, 2}), 0) << "taken by one each, the nearest again";
+    EXPECT_EQ(R::ChooseTarget(from, {{3, 0, 0}, {0, 0, 3}}, {}), 0) << "a tie keeps the earlier";
+    EXPECT_EQ(R::ChooseTarget(from, {{0, 0, 1}, {0, 0, 150}}, {0}), 0) << "100 nearer than any other";
+    EXPECT_EQ(R::ChooseTarget(from, {}, {}), -1);
 }
 
 // The pulses of PulseHeal: the unit's value cut toward zero, at least one.
