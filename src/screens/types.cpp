@@ -23,6 +23,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
+#include "screens/quests/daily_stage_info.h"
 #include "screens/quests/test_play.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
@@ -126,6 +127,7 @@ void registerScreensTypes() {
     registerType<mbView_StageSelectAdv>();
     registerType<mbView_StageSelectDaily>();
     registerType<UI::mbUI_AdventureStageIcon>();
+    registerType<UI::mbUI_DailyStageInfo>();
     registerType<UI::mbUI_AdventurePassIcon>();
     registerType<Direction::mbOpenStageUnitDirection>();
     registerType<UI::mbUI_SelectDifficultyDirection>();
