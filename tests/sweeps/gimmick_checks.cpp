@@ -2,13 +2,15 @@
 // drifts with the ground, does the unit no harm and goes once it has left the screen; an enemy with
 // an exploding rider leaves a blast where it falls, and one with a mine rider a mine that bursts when
 // the unit comes near, each gone shortly after its blast; the heat, cold and acid waves hurt the unit
-// every two seconds, and sealed shots leave the unit firing nothing.
+// every two seconds, and sealed shots leave the unit firing nothing. A cloaked host stays unseen
+// but for a faint flash, and alter egos fade in see-through beside their host.
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/enemies/character_fade.h"
 #include "battle/enemies/enemy_action007.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/monster_gimmick_action007.h"
@@ -17,7 +19,9 @@
 #include "battle/gimmicks/gimmick_action_022.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
+#include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
@@ -27,6 +31,9 @@
 #include "content/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "sweep_battle.h"
 
 namespace Braxo::Sweep {
@@ -381,9 +388,126 @@ void shotsSealedCheck(const Drive::BattleHost& host, const Words&) {
     expect(most == 0, format("{0} shots flew with shots sealed", most));
 }
 
+// How a figure shows: the highest opacity among its character materials (its own "Shadow" aside)
+// and whether any of them is still on the opaque or already on the transparent character shader.
+struct Looks {
+    float alpha = 0;
+    bool opaque = false;
+    bool transparent = false;
+    int materials = 0;
+};
+
+Looks looksOf(GameObject& figure) {
+    Looks looks;
+    for (const auto& renderer : figure.getComponentsInChildren<Renderer>(true)) {
+        if (renderer->gameObject().name() == "Shadow") continue;
+        for (const auto& material : renderer->sharedMaterials()) {
+            const std::string shader = material && material->shader() ? material->shader()->name() : "";
+            const bool opaque = shader == Play::CHARA_SHADER_OPAQUE,
+                       transparent = shader == Play::CHARA_SHADER_TRANSPARENT;
+            if (!opaque && !transparent) continue;
+            ++looks.materials;
+            looks.opaque |= opaque;
+            looks.transparent |= transparent;
+            looks.alpha = std::max(looks.alpha, material->color("_Color").a);
+        }
+    }
+    return looks;
+}
+
+// The host with its rider, brought beside the line of fire so that the party's shots leave it be.
+Field::Ridden bringAside(Field& field, int kind) {
+    field.waitForPlay();
+    field.quiet();
+    Field::Ridden r = field.bringRidden(kind);
+    expect(static_cast<bool>(r.rider), "the rider was not put on its host");
+    const Vector3 at = r.host->transform().position();
+    r.host->transform().setPosition({at.x + 2.5f, at.y, at.z - 5});
+    return r;
+}
+
+std::vector<Ref<GameObject>> alterEgos;
+Ref<GameObject> egosHost;
+
+// `check rider-cloak`: a cloaked host is drawn with the transparent character shader and stays
+// unseen but for a faint flash of a few frames once a cycle.
+void riderCloakCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    Field::Ridden r = bringAside(field, 8);
+    field.step(3);
+    const Looks before = looksOf(*r.host);
+    expect(before.materials > 0, "the host's figure has no character materials");
+    float brightest = 0, clock = 0;
+    int shown = 0;
+    const float cycle = Play::GimmickTable().TRANSPARENCY_CYCLE;
+    while (clock < cycle + 0.1f) {
+        field.step();
+        clock += Play::mbEnemyActionBase::BattleDeltaTime();
+        expect(static_cast<bool>(r.host), "the cloaked host went");
+        const Looks now = looksOf(*r.host);
+        expect(now.transparent && !now.opaque,
+               format("the cloaked host is drawn with the opaque shader {0} s in", clock));
+        brightest = std::max(brightest, now.alpha);
+        if (now.alpha > 0) ++shown;
+    }
+    const float flash = Play::GimmickTable().TRANSPARENCY_ALPHA;
+    expect(brightest > 0 && brightest <= flash + 1e-4f,
+           format("the cloaked host showed at most {0}, not its flash of {1}", brightest, flash));
+    expect(shown >= 1 && shown <= 12, format("the cloaked host showed on {0} frames of a cycle", shown));
+}
+
+// `check rider-egos`: the alter egos come out of their host drawn see-through and stop half-way
+// through their fade in (the picture after shows them so); `check rider-egos-whole` then sees them
+// whole, back on the opaque character shader, while the host was never touched.
+void riderEgosCheck(const Drive::BattleHost& host, const Words& words) {
+    Field field(host);
+    const bool whole = !words.empty() && words[0] == "whole";
+    if (!whole) {
+        Field::Ridden r = bringAside(field, 9);
+        auto enemy = r.host->getComponent<Play::mbEnemyActionBase>();
+        field.until([&] { return enemy && !enemy->m_AlterEgoObj.empty() && enemy->m_AlterEgoObj[0]; }, 6,
+                    "the first alter egos");
+        alterEgos.clear();
+        egosHost = r.host;
+        for (auto& ego : enemy->m_AlterEgoObj)
+            if (ego) alterEgos.push_back(ego);
+        expect(alterEgos.size() == 3, format("{0} alter egos came, not 3", alterEgos.size()));
+        expect(!looksOf(*r.host).transparent, "the host itself turned see-through");
+        field.until(
+            [&] {
+                const Looks l = looksOf(*alterEgos[0]);
+                return l.alpha >= 0.4f;
+            },
+            2, "the alter egos to fade half-way in");
+        for (auto& ego : alterEgos) {
+            const Looks l = looksOf(*ego);
+            expect(l.transparent && !l.opaque && l.alpha < 1,
+                   format("an alter ego fading in shows {0} on the {1} shader", l.alpha,
+                          l.opaque ? "opaque" : "transparent"));
+        }
+        return;
+    }
+    field.seconds(0.5f);
+    for (auto& ego : alterEgos) {
+        if (!ego) continue;
+        const Looks l = looksOf(*ego);
+        expect(l.opaque && !l.transparent && l.alpha == 1,
+               format("an alter ego ends at {0} on the {1} shader", l.alpha,
+                      l.opaque ? "opaque" : "transparent"));
+        // It has slid out from its host and follows it.
+        if (egosHost) {
+            Vector3 gap = ego->transform().position() - egosHost->transform().position();
+            gap.y = 0;
+            expect(gap.magnitude() > 1, format("an alter ego stands {0} from its host", gap.magnitude()));
+        }
+    }
+}
+
 }  // namespace
 
 void addGimmickChecks(Checks& checks) {
+    checks["rider-cloak"] = riderCloakCheck;
+    checks["rider-egos"] = riderEgosCheck;
     checks["map-enter"] = mapEnterCheck;
     checks["map-passive"] = mapPassiveCheck;
     checks["map-bring"] = mapBringCheck;

@@ -138,7 +138,9 @@ void Checker::component(const Node& c, const Node& owner) {
             const SchemaField* field = schema->field(name, key);
             if (!field) fault(v, "class '" + name + "' has no field '" + key + "'");
             fieldValue(v, *field, key);
-            if (assetLinks && field->kind == "Link" && v.isString() && !v.asString().empty() &&
+            // A shader is linked by its name, which no tree or bundle holds.
+            if (assetLinks && field->kind == "Link" && field->target != "Braxo.Shader" && v.isString() &&
+                !v.asString().empty() &&
                 (v.asString().find('#') != std::string::npos || !isObjectPath(v.asString())))
                 assetLinks->push_back({v.asString(), v.where()});
         }
@@ -268,6 +270,7 @@ Schema Schema::load(const std::filesystem::path& file, const std::string& shownN
                 SchemaField& field = out.fields[text(f, "name")];
                 field.kind = text(f, "kind");
                 field.enumName = text(f, "enum");
+                field.target = text(f, "target");
                 field.required =
                     f.contains("required") && f["required"].is_boolean() && f["required"].get<bool>();
             }

@@ -18,6 +18,7 @@ struct SchemaField {
     std::string kind;  // the reflection's field kind: "Float", "Link", "Enum"...
     bool required = false;
     std::string enumName;
+    std::string target;  // a link's class
 };
 
 struct SchemaClass {

@@ -4,6 +4,7 @@
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
+#include "battle/effects/rotate.h"
 #include "battle/enemies/battle_time.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_event.h"
@@ -71,14 +72,10 @@ void mbBossActionBase::AimPlayer() {
 
 namespace {
 
-// The rotation component's angle, read and written through its reflected field.
+// The angle of the model's rotation component, when it has one.
 float* rotateAngle(const GameObject& boss) {
-    static const TypeInfo* rotate = TypeInfo::find("Braxo.Play.mbRotate");
-    if (!rotate) rotate = TypeInfo::find("Braxo.Play.mbRotate");
-    if (!rotate) return nullptr;
-    auto component = boss.getComponentInChildren(*rotate, true);
-    const FieldInfo* field = rotate->field("m_RotAngle");
-    return component && field ? static_cast<float*>(field->in(component.get())) : nullptr;
+    auto rotate = boss.getComponentInChildren<mbRotate>(true);
+    return rotate ? &rotate->m_RotAngle : nullptr;
 }
 
 }  // namespace

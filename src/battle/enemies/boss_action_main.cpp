@@ -192,17 +192,21 @@ bool mbBossActionMain::WillRender() const {
     return renderer && renderer->drawnRecently();
 }
 
+// A model without an animator still keeps the motion state that the facing rules read.
 void mbBossActionMain::SetMotion(int idx) {
-    if (health() == 0 || !m_Anim) return;
+    if (health() == 0) return;
+    auto trigger = [this](const std::string& name) {
+        if (m_Anim) m_Anim->setTrigger(name);
+    };
     if (IsAntaeus) {
         if (idx == 4 && m_AnimIdx != 4) {
-            m_Anim->setTrigger(m_AntaeusAttack_04);
+            trigger(m_AntaeusAttack_04);
             m_AnimIdx = 4;
         } else if (idx == 2) {
-            m_Anim->setTrigger(m_AntaeusMove_01);
+            trigger(m_AntaeusMove_01);
             m_AnimIdx = 2;
         } else if (idx == 1 && m_AnimIdx == 4) {
-            m_Anim->setTrigger(m_AntaeusAttack_04_Exit);
+            trigger(m_AntaeusAttack_04_Exit);
             m_AnimIdx = 1;
         }
         return;
@@ -217,7 +221,7 @@ void mbBossActionMain::SetMotion(int idx) {
     if (static_cast<size_t>(idx) >= m_AnimNameOk.size() || !m_AnimNameOk[static_cast<size_t>(idx)]) return;
     if (IsJinny && m_MotionId == 1 && idx != 1) StopLoopSe();
     m_MotionId = idx;
-    m_Anim->setTrigger(name);
+    trigger(name);
 }
 
 void mbBossActionMain::StartAttackFlashAction(float waitTime) {

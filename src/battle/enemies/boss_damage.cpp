@@ -4,6 +4,7 @@
 #include "battle/bullets/launch_position.h"
 #include "battle/collision/collision_man.h"
 #include "battle/effects/animator_memo.h"
+#include "battle/effects/rotate.h"
 #include "battle/enemies/boss_action_base.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_event.h"
@@ -12,6 +13,7 @@
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/test_main.h"
 #include "content/master/enemy_data.h"
 #include "core/debug_setting.h"
@@ -125,7 +127,8 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
             const auto& etc = *party->etc();
             if (party->BlessingBell && etc.COIN_NUM_SCALE > 1)
                 n = static_cast<int>(std::ceil(static_cast<float>(n) * etc.COIN_NUM_SCALE));
-            LaunchCoinBurst(*bullets, etc, pos, n);
+            // The boss's coins fly at the random speed of all of them, big coins or not.
+            LaunchCoinBurst(*bullets, etc, pos, n, n);
         }
         if (IsUnitBoss && !Sys::cDebugSetting::isNoVoice()) {
             const int id = static_cast<int>(m_BossId);
@@ -186,13 +189,22 @@ Routine mbBossActionMain::NextFormAction() {
                                       &m_AntaeusUnite_04};
         const int ending =
             m_FormIdx < static_cast<int>(m_FormId.size()) ? m_FormId[static_cast<size_t>(m_FormIdx)] : 0;
+        // The third appearance splits without its turn toward the unit.
+        auto rotate = getComponentInChildren<mbRotate>(true);
         if (ending >= 1 && ending <= 4 && m_Anim) m_Anim->setTrigger(*split[ending - 1]);
+        if (ending == 3 && rotate) rotate->m_UseTarget = false;
         co_await seconds(4);
+        // The united model starts square, turned back at once.
+        if (rotate) {
+            rotate->m_RotAngle = 0;
+            rotate->onUpdate();
+        }
         const int next = m_FormIdx + 1 < static_cast<int>(m_FormId.size())
                              ? m_FormId[static_cast<size_t>(m_FormIdx + 1)]
                              : 0;
         if (next >= 1 && next <= 4) {
             if (m_Anim) m_Anim->setTrigger(*unite[next - 1]);
+            if (next == 3 && rotate) rotate->m_UseTarget = true;
             if (m_LaunchPosition) m_LaunchPosition->ChangeForm(next - 1);
         }
         co_await seconds(2);
@@ -271,8 +283,7 @@ Routine mbBossActionMain::DeadAction() {
     }
     if (IsUnitBoss) {
         while (m_EntryMan && m_EntryMan->WaitingForAfterBossBattle()) co_await nextFrame();
-        auto party = mbPlayerMan::Instance();
-        const float wait = party ? party->etc()->BOSS_DEAD_VOICE_TIME : 0;
+        const float wait = EtcTable().BOSS_DEAD_VOICE_TIME;
         if (wait > 0) co_await unscaledSeconds(wait);
         if (!Sys::cDebugSetting::isNoVoice())
             Sys::cVoice::PlayBoss(static_cast<int>(m_BossId), Sys::eVoiceKind::BossDead);

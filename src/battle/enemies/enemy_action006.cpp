@@ -2,8 +2,10 @@
 
 #include "battle/bullets/gen_shadow.h"
 #include "battle/enemies/battle_time.h"
+#include "battle/enemies/character_fade.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/floor_navi.h"
 #include "battle/runtime/gimmick_info.h"
 #include "battle/runtime/stage_entry.h"
@@ -40,38 +42,17 @@ void mbEnemyAction006::SetParams(const std::vector<float>& vals) {
 
 void mbEnemyAction006::Setup(const Ref<mbShader>& s1) {
     m_Shader = s1;
-    auto party = mbPlayerMan::Instance();
-    m_FadeSpeed = party ? party->gimmick()->ALTEREGO_FADE_SPEED : 5;
+    m_FadeSpeed = GimmickTable().ALTEREGO_FADE_SPEED;
     m_Alpha1 = m_Alpha2 = 0;
     // The copy starts unseen, drawn with the transparent shader.
-    for (const auto& renderer : gameObject().getComponentsInChildren<Renderer>(true))
-        for (const auto& material : renderer->materials()) {
-            if (!material || !material->shader() || material->shader()->name() != SHADER_OPA) continue;
-            if (s1 && s1->m_Shader2) material->setShader(s1->m_Shader2);
-            Color c = material->color("_Color");
-            c.a = 0;
-            material->setColor("_Color", c);
-        }
+    Fade().Hide(gameObject());
     if (auto shadow = getComponentInChildren<mbGenShadow>(true)) shadow->m_Alpha = 0;
     m_Alpha2 = 1;
     startRoutine(AlphaAction());
 }
 
-void mbEnemyAction006::ApplyAlpha(float previous) {
-    auto* pair = m_Shader.get();
-    for (const auto& renderer : gameObject().getComponentsInChildren<Renderer>(true))
-        for (const auto& material : renderer->materials()) {
-            if (!material) continue;
-            const std::string name = material->shader() ? material->shader()->name() : std::string();
-            if (m_Alpha1 == 1 && name == SHADER_TRA) {
-                if (pair && pair->m_Shader1) material->setShader(pair->m_Shader1);
-            } else if (previous == 1 && name == SHADER_OPA) {
-                if (pair && pair->m_Shader2) material->setShader(pair->m_Shader2);
-            }
-            Color c = material->color("_Color");
-            c.a = m_Alpha1;
-            material->setColor("_Color", c);
-        }
+CharacterFade mbEnemyAction006::Fade() const {
+    return {SHADER_OPA, SHADER_TRA, m_Shader.get()};
 }
 
 Routine mbEnemyAction006::AlphaAction() {
@@ -82,7 +63,7 @@ Routine mbEnemyAction006::AlphaAction() {
             const float step = battleDeltaTime() * m_FadeSpeed;
             m_Alpha1 = m_Alpha1 < m_Alpha2 ? std::min(m_Alpha1 + step, m_Alpha2)
                                            : std::max(m_Alpha1 - step, m_Alpha2);
-            ApplyAlpha(previous);
+            Fade().Apply(gameObject(), m_Alpha1, previous);
         }
         if (auto shadow = getComponentInChildren<mbGenShadow>(true)) shadow->m_Alpha = m_Alpha1;
         co_await nextFrame();

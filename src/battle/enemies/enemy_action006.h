@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/effects/markers.h"
+#include "battle/enemies/character_fade.h"
 #include "battle/enemies/enemy_action_base.h"
 
 namespace Braxo::Play {
@@ -12,8 +13,8 @@ class mbEnemyAction006 final : public mbEnemyActionBase {
     BRAXO_OBJECT(mbEnemyAction006, mbEnemyActionBase)
   public:
     Ref<GameObject> m_ParentObj;
-    std::string SHADER_OPA = "Oskerby/Common/Chara/CharaVertexRimShader";
-    std::string SHADER_TRA = "Oskerby/Common/Chara/CharaVertexRimTransparentShader";
+    std::string SHADER_OPA = CHARA_SHADER_OPAQUE;
+    std::string SHADER_TRA = CHARA_SHADER_TRANSPARENT;
     float m_Alpha2 = 0;
     float m_Alpha1 = 0;
     float m_FadeSpeed = 1;
@@ -27,12 +28,14 @@ class mbEnemyAction006 final : public mbEnemyActionBase {
     void onStart() override;
     void onUpdate() override;
 
-    static void describe(Type<mbEnemyAction006>&) {}
+    // The spawn manager hands over the host by this field's name.
+    static void describe(Type<mbEnemyAction006>& type) {
+        type.link("m_ParentObj", &mbEnemyAction006::m_ParentObj);
+    }
 
   private:
     Routine AlphaAction();
-    // The alpha of every material's colour, swapping between the opaque and transparent shader.
-    void ApplyAlpha(float previous);
+    CharacterFade Fade() const;
 };
 
 }  // namespace Braxo::Play

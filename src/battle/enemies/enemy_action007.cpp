@@ -4,6 +4,7 @@
 #include "battle/enemies/battle_time.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "core/sound/se.h"
 
 namespace Braxo::Play {
@@ -91,7 +92,7 @@ Routine mbEnemyAction007::MoveAction() {
         m_Holding = true;
         FireTrigger("ActionA");
         Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_stalker_hold);
-        float hold = party ? party->gimmick()->STALKER_STOP_TIME : 4;
+        float hold = GimmickTable().STALKER_STOP_TIME;
         m_StalkerOffset = transform().position() - unitPosition();
         while (hold > 0) {
             m_StalkerOffset = m_StalkerOffset * 0.5f;

@@ -8,6 +8,7 @@
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "core/global_value.h"
@@ -160,8 +161,7 @@ Routine mbEnemyActionBase::AttackFlashAction(float waitTime) {
 Routine mbEnemyActionBase::DamageKakasiAction() {
     m_KakasiDamage = true;
     FireTrigger("Damage");
-    auto party = mbPlayerMan::Instance();
-    co_await seconds(party ? party->etc()->KAKASI_DAMAGE_WAIT : 0.13f);
+    co_await seconds(EtcTable().KAKASI_DAMAGE_WAIT);
     m_KakasiDamage = false;
 }
 

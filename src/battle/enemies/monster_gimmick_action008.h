@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/enemies/character_fade.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
 
 namespace Braxo::Play {
@@ -11,8 +12,8 @@ class mbMonsterGimmickAction008 final : public mbMonsterGimmickActionBase {
     BRAXO_OBJECT(mbMonsterGimmickAction008, mbMonsterGimmickActionBase)
   public:
     static constexpr int OBJ_ID = 7;
-    std::string SHADER_OPA = "Oskerby/Common/Chara/CharaVertexRimShader";
-    std::string SHADER_TRA = "Oskerby/Common/Chara/CharaVertexRimTransparentShader";
+    std::string SHADER_OPA = CHARA_SHADER_OPAQUE;
+    std::string SHADER_TRA = CHARA_SHADER_TRANSPARENT;
     int m_ShieldNum = 1;
     float m_Radius = 1;
     float m_Speed = 1;
@@ -29,7 +30,7 @@ class mbMonsterGimmickAction008 final : public mbMonsterGimmickActionBase {
   private:
     Routine StartAction();
     Routine AlphaAction();
-    void ApplyAlpha(float alpha);
+    CharacterFade Fade() const;
 };
 
 }  // namespace Braxo::Play

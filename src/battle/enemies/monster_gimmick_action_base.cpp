@@ -10,6 +10,7 @@
 #include "battle/hud/ui_bar.h"
 #include "battle/party/calc.h"
 #include "battle/runtime/map_entry.h"
+#include "engine/base/format.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 
@@ -115,34 +116,24 @@ Routine mbMonsterGimmickActionBase::LaunchAction(float offsetAngle) {
     for (int i = 0; i < pat->m_LaunchNumber; ++i) {
         if (m_Health == 0) co_return;
         if (WillRender()) {
-            GameObject* origin = &gameObject();
-            bool fixedPoint = false;
-            Vector3 fixed;
+            Ref<GameObject> origin(&gameObject());
             if (lp) {
                 const int point = pat->m_LaunchPoint;
-                if (point >= 200) {
-                    // A fixed screen point: the launch starts there rather than at a transform of its own.
-                    fixed = cCalc::GetExtraPos(point, pat->m_SpecialPos);
-                    fixedPoint = true;
-                } else if (point >= 0 && point < static_cast<int>(lp->m_PositionObject.size()) &&
-                           lp->m_PositionObject[static_cast<size_t>(point)]) {
-                    origin = lp->m_PositionObject[static_cast<size_t>(point)].get();
-                }
+                if (point >= 200)
+                    // A fixed point of the screen, held by a child of the gimmick's own.
+                    origin =
+                        cCalc::GetExtraTransform(point, pat->m_SpecialPos, origin, format("launchPos{0}", p));
+                else if (point >= 0 && point < static_cast<int>(lp->m_PositionObject.size()) &&
+                         lp->m_PositionObject[static_cast<size_t>(point)])
+                    origin = lp->m_PositionObject[static_cast<size_t>(point)];
             }
             for (size_t j = 0; j < pat->m_BulletLaunchBaseTable.size(); ++j)
-                if (fixedPoint)
-                    bullets->LaunchBullet(aim[j], i == 0, fixed, pat->m_BulletLaunchBaseTable[j],
-                                          offsetAngle + static_cast<float>(i) * pat->m_RotateAngle,
-                                          static_cast<int>(m_Element) - 1,
-                                          mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, 11,
-                                          m_DirectAttack, 0);
-                else
-                    bullets->LaunchBullet(aim[j], i == 0, *origin, pat->m_BulletLaunchBaseTable[j],
-                                          offsetAngle + static_cast<float>(i) * pat->m_RotateAngle,
-                                          static_cast<int>(m_Element) - 1,
-                                          mbBulletMan::eBulletType::ENEMY_BULLET, 0, m_TableIndex, 11,
-                                          m_DirectAttack, 0);
+                bullets->LaunchBullet(aim[j], i == 0, *origin, pat->m_BulletLaunchBaseTable[j],
+                                      offsetAngle + static_cast<float>(i) * pat->m_RotateAngle,
+                                      static_cast<int>(m_Element) - 1, mbBulletMan::eBulletType::ENEMY_BULLET,
+                                      0, m_TableIndex, 11, m_DirectAttack, 0);
         }
+        if (i + 1 >= pat->m_LaunchNumber) break;
         // The next launch waits at least a frame, also for an interval of 0 or less.
         float wait = pat->m_LaunchInterval;
         do {

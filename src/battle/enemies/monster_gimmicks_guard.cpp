@@ -1,4 +1,6 @@
 // Monster gimmicks that guard their host: orbiting shields, the reflect barrier and the slow field.
+#include "battle/effects/barriers.h"
+#include "battle/effects/effect_helpers.h"
 #include "battle/enemies/battle_time.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
@@ -72,6 +74,12 @@ void mbMonsterGimmickAction001::SetParams(const std::vector<float>& vals) {
                 sphere->setRadius(sphere->radius() * size->m_ShieldScale);
         }
         copy->transform().setLocalEulerAngles({0, shield->m_OrbitAngle, 0});
+        if (auto look = copy->getComponentInChildren<Eff_EnemyBarrier>(true)) {
+            if (size) look->_Scale = size->m_ShieldScale;
+            look->_rotaSpeedo = m_Speed;
+            look->_radiusLingth = m_Radius;
+        }
+        shield->SetElementColor();
         shields[static_cast<size_t>(k)] = copy;
     }
     if (enemy)
@@ -81,12 +89,17 @@ void mbMonsterGimmickAction001::SetParams(const std::vector<float>& vals) {
     destroy(object());
 }
 
-// The shield rides its orbit around the host: its own component turns it, so the collider goes too.
+// A shield whose look carries the barrier effect follows the host, and the effect turns its orbiting
+// part (and the collider with it); a plainer shield rides its orbit by itself.
 void mbMonsterGimmickAction001::onUpdate() {
     HPBarUpdate();
     GameObject* host = m_TargetObj.get();
     if (!host) {
         destroy(object());
+        return;
+    }
+    if (getComponentInChildren<Eff_EnemyBarrier>(true)) {
+        FollowHost();
         return;
     }
     m_OrbitAngle += m_Speed * battleDeltaTime();
@@ -110,6 +123,7 @@ void mbMonsterGimmickAction001::Damage(int64_t val, int updown, bool critical) {
         return;
     }
     m_Health = 0;
+    if (auto look = getComponentInChildren<Eff_EnemyBarrier>(true)) look->_barrierLifePoint = 0;
 }
 
 // ---- 002 reflect barrier
@@ -153,6 +167,7 @@ void mbMonsterGimmickAction002::SetParams(const std::vector<float>& vals) {
         barrier->m_LaunchInterval = m_LaunchInterval;
         barrier->m_DamageRate = m_DamageRate;
         copy->transform().setLocalRotation(Quaternion::identity());
+        barrier->SetElementColor();
     }
     destroy(object());
 }
@@ -212,8 +227,11 @@ void mbMonsterGimmickAction003::SetParams(const std::vector<float>& vals) {
         field->m_BlockIndex = m_BlockIndex;
         field->m_TargetObj = m_TargetObj;
         field->m_TableIndex = m_TableIndex;
-        // The field's collider takes half the field's size as its radius.
-        if (auto sphere = copy->getComponentInChildren<SphereCollider>(true))
+        // The slow-field effect sizes its look and collider; without it the collider takes half the
+        // field's size as its radius.
+        if (auto look = copy->getComponentInChildren<Eff_SlowField>(true))
+            look->_size = m_Radius;
+        else if (auto sphere = copy->getComponentInChildren<SphereCollider>(true))
             sphere->setRadius(m_Radius * 0.5f);
         copy->transform().setLocalRotation(Quaternion::identity());
         field->startRoutine(field->StartAction());
@@ -224,7 +242,10 @@ void mbMonsterGimmickAction003::SetParams(const std::vector<float>& vals) {
 Routine mbMonsterGimmickAction003::StartAction() {
     co_await nextFrame();
     while (cCalc::GetHP(m_TargetObj) != 0) co_await nextFrame();
-    if (auto sphere = getComponentInChildren<SphereCollider>(true)) sphere->setEnabled(false);
+    auto look = getComponentInChildren<Eff_SlowField>(true);
+    Ref<SphereCollider> sphere =
+        look && look->_collider ? look->_collider : getComponentInChildren<SphereCollider>(true);
+    if (sphere) sphere->setEnabled(false);
     if (auto animator = getComponentInChildren<Animator>(true)) animator->setTrigger("End");
 }
 

@@ -4,6 +4,7 @@
 #include "battle/bullets/gen_shadow.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/effects/gimmick_effects.h"
+#include "battle/effects/particle_switches.h"
 #include "battle/enemies/battle_time.h"
 #include "battle/enemies/enemy_action006.h"
 #include "battle/enemies/enemy_action_base.h"
@@ -16,6 +17,7 @@
 #include "battle/hud/ui_man.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
@@ -96,6 +98,7 @@ Routine mbMonsterGimmickAction007::BombAction() {
                     sphere->setRadius(m_Radius);
                 if (auto look = copy->getComponentInChildren<Eff_EnergyBurst>(true))
                     look->_effScale = 2 * m_Radius;
+                blast->SetElementColor();
                 destroy(copy, BLAST_LIFETIME);
             }
             Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_energy_explosion);
@@ -120,33 +123,27 @@ void mbMonsterGimmickAction008::SetParams(const std::vector<float>&) {
     } else {
         m_IsTransparency = true;
         m_Alpha = 0;
-        ApplyAlpha(0);
+        if (GameObject* host = m_TargetObj.get()) {
+            Fade().Hide(*host);
+            if (auto shadow = hostShadow(host)) shadow->m_Alpha = 0;
+        }
     }
     startRoutine(StartAction());
     startRoutine(AlphaAction());
 }
 
-void mbMonsterGimmickAction008::ApplyAlpha(float alpha) {
-    GameObject* host = m_TargetObj.get();
-    if (!host) return;
-    for (const auto& renderer : host->getComponentsInChildren<Renderer>(true)) {
-        if (renderer->gameObject().name() == "Shadow") continue;
-        if (auto material = renderer->material()) {
-            Color c = material->color("_Color");
-            c.a = alpha;
-            material->setColor("_Color", c);
-        }
-    }
-    if (auto shadow = hostShadow(host)) shadow->m_Alpha = alpha;
+CharacterFade mbMonsterGimmickAction008::Fade() const {
+    auto pair = m_ShaderObj ? m_ShaderObj->getComponentInChildren<mbShader>(true) : Ref<mbShader>();
+    return {SHADER_OPA, SHADER_TRA, pair.get()};
 }
 
 Routine mbMonsterGimmickAction008::StartAction() {
     co_await seconds(0.01f);
     auto party = mbPlayerMan::Instance();
-    const auto& g = *party->gimmick();
+    const cGimmickEigenvalue& g = GimmickTable();
     const float cycle = g.TRANSPARENCY_CYCLE, flash = g.TRANSPARENCY_ALPHA,
                 visible = g.TRANSPARENCY_VISIBLE_RATE;
-    auto hasSpec = [&] { return party->HaveSpecialSpec(GM::eSpecialSpec::TransparencyInvalid, -1); };
+    auto hasSpec = [&] { return party && party->HaveSpecialSpec(GM::eSpecialSpec::TransparencyInvalid, -1); };
     float a = m_Alpha;
     for (;;) {
         if (hasSpec() == m_IsTransparency) {
@@ -172,15 +169,21 @@ Routine mbMonsterGimmickAction008::StartAction() {
 }
 
 Routine mbMonsterGimmickAction008::AlphaAction() {
-    co_await seconds(0.01f);
-    auto party = mbPlayerMan::Instance();
-    const float speed = party ? party->gimmick()->TRANSPARENCY_FADE_SPEED : 5;
+    // The looks start at the opacity that the set-up gave them, even when the cycle has already
+    // moved on by the end of the short wait (a unit change that lifts the cloak at once).
     float alpha = m_Alpha;
+    co_await seconds(0.01f);
+    const float speed = GimmickTable().TRANSPARENCY_FADE_SPEED;
+    const CharacterFade fade = Fade();
     for (;;) {
+        const float previous = alpha;
         if (alpha != m_Alpha) {
             const float step = battleDeltaTime() * speed;
             alpha = alpha < m_Alpha ? std::min(alpha + step, m_Alpha) : std::max(alpha - step, m_Alpha);
-            ApplyAlpha(alpha);
+            if (GameObject* host = m_TargetObj.get()) {
+                fade.Apply(*host, alpha, previous);
+                if (auto shadow = hostShadow(host)) shadow->m_Alpha = alpha;
+            }
         }
         co_await nextFrame();
     }
@@ -278,8 +281,7 @@ Routine mbMonsterGimmickAction010::DeadAction() {
     const std::string name = hostName + "_" + nameOf(original);
     auto placeholder = GameObject::create(name, layerContainer(eCollisionLayer::TOMB_STONE));
     placeholder->transform().setPosition(p);
-    auto party = mbPlayerMan::Instance();
-    co_await seconds(party ? party->gimmick()->TOMBSTONE_GEN_WAIT : 0.3f);
+    co_await seconds(GimmickTable().TOMBSTONE_GEN_WAIT);
     destroy(placeholder);
     if (auto copy = copyMonsterGimmick(slot, p, layerContainer(eCollisionLayer::TOMB_STONE), name)) {
         auto stone = copy->addComponent<mbMonsterGimmickAction010>();
@@ -301,6 +303,7 @@ void mbMonsterGimmickAction010::Damage(int64_t val, int updown, bool critical) {
     Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_gate_damage);
     if (val >= m_Health) {
         m_Health = 0;
+        if (auto look = getComponentInChildren<Eff_GraVeMapGimmick>(true)) look->_fadeOut = true;
         for (const auto& collider : gameObject().getComponentsInChildren<Collider>(true))
             collider->setEnabled(false);
         Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_gate_destroy);
@@ -373,6 +376,11 @@ Routine mbMonsterGimmickAction011::DeadAction() {
         mine->m_BlockIndex = m_BlockIndex;
         mine->m_Health = 1;
         mine->m_TableIndex = m_TableIndex;
+        if (auto look = copy->getComponentInChildren<Eff_MineMapGimmick>(true))
+            look->_explotionScale = GimmickTable().MINE_BLAST_RADIUS * 2;
+        mine->SetElementColor();
+        if (auto trigger = copy->getComponentInChildren<Eff_ParticleSystemTriggerPlay>(true))
+            trigger->_triggerAreaSize = m_SensorRadius;
     }
     destroy(object());
 }
@@ -402,8 +410,17 @@ Routine mbMonsterGimmickAction011::BombAction() {
         co_await nextFrame();
     }
     Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_mine_alert);
+    auto look = getComponentInChildren<Eff_MineMapGimmick>(true);
+    if (look) look->_contact = true;
+    auto trigger = getComponentInChildren<Eff_ParticleSystemTriggerPlay>(true);
+    if (trigger) trigger->_triggerArea = true;
     for (float t = m_BombTimer; t > 0; t -= battleDeltaTime()) co_await nextFrame();
+    if (trigger) {
+        trigger->_triggerArea = false;
+        trigger->_play = true;
+    }
     Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_mine_burst);
+    if (look) look->_explotion = true;
     // The blast collider wakes with the burst.
     for (const auto& collider : gameObject().getComponentsInChildren<Collider>(true))
         collider->setEnabled(true);

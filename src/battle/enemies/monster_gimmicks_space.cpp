@@ -2,6 +2,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/player_input.h"
 #include "battle/effects/gimmick_effects.h"
+#include "battle/effects/vortex.h"
 #include "battle/enemies/battle_time.h"
 #include "battle/enemies/monster_gimmick_action004.h"
 #include "battle/enemies/monster_gimmick_action005.h"
@@ -62,6 +63,7 @@ void mbMonsterGimmickAction004::onUpdate() {
                 floor->m_DirectAttack = m_DirectAttack;
                 floor->m_StageObj = m_StageObj;
                 floor->m_BlockIndex = m_BlockIndex;
+                floor->SetElementColor();
             }
             m_LaunchPos = p;
         }
@@ -96,7 +98,11 @@ void makeVortex(Vortex& self, const std::vector<float>& vals) {
         vortex->m_BlockIndex = self.m_BlockIndex;
         vortex->m_TargetObj = self.m_TargetObj;
         vortex->m_MoveLength = self.m_MoveLength;
-        // The knock-back wave runs out to the reach every interval.
+        // The vortex's look pulls in, or its wave runs out, to the reach every interval.
+        if (auto swirl = copy->template getComponentInChildren<Eff_Vortex>(true)) {
+            swirl->_repeatTime = self.m_Interval;
+            swirl->_effScale = 2 * self.m_Radius;
+        }
         if (auto wave = copy->template getComponentInChildren<Eff_KnockBack>(true)) {
             wave->_repeatTime = self.m_Interval;
             wave->_effScale = 2 * self.m_Radius;

@@ -7,6 +7,7 @@
 #include "battle/enemies/boss_action005.h"
 #include "battle/enemies/boss_action_base.h"
 #include "battle/enemies/boss_action_main.h"
+#include "battle/enemies/character_fade.h"
 #include "battle/enemies/enemy_action001.h"
 #include "battle/enemies/enemy_action002.h"
 #include "battle/enemies/enemy_action003.h"
@@ -32,6 +33,7 @@
 namespace Braxo::Play {
 
 void registerEnemyTypes() {
+    defineCharacterShaders();
     registerType<mbEnemyEvent>();
     registerType<mbEnemyAction001>();
     registerType<mbEnemyAction002>();

@@ -164,10 +164,10 @@ constexpr int kBigCoinItem = 31;
 
 }  // namespace
 
-void LaunchCoinBurst(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n) {
+void LaunchCoinBurst(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n, int speedCount) {
     const sCoinBurst burst = PlanCoinBurst(etc, n);
     bullets.CoinTargetObj({});
-    bullets.SetCoinSpeed(burst.speedCount, 1);
+    bullets.SetCoinSpeed(speedCount >= 0 ? speedCount : burst.speedCount, 1);
     auto launch = [&](int kind, int worth) {
         bullets.CoinLife = worth;
         bullets.LaunchBullet(pos, kind, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);

@@ -151,7 +151,9 @@ struct sCoinBurst {
     int singleCoins = 0;
 };
 sCoinBurst PlanCoinBurst(const cEtcEigenvalue& etc, int n);
-// Launches the coins of a reward at pos: the one burst of enemies, bosses and chests.
-void LaunchCoinBurst(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n);
+// Launches the coins of a reward at pos: the one burst of enemies, bosses and chests. A speedCount of
+// 0 or more replaces the planned one (a boss's coins fly at the speed of all n).
+void LaunchCoinBurst(mbBulletMan& bullets, const cEtcEigenvalue& etc, Vector3 pos, int n,
+                     int speedCount = -1);
 
 }  // namespace Braxo::Play

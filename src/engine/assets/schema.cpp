@@ -34,6 +34,8 @@ Json contentSchema() {
             f.set("name", field.name);
             f.set("kind", fieldKindName(field.type->kind));
             if (field.required) f.set("required", true);
+            if (field.type->kind == FieldKind::Link && field.type->target && field.type->target())
+                f.set("target", field.type->target()->name());
             if (field.type->kind == FieldKind::Enum && field.type->enumInfo)
                 f.set("enum", field.type->enumInfo->name());
             noteEnums(field.type);

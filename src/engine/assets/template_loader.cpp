@@ -11,6 +11,7 @@
 #include "engine/assets/handler_binding.h"
 #include "engine/assets/loaders.h"
 #include "engine/reflect/record.h"
+#include "engine/render/shader.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
@@ -281,6 +282,12 @@ Ref<Object> TreeBuilder::resolve(const FieldInfo& field, const std::string& writ
     if (written.empty()) return {};
     const FieldType* link = linkTypeOf(field.type);
     const TypeInfo& wanted = link ? *link->target() : typeOf<Object>();
+    // A shader is linked by its name, as materials name theirs.
+    if (wanted.isA(typeOf<Shader>())) {
+        if (Ref<Shader> shader = Shader::find(written)) return shader;
+        error(where + ": link '" + field.name + "' names no shader '" + written + "'");
+        return {};
+    }
     if (written.find('#') == std::string::npos)
         if (GameObject* object = findPath(owner, written))
             return objectAs(*object, wanted, "'" + written + "'", where);

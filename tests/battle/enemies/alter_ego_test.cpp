@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/effects/markers.h"
+#include "battle/enemies/character_fade.h"
 #include "battle/enemies/enemy_action006.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/party_fixture.h"
@@ -17,11 +18,9 @@ class AlterEgoFade : public PartyFixture {};
 
 TEST_F(AlterEgoFade, TheCopyFadesInThroughTheTransparentShaderAndTheHostStaysOpaque) {
     mbEnemyAction006 names;
-    ShaderOptions options;
-    options.program = "unlit";
-    Ref<Shader> opaque = Shader::define(names.SHADER_OPA, options);
-    options.blend = BlendMode::Alpha;
-    Ref<Shader> transparent = Shader::define(names.SHADER_TRA, options);
+    defineCharacterShaders();
+    Ref<Shader> opaque = Shader::find(names.SHADER_OPA);
+    Ref<Shader> transparent = Shader::find(names.SHADER_TRA);
     ASSERT_TRUE(opaque && transparent);
     auto pairObj = GameObject::create("Shaders");
     auto pair = pairObj->addComponent<mbShader>();

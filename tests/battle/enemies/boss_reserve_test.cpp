@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/effects/rotate.h"
 #include "battle/enemies/boss_action001.h"
 #include "battle/enemies/boss_action002.h"
 #include "battle/enemies/boss_action003.h"
@@ -90,6 +91,46 @@ TEST_F(BossReserveTest, TheFirstActionNamingAPartSetsTheFormsLifeAndAPartBeyondT
 TEST_F(BossReserveTest, TheListGrowsBySixteen) {
     for (int i = 0; i < 16; ++i) boss->ReserveAction(1, &record);
     EXPECT_EQ(boss->m_ReserveParams.size(), 32u);
+}
+
+// The split boss: its looks follow the motions asked for even on a model without an animator, and
+// between forms its third appearance splits without turning toward the unit, comes back square and
+// unites turning again.
+TEST(SplitBoss, MotionsAndTheTurnBetweenForms) {
+    Engine engine;
+    registerType<mbRotate>();
+    auto object = GameObject::create("Boss006_0");
+    auto boss = object->addComponent<mbBossActionMain>();
+    auto param = threePartBoss();
+    param->id = static_cast<GM::eBossId>(6);
+    boss->InitParam(param);
+    boss->PreStart();
+    ASSERT_TRUE(boss->IsAntaeus);
+    std::vector<float> third(32, 0);
+    third[20] = 3;  // action 1: the form's appearance
+    boss->ReserveAction(1, &third);
+    boss->ReserveAction(0, nullptr);
+    boss->ReserveAction(1, &third);
+    auto turner = GameObject::create("Turn", &object->transform())->addComponent<mbRotate>();
+    turner->m_UseTarget = true;
+    turner->m_RotAngle = 40;
+    engine.step();
+
+    boss->SetMotion(4);
+    EXPECT_EQ(boss->m_AnimIdx, 4);
+    boss->SetMotion(1);
+    EXPECT_EQ(boss->m_AnimIdx, 1);
+    boss->SetMotion(2);
+    EXPECT_EQ(boss->m_AnimIdx, 2);
+
+    for (int i = 0; i < 3 * 60 + 6; ++i) engine.step();  // the fall-in ends and the first action runs
+    boss->Damage(boss->m_Health[0], 0, Vector3(), false, 0, mbBossActionMain::eAttackType::SHOT);
+    EXPECT_FALSE(turner->m_UseTarget);
+    for (int i = 0; i < 4 * 60 + 6; ++i) engine.step();
+    EXPECT_EQ(turner->m_RotAngle, 0);
+    EXPECT_TRUE(turner->m_UseTarget);
+    for (int i = 0; i < 2 * 60 + 6; ++i) engine.step();
+    EXPECT_EQ(boss->m_FormIdx, 1);
 }
 
 // Destroying another body leaves the current boss in place; without one, the total is 0.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/markers.h"
+#include "battle/enemies/character_fade.h"
 #include "battle/types.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
@@ -15,6 +17,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "framing.h"
@@ -56,7 +59,10 @@ TEST(BattleFigures, EveryBossEnemyAndMonsterGimmickIsDrawn) {
         {"bosses", {}, true}, {"enemies", {}, false}, {"monster_gimmicks", {}, false}};
     for (int id : {1, 2, 6, 11, 26, 53}) sheets[0].bundles.push_back(padded("boss", id));
     for (int id : {0, 71, 76}) sheets[1].bundles.push_back(padded("enemy", id));
-    for (int kind = 1; kind <= 11; ++kind) sheets[2].bundles.push_back(padded("mongimmick", kind));
+    // The cloak's and the alter egos' shader holders (8 and 9) show nothing; the holders test below
+    // looks at them.
+    for (int kind = 1; kind <= 11; ++kind)
+        if (kind != 8 && kind != 9) sheets[2].bundles.push_back(padded("mongimmick", kind));
 
     const std::string dir = std::string(BRAXO_BINARY_DIR) + "/tests/battle/enemies";
     std::filesystem::create_directories(dir);
@@ -124,6 +130,36 @@ TEST(BattleFigures, EveryBossEnemyAndMonsterGimmickIsDrawn) {
         for (auto& c : cameras) destroy(c);
         for (auto& s : shown) destroy(s);
         world.engine.step();
+    }
+    EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+// The holders of the cloak and the alter egos give the two character shaders the figures are drawn
+// with, so that a fading figure swaps to one its alpha shows through.
+TEST(BattleFigures, TheCloakAndAlterEgoHoldersGiveTheCharacterShaders) {
+    Testing::LogCapture log;
+    registerAssetTypes();
+    registerRenderTypes();
+    registerPhysicsTypes();
+    registerBattleTypes();
+    AssetStore store;
+    std::string error;
+    for (const char* name : {"mongimmick0008", "mongimmick0009"}) {
+        SCOPED_TRACE(name);
+        Ref<LoadedBundle> bundle =
+            store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", name).bytes, error);
+        ASSERT_TRUE(bundle) << error;
+        Ref<GameObject> holder;
+        for (const std::string& path : bundle->assetPaths())
+            if (path.ends_with(".prefab")) holder = bundle->load<GameObject>(path);
+        ASSERT_TRUE(holder) << log.text();
+        auto pair = holder->getComponentInChildren<mbShader>(true);
+        ASSERT_TRUE(pair);
+        ASSERT_TRUE(pair->m_Shader1 && pair->m_Shader2);
+        EXPECT_EQ(pair->m_Shader1->name(), CHARA_SHADER_OPAQUE);
+        EXPECT_EQ(pair->m_Shader2->name(), CHARA_SHADER_TRANSPARENT);
+        EXPECT_EQ(pair->m_Shader1->options().blend, BlendMode::Opaque);
+        EXPECT_EQ(pair->m_Shader2->options().blend, BlendMode::Alpha);
     }
     EXPECT_FALSE(log.contains("error")) << log.text();
 }
