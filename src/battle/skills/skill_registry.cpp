@@ -520,7 +520,7 @@ const std::vector<sSkillRow>& rows() {
         {46, "rain_slashing", true, false, false, C::Reuse, K::None, U::Samurai, "SKILL", 24, 1.0f, {92}, {}},
         {47,
          "blood_trading",
-         false,
+         true,
          false,
          false,
          C::Reuse,

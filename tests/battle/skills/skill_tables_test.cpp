@@ -12,6 +12,7 @@
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/party_fixture.h"
 #include "battle/party/player_man.h"
+#include "battle/skills/blood_trading.h"
 #include "battle/skills/drone.h"
 #include "battle/skills/formation_drone.h"
 #include "battle/skills/line_detonation.h"
@@ -148,6 +149,21 @@ TEST(SkillGeometry, RainSlashingTargets) {
     EXPECT_EQ(R::ChooseTarget(from, {{3, 0, 0}, {0, 0, 3}}, {}), 0) << "a tie keeps the earlier";
     EXPECT_EQ(R::ChooseTarget(from, {{0, 0, 1}, {0, 0, 150}}, {0}), 0) << "100 nearer than any other";
     EXPECT_EQ(R::ChooseTarget(from, {}, {}), -1);
+}
+
+// Blood trading's price: the share of the maximum life, cut, never the last point, nothing below 2.
+TEST(SkillGeometry, BloodTradingLifeCost) {
+    struct Row {
+        int64_t hP, boostLife;
+        float rate;
+        int64_t cost;
+    };
+    const Row rows[] = {{1000, 1000, 0.1f, 100}, {50, 1000, 0.1f, 49},     {1, 1000, 0.5f, 0},
+                        {2, 1000, 0.5f, 1},      {1000, 1000, 0.0005f, 0}, {999, 1000, 0.15f, 150}};
+    for (const Row& r : rows)
+        EXPECT_EQ(mbPlayerSkill047::LifeCost(r.hP, r.boostLife, r.rate), r.cost) << r.hP;
+    EXPECT_FLOAT_EQ(mbPlayerSkill047::Wrap(-10), 350);
+    EXPECT_FLOAT_EQ(mbPlayerSkill047::Wrap(370), 10);
 }
 
 // The pulses of PulseHeal: the unit's value cut toward zero, at least one.

@@ -1,0 +1,107 @@
+#include "battle/skills/blood_trading.h"
+
+#include <cmath>
+
+#include "battle/bullets/bullet_launch_base.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/controller/player_action_base.h"
+#include "battle/effects/scale_up_shots.h"
+#include "battle/hud/ui_skill_icon.h"
+#include "battle/party/nightwalker_eigenvalue.h"
+#include "battle/party/player_information.h"
+#include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
+#include "battle/skills/skill_kit.h"
+#include "core/sound/se.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+
+namespace {
+
+constexpr float kLeast = 0.01f;
+constexpr float kCentreAngle = 180;
+constexpr std::string_view kAnchorName = "Skill047";
+
+}  // namespace
+
+int64_t mbPlayerSkill047::LifeCost(int64_t hP, int64_t boostLife, float rate) {
+    if (hP < 2) return 0;
+    const int64_t cost = static_cast<int64_t>(static_cast<float>(boostLife) * rate);
+    if (cost < 1) return 0;
+    return cost < hP ? cost : hP - 1;
+}
+
+float mbPlayerSkill047::Wrap(float a) {
+    a = std::fmod(a, 360.0f);
+    return a < 0 ? a + 360 : a;
+}
+
+void mbPlayerSkill047::describe(Type<mbPlayerSkill047>& type) {
+    type.link("m_Bman", &mbPlayerSkill047::m_Bman);
+    type.link("m_ActionBase", &mbPlayerSkill047::m_ActionBase);
+}
+
+void mbPlayerSkill047::FirstFrame() {
+    auto* party = SkillKit::playerMan();
+    m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
+    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
+    if (m_ActionBase && party) {
+        const int u = party->PlayIndex();
+        if (u >= 0 && u < static_cast<int>(party->m_PlayerInfo.size()) &&
+            party->m_PlayerInfo[static_cast<size_t>(u)]) {
+            const cPlayerInformation& unit = *party->m_PlayerInfo[static_cast<size_t>(u)];
+            const int64_t cost = LifeCost(unit.hP, unit.boostLife, SkillKit::actionParam(2));
+            if (cost >= 1) m_ActionBase->DamageDirect(cost, 0, false, false, false, true);
+        }
+    }
+    startRoutine(LaunchAction());
+    const cNightwalkerEigenvalue& n = NightwalkerTable();
+    StandardSetUp(n.SKILL_WAIT_SHOT, n.SKILL_COOL_DOWN_TIME);
+    startRoutine(SkillAction());
+    BaseFirstFrame();
+}
+
+Routine mbPlayerSkill047::SkillAction() {
+    SkillKit::showCastEffect(SKILL_ID, LAUNCH_EFFECT_LIFE_TIME);
+    co_return;
+}
+
+Routine mbPlayerSkill047::LaunchAction() {
+    const cNightwalkerEigenvalue& n = NightwalkerTable();
+    const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
+    const int ringSize = n.BLOOD_TRADING_BULLET_NUM;
+    const int rings = n.BLOOD_TRADING_LAUNCH_NUM;
+    const float range = std::max(SkillKit::actionParam(0), kLeast);
+    const float speed = std::max(SkillKit::actionParam(1), kLeast);
+    if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID)) {
+        base->m_HitFrequency = n.BLOOD_TRADING_DAMAGE_INTERVAL;
+        base->m_LaunchSpeed = speed;
+        base->m_LifeTime = range / speed + n.BLOOD_TRADING_FADE_TIME;
+        base->m_LaunchCenterAngle = kCentreAngle;
+    }
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int i = 0; i < ringSize; ++i) {
+            const float angle =
+                Wrap(m_StartAngle + static_cast<float>(i) / static_cast<float>(ringSize) * 360.0f);
+            auto anchor = SkillKit::launchAnchor(kAnchorName, m_Bman ? m_Bman->m_PlayerPos : Vector3());
+            auto shot =
+                SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, angle, element, SkillKit::playIndex());
+            if (!shot) continue;
+            if (auto grow = shot->getComponentInChildren<Eff_XScaleUPShot>(true)) {
+                grow->_xStartScale = n.BLOOD_TRADING_XSTART_SCALE;
+                grow->_xScaleSize = n.BLOOD_TRADING_XSCALE_SIZE;
+                grow->_ShotScale = n.BLOOD_TRADING_SHOT_SCALE;
+                grow->_zScaleSize = n.BLOOD_TRADING_ZSCALE_SIZE;
+                grow->_attackLength = range;
+                grow->_timeScale = speed;
+            }
+        }
+        Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BLOODTRADE_shoot);
+        m_StartAngle = Wrap(m_StartAngle + n.BLOOD_TRADING_ROTATE_ANGLE);
+        co_await seconds(n.BLOOD_TRADING_LAUNCH_INTERVAL);
+    }
+    destroy(Ref<Component>(this));
+}
+
+}  // namespace Braxo::Play
