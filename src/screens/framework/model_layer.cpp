@@ -10,8 +10,12 @@
 
 namespace Braxo::View {
 
+void mbUI_ModelLayer::describe(Type<mbUI_ModelLayer>& type) {
+    type.field("m_CameraName", &mbUI_ModelLayer::m_CameraName);
+}
+
 void mbUI_ModelLayer::onEnable() {
-    if (auto camera = GameObject::find(MODEL_CAMERA)) m_Camera = camera->getComponent<Camera>();
+    if (auto camera = GameObject::find(m_CameraName)) m_Camera = camera->getComponent<Camera>();
     fitScreen();
     if (auto* camera = m_Camera.get()) camera->setEnabled(true);
     onUpdate();

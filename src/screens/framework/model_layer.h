@@ -1,10 +1,11 @@
-// Where the unit screens' 3D models show: a picture that covers the view and shows what the
-// screens' model camera draws, so that the models stand among the view's own drawing (over the
-// cards they stand on, under the windows opened above them). The camera draws only while a layer
-// is shown, into a picture the size of the screen.
+// Where the unit screens' 3D models show: a picture that covers the view and shows what a model
+// camera of the screens draws (by default the unit screens' own), so that the models stand among the view's
+// own drawing (over the cards they stand on, under the windows opened above them). The camera draws only
+// while a layer is shown, into a picture the size of the screen.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -22,10 +23,13 @@ class mbUI_ModelLayer final : public Component {
     static constexpr const char* MODEL_CAMERA = "Camera-ScreenModel";
     static constexpr float CAMERA_DISTANCE = 2000;  // canvas units from the canvas
 
+    // Authored: the camera that draws the models (the adventure map has its own).
+    std::string m_CameraName = MODEL_CAMERA;
+
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
-    static void describe(Type<mbUI_ModelLayer>&) {}
+    static void describe(Type<mbUI_ModelLayer>& type);
 
   private:
     void fitScreen();

@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -63,6 +64,14 @@ Vector3 placedPosition(Transform& placeholder) {
     return placeholder.localPosition();
 }
 
+constexpr std::string_view kModelLayer = "Player";
+
+void setLayerOfShownParts(GameObject& object, int layer) {
+    if (layer < 0 || !object.activeSelf()) return;
+    object.setLayer(layer);
+    for (Transform* child : object.transform().children()) setLayerOfShownParts(child->gameObject(), layer);
+}
+
 void placeAt(Transform& object, Vector3 local) {
     auto rect = object.gameObject().getComponent<RectTransform>();
     if (rect) rect->refresh();
@@ -82,7 +91,6 @@ void mbView_SelectAdv::describe(Type<mbView_SelectAdv>& type) {
     type.link("m_normalStagePrefab", &mbView_SelectAdv::m_normalStagePrefab);
     type.link("m_bossStagePrefab", &mbView_SelectAdv::m_bossStagePrefab);
     type.link("m_passPrefab", &mbView_SelectAdv::m_passPrefab);
-    type.link("m_unitFigurePrefab", &mbView_SelectAdv::m_unitFigurePrefab);
     type.method("OnClick_Difficulty", &mbView_SelectAdv::OnClick_Difficulty);
     type.method("OnClick_OpenNormal", &mbView_SelectAdv::OnClick_OpenNormal);
     type.method("OnClick_OpenArrange", &mbView_SelectAdv::OnClick_OpenArrange);
@@ -363,7 +371,6 @@ Routine mbView_SelectAdv::loadUnitAssetBundle(Ref<GameObject> parent,
     int64_t id = -1;
     int slot = -1;
     const bool fadedOut = !w || w->IsFadeOutEnd();
-    Common::cUnitIcon::Download();
     while (!Sys::cAssetNameManager::LoadUnitAsset(static_cast<int>(id))) {
         // No member of the party has a model: the map goes on without one.
         if (slot + 1 >= kSlotsToTry) {
@@ -378,7 +385,6 @@ Routine mbView_SelectAdv::loadUnitAssetBundle(Ref<GameObject> parent,
         Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(id), false);
         while (Sys::cResources::IsLoading()) co_await nextFrame();
     }
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
     GameObject* holder = parent.get();
     if (!holder) {
         if (w) w->CloseLoading();
@@ -387,18 +393,11 @@ Routine mbView_SelectAdv::loadUnitAssetBundle(Ref<GameObject> parent,
     }
     if (id != self->m_UnitId || !self->m_unitObj) {
         if (self->m_unitObj) destroy(self->m_unitObj);
-        self->m_unitObj = self->m_unitFigurePrefab
-                              ? instantiate(*self->m_unitFigurePrefab, &holder->transform())
-                              : Sys::cAssetNameManager::LoadUnitAssetInstance(static_cast<int>(id));
+        self->m_unitObj = Sys::cAssetNameManager::LoadUnitAssetInstance(static_cast<int>(id));
         if (auto* unit = self->m_unitObj.get()) {
+            setLayerOfShownParts(*unit, Layers::fromName(kModelLayer));
             unit->transform().setParent(&holder->transform(), false);
-            if (auto picture = unit->getComponentInChildren<Picture>(true)) {
-                picture->setMaterial(Common::cUnitIcon::GetMaterial(static_cast<int>(id)));
-                picture->setSprite(Common::cUnitIcon::GetSprite(static_cast<int>(id)));
-            }
-            if (!self->m_unitFigurePrefab)
-                unit->transform().setLocalScale(unit->transform().localScale() *
-                                                static_cast<float>(kUnitScale));
+            unit->transform().setLocalScale(unit->transform().localScale() * static_cast<float>(kUnitScale));
         }
         self->setUnitPose();
     } else {

@@ -57,9 +57,6 @@ class mbView_SelectAdv final : public mbView_SelectStageBase,
     Ref<GameObject> m_normalStagePrefab;
     Ref<GameObject> m_bossStagePrefab;
     Ref<GameObject> m_passPrefab;
-    // What stands for the leader's model on the map: the screens draw no models, so a figure with
-    // the unit's picture walks in its place.
-    Ref<GameObject> m_unitFigurePrefab;
 
     Ref<GameObject> m_unitObj;
     int64_t m_UnitId = -1;
