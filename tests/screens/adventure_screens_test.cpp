@@ -2,10 +2,13 @@
 // without a model to show, a placement before the party list, a tap before the leader stands on
 // the map, a skipped opening, an event that does not list the stage, and an item list that failed
 // or came while something was still missing.
+#include "content/resources.h"
+#include "core/debug_setting.h"
 #include "core/global_value.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "screens/framework/window_controller.h"
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
 #include "screens/quests/view_select_adv.h"
@@ -87,6 +90,27 @@ TEST_F(AdventureScreens, APlacementWithoutAPartyRefusesNoLaterOne) {
     Sys::cGlobalValue::instance().partyList = partyOf({9001, 9002, 9003, 9004});
     view->setUnitParameter(point);
     EXPECT_TRUE(view->m_isRunningLoadUnit) << "with a party the load starts";
+}
+
+TEST_F(AdventureScreens, APartyWithoutAModelToShowEndsTheLoadAfterItsFourthMember) {
+    auto view = map();
+    // No member's model can be loaded: the bundles come from inside the program, which carries
+    // no unit models, and no registry is left waiting for a download.
+    const auto from = Sys::cDebugSetting::assetBundleFrom();
+    Sys::cDebugSetting::setAssetBundleFrom(Sys::eAssetBundleFrom::INCLUSION);
+    Sys::cResources::Release();
+    Sys::cGlobalValue::instance().partyList = partyOf({9001, 9002, 9003, 9004});
+    view->setUnitParameter(view->getStageObj(1, 1));
+    step(10);
+    EXPECT_FALSE(view->m_isRunningLoadUnit) << "the load gave up and lets a later placement start";
+    EXPECT_FALSE(view->m_unitObj) << "no leader stands on the map";
+    auto* windows = View::mbWindowController::instance();
+    ASSERT_TRUE(windows);
+    EXPECT_FALSE(windows->IsOpenLoading()) << "the loading window is closed";
+    view->setUnitParameter(view->getStageObj(1, 1));
+    step(10);
+    EXPECT_FALSE(view->m_isRunningLoadUnit) << "a later placement is taken and ends the same way";
+    Sys::cDebugSetting::setAssetBundleFrom(from);
 }
 
 TEST_F(AdventureScreens, ATapBeforeTheLeaderStandsOnTheMapIsIgnored) {
