@@ -4,6 +4,7 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collision_man.h"
+#include "battle/controller/battle_access.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/effects/follow.h"
 #include "battle/hud/ui_man.h"
@@ -15,6 +16,7 @@
 #include "battle/runtime/entry_man.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -22,13 +24,6 @@ namespace Braxo::Play {
 namespace {
 
 constexpr float kPercent = 0.01f;
-
-// The template of action-skill base k, or none.
-Ref<GameObject> skillOrg(int k) {
-    auto* bman = SkillKit::bulletMan();
-    const int index = SkillKit::mergedBase(k);
-    return bman && index >= 0 ? bman->GetSkillOrg(index) : Ref<GameObject>();
-}
 
 // An instance of `org` at the unit under the EFFECT layer that follows the unit, gone after `life`.
 Ref<GameObject> followingEffect(const Ref<GameObject>& org, const Ref<GameObject>& unit, float life) {
@@ -46,6 +41,12 @@ Ref<GameObject> followingEffect(const Ref<GameObject>& org, const Ref<GameObject
 }
 
 }  // namespace
+
+Ref<GameObject> mbPlayerSkillPartyHeal::SkillOrg(int k) {
+    auto* bman = SkillKit::bulletMan();
+    const int index = SkillKit::mergedBase(k);
+    return bman && index >= 0 ? bman->GetSkillOrg(index) : Ref<GameObject>();
+}
 
 void mbPlayerSkillPartyHeal::describe(Type<mbPlayerSkillPartyHeal>& type) {
     type.link("m_Bman", &mbPlayerSkillPartyHeal::m_Bman);
@@ -65,14 +66,15 @@ void mbPlayerSkillPartyHeal::FirstFrame() {
     BaseFirstFrame();
 }
 
-Routine mbPlayerSkillPartyHeal::SkillAction(float motionWait, bool burst) {
+Routine mbPlayerSkillPartyHeal::SkillAction(float motionWait, bool burst, bool unscaled) {
     Ref<GameObject> unit = m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>();
     auto* entry = SkillKit::entryMan();
     if (!entry) co_return;
     if (burst && unit) {
-        if (auto org = skillOrg(LAUNCH_BASE_ID0)) {
+        if (auto org = SkillOrg(LAUNCH_BASE_ID0)) {
             auto wave = followingEffect(org, unit, BASE_ID0_LIFE_TIME);
             if (wave) {
+                if (unscaled) startRoutine(EffectAction(wave, 0, BASE_ID0_LIFE_TIME));
                 wave->transform().setLocalScale(Vector3::one() * BASE_ID0_LIFE_SCALE);
                 if (auto* collision = mbCollisionMan::Instance()) collision->DestroyAllEnemyBullet();
             }
@@ -80,27 +82,67 @@ Routine mbPlayerSkillPartyHeal::SkillAction(float motionWait, bool burst) {
     }
     auto cast = entry->GetSkillOrg(SKILL_ID);
     if (!cast) co_return;
-    co_await seconds(motionWait);
+    if (unscaled) {
+        for (float t = motionWait; t > 0; t -= ControllerDetail::unscaledFrameTime()) co_await nextFrame();
+    } else {
+        co_await seconds(motionWait);
+    }
     if (!unit) co_return;
     auto effect = instantiate(*cast, unit->transform().position(), Quaternion());
     if (!effect) co_return;
     effect->transform().setParent(&unit->transform(), true);
+    if (unscaled) startRoutine(EffectAction(effect, 0, LAUNCH_EFFECT_LIFE_TIME));
     destroy(effect, LAUNCH_EFFECT_LIFE_TIME);
 }
 
+bool mbPlayerSkillPartyHeal::HudPaused() {
+    return ControllerDetail::hudPaused() || ControllerDetail::hudTutorialPaused();
+}
+
+Routine mbPlayerSkillPartyHeal::EffectAction(Ref<GameObject> obj1, float startWait, float timeLimit) {
+    auto normalSpeed = [] { return ControllerDetail::timeScale() == 1.0f || HudPaused(); };
+    for (float t = startWait; t > 0;) {
+        t -= normalSpeed() ? ControllerDetail::frameTime() : ControllerDetail::unscaledFrameTime();
+        co_await nextFrame();
+    }
+    if (!obj1) co_return;
+    bool paused = HudPaused();
+    mbPlayerActionBase::SetAnimUpdateMode(obj1, UpdateMode::Unscaled);
+    auto systems = obj1->getComponentsInChildren<ParticleSystem>(true);
+    for (float t = 0; t <= timeLimit && obj1;) {
+        if (HudPaused() != paused) {
+            paused = HudPaused();
+            mbPlayerActionBase::SetAnimUpdateMode(obj1, paused ? UpdateMode::Normal : UpdateMode::Unscaled);
+        }
+        if (normalSpeed()) {
+            t += ControllerDetail::frameTime();
+        } else {
+            const float dt = ControllerDetail::unscaledFrameTime();
+            for (auto& system : systems)
+                if (system) system->simulate(dt, false, false);
+            t += dt;
+        }
+        co_await nextFrame();
+    }
+}
+
 float mbPlayerSkillPartyHeal::HealRate() {
+    return HealRate(SkillKit::actionParam(0));
+}
+
+float mbPlayerSkillPartyHeal::HealRate(float percent) {
     auto* party = SkillKit::playerMan();
     const float power =
         party ? party->GetCustomSkillRate(GM::eCustomSkillType::ASPower, party->PlayIndex()) : 0;
-    return SkillKit::actionParam(0) * kPercent * (1 + power);
+    return percent * kPercent * (1 + power);
 }
 
 void mbPlayerSkillPartyHeal::FieldEffect(int k) {
-    followingEffect(skillOrg(k), m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>(), BASE_ID1_LIFE_TIME);
+    followingEffect(SkillOrg(k), m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>(), BASE_ID1_LIFE_TIME);
 }
 
 void mbPlayerSkillPartyHeal::IconEffect(int k, int i) {
-    auto org = skillOrg(k);
+    auto org = SkillOrg(k);
     auto* ui = SkillKit::hud();
     if (!org || !ui) return;
     if (auto effect = ui->PlayerEffect(org, i)) destroy(effect, BASE_ID2_LIFE_TIME);
@@ -109,7 +151,7 @@ void mbPlayerSkillPartyHeal::IconEffect(int k, int i) {
 void mbPlayerSkillPartyHeal::MembersEffect(int k) {
     auto* party = SkillKit::playerMan();
     auto* ui = SkillKit::hud();
-    if (!party || !skillOrg(k)) return;
+    if (!party || !SkillOrg(k)) return;
     for (size_t i = 0; i < party->m_PlayerInfo.size(); ++i) {
         const auto& member = party->m_PlayerInfo[i];
         if (!member || member->hP <= 0) continue;

@@ -27,12 +27,23 @@ class mbPlayerSkillPartyHeal : public mbPlayerSkillBase {
     Ref<mbBulletMan> m_Bman;
 
     // The cast: the burst that clears the enemy bullets (when `burst`), then after `motionWait`
-    // seconds the cast effect on the unit.
-    Routine SkillAction(float motionWait, bool burst);
+    // seconds the cast effect on the unit. With `unscaled` the wait and both effects run on unscaled
+    // time, so that they play while the battle stands still.
+    Routine SkillAction(float motionWait, bool burst, bool unscaled = false);
     virtual Routine LaunchAction() = 0;
+    // Plays an effect object for `timeLimit` seconds after `startWait` on unscaled time while the
+    // battle runs slowed or stands still: its animators run unscaled (but for a pause) and its
+    // particles are stepped by the unscaled frame time.
+    Routine EffectAction(Ref<GameObject> obj1, float startWait, float timeLimit);
+    // The HUD is paused or tutorial-paused.
+    static bool HudPaused();
 
     // The heal rate of the unit on the field: actionParam[0] percent, raised by its skill power.
     static float HealRate();
+    // The same for a percent read earlier.
+    static float HealRate(float percent);
+    // The template of action-skill base k, or none.
+    static Ref<GameObject> SkillOrg(int k);
     // The heal effect of action-skill base k on the unit on the field, gone after 1.5 s.
     void FieldEffect(int k);
     // The heal effect of action-skill base k on unit i's icon, gone after 1.5 s.

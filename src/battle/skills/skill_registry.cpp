@@ -480,7 +480,7 @@ const std::vector<sSkillRow>& rows() {
          {1011, 1012}},
         {43,
          "resurrection",
-         false,
+         true,
          true,
          false,
          C::Reuse,

@@ -20,18 +20,22 @@
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/camera_effects.h"
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
+#include "battle/runtime/test_main.h"
 #include "battle/skills/hunting_drone.h"
 #include "battle/skills/player_skill_base.h"
+#include "battle/skills/resurrection.h"
 #include "battle/skills/skill_registry.h"
 #include "battle/skills/thrown_bomb.h"
 #include "engine/base/format.h"
 #include "engine/log_capture.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
@@ -85,6 +89,7 @@ const Case CASES[] = {
     {40, {30}, eMakes::Nothing, 0, false},
     {41, {10, 3}, eMakes::Nothing, 0, false},
     {42, {40}, eMakes::Nothing, 0, false},
+    {43, {50}, eMakes::Nothing, 0, false},
     {37, {2, 0.12f, 3, 20}, eMakes::Drones, 2, true},
     {44, {9, 14, 1}, eMakes::Shots, 2, true},
     {45, {30, 0.3f}, eMakes::Shots, 1, true},
@@ -466,6 +471,72 @@ TEST_F(SweepSkills, HealsReachTheLivingAndPassTheFallen) {
         fire({r.id, r.param, eMakes::Nothing, 0, false}, 60 * 4);
         const std::vector<int64_t> after = {roster[0]->hP, roster[1]->hP, man->m_HP};
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(after[i] - before[i], r.gain[i]) << "slot " << i;
+        wipe();
+    }
+}
+
+// The resurrection stops the battle for its cut-scene, brings back one of the fallen members, chosen
+// at random, with its share of life (the others stay fallen), and gives the play's own speed back
+// at the end. With a share of 0 the member stays fallen; when the unit on the field then falls too,
+// nobody of the party is alive, yet the battle is not lost while the skill sits on the unit's parent.
+// (With the HUD in place the battle camera is the HUD's, which this battle lacks: the dim and the
+// revive cameras are watched in the run without it.)
+TEST_F(SweepSkills, ResurrectionRevivesOneFallenMemberWhileTheBattleStandsStill) {
+    auto& roster = man->m_PlayerInfo;
+    ASSERT_GE(roster.size(), 3u);
+    auto main = GameObject::create("Main")->addComponent<mbTestMain>();
+    main->m_status = mbTestMain::eStatus::Play;
+    main->setEnabled(false);
+    auto camera = cCalc::GetMainCamera(false);
+    ASSERT_TRUE(camera);
+    auto dim = camera->gameObject().addComponent<Eff_CameraDimFade>();
+    auto revive = GameObject::create("ReviveCamera1", &camera->transform());
+    revive->setActive(false);
+    ui->m_PlayTimeScale = 0.5f;  // slow play
+    struct Row {
+        bool hud;
+        float percent;
+        bool fieldFalls;  // the unit on the field falls during the cut-scene
+        int64_t life;     // the revived member's life
+    };
+    for (const Row r : {Row{true, 50, false, 500}, Row{false, 0, true, 0}}) {
+        SCOPED_TRACE(format("{0}% of life", r.percent));
+        mbUIMan::SetInstance(r.hud ? ui.get() : nullptr);
+        const Case c{43, {r.percent}, eMakes::Nothing, 0, false};
+        give(c);
+        for (auto& member : roster) member->boostLife = 1000;
+        roster[0]->hP = 0;
+        roster[1]->hP = 0;
+        man->m_HP = 800;
+        roster[2]->hP = 800;
+        ASSERT_TRUE(mbPlayerSkill043::SkillCheck());
+        action->InvokeSkill(c.id, icon);
+        for (int f = 0; f < 10; ++f) engine.step();
+        EXPECT_EQ(engine.time().timeScale(), 0) << "the battle stands still";
+        if (r.hud) {
+            EXPECT_TRUE(ui->m_BombCutInBusy);
+        } else {
+            EXPECT_TRUE(dim->_dimOn);
+            EXPECT_TRUE(revive->activeSelf());
+        }
+        if (r.fieldFalls) action->DamageDirect(100000, 0, false, true, false, true);
+        for (int f = 0; f < 90; ++f) engine.step();  // past the revival at 1.5 s
+        const int64_t a = roster[0]->hP, b = roster[1]->hP;
+        EXPECT_TRUE((a == r.life && b == 0) || (a == 0 && b == r.life)) << a << " and " << b;
+        EXPECT_EQ(engine.time().timeScale(), 0);
+        EXPECT_TRUE(skillOf(43)) << "the cut-scene is not over";
+        for (int f = 0; f < 150; ++f) engine.step();  // past its end at 3.5 s
+        EXPECT_FALSE(skillOf(43));
+        EXPECT_EQ(engine.time().timeScale(), r.hud ? 0.5f : 1.0f);
+        EXPECT_FALSE(ui->m_BombCutInBusy);
+        EXPECT_FALSE(dim->_dimOn);
+        EXPECT_FALSE(revive->activeSelf());
+        if (r.fieldFalls) {
+            EXPECT_EQ(man->HPAll(), 0);
+            for (int f = 0; f < 60 * 3; ++f) engine.step();
+            EXPECT_TRUE(main->IsPlay()) << "the battle was lost under the skill";
+        }
+        engine.time().setTimeScale(1);
         wipe();
     }
 }
