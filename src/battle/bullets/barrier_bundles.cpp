@@ -3,11 +3,13 @@
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/barriers.h"
 #include "battle/effects/follow.h"
 #include "battle/party/knight_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "core/sound/se.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
 
@@ -22,9 +24,28 @@ float actionParam(size_t k) {
     return k < p.size() ? p[k] : 0;
 }
 
-void followUnit(mbBulletBase& c) {
+// The barrier rides on the unit; its look lasts `lifeTime` and turns at `rotation`.
+void setUp(mbBulletBase& c, float lifeTime, float rotation) {
     auto* man = mbBulletMan::Instance();
     if (auto follow = c.getComponent<mbFollow>(); follow && man) follow->m_TargetObj = man->m_PlayerObj;
+    if (auto barrier = c.getComponentInChildren<Eff_PlayerBarrier>(true)) {
+        barrier->_lifeTime = lifeTime;
+        barrier->_rotaSpeedo = rotation;
+    }
+}
+
+// The skill's duration stretched by the unit's action-skill power.
+float poweredDuration() {
+    auto player = mbPlayerMan::Instance();
+    const float rate =
+        player ? player->GetCustomSkillRate(GM::eCustomSkillType::ASPower, player->PlayIndex()) : 0.0f;
+    return actionParam(0) * (1 + rate);
+}
+
+// A barrier whose unit has no life left goes with it.
+void killWithTheUnit(mbBulletBase& c) {
+    if (auto follow = c.getComponentInChildren<mbFollow>(true))
+        follow->m_ChangeMode = mbFollow::eChangeMode::Kill;
 }
 
 Routine barrierSounds(Ref<AudioSource>& loop, Sys::eSeId loopId) {
@@ -61,13 +82,13 @@ void mbBulletBundle20::describe(Type<mbBulletBundle20>&) {}
 void mbBulletBundle21::describe(Type<mbBulletBundle21>&) {}
 
 void mbBulletBundle19::Setup() {
-    followUnit(*this);
+    setUp(*this, poweredDuration(), actionParam(1));
 }
 void mbBulletBundle20::Setup() {
-    followUnit(*this);
+    setUp(*this, poweredDuration(), 0);
 }
 void mbBulletBundle21::Setup() {
-    followUnit(*this);
+    setUp(*this, actionParam(0), 0);
 }
 
 Routine mbBulletBundle19::SeAction() {
@@ -82,19 +103,26 @@ Routine mbBulletBundle21::SeAction() {
 
 void mbBulletBundle19::onStart() {
     StartBase();
+    killWithTheUnit(*this);
     if (!m_BulletWork.empty() && (m_BulletWork.front().m_SerialNo & 0xFF) == 0) startRoutine(SeAction());
     m_Alive = true;
 }
 
 void mbBulletBundle20::onStart() {
     StartBase();
+    killWithTheUnit(*this);
+    m_Barrier = getComponentInChildren<Eff_PlayerBarrier>(true);
     if (m_ShotType == eShotType::REVOLVE_SHIELD && !m_BulletWork.empty()) {
+        // Bullet 1 of the volley is the main shield, the others its smaller companions.
         auto player = mbPlayerMan::Instance();
         const auto knight = player ? player->knight() : nullptr;
         const bool main = (m_BulletWork.front().m_SerialNo & 0xFF) == 1;
         if (knight) {
             const float scale = main ? knight->REVOLVE_SHIELD_MAIN_SCALE : knight->REVOLVE_SHIELD_SUB_SCALE;
+            const float length =
+                main ? knight->REVOLVE_SHIELD_MAIN_LENGTH : knight->REVOLVE_SHIELD_SUB_LENGTH;
             transform().setLocalScale(Vector3(scale, scale, scale));
+            if (m_Barrier && scale != 0) m_Barrier->_radiusLingth = length / scale;
         }
         if (main) startRoutine(SeAction());
     } else {
@@ -105,6 +133,7 @@ void mbBulletBundle20::onStart() {
 
 void mbBulletBundle21::onStart() {
     StartBase();
+    killWithTheUnit(*this);
     startRoutine(SeAction());
     m_Alive = true;
 }
@@ -116,12 +145,20 @@ void mbBulletBundle19::onUpdate() {
 
 void mbBulletBundle20::onUpdate() {
     UpdateBase();
+    // The revolving shield turns with the unit's heading.
+    if (auto* man = mbBulletMan::Instance();
+        m_ShotType == eShotType::REVOLVE_SHIELD && m_Barrier && man && man->m_PlayerObj)
+        if (auto unit = man->m_PlayerObj->getComponentInChildren<mbPlayerActionBase>())
+            m_Barrier->_baseAngle = unit->m_VelAngleLast;
     ageBarrier(*this, m_Alive, FADE_TIME);
 }
 
 void mbBulletBundle21::onUpdate() {
     UpdateBase();
-    ageBarrier(*this, m_Alive, FADE_TIME);
+    // The reflecting barrier plays its end while its object lasts.
+    if (ageBarrier(*this, m_Alive, FADE_TIME))
+        if (auto barrier = getComponentInChildren<Eff_PlayerBarrier>(true))
+            if (auto animator = barrier->getComponent<Animator>()) animator->setTrigger("End");
 }
 
 void mbBulletBundle19::onDestroy() {

@@ -10,6 +10,10 @@ class AudioSource;
 }
 
 namespace Braxo::Play {
+class Eff_PlayerBarrier;
+}
+
+namespace Braxo::Play {
 
 class mbBulletBundle19 final : public mbBulletBase {
     BRAXO_OBJECT(mbBulletBundle19, mbBulletBase)
@@ -47,6 +51,7 @@ class mbBulletBundle20 final : public mbBulletBase {
 
   private:
     Routine SeAction();
+    Ref<Eff_PlayerBarrier> m_Barrier;  // the barrier look, found at the start
 };
 
 class mbBulletBundle21 final : public mbBulletBase {

@@ -168,18 +168,11 @@ Routine mbBulletBundle18::LockOnMagicAction() {
             cCalc::ExecDamage(root, transform().position(), true, eAttackType::SKILL1, 1, m_PlayIndex);
             auto enemy = root->getComponent<mbEnemyActionBase>();
             auto info = getComponent<mbSkillInfo>();
-            auto* man = mbBulletMan::Instance();
-            if (enemy && enemy->m_Health < 1 && info && player &&
-                player->GetPassiveSkillRate(GM::ePassiveSkill::ImpactChain, info->m_PlayerIndex) > 0 && man &&
-                man->m_BaseIndex.size() == mbBulletMan::BASE_INDEX_NUM) {
-                const int attribute = static_cast<int>(player->GetElement(info->m_PlayerIndex)) - 1;
-                auto chain = man->LaunchBullet(
-                    transform().position(), mbCollisionMan::IMPACT_CHAIN_LAUNCH_INDEX, 0, attribute,
-                    mbBulletMan::eBulletType::PLAYER_SHOT, 0, info->m_PlayerIndex, 0, 0, 0);
-                if (chain)
-                    if (auto chainInfo = chain->getComponentInChildren<mbSkillInfo>())
-                        chainInfo->m_PlayerIndex = info->m_PlayerIndex;
-            }
+            auto* collision = mbCollisionMan::Instance();
+            if (enemy && enemy->m_Health < 1 && info && player && collision &&
+                player->GetPassiveSkillRate(GM::ePassiveSkill::ImpactChain, info->m_PlayerIndex) > 0)
+                collision->ImpactChain(transform().position(), info->m_PlayerIndex,
+                                       player->GetElement(info->m_PlayerIndex));
         }
         velocity = Vector3();
     }

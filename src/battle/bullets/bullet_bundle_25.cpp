@@ -8,6 +8,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/effects/follow.h"
+#include "battle/effects/material_color.h"
 #include "battle/party/calc.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/nightwalker_eigenvalue.h"
@@ -65,7 +66,10 @@ void mbBulletBundle25::SetObjectScale(GameObject* obj, float scale) {
 
 void mbBulletBundle25::setColor(GameObject* target, GameObject* colorSource, int atr) {
     if (!target || !colorSource || !colorSource->getComponentInChildren<mbBulletBase>()) return;
-    if (auto tint = FindEffect(*target, "Eff_MaterialColor")) SetEffectInt(*tint, "_attributeID", atr + 1);
+    if (auto tint = target->getComponentInChildren<Eff_MaterialColor>(true)) {
+        tint->_attributeID = static_cast<GM::eElement>(atr + 1);
+        tint->RunAwakeActively();
+    }
 }
 
 void mbBulletBundle25::onStart() {
@@ -165,7 +169,10 @@ bool mbBulletBundle25::MadBlood(float dt) {
                     auto made = instantiate(*original, man->m_PlayerObj->transform().position(),
                                             Quaternion::identity(), &effects->transform());
                     if (made) {
-                        made->addComponent<mbFollow>()->m_TargetObj = man->m_PlayerObj;
+                        auto follow = made->addComponent<mbFollow>();
+                        follow->m_TargetObj = man->m_PlayerObj;
+                        follow->m_TargetIsPlayer = true;
+                        follow->m_ChangeMode = mbFollow::eChangeMode::Follow;
                         destroy(made, MAD_BLOOD_HEAL_LIFE_TIME);
                     }
                 }
@@ -231,9 +238,7 @@ void mbBulletBundle25::onUpdate() {
             m_GroupAlive = 0;
         }
     }
-    // A stab is placed by its own rule.
-    if (stab) return;
-
+    // A stab has placed itself; the common motion below still counts down its slow field and turns it.
     if (w.m_EnterSlow > 0) --w.m_EnterSlow;
     const cBulletLaunchBase* B = BaseOf(w.m_BaseIdx);
     float speed = m_LaunchSpeed;

@@ -304,6 +304,9 @@ class mbCollisionMan final : public Component {
     mbCollisionInfo* LayerInfo(eCollisionLayer layer) const;
     // The break effect of a broken bullet at its position, sized by its container's id.
     void BreakEffect(Vector3 pos, int containerId) const;
+    // A chain wave of the unit at the position (the impact-chain passive), on the fixed launch base of
+    // the chain wave.
+    void ImpactChain(Vector3 pos, int unit, GM::eElement element);
 
     static void describe(Type<mbCollisionMan>& type);
 
@@ -334,8 +337,6 @@ class mbCollisionMan final : public Component {
     void BarrierHit(mbMonsterGimmickActionBase& barrier, const Ref<GameObject>& barrierObject, int u,
                     GM::eElement e, int64_t attack, float power, mbPlayerActionBase::eAttackType type,
                     mbPlayerActionBase::eAttackType hostType, Vector3 hitPos, int& d, bool& critical);
-    // A chain wave of the unit at the position (the impact-chain passive).
-    void ImpactChain(Vector3 pos, int unit, GM::eElement element);
     // Ends an enemy bullet with its break effect.
     void BreakEnemyBullet(GameObject& target, int part);
     // Takes attack times the element rate off a breakable bullet's life, breaking it below 1.
