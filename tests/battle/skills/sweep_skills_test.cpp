@@ -375,6 +375,28 @@ TEST_F(SweepSkills, AThrowWithoutItsSizeKeepsTheTemplatesSize) {
     EXPECT_TRUE(fire(c, 150).hurt);
 }
 
+// The formation drones' beams run up the field from the drones and cut what lies along them again
+// and again, once each hit interval, for as long as they are out.
+TEST_F(SweepSkills, FormationBeamsCutWhatLiesAheadOfADrone) {
+    addEnemy(Vector3(1.6f, 0, 8));  // ahead of the right-hand drone, far up the beam
+    engine.step();
+    const Case c{15, {3, 1.6f, 0.8f, 40}, eMakes::Drones, 2, true};
+    give(c);
+    enemy->m_Health = enemy->m_Life;
+    action->InvokeSkill(c.id, icon);
+    int cuts = 0;
+    for (int f = 0, last = 0; f < 150; ++f) {
+        engine.step();
+        bman->m_PlayerPos = unit->transform().position();
+        const int now = static_cast<int>(enemy->m_Life - enemy->m_Health);
+        if (now > last) ++cuts;
+        last = now;
+    }
+    // 2.5 s less the beam's charge and run-out, at one cut each 0.3 s.
+    EXPECT_GE(cuts, 4);
+    EXPECT_LE(cuts, 9);
+}
+
 // The two spears give their offsets to the spear containers of their own launch: an older spear
 // container in the laser layer keeps its offset.
 TEST_F(SweepSkills, TwinSpearsLeaveAnOlderSpearAlone) {
