@@ -12,6 +12,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_input.h"
 #include "battle/effects/effect_helpers.h"
+#include "battle/effects/scale_up_shots.h"
 #include "battle/gimmicks/gimmick_action_013.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -288,8 +289,12 @@ void mbColliderMark::onStart() {
             if (animator->gameObject().name() == "RubRangeAnim") m_RubAnim = animator;
             if (animator->gameObject().name() == "BerserkAnim") m_BerserkAnim = animator;
         }
+    const auto* etc = m_PlayerMan ? m_PlayerMan->etc().get() : nullptr;
     if (auto sphere = getComponentInChildren<SphereCollider>(true))
-        sphere->setRadius(m_PlayerMan ? m_PlayerMan->etc()->KASLI_BERSERK_DISTANCE0 : 12);
+        sphere->setRadius(etc ? etc->KASLI_BERSERK_DISTANCE0 : 12);
+    // The marker's inner ring starts at the innermost danger radius.
+    if (auto ring = getComponentInChildren<Eff_XYScaleUPShot>(true))
+        ring->_xyStartScale = etc ? etc->KASLI_BERSERK_DISTANCE2 : 2.5f;
 }
 
 void mbColliderMark::SetRub(bool on) {
@@ -302,10 +307,10 @@ void mbColliderMark::onUpdate() {
     if (!m_CollisionMan) m_CollisionMan = Ref<mbCollisionMan>(mbCollisionMan::Instance());
     if (!m_PlayerMan) m_PlayerMan = mbPlayerMan::Instance();
     mbCollisionMan* man = m_CollisionMan.get();
-    if (!man || !m_PlayerMan) return;
     auto* mark = m_AnimTrigger.get();
+    if (!man || !m_PlayerMan || !mark) return;
     if (m_PlayerMan->HP() >= 1) {
-        if (mark) mark->_button = man->m_Danger || statueNear(m_BulletMan.get(), *m_PlayerMan);
+        mark->_button = man->m_Danger || statueNear(m_BulletMan.get(), *m_PlayerMan);
         SetRub(man->m_Danger1);
         if (man->m_Danger2) {
             if (!m_BerserkOn) {
@@ -316,7 +321,7 @@ void mbColliderMark::onUpdate() {
             return;
         }
     } else {
-        if (mark) mark->_button = false;
+        mark->_button = false;
         SetRub(false);
     }
     if (m_BerserkOn) {

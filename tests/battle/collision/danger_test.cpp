@@ -5,8 +5,10 @@
 
 #include "../bullets/bare_bullet_man.h"
 #include "../party/party_fixture.h"
+#include "battle/collision/collider_mark.h"
 #include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
+#include "battle/effects/scale_up_shots.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "engine/physics/collider.h"
 
@@ -108,6 +110,22 @@ TEST_F(DangerLevels, WithoutTheMiddleRadiusOnlyTheOuterLevelWorks) {
     EXPECT_TRUE(collision->m_Danger);
     EXPECT_FALSE(collision->m_Danger1);
     EXPECT_FALSE(collision->m_Danger2);
+}
+
+// The danger marker sizes its circle to the outer radius and its inner ring to the innermost one.
+TEST_F(DangerLevels, TheMarkerTakesTheRadiiOfTheTuningTable) {
+    mbPlayerMan::SetInstance(man);
+    man->etc()->KASLI_BERSERK_DISTANCE0 = 10;
+    man->etc()->KASLI_BERSERK_DISTANCE2 = 3;
+    auto marker = GameObject::create("Marker");
+    auto sphere = GameObject::create("Circle", &marker->transform())->addComponent<SphereCollider>();
+    auto ring = GameObject::create("Ring", &marker->transform())->addComponent<Eff_XYScaleUPShot>();
+    ring->setEnabled(false);
+    marker->addComponent<mbColliderMark>();
+    engine.step();
+    EXPECT_FLOAT_EQ(sphere->radius(), 10);
+    EXPECT_FLOAT_EQ(ring->_xyStartScale, 3);
+    mbPlayerMan::SetInstance(nullptr);
 }
 
 }  // namespace
