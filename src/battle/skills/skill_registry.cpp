@@ -619,7 +619,7 @@ const std::vector<sSkillRow>& rows() {
          {3101}},
         {62,
          "scaled_shot",
-         false,
+         true,
          false,
          false,
          C::Reuse,

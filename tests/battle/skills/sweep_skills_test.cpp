@@ -99,6 +99,7 @@ const Case CASES[] = {
     {53, {}, eMakes::Nothing, 0, false},
     {57, {16, 0, 3, 1.5f}, eMakes::Shots, 1, true},
     {59, {24, 1.2f}, eMakes::Shots, 1, true},
+    {62, {1.2f, 20}, eMakes::Shots, 1, true},
     {85, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {95, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {105, {9, 14, 1}, eMakes::Shots, 2, true},
