@@ -8,12 +8,6 @@
 
 namespace Braxo::Play {
 
-void defineCharacterShaders() {
-    if (Ref<Shader> toon = Shader::find("Braxo/Toon")) Shader::define(CHARA_SHADER_OPAQUE, toon->options());
-    if (Ref<Shader> toon = Shader::find("Braxo/Toon Transparent"))
-        Shader::define(CHARA_SHADER_TRANSPARENT, toon->options());
-}
-
 namespace {
 
 void setAlpha(Material& material, float alpha) {

@@ -11,13 +11,11 @@ namespace Braxo::Play {
 
 class mbShader;
 
-// The opaque character shader (the toon shader with its outline) and its transparent twin.
+// The opaque character shader (the toon shader with its outline) and its transparent twin; the
+// renderer's shader library defines both.
 inline constexpr const char* CHARA_SHADER_OPAQUE = "Oskerby/Common/Chara/CharaVertexRimShader";
 inline constexpr const char* CHARA_SHADER_TRANSPARENT =
     "Oskerby/Common/Chara/CharaVertexRimTransparentShader";
-
-// Defines both under those names, before any figure is made.
-void defineCharacterShaders();
 
 // The names of a figure's two character shaders, and the pair that a shader holder gives.
 struct CharacterFade {

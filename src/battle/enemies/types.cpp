@@ -33,7 +33,6 @@
 namespace Braxo::Play {
 
 void registerEnemyTypes() {
-    defineCharacterShaders();
     registerType<mbEnemyEvent>();
     registerType<mbEnemyAction001>();
     registerType<mbEnemyAction002>();

@@ -405,10 +405,14 @@ void addBuiltinShaders() {
     toon.program = "toon";
     toon.outline = true;
     Shader::define("Braxo/Toon", toon);
+    // The figures' materials name the character shaders: the opaque one is this toon shader, and
+    // its transparent twin the one below, which a fading figure switches to.
+    Shader::define("Oskerby/Common/Chara/CharaVertexRimShader", toon);
     toon.outline = false;
     toon.blend = BlendMode::Alpha;
     toon.queue = kTransparentDefaultQueue;
     Shader::define("Braxo/Toon Transparent", toon);
+    Shader::define("Oskerby/Common/Chara/CharaVertexRimTransparentShader", toon);
 
     ShaderOptions ui;
     ui.program = "ui";

@@ -18,7 +18,6 @@ class AlterEgoFade : public PartyFixture {};
 
 TEST_F(AlterEgoFade, TheCopyFadesInThroughTheTransparentShaderAndTheHostStaysOpaque) {
     mbEnemyAction006 names;
-    defineCharacterShaders();
     Ref<Shader> opaque = Shader::find(names.SHADER_OPA);
     Ref<Shader> transparent = Shader::find(names.SHADER_TRA);
     ASSERT_TRUE(opaque && transparent);

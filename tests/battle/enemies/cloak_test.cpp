@@ -21,7 +21,6 @@ class Cloak : public PartyFixture {
     void SetUp() override {
         PartyFixture::SetUp();
         mbPlayerMan::SetInstance(man);
-        defineCharacterShaders();
         opaque = Shader::find(CHARA_SHADER_OPAQUE);
         transparent = Shader::find(CHARA_SHADER_TRANSPARENT);
         entry = GameObject::create("EntryMan")->addComponent<mbEntryMan>();
