@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_man.h"
@@ -19,6 +20,7 @@
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/audio_listener.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/test_main.h"
@@ -42,6 +44,7 @@
 #include "engine/ui/text.h"
 #include "script_watch.h"
 #include "server/account_records.h"
+#include "screens/quests/stage_play_info.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
@@ -51,6 +54,7 @@
 #include "server/stage_id_converter.h"
 #include "server/torvane_manager.h"
 #include "server/user_listeners.h"
+#include "server/user_records.h"
 
 namespace Braxo::Drive {
 
@@ -189,11 +193,11 @@ void openAdventure(const BattleHost& host, int& budget) {
     await(host, opened.answer, budget, "the opening of the adventure");
 }
 
-void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
-                 std::optional<uint32_t> seed) {
-    int budget = timeoutFrames;
-    auto& session = Sys::cGlobalValue::instance();
-    leaveBattle(host, budget);
+namespace {
+
+// The boot, the sign-in (the publisher's first when the device has no user id), the opening of the
+// adventure and the unit and party lists, as the screens take them before a stage starts.
+void signIn(const BattleHost& host, int& budget) {
     // The boot first: its start-up reads the manifest and the texts, and its scene holds the
     // publisher's bridge.
     stepUntil(
@@ -225,7 +229,12 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     Parties parties;
     cNetworkListenerManager::getPartyList(&parties);
     await(host, parties.answer, budget, "the party list");
+}
 
+// Sends the stage start of the stage with the party (from 1), with the entries of the stage's
+// template as the game sends them, and returns the template.
+Ref<GameObject> startStage(const BattleHost& host, int64_t stageId, int party, int& budget) {
+    auto& session = Sys::cGlobalValue::instance();
     session.setPlayCategory(
         static_cast<GM::eStageCategory>(Network::cStageIdConverter::getStageCategory(stageId)));
     session.setStageId(stageId);
@@ -242,6 +251,61 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     StageStart start;
     cNetworkListenerManager::StartStage(&start, stageId, party - 1, entries, nullptr);
     await(host, start.answer, budget, "the stage start");
+    return stage;
+}
+
+struct StageList final : Network::iGetStageListListener {
+    Answer answer;
+    std::vector<GM::cStageBaseData> stages;
+    void onSuccessGetStageList(cReply<Network::cStageInfoList> list) override {
+        if (list)
+            for (const auto& stage : list->stage_list) stages.push_back(stage);
+        answer.done = true;
+    }
+    void onFailedGetStageList(int code) override { answer = {true, code ? code : -1}; }
+};
+
+struct StageEnd final : Network::iEndStageListener {
+    Answer answer;
+    std::shared_ptr<Network::cStageResultInfo> result;
+    void onSuccessEndStage(cReply<Network::cStageResultInfo> info) override {
+        result = info;
+        answer.done = true;
+    }
+    void onFailedEndStage(int code) override { answer = {true, code ? code : -1}; }
+    void onSuccessSendCheckData() override {}
+    void onFailedSendCheckData(int) override {}
+};
+
+struct Stamina final : Network::iGetStaminaInfoListener {
+    Answer answer;
+    int64_t stamina = 0;
+    void onSuccessGetStaminaInfo(cReply<Network::cStaminaInfo> info) override {
+        if (info) stamina = info->stamina;
+        answer.done = true;
+    }
+    void onFailedGetStaminaInfo(int code) override { answer = {true, code ? code : -1}; }
+};
+
+int64_t staminaNow(const BattleHost& host, int& budget) {
+    Stamina stamina;
+    cNetworkListenerManager::GetUserStaminaInfo(&stamina);
+    await(host, stamina.answer, budget, "the stamina");
+    return stamina.stamina;
+}
+
+bool before(const GM::cStageBaseData& a, const GM::cStageBaseData& b) {
+    return std::tie(a.chapter, a.order) < std::tie(b.chapter, b.order);
+}
+
+}  // namespace
+
+void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
+                 std::optional<uint32_t> seed) {
+    int budget = timeoutFrames;
+    leaveBattle(host, budget);
+    signIn(host, budget);
+    auto stage = startStage(host, stageId, party, budget);
 
     // The battle scene has a bundle of its own, with the HUD's presentations that it links to:
     // the battle downloads the play bundle afresh as it starts, and a link into that would go.
@@ -258,12 +322,67 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     // The battle takes the screen: the screens' scene goes, the game's kept objects stay, and the
     // screens' backdrop, which would cover the field, is hidden as the play view hides it.
     if (auto* backdrop = Sys::mbBackground::instance()) backdrop->object()->setActive(false);
-    // The play view lets the battle read every finger; without that the touch input never takes a
-    // finger to drag the unit with.
-    Input::setMultiTouchEnabled(true);
+    // A battle entered from the game's screens takes its party's values from the server's unit
+    // list; it knows that it was by the screens' audio listener, which their scene holds. The battle
+    // takes that scene's place here, so a kept listener stands in for the screens.
+    if (!GameObject::find("/ScreensListener")) {
+        auto listener = GameObject::create("ScreensListener");
+        listener->addComponent<Play::mbAudioListener>();
+        Engine::current().scenes().keepAcrossScenes(*listener);
+    }
     resetScriptWatch();
     Sys::cSceneManager::LoadScene(BATTLE_SCENE);
     stepUntil(host, [] { return battle() != nullptr; }, budget, "the battle scene");
+}
+
+ClearedWay clearWayTo(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
+    int budget = timeoutFrames;
+    leaveBattle(host, budget);
+    signIn(host, budget);
+    StageList list;
+    cNetworkListenerManager::GetStageList(&list, GM::eStageCategory::Regular);
+    await(host, list.answer, budget, "the stage list");
+    const auto target = std::find_if(list.stages.begin(), list.stages.end(),
+                                     [&](const GM::cStageBaseData& s) { return s.stageId == stageId; });
+    if (target == list.stages.end())
+        throw std::runtime_error("no adventure stage " + std::to_string(stageId));
+
+    // The way there: every stage before it on its own difficulty, and the first chapter of each
+    // easier one, whose last stage opens the next difficulty; easier difficulties first, each in the
+    // adventure's order.
+    std::vector<GM::cStageBaseData> way;
+    for (const auto& stage : list.stages) {
+        if (stage.difficulty < target->difficulty ? stage.chapter == 1
+                                                  : stage.difficulty == target->difficulty && before(stage, *target))
+            way.push_back(stage);
+    }
+    std::sort(way.begin(), way.end(), [](const GM::cStageBaseData& a, const GM::cStageBaseData& b) {
+        return a.difficulty != b.difficulty ? a.difficulty < b.difficulty : before(a, b);
+    });
+
+    ClearedWay cleared;
+    for (const auto& stage : way) {
+        // Short of stamina, the player waits for it to come back: three hours refill any maximum.
+        if (staminaNow(host, budget) < stage.stamina && host.waitServerTime) host.waitServerTime(3 * 60 * 60);
+        startStage(host, stage.stageId, party, budget);
+        // The play's record starts afresh with the stage start, as the screens' start clears it; the
+        // end goes up as the result view sends a won play's, with nothing scored, collected or dropped.
+        View::cStagePlayInfo::Reset();
+        auto& session = Sys::cGlobalValue::instance();
+        Network::cEndStageParameter end(session.userId(), stage.stageId, party - 1, 0, 0, 0, 0, 0);
+        View::cStagePlayInfo::SetStagePlayInfo(end);
+        StageEnd ended;
+        cNetworkListenerManager::EndStage(&ended, end);
+        await(host, ended.answer, budget, "the stage end of " + std::to_string(stage.stageId));
+        ++cleared.stages;
+        if (ended.result) {
+            cleared.levels.clear();
+            for (const auto& unit : ended.result->unit_exp_info) cleared.levels.push_back(unit.level);
+        }
+    }
+    // ... and for the stage itself, which comes next.
+    if (staminaNow(host, budget) < target->stamina && host.waitServerTime) host.waitServerTime(3 * 60 * 60);
+    return cleared;
 }
 
 namespace {

@@ -24,6 +24,9 @@ struct BattleHost {
     std::function<Vector2()> screen;
     // Taps the first active object of that name as a finger would; false when there is none.
     std::function<bool(const std::string&)> tapNamed;
+    // Moves the local server's clock on by that many seconds, as when the player waits; null
+    // without a local server.
+    std::function<void(int64_t)> waitServerTime;
 };
 
 // Opens every adventure stage on every difficulty for the signed-in user (the server's
@@ -35,6 +38,20 @@ void openAdventure(const BattleHost& host, int& budget);
 // seed, the game's random source starts from it as the scene loads, so that the battle repeats.
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
                  std::optional<uint32_t> seed = std::nullopt);
+
+struct ClearedWay {
+    int stages = 0;           // the stages ended on the way
+    std::vector<int> levels;  // the party's units' levels after the last of them
+};
+
+// Plays a player's way to a stage for the party (from 1) at the server: every adventure stage that a
+// player clears before it (those before it on its own difficulty, and the first chapter of each
+// easier difficulty, which opens the next) is started and ended through the game's own stage start
+// and stage end requests, as a won play with nothing scored, so that the party's units gain what
+// those clears give them. Short of the stamina for a stage on the way or for the stage itself, the
+// player waits for it (the server's clock moves on). Signs in first, as a battle's entry does, and leaves a battle still on; throws
+// std::runtime_error with what failed.
+ClearedWay clearWayTo(const BattleHost& host, int64_t stageId, int party, int timeoutFrames);
 
 struct PilotResult {
     // The battle's status name when it ended ("Win" and the statuses after it, "Lose",

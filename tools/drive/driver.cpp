@@ -39,6 +39,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kNetworkWaitMilliseconds = 5;
 // The sign-in, the stage start and the battle's downloads together.
 constexpr int kBattleEntryFrames = 120 * 60;
+constexpr int kClearWayFrames = 600 * 60;  // the way to a late stage is some thirty stage starts and ends
 
 // Ends the run: the message says what went wrong at the command being run.
 struct Failure {
@@ -469,6 +470,20 @@ class Run {
                     throw Failure{std::string("cannot start the stage: ") + e.what()};
                 }
                 break;
+            case K::ClearWayTo:
+                try {
+                    const ClearedWay way = clearWayTo(battleHost(), c.stage, c.party, kClearWayFrames);
+                    m_Report << "  the way to " << c.stage << ": " << way.stages << " stage(s) cleared";
+                    if (!way.levels.empty()) {
+                        m_Report << ", the party at level";
+                        for (size_t i = 0; i < way.levels.size(); ++i)
+                            m_Report << (i ? ", " : " ") << way.levels[i];
+                    }
+                    m_Report << "\n";
+                } catch (const std::runtime_error& e) {
+                    throw Failure{std::string("cannot clear the way: ") + e.what()};
+                }
+                break;
             case K::Pilot: {
                 PilotStop stop = c.untilBoss      ? PilotStop::Boss
                                  : c.untilWarning ? PilotStop::Warning
@@ -497,6 +512,9 @@ class Run {
                 if (c.untilWin && !won)
                     throw Failure{"the pilot did not win: " +
                                   (ended.empty() ? std::string("time up") : ended)};
+                if (c.maxContinues && result.continues > *c.maxContinues)
+                    throw Failure{"the pilot took " + std::to_string(result.continues) +
+                                  " continues, more than " + std::to_string(*c.maxContinues)};
                 break;
             }
             case K::ScriptShown:
@@ -607,6 +625,7 @@ class Run {
             touch(target, {}, 0, 0);
             return true;
         };
+        if (m_Server) host.waitServerTime = [this](int64_t seconds) { m_Server->advanceClock(seconds); };
         host.screen = [this] {
             Window& window = game().window();
             return Vector2{static_cast<float>(window.screenWidth()),

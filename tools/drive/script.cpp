@@ -268,6 +268,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"server", K::Server},
         {"battle", K::Battle},
         {"sortie", K::Sortie},
+        {"clear-way-to", K::ClearWayTo},
         {"pilot", K::Pilot},
         {"same-score", K::SameScore},
         {"pickup", K::Pickup},
@@ -390,7 +391,8 @@ Command parseLine(Reader& in) {
             parseServer(in, c);
             break;
         case K::Battle:
-        case K::Sortie: {
+        case K::Sortie:
+        case K::ClearWayTo: {
             std::string stage = in.word("the stage id");
             try {
                 size_t used = 0;
@@ -401,7 +403,7 @@ Command parseLine(Reader& in) {
             }
             if (!parseWhole(in.word("the party's number"), c.party) || c.party < 1)
                 throw Mistake{"a party's number counts from 1"};
-            if (in.takeWord("seed")) {
+            if (c.kind == K::Battle && in.takeWord("seed")) {
                 int seed = 0;
                 if (!parseWhole(in.word("the seed"), seed) || seed < 0)
                     throw Mistake{"a seed is a number from 0"};
@@ -441,6 +443,12 @@ Command parseLine(Reader& in) {
                     throw Mistake{"the pilot plays until win, boss, warning, form or lose"};
             }
             c.continuing = in.takeWord("continuing");
+            if (c.continuing && !in.done()) {
+                int most = 0;
+                if (!parseWhole(in.word("the most continues"), most) || most < 0)
+                    throw Mistake{"the most continues is a number from 0"};
+                c.maxContinues = most;
+            }
             break;
     }
     in.end();

@@ -51,7 +51,8 @@ struct Command {
                  // | server clock +DURATION (Nd, Nh, Nm or Ns)
         Battle,  // battle STAGE PARTY [seed N]
         Sortie,  // sortie STAGE PARTY
-        Pilot,   // pilot DURATION [until win|boss|warning|lose] [continuing]
+        ClearWayTo,  // clear-way-to STAGE PARTY
+        Pilot,   // pilot DURATION [until win|boss|warning|lose] [continuing [N]]
         SameScore,    // same-score
         Pickup,       // pickup ITEM
         ExpectStill,  // expect-still pause|time-stop DURATION
@@ -89,6 +90,7 @@ struct Command {
     bool untilForm = false;          // pilot: stops once the boss on the field changes its form, in time
     bool untilLose = false;          // pilot: flies into the enemy bullets; the battle must be lost in time
     bool continuing = false;         // pilot: takes the continue offered after a loss
+    std::optional<int> maxContinues;  // pilot: ... no more than this many times, or the run fails
     int item = 0;                    // pickup: the item kind
     bool timeStop = false;           // expect-still: the time stop (else the pause)
     std::vector<std::string> words;  // check: the words after its name
