@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     Braxo::Sweep::addPartyChecks(options.checks);
     Braxo::Sweep::addHitChecks(options.checks);
     Braxo::Sweep::addHudChecks(options.checks);
+    Braxo::Sweep::addBombChecks(options.checks);
     Braxo::Sweep::addSheetCheck(options.checks, out);
     auto result = Braxo::Drive::runScriptFile(script, options);
     if (!result.passed) std::cerr << "braxo-sweep: " << result.message << "\n";

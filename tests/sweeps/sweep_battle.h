@@ -32,6 +32,7 @@ void addGimmickChecks(Checks& checks);
 void addPartyChecks(Checks& checks);
 void addHitChecks(Checks& checks);
 void addHudChecks(Checks& checks);
+void addBombChecks(Checks& checks);
 // `check sheet NAME PICTURE...`: lays the pictures of the out folder side by side in NAME.png.
 void addSheetCheck(Checks& checks, std::string out);
 

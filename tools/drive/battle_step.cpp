@@ -42,9 +42,9 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "screens/quests/stage_play_info.h"
 #include "script_watch.h"
 #include "server/account_records.h"
-#include "screens/quests/stage_play_info.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
@@ -79,6 +79,9 @@ constexpr float REACH_STEP = 0.5f;              // the steps up the field in whi
 constexpr float REACH_MARGIN = 0.01f;           // ... and how far within the input's walls it must lie
 constexpr float BELOW_ENEMY = 6;                // how far below an enemy the unit shoots from
 constexpr float NEAR_ENEMY = 3;                 // ... and how near, when lined up from higher up
+constexpr float UNHURT_FOR_LONG = 60;           // an enemy out of harm for longer than this is no target
+constexpr float BELOW_BOSS = 10;                // how far below a boss the unit shoots from
+constexpr float HIGHEST_UNDER_BOSS = -4;        // ... going no higher up the field than this
 constexpr const char* CONTINUE_BUTTON = "Yes";  // the continue offer's accepting button
 constexpr int CONTINUE_WAIT_FRAMES = 600;       // how long the pilot waits for the offer's button
 constexpr float BOMB_THREAT = 2.5f;  // a push this strong (several bullets close) sets off the bomb
@@ -300,6 +303,32 @@ bool before(const GM::cStageBaseData& a, const GM::cStageBaseData& b) {
 
 }  // namespace
 
+namespace {
+
+struct PartySet final : Network::iSetPartyUnitListener {
+    Answer answer;
+    void onSuccessSetPartyUnit() override { answer.done = true; }
+    void onFailedSetPartyUnit(int code) override { answer = {true, code ? code : -1}; }
+};
+
+}  // namespace
+
+void setParty(const BattleHost& host, int party, const std::vector<int64_t>& units, int timeoutFrames) {
+    int budget = timeoutFrames;
+    leaveBattle(host, budget);
+    signIn(host, budget);
+    auto& session = Sys::cGlobalValue::instance();
+    Network::cPartyInfo info(session.userId(), party - 1);
+    int64_t* members[] = {&info.member01, &info.member02, &info.member03, &info.member04};
+    for (size_t i = 0; i < std::size(members); ++i) *members[i] = i < units.size() ? units[i] : -1;
+    PartySet set;
+    cNetworkListenerManager::setPartyUnit(&set, info);
+    await(host, set.answer, budget, "the party's change");
+    Parties parties;
+    cNetworkListenerManager::getPartyList(&parties);
+    await(host, parties.answer, budget, "the party list");
+}
+
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
                  std::optional<uint32_t> seed) {
     int budget = timeoutFrames;
@@ -352,8 +381,9 @@ ClearedWay clearWayTo(const BattleHost& host, int64_t stageId, int party, int ti
     // adventure's order.
     std::vector<GM::cStageBaseData> way;
     for (const auto& stage : list.stages) {
-        if (stage.difficulty < target->difficulty ? stage.chapter == 1
-                                                  : stage.difficulty == target->difficulty && before(stage, *target))
+        if (stage.difficulty < target->difficulty
+                ? stage.chapter == 1
+                : stage.difficulty == target->difficulty && before(stage, *target))
             way.push_back(stage);
     }
     std::sort(way.begin(), way.end(), [](const GM::cStageBaseData& a, const GM::cStageBaseData& b) {
@@ -458,8 +488,8 @@ std::optional<float> reachableZ(float x, float z, float highest) {
     return std::nullopt;
 }
 
-// Where the unit goes to shoot: in line with the small enemy lowest on the field that still has
-// life (the next to get away) and that it can get in line with, below it, and lower still when it
+// Where the unit goes to shoot: in line with the small enemy or boss lowest on the field that still
+// has life (the next to get away) and that it can get in line with, below it, and lower still when it
 // has come down past the unit's usual place; in line with the lowest when it can reach none; the
 // middle of the field when none is there.
 Vector2 aimAt() {
@@ -467,12 +497,31 @@ Vector2 aimAt() {
     if (!container) return Vector2(0, HOME_Z);
     std::optional<Vector2> reachable, any;
     float lowestReachable = 1e9f, lowest = 1e9f;
+    // The small enemies with life left, and the bodies of a boss with life left in their forms.
+    struct Target {
+        Vector3 at;
+        bool boss;
+    };
+    std::vector<Target> targets;
     for (auto& enemy : container->getComponentsInChildren<Play::mbEnemyActionBase>()) {
         if (enemy->m_Health <= 0) continue;
-        Vector3 p = enemy->object()->transform().position();
+        // One that no shot can hurt for long (the stalker that follows the unit) is no target.
+        auto info = enemy->object()->getComponentInChildren<Play::mbInfo>(true);
+        if (info && info->InvincibleTime() > UNHURT_FOR_LONG) continue;
+        targets.push_back({enemy->object()->transform().position(), false});
+    }
+    for (auto& boss : container->getComponentsInChildren<Play::mbBossActionMain>()) {
+        int64_t left = 0;
+        for (int64_t h : boss->m_Health) left += std::max<int64_t>(h, 0);
+        if (left > 0) targets.push_back({boss->object()->transform().position(), true});
+    }
+    for (const Target& target : targets) {
+        const Vector3 p = target.at;
         if (p.z < LOWEST_Z) continue;
         const float x = std::clamp(p.x, -(FIELD_HALF_WIDTH - 1), FIELD_HALF_WIDTH - 1);
-        const float below = std::clamp(p.z - BELOW_ENEMY, LOWEST_Z, HOME_Z);
+        // A boss holds up the field, beyond the reach of shorter shots from the unit's usual place.
+        const float below = target.boss ? std::clamp(p.z - BELOW_BOSS, LOWEST_Z, HIGHEST_UNDER_BOSS)
+                                        : std::clamp(p.z - BELOW_ENEMY, LOWEST_Z, HOME_Z);
         const std::optional<float> z = reachableZ(x, below, p.z - NEAR_ENEMY);
         if (p.z < lowest) {
             lowest = p.z;
@@ -758,6 +807,10 @@ void tapUnitSlot(const BattleHost& host, int slot) {
     host.frame(std::span(&e, 1));
 }
 
+void tapBombButton(const BattleHost& host) {
+    tapBomb(host);
+}
+
 int unitOnField() {
     auto party = Play::mbPlayerMan::Instance();
     return party ? party->PlayIndex() + 1 : 0;
@@ -768,10 +821,14 @@ int64_t lifeOnField() {
     return party ? party->HP() : 0;
 }
 
-void woundUnit(int64_t life) {
+void woundUnit(int64_t life, bool all) {
     auto party = Play::mbPlayerMan::Instance();
     if (!party) throw std::runtime_error("no battle is running");
-    party->HP(std::max<int64_t>(life, 1));
+    life = std::max<int64_t>(life, 1);
+    party->HP(life);
+    if (all)
+        for (auto& unit : party->m_PlayerInfo)
+            if (unit && unit->hP > life) unit->hP = life;
 }
 
 namespace {
@@ -839,7 +896,8 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
         }
         const bool lose = stop == PilotStop::Lose;
         Vector3 push = lose ? lure(*at) : threat(*at);
-        if (!lose && push.magnitude() > BOMB_THREAT && bombReady()) {
+        // The bomb goes off when several bullets close in, and at a boss as soon as it is charged.
+        if (!lose && (push.magnitude() > BOMB_THREAT || bossOnField()) && bombReady()) {
             release();
             tapBomb(host);
             continue;

@@ -39,6 +39,11 @@ void openAdventure(const BattleHost& host, int& budget);
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
                  std::optional<uint32_t> seed = std::nullopt);
 
+// Signs in as a battle's entry does and makes the party (from 1) of these units (the user's own, by
+// unit id; up to four, the rest of the slots empty) through the party editor's request; throws
+// std::runtime_error with what failed.
+void setParty(const BattleHost& host, int party, const std::vector<int64_t>& units, int timeoutFrames);
+
 struct ClearedWay {
     int stages = 0;           // the stages ended on the way
     std::vector<int> levels;  // the party's units' levels after the last of them
@@ -49,8 +54,8 @@ struct ClearedWay {
 // easier difficulty, which opens the next) is started and ended through the game's own stage start
 // and stage end requests, as a won play with nothing scored, so that the party's units gain what
 // those clears give them. Short of the stamina for a stage on the way or for the stage itself, the
-// player waits for it (the server's clock moves on). Signs in first, as a battle's entry does, and leaves a battle still on; throws
-// std::runtime_error with what failed.
+// player waits for it (the server's clock moves on). Signs in first, as a battle's entry does, and leaves a
+// battle still on; throws std::runtime_error with what failed.
 ClearedWay clearWayTo(const BattleHost& host, int64_t stageId, int party, int timeoutFrames);
 
 struct PilotResult {
@@ -92,6 +97,9 @@ PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop = Pil
 // Taps the unit bar's slot `slot` (from 1) through the touch input, as a player asks for a unit.
 void tapUnitSlot(const BattleHost& host, int slot);
 
+// Taps the bomb button through the touch input, as a player sets off the bomb.
+void tapBombButton(const BattleHost& host);
+
 // The party's slot (from 1) of the unit on the field, or 0 while no battle runs.
 int unitOnField();
 
@@ -99,6 +107,7 @@ int unitOnField();
 int64_t lifeOnField();
 
 // Leaves the unit on the field `life` points of life (at least 1), so that a hit fells it.
-void woundUnit(int64_t life);
+// With `all`, every unit of the party that still stands is left that much life.
+void woundUnit(int64_t life, bool all = false);
 
 }  // namespace Braxo::Drive

@@ -470,6 +470,13 @@ class Run {
                     throw Failure{std::string("cannot start the stage: ") + e.what()};
                 }
                 break;
+            case K::Party:
+                try {
+                    setParty(battleHost(), c.party, c.units, kBattleEntryFrames);
+                } catch (const std::runtime_error& e) {
+                    throw Failure{std::string("cannot make the party: ") + e.what()};
+                }
+                break;
             case K::ClearWayTo:
                 try {
                     const ClearedWay way = clearWayTo(battleHost(), c.stage, c.party, kClearWayFrames);
@@ -536,7 +543,7 @@ class Run {
                 break;
             case K::Wound:
                 try {
-                    woundUnit(c.life);
+                    woundUnit(c.life, c.absent);
                 } catch (const std::runtime_error& e) {
                     throw Failure{e.what()};
                 }

@@ -269,6 +269,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"battle", K::Battle},
         {"sortie", K::Sortie},
         {"clear-way-to", K::ClearWayTo},
+        {"party", K::Party},
         {"pilot", K::Pilot},
         {"same-score", K::SameScore},
         {"pickup", K::Pickup},
@@ -385,6 +386,7 @@ Command parseLine(Reader& in) {
             if (!parseWhole(in.word("the life left"), life) || life < 1)
                 throw Mistake{"the life left is a number from 1"};
             c.life = life;
+            c.absent = in.takeWord("all");  // every unit of the party, not only the one on the field
             break;
         }
         case K::Server:
@@ -411,6 +413,17 @@ Command parseLine(Reader& in) {
             }
             break;
         }
+        case K::Party:
+            if (!parseWhole(in.word("the party's number"), c.party) || c.party < 1)
+                throw Mistake{"a party's number counts from 1"};
+            while (!in.done()) {
+                int unit = 0;
+                if (!parseWhole(in.word("a unit id"), unit) || unit < 1)
+                    throw Mistake{"a unit id is a number from 1"};
+                c.units.push_back(unit);
+            }
+            if (c.units.empty() || c.units.size() > 4) throw Mistake{"a party has one to four units"};
+            break;
         case K::Pickup:
             if (!parseWhole(in.word("the item kind"), c.item) || c.item < 0)
                 throw Mistake{"an item kind is a number from 0"};

@@ -51,8 +51,9 @@ struct Command {
                  // | server clock +DURATION (Nd, Nh, Nm or Ns)
         Battle,  // battle STAGE PARTY [seed N]
         Sortie,  // sortie STAGE PARTY
-        ClearWayTo,  // clear-way-to STAGE PARTY
-        Pilot,   // pilot DURATION [until win|boss|warning|lose] [continuing [N]]
+        ClearWayTo,   // clear-way-to STAGE PARTY
+        Party,        // party PARTY UNIT [UNIT...]
+        Pilot,        // pilot DURATION [until win|boss|warning|lose] [continuing [N]]
         SameScore,    // same-score
         Pickup,       // pickup ITEM
         ExpectStill,  // expect-still pause|time-stop DURATION
@@ -61,7 +62,7 @@ struct Command {
         ScriptShown,  // script-shown
         UnitTap,      // unit-tap SLOT
         ExpectUnit,   // expect-unit SLOT [within DURATION]
-        Wound,        // wound LIFE
+        Wound,        // wound LIFE [all]
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -90,10 +91,11 @@ struct Command {
     bool untilForm = false;          // pilot: stops once the boss on the field changes its form, in time
     bool untilLose = false;          // pilot: flies into the enemy bullets; the battle must be lost in time
     bool continuing = false;         // pilot: takes the continue offered after a loss
+    std::vector<int64_t> units;       // party: the unit ids of its members
     std::optional<int> maxContinues;  // pilot: ... no more than this many times, or the run fails
-    int item = 0;                    // pickup: the item kind
-    bool timeStop = false;           // expect-still: the time stop (else the pause)
-    std::vector<std::string> words;  // check: the words after its name
+    int item = 0;                     // pickup: the item kind
+    bool timeStop = false;            // expect-still: the time stop (else the pause)
+    std::vector<std::string> words;   // check: the words after its name
 };
 
 struct Script {

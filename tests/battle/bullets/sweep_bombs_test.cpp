@@ -5,16 +5,20 @@
 // bomb's bullets have run their course nothing of it is left on the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/launch_position.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_001.h"
 #include "battle/controller/player_bomb_base.h"
+#include "battle/effects/follow.h"
 #include "battle/effects/material_color.h"
 #include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
@@ -335,6 +339,41 @@ TEST_F(SweepBombs, AFlameDanceWithoutASwingSpeedKeepsTheBuiltInOne) {
     EXPECT_NEAR(bomb->m_BombBusyCount, 4.0f / 3, 0.02f);
     engine.run(4 * 60);
     EXPECT_EQ(bombComponent(), nullptr) << "the dance ends a second after its sweeps";
+}
+
+// The flames of the dance ride on the unit at the offsets of the bomb's parameters (positions 4 to
+// 7: the first pair at (-p4, p5) and (p4, p5), the second at (-p6, p7) and (p6, p7)). The sample
+// flame has no follower of its own; given one, each flame keeps its offset as the unit moves.
+TEST_F(SweepBombs, TheFlamesOfTheDanceRideAtTheirOffsets) {
+    constexpr int kFlame = 52;  // the dance's shot id
+    auto isFlame = [](const Ref<GameObject>& object) {
+        auto base = object ? object->getComponentInChildren<mbBulletBase>(true) : Ref<mbBulletBase>();
+        return base && base->m_ID == kFlame;
+    };
+    for (size_t k = 0; k < bman->m_BulletOrgs.size(); ++k)
+        if (isFlame(bman->m_BulletOrgs[k])) {
+            bman->m_BulletOrgs[k]->addComponent<mbFollow>();
+            bman->m_Follow[k] = true;
+        }
+    auto bomb = startBomb(eBombId::DanceOfFlame, {180, 6, 60, 4, 1.5f, 0.5f, 3, 1});
+    ASSERT_TRUE(bomb);
+    engine.step();
+    const Vector3 moved = kUnitAt + Vector3(2, 0, 1);
+    unit->transform().setPosition(moved);
+    bman->m_PlayerPos = moved;
+    engine.run(3);
+    std::vector<Vector3> offsets;
+    for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children()) {
+        if (!isFlame(Ref<GameObject>(&child->gameObject()))) continue;
+        const Vector3 at = child->position() - moved;
+        offsets.push_back(Vector3(std::round(at.x * 10) / 10, 0, std::round(at.z * 10) / 10));
+    }
+    ASSERT_EQ(offsets.size(), 4u);
+    for (const Vector3 want :
+         {Vector3(-1.5f, 0, 0.5f), Vector3(1.5f, 0, 0.5f), Vector3(-3, 0, 1), Vector3(3, 0, 1)})
+        EXPECT_NE(std::find(offsets.begin(), offsets.end(), want), offsets.end())
+            << "no flame at (" << want.x << ", " << want.z << ")";
+    engine.run(12 * 60);
 }
 
 }  // namespace
