@@ -83,14 +83,14 @@ struct Command {
     int64_t stage = 0;        // battle: the stage id
     int party = 0;            // battle: the party's number, from 1; unit-tap, expect-unit: the slot
     int64_t life = 0;         // wound: the life left
-    int64_t clockSeconds = 0;        // server clock: how far the server's clock moves on
-    std::optional<uint32_t> seed;    // battle: the random seed the battle starts from
-    bool untilWin = false;           // pilot: the battle must be won within the time
-    bool untilBoss = false;          // pilot: stops once a boss is on the field, which must come in time
-    bool untilWarning = false;       // pilot: stops once the boss warning shows, which must come in time
-    bool untilForm = false;          // pilot: stops once the boss on the field changes its form, in time
-    bool untilLose = false;          // pilot: flies into the enemy bullets; the battle must be lost in time
-    bool continuing = false;         // pilot: takes the continue offered after a loss
+    int64_t clockSeconds = 0;         // server clock: how far the server's clock moves on
+    std::optional<uint32_t> seed;     // battle: the random seed the battle starts from
+    bool untilWin = false;            // pilot: the battle must be won within the time
+    bool untilBoss = false;           // pilot: stops once a boss is on the field, which must come in time
+    bool untilWarning = false;        // pilot: stops once the boss warning shows, which must come in time
+    bool untilForm = false;           // pilot: stops once the boss on the field changes its form, in time
+    bool untilLose = false;           // pilot: flies into the enemy bullets; the battle must be lost in time
+    bool continuing = false;          // pilot: takes the continue offered after a loss
     std::vector<int64_t> units;       // party: the unit ids of its members
     std::optional<int> maxContinues;  // pilot: ... no more than this many times, or the run fails
     int item = 0;                     // pickup: the item kind
