@@ -413,19 +413,18 @@ std::string mbUI_UnitInfo::FrameSpriteName(int64_t overlimitCount) {
     }
 }
 
+Ref<Picture> mbUI_UnitInfo::FindIconFrame(Picture* unitImage) {
+    Transform* parent = unitImage ? unitImage->gameObject().transform().parent() : nullptr;
+    if (!parent) return nullptr;
+    auto images = parent->gameObject().getComponentsInChildren<Picture>(false);
+    for (size_t i = 1; i < images.size(); ++i)
+        if (images[i].get() != unitImage) return images[i];
+    return nullptr;
+}
+
 void mbUI_UnitInfo::SetUnitIconFrame() {
-    if (!m_UnitFrame) {
-        auto* picture = m_unitImage.get();
-        Transform* parent = picture ? picture->gameObject().transform().parent() : nullptr;
-        if (!parent) return;
-        auto images = parent->gameObject().getComponentsInChildren<Picture>(false);
-        for (size_t i = 1; i < images.size(); ++i)
-            if (images[i].get() != picture) {
-                m_UnitFrame = images[i];
-                break;
-            }
-        if (!m_UnitFrame) return;
-    }
+    if (!m_UnitFrame) m_UnitFrame = FindIconFrame(m_unitImage.get());
+    if (!m_UnitFrame) return;
     cIconManager::PutUIAtlasSprite(m_UnitFrame.get(), FrameSpriteName(m_Unit ? m_Unit->overlimit_count : 0));
 }
 

@@ -95,6 +95,9 @@ class mbUI_UnitInfo final : public Component {
     // characters, or none when it stays as it is.
     static std::optional<std::string> BrokenLine(const std::string& text, int maxCount);
     static std::string FrameSpriteName(int64_t overlimitCount);
+    // The frame picture of a unit icon: the first picture beside the unit's picture under its
+    // parent, or none.
+    static Ref<Picture> FindIconFrame(Picture* unitImage);
 
     // The stars, or the number above six; both are set on every call.
     void setRarity(int rarity);

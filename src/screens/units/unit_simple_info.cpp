@@ -138,18 +138,8 @@ void mbUI_UnitSimpleInfo::setRarity(int rarity) {
 
 void mbUI_UnitSimpleInfo::setUnitIconFrame(int64_t overlimitCount) {
     if (acquisitionShown()) return;
-    if (!m_unitFrame) {
-        auto* picture = m_unitImage.get();
-        Transform* parent = picture ? picture->gameObject().transform().parent() : nullptr;
-        if (!parent) return;
-        auto images = parent->gameObject().getComponentsInChildren<Picture>(false);
-        for (size_t i = 1; i < images.size(); ++i)
-            if (images[i].get() != picture) {
-                m_unitFrame = images[i];
-                break;
-            }
-        if (!m_unitFrame) return;
-    }
+    if (!m_unitFrame) m_unitFrame = mbUI_UnitInfo::FindIconFrame(m_unitImage.get());
+    if (!m_unitFrame) return;
     cIconManager::PutUIAtlasSprite(m_unitFrame.get(), mbUI_UnitInfo::FrameSpriteName(overlimitCount));
 }
 
