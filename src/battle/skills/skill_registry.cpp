@@ -533,7 +533,7 @@ const std::vector<sSkillRow>& rows() {
          {}},
         {48,
          "blood_of_blood",
-         false,
+         true,
          true,
          false,
          C::Reuse,

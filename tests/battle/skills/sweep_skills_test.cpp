@@ -95,6 +95,7 @@ const Case CASES[] = {
     {45, {30, 0.3f}, eMakes::Shots, 1, true},
     {46, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {47, {8, 12, 0.1f}, eMakes::Shots, 5, true},
+    {48, {1.5f, 1.2f, 0.05f, 0, 0, 14}, eMakes::Shots, 1, true},
     {50, {}, eMakes::Nothing, 0, false},
     {53, {}, eMakes::Nothing, 0, false},
     {57, {16, 0, 3, 1.5f}, eMakes::Shots, 1, true},

@@ -1,0 +1,188 @@
+#include "battle/skills/blood_of_blood.h"
+
+#include "battle/bullets/bullet_launch_base.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/controller/player_action_base.h"
+#include "battle/effects/skill_bullet_effects.h"
+#include "battle/hud/ui_man.h"
+#include "battle/hud/ui_skill_icon.h"
+#include "battle/party/calc.h"
+#include "battle/party/nightwalker_eigenvalue.h"
+#include "battle/party/player_information.h"
+#include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
+#include "battle/skills/blood_trading.h"
+#include "battle/skills/skill_kit.h"
+#include "core/sound/se.h"
+#include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Play {
+
+namespace {
+
+constexpr float kLeastCoolDown = 0.01f;
+constexpr float kArrived = 0.001f;
+constexpr float kGemLife = 9999;
+constexpr float kBurstDestroyWait = 0.1f;
+constexpr int kAllTargets = 255;
+
+}  // namespace
+
+void mbPlayerSkill048::describe(Type<mbPlayerSkill048>& type) {
+    type.link("m_Bman", &mbPlayerSkill048::m_Bman);
+    type.link("m_ActionBase", &mbPlayerSkill048::m_ActionBase);
+    type.field("m_LaunchSpeed", &mbPlayerSkill048::m_LaunchSpeed);
+}
+
+void mbPlayerSkill048::FirstFrame() {
+    m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
+    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
+    BaseFirstFrame();
+}
+
+void mbPlayerSkill048::Launch() {
+    m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
+    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
+    m_LaunchSpeed = SkillKit::actionParam(5);
+    auto* party = SkillKit::playerMan();
+    if (party && m_ActionBase) {
+        const int u = party->PlayIndex();
+        if (u >= 0 && u < static_cast<int>(party->m_PlayerInfo.size()) &&
+            party->m_PlayerInfo[static_cast<size_t>(u)]) {
+            const cPlayerInformation& unit = *party->m_PlayerInfo[static_cast<size_t>(u)];
+            const int64_t cost =
+                mbPlayerSkill047::LifeCost(unit.hP, unit.boostLife, SkillKit::actionParam(2));
+            if (cost >= 1) m_ActionBase->DamageDirect(cost, 0, false, false, false, true);
+        }
+    }
+    startRoutine(LaunchAction());
+    startRoutine(SkillAction());
+    BaseFirstFrame();
+}
+
+Routine mbPlayerSkill048::SkillAction() {
+    SkillKit::showCastEffect(SKILL_ID, LAUNCH_EFFECT_LIFE_TIME);
+    co_return;
+}
+
+Routine mbPlayerSkill048::LaunchAction() {
+    const cNightwalkerEigenvalue& n = NightwalkerTable();
+    const size_t slots = static_cast<size_t>(std::max(n.BLOOD_BLOOD_GEM_NUM, 1));
+    const float wind = SkillKit::actionParam(0) * n.BLOOD_TRADING_WIND_SCALE;
+    if (m_GemObj.empty()) {
+        m_GemObj.assign(slots, Ref<GameObject>());
+        m_GemState.assign(slots, GEM_STATE_NONE);
+        m_GemTargetObj.assign(slots, Ref<GameObject>());
+        m_GemTargetPos.assign(slots, Vector3());
+        m_GemTargetDistance.assign(slots, 0);
+    }
+    Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BLOODGEM_shoot);
+    const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
+    if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID1)) base->m_LifeTime = kGemLife;
+    auto camera = cCalc::GetMainCamera(false);
+    auto* party = SkillKit::playerMan();
+    const int u = party ? party->PlayIndex() : 0;
+    const int slot = party && u >= 0 && u < static_cast<int>(party->m_SkillCount.size())
+                         ? party->m_SkillCount[static_cast<size_t>(u)]
+                         : 0;
+    Ref<GameObject> unit = m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>();
+    auto gem = unit ? SkillKit::launchOn(*unit, BULLET_LAUNCH_BASE_ID1, 0, element, SkillKit::playIndex())
+                    : Ref<GameObject>();
+    const bool inSlot = slot >= 0 && static_cast<size_t>(slot) < m_GemObj.size();
+    if (gem && inSlot) {
+        for (auto& system : gem->getComponentsInChildren<ParticleSystem>(true)) {
+            const std::string& name = system->gameObject().name();
+            if (name != "WindWhite" && name != "WindAdd") continue;
+            system->setRandomSeed(static_cast<uint32_t>(Random::shared().range(0, 999)));
+            system->transform().setLocalScale(Vector3::one() * wind);
+        }
+        const size_t i = static_cast<size_t>(slot);
+        m_GemObj[i] = gem;
+        m_GemState[i] = GEM_STATE_LAUNCHED;
+        if (auto shield = SkillKit::layerObject(SkillKit::PLAYER_SHIELD_LAYER))
+            gem->transform().setParent(&shield->transform(), true);
+        const Vector3 p1 = gem->transform().position();
+        Vector3 offset;
+        if (auto target = cCalc::GetNearestTarget(p1, offset, 0)) {
+            m_GemTargetObj[i] = target;
+            m_GemTargetPos[i] = target->transform().position();
+        } else {
+            m_GemTargetObj[i] = nullptr;
+            m_GemTargetPos[i] = Vector3(p1.x, 0, WALL_Z);
+        }
+        const Vector3 f = cCalc::GetFloorPos(camera, m_GemTargetPos[i]);
+        m_GemTargetDistance[i] = Vector2(f.x - p1.x, f.z - p1.z).magnitude();
+    }
+    m_SkillBusyCount = n.SKILL_WAIT_SHOT;
+    if (auto icon = m_SkillIcon.get();
+        icon && party && u >= 0 && u < static_cast<int>(party->m_SkillCount.size())) {
+        const size_t s = static_cast<size_t>(u);
+        if (party->m_SkillCount[s] + 1 >= party->m_SkillCountMax[s]) {
+            icon->m_Rate = 0;
+            icon->m_CoolSpeed = 1 / std::max(n.SKILL_COOL_DOWN_TIME, kLeastCoolDown);
+        }
+        ++party->m_SkillCount[s];
+        if (auto* ui = SkillKit::hud(); ui && ui->m_Skill1Obj)
+            if (auto shown = ui->m_Skill1Obj->getComponent<mbUISkillIcon>()) shown->SetSkillCount();
+    }
+    co_await nextFrame();
+}
+
+void mbPlayerSkill048::PerFrame() {
+    BasePerFrame();
+    if (m_GemObj.empty()) return;
+    const float reach = SkillKit::actionParam(0);
+    const std::vector<Ref<GameObject>> targets = cCalc::GetAliveTarget(kAllTargets, 0);
+    auto camera = cCalc::GetMainCamera(false);
+    const float dt = SkillKit::frameTime();
+    for (size_t i = 0; i < m_GemObj.size(); ++i) {
+        auto gem = m_GemObj[i];
+        if (!gem) continue;
+        const Vector3 pos = gem->transform().position();
+        if (m_GemState[i] == GEM_STATE_LAUNCHED) {
+            m_GemTargetDistance[i] = std::max(m_GemTargetDistance[i] - dt * m_LaunchSpeed, 0.0f);
+            if (auto target = m_GemTargetObj[i]) m_GemTargetPos[i] = target->transform().position();
+            const Vector3 f = cCalc::GetFloorPos(camera, m_GemTargetPos[i]);
+            const Vector2 diff(f.x - pos.x, f.z - pos.z);
+            const float m = diff.magnitude();
+            const float left = m_GemTargetDistance[i];
+            if (left <= kArrived || m <= kArrived) {
+                gem->transform().setPosition(Vector3(f.x, 0, f.z));
+                Burst(i);
+            } else {
+                const float k = (m - left) / m;
+                gem->transform().setPosition(Vector3(pos.x + diff.x * k, 0, pos.z + diff.y * k));
+            }
+        }
+        if (m_GemState[i] == GEM_STATE_BOMB || !m_GemObj[i]) continue;
+        for (const auto& target : targets) {
+            if (!target) continue;
+            const Vector3 f = cCalc::GetFloorPos(camera, target->transform().position());
+            if (Vector2(f.x - pos.x, f.z - pos.z).magnitude() < reach) {
+                if (auto sphere = gem->getComponentInChildren<SphereCollider>(true))
+                    sphere->setEnabled(false);
+                Burst(i);
+                break;
+            }
+        }
+    }
+}
+
+void mbPlayerSkill048::Burst(size_t i) {
+    auto gem = m_GemObj[i];
+    if (!gem) return;
+    const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
+    if (auto burst = SkillKit::launchOn(*gem, BULLET_LAUNCH_BASE_ID2, 0, element, SkillKit::playIndex())) {
+        Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BLOODGEM_burst);
+        if (auto scale = burst->getComponentInChildren<Eff_BurstScale>(true))
+            scale->_scale = SkillKit::actionParam(1) * 2;
+    }
+    destroy(gem, kBurstDestroyWait);
+    m_GemObj[i] = nullptr;
+    m_GemState[i] = GEM_STATE_BOMB;
+}
+
+}  // namespace Braxo::Play
