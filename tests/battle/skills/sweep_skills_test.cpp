@@ -96,6 +96,7 @@ const Case CASES[] = {
     {46, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {47, {8, 12, 0.1f}, eMakes::Shots, 5, true},
     {48, {1.5f, 1.2f, 0.05f, 0, 0, 14}, eMakes::Shots, 1, true},
+    {49, {12, 0.05f, 0.1f, 0.2f, 5}, eMakes::Shots, 3, true},
     {50, {}, eMakes::Nothing, 0, false},
     {53, {}, eMakes::Nothing, 0, false},
     {57, {16, 0, 3, 1.5f}, eMakes::Shots, 1, true},
@@ -104,6 +105,7 @@ const Case CASES[] = {
     {85, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {95, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {105, {9, 14, 1}, eMakes::Shots, 2, true},
+    {110, {12, 0.05f, 0.1f, 0.2f, 5}, eMakes::Shots, 2, true},
     {115, {9, 14, 1}, eMakes::Shots, 2, true},
     {125, {9, 14, 1}, eMakes::Shots, 2, true},
 };
