@@ -11,7 +11,6 @@
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
-#include "battle/skills/blood_trading.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/base/random.h"
@@ -47,17 +46,7 @@ void mbPlayerSkill048::Launch() {
     m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
     m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
     m_LaunchSpeed = SkillKit::actionParam(5);
-    auto* party = SkillKit::playerMan();
-    if (party && m_ActionBase) {
-        const int u = party->PlayIndex();
-        if (u >= 0 && u < static_cast<int>(party->m_PlayerInfo.size()) &&
-            party->m_PlayerInfo[static_cast<size_t>(u)]) {
-            const cPlayerInformation& unit = *party->m_PlayerInfo[static_cast<size_t>(u)];
-            const int64_t cost =
-                mbPlayerSkill047::LifeCost(unit.hP, unit.boostLife, SkillKit::actionParam(2));
-            if (cost >= 1) m_ActionBase->DamageDirect(cost, 0, false, false, false, true);
-        }
-    }
+    SkillKit::PayLife(m_ActionBase.get(), SkillKit::actionParam(2));
     startRoutine(LaunchAction());
     startRoutine(SkillAction());
     BaseFirstFrame();

@@ -25,13 +25,6 @@ constexpr std::string_view kAnchorName = "Skill047";
 
 }  // namespace
 
-int64_t mbPlayerSkill047::LifeCost(int64_t hP, int64_t boostLife, float rate) {
-    if (hP < 2) return 0;
-    const int64_t cost = static_cast<int64_t>(static_cast<float>(boostLife) * rate);
-    if (cost < 1) return 0;
-    return cost < hP ? cost : hP - 1;
-}
-
 float mbPlayerSkill047::Wrap(float a) {
     a = std::fmod(a, 360.0f);
     return a < 0 ? a + 360 : a;
@@ -43,18 +36,9 @@ void mbPlayerSkill047::describe(Type<mbPlayerSkill047>& type) {
 }
 
 void mbPlayerSkill047::FirstFrame() {
-    auto* party = SkillKit::playerMan();
     m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
     m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    if (m_ActionBase && party) {
-        const int u = party->PlayIndex();
-        if (u >= 0 && u < static_cast<int>(party->m_PlayerInfo.size()) &&
-            party->m_PlayerInfo[static_cast<size_t>(u)]) {
-            const cPlayerInformation& unit = *party->m_PlayerInfo[static_cast<size_t>(u)];
-            const int64_t cost = LifeCost(unit.hP, unit.boostLife, SkillKit::actionParam(2));
-            if (cost >= 1) m_ActionBase->DamageDirect(cost, 0, false, false, false, true);
-        }
-    }
+    SkillKit::PayLife(m_ActionBase.get(), SkillKit::actionParam(2));
     startRoutine(LaunchAction());
     const cNightwalkerEigenvalue& n = NightwalkerTable();
     StandardSetUp(n.SKILL_WAIT_SHOT, n.SKILL_COOL_DOWN_TIME);

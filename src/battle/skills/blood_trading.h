@@ -21,9 +21,6 @@ class mbPlayerSkill047 final : public mbPlayerSkillBase {
     // The angle of the next ring's first shot; it carries on from use to use and battle to battle.
     static inline float m_StartAngle = 0;
 
-    // The life a use costs a unit at `hP` of `boostLife` for the rate: none below 2, else the share,
-    // cut, but never the last point.
-    static int64_t LifeCost(int64_t hP, int64_t boostLife, float rate);
     // Angle a wrapped into [0, 360).
     static float Wrap(float a);
 

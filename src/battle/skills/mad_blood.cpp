@@ -9,7 +9,6 @@
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
-#include "battle/skills/blood_trading.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/base/random.h"
@@ -52,19 +51,9 @@ void mbPlayerSkillMadBlood::describe(Type<mbPlayerSkillMadBlood>& type) {
 }
 
 void mbPlayerSkillMadBlood::FirstFrame() {
-    auto* party = SkillKit::playerMan();
     m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
     m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    if (m_ActionBase && party) {
-        const int u = party->PlayIndex();
-        if (u >= 0 && u < static_cast<int>(party->m_PlayerInfo.size()) &&
-            party->m_PlayerInfo[static_cast<size_t>(u)]) {
-            const cPlayerInformation& unit = *party->m_PlayerInfo[static_cast<size_t>(u)];
-            const int64_t cost =
-                mbPlayerSkill047::LifeCost(unit.hP, unit.boostLife, SkillKit::actionParam(1));
-            if (cost >= 1) m_ActionBase->DamageDirect(cost, 0, false, false, false, true);
-        }
-    }
+    SkillKit::PayLife(m_ActionBase.get(), SkillKit::actionParam(1));
     startRoutine(LaunchAction());
     const cNightwalkerEigenvalue& n = NightwalkerTable();
     StandardSetUp(n.SKILL_WAIT_SHOT, n.SKILL_COOL_DOWN_TIME);

@@ -195,6 +195,25 @@ Ref<GameObject> findNamed(const Ref<GameObject>& obj, std::string_view name) {
     return obj ? ControllerDetail::findFirstNamed(*obj, name) : Ref<GameObject>();
 }
 
+int64_t LifeCost(int64_t hP, int64_t boostLife, float rate) {
+    if (hP < 2) return 0;
+    const int64_t cost = static_cast<int64_t>(static_cast<float>(boostLife) * rate);
+    if (cost < 1) return 0;
+    return cost < hP ? cost : hP - 1;
+}
+
+void PayLife(mbPlayerActionBase* action, float rate) {
+    auto* party = playerMan();
+    if (!action || !party) return;
+    const int u = party->PlayIndex();
+    if (u < 0 || u >= static_cast<int>(party->m_PlayerInfo.size()) ||
+        !party->m_PlayerInfo[static_cast<size_t>(u)])
+        return;
+    const cPlayerInformation& unit = *party->m_PlayerInfo[static_cast<size_t>(u)];
+    const int64_t cost = LifeCost(unit.hP, unit.boostLife, rate);
+    if (cost >= 1) action->DamageDirect(cost, 0, false, false, false, true);
+}
+
 Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos) {
     auto anchor = GameObject::create(std::string(name));
     anchor->transform().setPosition(pos);

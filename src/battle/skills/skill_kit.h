@@ -94,6 +94,11 @@ void releaseLook(const Ref<GameObject>& drone);
 void fireTrigger(const Ref<GameObject>& obj, std::string_view trigger);
 // The first descendant of that name, depth first, the object itself included.
 Ref<GameObject> findNamed(const Ref<GameObject>& obj, std::string_view name);
+// The life a blood skill costs a unit at `hP` of `boostLife` for the rate: none below 2, else the
+// share of the maximum life, cut, but never the last point.
+int64_t LifeCost(int64_t hP, int64_t boostLife, float rate);
+// The unit on the field pays that cost through its controller, as a hit without its voice.
+void PayLife(mbPlayerActionBase* action, float rate);
 // A short-lived empty object at `pos` that volleys are anchored on; it goes 0.1 s later.
 Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos);
 

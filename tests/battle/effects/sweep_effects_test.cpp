@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/register_types.h"
+#include "battle/baked_bundles.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/effects/auto_bone.h"
@@ -165,15 +166,6 @@ size_t SceneObjects() {
 
 class SweepEffects : public EffectTest {
   protected:
-    // The baked bundles stay open for the whole program: a bundle opens only once.
-    static AssetStore& Store() {
-        static AssetStore store;
-        return store;
-    }
-    static std::vector<std::pair<std::string, Ref<LoadedBundle>>>& Bundles() {
-        static std::vector<std::pair<std::string, Ref<LoadedBundle>>> bundles;
-        return bundles;
-    }
     Ref<GameObject> space, mapRoot;
     Ref<GameObject> bulletsHost = GameObject::create("Bullets");
     Ref<mbBulletMan> bullets = bulletsHost->addComponent<mbBulletMan>();
@@ -195,16 +187,8 @@ class SweepEffects : public EffectTest {
     }
 
     Ref<GameObject> Template(const std::string& bundle, const std::string& path) {
-        Ref<LoadedBundle> loaded;
-        for (auto& [name, open] : Bundles())
-            if (name == bundle) loaded = open;
-        if (!loaded) {
-            std::string error;
-            loaded = Store().open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", bundle).bytes, error);
-            EXPECT_TRUE(loaded) << bundle << ": " << error;
-            if (!loaded) return {};
-            Bundles().emplace_back(bundle, loaded);
-        }
+        Ref<LoadedBundle> loaded = ::Braxo::Testing::OpenBakedBundle(bundle);
+        if (!loaded) return {};
         return path.empty() ? Ref<GameObject>() : loaded->load<GameObject>(path);
     }
 
@@ -631,7 +615,7 @@ TEST_F(SweepEffects, BattleCameraDimDarkensAndClearsItsCover) {
     Template("kitui", "");
     Template("playui", "");
     Template("bench01", "");
-    auto scene = Store().findScene("bench01");
+    auto scene = ::Braxo::Testing::BakedStore().findScene("bench01");
     ASSERT_TRUE(scene);
     Ref<GameObject> cameraSource;
     for (auto& root : scene->roots())

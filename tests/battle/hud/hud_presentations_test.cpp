@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/register_types.h"
+#include "battle/baked_bundles.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "kit_bundle.h"
 
 namespace Braxo::Play {
 namespace {
@@ -23,14 +23,6 @@ constexpr std::string_view UI = "Assets/ABResources/Play/Scene/UI/";
 
 class HudPresentations : public ::testing::Test {
   protected:
-    static AssetStore& Store() {
-        static AssetStore store;
-        return store;
-    }
-    static std::vector<std::pair<std::string, Ref<LoadedBundle>>>& Bundles() {
-        static std::vector<std::pair<std::string, Ref<LoadedBundle>>> bundles;
-        return bundles;
-    }
     void SetUp() override { registerAllTypes(); }
 
     // The bundle, opened after the kit's and the HUD's pictures and clips that it links to.
@@ -42,17 +34,7 @@ class HudPresentations : public ::testing::Test {
                       : Ref<GameObject>();
     }
     static Ref<LoadedBundle> open(const std::string& bundle) {
-        Ref<LoadedBundle> loaded;
-        for (auto& [name, open] : Bundles())
-            if (name == bundle) loaded = open;
-        if (!loaded) {
-            std::string error;
-            loaded = Store().open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", bundle).bytes, error);
-            EXPECT_TRUE(loaded) << bundle << ": " << error;
-            if (!loaded) return {};
-            Bundles().emplace_back(bundle, loaded);
-        }
-        return loaded;
+        return ::Braxo::Testing::OpenBakedBundle(bundle);
     }
     // Steps up to `seconds` of real time (the presentations run unscaled) until `done`.
     bool runUntil(float seconds, const std::function<bool()>& done) {

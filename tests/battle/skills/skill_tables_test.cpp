@@ -160,8 +160,7 @@ TEST(SkillGeometry, BloodTradingLifeCost) {
     };
     const Row rows[] = {{1000, 1000, 0.1f, 100}, {50, 1000, 0.1f, 49},     {1, 1000, 0.5f, 0},
                         {2, 1000, 0.5f, 1},      {1000, 1000, 0.0005f, 0}, {999, 1000, 0.15f, 150}};
-    for (const Row& r : rows)
-        EXPECT_EQ(mbPlayerSkill047::LifeCost(r.hP, r.boostLife, r.rate), r.cost) << r.hP;
+    for (const Row& r : rows) EXPECT_EQ(SkillKit::LifeCost(r.hP, r.boostLife, r.rate), r.cost) << r.hP;
     EXPECT_FLOAT_EQ(mbPlayerSkill047::Wrap(-10), 350);
     EXPECT_FLOAT_EQ(mbPlayerSkill047::Wrap(370), 10);
 }
