@@ -1,117 +1,160 @@
-// The comet lance of the knight and hunter skill slots.
-// Until the body is in place each class has the plain base's behaviour: a use adds or re-fires
-// the component, which fires nothing, sets no busy time or cool-down, and goes by the lifetime
-// rules of its class.
+// The comet lance of the knight and hunter skill slots: the unit throws a series of lances up the
+// field, one volley each, every lance covering forty units whatever its speed. The members differ
+// only in their sounds, in the class table that holds their busy time and cool-down, and in the
+// first knight slot's lances, whose growing look is sized by the unit's values.
 #pragma once
 
 #include "battle/skills/player_skill_base.h"
+#include "core/sound/se_id.h"
 
 namespace Braxo::Play {
 
-class mbPlayerSkill061 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill061, mbPlayerSkillBase)
+class mbBulletMan;
+class mbPlayerActionBase;
+
+// The lance's flight over a speed: speed raised to 0.01, lifetime 40 / speed.
+struct sLanceFlight {
+    float speed;
+    float lifeTime;
+};
+sLanceFlight LanceFlight(float speed);
+// The number of throws of a unit value, cut toward zero; none at 0 or less.
+int LanceThrows(float value);
+
+// The body every member runs.
+class mbPlayerSkillCometLance : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkillCometLance, mbPlayerSkillBase)
   public:
-    static void describe(Type<mbPlayerSkill061>&) {}
+    static constexpr int SKILL_ID = 7;
+    static constexpr float LIFE_TIME = 2.0f;
+    static constexpr int BULLET_LAUNCH_BASE_ID = 103;
+    static constexpr int LAUNCH_POS_ID = 0;
+    static constexpr float RANGE = 40;  // units a lance covers
+
+    Ref<mbPlayerActionBase> m_ActionBase;
+    Ref<mbBulletMan> m_BulletMan;
+
+    Routine SkillAction();
+    Routine LaunchAction();
+    static void describe(Type<mbPlayerSkillCometLance>& type);
+
+  protected:
+    void FirstFrame() override;
+    // The sound of each throw.
+    virtual Sys::eSeId ThrowSound() const { return Sys::eSeId::PL_ACT_SPEAR_throw; }
+    // The member's step on a lance just thrown; the slots play the thrust sound.
+    virtual void AfterThrow(const Ref<GameObject>& lance);
 };
 
-class mbPlayerSkill063 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill063, mbPlayerSkillBase)
+// The first knight slot's lance grows from the unit's values.
+class mbPlayerSkill061 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill061, mbPlayerSkillCometLance)
+  public:
+    static void describe(Type<mbPlayerSkill061>&) {}
+
+  protected:
+    Sys::eSeId ThrowSound() const override { return Sys::eSeId::PL_ACT_COMETLANCE_throw; }
+    void AfterThrow(const Ref<GameObject>& lance) override;
+};
+
+class mbPlayerSkill063 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill063, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill063>&) {}
 };
 
-class mbPlayerSkill064 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill064, mbPlayerSkillBase)
+class mbPlayerSkill064 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill064, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill064>&) {}
 };
 
-class mbPlayerSkill065 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill065, mbPlayerSkillBase)
+class mbPlayerSkill065 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill065, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill065>&) {}
 };
 
-class mbPlayerSkill066 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill066, mbPlayerSkillBase)
+class mbPlayerSkill066 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill066, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill066>&) {}
 };
 
-class mbPlayerSkill067 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill067, mbPlayerSkillBase)
+class mbPlayerSkill067 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill067, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill067>&) {}
 };
 
-class mbPlayerSkill068 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill068, mbPlayerSkillBase)
+class mbPlayerSkill068 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill068, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill068>&) {}
 };
 
-class mbPlayerSkill069 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill069, mbPlayerSkillBase)
+class mbPlayerSkill069 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill069, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill069>&) {}
 };
 
-class mbPlayerSkill070 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill070, mbPlayerSkillBase)
+class mbPlayerSkill070 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill070, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill070>&) {}
 };
 
-class mbPlayerSkill071 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill071, mbPlayerSkillBase)
+class mbPlayerSkill071 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill071, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill071>&) {}
 };
 
-class mbPlayerSkill072 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill072, mbPlayerSkillBase)
+class mbPlayerSkill072 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill072, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill072>&) {}
 };
 
-class mbPlayerSkill073 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill073, mbPlayerSkillBase)
+class mbPlayerSkill073 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill073, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill073>&) {}
 };
 
-class mbPlayerSkill074 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill074, mbPlayerSkillBase)
+class mbPlayerSkill074 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill074, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill074>&) {}
 };
 
-class mbPlayerSkill075 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill075, mbPlayerSkillBase)
+class mbPlayerSkill075 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill075, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill075>&) {}
 };
 
-class mbPlayerSkill076 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill076, mbPlayerSkillBase)
+class mbPlayerSkill076 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill076, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill076>&) {}
 };
 
-class mbPlayerSkill077 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill077, mbPlayerSkillBase)
+class mbPlayerSkill077 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill077, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill077>&) {}
 };
 
-class mbPlayerSkill078 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill078, mbPlayerSkillBase)
+class mbPlayerSkill078 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill078, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill078>&) {}
 };
 
-class mbPlayerSkill079 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill079, mbPlayerSkillBase)
+class mbPlayerSkill079 final : public mbPlayerSkillCometLance {
+    BRAXO_OBJECT(mbPlayerSkill079, mbPlayerSkillCometLance)
   public:
     static void describe(Type<mbPlayerSkill079>&) {}
 };
