@@ -39,6 +39,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -352,12 +353,14 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     // screens' backdrop, which would cover the field, is hidden as the play view hides it.
     if (auto* backdrop = Sys::mbBackground::instance()) backdrop->object()->setActive(false);
     // A battle entered from the game's screens takes its party's values from the server's unit
-    // list; it knows that it was by the screens' audio listener, which their scene holds. The battle
-    // takes that scene's place here, so a kept listener stands in for the screens.
-    if (!GameObject::find("/ScreensListener")) {
-        auto listener = GameObject::create("ScreensListener");
-        listener->addComponent<Play::mbAudioListener>();
-        Engine::current().scenes().keepAcrossScenes(*listener);
+    // list; it knows that it was by the screens' audio listener, which their scene holds beside the
+    // event system that hands touches to every canvas, the HUD's too. The battle takes that scene's
+    // place here, so a kept object with both stands in for the screens' one.
+    if (!GameObject::find("/ScreensEventSystem")) {
+        auto standIn = GameObject::create("ScreensEventSystem");
+        standIn->addComponent<EventSystem>();
+        standIn->addComponent<Play::mbAudioListener>();
+        Engine::current().scenes().keepAcrossScenes(*standIn);
     }
     resetScriptWatch();
     Sys::cSceneManager::LoadScene(BATTLE_SCENE);
@@ -777,13 +780,21 @@ PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool
             if (!tapped) host.frame({});
         }
         if (!tapped) break;
-        ++result.continues;
-        // The battle takes up play again once the continue has gone through.
+        // The battle takes up play again once the continue has gone through; only then was it one.
         for (int f = 0; f < CONTINUE_WAIT_FRAMES && frames > 0; ++f, --frames) {
             auto* main = battle();
             if (!main || main->m_status != Play::mbTestMain::eStatus::UIContinue) break;
             host.frame({});
         }
+        auto* main = battle();
+        if (!main || main->m_status != Play::mbTestMain::eStatus::Play) {
+            result.ended = main ? enumName(main->m_status) : "gone";
+            if (main && main->m_status == Play::mbTestMain::eStatus::UIContinue)
+                throw std::runtime_error("the continue offer did not take its \"" +
+                                         std::string(CONTINUE_BUTTON) + "\"");
+            break;
+        }
+        ++result.continues;
     }
     result.score = Play::mbUIMan::m_ScoreNum;
     return result;
