@@ -31,10 +31,12 @@
 #include "screens/quests/view_quest.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
+#include "screens/quests/view_select_event_common.h"
 #include "screens/quests/view_stage_select.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/quests/window_reward.h"
 #include "screens/quests/window_rule.h"
+#include "screens/quests/window_select_difficulty.h"
 #include "screens/rankings/view_present.h"
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/shop/stamina_manager.h"
@@ -134,6 +136,8 @@ void registerScreensTypes() {
     registerType<mbWindow_QuestSortiePreparations>();
     registerType<mbWindow_Reward>();
     registerType<mbWindow_Rule>();
+    registerType<mbWindow_SelectDifficulty>();
+    registerType<mbView_SelectEventCommon>();
     registerType<UI::mbUI_EventInfo>();
     registerType<mbBgFade>();
     registerType<mbUI_DropRankingResult>();

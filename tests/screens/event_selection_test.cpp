@@ -1,0 +1,273 @@
+// The event selection base and the difficulty window: the term dialog that is never stacked and
+// leaves for the quest view, the trimming of the view stack, the sortie road's window names, the
+// play selection a chosen stage writes, the stage groups and rows of the difficulty window, its
+// tips layout and the hand-over to the sortie window.
+#include "core/global_value.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/framework/common_dialog.h"
+#include "screens/quests/daily_stage_info.h"
+#include "screens/quests/view_select_event_common.h"
+#include "screens/quests/window_select_difficulty.h"
+#include "screens_fixture.h"
+#include "server/records/event_records.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using GM::eDifficulty;
+using View::eView;
+using View::mbWindow_SelectDifficulty;
+
+// An event screen whose term is over when the test says so.
+class mbTestEventView : public View::mbView_SelectEventCommon {
+    BRAXO_OBJECT(mbTestEventView, View::mbView_SelectEventCommon)
+  public:
+    bool ended = false;
+    int selected = 0;
+    bool isEventEnd() override { return ended; }
+    void selectStage(bool) override { ++selected; }
+    static void describe(Type<mbTestEventView>&) {}
+};
+
+class EventSelection : public ScreensTest {
+  protected:
+    EventSelection() {
+        registerType<mbTestEventView>();
+        settle();
+        Sys::cLocalization::table().load(
+            "Key,English\nWindow_TimeLimitOverTitle,Over\nWindow_TimeLimitOverText,It has ended.\n"
+            "Window_TimeLimitOverButton,To quests\nEventDifficultyTips_GetPoint,Points for every clear.\n"
+            "EventDifficultyTips_Punitive001,abc\n");
+        auto object = GameObject::create("VIEW_SelectEvent2");
+        event = object->addComponent<mbTestEventView>();
+        event->m_WindowsObj = {dialogTemplate()};
+        mbWindow_SelectDifficulty::m_EventInfo.reset();
+        mbWindow_SelectDifficulty::m_GetPointEventInfo.reset();
+        mbWindow_SelectDifficulty::m_SelectedStage = -1;
+        mbWindow_SelectDifficulty::m_SelectedDifficulty = eDifficulty::None;
+    }
+
+    Ref<GameObject> dialogTemplate() {
+        auto t = windowTemplate("Common");
+        auto dialog = t->addComponent<View::mbWindow_CommonDialog>();
+        for (const char* name : {"OK", "Cancel", "Confirm"}) {
+            auto button = GameObject::create(name, &t->transform());
+            GameObject::create("Label", &button->transform())->addComponent<Text>();
+            auto b = button->addComponent<Button>();
+            if (std::string(name) == "OK") dialog->m_okButton = b;
+            if (std::string(name) == "Cancel") dialog->m_cancelButton = b;
+            if (std::string(name) == "Confirm") dialog->m_confirmButton = b;
+        }
+        dialog->m_windowTitle = GameObject::create("Title", &t->transform())->addComponent<Text>();
+        dialog->m_windowText = GameObject::create("Text", &t->transform())->addComponent<Text>();
+        return t;
+    }
+
+    // Changes through the views one after another, pushing each.
+    void walk(const std::vector<eView>& views) {
+        for (eView v : views) {
+            manager->Change(v, true);
+            settle();
+        }
+    }
+
+    // A difficulty window under the event screen, with a row template of four difficulty buttons,
+    // the tips box and the list's scroll view.
+    Ref<mbWindow_SelectDifficulty> difficultyWindow() {
+        auto object = GameObject::create("WINDOW_SelectDifficulty", &event->transform());
+        object->addComponent<RectTransform>();
+        auto window = object->addComponent<mbWindow_SelectDifficulty>();
+        auto row = windowTemplate("Row");
+        auto info = row->addComponent<UI::mbUI_DailyStageInfo>();
+        for (int d = 1; d <= 4; ++d) {
+            auto slot = GameObject::create("Difficulty" + std::to_string(d), &row->transform());
+            slot->addComponent<Button>();
+            UI::mbUI_DailyStageInfo::cStageDifficultyInfo s;
+            s.m_difficulty = static_cast<eDifficulty>(d);
+            s.m_object = slot;
+            info->m_difficultyList.push_back(s);
+        }
+        window->m_SelectionTemplate = row;
+        window->m_SelectionParent = GameObject::create("Content", &object->transform());
+        window->m_TipsTextObj = GameObject::create("Tips", &object->transform());
+        window->m_TipsText = window->m_TipsTextObj->addComponent<Text>();
+        auto list = GameObject::create("List", &object->transform());
+        window->m_scrollRect = list->addComponent<RectTransform>();
+        window->m_scrollRect->setSizeDelta({508, 100});
+        auto sortie = windowTemplate("QuestSortiePreparations");
+        sortie->addComponent<View::mbWindow_Base>();
+        window->m_WindowsObj = {sortie};
+        step();
+        return window;
+    }
+
+    static Network::cGetPointEventInfo pointEvent(const std::vector<int64_t>& ids) {
+        Network::cGetPointEventInfo e;
+        for (int64_t id : ids) {
+            Network::cGetPointStageInfo s;
+            s.stage_id = id;
+            e.stage_list.push_back(s);
+        }
+        return e;
+    }
+
+    std::vector<Ref<GameObject>> rows(mbWindow_SelectDifficulty& window) {
+        std::vector<Ref<GameObject>> out;
+        for (Transform* child : window.m_SelectionParent->transform().children())
+            if (child->gameObject().activeSelf()) out.emplace_back(&child->gameObject());
+        return out;
+    }
+
+    Ref<mbTestEventView> event;
+};
+
+TEST_F(EventSelection, TheTimeLimitDialogIsNeverStackedAndItsButtonLeavesForTheQuestView) {
+    EXPECT_TRUE(event->isEventState());  // the base's own rule: never over
+    event->ended = true;
+    EXPECT_FALSE(event->isEventState());
+    Ref<GameObject> dialog = windows->windowObj();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->name(), "WINDOW_Common");
+    EXPECT_FALSE(Sys::mbBackButtonManager::isEnable());
+    EXPECT_TRUE(event->checkTerm());  // a second request leaves the one dialog open
+    settle();
+    EXPECT_TRUE(dialog->activeSelf());
+    auto common = dialog->getComponent<View::mbWindow_CommonDialog>();
+    EXPECT_EQ(common->m_windowText->text(), "It has ended.");
+    common->OnClick_OK();
+    settle();
+    EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
+    EXPECT_EQ(current(), eView::Quest);
+}
+
+TEST_F(EventSelection, LeavingTheEventTrimsTheViewStackDownToTheQuestViewButNotPastHome) {
+    struct Case {
+        std::vector<eView> walk;
+        std::vector<eView> left;
+    };
+    // The view stack from the bottom; the fixture starts on the title.
+    const std::vector<Case> cases = {
+        {{eView::Home, eView::Quest, eView::Unit, eView::Title}, {eView::Title, eView::Home}},
+        {{eView::Home, eView::Unit, eView::Title, eView::Quest}, {eView::Title, eView::Home}},
+        {{eView::Quest, eView::Home, eView::Unit}, {eView::Title, eView::Quest, eView::Home}},
+    };
+    for (const Case& c : cases) {
+        walk(c.walk);
+        event->changeViewFunction();
+        EXPECT_EQ(manager->viewStack(), c.left);
+        settle();
+        EXPECT_EQ(current(), eView::Quest);
+        while (!manager->viewStack().empty()) manager->BackView(false, false, {});
+        manager->Change(eView::Title, false);
+        settle();
+    }
+}
+
+TEST_F(EventSelection, TheSortieRoadIsTestedOnTheStartOfTheWindowName) {
+    EXPECT_FALSE(event->checkOpenQuestSortiePreparationWindow());  // no window
+    const std::vector<std::pair<std::string, bool>> names = {{"WINDOW_QuestSortiePreparations(Clone)", true},
+                                                             {"WINDOW_RetryServerAccess", true},
+                                                             {"WINDOW_UnitDetail2", true},
+                                                             {"WINDOW_RecoveryStaminaWay", true},
+                                                             {"WINDOW_UnitDetail", false},
+                                                             {"WINDOW_Reward", false}};
+    for (const auto& [name, road] : names) {
+        auto window = GameObject::create(name);
+        windows->setWindowObj(window);
+        EXPECT_EQ(event->checkOpenQuestSortiePreparationWindow(), road) << name;
+    }
+}
+
+TEST_F(EventSelection, AChosenStageWritesThePlaySelectionAndNoDifficultyOnlyMarksTheReturn) {
+    auto& session = Sys::cGlobalValue::instance();
+    session.setStageId(1001001001);
+    event->doneSelectStage();
+    EXPECT_TRUE(event->m_returnFromGame);
+    EXPECT_EQ(session.getStageId(), 1001001001);
+    mbWindow_SelectDifficulty::m_SelectedStage = 10002003003;
+    mbWindow_SelectDifficulty::m_SelectedDifficulty = eDifficulty::Hard;
+    event->m_returnFromGame = false;
+    event->doneSelectStage();
+    EXPECT_TRUE(event->m_returnFromGame);
+    EXPECT_EQ(session.playCategory(), GM::eStageCategory::GetPoint);
+    EXPECT_EQ(session.getStageId(), 10002003003);
+    EXPECT_EQ(session.playDifficulty(), eDifficulty::Hard);
+    // Back from a battle with no sortie window left: the screen opens its difficulty window again.
+    event->waitStartStage();
+    EXPECT_EQ(event->selected, 1);
+    event->OnClick_Rule();
+    EXPECT_FALSE(event->m_returnFromGame);
+}
+
+TEST_F(EventSelection, StagesGroupByCategoryChapterAndOrderInTheOrderTheyFirstCome) {
+    const auto e = pointEvent({5001002001, 5001001002, 5001001001, 5001001007, 5001002001});
+    std::vector<const Network::cStageSimpleInfo*> stages;
+    for (const auto& s : e.stage_list) stages.push_back(&s);
+    const auto groups = mbWindow_SelectDifficulty::groups(stages);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0][0], stages[4]);  // the later stage of a group and difficulty wins
+    EXPECT_EQ(groups[0][1], nullptr);
+    EXPECT_EQ(groups[1][0], stages[2]);
+    EXPECT_EQ(groups[1][1], stages[1]);
+    EXPECT_EQ(groups[1][4], nullptr);  // difficulty 7 has no place
+}
+
+TEST_F(EventSelection, TheWindowListsARowAGroupWithTheTipsLayoutAndARelistReplacesTheRows) {
+    auto window = difficultyWindow();
+    mbWindow_SelectDifficulty::setInitialData(pointEvent({10001001001, 10001001002, 10001002002}));
+    window->updateinfo();
+    auto first = rows(*window);
+    ASSERT_EQ(first.size(), 2u);
+    auto info = first[1]->getComponent<UI::mbUI_DailyStageInfo>();
+    EXPECT_FALSE(info->m_difficultyList[0].Object()->activeSelf());  // a group without Easy
+    EXPECT_TRUE(info->m_difficultyList[1].Object()->activeSelf());
+    EXPECT_TRUE(window->m_TipsTextObj->activeSelf());
+    EXPECT_FLOAT_EQ(window->m_scrollRect->transform().localPosition().y, 90);
+    EXPECT_FLOAT_EQ(window->m_scrollRect->sizeDelta().y, 500);
+    EXPECT_FLOAT_EQ(window->m_scrollRect->sizeDelta().x, 508);
+
+    // A boss event whose tips text is 3 characters: no tips box and the tall list.
+    Network::cDefeatBossEventInfo boss;
+    boss.stage_list.resize(1);
+    boss.stage_list[0].stage_id = 5001001001;
+    mbWindow_SelectDifficulty::setInitialData(boss);
+    window->updateinfo();
+    for (auto& old : first) EXPECT_FALSE(old->activeSelf());
+    EXPECT_EQ(rows(*window).size(), 1u);
+    EXPECT_FALSE(window->m_TipsTextObj->activeSelf());
+    EXPECT_FLOAT_EQ(window->m_scrollRect->transform().localPosition().y, -25);
+    EXPECT_FLOAT_EQ(window->m_scrollRect->sizeDelta().y, 750);
+}
+
+TEST_F(EventSelection, ATapChoosesTheStageThroughTheScreenAndOpensTheSortieWindowToComeBackTo) {
+    auto window = difficultyWindow();
+    mbWindow_SelectDifficulty::setInitialData(pointEvent({10001001001, 10001001003}));
+    window->updateinfo();
+    auto row = rows(*window).at(0);
+    // A per-difficulty button of a difficulty the row lacks chooses nothing.
+    window->OnClick_SelectDifficultyNormal(row);
+    EXPECT_EQ(mbWindow_SelectDifficulty::StageID(), -1);
+    EXPECT_EQ(mbWindow_SelectDifficulty::Difficulty(), eDifficulty::None);
+    EXPECT_FALSE(windows->windowObj());
+
+    auto info = row->getComponent<UI::mbUI_DailyStageInfo>();
+    info->m_difficultyList[2].Object()->getComponent<Button>()->onClick().invoke();
+    EXPECT_EQ(mbWindow_SelectDifficulty::StageID(), 10001001003);
+    EXPECT_EQ(mbWindow_SelectDifficulty::Difficulty(), eDifficulty::Hard);
+    EXPECT_EQ(Sys::cGlobalValue::instance().getStageId(), 10001001003);
+    EXPECT_TRUE(event->m_returnFromGame);
+    ASSERT_TRUE(windows->windowObj());
+    EXPECT_EQ(windows->windowObj()->name(), "WINDOW_QuestSortiePreparations");
+    EXPECT_EQ(windows->GetBackWin(), window->object());
+
+    // The next listing keeps the choice as the last one played and clears it.
+    window->updateinfo();
+    EXPECT_EQ(mbWindow_SelectDifficulty::LastPlayStageID(), 10001001003);
+    EXPECT_EQ(mbWindow_SelectDifficulty::StageID(), -1);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
