@@ -82,6 +82,12 @@ void mbPlayerSkillBase::StandardSetUp(float waitShot, float coolDownTime) {
     }
 }
 
+Routine mbPlayerSkillBase::BusyFor(float waitShot, float coolDownTime) {
+    StandardSetUp(waitShot, coolDownTime);
+    co_await seconds(m_SkillBusyCount);
+    m_SkillBusyCount = 0;
+}
+
 void mbPlayerSkillBase::StandardSetUp() {
     float wait = 0, cool = 0;
     SkillTimes(wait, cool);

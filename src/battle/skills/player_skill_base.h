@@ -52,6 +52,9 @@ class mbPlayerSkillBase : public Component {
     void StandardSetUp(float waitShot, float coolDownTime);
     // The same from the class's tuning pair (the skill row's table and prefix).
     void StandardSetUp();
+    // One use of a skill that stays on the unit and is fired again and again: the set-up from the
+    // wait and cool-down, then the busy time runs out (it ends at 0 however the count fell meanwhile).
+    Routine BusyFor(float waitShot, float coolDownTime);
     // The busy and cool-down pair of the skill row of this class; false when it has none.
     bool SkillTimes(float& waitShot, float& coolDownTime) const;
     // The id of this component's class, 0 for the plain base and the auxiliary components.

@@ -12,6 +12,7 @@
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/skills/aim_marker.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 
@@ -185,16 +186,7 @@ void mbPlayerSkill018::CreateLaunchEffect() {
 }
 
 Routine mbPlayerSkill018::CursorAction() {
-    co_await until([this] { return static_cast<bool>(m_SkillIcon); });
-    co_await until([] { return SkillKit::hud() != nullptr; });
-    m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
-    const int owner = SkillKit::playIndex();
-    for (;;) {
-        // (Re)create the cursor once the unit that owns it stands alive on the field.
-        co_await until([owner] {
-            auto* ui = SkillKit::hud();
-            return SkillKit::unitHP() != 0 && !(ui && ui->isReviveAction()) && SkillKit::playIndex() == owner;
-        });
+    return SkillKit::KeepMarker<EFf_AimBomb>(this, &m_CursorObj, [this] {
         if (auto* base = SkillKit::launchBase(MARKER_LAUNCH_BASE_ID)) {
             base->m_LaunchSpeed = 0;
             base->m_LifeTime = CURSOR_LIFE;
@@ -207,26 +199,7 @@ Routine mbPlayerSkill018::CursorAction() {
         const auto* h = hunterTable();
         if (auto follow = SkillKit::first<mbFollow>(m_CursorObj))
             follow->m_OffsetPos.z = SkillKit::actionParam(0) + (h ? h->BOMB_THROWING_LAUNCH_POSZ : 2);
-        auto marker = SkillKit::first<EFf_AimBomb>(m_CursorObj);
-        if (!marker) co_return;
-        bool last = marker->_active;
-        auto update = [&] {
-            const bool ready = m_SkillIcon && m_SkillIcon->m_Rate == 1;
-            if (ready != last && marker) {
-                marker->_active = ready;
-                last = ready;
-            }
-        };
-        update();
-        co_await nextFrame();
-        for (;;) {
-            if (SkillKit::playIndex() != owner) co_return;
-            if (!m_CursorObj) break;
-            update();
-            co_await nextFrame();
-        }
-        co_await nextFrame();
-    }
+    });
 }
 
 void mbPlayerSkill018::Launch() {
@@ -239,13 +212,7 @@ void mbPlayerSkill018::Launch() {
 
 Routine mbPlayerSkill018::BusyAction() {
     const auto* h = hunterTable();
-    m_SkillBusyCount = h ? h->BOMB_THROWING_WAIT_SHOT : 0.5f;
-    if (auto icon = m_SkillIcon.get()) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(h ? h->BOMB_THROWING_COOL_DOWN_TIME : 3.0f, kLeastCoolDown);
-    }
-    co_await seconds(m_SkillBusyCount);
-    m_SkillBusyCount = 0;
+    return BusyFor(h ? h->BOMB_THROWING_WAIT_SHOT : 0.5f, h ? h->BOMB_THROWING_COOL_DOWN_TIME : 3.0f);
 }
 
 Routine mbPlayerSkill018::LaunchBom() {

@@ -17,6 +17,7 @@
 #include "battle/skills/formation_drone.h"
 #include "battle/skills/line_detonation.h"
 #include "battle/skills/magic_bubble.h"
+#include "battle/skills/meteor.h"
 #include "battle/skills/party_heal.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/purification.h"
@@ -130,6 +131,35 @@ TEST(SkillGeometry, LineDetonationRow) {
 }
 
 // A stream of bubbles: one more than the launch time over the interval; a time of 0 gives one.
+// The meteor line's bands: the unit at z 5 with a gap of 1 and three meteors gives bands 4 deep,
+// the first just below the top line; a band shallower than the gap shrinks to its lower edge, and a
+// unit above the line's reach puts the bands over the top line. Fall points keep to x -10 to 10.
+TEST(SkillGeometry, MeteorLineBands) {
+    struct Row {
+        float unitZ, gap;
+        int count, i;
+        float depth, z0, z1;
+    };
+    const Row rows[] = {
+        {5, 1, 3, 0, 4, 14, 17},
+        {5, 1, 3, 1, 4, 10, 13},
+        {5, 1, 3, 2, 4, 6, 9},
+        {16, 1, 2, 0, 0.5f, 17.5f, 17.51f},      // shallower than the gap
+        {17.5f, 1, 1, 0, -0.5f, 18.5f, 18.51f},  // the unit nearer the top line than the gap
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(format("unit z {0}, meteor {1} of {2}", r.unitZ, r.i, r.count));
+        const float depth = MeteorKit::BandDepth(r.unitZ, r.count, r.gap);
+        EXPECT_FLOAT_EQ(depth, r.depth);
+        const MeteorKit::sBand band = MeteorKit::Band(r.i, depth, r.gap);
+        EXPECT_NEAR(band.z0, r.z0, 1e-4f);
+        EXPECT_NEAR(band.z1, r.z1, 1e-4f);
+    }
+    EXPECT_EQ(MeteorKit::FallX(14), 10);
+    EXPECT_EQ(MeteorKit::FallX(-30), -10);
+    EXPECT_EQ(MeteorKit::FallX(3.5f), 3.5f);
+}
+
 TEST(SkillGeometry, MagicBubbleStream) {
     EXPECT_EQ(mbPlayerSkill038::Bubbles(1, 0.1f), 11);
     EXPECT_EQ(mbPlayerSkill038::Bubbles(0, 0.1f), 1);

@@ -6,9 +6,11 @@
 // goes on as the clearing rules say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "battle/bullets/bullet_base.h"
@@ -32,7 +34,9 @@
 #include "battle/skills/resurrection.h"
 #include "battle/skills/skill_registry.h"
 #include "battle/skills/thrown_bomb.h"
+#include "core/platform.h"
 #include "engine/base/format.h"
+#include "engine/device/prefs.h"
 #include "engine/log_capture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -50,8 +54,9 @@ struct Case {
     int id;
     std::vector<float> param;
     eMakes makes;
-    int least;   // the least number of shots, shields or drones that come out
-    bool hurts;  // an enemy straight ahead is hurt
+    int least;     // the least number of shots, shields or drones that come out
+    bool hurts;    // an enemy straight ahead is hurt
+    int peak = 0;  // frames from the use to its picture; 0: by its row
 };
 
 // The sample values of the skills' units (the drone durations shortened to keep the sweep short).
@@ -75,6 +80,8 @@ const Case CASES[] = {
     {17, {12, 2.4f, 6, 25}, eMakes::Shots, 3, true},
     {19, {}, eMakes::Shots, 20, true},
     {20, {2, 3, 2}, eMakes::Shots, 1, true},
+    {21, {5, 3}, eMakes::Shots, 3, false, 62},  // random spots: the hit is shown on its own below
+    {22, {4, 5}, eMakes::Shots, 1, true, 40},
     {23, {240, 5.5f}, eMakes::Shots, 2, true},
     {24, {1, 2}, eMakes::Shots, 1, true},
     {25, {1.4f, 8, 3}, eMakes::Shots, 1, true},
@@ -131,9 +138,19 @@ class SweepSkills : public BattleContentFixture {
     Ref<GameObject> hudHost;
     Ref<mbUIMan> ui;
 
+    // The battle reads the player's options once the HUD is up (the marker skills wait for it).
+    const std::filesystem::path prefsFile =
+        std::filesystem::temp_directory_path() / "braxo-sweep-skills-prefs";
+    std::unique_ptr<Prefs> prefs;
+
     void SetUp() override {
         BattleContentFixture::SetUp();
         if (HasFatalFailure()) return;
+        std::filesystem::remove(prefsFile);
+        prefs = std::make_unique<Prefs>(prefsFile);
+        Sys::PlatformServices services;
+        services.prefs = prefs.get();
+        Sys::Platform::install(services);
         entry = managers->addComponent<mbEntryMan>();
         entry->m_SkillOrgs.assign(mbEntryMan::SKILL_KIND, Ref<GameObject>());
         for (int k = 0; k < mbEntryMan::SKILL_KIND; ++k) {
@@ -178,6 +195,9 @@ class SweepSkills : public BattleContentFixture {
 
     void TearDown() override {
         mbUIMan::SetInstance(nullptr);
+        Sys::Platform::install({});
+        prefs.reset();
+        std::filesystem::remove(prefsFile);
         BattleContentFixture::TearDown();
     }
 
@@ -191,7 +211,16 @@ class SweepSkills : public BattleContentFixture {
         // The search drone is fired as the second use of its series, which starts the cool-down.
         if (c.id == 13) man->m_SkillCount[kTestSlot] = 1;
         icon->m_Rate = 1;
+        // The skills that keep a marker ahead of the unit are placed by the unit controller when
+        // the unit takes the field, half a second before they can be used.
+        if (std::find(std::begin(kPlaced), std::end(kPlaced), c.id) != std::end(kPlaced)) {
+            ui->m_Skill1Obj = iconObj;
+            mbUIMan::SetInstance(ui.get());
+            action->StartSkillCursor();
+            for (int f = 0; f < 36; ++f) engine.step();
+        }
     }
+    static constexpr int kPlaced[] = {18, 22, 29, 30, 39};
 
     // The skill component of the class of `id` under the unit's parent, or none.
     Ref<mbPlayerSkillBase> skillOf(int id) {
@@ -285,6 +314,7 @@ class SweepSkills : public BattleContentFixture {
     }
 
     void wipe() {
+        mbUIMan::SetInstance(nullptr);
         for (auto& skill : layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>()) destroy(skill);
         engine.step();
         clearField();
@@ -472,6 +502,65 @@ TEST_F(SweepSkills, StormsLeaveToBothSidesAndCut) {
     EXPECT_TRUE(fire(c, 90).hurt) << "the storm heading right passes the enemy";
 }
 
+// The meteor line drops its meteors one band after the other from the top of the field: each mark
+// 0.2 s after the last, its meteor 0.2 s after the mark and its explosion half a second after
+// that; the component goes one second after the last explosion. With no spread across the field
+// every meteor falls at the unit's x, and an enemy on the first fall point is hurt.
+TEST_F(SweepSkills, MeteorLineFallsBandByBandOnTime) {
+    man->WIZARD->METEOR_LINE_FALL_WIDTH = 0;
+    man->WIZARD->METEOR_LINE_LAUNCH_INTERVAL = 0.2f;
+    man->WIZARD->METEOR_LINE_FALL_GAPZ = 1;
+    unit->transform().setPosition(Vector3(2, 0, 5));
+    bman->m_PlayerPos = unit->transform().position();
+    addEnemy(Vector3(2, 0, 15.5f));  // in the first band, z 14 to 17
+    const Case c{21, {3, 3}, eMakes::Shots, 3, true};
+    give(c);
+    enemy->m_Health = enemy->m_Life;
+    action->InvokeSkill(c.id, icon);
+    // The frame, from the component's first, at which each object of a kind first shows.
+    std::map<uint64_t, int> seen;
+    std::vector<int> marks, meteors, blasts;
+    std::vector<Vector3> at;
+    int start = -1, gone = -1;
+    for (int f = 0; f < 60 * 3 && gone < 0; ++f) {
+        engine.step();
+        const bool there = static_cast<bool>(skillOf(21));
+        if (start < 0 && there) start = f;
+        if (start < 0) continue;
+        if (!there) gone = f - start;
+        for (auto l : {eCollisionLayer::EFFECT, eCollisionLayer::PLAYER_BULLET})
+            for (Transform* child : layer(l).transform().children()) {
+                auto b = child->gameObject().getComponent<mbBulletBase>();
+                if (!b || !seen.emplace(child->gameObject().instanceId(), f).second) continue;
+                if (b->m_ID == 15) marks.push_back(f - start);
+                if (b->m_ID == 11) meteors.push_back(f - start);
+                if (b->m_ID == 237) {
+                    blasts.push_back(f - start);
+                    at.push_back(child->position());
+                }
+            }
+    }
+    // Frames of 1/60 s from the component's first frame.
+    const std::vector<int> wantMarks = {12, 24, 36}, wantMeteors = {24, 36, 48}, wantBlasts = {54, 66, 78};
+    auto near = [](const std::vector<int>& got, const std::vector<int>& want) {
+        if (got.size() != want.size()) return false;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (std::abs(got[i] - want[i]) > 2) return false;
+        return true;
+    };
+    EXPECT_TRUE(near(marks, wantMarks)) << ::testing::PrintToString(marks);
+    EXPECT_TRUE(near(meteors, wantMeteors)) << ::testing::PrintToString(meteors);
+    EXPECT_TRUE(near(blasts, wantBlasts)) << ::testing::PrintToString(blasts);
+    EXPECT_NEAR(gone, 138, 2);
+    ASSERT_EQ(at.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(at[i].x, 2);
+        EXPECT_GE(at[i].z, 14 - 4.0f * static_cast<float>(i));
+        EXPECT_LE(at[i].z, 17 - 4.0f * static_cast<float>(i));
+    }
+    EXPECT_LT(enemy->m_Health, enemy->m_Life) << "the enemy on the first fall point was not hurt";
+}
+
 // The heals: every living member gains the share of its life, a fallen one nothing; PinpointHeal
 // heals only the worst off; the cast clears the enemy bullets around.
 TEST_F(SweepSkills, HealsReachTheLivingAndPassTheFallen) {
@@ -625,7 +714,7 @@ TEST_F(SweepSkills, PictureOfEachBodyAtItsPeak) {
         give(c);
         const sSkillRow* row = FindSkillRow(c.id);
         // The peak: the cast effect still shows and the skill's objects are out.
-        const int peak = row && row->typeB ? 45 : 24;
+        const int peak = c.peak > 0 ? c.peak : row && row->typeB ? 45 : 24;
         fire(c, peak);
         auto target = RenderTexture::create(576, 1024, 4);
         world.graphics.setScreenSize(576, 1024);
