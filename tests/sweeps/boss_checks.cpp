@@ -201,6 +201,47 @@ void fightCheck(const Drive::BattleHost& host, const Words& words) {
     field.until([] { return bodiesOnField().empty(); }, 20, "the beaten boss to go");
 }
 
+// `check boss-time-up`: the party outlasts the boss's timer: the unit holds its fire (as under the
+// stage gimmick that seals the shots) and keeps its full life until the timer has run out and the
+// ogres have come; then every
+// unit that comes onto the field has only its last point of life, so that the ogres fell the party,
+// which is offered a continue.
+void timeUpCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    if (fight.bodies.empty() || !fight.bodies[0]) fail("no boss is in the fight");
+    Ref<mbBossActionMain> first = fight.bodies[0];
+    constexpr int SHOTS_SEALED = 1 << 13;
+    int& flags = field.entryMan().m_StageGimmickFlag;
+    const bool sealed = flags & SHOTS_SEALED;
+    flags |= SHOTS_SEALED;
+    auto party = Play::mbPlayerMan::Instance();
+    const int64_t life = party ? party->HP() : 0;
+    auto ogres = [] { return Field::liveBullets(Play::eCollisionLayer::OGRE); };
+    for (float t = 0;; t += Play::mbEnemyActionBase::BattleDeltaTime()) {
+        if (t > fight.limit + 30)
+            fail("the boss timer never ran out: it shows {0} s, {1} ogres are out", timeShown(), ogres());
+        if (party && party->HP() > 0) party->HP(life);
+        field.step();
+        if (auto* main = Play::mbTestMain::Instance(); !main || !main->IsPlay())
+            fail("the play stopped before the boss timer ran out (status {0}, {1} s left)",
+                 main ? static_cast<int>(main->m_status) : -1, timeShown());
+        if (timeShown() == 0 && ogres() > 0) break;
+    }
+    for (float t = 0; t < 120; t += Play::mbEnemyActionBase::BattleDeltaTime()) {
+        if (party && party->HP() > 1) party->HP(1);
+        field.step();
+        auto* main = Play::mbTestMain::Instance();
+        if (!main) fail("the battle went");
+        if (main->m_status == eStatus::UIContinue || main->m_status == eStatus::Lose) {
+            if (!sealed) flags &= ~SHOTS_SEALED;
+            field.step();
+            fight.healthAtLoss = first ? first->healthSum() : 0;
+            return;
+        }
+    }
+    fail("the ogres did not fell the party in two minutes");
+}
+
 // `check boss-continued`: after the continue, the battle plays on against the same boss, whose timer
 // runs again from the time its entrance showed.
 void continuedCheck(const Drive::BattleHost& host, const Words&) {
@@ -233,6 +274,7 @@ void addBossChecks(Checks& checks) {
     checks["boss-enter"] = enterCheck;
     checks["boss-fight"] = fightCheck;
     checks["boss-continued"] = continuedCheck;
+    checks["boss-time-up"] = timeUpCheck;
 }
 
 }  // namespace Braxo::Sweep
