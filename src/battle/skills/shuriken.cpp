@@ -10,6 +10,7 @@
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/audio/audio_source.h"
@@ -47,61 +48,75 @@ sSweepThrow SweepThrow(int i, int n, float range, float radius) {
     return {a, Vector3(std::cos(theta) * radius, 0, std::sin(theta) * radius)};
 }
 
+sSweepThrow MirrorThrow(const sSweepThrow& t) {
+    return {-t.angle, Vector3(-t.offset.x, t.offset.y, t.offset.z)};
+}
+
 int SweepSteps(float launchTime, float interval) {
     const float n = launchTime / interval;
     return std::isfinite(n) ? static_cast<int>(n) : 0;
 }
 
-void mbPlayerSkill019::describe(Type<mbPlayerSkill019>& type) {
-    type.link("m_Bman", &mbPlayerSkill019::m_Bman);
-    type.link("m_ActionBase", &mbPlayerSkill019::m_ActionBase);
-    type.field("m_BulletTargetAngleRange", &mbPlayerSkill019::m_BulletTargetAngleRange);
-    type.field("m_LaunchTime", &mbPlayerSkill019::m_LaunchTime);
-    type.field("m_LaunchInterval", &mbPlayerSkill019::m_LaunchInterval);
-    type.field("m_LaunchPosZ", &mbPlayerSkill019::m_LaunchPosZ);
+void mbPlayerSkillSweep::describe(Type<mbPlayerSkillSweep>& type) {
+    type.link("m_Bman", &mbPlayerSkillSweep::m_Bman);
+    type.link("m_ActionBase", &mbPlayerSkillSweep::m_ActionBase);
+    type.field("m_BulletTargetAngleRange", &mbPlayerSkillSweep::m_BulletTargetAngleRange);
+    type.field("m_LaunchTime", &mbPlayerSkillSweep::m_LaunchTime);
+    type.field("m_LaunchInterval", &mbPlayerSkillSweep::m_LaunchInterval);
+    type.field("m_LaunchPosZ", &mbPlayerSkillSweep::m_LaunchPosZ);
 }
 
-void mbPlayerSkill019::FirstFrame() {
-    const auto* h = hunterTable();
-    if (h) {
-        m_BulletTargetAngleRange = h->SHURIKEN_FIRE_RANGE_ANGLE;
-        m_LaunchInterval = std::max(h->SHURIKEN_FIRE_LAUNCH_INTERVAL, LEAST_INTERVAL);
-        m_LaunchTime = h->SHURIKEN_FIRE_LAUNCH_TIME;
-        m_LaunchPosZ = h->SHURIKEN_FIRE_LAUNCH_POSZ;
-    }
+void mbPlayerSkillSweep::FirstFrame() {
+    const sSweepTuning t = Tuning();
+    m_BulletTargetAngleRange = t.range;
+    m_LaunchInterval = std::max(t.interval, LEAST_INTERVAL);
+    m_LaunchTime = t.launchTime;
+    m_LaunchPosZ = t.posZ;
+    m_WaitTime = t.waitTime;
     m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
     m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
     startRoutine(LaunchAction());
-    setCoolDown(*this, h ? h->SHURIKEN_FIRE_WAIT_SHOT : 1.5f, h ? h->SHURIKEN_FIRE_COOL_DOWN_TIME : 2.0f);
+    setCoolDown(*this, t.waitShot, t.coolDownTime);
     startRoutine(SkillAction());
     BaseFirstFrame();
 }
 
-Routine mbPlayerSkill019::SkillAction() {
-    SkillKit::showCastEffect(SKILL_ID, LAUNCH_EFFECT_LIFE_TIME);
+Routine mbPlayerSkillSweep::SkillAction() {
+    SkillKit::showCastEffect(CastEffect(), LAUNCH_EFFECT_LIFE_TIME);
     co_return;
 }
 
-Routine mbPlayerSkill019::LaunchAction() {
+Routine mbPlayerSkillSweep::LaunchAction() {
     while (SkillKit::tutorialPaused()) co_await nextFrame();
     const int n = SweepSteps(m_LaunchTime, m_LaunchInterval);
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
+    const int base = LaunchBase();
     m_AudioSource = Sys::cSe::Play(Sys::eSeId::PL_ACT_DART_shot_loop, true);
     for (int i = 0; i <= n; ++i) {
         const sSweepThrow t = SweepThrow(i, n, m_BulletTargetAngleRange, m_LaunchPosZ);
         const Vector3 unit = m_Bman ? m_Bman->m_PlayerPos : Vector3();
-        SkillKit::launchAt(unit + t.offset, BULLET_LAUNCH_BASE_ID, t.angle, element, SkillKit::playIndex());
+        SkillKit::launchAt(unit + t.offset, base, t.angle, element, SkillKit::playIndex());
+        if (Mirrored()) {
+            const sSweepThrow m = MirrorThrow(t);
+            SkillKit::launchAt(unit + m.offset, base, m.angle, element, SkillKit::playIndex());
+        }
         if (i < n) co_await seconds(m_LaunchInterval);
     }
-    const auto* h = hunterTable();
-    co_await seconds(h ? h->SHURIKEN_FIRE_WAIT_TIME : 0.3f);
+    co_await seconds(m_WaitTime);
     if (m_AudioSource) m_AudioSource->stop();
     m_AudioSource = nullptr;
 }
 
-void mbPlayerSkill019::onDestroy() {
+void mbPlayerSkillSweep::onDestroy() {
     if (m_AudioSource) m_AudioSource->stop();
     m_AudioSource = nullptr;
+}
+
+mbPlayerSkillSweep::sSweepTuning mbPlayerSkill019::Tuning() const {
+    const cHunterEigenvalue& h = HunterTable();
+    return {h.SHURIKEN_FIRE_RANGE_ANGLE, h.SHURIKEN_FIRE_LAUNCH_TIME, h.SHURIKEN_FIRE_LAUNCH_INTERVAL,
+            h.SHURIKEN_FIRE_LAUNCH_POSZ, h.SHURIKEN_FIRE_WAIT_SHOT,   h.SHURIKEN_FIRE_COOL_DOWN_TIME,
+            h.SHURIKEN_FIRE_WAIT_TIME};
 }
 
 void mbPlayerSkillBoomerang::describe(Type<mbPlayerSkillBoomerang>& type) {

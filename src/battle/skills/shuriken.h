@@ -23,14 +23,16 @@ struct sSweepThrow {
 };
 // Throw i of a sweep of n + 1 throws over `range` degrees.
 sSweepThrow SweepThrow(int i, int n, float range, float radius);
+// The mirror image of a throw across the forward direction.
+sSweepThrow MirrorThrow(const sSweepThrow& t);
 // The number of steps of a sweep: the launch time over the interval, cut toward zero.
 int SweepSteps(float launchTime, float interval);
 
-class mbPlayerSkill019 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill019, mbPlayerSkillBase)
+// The sweep of blades thrown one after another from points on a circle around the unit, that
+// ShurikenFire throws one by one across its fan and CleaveBoomerang in mirrored pairs.
+class mbPlayerSkillSweep : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkillSweep, mbPlayerSkillBase)
   public:
-    static constexpr int BULLET_LAUNCH_BASE_ID = 19;
-    static constexpr int SKILL_ID = 22;
     static constexpr float LAUNCH_EFFECT_LIFE_TIME = 1.0f;
     static constexpr float BUSY_TIME = 1.0f;  // declared, read by nothing
     static constexpr float LEAST_INTERVAL = 0.01f;
@@ -46,10 +48,36 @@ class mbPlayerSkill019 final : public mbPlayerSkillBase {
     Routine SkillAction();
     Routine LaunchAction();
     void onDestroy() override;
-    static void describe(Type<mbPlayerSkill019>& type);
+    static void describe(Type<mbPlayerSkillSweep>& type);
 
   protected:
+    // The values a use reads: the fan, its timing, the busy time and cool-down, and how long the
+    // sound goes on after the last throw.
+    struct sSweepTuning {
+        float range, launchTime, interval, posZ, waitShot, coolDownTime, waitTime;
+    };
+    virtual sSweepTuning Tuning() const = 0;
+    virtual int LaunchBase() const = 0;
+    virtual int CastEffect() const = 0;
+    // Each throw also throws its mirror image across the unit's forward direction.
+    virtual bool Mirrored() const { return false; }
     void FirstFrame() override;
+
+  private:
+    float m_WaitTime = 0.3f;
+};
+
+class mbPlayerSkill019 final : public mbPlayerSkillSweep {
+    BRAXO_OBJECT(mbPlayerSkill019, mbPlayerSkillSweep)
+  public:
+    static constexpr int BULLET_LAUNCH_BASE_ID = 19;
+    static constexpr int SKILL_ID = 22;
+    static void describe(Type<mbPlayerSkill019>&) {}
+
+  protected:
+    sSweepTuning Tuning() const override;
+    int LaunchBase() const override { return BULLET_LAUNCH_BASE_ID; }
+    int CastEffect() const override { return SKILL_ID; }
 };
 
 // The boomerang throws share one launch base and one throw.

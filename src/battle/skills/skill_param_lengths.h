@@ -70,7 +70,7 @@ inline constexpr std::array<sSkillParamLength, 129> kSkillParamLengths = {{
     {"Alchemy", 0},
     {"ArtOfDivision", 0},
     {"ScuffleLightning", 0},
-    {"CleaveBoomerang", 1},
+    {"CleaveBoomerang", 3},  // the fan, and the blade size and substantiation its shots read
     {"UTurnW", 4},
     {"MagicSword2", 8},
     {"BlackHole", 2},

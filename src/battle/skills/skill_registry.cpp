@@ -565,7 +565,7 @@ const std::vector<sSkillRow>& rows() {
         {55, "bard_ninja", true, false, false, C::Reuse, K::None, U::Ninja, "SKILL", 24, 2.0f, {}, {}},
         {56,
          "cleave_boomerang",
-         false,
+         true,
          true,
          true,
          C::Replace,

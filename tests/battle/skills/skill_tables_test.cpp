@@ -107,6 +107,35 @@ TEST(SkillGeometry, ShurikenFan) {
     EXPECT_NEAR(SweepThrow(0, 0, 170, r).angle, -85, 1e-4f);
 }
 
+// The cleave sweep throws each blade of the fan with its mirror image: the first pair at -w/2 and
+// +w/2, the last at +w/2 and -w/2, the middle pair together straight ahead, and a fan of no width
+// throws every pair from the same point.
+TEST(SkillGeometry, CleaveSweepPairs) {
+    const int n = SweepSteps(1, 0.02f);
+    struct Row {
+        int i;
+        float width, angle, mirror, x;
+    };
+    const float s60 = std::sin(60 * 3.14159265f / 180);
+    const Row rows[] = {
+        {0, 170, -85, 85, std::cos(5 * 3.14159265f / 180)},
+        {50, 170, 85, -85, -std::cos(5 * 3.14159265f / 180)},
+        {25, 170, 0, 0, 0},
+        {0, 120, -60, 60, s60},
+        {10, 0, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.i);
+        const sSweepThrow t = SweepThrow(row.i, n, row.width, 1);
+        const sSweepThrow m = MirrorThrow(t);
+        EXPECT_NEAR(t.angle, row.angle, 1e-4f);
+        EXPECT_NEAR(m.angle, row.mirror, 1e-4f);
+        EXPECT_NEAR(t.offset.x, row.x, 1e-4f);
+        EXPECT_NEAR(m.offset.x, -row.x, 1e-4f);
+        EXPECT_NEAR(m.offset.z, t.offset.z, 1e-6f);
+    }
+}
+
 TEST(SkillGeometry, BombFan) {
     EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(0, 25), -25);
     EXPECT_FLOAT_EQ(mbPlayerSkill017::FanAngle(1, 25), 0);

@@ -106,6 +106,7 @@ const Case CASES[] = {
     {49, {12, 0.05f, 0.1f, 0.2f, 5}, eMakes::Shots, 3, true},
     {50, {}, eMakes::Nothing, 0, false},
     {53, {}, eMakes::Nothing, 0, false},
+    {56, {150, 0.8f, 0}, eMakes::Shots, 20, true},
     {57, {16, 0, 3, 1.5f}, eMakes::Shots, 1, true},
     {59, {24, 1.2f}, eMakes::Shots, 1, true},
     {62, {1.2f, 20}, eMakes::Shots, 1, true},
