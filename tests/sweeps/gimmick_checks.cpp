@@ -194,6 +194,45 @@ void mapHurtsCheck(const Drive::BattleHost& host, const Words& words) {
     field.until([&] { return party->HP() < hp; }, 40, format("the unit to be hurt by act {0}", words[0]));
 }
 
+// `check map-blocks ACT`: the first gimmick of this act that map-bring brought is set in the unit's
+// column, and the unit, standing still, is pushed along in front of it instead of being overrun: its
+// centre never comes closer to the gimmick's than the two bodies allow.
+void mapBlocksCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 1) fail("check map-blocks ACT");
+    const std::set<int> acts = actsOf(words);
+    Field field(host);
+    auto found = mapGimmicksOnAnyLayer(acts);
+    expect(!found.empty(), format("no map gimmick of act {0} on the field", words[0]));
+    Ref<mbGimmickActionBase> gimmick = found.front();
+    auto at = Field::unit();
+    expect(at.has_value(), "no unit on the field");
+    const Vector3 start = *at;
+    auto sphere = gimmick->getComponentInChildren<SphereCollider>();
+    auto box = gimmick->getComponentInChildren<BoxCollider>();
+    expect(sphere || box, format("act {0} has no body", words[0]));
+    // How near the two centres may come along the scroll: the gimmick's reach down the field and a
+    // little of the unit's, which the movement keeps just inside its own contact sphere.
+    const float reach = sphere ? sphere->radius() * sphere->transform().lossyScale().x
+                               : box->size().z * 0.5f * box->transform().lossyScale().z;
+    Vector3 p = gimmick->transform().position();
+    gimmick->transform().setPosition({start.x, p.y, std::min(p.z, start.z + reach + 3)});
+    float nearest = 1e9f;
+    bool pushed = false;
+    for (int f = 0; f < 20 * 60 && gimmick; ++f) {
+        field.step();
+        auto now = Field::unit();
+        if (!now || !gimmick) break;
+        const Vector3 g = gimmick->transform().position();
+        const float gap = std::hypot(now->x - g.x, now->z - g.z);
+        if (g.z < now->z + reach + 1) nearest = std::min(nearest, gap);
+        if (now->z < start.z - 0.5f) pushed = true;
+        if (now->z < start.z - 3 || g.z < now->z - reach - 1) break;  // pushed far enough, or gone by
+    }
+    expect(pushed, format("act {0} never pushed the unit", words[0]));
+    expect(nearest > reach,
+           format("act {0} overran the unit: centres {1} apart, its reach {2}", words[0], nearest, reach));
+}
+
 // `check map-passive ACT...`: what map-enter brought drifts with the ground every frame, does the unit
 // no harm while it passes and goes when it has scrolled off the screen.
 void mapPassiveCheck(const Drive::BattleHost& host, const Words& words) {
@@ -513,6 +552,7 @@ void addGimmickChecks(Checks& checks) {
     checks["map-bring"] = mapBringCheck;
     checks["map-view"] = mapViewCheck;
     checks["map-hurts"] = mapHurtsCheck;
+    checks["map-blocks"] = mapBlocksCheck;
     checks["rider-blast"] = riderBlastCheck;
     checks["rider-mine"] = riderMineCheck;
     checks["stage-ticks"] = stageTicksCheck;

@@ -102,32 +102,18 @@ void mbGimmickAction007::ChestUpdate() {
     auto bullets = mbBulletMan::Instance();
     auto unit = UnitOnField();
     if (bar && bullets && !m_Opend && eligible && bullets->m_PlayerObj && unit) {
-        float d = (ChestPoint(m_HitPosObj, m_c1) - bullets->m_PlayerPos).magnitude();
-        if (d < unit->GetItemRange(mbPlayerActionBase::eRangeType::CHEST)) {
-            if (!m_NearPlayer) {
-                m_NearPlayer = true;
-                if (auto anim = m_Anim.get()) anim->setBool(STATE_NEAR_PLAYER, true);
+        const float d = (ChestPoint(m_HitPosObj, m_c1) - bullets->m_PlayerPos).magnitude();
+        const sUnlock chest{m_ChargeTime, m_ReleaseTime,  m_NearPlayer,    m_Anim.get(),
+                            *bar,         ALPHA_SPEED_UP, ALPHA_SPEED_DOWN};
+        if (UnlockStep(chest, d < unit->GetItemRange(mbPlayerActionBase::eRangeType::CHEST), dt)) {
+            m_Opend = true;
+            if (auto anim = m_Anim.get()) anim->setTrigger(STATE_OPEN);
+            if (m_TreasureMimic) {
+                startRoutine(MimicAction());
+                return;
             }
-            if (m_ChargeTime < m_ReleaseTime) {
-                m_ChargeTime = std::min(m_ChargeTime + ChestUnlockRate() * dt, m_ReleaseTime);
-                if (m_ChargeTime >= m_ReleaseTime) {
-                    m_Opend = true;
-                    if (auto anim = m_Anim.get()) anim->setTrigger(STATE_OPEN);
-                    if (m_TreasureMimic) {
-                        startRoutine(MimicAction());
-                        return;
-                    }
-                    OpenChest(m_ScatterRange, m_Bar, DELETE_TIME);
-                }
-                bar->m_Rate = m_ReleaseTime > 0 ? m_ChargeTime / m_ReleaseTime : 1;
-                if (bar->m_Alpha < 1) bar->m_Alpha = std::min(bar->m_Alpha + dt * ALPHA_SPEED_UP, 1.0f);
-            }
-        } else {
-            if (m_NearPlayer) {
-                m_NearPlayer = false;
-                if (auto anim = m_Anim.get()) anim->setBool(STATE_NEAR_PLAYER, false);
-            }
-            if (bar->m_Alpha > 0) bar->m_Alpha = std::max(bar->m_Alpha - dt * ALPHA_SPEED_DOWN, 0.0f);
+            OpenChest(m_ScatterRange, m_Bar, DELETE_TIME);
+            ShowUnlockGauge(chest, dt);
         }
         if (m_TreasureMimic) {
             auto party = mbPlayerMan::Instance();

@@ -139,6 +139,22 @@ class mbGimmickActionBase : public Component {
 
     static void describe(Type<mbGimmickActionBase>& type);
 
+    // One frame of a shut chest's unlock gauge. Coming near and going away switch the animator's
+    // near state; near, the charge grows at the unit's unlock rate and the gauge shows it and fades
+    // in, and away the gauge fades out. Returns true on the frame the charge fills, before the gauge
+    // is shown; then the caller opens the chest and, unless the opening takes over, calls
+    // ShowUnlockGauge itself.
+    struct sUnlock {
+        float& charge;
+        float release;
+        bool& near;
+        Animator* anim;
+        mbUIRadialBar& bar;
+        float alphaUp, alphaDown;
+    };
+    static bool UnlockStep(const sUnlock& chest, bool inReach, float dt);
+    static void ShowUnlockGauge(const sUnlock& chest, float dt);
+
   protected:
     // The first-frame set-up every behaviour runs before its own.
     void BaseStart();

@@ -231,6 +231,28 @@ float mbGimmickActionBase::ChestUnlockRate() {
     return 1 + skill * 0.01f + custom;
 }
 
+bool mbGimmickActionBase::UnlockStep(const sUnlock& chest, bool inReach, float dt) {
+    constexpr const char* NEAR_STATE = "Near_Player";
+    if (inReach != chest.near) {
+        chest.near = inReach;
+        if (chest.anim) chest.anim->setBool(NEAR_STATE, inReach);
+    }
+    if (!inReach) {
+        chest.bar.m_Alpha = std::max(chest.bar.m_Alpha - dt * chest.alphaDown, 0.0f);
+        return false;
+    }
+    if (chest.charge >= chest.release) return false;
+    chest.charge = std::min(chest.charge + ChestUnlockRate() * dt, chest.release);
+    if (chest.charge >= chest.release) return true;
+    ShowUnlockGauge(chest, dt);
+    return false;
+}
+
+void mbGimmickActionBase::ShowUnlockGauge(const sUnlock& chest, float dt) {
+    chest.bar.m_Rate = chest.release > 0 ? chest.charge / chest.release : 1;
+    chest.bar.m_Alpha = std::min(chest.bar.m_Alpha + dt * chest.alphaUp, 1.0f);
+}
+
 void mbGimmickActionBase::OpenChest(float scatterRange, Ref<mbUIRadialBar> gauge, float deleteTime) {
     auto opening = startRoutine(OpenChestAction(scatterRange));
     if (auto bar = gauge.get()) destroy(bar->object(), 0.5f);

@@ -13,6 +13,7 @@
 #include "battle/gimmicks/gimmick_action_028.h"
 #include "battle/gimmicks/gimmick_action_029.h"
 #include "battle/gimmicks/gimmick_action_030.h"
+#include "battle/hud/ui_radial.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene_fixture.h"
@@ -249,6 +250,34 @@ TEST_F(MapGimmick, OrbLotteryFollowsTheWeights) {
         chest->m_OrbIdx = -1;
         chest->LotteryOrb(c.record, 3);
         EXPECT_EQ(chest->m_OrbIdx, c.expected) << c.record[3];
+    }
+}
+
+TEST_F(MapGimmick, UnlockGaugeChargesNearFadesAwayAndFillsOnce) {
+    auto gauge = GameObject::create("Gauge")->addComponent<mbUIRadialBar>();
+    float charge = 0;
+    bool near = false;
+    const mbGimmickActionBase::sUnlock chest{charge, 0.5f, near, nullptr, *gauge, 10, 4};
+    const float dt = 0.125f;
+    struct Step {
+        bool inReach;
+        bool opens;
+        float charge, rate, alpha;
+    } steps[] = {
+        {false, false, 0, 0, 0},          // away from the start: nothing
+        {true, false, 0.125f, 0.25f, 1},  // near: charging, and the gauge shows it
+        {true, false, 0.25f, 0.5f, 1},
+        {false, false, 0.25f, 0.5f, 0.5f},  // away: the charge holds and the gauge fades
+        {true, false, 0.375f, 0.75f, 1},    //
+        {true, true, 0.5f, 0.75f, 1},       // full: told before the gauge is shown
+        {true, false, 0.5f, 0.75f, 1},      // a full gauge never tells again
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(mbGimmickActionBase::UnlockStep(chest, s.inReach, dt), s.opens);
+        EXPECT_EQ(near, s.inReach);
+        EXPECT_NEAR(charge, s.charge, 1e-5f);
+        EXPECT_NEAR(gauge->m_Rate, s.rate, 1e-5f);
+        EXPECT_NEAR(gauge->m_Alpha, s.alpha, 1e-5f);
     }
 }
 
