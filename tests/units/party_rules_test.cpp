@@ -1,13 +1,16 @@
 // The party screens' rules worked by hand: cost against the party cost, packing on save, the
 // wrap of the party index, party-skill overlap and precedence, the card's stars and number, the
 // pager's glide, OK after a failed save, and a model loaded for a party switched away.
+#include "content/resources.h"
 #include "core/core_fixture.h"
 #include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
+#include "screens/units/grid_cells.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/view_party_formation.h"
@@ -129,6 +132,30 @@ TEST_F(UnitWidgets, TheCardSetsStarsAndTheNumberOnEveryFill) {
     EXPECT_EQ(shown, 4);
 }
 
+// Back from the growth window the grid is re-sorted in place: the cards go on from the old first
+// unit's old place, filled from the new list even when that list is longer than the old one.
+TEST_F(UnitWidgets, ARefillAfterAReSortReadsTheNewList) {
+    auto gridObject = GameObject::create("Grid");
+    auto grid = gridObject->addComponent<View::mbGridScrollControl>();
+    auto content = GameObject::create("Content", &gridObject->transform());
+    grid->m_Transform = content->addComponent<RectTransform>();
+    auto oldList = owned({{5, 1}, {6, 1}});
+    auto list = std::make_shared<Network::cUserUnitList>(oldList);
+    for (int i = 0; i < 3; ++i) {
+        auto card = GameObject::create("Cell", &content->transform())->addComponent<UI::mbUI_UnitInfo>();
+        card->setUnitParameter(&list->unit_list[1]);  // the first card shows unit 6
+    }
+    std::shared_ptr<Network::cUserUnitList> kept = list;  // the old list outlives the re-sort
+    std::vector<std::pair<int, int64_t>> filled;
+    View::refillSortedCards(
+        grid.get(), list,
+        [&] { list = std::make_shared<Network::cUserUnitList>(owned({{7, 1}, {6, 1}, {8, 1}, {9, 1}})); },
+        [&](UI::mbUI_UnitInfo&, int index) {
+            filled.emplace_back(index, list->unit_list[static_cast<size_t>(index)].unit_id);
+        });
+    EXPECT_EQ(filled, (std::vector<std::pair<int, int64_t>>{{1, 6}, {2, 8}, {3, 9}}));
+}
+
 TEST_F(UnitWidgets, TheElementColoursAreWhitePastTheTable) {
     auto colours = GameObject::create("Colours")->addComponent<UI::mbUI_ElementColor>();
     colours->m_LongNameBGTextColor = {Color::white(), Color::red()};
@@ -169,6 +196,8 @@ TEST_F(PartyFormationView, AFailedSaveLeavesOkUsable) {
 // A unit put in just before the party is switched away leaves no model in the staging
 // container, which would hold up every later single load.
 TEST_F(PartyFormationView, AModelLoadedForAPartySwitchedAwayIsDestroyed) {
+    // No download left queued by another test, which nothing here would advance.
+    Sys::cResources::Release();
     auto view = GameObject::create("VIEW_PartyFormation")->addComponent<mbView_PartyFormation>();
     view->m_Edit3DCharaContent = GameObject::create("Edit3DCharaContent");
     view->m_EditPartyId = 0;

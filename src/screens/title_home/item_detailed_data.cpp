@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/units/unit_face.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::UI {
@@ -312,11 +313,7 @@ void mbUI_ItemDetailedUnitIcon::SetUnitData(const Network::cUnitData& unitData, 
     m_Id = unitData.id;
     m_UnitId = unitData.unit_id;
     for (size_t i = 0; i < transform().childCount(); ++i) transform().child(i).gameObject().setActive(true);
-    if (auto* icon = m_UnitIcon.get()) {
-        const int id = static_cast<int>(unitData.unit_id);
-        icon->setMaterial(Common::cUnitIcon::GetMaterial(id));
-        icon->setSprite(Common::cUnitIcon::GetSprite(id));
-    }
+    UnitFace::putPicture(m_UnitIcon.get(), unitData.unit_id);
     Common::cIconManager::GetElementIcon(m_UnitElement.get(), unitData.element);
     Common::cIconManager::GetUnitClassIcon(m_UnitClass.get(), unitData.class_);
     const int rarity = unitData.getRarity();
@@ -330,12 +327,7 @@ void mbUI_ItemDetailedUnitIcon::SetUnitData(const Network::cUnitData& unitData, 
             if (auto* star = m_UnitRarity[i].get()) star->setEnabled(static_cast<int>(i) < rarity);
     }
     setActive(m_NewIcon, unitData.is_new);
-    bool inParty = false;
-    if (const auto& parties = Sys::cGlobalValue::instance().partyList)
-        for (const Network::cPartyInfo& party : parties->party_list)
-            for (int slot = 0; slot < Network::cPartyInfo::kSlotCount; ++slot)
-                inParty = inParty || party.GetUnitId(slot) == unitData.unit_id;
-    setActive(m_PartyIcon, inParty);
+    setActive(m_PartyIcon, UnitFace::standsInAParty(unitData.unit_id));
     showCaution(equip);
 }
 

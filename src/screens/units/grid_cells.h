@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/game_object.h"
@@ -55,11 +56,12 @@ inline void syncCardAnimation(GameObject& cell, GameObject* content) {
         }
 }
 
-// Re-sorts LIST with RESORT and refills the cards on show with FILL(card, index), keeping the unit
-// of the first card at the top.
+// Re-sorts with RESORT, which replaces the list that LIST holds, and refills the cards on show
+// with FILL(card, index), keeping the unit of the first card at the top. The first card's place is
+// taken from the list before the re-sort and the cards are filled from the one after it.
 template <class Resort, class Fill>
-void refillSortedCards(mbGridScrollControl* grid, const Network::cUserUnitList* list, Resort&& resort,
-                       Fill&& fill) {
+void refillSortedCards(mbGridScrollControl* grid, const std::shared_ptr<Network::cUserUnitList>& list,
+                       Resort&& resort, Fill&& fill) {
     GameObject* content = gridContent(grid);
     int first = list ? static_cast<int>(list->unit_list.size()) : 0;
     if (content && content->transform().childCount() > 0 && list)
@@ -68,10 +70,11 @@ void refillSortedCards(mbGridScrollControl* grid, const Network::cUserUnitList* 
             if (at >= 0) first = at;
         }
     resort();
-    if (!content || !list) return;
+    const Network::cUserUnitList* sorted = list.get();
+    if (!content || !sorted) return;
     for (size_t j = 0; j < content->transform().childCount(); ++j) {
         size_t index = static_cast<size_t>(first) + j;
-        if (index >= list->unit_list.size()) continue;
+        if (index >= sorted->unit_list.size()) continue;
         if (auto card = content->transform().child(j).gameObject().getComponent<UI::mbUI_UnitInfo>())
             fill(*card, static_cast<int>(index));
     }

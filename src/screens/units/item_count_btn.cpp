@@ -42,27 +42,18 @@ void mbUI_ItemCountBtn::describe(Type<mbUI_ItemCountBtn>& type) {
 
 void mbUI_ItemCountBtn::SetDisplay(const Network::cItemInfo& item) {
     m_ItemInfo = item;
-    const int id = static_cast<int>(item.item_id);
-    if (auto* icon = m_Icon.get()) {
-        switch (item.item_category) {
-            case eItemCategory::Material:
-                icon->setMaterial(Common::cMaterialIcon::GetMaterial(item.item_id));
-                icon->setSprite(Common::cMaterialIcon::GetSprite(item.item_id));
-                break;
-            case eItemCategory::ConsumerGoods: {
-                Ref<Sprite> sprite = Common::cConsumeItemIcon::GetSprite(id);
-                icon->setMaterial(sprite ? Common::cConsumeItemIcon::GetMaterial(id) : Ref<Material>());
-                icon->setSprite(sprite);
-                break;
-            }
-            case eItemCategory::Accessory:
-                icon->setMaterial(Common::cAccessoryIcon::GetMaterial(id));
-                icon->setSprite(Common::cAccessoryIcon::GetSprite(id));
-                break;
-            default:
-                break;
+    // Materials, consumables and accessories show their icon; a consumable the atlas lacks shows
+    // no material either.
+    const eItemCategory category = item.item_category;
+    if (auto* icon = m_Icon.get())
+        if (category == eItemCategory::Material || category == eItemCategory::ConsumerGoods ||
+            category == eItemCategory::Accessory) {
+            Ref<Sprite> sprite = Common::cItemIcon::GetSprite(category, item.item_id);
+            icon->setMaterial(sprite || category != eItemCategory::ConsumerGoods
+                                  ? Common::cItemIcon::GetMaterial(category, item.item_id)
+                                  : Ref<Material>());
+            icon->setSprite(sprite);
         }
-    }
     showUseCount();
     if (auto* text = m_PossessNum.get()) text->setText(std::to_string(item.item_count));
     for (const Ref<Button>& button : {m_PlusBtn, m_MinusBtn})

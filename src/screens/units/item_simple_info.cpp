@@ -69,29 +69,16 @@ void mbUI_ItemSimpleInfo::setIcon() {
     show(m_slateImage, slate);
     show(m_slateUnitImage, slate);
     Picture* image = m_itemImage.get();
-    const int id = static_cast<int>(m_itemId);
     switch (m_itemCategory) {
         case eItemCategory::Gem:
-            put(image, Common::cGemIcon::GetMaterial(m_itemId), Common::cGemIcon::GetSprite(m_itemId));
-            break;
         case eItemCategory::Coin:
-            put(image, Common::cCoinIcon::GetMaterial(m_itemId), Common::cCoinIcon::GetSprite(m_itemId));
-            break;
         case eItemCategory::Material:
-            put(image, Common::cMaterialIcon::GetMaterial(m_itemId),
-                Common::cMaterialIcon::GetSprite(m_itemId));
-            break;
         case eItemCategory::ConsumerGoods:
-            put(image, Common::cConsumeItemIcon::GetMaterial(id), Common::cConsumeItemIcon::GetSprite(id));
-            break;
         case eItemCategory::Accessory:
-            put(image, Common::cAccessoryIcon::GetMaterial(id), Common::cAccessoryIcon::GetSprite(id));
-            break;
         case eItemCategory::Sprite:
-            put(image, Common::cSpriteIcon::GetMaterial(id), Common::cSpriteIcon::GetSprite(id));
-            break;
         case eItemCategory::CustomSkill:
-            put(image, Common::cCustomSkillIcon::GetMaterial(id), Common::cCustomSkillIcon::GetSprite(id));
+            put(image, Common::cItemIcon::GetMaterial(m_itemCategory, m_itemId),
+                Common::cItemIcon::GetSprite(m_itemCategory, m_itemId));
             break;
         case eItemCategory::Slate:
             Common::cSlateIcon::SetSlateIcons(m_itemId, m_itemRarity, nullptr, image, m_slateImage.get());

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/units/unit_face.h"
 #include "server/records/accessory_records.h"
 #include "server/records/unit_records.h"
 
@@ -20,7 +21,6 @@ using Common::cIconManager;
 using Network::cUnitData;
 
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBonus{0.2f, 1, 1, 1};
 
 void showParent(const Ref<Text>& text, bool show) {
     if (auto* t = text.get())
@@ -134,20 +134,10 @@ void mbUI_UnitInfo::setUnitParameter(int64_t unitId, int level, int64_t attack, 
     }
     gameObject().setActive(true);
     if (auto* image = m_unitImage.get()) image->setColor(kWhite);
-    std::string digits = std::to_string(level);
-    for (size_t i = 0; i < m_unitLevel.size(); ++i) {
-        auto* image = m_unitLevel[i].get();
-        if (!image) continue;
-        bool shown = i < digits.size();
-        image->gameObject().setActive(shown);
-        if (shown) cIconManager::GetUnitLevelIcon(image, digits[i] - '0');
-    }
-    setText(m_unitAttack, std::to_string(attack));
-    setText(m_unitHp, std::to_string(hp));
-    setText(m_scorePoint, format("{0:F2}", score));
+    UnitFace::showLevel(m_unitLevel, level);
+    UnitFace::showValues(m_unitAttack, m_unitHp, m_scorePoint, attack, hp, score);
     if (!Common::cUnitIcon::IsDownloaded()) return;
-    putIcon(m_unitImage.get(), Common::cUnitIcon::GetMaterial(static_cast<int>(unitId)),
-            Common::cUnitIcon::GetSprite(static_cast<int>(unitId)));
+    UnitFace::putPicture(m_unitImage.get(), unitId);
     SetUnitIconFrame();
     cIconManager::GetUnitClassIcon(m_unitClass.get(), static_cast<GM::eUnitClass>(class_));
     cIconManager::GetElementIcon(m_unitElement.get(), static_cast<GM::eElement>(element));
@@ -174,8 +164,7 @@ void mbUI_UnitInfo::setUnitIcon(const cUnitData* unitInfo) {
         return;
     }
     m_Unit = std::make_shared<cUnitData>(*unitInfo);
-    putIcon(m_unitImage.get(), Common::cUnitIcon::GetMaterial(static_cast<int>(unitInfo->unit_id)),
-            Common::cUnitIcon::GetSprite(static_cast<int>(unitInfo->unit_id)));
+    UnitFace::putPicture(m_unitImage.get(), unitInfo->unit_id);
     SetUnitIconFrame();
 }
 
@@ -196,17 +185,7 @@ void mbUI_UnitInfo::SwitchSortIcon(int sortMode) {
 }
 
 void mbUI_UnitInfo::SetCustomSkillCorrectValue() {
-    if (!m_Unit) return;
-    const cUnitData& u = *m_Unit;
-    auto paint = [](const Ref<Text>& text, const std::string& value, bool bonus) {
-        if (auto* t = text.get()) {
-            t->setText(value);
-            t->setColor(bonus ? kBonus : kWhite);
-        }
-    };
-    paint(m_unitAttack, std::to_string(u.Attack()), u.custom_skill_correct_attack >= 1);
-    paint(m_unitHp, std::to_string(u.Life()), u.custom_skill_correct_life >= 1);
-    paint(m_scorePoint, format("{0:F2}", u.Scorepoint()), u.custom_skill_correct_score_point > 0);
+    if (m_Unit) UnitFace::showCorrectedValues(m_unitAttack, m_unitHp, m_scorePoint, *m_Unit);
 }
 
 void mbUI_UnitInfo::SetTapFunction(dCallBackFunc shortTapFunk, dCallBackFunc longTapFunk) {
@@ -262,13 +241,7 @@ void mbUI_UnitInfo::SetMark(const std::vector<Network::cAccessoryStatus>*) {
 }
 
 bool mbUI_UnitInfo::IsSetParty() const {
-    auto& parties = Sys::cGlobalValue::instance().partyList;
-    if (!parties) return false;
-    int64_t id = GetUnitId();
-    for (const auto& party : parties->party_list)
-        for (int slot = 0; slot < Network::cPartyInfo::kSlotCount; ++slot)
-            if (party.GetUnitId(slot) == id) return true;
-    return false;
+    return UnitFace::standsInAParty(GetUnitId());
 }
 
 void mbUI_UnitInfo::SetPartyMark(const std::vector<int64_t>* editUnits, const Network::cPartyList* partylist,

@@ -9,6 +9,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "screens/framework/window_controller.h"
+#include "screens/units/unit_face.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/window_get_unit.h"
 #include "server/records/ranking_records.h"
@@ -21,14 +22,7 @@ using Common::cIconManager;
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBonus{0.2f, 1, 1, 1};
 constexpr int kStarsShownBelow = 7;  // from this rarity on the number stands for the stars
-
-void putUnitPicture(Picture* image, int64_t unitId) {
-    if (!image) return;
-    image->setMaterial(Common::cUnitIcon::GetMaterial(static_cast<int>(unitId)));
-    image->setSprite(Common::cUnitIcon::GetSprite(static_cast<int>(unitId)));
-}
 
 // While the acquisition presentation is the current window, its own frames stand.
 bool acquisitionShown() {
@@ -87,19 +81,10 @@ void mbUI_UnitSimpleInfo::setUnitParameter(int64_t unitId, int level, int64_t at
     }
     gameObject().setActive(true);
     if (auto* image = m_unitImage.get()) image->setColor(kWhite);
-    const std::string digits = std::to_string(level);
-    for (size_t i = 0; i < m_unitLevel.size(); ++i) {
-        auto* image = m_unitLevel[i].get();
-        if (!image) continue;
-        const bool shown = i < digits.size();
-        image->gameObject().setActive(shown);
-        if (shown) cIconManager::GetUnitLevelIcon(image, digits[i] - '0');
-    }
-    setText(m_unitAttack, std::to_string(attack));
-    setText(m_unitHp, std::to_string(hp));
-    setText(m_scorePoint, format("{0:F2}", score));
+    UnitFace::showLevel(m_unitLevel, level);
+    UnitFace::showValues(m_unitAttack, m_unitHp, m_scorePoint, attack, hp, score);
     if (!Common::cUnitIcon::IsDownloaded()) return;
-    putUnitPicture(m_unitImage.get(), unitId);
+    UnitFace::putPicture(m_unitImage.get(), unitId);
     cIconManager::GetUnitClassIcon(m_unitClass.get(), static_cast<GM::eUnitClass>(class_));
     setRarity(rarity);
     cIconManager::GetElementIcon(m_unitElement.get(), static_cast<GM::eElement>(element));
@@ -144,24 +129,14 @@ void mbUI_UnitSimpleInfo::setUnitIconFrame(int64_t overlimitCount) {
 }
 
 void mbUI_UnitSimpleInfo::SimpleSet(int64_t unitId, int class_, int rare, int elem) {
-    putUnitPicture(m_unitImage.get(), unitId);
+    UnitFace::putPicture(m_unitImage.get(), unitId);
     if (m_unitClass) cIconManager::GetUnitClassIcon(m_unitClass.get(), static_cast<GM::eUnitClass>(class_));
     setRarity(rare);
     if (m_unitElement) cIconManager::GetElementIcon(m_unitElement.get(), static_cast<GM::eElement>(elem));
 }
 
 void mbUI_UnitSimpleInfo::SetCustomSkillCorrectValue(const Network::cUnitData* unitInfo) {
-    if (!unitInfo) return;
-    const Network::cUnitData& u = *unitInfo;
-    auto paint = [](const Ref<Text>& text, const std::string& value, bool bonus) {
-        if (auto* t = text.get()) {
-            t->setText(value);
-            t->setColor(bonus ? kBonus : kWhite);
-        }
-    };
-    paint(m_unitAttack, std::to_string(u.Attack()), u.custom_skill_correct_attack >= 1);
-    paint(m_unitHp, std::to_string(u.Life()), u.custom_skill_correct_life >= 1);
-    paint(m_scorePoint, format("{0:F2}", u.Scorepoint()), u.custom_skill_correct_score_point > 0);
+    if (unitInfo) UnitFace::showCorrectedValues(m_unitAttack, m_unitHp, m_scorePoint, *unitInfo);
 }
 
 }  // namespace Braxo::UI

@@ -1,5 +1,8 @@
 #include "screens/units/unit_sort.h"
 
+#include <optional>
+#include <unordered_map>
+
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
@@ -36,19 +39,73 @@ bool flagAllows(const std::vector<bool>& flags, int64_t value) {
     return flags[static_cast<size_t>(index)];
 }
 
-bool hasEquippableAccessory(const cUnitData& unit, const std::vector<cAccessoryStatus>* accessories) {
-    if (!accessories) return false;
-    for (const auto& acc : *accessories)
-        if (acc.unit_id == unit.unit_id && acc.can_equip) return true;
-    return false;
-}
-
-int accessoryCount(const cUnitData& unit, const std::vector<cAccessoryStatus>* accessories) {
+// What the tie-break reads of a unit's accessories: whether one can be equipped, and how many.
+struct cAccessoryTally {
+    bool equippable = false;
     int count = 0;
+};
+
+cAccessoryTally tallyOf(const cUnitData& unit, const std::vector<cAccessoryStatus>* accessories) {
+    cAccessoryTally tally;
     if (accessories)
         for (const auto& acc : *accessories)
-            if (acc.unit_id == unit.unit_id) ++count;
-    return count;
+            if (acc.unit_id == unit.unit_id) {
+                ++tally.count;
+                tally.equippable = tally.equippable || acc.can_equip;
+            }
+    return tally;
+}
+
+// Every unit's tally at once, so that a sort reads the accessory list once rather than at each
+// comparison.
+std::unordered_map<int64_t, cAccessoryTally> talliesOf(const std::vector<cAccessoryStatus>* accessories) {
+    std::unordered_map<int64_t, cAccessoryTally> tallies;
+    if (accessories)
+        for (const auto& acc : *accessories) {
+            cAccessoryTally& tally = tallies[acc.unit_id];
+            ++tally.count;
+            tally.equippable = tally.equippable || acc.can_equip;
+        }
+    return tallies;
+}
+
+int compareDetail(const cUnitData& x, const cUnitData& y, cAccessoryTally tx, cAccessoryTally ty) {
+    if (int c = compareValues(tx.equippable, ty.equippable)) return c;
+    if (int c = compareValues(x.getRarity(), y.getRarity())) return c;
+    if (int c = compareValues(x.level, y.level)) return c;
+    if (int c = compareValues(x.exp, y.exp)) return c;
+    if (int c = compareValues(tx.count, ty.count)) return c;
+    return compareValues(x.unit_id, y.unit_id);
+}
+
+// The key of `key` alone: larger first, 0 when equal; nullopt for a key outside the eleven.
+std::optional<int> compareKey(const cUnitData& x, const cUnitData& y, int key) {
+    switch (static_cast<eSortMode>(key)) {
+        case eSortMode::Level:
+            return compareValues(x.level, y.level);
+        case eSortMode::Element:
+            return compareValues(static_cast<int>(x.element), static_cast<int>(y.element));
+        case eSortMode::Get:
+            return compareValues(x.id, y.id);
+        case eSortMode::Attack:
+            return compareValues(x.Attack(), y.Attack());
+        case eSortMode::Life:
+            return compareValues(x.Life(), y.Life());
+        case eSortMode::ScorePoint:
+            return compareValues(x.Scorepoint(), y.Scorepoint());
+        case eSortMode::Rarity:
+            return compareValues(x.getRarity(), y.getRarity());
+        case eSortMode::Class_:
+            return compareValues(static_cast<int>(x.class_), static_cast<int>(y.class_));
+        case eSortMode::Family:
+            return compareValues(static_cast<int>(x.family), static_cast<int>(y.family));
+        case eSortMode::Skill:
+            return compareValues(x.skill_level, y.skill_level);
+        case eSortMode::Spec:
+            return compareValues(static_cast<int>(x.spec), static_cast<int>(y.spec));
+        default:
+            return std::nullopt;
+    }
 }
 
 void logError(int errorCode) {
@@ -86,56 +143,14 @@ bool mbWindow_UnitSort::PassesNarrowDown(const cUnitData& unit, const Flags& cla
 
 int mbWindow_UnitSort::SortDetail(const cUnitData& x, const cUnitData& y,
                                   const std::vector<cAccessoryStatus>* accessories) {
-    if (int c = compareValues(hasEquippableAccessory(x, accessories), hasEquippableAccessory(y, accessories)))
-        return c;
-    if (int c = compareValues(x.getRarity(), y.getRarity())) return c;
-    if (int c = compareValues(x.level, y.level)) return c;
-    if (int c = compareValues(x.exp, y.exp)) return c;
-    if (int c = compareValues(accessoryCount(x, accessories), accessoryCount(y, accessories))) return c;
-    return compareValues(x.unit_id, y.unit_id);
+    return compareDetail(x, y, tallyOf(x, accessories), tallyOf(y, accessories));
 }
 
 int mbWindow_UnitSort::CompareUnit(const cUnitData& x, const cUnitData& y, int key,
                                    const std::vector<cAccessoryStatus>* accessories) {
-    int c = 0;
-    switch (static_cast<eSortMode>(key)) {
-        case eSortMode::Level:
-            c = compareValues(x.level, y.level);
-            break;
-        case eSortMode::Element:
-            c = compareValues(static_cast<int>(x.element), static_cast<int>(y.element));
-            break;
-        case eSortMode::Get:
-            c = compareValues(x.id, y.id);
-            break;
-        case eSortMode::Attack:
-            c = compareValues(x.Attack(), y.Attack());
-            break;
-        case eSortMode::Life:
-            c = compareValues(x.Life(), y.Life());
-            break;
-        case eSortMode::ScorePoint:
-            c = compareValues(x.Scorepoint(), y.Scorepoint());
-            break;
-        case eSortMode::Rarity:
-            c = compareValues(x.getRarity(), y.getRarity());
-            break;
-        case eSortMode::Class_:
-            c = compareValues(static_cast<int>(x.class_), static_cast<int>(y.class_));
-            break;
-        case eSortMode::Family:
-            c = compareValues(static_cast<int>(x.family), static_cast<int>(y.family));
-            break;
-        case eSortMode::Skill:
-            c = compareValues(x.skill_level, y.skill_level);
-            break;
-        case eSortMode::Spec:
-            c = compareValues(static_cast<int>(x.spec), static_cast<int>(y.spec));
-            break;
-        default:
-            return 0;
-    }
-    return c != 0 ? c : SortDetail(x, y, accessories);
+    std::optional<int> c = compareKey(x, y, key);
+    if (!c) return 0;
+    return *c != 0 ? *c : SortDetail(x, y, accessories);
 }
 
 std::vector<cUnitData> mbWindow_UnitSort::FilterAndSort(const std::vector<cUnitData>& units, int storedMode,
@@ -146,8 +161,16 @@ std::vector<cUnitData> mbWindow_UnitSort::FilterAndSort(const std::vector<cUnitD
     std::vector<cUnitData> passing;
     for (const auto& unit : units)
         if (PassesNarrowDown(unit, classFlags, elemFlags, rarityFlags)) passing.push_back(unit);
-    stableSortBy(std::span<cUnitData>(passing),
-                 [&](const cUnitData& a, const cUnitData& b) { return CompareUnit(a, b, key, accessories); });
+    const auto tallies = talliesOf(accessories);
+    auto tally = [&](const cUnitData& unit) {
+        auto found = tallies.find(unit.unit_id);
+        return found == tallies.end() ? cAccessoryTally{} : found->second;
+    };
+    stableSortBy(std::span<cUnitData>(passing), [&](const cUnitData& a, const cUnitData& b) {
+        std::optional<int> c = compareKey(a, b, key);
+        if (!c) return 0;
+        return *c != 0 ? *c : compareDetail(a, b, tally(a), tally(b));
+    });
     if (storedMode > SORT_MODE_NUM) std::reverse(passing.begin(), passing.end());
     return passing;
 }

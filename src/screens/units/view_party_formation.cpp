@@ -684,7 +684,7 @@ void mbView_PartyFormation::BackFromUnitDetail(bool isParty) {
 void mbView_PartyFormation::UnitUpdate(bool isOpenList) {
     if (isOpenList) {
         refillSortedCards(
-            m_Scroll.get(), m_UnitList.get(), [this] { SortUnit(); },
+            m_Scroll.get(), m_UnitList, [this] { SortUnit(); },
             [this](UI::mbUI_UnitInfo& card, int index) { SetUnitIconParam(card, index); });
         if (m_PartyList)
             for (size_t i = 0; i < m_PartyList->party_list.size(); ++i)

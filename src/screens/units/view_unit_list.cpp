@@ -168,7 +168,7 @@ void mbView_UnitList::OnClick_Icon(const cUnitData& unitD) {
 
 void mbView_UnitList::UpdateUnitList() {
     refillSortedCards(
-        m_Scroll.get(), m_UnitList.get(), [this] { sortStored(); },
+        m_Scroll.get(), m_UnitList, [this] { sortStored(); },
         [this](UI::mbUI_UnitInfo& card, int index) { SetUnitIconParam(card, index); });
     m_ItemList = nullptr;
     cNetworkListenerManager::GetUserItemList(this);
