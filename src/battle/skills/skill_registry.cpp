@@ -853,7 +853,7 @@ const std::vector<sSkillRow>& rows() {
          {2601, 5101}},
         {80,
          "wind_ball",
-         false,
+         true,
          false,
          false,
          C::Reuse,

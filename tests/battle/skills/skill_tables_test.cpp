@@ -13,6 +13,7 @@
 #include "battle/party/party_fixture.h"
 #include "battle/party/player_man.h"
 #include "battle/skills/blood_trading.h"
+#include "battle/skills/comet_lance.h"
 #include "battle/skills/drone.h"
 #include "battle/skills/formation_drone.h"
 #include "battle/skills/line_detonation.h"
@@ -29,6 +30,7 @@
 #include "battle/skills/skill_registry.h"
 #include "battle/skills/throw_shot.h"
 #include "battle/skills/thrown_bomb.h"
+#include "battle/skills/wind_ball.h"
 #include "content/gm_enums.h"
 #include "engine/base/format.h"
 #include "engine/physics/collider.h"
@@ -133,6 +135,46 @@ TEST(SkillGeometry, CleaveSweepPairs) {
         EXPECT_NEAR(t.offset.x, row.x, 1e-4f);
         EXPECT_NEAR(m.offset.x, -row.x, 1e-4f);
         EXPECT_NEAR(m.offset.z, t.offset.z, 1e-6f);
+    }
+}
+
+// A comet lance covers forty units whatever its speed; a speed of 0 or less flies at 0.01 for
+// 4000 s. The throw count is cut toward zero, none at 0 or less.
+TEST(SkillGeometry, CometLanceFlightAndThrows) {
+    struct Row {
+        float speed, flown, lifeTime;
+    };
+    for (const Row& row : {Row{20, 20, 2}, Row{8, 8, 5}, Row{0, 0.01f, 4000}, Row{-3, 0.01f, 4000}}) {
+        SCOPED_TRACE(row.speed);
+        const sLanceFlight f = LanceFlight(row.speed);
+        EXPECT_NEAR(f.speed, row.flown, 1e-6f);
+        EXPECT_NEAR(f.lifeTime, row.lifeTime, 1e-2f);
+    }
+    EXPECT_EQ(LanceThrows(2.9f), 2);
+    EXPECT_EQ(LanceThrows(1), 1);
+    EXPECT_EQ(LanceThrows(0.9f), 0);
+    EXPECT_EQ(LanceThrows(-2), 0);
+    EXPECT_EQ(LanceThrows(std::nanf("")), 0);
+}
+
+// A wind ball accelerates from its start speed to its end speed over T and flies on to the wall;
+// past the wall, or without an end speed, it lives its acceleration and its hover only.
+TEST(SkillGeometry, WindBallFlight) {
+    struct Row {
+        float z, start, end, T, shoot, zReach, life;
+    };
+    const Row rows[] = {
+        {0, 2, 12, 0.5f, 1.2f, 2.25f, 4.5125f},     // (36 - 2.25) / 12 + 0.5 + 1.2
+        {35, 2, 12, 0.5f, 1.2f, 37.25f, 1.7f},      // already beyond the wall
+        {0, 2, 0, 0.5f, 1.2f, 0.75f, 1.7f},         // no end speed: never a division by zero
+        {-4, 0.6f, 16, 0.5f, 1, -1.775f, 3.8609f},  // -4 + 0.3 + 0.5 * 7.7 * 0.5
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.z);
+        const sWindBallFlight f = WindBallFlight(row.z, row.start, row.end, row.T, row.shoot, 36);
+        EXPECT_NEAR(f.zReach, row.zReach, 1e-4f);
+        EXPECT_NEAR(f.lifeTime, row.life, 1e-3f);
+        EXPECT_TRUE(std::isfinite(f.lifeTime));
     }
 }
 

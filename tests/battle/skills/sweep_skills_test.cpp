@@ -16,6 +16,7 @@
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_bundle_09.h"
 #include "battle/bullets/bullet_bundle_18.h"
+#include "battle/bullets/bullet_bundle_25.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/content_fixture.h"
 #include "battle/bullets/launch_position.h"
@@ -113,6 +114,7 @@ const Case CASES[] = {
     {61, {22, 0.25f, 0.4f, 3, 0.6f, 0.03f}, eMakes::Shots, 2, true},
     {66, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
     {74, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {80, {0.6f, 0.8f, 0.5f, 16, 0.25f, 0.7f, 0.6f}, eMakes::Shots, 5, true},
     {85, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {95, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {105, {9, 14, 1}, eMakes::Shots, 2, true},
@@ -120,6 +122,12 @@ const Case CASES[] = {
     {115, {9, 14, 1}, eMakes::Shots, 2, true},
     {125, {9, 14, 1}, eMakes::Shots, 2, true},
 };
+
+const Case& caseOf(int id) {
+    for (const Case& c : CASES)
+        if (c.id == id) return c;
+    return CASES[0];
+}
 
 std::string caseName(int id) {
     return format("skill {0:D3}", id);
@@ -449,6 +457,33 @@ TEST_F(SweepSkills, TwinSpearsLeaveAnOlderSpearAlone) {
     fire(c, 3);
     ASSERT_TRUE(spear);
     EXPECT_EQ(spear->m_LocalPos, Vector3(5, 5, 5));
+}
+
+// The wind balls come out in a row at their places around the unit, hover there, then shoot up the
+// field one after another.
+TEST_F(SweepSkills, WindBallsStandInARowThenShootUp) {
+    addEnemy(Vector3(9, 0, 12));
+    engine.step();
+    const Case& c = caseOf(80);
+    ASSERT_EQ(c.id, 80);
+    give(c);
+    fire(c, 3);
+    auto balls = [&] {
+        std::vector<Vector3> at;
+        for (auto& b : layer(eCollisionLayer::PLAYER_LASER).getComponentsInChildren<mbBulletBundle25>(true))
+            if (b->m_ID == 3107) at.push_back(b->transform().position());
+        std::sort(at.begin(), at.end(), [](Vector3 a, Vector3 b) { return a.x < b.x; });
+        return at;
+    };
+    const std::vector<Vector3> row = balls();
+    ASSERT_EQ(row.size(), 5u);
+    const float xs[] = {-5, -2.5f, 0, 2.5f, 5};
+    for (size_t i = 0; i < row.size(); ++i) {
+        EXPECT_NEAR(row[i].x, xs[i], 0.05f);
+        EXPECT_NEAR(row[i].z, -4 + 1, 0.2f) << "one unit ahead of the unit";
+    }
+    fire(c, 150);
+    for (const Vector3& p : balls()) EXPECT_GT(p.z, 4) << "every ball has shot up the field";
 }
 
 // The twin spears are skill bullets of their own on the laser layer: each takes its offset from the
