@@ -72,7 +72,7 @@ void addPurchaseRoutes(cReplyRoutes& routes) {
     routes.record(T::GetPurchaseLimitInfo, &iGetPurchaseLimitListener::onSuccessGetPurchaseLimit,
                   &iGetPurchaseLimitListener::onFailedGetPurchaseLimit);
     routes.array(T::GetPurchaseInfo, &IGetPurchaseInfoListener::OnSuccessGetPurchaseInfo,
-                 static_cast<void (IGetPurchaseInfoListener::*)(int)>(nullptr));
+                 &IGetPurchaseInfoListener::OnFailedGetPurchaseInfo);
     // A failed total reaches the purchase sequence, which would otherwise wait for it for ever.
     routes.record(T::GetTotalCharge, &IRuvoResultPurchaseListener::OnGetTotalChargeResponse,
                   &IRuvoResultPurchaseListener::OnGetTotalChargeFailure);

@@ -27,9 +27,12 @@ class iGetPurchaseLimitListener : public virtual iNetworkListenerBase {
     virtual void onSuccessGetPurchaseLimit(cReply<cPurchaseLimitInfo> info) = 0;
     virtual void onFailedGetPurchaseLimit(int errorCode) = 0;
 };
+// A failure is heard too (doing nothing unless a listener says otherwise), so that a screen
+// waiting for the purchases can go on without them.
 class IGetPurchaseInfoListener : public virtual iNetworkListenerBase {
   public:
     virtual void OnSuccessGetPurchaseInfo(cReplyArray<ResponseGetPurchaseInfo> responseArray) = 0;
+    virtual void OnFailedGetPurchaseInfo(int) {}
 };
 // The total-charge failure is answered too, so that a purchase waiting for the total can end.
 class IRuvoResultPurchaseListener : public virtual iNetworkListenerBase {

@@ -10,6 +10,7 @@
 #include "recording_listener.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
+#include "server/purchase_listeners.h"
 #include "server/records/record_services.h"
 
 namespace Braxo::Network::Testing {
@@ -247,13 +248,19 @@ TEST_F(FacadeSession, RequestsCarryTheValuesTheirOperationsFillIn) {
 TEST_F(FacadeSession, FailuresWithoutAListenerMethodReachNobody) {
     for (const char* action : {"manage/coupon", "gacha/getTotalGacha"})
         server().on(action, [](const WireRequest&) { return payloadOf(R"({"error_code":24})"); });
-    Net::RegisterCoupon(listener.get(), "pub-1", "CODE");
     Net::GetTotalGacha(listener.get());
     ASSERT_TRUE(stepUntil([&] {
-        return server().received().size() == 2 && cHttpClient::requestingCount() == 0 &&
+        return server().received().size() == 1 && cHttpClient::requestingCount() == 0 &&
                cHttpClient::queuedCount() == 0;
     }));
     EXPECT_TRUE(listener->calls.empty());
+    // The coupon's one handler hears a failure too, without a reply, so that its screen can end
+    // its wait.
+    Net::RegisterCoupon(listener.get(), "pub-1", "CODE");
+    ASSERT_TRUE(stepUntil([&] { return listener->calls.size() == 1; }));
+    EXPECT_EQ(listener->calls[0].method, "OnRegisterCouponResponse");
+    EXPECT_EQ(listener->calls[0].value, 0) << "no reply";
+    listener->calls.clear();
 
     // The developer login-bonus commands answer with 0, or with the error code.
     server().on("login_bonus/debug_update", [](const WireRequest&) { return payloadOf("{}"); });
@@ -264,6 +271,21 @@ TEST_F(FacadeSession, FailuresWithoutAListenerMethodReachNobody) {
     ASSERT_TRUE(stepUntil([&] { return listener->calls.size() == 2; }));
     EXPECT_EQ(listener->calls[0].value + listener->calls[1].value, 4);
     EXPECT_EQ(listener->calls[0].method, "onDebugLoginBonus");
+}
+
+TEST_F(FacadeSession, APurchaseListFailureIsHeardSoThatItsScreenCanGoOn) {
+    struct Purchases final : IGetPurchaseInfoListener {
+        int failed = 0;
+        bool listed = false;
+        void OnSuccessGetPurchaseInfo(cReplyArray<ResponseGetPurchaseInfo>) override { listed = true; }
+        void OnFailedGetPurchaseInfo(int code) override { failed = code; }
+    } purchases;
+    server().on("purchase/getPurchaseInfo",
+                [](const WireRequest&) { return payloadOf(R"({"error_code":24})"); });
+    Net::getPurchaseInfo(&purchases);
+    ASSERT_TRUE(stepUntil([&] { return purchases.failed != 0; }));
+    EXPECT_EQ(purchases.failed, 24);
+    EXPECT_FALSE(purchases.listed);
 }
 
 }  // namespace

@@ -117,6 +117,18 @@ TEST_F(HomeModelTest, TheHomeInformationFillsEveryPartAndTheNoticeCheckComesOnce
     EXPECT_EQ(none.cGetRank(), 0);
 }
 
+TEST_F(HomeModelTest, AFailedHomeInformationEndsTheCheckWithNoBonus) {
+    cHomeManager model;
+    model.checkHomeInfo();
+    ASSERT_EQ(model.BonusState(), State::Checking);
+    ASSERT_TRUE(model.GettingBanner());
+    // The home waits on this state: the failure ends the wait, and the single refreshes may run.
+    model.onFailedGetHomeInfo(5);
+    EXPECT_EQ(model.BonusState(), State::None);
+    EXPECT_FALSE(model.GettingBanner());
+    EXPECT_FALSE(model.CheckBonus());
+}
+
 TEST_F(HomeModelTest, ChallengeCountsAreSummedAndAFailureCountsNone) {
     auto model = cHomeManager::instance();
     EXPECT_EQ(cHomeManager::ChallengeCount(), -1);

@@ -1,8 +1,9 @@
 // The home view's own rules: the badge digits, the balloon's width and the choice of the unit
-// shown from the recent history.
+// shown from the recent history, and the mascot's removal when the view is left.
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
+#include "core/game_manager.h"
 #include "core/local_value.h"
 #include "screens/title_home/view_home.h"
 
@@ -54,6 +55,21 @@ TEST_F(HomeViewTest, TheHomeUnitAvoidsTheRecentOnesAndRecordsItsChoice) {
     // Every candidate in the history: none is chosen here, and the view falls back to the avatar.
     std::vector<int> all = {1, 2};
     EXPECT_EQ(mbView_Home::chooseHomeUnit({1, 2}, all, 0), -1);
+}
+
+TEST_F(HomeViewTest, LeavingRemovesAMascotThatNeverTalked) {
+    // The mascot is set up, but no talk has run (the home lesson is not done): nothing would ever
+    // say that a talk ended, so the removal must not wait for one.
+    GameObject::create("GameManager")->addComponent<Sys::mbGameManager>();
+    auto object = GameObject::create("VIEW_Home");
+    auto home = object->addComponent<mbView_Home>();
+    home->m_ZuZeRoot = GameObject::create("ZuzeRoot", &object->transform());
+    auto mascot = GameObject::create("Mascot", &home->m_ZuZeRoot->transform());
+    step();
+    home->OnLeave([] {});
+    step(5);
+    EXPECT_FALSE(mascot) << "the mascot is gone";
+    EXPECT_EQ(home->m_ZuZeRoot->transform().childCount(), 0u);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(WindowTest, TheTransferNeedsAnIdOfDigitsAndAPasswordOfFourToTwelve) {
     };
     for (Case c : {Case{"12345678", "abcd", true}, Case{"123456789", "abcd", false}, Case{"", "abcd", false},
                    Case{"12345678", "abc", false}, Case{"12345678", "abcdefghijkl", true},
-                   Case{"12345678", "abcdefghijklm", false}}) {
+                   Case{"12345678", "abcdefghijklm", false}, Case{"12ab", "abcd", false},
+                   Case{"1 2", "abcd", false}}) {
         migration->InputID->setText(c.id);
         migration->InputPass->setText(c.pass);
         migration->OnEndEdit();

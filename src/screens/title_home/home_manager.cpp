@@ -227,7 +227,10 @@ void cHomeManager::onSuccessGetHomeInfo(Network::cReply<Network::cHomeInfo> info
     SetChallengeCount(info->challenge.get());
 }
 
-void cHomeManager::onFailedGetHomeInfo(int) {}
+// Without the home information there is no bonus to show, and nothing is under way any more.
+void cHomeManager::onFailedGetHomeInfo(int) {
+    giveUpHomeInfo();
+}
 
 void cHomeManager::giveUpHomeInfo() {
     if (m_BonusState == eBonusState::Checking) m_BonusState = eBonusState::None;

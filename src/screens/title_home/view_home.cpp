@@ -207,7 +207,8 @@ Routine mbView_Home::ExecHome() {
         auto* windows = mbWindowController::instance();
         if (windows) windows->OpenLoading(&gameObject(), nullptr);
         auto model = cHomeManager::instance();
-        // A failed home-information request would leave the state checking for good.
+        // A failed home-information request ends the check at once; one never answered would leave
+        // it checking for good, so the wait has a bound.
         float waited = 0;
         while (model->BonusState() == cHomeManager::eBonusState::Checking && waited < HOME_INFO_WAIT) {
             co_await nextFrame();
@@ -235,7 +236,8 @@ Routine mbView_Home::ExecHome() {
 Routine mbView_Home::InitBeginnerPromotionPackageUIEnumerator() {
     hasGetPurchaseInfoComplete = false;
     Network::cNetworkListenerManager::getPurchaseInfo(this);
-    // A failed request answers nothing: after the bound no store id counts as bought.
+    // A failure answers at once; a request never answered ends after the bound, and then no store
+    // id counts as bought.
     float waited = 0;
     while (!hasGetPurchaseInfoComplete && waited < PURCHASE_INFO_WAIT) {
         co_await nextFrame();
@@ -253,6 +255,11 @@ void mbView_Home::OnSuccessGetPurchaseInfo(
     if (responseArray)
         for (const auto& product : *responseArray)
             storeIdListOfAtLeastOncePurchasedProducts.push_back(product.store_id);
+    hasGetPurchaseInfoComplete = true;
+}
+
+void mbView_Home::OnFailedGetPurchaseInfo(int) {
+    storeIdListOfAtLeastOncePurchasedProducts.clear();
     hasGetPurchaseInfoComplete = true;
 }
 

@@ -52,7 +52,8 @@ class mbView_Home final : public mbView_Base,
     static constexpr const char* HOMEUNITCANVAS = "Canvas-HomeUnit";
     static constexpr const char* HOMEUNITCAMERA = "Camera-HomeUnit";
     static constexpr int BEGINNER_PACKAGE_STORE_ID = 101;
-    // Bounds of the waits that a failed request or a silent voice would make endless, seconds.
+    // Bounds of the waits that a request never answered or a silent voice would make endless, in
+    // seconds; a failed request ends its wait at once.
     static constexpr float HOME_INFO_WAIT = 75.0f;
     static constexpr float PURCHASE_INFO_WAIT = 75.0f;
     static constexpr float VOICE_START_WAIT = 3.0f;
@@ -101,6 +102,8 @@ class mbView_Home final : public mbView_Base,
     static void SetPlayGame() { m_PlayGame = true; }
     void OnSuccessGetPurchaseInfo(
         Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) override;
+    // Without the purchases the home goes on as for a player who bought nothing.
+    void OnFailedGetPurchaseInfo(int errorCode) override;
 
     // The script player of the mascot's talk.
     Routine InformationOn(GM::ScriptParam param) override;

@@ -618,6 +618,7 @@ void mbView_Other::onFailedGetUserInfo(int) {
 void mbView_Other::PassInit() {
     m_BeforePassInput = m_PassInput = m_AgainPassInput = false;
     m_InitPassFlag = false;
+    m_PassLengthFailed = false;
     if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
     cNetworkListenerManager::GetUserPasswordLength(this);
 }
@@ -653,8 +654,8 @@ void mbView_Other::onSuccessGetUserPasswordLength(Network::cReply<Network::cUser
 void mbView_Other::onFailedGetUserPasswordLength(int errorCode) {
     Sys::cDebug::LogWarning("the password length was not received: " + std::to_string(errorCode));
     closeLoading();
-    // The account window waits for this answer: it opens with what is known.
-    m_InitPassFlag = true;
+    // The account window waits for this answer: the failure ends its wait.
+    m_PassLengthFailed = true;
 }
 
 void mbView_Other::OnClick_TransferData() {
@@ -667,10 +668,15 @@ void mbView_Other::OpenSetPasswordWindow() {
 
 Routine mbView_Other::PassInputInit() {
     setEnableDirectionScript(m_accountSettingWindow.get(), true);
-    auto* windows = mbWindowController::instance();
-    if (windows) windows->OpenLoading(&gameObject(), nullptr);
-    co_await until([this] { return m_InitPassFlag; });
+    // The length that failed on entering is asked for once more; when that fails too, the account
+    // window stays closed rather than show an account it knows nothing of.
+    if (m_PassLengthFailed)
+        PassInit();
+    else if (auto* windows = mbWindowController::instance())
+        windows->OpenLoading(&gameObject(), nullptr);
+    co_await until([this] { return m_InitPassFlag || m_PassLengthFailed; });
     closeLoading();
+    if (!m_InitPassFlag) co_return;
     setPassParameter(true, true);
     OpenWin(WINDOW_SET_ACCOUNT, nullptr);
     if (auto window = windowObj()) window->transform().setAsLastSibling();

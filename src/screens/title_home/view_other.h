@@ -237,6 +237,8 @@ class mbView_Other final : public mbView_Base,
     bool m_IsSetting = false;
     bool m_InputSuccessFlag = false;
     bool m_InitPassFlag = false;
+    // The last password-length query failed: the account window has nothing to show yet.
+    bool m_PassLengthFailed = false;
     bool m_AlreadyPassInput = false;
     bool m_BeforePassInput = false;
     bool m_PassInput = false;

@@ -315,12 +315,20 @@ Routine mbView_Title::CoGameStart(bool launchChecked) {
 }
 
 void mbView_Title::onSuccessCheckLaunchInfo() {
+    if (m_restartCheck) {
+        m_restartCheck = false;
+        return;
+    }
     resetMaskUI(eMaskUI_CheckLaunch);
     // The facade may call this before it clears the launch error: the restart says it passed.
     startRoutine(CoGameStart(true));
 }
 
 void mbView_Title::onFailedCheckLaunchInfo(int) {
+    if (m_restartCheck) {
+        m_restartCheck = false;
+        return;
+    }
     closeLoading();
     resetMaskUI(eMaskUI_CheckLaunch);
     if (m_ApiMode == eApiMode::DeviceChange) openWindow(WINDOW_ANNOUNCE);
@@ -605,14 +613,13 @@ Routine mbView_Title::startUpCoroutine() {
     if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
     auto& global = cGlobalValue::instance();
     int version = global.versionNum;
-    cNetworkListenerManager::checkLaunchInfo(nullptr);
+    // The view hears this check only to know that it was answered: a failed check, or one that
+    // names the same version, ends the wait as well as a new version does.
+    m_restartCheck = true;
+    cNetworkListenerManager::checkLaunchInfo(this);
     global.setLaunchError(kLaunchOk);
-    // The launch reply replaces the version; a failed or unchanged answer ends the wait later.
-    float waited = 0;
-    while (global.versionNum == version && waited < ANSWER_WAIT) {
-        co_await nextFrame();
-        waited += 1.0f / 60.0f;
-    }
+    co_await until([this, &global, version] { return !m_restartCheck || global.versionNum != version; });
+    m_restartCheck = false;
     Sys::mbGameManager::Startup();
     co_await until([] { return Sys::mbGameManager::IsDoneStartup(); });
     closeLoading();

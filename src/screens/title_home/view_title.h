@@ -60,7 +60,7 @@ class mbView_Title final : public mbView_Base,
     // Content of at least this many bytes is downloaded under the progress window.
     static constexpr float CACHING_DONE_WAIT = 0.5f;
     // How long the sequence waits for an answer that the server client may never give (a link
-    // sign-in, a content-update launch check), in seconds.
+    // sign-in, the first download), in seconds.
     static constexpr float ANSWER_WAIT = 75.0f;
 
     enum class eApiMode { None = 0, Login = 1, DeviceChange = 2 };
@@ -147,6 +147,8 @@ class mbView_Title final : public mbView_Base,
     int m_maskUI = 255;
     // The overwrite of an account linked elsewhere: 0 waiting, 1 done, -1 failed.
     int m_overwrite = 1;
+    // The launch check of the content-update restart is out and has not been answered.
+    bool m_restartCheck = false;
     bool m_started = false;
 };
 

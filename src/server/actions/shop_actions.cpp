@@ -146,8 +146,16 @@ void addGiftRoutes(cReplyRoutes& routes) {
                   &Custom::onFailedUpdateCustomSkill);
     routes.empty(T::ConvertCustomSkillToItem, &Custom::onSuccessConvertCustomSkillToItem,
                  &Custom::onFailedConvertCustomSkillToItem);
-    routes.record<IRegisterCouponListener, ResponseRegisterCoupon>(
-        T::RegisterCoupon, &IRegisterCouponListener::OnRegisterCouponResponse, nullptr);
+    // The coupon has one handler for every answer: a failure reaches it without a reply, so that
+    // the screen can take its loading sign down and say the coupon was not taken.
+    routes.add(T::RegisterCoupon,
+               {[](const cListenerParameter& p, cHttpClient& c) {
+                    if (auto* l = p.as<IRegisterCouponListener>())
+                        l->OnRegisterCouponResponse(c.GetResponse<ResponseRegisterCoupon>());
+                },
+                [](const cListenerParameter& p, cHttpClient&, int) {
+                    if (auto* l = p.as<IRegisterCouponListener>()) l->OnRegisterCouponResponse(nullptr);
+                }});
     routes.array(T::Debug_AddGiftItem, &iDebugGiftListener::onSuccessDebugAddItem,
                  &iDebugGiftListener::onFailedDebugAddItem);
 }
