@@ -216,6 +216,9 @@ Routine mbPlayerActionBase::skillCursorAction(int skillId, bool removeFirst) {
     }
     co_await seconds(SKILL_CURSOR_WAIT);
     if (!type || !parent) co_return;
+    // A use in the meantime may have added the component already (the re-fire-or-add skills);
+    // a second one would keep a second cursor.
+    if (parent->getComponent(*type)) co_return;
     auto skill = parent->addComponent(*type).as<mbPlayerSkillBase>();
     if (!skill) co_return;
     skill->m_AttackIndex = static_cast<int>(eAttackType::SKILL1);

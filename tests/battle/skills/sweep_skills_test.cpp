@@ -94,6 +94,7 @@ const Case CASES[] = {
     {35, {10, 2, 5}, eMakes::Shots, 3, true},
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
     {38, {30, 1.2f, 8, 4, 0, 1}, eMakes::Shots, 3, true},
+    {39, {4, 12, 4}, eMakes::Shots, 12, true, 38},
     {40, {30}, eMakes::Nothing, 0, false},
     {41, {10, 3}, eMakes::Nothing, 0, false},
     {42, {40}, eMakes::Nothing, 0, false},
@@ -595,6 +596,58 @@ TEST_F(SweepSkills, MeteorLineFallsBandByBandOnTime) {
         EXPECT_LE(at[i].z, 17 - 4.0f * static_cast<float>(i));
     }
     EXPECT_LT(enemy->m_Health, enemy->m_Life) << "the enemy on the first fall point was not hurt";
+}
+
+// Indignation's meteor falls at the unit's x and the cursor's depth; its explosion sends a ring of
+// shots, evenly spaced, that stop at the unit's reach whatever their speed. A use in the half second
+// before the unit controller places the skill adds the component itself: the placement then adds
+// no second one, and one cursor stands.
+TEST_F(SweepSkills, IndignationBurstsIntoAnEvenRingAndIsPlacedOnce) {
+    addEnemy(Vector3(20, 0, 20));
+    unit->transform().setPosition(Vector3(14, 0, -4));
+    bman->m_PlayerPos = unit->transform().position();
+    const Case c{39, {4, 9, 3}, eMakes::Shots, 12, false};
+    give(c);
+    ASSERT_TRUE(skillOf(39));
+    action->InvokeSkill(c.id, icon);
+    std::vector<Ref<mbBulletBase>> shots;
+    Vector3 blast;
+    for (int f = 0; f < 90 && shots.empty(); ++f) {
+        engine.step();
+        for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children())
+            if (auto b = child->gameObject().getComponent<mbBulletBase>()) {
+                if (b->m_ID == 3093) blast = child->position();
+                if (b->m_ID == 3095) shots.push_back(b);
+            }
+    }
+    EXPECT_FLOAT_EQ(blast.x, 10) << "the fall point keeps to the field";
+    EXPECT_NEAR(blast.z, 0, 0.05f) << "at the cursor's depth, 4 ahead of the unit";
+    std::vector<float> headings;
+    for (auto& b : shots)
+        for (int i = 0; i < b->m_EmitNum && i < static_cast<int>(b->m_BulletWork.size()); ++i) {
+            const auto& w = b->m_BulletWork[static_cast<size_t>(i)];
+            headings.push_back(std::fmod(std::fmod(w.m_Angle, 360.0f) + 360.0f, 360.0f));
+            EXPECT_NEAR(w.m_LifeTime * w.m_LaunchSpeed, 9, 1e-3f) << "every shot stops at the reach";
+        }
+    ASSERT_EQ(headings.size(), 12u);
+    std::sort(headings.begin(), headings.end());
+    for (size_t k = 1; k < headings.size(); ++k) EXPECT_NEAR(headings[k] - headings[k - 1], 30, 1e-2f);
+    EXPECT_NEAR(headings.front() + 360 - headings.back(), 30, 1e-2f);
+    wipe();
+
+    // A use before the placement.
+    mbUIMan::SetInstance(ui.get());
+    action->StartSkillCursor();
+    icon->m_Rate = 1;
+    action->InvokeSkill(c.id, icon);
+    for (int f = 0; f < 60; ++f) engine.step();
+    int components = 0, cursors = 0;
+    for (auto& skill : layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>())
+        if (skill->type().shortName() == "mbPlayerSkill039") ++components;
+    for (Transform* child : layer(eCollisionLayer::EFFECT).transform().children())
+        if (auto b = child->gameObject().getComponent<mbBulletBase>(); b && b->m_ID == 3094) ++cursors;
+    EXPECT_EQ(components, 1);
+    EXPECT_EQ(cursors, 1);
 }
 
 // The heals: every living member gains the share of its life, a fallen one nothing; PinpointHeal
