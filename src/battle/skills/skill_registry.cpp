@@ -579,7 +579,7 @@ const std::vector<sSkillRow>& rows() {
         {57, "throw_shot", true, false, false, C::Reuse, K::None, U::Knight, "UTURNW", 6, 2.0f, {2}, {2501}},
         {58,
          "magic_sword",
-         false,
+         true,
          false,
          false,
          C::Reuse,

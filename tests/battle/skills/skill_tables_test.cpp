@@ -18,6 +18,7 @@
 #include "battle/skills/formation_drone.h"
 #include "battle/skills/line_detonation.h"
 #include "battle/skills/magic_bubble.h"
+#include "battle/skills/magic_sword.h"
 #include "battle/skills/meteor.h"
 #include "battle/skills/party_heal.h"
 #include "battle/skills/player_skill_base.h"
@@ -175,6 +176,39 @@ TEST(SkillGeometry, WindBallFlight) {
         EXPECT_NEAR(f.zReach, row.zReach, 1e-4f);
         EXPECT_NEAR(f.lifeTime, row.life, 1e-3f);
         EXPECT_TRUE(std::isfinite(f.lifeTime));
+    }
+}
+
+// MagicSword2's values: the count first, then seven values a sword (size, swing rate, x, z, yaw,
+// delay, power). The count is cut toward zero and kept within what the list holds.
+TEST(SkillGeometry, MagicSwordsFromTheUnitValues) {
+    const std::vector<float> two = {2, 1, 2, -2, 0, -30, 0, 1, 1, 2, 2, 0, 30, 0.5f, 1.5f};
+    const auto swords = MagicSwordKit::SwordsOf(two);
+    ASSERT_EQ(swords.size(), 2u);
+    EXPECT_EQ(swords[0].pos, Vector3(-2, 0, 0));
+    EXPECT_EQ(swords[0].angle, -30);
+    EXPECT_EQ(swords[0].waitTime, 0);
+    EXPECT_EQ(swords[0].pow, 1);
+    EXPECT_EQ(swords[1].pos, Vector3(2, 0, 0));
+    EXPECT_EQ(swords[1].angle, 30);
+    EXPECT_EQ(swords[1].waitTime, 0.5f);
+    EXPECT_EQ(swords[1].pow, 1.5f);
+    EXPECT_EQ(swords[1].speed, 2);
+    struct Row {
+        std::vector<float> values;
+        size_t swords;
+    };
+    const Row rows[] = {
+        {{2.9f, 1, 2, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1}, 2},  // cut toward zero
+        {{5, 1, 2, 0, 0, 0, 0, 1}, 1},                          // more than the list holds
+        {{3, 1, 2, 0, 0, 0, 0}, 0},                             // not even one whole sword
+        {{-4, 1, 2, 0, 0, 0, 0, 1}, 0},
+        {{std::nanf("")}, 0},
+        {{}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.values.empty() ? -1 : row.values[0]);
+        EXPECT_EQ(MagicSwordKit::SwordsOf(row.values).size(), row.swords);
     }
 }
 

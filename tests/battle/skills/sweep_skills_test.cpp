@@ -110,6 +110,7 @@ const Case CASES[] = {
     {53, {}, eMakes::Nothing, 0, false},
     {56, {150, 0.8f, 0}, eMakes::Shots, 20, true},
     {57, {16, 0, 3, 1.5f}, eMakes::Shots, 1, true},
+    {58, {2, 1.2f, 2, -1.5f, 0.5f, -30, 0, 1, 1.2f, 2, 1.5f, 0.5f, 30, 0.25f, 1.5f}, eMakes::Shots, 2, true},
     {59, {24, 1.2f}, eMakes::Shots, 1, true},
     {62, {1.2f, 20}, eMakes::Shots, 1, true},
     {61, {22, 0.25f, 0.4f, 3, 0.6f, 0.03f}, eMakes::Shots, 2, true},
