@@ -8,9 +8,6 @@
 namespace Braxo::View::AccountRules {
 namespace {
 
-constexpr size_t kPasswordMin = 4;
-constexpr size_t kPasswordMax = 12;
-
 // Each folding maps one character to one, so positions in the folded text are positions in the
 // typed text.
 char32_t foldWidth(char32_t c) {
@@ -62,11 +59,13 @@ std::string selectKey(std::string_view text, size_t minLength, size_t limitLengt
     return std::string(overKey);
 }
 
+std::string passwordLengthKey(std::string_view password) {
+    return selectKey(password, PASSWORD_MIN, PASSWORD_MAX, "Other_Account_ErrorPassInput",
+                     "Other_Account_ErrorPassLess", "Other_Account_ErrorPassOver");
+}
+
 std::string passwordErrorKey(std::string_view password) {
-    size_t count = length(password);
-    if (password.empty()) return "Other_Account_ErrorPassInput";
-    if (count < kPasswordMin) return "Other_Account_ErrorPassLess";
-    if (count > kPasswordMax) return "Other_Account_ErrorPassOver";
+    if (std::string key = passwordLengthKey(password); !key.empty()) return key;
     bool plain = std::all_of(password.begin(), password.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });

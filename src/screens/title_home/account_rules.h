@@ -18,6 +18,12 @@ size_t length(std::string_view text);
 std::string selectKey(std::string_view text, size_t minLength, size_t limitLength, std::string_view nonKey,
                       std::string_view minKey, std::string_view overKey);
 
+// The length every transfer password keeps, set on one device and typed on the other.
+inline constexpr size_t PASSWORD_MIN = 4, PASSWORD_MAX = 12;
+
+// The message key for the length of a typed password, empty when it fits.
+std::string passwordLengthKey(std::string_view password);
+
 // The message key for a new password, empty when it passes: 4 to 12 ASCII letters and digits.
 std::string passwordErrorKey(std::string_view password);
 

@@ -85,10 +85,7 @@ bool mbWindow_Migration::setIdInfo() {
 }
 
 bool mbWindow_Migration::setPassInfo() {
-    std::string key =
-        AccountRules::selectKey(fieldText(InputPass), PASS_MIN, PASS_MAX, "Other_Account_ErrorPassInput",
-                                "Other_Account_ErrorPassLess", "Other_Account_ErrorPassOver");
-    return showWarning(PassWorning, key);
+    return showWarning(PassWorning, AccountRules::passwordLengthKey(fieldText(InputPass)));
 }
 
 void mbWindow_Migration::OnEndEdit() {

@@ -25,7 +25,6 @@ class mbWindow_Migration final : public mbWindow_Base, public Network::iUserInfo
     BRAXO_OBJECT(mbWindow_Migration, mbWindow_Base)
   public:
     static constexpr size_t ID_MIN = 0, ID_MAX = 8;
-    static constexpr size_t PASS_MIN = 4, PASS_MAX = 12;
 
     Ref<InputField> InputID;
     Ref<Text> IDWorning;

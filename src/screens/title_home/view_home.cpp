@@ -29,6 +29,7 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/ui_widgets.h"
 #include "screens/rankings/gift_manager.h"
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/title_home/banner_selector.h"
@@ -158,6 +159,7 @@ void mbView_Home::resetLayer() {
 
 void mbView_Home::OnPreLeave() {
     if (auto* picture = m_CharaChange.get()) picture->stopElementEffect();
+    mbBgFade::FadeIn(BG_FADE_TIME);
 }
 
 void mbView_Home::OnLeave(OnLeaveHandler handler) {
@@ -186,6 +188,8 @@ Routine mbView_Home::SetupBG() {
     if (!prefab) co_return;
     m_BGObj = Sys::cPrefabUtil::Create(prefab.get(), m_BGParent.get(), true);
     if (auto* bg = m_BGObj.get()) bg->transform().setAsFirstSibling();
+    // The shared background gives way to the home's own.
+    mbBgFade::FadeOut(BG_FADE_TIME);
 }
 
 void mbView_Home::DeleteBG() {
@@ -767,12 +771,13 @@ Routine mbView_Home::ZuzeOff(GM::ScriptParam) {
     if (auto* zuze = m_Zuze.get()) co_await zuze->Hide();
 }
 
-Routine mbView_Home::ZuzeVoiceOn(GM::ScriptParam) {
-    // The mascot's named clips come with the story's sound list; none is held on this screen.
+Routine mbView_Home::ZuzeVoiceOn(GM::ScriptParam param) {
+    if (param && param->size() > 1) Story::cZuzeVoice::Play((*param)[1]);
     co_await nextFrame();
 }
 
 Routine mbView_Home::ZuzeVoiceOff(GM::ScriptParam) {
+    Story::cZuzeVoice::Stop();
     co_await nextFrame();
 }
 

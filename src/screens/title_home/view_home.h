@@ -57,6 +57,8 @@ class mbView_Home final : public mbView_Base,
     static constexpr float HOME_INFO_WAIT = 75.0f;
     static constexpr float PURCHASE_INFO_WAIT = 75.0f;
     static constexpr float VOICE_START_WAIT = 3.0f;
+    // The shared screen background fades out on entering and back in on leaving, in seconds.
+    static constexpr float BG_FADE_TIME = 0.25f;
 
     static constexpr float ZUZEBODYWAIT = 0.3f;
     static constexpr float WAITTIME = 1.0f;

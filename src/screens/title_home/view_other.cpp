@@ -201,10 +201,15 @@ std::optional<int64_t> mbView_Other::rankingEventId(const std::string& option) {
 }
 
 void mbView_Other::OnLeave(OnLeaveHandler handler) {
-    ExitItem(true);
     if (auto* item = m_ItemWin.get()) {
+        // The item list stays in the view: its icons are kept, and what the list hid comes back.
+        ExitItem(false);
+        if (auto* views = mbViewController::instance()) views->SetRendererEnable(true);
+        setEnableItemCategoryButton(true);
         item->setActive(false);
         m_ItemWin = nullptr;
+    } else {
+        ExitItem(true);
     }
     mbView_Base::OnLeave(std::move(handler));
 }
