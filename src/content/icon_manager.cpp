@@ -506,8 +506,14 @@ Ref<Material> cIconManager::GetIcon(eIconCategory category, int64_t id) {
     }
 }
 
+// Materials and units have icons of their own, one bundle each, as accessories do: without them a
+// material or a unit among rewards would have no picture at all.
 eIconCategory cIconManager::getIconCategory(GM::eItemCategory category) {
     switch (category) {
+        case GM::eItemCategory::Material:
+            return eIconCategory::Material;
+        case GM::eItemCategory::Unit:
+            return eIconCategory::Unit;
         case GM::eItemCategory::Accessory:
             return eIconCategory::Accessory;
         case GM::eItemCategory::Slate:

@@ -1,6 +1,7 @@
 // The compact reward icon: its count, the grey of a reward already taken, and a slate's frame and
 // unit picture shown for slates alone, the unit's picture waiting for the unit icons.
 #include "screens/units/item_icon.h"
+#include "content/icon_manager.h"
 #include "content/localization.h"
 #include "core/core_fixture.h"
 #include "engine/render/sprite.h"
@@ -71,6 +72,26 @@ TEST_F(ItemIcon, OnlyASlateShowsItsFrameAndWaitsForItsUnit) {
     info->setIcon();
     EXPECT_FALSE(info->m_slateImage->gameObject().activeSelf());
     EXPECT_FALSE(info->m_slateUnitImage->gameObject().activeSelf());
+}
+
+// Materials and units have icons of their own bundles, as accessories do. Until an item's own icon
+// has come its picture shows nothing, not a blank square, and the panel waits for it; an item
+// without such an icon does not wait.
+TEST_F(ItemIcon, AMaterialOrAUnitWaitsHiddenForItsOwnIcon) {
+    using Common::cIconManager;
+    using Common::eIconCategory;
+    EXPECT_EQ(cIconManager::getIconCategory(eItemCategory::Material), eIconCategory::Material);
+    EXPECT_EQ(cIconManager::getIconCategory(eItemCategory::Unit), eIconCategory::Unit);
+    EXPECT_EQ(cIconManager::getIconCategory(eItemCategory::ConsumerGoods), eIconCategory::None);
+    for (eItemCategory category : {eItemCategory::Material, eItemCategory::Unit}) {
+        info->setItemParameter(3, 1, category, GM::eRarity::None);
+        info->setIcon();
+        EXPECT_FALSE(info->m_itemImage->enabled());
+        EXPECT_TRUE(info->m_isWaitingOwnIcon);
+    }
+    info->setItemParameter(5, 1, eItemCategory::Coin, GM::eRarity::None);
+    info->setIcon();
+    EXPECT_FALSE(info->m_isWaitingOwnIcon);
 }
 
 // The tappable icon: the count after a multiplication sign, a slate's two extra pictures for

@@ -19,8 +19,10 @@ namespace {
 
 constexpr Color kAcquiredTint{0.5f, 0.5f, 0.5f, 1};
 
+// A picture with neither a sprite nor a material would draw a blank square: it shows nothing.
 void put(Picture* image, Ref<Material> material, Ref<Sprite> sprite) {
     if (!image) return;
+    image->setEnabled(material || sprite);
     image->setMaterial(std::move(material));
     image->setSprite(std::move(sprite));
 }
@@ -90,15 +92,30 @@ void mbUI_ItemSimpleInfo::setIcon() {
         case eItemCategory::Follower:
         case eItemCategory::Treasure:
         case eItemCategory::EventItem:
+            put(image, {}, {});
             break;
         default:
             return;
     }
-    if (auto material = Common::cIconManager::GetItemIcon(m_itemCategory, m_itemId))
-        if (image) image->setMaterial(material);
+    m_isWaitingOwnIcon = !putOwnIcon();
+}
+
+// The icon of the item's own bundle replaces the picture's material; false while the item has
+// such an icon whose bundle has not come yet.
+bool mbUI_ItemSimpleInfo::putOwnIcon() {
+    if (auto material = Common::cIconManager::GetItemIcon(m_itemCategory, m_itemId)) {
+        if (auto* image = m_itemImage.get()) {
+            image->setMaterial(material);
+            image->setEnabled(true);
+        }
+        return true;
+    }
+    const Common::eIconCategory own = Common::cIconManager::getIconCategory(m_itemCategory);
+    return own == Common::eIconCategory::None || own == Common::eIconCategory::Slate || m_itemId <= 0;
 }
 
 void mbUI_ItemSimpleInfo::onUpdate() {
+    if (m_isWaitingOwnIcon) m_isWaitingOwnIcon = !putOwnIcon();
     if (m_isSettedUnitIcon || !Common::cUnitIcon::IsDownloaded()) return;
     const int64_t unit = m_itemId / SLATE_UNIT_DIVISOR;
     show(m_slateUnitImage, true);

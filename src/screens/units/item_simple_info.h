@@ -33,7 +33,8 @@ class mbUI_ItemSimpleInfo final : public Component {
     GM::eItemCategory m_itemCategory = GM::eItemCategory::None;
     int64_t m_itemId = 0;
     GM::eRarity m_itemRarity = GM::eRarity::None;
-    bool m_isSettedUnitIcon = true;  // false while a slate waits for its unit's picture
+    bool m_isSettedUnitIcon = true;   // false while a slate waits for its unit's picture
+    bool m_isWaitingOwnIcon = false;  // true while the item's own icon bundle is still coming
 
     GM::eItemCategory ItemCategory() const { return m_itemCategory; }
     int64_t ItemId() const { return m_itemId; }
@@ -43,6 +44,7 @@ class mbUI_ItemSimpleInfo final : public Component {
     void setItemParameter(int64_t itemId, int count, GM::eItemCategory category, GM::eRarity rare);
     void setRewardItemParameter(const Network::cStageRewardItemInfo& item);
     void setIcon();
+    bool putOwnIcon();
 
     void onUpdate() override;
     static void describe(Type<mbUI_ItemSimpleInfo>& type);
