@@ -215,6 +215,40 @@ TEST_F(Gauges, RowsShowTheValueOfEachLevel) {
     EXPECT_EQ(row->m_paramText->text(), "13");
 }
 
+// Both rankings write any change of rank, a fall as a rise, so that a refill never leaves the
+// change of the play before on the panel.
+TEST_F(PlayRecord, TheRankingPanelWritesFallsAsItWritesRises) {
+    auto object = GameObject::create("DropRanking");
+    auto panel = object->addComponent<View::mbUI_DropRankingResult>();
+    auto text = [&object](const char* name) {
+        return GameObject::create(name, &object->transform())->addComponent<Text>();
+    };
+    panel->m_scoreRankingRankUpCountText = text("ScoreChange");
+    panel->m_weeklyRankingRankUpCountText = text("PointChange");
+    auto fall = GameObject::create("Fall", &object->transform())->addComponent<Picture>();
+    panel->m_scoreRankingRankUpImage = {
+        GameObject::create("Rise", &object->transform())->addComponent<Picture>(), fall};
+
+    Network::cStageResultInfo reply;
+    reply.score_rank = 12;
+    reply.score_rank_delta = 4;
+    reply.point_rank_delta = 2;
+    panel->setParameter(reply);
+    EXPECT_EQ(panel->m_scoreRankingRankUpCountText->text(), "4");
+
+    reply.score_rank_delta = -3;
+    reply.point_rank_delta = -3;
+    panel->setParameter(reply);
+    EXPECT_TRUE(panel->m_scoreRankingRankUpCountText->gameObject().activeSelf());
+    EXPECT_EQ(panel->m_scoreRankingRankUpCountText->text(), "-3");
+    EXPECT_EQ(panel->m_weeklyRankingRankUpCountText->text(), "-3");
+    EXPECT_TRUE(fall->gameObject().activeSelf());
+
+    reply.score_rank_delta = 0;
+    panel->setParameter(reply);
+    EXPECT_FALSE(panel->m_scoreRankingRankUpCountText->gameObject().activeSelf());
+}
+
 TEST(ResultParts, CutInRowsBalloonAndTexts) {
     using Cut = View::mbUI_ResultLevelUpCutIn;
     EXPECT_EQ(Cut::wholeRow(1234.5f, 1290.4f), (std::array<std::string, 3>{"1290", "1234", "+56"}));

@@ -1,6 +1,7 @@
 // The view manager: the first view, changes with and without pushing, the view stack and going
 // back over it, a change to the current view, and hiding the screen behind a full-screen window.
 #include "engine/ui/picture.h"
+#include "screens/framework/view_direction.h"
 #include "screens_fixture.h"
 
 namespace Braxo::Testing {
@@ -65,6 +66,41 @@ TEST_F(ViewManager, BackOnAnEmptyStackDoesNothing) {
     EXPECT_FALSE(logs.contains("rror")) << logs.text();
 }
 
+// Leaving a play for the quest menu drops the stack down to the way into the quests.
+class QuestWay : public ScreensTest {
+  protected:
+    QuestWay() : ScreensTest({"Title", "Home", "Quest", "SelectDaily", "SelectAdv", "Play", "Unit"}) {}
+};
+
+TEST_F(QuestWay, TheStackDropsToTheNearestQuestOrAboveTheNearestHome) {
+    struct Case {
+        std::vector<eView> way;  // pushed in turn on top of the title
+        bool found;
+        std::vector<eView> left;
+    };
+    const Case cases[] = {
+        {{eView::Home, eView::Quest, eView::SelectDaily, eView::Play, eView::Unit},
+         true,
+         {eView::Title, eView::Home}},
+        {{eView::Home, eView::SelectAdv, eView::Play, eView::Unit}, true, {eView::Title, eView::Home}},
+        {{eView::Quest, eView::Home, eView::Play, eView::Unit},
+         true,
+         {eView::Title, eView::Quest, eView::Home}},
+        {{eView::Play, eView::Unit}, false, {eView::Title, eView::Play}},
+    };
+    for (const Case& c : cases) {
+        while (!manager->viewStack().empty()) manager->BackView(false, false, nullptr);
+        manager->Change(eView::Title, false);
+        for (eView v : c.way) manager->Change(v, true);
+        const size_t logged = logs.text().size();
+        EXPECT_EQ(manager->HasQuestOnStack(), c.found);
+        EXPECT_EQ(manager->DropStackToQuest(), c.found);
+        EXPECT_EQ(manager->viewStack(), c.left);
+        EXPECT_EQ(current(), eView::Unit);  // the view does not change
+        EXPECT_EQ(logs.text().find("Home,Quest", logged) != std::string::npos, !c.found) << logs.text();
+    }
+}
+
 TEST_F(ViewManager, AChangeToTheCurrentViewOnlyKeepsTheOption) {
     manager->Change(eView::Title, true, "banner:7");
     EXPECT_EQ(manager->option(), "banner:7");
@@ -86,6 +122,16 @@ TEST_F(ViewManager, InputIsOffUntilTheEnteredViewHasSettled) {
     EXPECT_FALSE(events->enabled());
     settle();
     EXPECT_EQ(current(), eView::Home);
+    EXPECT_TRUE(events->enabled());
+}
+
+// A view whose open transition does not run by itself takes input on the frame after its entry.
+TEST_F(ViewManager, AViewWithoutAnOpenTransitionTakesInputOneFrameAfterItsEntry) {
+    settle();
+    view(1).gameObject().addComponent<View::mbViewDirection>()->m_isRunAutoIn = false;
+    manager->Change(eView::Home, true);
+    EXPECT_FALSE(events->enabled());
+    step();
     EXPECT_TRUE(events->enabled());
 }
 

@@ -45,12 +45,10 @@ Routine mbWindow_RetryServerAccess::resendLater(std::shared_ptr<Network::cHttpCl
     if (request) request->ReConnect();
 }
 
-Routine mbWindow_RetryServerAccess::hideBlockerOnceSent(
-    std::vector<std::shared_ptr<Network::cHttpClient>> requests, int frames) {
+Routine mbWindow_RetryServerAccess::hideBlockerOnceSent(int frames) {
     for (int i = 0; i <= frames; ++i) co_await nextFrame();
     // Once every request is out again nothing else hides the blocker outside the title's sequence,
     // so the screen would take no more taps.
-    (void)requests;
     showBlocker(false);
 }
 
@@ -63,7 +61,7 @@ void mbWindow_RetryServerAccess::OnClick_Retry() {
         frames += RESEND_SPACING_FRAMES;
     }
     if (host && !m_httpClients.empty())
-        host->startRoutine(hideBlockerOnceSent(m_httpClients, frames - RESEND_SPACING_FRAMES));
+        host->startRoutine(hideBlockerOnceSent(frames - RESEND_SPACING_FRAMES));
     m_httpClients.clear();
     if (m_enableLoading)
         if (auto* w = mbWindowController::instance()) {

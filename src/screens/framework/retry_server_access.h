@@ -32,8 +32,7 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
 
   private:
     static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);
-    static Routine hideBlockerOnceSent(std::vector<std::shared_ptr<Network::cHttpClient>> requests,
-                                       int frames);
+    static Routine hideBlockerOnceSent(int frames);
 };
 
 }  // namespace Braxo::View

@@ -213,7 +213,6 @@ Routine mbViewController::settle() {
     m_settling = true;
     if (auto view = GetCurrentViewBase()) view->updateGenericShortcut();
     setEventSystem(false);
-    co_await nextFrame();
     while (isRunDirection()) co_await nextFrame();
     co_await nextFrame();
     setEventSystem(true);
@@ -259,6 +258,25 @@ eView mbViewController::GetBackView(int i) const {
     return m_viewStack[m_viewStack.size() - static_cast<size_t>(i)];
 }
 
+std::optional<int> mbViewController::questDepth() const {
+    for (int n = 1;; ++n) {
+        eView at = GetBackView(n);
+        if (at == eView::None) return std::nullopt;
+        if (at == eView::Quest) return n;
+        if (at == eView::Home) return n - 1;
+    }
+}
+
+bool mbViewController::DropStackToQuest() {
+    std::optional<int> depth = questDepth();
+    if (!depth) {
+        Sys::cDebug::LogError("Play画面に遷移する際にHome,Questを経由していない");
+        return false;
+    }
+    for (int i = 0; i < *depth; ++i) BackView(false, false, nullptr);
+    return true;
+}
+
 void mbViewController::removeView(eView view) {
     auto it = m_viewNode.find(view);
     if (it == m_viewNode.end()) return;
@@ -280,7 +298,6 @@ void mbViewController::BackViewFromTestPlay() {
     auto back = [self] {
         auto* manager = self.get();
         if (!manager || manager->m_viewStack.empty()) return;
-        manager->m_beforeView = manager->m_currentView;
         manager->m_currentView = manager->m_viewStack.back();
         manager->m_viewStack.pop_back();
         manager->startRoutine(manager->suppressSounds());

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ class mbViewController final : public Component {
     eView nextView() const { return m_nextView; }
     const std::string& option() const { return m_option; }
     const std::vector<eView>& viewStack() const { return m_viewStack; }
+    // The way back from a play to the quest menu: drops the entries down to and including the
+    // nearest Quest of the stack, or those above the nearest Home, without changing view. A stack
+    // that holds neither is logged and left as it is (false).
+    bool DropStackToQuest();
+    bool HasQuestOnStack() const { return questDepth().has_value(); }
     void removeView(eView view);
 
     void ChangeViewToTestPlay();
@@ -129,6 +135,8 @@ class mbViewController final : public Component {
     static void describe(Type<mbViewController>& type);
 
   private:
+    // How many entries DropStackToQuest drops from the top; none when there is no way back.
+    std::optional<int> questDepth() const;
     void enter(eView view, bool isStack);
     Routine settle();
     Routine changeRoutine(eView scene, std::string option, bool hasOption, dChangeViewFunction function,

@@ -16,13 +16,14 @@
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/scene/engine.h"
-#include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/challenge.h"
+#include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_play.h"
+#include "screens/quests/window_quest_sortie.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
@@ -96,12 +97,8 @@ bool mbView_Play::CheckPeriod(const std::string& endDate) {
 void mbView_Play::setNotice(const std::string& key) {
     auto* w = windows();
     if (!w || !w->windowObj()) return;
-    std::string text = GM::cLocalize::Get(format(key, stageCategory()));
-    for (auto& t : w->windowObj()->getComponentsInChildren<Text>(true))
-        if (t->gameObject().name() == "Text-Notice") {
-            t->setText(text);
-            return;
-        }
+    if (auto notice = w->windowObj()->getComponentInChildren<mbUI_Notice>(true))
+        notice->setText(GM::cLocalize::Get(format(key, stageCategory())));
 }
 
 // ---- continue
@@ -298,11 +295,7 @@ void mbView_Play::onFailedGetEventStageList(int errorCode) {
 }
 
 void mbView_Play::onSuccessGetGuerrillaStageList(Network::cReply<Network::cDailyStageList> stageList) {
-    bool open = false;
-    if (stageList)
-        for (const auto& hour : stageList->hour_stage_list)
-            if (hour.stage_id == session().getStageId()) open = true;
-    answered(open, true);
+    answered(stageList && stageList->checkEnableHourStage(session().getStageId()), true);
 }
 
 void mbView_Play::onFailedGetGuerrillaStageList(int /*errorCode*/) {
@@ -493,10 +486,11 @@ Routine mbView_Play::PrepareRetry(bool openQuestSortie) {
         auto* v = views();
         if (!w || !v) co_return;
         Ref<GameObject> last = w->GetBackWin();
-        eView target = last && last->name() == "WINDOW_QuestSortiePreparations"
+        eView target = last && last->getComponent<mbWindow_QuestSortiePreparations>()
                            ? v->GetBackView(1)
                            : selectionViewOf(static_cast<int>(s.playCategory()));
         w->ClearBackWin();
+        cChallenge::instance().reset();
         changeViewOpenWin(target, GM::cLocalize::Get("WindowName_QuestSortiePreparations"));
         if (auto current = v->GetCurrentViewBase()) current->updateGenericShortcut();
         v->BackView(false, false, nullptr);
@@ -555,24 +549,7 @@ void mbView_Play::OnClick_BackQuestView() {
     Sys::cSe::StopAll();
     Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
     Sys::mbBackButtonManager::enableBackButton(true);
-    if (!v) return;
-    int depth = 0;
-    eView found = eView::None;
-    for (int n = 1;; ++n) {
-        eView at = v->GetBackView(n);
-        if (at == eView::None) break;
-        if (at == eView::Home || at == eView::Quest) {
-            depth = n;
-            found = at;
-            break;
-        }
-    }
-    if (found == eView::None) {
-        Sys::cDebug::LogError("Play画面に遷移する際にHome,Questを経由していない");
-        return;
-    }
-    int pops = found == eView::Quest ? depth : depth - 1;
-    for (int i = 0; i < pops; ++i) v->BackView(false, false, nullptr);
+    if (!v || !v->DropStackToQuest()) return;
     changeView(eView::Quest, nullptr, false);
     if (auto current = v->GetCurrentViewBase()) current->updateGenericShortcut();
 }

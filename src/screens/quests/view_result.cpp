@@ -270,13 +270,9 @@ void mbView_Result::leaveAfterFailedEnd() {
     auto* views = mbViewController::instance();
     if (!views) return;
     // Back to the quest menu when the play came through it; a first play goes home.
-    for (int i = 1;; ++i) {
-        eView v = views->GetBackView(i);
-        if (v == eView::None) break;
-        if (v == eView::Home || v == eView::Quest) {
-            backQuestSelect();
-            return;
-        }
+    if (views->HasQuestOnStack()) {
+        backQuestSelect();
+        return;
     }
     resetDisplay();
     views->BackView(false, false, {});

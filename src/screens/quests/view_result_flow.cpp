@@ -148,6 +148,9 @@ void mbView_Result::OnClick_Next() {
             OnClick_Ok();
             return;
         }
+        if (m_pointRankingResult && m_resultInfo)
+            if (auto panel = m_pointRankingResult->getComponent<mbUI_DropRankingResult>())
+                panel->HideRareEff(*m_resultInfo);
         showSkip(false);
         DestroyShortcut();
         if (category == Category::GetPoint) {
@@ -627,24 +630,7 @@ void mbView_Result::backQuestSelect() {
         DeleteWin();
     }
     auto* views = mbViewController::instance();
-    if (!views) return;
-    int found = 0;
-    eView kind = eView::None;
-    for (int i = 1;; ++i) {
-        eView v = views->GetBackView(i);
-        if (v == eView::None) break;
-        if (v == eView::Home || v == eView::Quest) {
-            found = i;
-            kind = v;
-            break;
-        }
-    }
-    if (found == 0) {
-        Sys::cDebug::LogError("Play画面に遷移する際にHome,Questを経由していない");
-        return;
-    }
-    int drop = kind == eView::Home ? found - 1 : found;
-    for (int i = 0; i < drop; ++i) views->BackView(false, false, {});
+    if (!views || !views->DropStackToQuest()) return;
     Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
     changeView(eView::Quest, {}, false);
 }
