@@ -2,7 +2,9 @@
 // three, the information panel's height, the selection view a retry leads back to, the coins
 // left after paid continues, an endless-floor reply without treasures, and the shortcut bar's
 // stamina countdown.
+#include "core/game_setting.h"
 #include "core/global_value.h"
+#include "screens/framework/battle_options.h"
 #include "screens/framework/generic_shortcut.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_play.h"
@@ -60,6 +62,31 @@ TEST(PlayRules, AnEndlessFloorReplyWithoutTreasureListsGivesAnEmptyOne) {
     Network::cTreasureList second;
     second.large_box.resize(5);
     EXPECT_EQ(View::cStartStageManager::firstTreasureList({first, second}).large_box.size(), 2u);
+}
+
+class BattleOptions : public ScreensTest {};
+
+// The pause window and the settings window share the options; slow play's first mark is "on".
+TEST_F(BattleOptions, TheSecondMarkIsTheOptionOffTheDefault) {
+    using View::cBattleOptions;
+    using O = cBattleOptions::eOption;
+    auto marks = [] {
+        return std::vector<Ref<GameObject>>{Ref<GameObject>(GameObject::create("A").get()),
+                                            Ref<GameObject>(GameObject::create("B").get())};
+    }();
+    for (O option : {O::TapWay, O::Layout, O::Effect, O::UntouchSlowPlay}) {
+        EXPECT_EQ(cBattleOptions::markOf(option), 0) << static_cast<int>(option);
+        cBattleOptions::store(option, 1);
+        cBattleOptions::show(marks, option);
+        EXPECT_FALSE(marks[0]->activeSelf());
+        EXPECT_TRUE(marks[1]->activeSelf());
+    }
+    EXPECT_TRUE(Sys::cGameSetting::isDoubleTapSkill());
+    EXPECT_TRUE(Sys::cGameSetting::isReverseLayout());
+    EXPECT_TRUE(Sys::cGameSetting::isEffectOff());
+    EXPECT_FALSE(Sys::cGameSetting::isUntouchSlowPlay());
+    cBattleOptions::store(O::UntouchSlowPlay, 0);
+    EXPECT_TRUE(Sys::cGameSetting::isUntouchSlowPlay());
 }
 
 class PlayCoins : public ScreensTest {};

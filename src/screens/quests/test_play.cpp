@@ -5,7 +5,6 @@
 #include "battle/runtime/test_main.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
-#include "engine/render/camera.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
@@ -47,13 +46,13 @@ void mbView_TestPlay::describe(Type<mbView_TestPlay>& type) {
 }
 
 void mbView_TestPlay::setEnable(bool enable) {
-    auto* views = mbViewController::instance();
-    if (views) {
-        views->setEnableMultiTouch(enable);
-        views->EnableTapSign(!enable);
-        views->GoIntoPlay(enable);
+    if (enable) {
+        cBattleHost::EnterBattleMode();
+        return;
     }
-    Sys::mbBackButtonManager::enableBackButton(!enable);
+    if (auto* views = mbViewController::instance()) views->setEnableMultiTouch(false);
+    cBattleHost::LeaveBattleMode();
+    Sys::mbBackButtonManager::enableBackButton(true);
 }
 
 bool mbView_TestPlay::checkEnablePlay() {
@@ -62,18 +61,14 @@ bool mbView_TestPlay::checkEnablePlay() {
 
 void mbView_TestPlay::OnEnter(OnEnterHandler handler) {
     setEnable(true);
-    Sys::cSceneManager::LoadSceneAdditive(PLAY_SCENE_NAME);
-    if (auto* views = mbViewController::instance())
-        if (auto* camera = views->m_UiCamera.get()) camera->setDepth(playingCameraDepth);
+    cBattleHost::LoadBattle();
     mbView_Base::OnEnter(std::move(handler));
     startRoutine(waitFadeIn());
 }
 
 void mbView_TestPlay::OnLeave(OnLeaveHandler handler) {
     setEnable(false);
-    Sys::cSceneManager::UnloadScene(PLAY_SCENE_NAME);
-    if (auto* views = mbViewController::instance())
-        if (auto* camera = views->m_UiCamera.get()) camera->setDepth(defaultCameraDepth);
+    cBattleHost::UnloadBattle();
     mbView_Base::OnLeave(std::move(handler));
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "screens/framework/view_base.h"
+#include "screens/quests/battle_host.h"
 
 namespace Braxo::View {
 
@@ -31,10 +32,10 @@ class cTestPlay {
 class mbView_TestPlay final : public mbView_Base {
     BRAXO_OBJECT(mbView_TestPlay, mbView_Base)
   public:
-    static constexpr std::string_view PLAY_SCENE_NAME = "bench01";
+    static constexpr std::string_view PLAY_SCENE_NAME = cBattleHost::PLAY_SCENE_NAME;
     static constexpr std::string_view GAME_SCENE_NAME = "01Game";
-    static constexpr float defaultCameraDepth = -0.98f;
-    static constexpr float playingCameraDepth = -0.94f;
+    static constexpr float defaultCameraDepth = cBattleHost::defaultCameraDepth;
+    static constexpr float playingCameraDepth = cBattleHost::playingCameraDepth;
 
     Ref<mbViewDirection> m_fadeDirection;  // authored
     bool m_shouldCheckEnd = false;

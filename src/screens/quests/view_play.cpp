@@ -31,9 +31,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
+#include "screens/framework/battle_options.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/battle_host.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
@@ -46,6 +48,7 @@ namespace Braxo::View {
 
 namespace {
 mbView_Play* s_Instance = nullptr;
+using Option = cBattleOptions::eOption;
 constexpr int kCategoryStageGimmick = 6;
 constexpr float kInfoMinHeight = 90;
 constexpr float kInfoPadding = 30;
@@ -152,22 +155,14 @@ void mbView_Play::OnEnter(OnEnterHandler handler) {
     s_Instance = this;
     Sys::cBgm::Unload();
     Sys::cVoice::Unload();
-    if (auto* v = views()) {
-        v->setEnableMultiTouch(true);
-        v->EnableTapSign(false);
-        v->GoIntoPlay(true);
-    }
+    cBattleHost::EnterBattleMode();
     SetActiveUICamera(false);
-    Sys::cSceneManager::LoadSceneAdditive(PLAY_SCENE_NAME);
+    Camera* camera = cBattleHost::LoadBattle();
     mbView_Base::OnEnter(std::move(handler));
     startRoutine(CorrectEnemyLevel());
-    if (auto* v = views()) {
-        m_Camera = v->m_UiCamera;
-        if (auto* camera = m_Camera.get()) camera->setDepth(PLAYING_CAMERA_DEPTH);
-    }
+    m_Camera = Ref<Camera>(camera);
     actEnd = true;
     if (m_Filter) m_Filter->setActive(false);
-    Sys::mbBackButtonManager::enableBackButton(false);
     bool cleared = session().checkClearTutorial(GM::eTutorialType::FirstPlay);
     for (auto& object : m_TutoDisabledObjs)
         if (auto* o = object.get()) o->setActive(cleared);
@@ -176,13 +171,9 @@ void mbView_Play::OnEnter(OnEnterHandler handler) {
 void mbView_Play::OnLeave(OnLeaveHandler handler) {
     Sys::cBgm::Unload();
     Sys::cVoice::Unload();
-    Sys::cSceneManager::UnloadScene(PLAY_SCENE_NAME);
-    if (auto* v = views()) {
-        v->GoIntoPlay(false);
-        v->SetActiveUICamera(true);
-        v->EnableTapSign(true);
-    }
-    if (auto* camera = m_Camera.get()) camera->setDepth(DEFAULT_CAMERA_DEPTH);
+    cBattleHost::UnloadBattle();
+    cBattleHost::LeaveBattleMode();
+    SetActiveUICamera(true);
     mbView_Base::OnLeave(std::move(handler));
     m_Pause = false;
     gameTime().setTimeScale(1);
@@ -311,61 +302,39 @@ void mbView_Play::OnClick_Pause() {
     SetConsumerGoodsInfo();
     SetStageGimmickInfo();
     if (m_Scroll) m_Scroll->setVerticalNormalizedPosition(1);
-    bool slow = Sys::cGameSetting::isUntouchSlowPlay();
-    if (m_SelectUntouchSlowPlay.size() >= 2) {
-        if (auto* a = m_SelectUntouchSlowPlay[0].get()) a->setActive(slow);
-        if (auto* b = m_SelectUntouchSlowPlay[1].get()) b->setActive(!slow);
-    }
+    cBattleOptions::show(m_SelectUntouchSlowPlay, Option::UntouchSlowPlay);
 }
-
-namespace {
-void showSelector(const std::vector<Ref<GameObject>>& marks, bool f) {
-    if (marks.size() < 2) return;
-    if (auto* a = marks[0].get()) a->setActive(!f);
-    if (auto* b = marks[1].get()) b->setActive(f);
-}
-// The handlers name the tapped selector by its place: 1 is the second mark.
-bool isSecond(const std::vector<Ref<GameObject>>& marks, int selector) {
-    return marks.size() >= 2 && selector == 1;
-}
-}  // namespace
 
 void mbView_Play::switchTapWay(bool f) {
-    showSelector(m_SelectTapWay, f);
+    cBattleOptions::showOnly(m_SelectTapWay, f ? 1 : 0);
 }
 void mbView_Play::switchLayout(bool f) {
-    showSelector(m_SelectLayout, f);
+    cBattleOptions::showOnly(m_SelectLayout, f ? 1 : 0);
 }
 void mbView_Play::switchEff(bool f) {
-    showSelector(m_SelectEff, f);
+    cBattleOptions::showOnly(m_SelectEff, f ? 1 : 0);
 }
 
+// The handlers name the tapped selector by its place: 1 is the second mark.
 void mbView_Play::OnClick_SwitchTap(int selector) {
-    bool f = isSecond(m_SelectTapWay, selector);
-    switchTapWay(f);
-    Sys::cGameSetting::setIsDoubleTapSkill(f);
+    cBattleOptions::store(Option::TapWay, selector);
+    cBattleOptions::show(m_SelectTapWay, Option::TapWay);
 }
 
 void mbView_Play::OnClick_SwitchLayout(int selector) {
-    bool f = isSecond(m_SelectLayout, selector);
-    switchLayout(f);
-    Sys::cGameSetting::setIsReverseLayout(f);
+    cBattleOptions::store(Option::Layout, selector);
+    cBattleOptions::show(m_SelectLayout, Option::Layout);
 }
 
 void mbView_Play::OnClick_SwitchEff(int selector) {
-    bool f = isSecond(m_SelectEff, selector);
-    switchEff(f);
-    Sys::cGameSetting::setIsEffectOff(f);
-    if (auto* hud = Play::mbUIMan::Instance()) hud->UpdateEffectOff(f);
+    cBattleOptions::store(Option::Effect, selector);
+    cBattleOptions::show(m_SelectEff, Option::Effect);
+    if (auto* hud = Play::mbUIMan::Instance()) hud->UpdateEffectOff(Sys::cGameSetting::isEffectOff());
 }
 
 void mbView_Play::OnClick_SwitchUntouchSlowPlay(int selector) {
-    bool a = isSecond(m_SelectUntouchSlowPlay, selector);
-    if (m_SelectUntouchSlowPlay.size() >= 2) {
-        if (auto* first = m_SelectUntouchSlowPlay[0].get()) first->setActive(!a);
-        if (auto* second = m_SelectUntouchSlowPlay[1].get()) second->setActive(a);
-    }
-    Sys::cGameSetting::setIsUntouchSlowPlay(!a);
+    cBattleOptions::store(Option::UntouchSlowPlay, selector);
+    cBattleOptions::show(m_SelectUntouchSlowPlay, Option::UntouchSlowPlay);
 }
 
 void mbView_Play::OnSliderUnitMove() {

@@ -16,6 +16,7 @@
 #include "battle/runtime/entry_table.h"
 #include "engine/base/math.h"
 #include "screens/framework/view_base.h"
+#include "screens/quests/battle_host.h"
 #include "server/actions/event_listeners.h"
 #include "server/actions/stage_listeners.h"
 
@@ -53,7 +54,7 @@ class mbView_Play final : public mbView_Base,
                           public Network::iGetStageInfoListener {
     BRAXO_OBJECT(mbView_Play, mbView_Base)
   public:
-    static constexpr std::string_view PLAY_SCENE_NAME = "bench01";
+    static constexpr std::string_view PLAY_SCENE_NAME = cBattleHost::PLAY_SCENE_NAME;
     static constexpr std::string_view GAME_SCENE_NAME = "01Game";
     static constexpr std::string_view WINDOW_PAUSE = "Pause";
     static constexpr std::string_view WINDOW_PLAY = "Play";
@@ -67,8 +68,6 @@ class mbView_Play final : public mbView_Base,
     static constexpr float CONTINUE_WAIT = 1.5f;
     static constexpr int STAGE_GIMMICK_SLOTS = 3;
     static constexpr int CONSUME_ITEM_SLOTS = 5;
-    static constexpr float PLAYING_CAMERA_DEPTH = -0.94f;
-    static constexpr float DEFAULT_CAMERA_DEPTH = -0.98f;
 
     enum class eContinueState { None = 0, Input = 1, Decide = 2, End = 3 };
     enum class eCancelCountDown { None = 0, WaitCancel = 1, AcceptCancel = 2 };

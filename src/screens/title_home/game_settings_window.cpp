@@ -4,6 +4,7 @@
 #include "core/game_setting.h"
 #include "core/sound/sound.h"
 #include "engine/ui/slider.h"
+#include "screens/framework/battle_options.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 
@@ -21,10 +22,12 @@ void setSlider(const Ref<Slider>& slider, float value) {
     if (auto* s = slider.get()) s->setValueWithoutNotify(value);
 }
 
+using View::cBattleOptions;
+using Option = cBattleOptions::eOption;
+
 // Shows exactly element `index` of the marks.
 void showOnly(const std::vector<Ref<GameObject>>& marks, int index) {
-    for (size_t i = 0; i < marks.size(); ++i)
-        if (auto* mark = marks[i].get()) mark->setActive(static_cast<int>(i) == index);
+    cBattleOptions::showOnly(marks, index);
 }
 
 bool shown(const std::vector<Ref<GameObject>>& marks, size_t index) {
@@ -78,10 +81,10 @@ void mbWindow_GameSettings::fill() {
     setSlider(m_SESlider, cGameSetting::seVolume());
     setSlider(m_VoiceSlider, cGameSetting::voiceVolume());
     setSlider(m_UnitMoveSlider, static_cast<float>(cGameSetting::unitMoveSensitivity()));
-    showOnly(m_SelectLayout, cGameSetting::isReverseLayout() ? 1 : 0);
-    showOnly(m_SelectTap, cGameSetting::isDoubleTapSkill() ? 1 : 0);
-    showOnly(m_SelectEffSetting, cGameSetting::isEffectOff() ? 1 : 0);
-    showOnly(m_SelectUntouchSlowPlay, cGameSetting::isUntouchSlowPlay() ? 0 : 1);
+    cBattleOptions::show(m_SelectLayout, Option::Layout);
+    cBattleOptions::show(m_SelectTap, Option::TapWay);
+    cBattleOptions::show(m_SelectEffSetting, Option::Effect);
+    cBattleOptions::show(m_SelectUntouchSlowPlay, Option::UntouchSlowPlay);
     switchStoryEventSetting(static_cast<int>(cGameSetting::storyEventSetting()));
     if (auto* voice = m_VoiceSlider.get())
         voice->gameObject().setActive(Sys::cDebugSetting::isShowVoiceVolume());
@@ -112,24 +115,23 @@ void mbWindow_GameSettings::OnSliderUnitMove() {
 }
 
 void mbWindow_GameSettings::OnClick_SwitchLayout(int obj) {
-    showOnly(m_SelectLayout, obj == 1 ? 1 : 0);
-    cGameSetting::setIsReverseLayout(obj == 1);
+    cBattleOptions::store(Option::Layout, obj);
+    cBattleOptions::show(m_SelectLayout, Option::Layout);
 }
 
 void mbWindow_GameSettings::OnClick_SwitchTap(int obj) {
-    showOnly(m_SelectTap, obj == 1 ? 1 : 0);
-    cGameSetting::setIsDoubleTapSkill(obj == 1);
+    cBattleOptions::store(Option::TapWay, obj);
+    cBattleOptions::show(m_SelectTap, Option::TapWay);
 }
 
 void mbWindow_GameSettings::OnClick_SwitchEffSetting(int obj) {
-    showOnly(m_SelectEffSetting, obj == 1 ? 1 : 0);
-    cGameSetting::setIsEffectOff(obj == 1);
+    cBattleOptions::store(Option::Effect, obj);
+    cBattleOptions::show(m_SelectEffSetting, Option::Effect);
 }
 
 void mbWindow_GameSettings::OnClick_SwitchUntouchSlowPlaySetting(int obj) {
-    bool off = obj == 1;
-    showOnly(m_SelectUntouchSlowPlay, off ? 1 : 0);
-    cGameSetting::setIsUntouchSlowPlay(!off);
+    cBattleOptions::store(Option::UntouchSlowPlay, obj);
+    cBattleOptions::show(m_SelectUntouchSlowPlay, Option::UntouchSlowPlay);
 }
 
 void mbWindow_GameSettings::OnClick_Story(int idx) {
@@ -148,11 +150,13 @@ void mbWindow_GameSettings::storeAll() {
     cGameSetting::setVoiceVolume(sliderValue(m_VoiceSlider, cGameSetting::voiceVolume()));
     cGameSetting::setUnitMoveSensitivity(static_cast<int>(
         sliderValue(m_UnitMoveSlider, static_cast<float>(cGameSetting::unitMoveSensitivity()))));
-    if (!m_SelectLayout.empty()) cGameSetting::setIsReverseLayout(shown(m_SelectLayout, 1));
-    if (!m_SelectTap.empty()) cGameSetting::setIsDoubleTapSkill(shown(m_SelectTap, 1));
-    if (!m_SelectEffSetting.empty()) cGameSetting::setIsEffectOff(shown(m_SelectEffSetting, 1));
-    if (!m_SelectUntouchSlowPlay.empty())
-        cGameSetting::setIsUntouchSlowPlay(shown(m_SelectUntouchSlowPlay, 0));
+    auto keep = [](const std::vector<Ref<GameObject>>& marks, Option option) {
+        if (!marks.empty()) cBattleOptions::store(option, shown(marks, 1) ? 1 : 0);
+    };
+    keep(m_SelectLayout, Option::Layout);
+    keep(m_SelectTap, Option::TapWay);
+    keep(m_SelectEffSetting, Option::Effect);
+    keep(m_SelectUntouchSlowPlay, Option::UntouchSlowPlay);
 }
 
 void mbWindow_GameSettings::OnClick_Close() {
