@@ -287,6 +287,22 @@ TEST_F(SwipePages, WithoutLoopingTheEndsStay) {
     EXPECT_TRUE(swipe->setNextIndex(false));
 }
 
+// The rules both pagers page by: a release pages only beyond half the threshold from the middle,
+// and a step leaves the ends only when the pages loop.
+TEST(PagerRules, ReleasesAndStepsAtTheEnds) {
+    using UI::cPager;
+    EXPECT_EQ(cPager::swipeOf(0.5f, 0.1f), 0);
+    EXPECT_EQ(cPager::swipeOf(0.54f, 0.1f), 0);
+    EXPECT_EQ(cPager::swipeOf(0.56f, 0.1f), 1);
+    EXPECT_EQ(cPager::swipeOf(0.44f, 0.1f), -1);
+    EXPECT_EQ(cPager::stepTo(0, 4, false, true), 3);
+    EXPECT_EQ(cPager::stepTo(3, 4, true, true), 0);
+    EXPECT_EQ(cPager::stepTo(0, 4, false, false), std::nullopt);
+    EXPECT_EQ(cPager::stepTo(3, 4, true, false), std::nullopt);
+    EXPECT_EQ(cPager::stepTo(1, 4, true, false), 2);
+    EXPECT_EQ(cPager::stepTo(0, 0, true, true), std::nullopt);
+}
+
 TEST(ScrollHelpers, ArrowsShowWhileTheViewCanMoveThatWay) {
     using A = UI::mbUI_ScrollArrow::eArrowDirection;
     EXPECT_FALSE(UI::mbUI_ScrollArrow::shows(A::Right, true, false, 0.995f, 0));

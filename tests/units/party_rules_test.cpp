@@ -8,6 +8,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "screens/framework/swipe_scroller.h"
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
 #include "screens/units/grid_cells.h"
@@ -174,12 +175,12 @@ TEST(UnitSwipe, ASwipeTurnsFiveDegreesAgainstItsDirectionAndNothingWithinTheDist
 
 TEST(PartyPager, TheGlideEndsOnceItPassesItsTarget) {
     bool passed = false;
-    float p = UI::mbUI_PartyScroll::glide(0.5f, 1.0f, 3, 1.0f / 60, passed);
+    float p = UI::cPager::glide(0.5f, 1.0f, 3, 1.0f / 60, passed);
     EXPECT_FALSE(passed);
     EXPECT_FLOAT_EQ(p, 0.55f);
-    UI::mbUI_PartyScroll::glide(0.98f, 1.0f, 3, 1.0f / 60, passed);
+    UI::cPager::glide(0.98f, 1.0f, 3, 1.0f / 60, passed);
     EXPECT_TRUE(passed);
-    UI::mbUI_PartyScroll::glide(0.02f, 0.0f, 3, 1.0f / 60, passed);
+    UI::cPager::glide(0.02f, 0.0f, 3, 1.0f / 60, passed);
     EXPECT_TRUE(passed);
 }
 

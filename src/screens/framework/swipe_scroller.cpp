@@ -11,6 +11,62 @@
 
 namespace Braxo::UI {
 
+// ---- the paging rules
+
+std::vector<Ref<GameObject>> cPager::pagesOf(ScrollRect* rect) {
+    std::vector<Ref<GameObject>> pages;
+    if (!rect || !rect->content()) return pages;
+    for (Transform* child : rect->content()->gameObject().transform().children())
+        pages.push_back(Ref<GameObject>(&child->gameObject()));
+    return pages;
+}
+
+void cPager::centre(ScrollRect& rect) {
+    if (rect.horizontal()) rect.setHorizontalNormalizedPosition(0.5f);
+    if (rect.vertical()) rect.setVerticalNormalizedPosition(0.5f);
+}
+
+int cPager::wrap(int index, int count) {
+    if (count <= 0) return 0;
+    return ((index % count) + count) % count;
+}
+
+void cPager::placeAround(const std::vector<Ref<GameObject>>& pages, int current, bool alone) {
+    int n = static_cast<int>(pages.size());
+    if (n == 0) return;
+    auto put = [&pages](int index, int siblingIndex) {
+        if (auto* page = pages[static_cast<size_t>(index)].get()) {
+            page->setActive(true);
+            page->transform().setSiblingIndex(siblingIndex);
+        }
+    };
+    if (!alone) put(wrap(current - 1, n), 0);
+    put(current, alone ? 0 : 1);
+    if (!alone) put(wrap(current + 1, n), 2);
+}
+
+std::optional<int> cPager::stepTo(int current, int count, bool isAdd, bool loop) {
+    int step = isAdd ? 1 : -1;
+    if (count <= 0 || (!loop && (current + step < 0 || current + step >= count))) return std::nullopt;
+    return wrap(current + step, count);
+}
+
+int cPager::swipeOf(float pos, float thresholdRate) {
+    float d = pos - 0.5f;
+    if (std::fabs(d) <= thresholdRate * 0.5f) return 0;
+    return d > 0 ? 1 : -1;
+}
+
+float cPager::glide(float pos, float target, float speed, float frameTime, bool& passed) {
+    float s = target - pos >= 0 ? 1.f : -1.f;
+    float next = pos + s * speed * frameTime;
+    float after = target - next >= 0 ? 1.f : -1.f;
+    passed = after != s;
+    return next;
+}
+
+// ---- the swipe scroller
+
 void mbUI_SwipeScroller::describe(Type<mbUI_SwipeScroller>& type) {
     type.field("m_enableLoop", &mbUI_SwipeScroller::m_enableLoop);
     type.field("m_smoothSpd", &mbUI_SwipeScroller::m_smoothSpd);
@@ -32,43 +88,18 @@ void mbUI_SwipeScroller::onCreate() {
 }
 
 void mbUI_SwipeScroller::updateChildList(int defaultIndex) {
-    m_childObjs.clear();
-    if (auto content = m_scrollRect ? m_scrollRect->content() : Ref<RectTransform>()) {
-        Transform& t = content->transform();
-        for (size_t i = 0; i < t.childCount(); ++i) m_childObjs.emplace_back(&t.child(i).gameObject());
-    }
+    m_childObjs = cPager::pagesOf(m_scrollRect.get());
     setCurrentIndex(defaultIndex);
-}
-
-int mbUI_SwipeScroller::wrap(int index) const {
-    int n = static_cast<int>(m_childObjs.size());
-    if (n == 0) return 0;
-    return ((index % n) + n) % n;
-}
-
-void mbUI_SwipeScroller::enableChildObj(const Ref<GameObject>& page, int siblingIndex) {
-    if (!page) return;
-    page->setActive(true);
-    page->transform().setSiblingIndex(siblingIndex);
 }
 
 void mbUI_SwipeScroller::setCurrentIndex(int index) {
     int n = static_cast<int>(m_childObjs.size());
     m_currentIndex = n > 0 ? std::clamp(index, 0, n - 1) : 0;
-    if (auto* scroll = m_scrollRect.get()) {
-        if (scroll->horizontal()) scroll->setHorizontalNormalizedPosition(0.5f);
-        if (scroll->vertical()) scroll->setVerticalNormalizedPosition(0.5f);
-    }
+    if (auto* scroll = m_scrollRect.get()) cPager::centre(*scroll);
     for (auto& page : m_childObjs)
         if (page) page->setActive(false);
-    if (n > 0) {
-        // The neighbours always wrap; looping only decides whether a swipe may go there.
-        if (!m_isHideExcludeCenter)
-            enableChildObj(m_childObjs[static_cast<size_t>(wrap(m_currentIndex - 1))], 0);
-        enableChildObj(m_childObjs[static_cast<size_t>(m_currentIndex)], m_isHideExcludeCenter ? 0 : 1);
-        if (!m_isHideExcludeCenter)
-            enableChildObj(m_childObjs[static_cast<size_t>(wrap(m_currentIndex + 1))], 2);
-    }
+    // The neighbours always wrap; looping only decides whether a swipe may go there.
+    cPager::placeAround(m_childObjs, m_currentIndex, m_isHideExcludeCenter);
     m_state = eState::Wait;
     if (m_callBackFunction) m_callBackFunction(m_currentIndex);
 }
@@ -78,7 +109,7 @@ void mbUI_SwipeScroller::hideExcludeCenter() {
     m_isHideExcludeCenter = true;
     for (auto& page : m_childObjs)
         if (page) page->setActive(false);
-    enableChildObj(m_childObjs[static_cast<size_t>(m_currentIndex)], 0);
+    cPager::placeAround(m_childObjs, m_currentIndex, true);
 }
 
 void mbUI_SwipeScroller::show() {
@@ -88,14 +119,14 @@ void mbUI_SwipeScroller::show() {
 }
 
 bool mbUI_SwipeScroller::setNextIndex(bool isAdd) {
-    int n = static_cast<int>(m_childObjs.size());
-    int step = isAdd ? 1 : -1;
-    if (!m_enableLoop && (m_currentIndex + step < 0 || m_currentIndex + step >= n)) {
+    std::optional<int> next =
+        cPager::stepTo(m_currentIndex, static_cast<int>(m_childObjs.size()), isAdd, m_enableLoop);
+    if (!next) {
         m_nextIndex = m_currentIndex;
         m_targetPos = 0.5f;
         return false;
     }
-    m_nextIndex = wrap(m_currentIndex + step);
+    m_nextIndex = *next;
     m_state = eState::Move;
     m_targetPos = isAdd ? 1.f : 0.f;
     return true;
@@ -118,9 +149,8 @@ void mbUI_SwipeScroller::OnEndDrag() {
         pos = m_scrollRect->verticalNormalizedPosition();
     else
         return;
-    float d = pos - 0.5f;
-    if (std::fabs(d) > m_thresholdRate * 0.5f) {
-        if (setNextIndex(d > 0)) Sys::cSe::PlayOneShot(m_swaipeSeId);
+    if (int swipe = cPager::swipeOf(pos, m_thresholdRate)) {
+        if (setNextIndex(swipe > 0)) Sys::cSe::PlayOneShot(m_swaipeSeId);
     } else {
         m_nextIndex = m_currentIndex;
         m_targetPos = 0.5f;
@@ -129,14 +159,11 @@ void mbUI_SwipeScroller::OnEndDrag() {
 }
 
 float mbUI_SwipeScroller::updatePosition(float pos, float frameTime) {
-    float s = m_targetPos - pos >= 0 ? 1.f : -1.f;
-    float next = pos + s * m_smoothSpd * frameTime;
-    float after = m_targetPos - next >= 0 ? 1.f : -1.f;
-    if (after != s) {
-        setCurrentIndex(m_nextIndex);
-        return 0.5f;
-    }
-    return next;
+    bool passed = false;
+    float next = cPager::glide(pos, m_targetPos, m_smoothSpd, frameTime, passed);
+    if (!passed) return next;
+    setCurrentIndex(m_nextIndex);
+    return 0.5f;
 }
 
 void mbUI_SwipeScroller::onUpdate() {

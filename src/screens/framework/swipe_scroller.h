@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/sound/se_id.h"
@@ -16,6 +17,26 @@ class ScrollRect;
 }  // namespace Braxo
 
 namespace Braxo::UI {
+
+// The paging rules that the swipe scroller and the party pager share: the pages are the children
+// of the scroll view's content; three of them stand in it (previous, current, next, wrapping
+// round), the view rests at its middle, and a release far enough from the middle glides to a
+// neighbour while a shorter one glides back.
+class cPager {
+  public:
+    static std::vector<Ref<GameObject>> pagesOf(ScrollRect* rect);
+    // The view at its middle in each direction in which it scrolls.
+    static void centre(ScrollRect& rect);
+    static int wrap(int index, int count);
+    // Shows the current page, with its neighbours before and after it unless `alone`.
+    static void placeAround(const std::vector<Ref<GameObject>>& pages, int current, bool alone);
+    // The page one step on, or none at an end when the pages do not loop.
+    static std::optional<int> stepTo(int current, int count, bool isAdd, bool loop);
+    // Which way a release at normalised position `pos` pages: +1, -1, or 0 when it stays.
+    static int swipeOf(float pos, float thresholdRate);
+    // One frame of the glide from `pos` toward `target`; `passed` is set once it went past.
+    static float glide(float pos, float target, float speed, float frameTime, bool& passed);
+};
 
 class mbUI_SwipeScroller final : public Component, public BeginDragHandler, public EndDragHandler {
     BRAXO_OBJECT(mbUI_SwipeScroller, Component)
@@ -60,8 +81,6 @@ class mbUI_SwipeScroller final : public Component, public BeginDragHandler, publ
     static void describe(Type<mbUI_SwipeScroller>& type);
 
   private:
-    void enableChildObj(const Ref<GameObject>& page, int siblingIndex);
-    int wrap(int index) const;
 };
 
 }  // namespace Braxo::UI

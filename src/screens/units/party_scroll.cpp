@@ -10,25 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "screens/framework/swipe_scroller.h"
 
 namespace Braxo::UI {
-namespace {
-
-std::vector<Ref<GameObject>> pagesOf(ScrollRect* rect) {
-    std::vector<Ref<GameObject>> pages;
-    if (!rect || !rect->content()) return pages;
-    for (Transform* child : rect->content()->gameObject().transform().children())
-        pages.push_back(Ref<GameObject>(&child->gameObject()));
-    return pages;
-}
-
-void centre(ScrollRect& rect) {
-    if (rect.horizontal()) rect.setHorizontalNormalizedPosition(0.5f);
-    if (rect.vertical()) rect.setVerticalNormalizedPosition(0.5f);
-}
-
-}  // namespace
-
 void mbUI_PartyScroll::describe(Type<mbUI_PartyScroll>& type) {
     type.field("m_enableLoop", &mbUI_PartyScroll::m_enableLoop);
     type.field("m_smoothSpd", &mbUI_PartyScroll::m_smoothSpd);
@@ -47,27 +31,14 @@ void mbUI_PartyScroll::onCreate() {
 }
 
 void mbUI_PartyScroll::updateChildList(int defaultIndex) {
-    m_childObjs = pagesOf(m_scrollRect.get());
-    if (m_tuningScrollRect) m_tuningChildObjs = pagesOf(m_tuningScrollRect.get());
+    m_childObjs = cPager::pagesOf(m_scrollRect.get());
+    if (m_tuningScrollRect) m_tuningChildObjs = cPager::pagesOf(m_tuningScrollRect.get());
     setCurrentIndex(defaultIndex);
 }
 
-void mbUI_PartyScroll::enableChildObj(const Ref<GameObject>& obj, int siblingId) {
-    if (auto* page = obj.get()) {
-        page->setActive(true);
-        page->transform().setSiblingIndex(siblingId);
-    }
-}
-
 void mbUI_PartyScroll::placePages(ScrollRect& rect, const std::vector<Ref<GameObject>>& pages) {
-    centre(rect);
-    int n = static_cast<int>(pages.size());
-    if (n == 0) return;
-    int previous = m_currentIndex == 0 ? n - 1 : m_currentIndex - 1;
-    int next = m_currentIndex + 1 >= n ? 0 : m_currentIndex + 1;
-    enableChildObj(pages[static_cast<size_t>(previous)], 0);
-    enableChildObj(pages[static_cast<size_t>(m_currentIndex)], 1);
-    enableChildObj(pages[static_cast<size_t>(next)], 2);
+    cPager::centre(rect);
+    cPager::placeAround(pages, m_currentIndex, false);
 }
 
 void mbUI_PartyScroll::setCurrentIndex(int value) {
@@ -141,13 +112,13 @@ void mbUI_PartyScroll::updateIndex() {
 }
 
 void mbUI_PartyScroll::updateIndex(float pos) {
-    float d = pos - 0.5f;
-    if (std::fabs(d) <= m_thresholdRate * 0.5f) {
+    int swipe = cPager::swipeOf(pos, m_thresholdRate);
+    if (swipe == 0) {
         m_nextIndex = m_currentIndex;
         m_targetPos = 0.5f;
         return;
     }
-    bool isAdd = d > 0;
+    bool isAdd = swipe > 0;
     if (m_SwipeConditionFunction) {
         Sys::cSe::PlayOneShot(m_swaipeSeId);
         auto call = m_SwipeConditionFunction;
@@ -162,14 +133,14 @@ void mbUI_PartyScroll::updateIndex(float pos) {
 }
 
 bool mbUI_PartyScroll::setNextIndex(bool isAdd) {
-    int n = static_cast<int>(m_childObjs.size());
-    int step = isAdd ? 1 : -1;
-    if (n == 0 || (!m_enableLoop && (m_currentIndex + step < 0 || m_currentIndex + step >= n))) {
+    std::optional<int> next =
+        cPager::stepTo(m_currentIndex, static_cast<int>(m_childObjs.size()), isAdd, m_enableLoop);
+    if (!next) {
         m_nextIndex = m_currentIndex;
         m_targetPos = 0.5f;
         return false;
     }
-    m_nextIndex = ((m_currentIndex + step) % n + n) % n;
+    m_nextIndex = *next;
     m_targetPos = isAdd ? 1.0f : 0.0f;
     m_state = eScrollState::Move;
     return true;
@@ -186,17 +157,9 @@ void mbUI_PartyScroll::CanNotScroll() {
     m_SwipeDirection = pos - 0.5f > 0 ? 1 : 0;
 }
 
-float mbUI_PartyScroll::glide(float pos, float target, float speed, float frameTime, bool& passed) {
-    float s = target - pos >= 0 ? 1.f : -1.f;
-    float next = pos + s * speed * frameTime;
-    float after = target - next >= 0 ? 1.f : -1.f;
-    passed = after != s;
-    return next;
-}
-
 float mbUI_PartyScroll::updatePosition(float pos) {
     bool passed = false;
-    float next = glide(pos, m_targetPos, m_smoothSpd, Engine::current().time().deltaTime(), passed);
+    float next = cPager::glide(pos, m_targetPos, m_smoothSpd, Engine::current().time().deltaTime(), passed);
     if (!passed) return next;
     m_state = eScrollState::Wait;
     setCurrentIndex(m_nextIndex);

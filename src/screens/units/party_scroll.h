@@ -55,15 +55,11 @@ class mbUI_PartyScroll final : public Component, public BeginDragHandler, public
     void onBeginDrag(PointerEventData&) override { OnBeginDrag(); }
     void onEndDrag(PointerEventData&) override { OnEndDrag(); }
 
-    // One frame of the glide from `pos` toward `target`; `passed` is set when it went past.
-    static float glide(float pos, float target, float speed, float frameTime, bool& passed);
-
     void onCreate() override;
     void onUpdate() override;
     static void describe(Type<mbUI_PartyScroll>& type);
 
   private:
-    void enableChildObj(const Ref<GameObject>& obj, int siblingId);
     float updatePosition(float pos);
     void updateIndex(float pos);
     void updateIndex();
