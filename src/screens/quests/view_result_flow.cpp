@@ -109,7 +109,7 @@ void mbView_Result::OnEnter(OnEnterHandler handler) {
             break;
         }
     }
-    if (auto fade = gameObject().getComponentInChildren<mbBgFade>(true)) fade->ResetFade();
+    mbBgFade::ResetFade();
 }
 
 // ---------------------------------------------------------------- steps
