@@ -173,7 +173,11 @@ Routine cHttpClient::requestResponse(std::shared_ptr<cHttpClient> self) {
 }
 
 void cHttpClient::takeReply(const HttpTransfer& transfer) {
-    const std::string& body = transfer.body();
+    openReply(transfer.body());
+    if (auto cookie = transfer.header("SET-COOKIE")) Sys::cGlobalValue::instance().sessionInfo = *cookie;
+}
+
+void cHttpClient::openReply(std::string_view body) {
     std::string decoded;
     if (!body.empty()) {
         std::string error;
@@ -201,8 +205,6 @@ void cHttpClient::takeReply(const HttpTransfer& transfer) {
         decoded.resize(trailer);
     }
     m_responseText = std::move(decoded);
-
-    if (auto cookie = transfer.header("SET-COOKIE")) session.sessionInfo = *cookie;
 }
 
 void cHttpClient::finish(eRequestResponseState state) {

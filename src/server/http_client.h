@@ -111,6 +111,11 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     std::vector<int> GetErrorCodes() const;
     std::optional<cErrorState> GetErrorState() const;
 
+    // Opens a reply body as it arrived: decoded under the protocol key (a body that does not open
+    // reads as an error), its trailer (the next token and the server time) taken off into the
+    // session; what is left is the response text that the readers below work on.
+    void openReply(std::string_view body);
+
     // Whether the payload is an error reply.
     bool checkError() const;
     // The top-level "{...}" pieces of a text, those containing `includeKey` when it is not empty;
