@@ -436,6 +436,9 @@ struct Server::Impl {
     bool listen(int wanted, std::string& error) {
         auto server = std::make_unique<httplib::Server>();
         server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        // A reply goes out as its header and then its body; with Nagle's rule the body would wait
+        // for the client's delayed acknowledgement of the header, some 40 ms a request.
+        server->set_tcp_nodelay(true);
         server->Post(R"(/App/([A-Za-z_]+)/([A-Za-z_]+)/?)",
                      [this](const httplib::Request& q, httplib::Response& r,
                             const httplib::ContentReader& c) { serveApi(q, r, c); });
