@@ -24,6 +24,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/effects/camera_effects.h"
+#include "battle/effects/skill_bullet_effects.h"
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/calc.h"
@@ -87,6 +88,8 @@ const Case CASES[] = {
     {24, {1, 2}, eMakes::Shots, 1, true},
     {25, {1.4f, 8, 3}, eMakes::Shots, 1, true},
     {26, {1.4f, 8}, eMakes::Shots, 2, false},  // the storms leave to the sides
+    {27, {30, 0.45f}, eMakes::Shots, 2, true},
+    {28, {0.5f, 20, 0.45f, 50, 0.35f}, eMakes::Shots, 2, true},
     {31, {3}, eMakes::Shields, 1, false},
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
     {33, {360, 5.5f}, eMakes::Shots, 1, true},
@@ -649,6 +652,52 @@ TEST_F(SweepSkills, IndignationBurstsIntoAnEvenRingAndIsPlacedOnce) {
         if (auto b = child->gameObject().getComponent<mbBulletBase>(); b && b->m_ID == 3094) ++cursors;
     EXPECT_EQ(components, 1);
     EXPECT_EQ(cursors, 1);
+}
+
+// The bolts fan their side bolts out by the unit's values, keep the unit facing ahead for their
+// time, and a second use ends both containers of the first before its own start.
+TEST_F(SweepSkills, BoltsFanOutByTheUnitsValuesAndASecondUseEndsTheFirst) {
+    addEnemy(Vector3(8, 0, 12));
+    struct Row {
+        Case c;
+        std::vector<std::pair<float, float>> sides;  // angle, length from the first side bolt
+    };
+    const Row rows[] = {
+        {{27, {30, 0.8f}, eMakes::Shots, 2, false}, {{-30, 0.8f}, {0, 0.8f}, {30, 0.8f}}},
+        {{28, {0.9f, 20, 0.7f, 50, 0.5f}, eMakes::Shots, 2, false},
+         {{-50, 0.5f}, {-20, 0.7f}, {0, 0.9f}, {20, 0.7f}, {50, 0.5f}}},
+    };
+    auto containers = [&] {
+        std::vector<Ref<mbBulletBundle18>> found;
+        for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children())
+            if (auto b = child->gameObject().getComponent<mbBulletBundle18>()) found.push_back(b);
+        return found;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(caseName(r.c.id));
+        give(r.c);
+        fire(r.c, 20);
+        const auto first = containers();
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_GT(action->m_ForceFrontTime, 7) << "the unit faces ahead for the bolts' time";
+        Ref<mbBulletBundle18> sides;
+        for (auto& b : first)
+            if (b->m_Bolts.size() >= 3) sides = b;
+        ASSERT_TRUE(sides);
+        ASSERT_EQ(sides->m_Bolts.size(), r.sides.size() + 1);
+        for (size_t i = 0; i < r.sides.size(); ++i) {
+            auto volt = sides->m_Bolts[i + 1]->getComponentInChildren<Eff_StickyVolt>(true);
+            ASSERT_TRUE(volt);
+            EXPECT_FLOAT_EQ(volt->_angle, r.sides[i].first) << "side bolt " << i + 1;
+            EXPECT_FLOAT_EQ(volt->_length, r.sides[i].second) << "side bolt " << i + 1;
+        }
+        icon->m_Rate = 1;
+        fire(r.c, 20);
+        const auto second = containers();
+        EXPECT_EQ(second.size(), 2u);
+        for (auto& old : first) EXPECT_FALSE(old) << "a container of the first use is still out";
+        wipe();
+    }
 }
 
 // The heals: every living member gains the share of its life, a fallen one nothing; PinpointHeal
