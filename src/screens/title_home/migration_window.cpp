@@ -7,6 +7,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "screens/title_home/account_rules.h"
+#include "screens/title_home/terms_windows.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/user_records.h"
@@ -197,6 +198,14 @@ void mbWindow_Migration::CloseWindow() {
     if (auto back = windows->GetBackWin()) {
         windows->setWindowObj(back);
         back->setActive(true);
+        return;
+    }
+    // Opened over a web page, the page is asked to close as well.
+    GameObject* top = &gameObject();
+    while (top->transform().parent() && !top->transform().parent()->gameObject().name().starts_with("VIEW"))
+        top = &top->transform().parent()->gameObject();
+    if (top->name() == "WINDOW_WebView") {
+        if (auto web = top->getComponent<mbWindow_WebView>()) web->OnClickClose();
         return;
     }
     windows->setWindowObj(nullptr);

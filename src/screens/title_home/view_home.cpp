@@ -248,8 +248,10 @@ Routine mbView_Home::InitBeginnerPromotionPackageUIEnumerator() {
         waited += kFrame;
     }
     const auto& bought = storeIdListOfAtLeastOncePurchasedProducts;
+    // The package is offered in the publisher's overlay: without one the button would lead nowhere.
     show(m_BeginnerPromotionPackageButton,
-         std::find(bought.begin(), bought.end(), BEGINNER_PACKAGE_STORE_ID) == bought.end());
+         std::find(bought.begin(), bought.end(), BEGINNER_PACKAGE_STORE_ID) == bought.end() &&
+             Network::PellorinUIManager::Instance());
     hasGetPurchaseInfoComplete = false;
 }
 

@@ -1,7 +1,5 @@
 #include "screens/title_home/view_other.h"
 
-#include <regex>
-
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_config.h"
@@ -14,6 +12,8 @@
 #include "engine/device/system.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
@@ -579,6 +579,8 @@ void mbView_Other::NameInputEnd() {
 }
 
 void mbView_Other::OnClick_ChangeName_Ok() {
+    if (auto* field = m_InputName.get())
+        if (auto* shown = field->textComponent().get()) shown->rectTransform().setPivot({0.5f, 0.5f});
     auto info = cGlobalValue::instance().userInfo();
     std::string typed = fieldText(m_InputName);
     if (info && typed != Network::cRankingUserInfo::GetUserName(info->name) && m_InputSuccessFlag)
@@ -699,7 +701,11 @@ void mbView_Other::OnClick_Description() {
     auto current = windowObj();
     setEnableDirectionScript(current.get(), false);
     OpenWin(WINDOW_DESCRIPTION, current);
-    if (auto window = windowObj()) window->transform().setAsLastSibling();
+    if (auto window = windowObj()) {
+        window->transform().setAsLastSibling();
+        if (auto scroll = window->getComponentInChildren<ScrollRect>(true))
+            scroll->setVerticalNormalizedPosition(1);
+    }
 }
 
 void mbView_Other::OnClick_CloseWinGoToSetAccount() {
