@@ -9,6 +9,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/framework/digit_row.h"
 #include "screens/framework/small_widgets.h"
 #include "screens/framework/unit_material_controller.h"
 
@@ -159,6 +160,21 @@ TEST_F(SmallWidgets, AUnitModelFadesByItsOwnMaterialsAndComesBack) {
     control->resetColor();
     EXPECT_FLOAT_EQ(bodyRenderer->sharedMaterial()->color().a, 0.8f);
     EXPECT_FLOAT_EQ(bodyRenderer->sharedMaterial()->color().b, 0.25f);
+}
+
+// The digit rows of the level, the badges, the rank and the unit cards: no leading zeros, and a
+// number too long for its pictures shows none.
+TEST(DigitRow, PlacesWithoutLeadingZeros) {
+    using View::cDigitRow;
+    using Row = std::vector<int>;
+    EXPECT_EQ(cDigitRow::Places(7, 3), (Row{-1, -1, 7}));
+    EXPECT_EQ(cDigitRow::Places(10, 3), (Row{-1, 1, 0}));
+    EXPECT_EQ(cDigitRow::Places(100, 3), (Row{1, 0, 0}));
+    EXPECT_EQ(cDigitRow::Places(0, 2), (Row{-1, 0}));
+    EXPECT_TRUE(cDigitRow::Places(1000, 3).empty());
+    EXPECT_TRUE(cDigitRow::Places(-1, 3).empty());
+    EXPECT_EQ(cDigitRow::FromLeft(45, 3), (Row{4, 5, -1}));
+    EXPECT_EQ(cDigitRow::FromLeft(120, 3), (Row{1, 2, 0}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/framework/generic_shortcut.h"
 
+#include <algorithm>
+
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "content/resources.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "screens/framework/digit_row.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
@@ -274,16 +277,12 @@ void mbGenericShortcut::fill() {
         }
     }
     // The level without leading zeros: units in the last image, hundreds in the first.
-    int level = user.level;
-    int digits[3] = {level / 100 % 10, level / 10 % 10, level % 10};
-    for (size_t i = 0; i < m_UserLevel.size() && i < 3; ++i) {
+    std::vector<int> digits = cDigitRow::Places(std::clamp(user.level, 0, 999), 3);
+    for (size_t i = 0; i < m_UserLevel.size() && i < digits.size(); ++i) {
         auto* image = m_UserLevel[i].get();
         if (!image) continue;
-        bool higher = false;
-        for (size_t j = 0; j < i; ++j) higher = higher || digits[j] != 0;
-        bool shown = digits[i] != 0 || higher || i == 2;
-        image->gameObject().setActive(shown);
-        if (shown) Common::cIconManager::GetUserLevelIcon(image, digits[i]);
+        image->gameObject().setActive(digits[i] >= 0);
+        if (digits[i] >= 0) Common::cIconManager::GetUserLevelIcon(image, digits[i]);
     }
     if (m_ExpGauge) {
         int64_t span = user.next_level_exp - user.current_level_exp;

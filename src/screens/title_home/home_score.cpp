@@ -1,9 +1,12 @@
 #include "screens/title_home/home_score.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/framework/digit_row.h"
 
 using namespace Braxo;
 
@@ -37,17 +40,8 @@ std::string mbUI_HomeScore::scoreText(int64_t score) {
 }
 
 std::vector<int> mbUI_HomeScore::rankDigits(int64_t rank, size_t places) {
-    int64_t limit = 1;
-    for (size_t i = 0; i < places; ++i) limit *= 10;
-    if (places == 0 || rank < 0 || rank >= limit) return {};
-    std::vector<int> digits(places, -1);
-    bool shown = false;
-    int64_t place = limit / 10;
-    for (size_t i = places; i-- > 0; place /= 10) {
-        int digit = static_cast<int>(rank / place % 10);
-        shown = shown || digit != 0 || i == 0;
-        if (shown) digits[i] = digit;
-    }
+    std::vector<int> digits = View::cDigitRow::Places(rank, places);
+    std::reverse(digits.begin(), digits.end());  // the pictures hold the ones first
     return digits;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/framework/digit_row.h"
 #include "screens/framework/generic_shortcut.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
@@ -463,10 +464,10 @@ void mbView_Home::OnClick_BeginnerPromotionPackage() {
 mbView_Home::BadgeDigits mbView_Home::badgeDigits(int count) {
     BadgeDigits digits;
     if (count <= 0) return digits;
-    std::string text = format("{0:D2}", std::min(count, 99));
+    std::vector<int> places = cDigitRow::Places(std::min(count, 99), 2);
     digits.shown = true;
-    digits.tens = text[0] == '0' ? "" : text.substr(0, 1);
-    digits.ones = text.substr(1, 1);
+    digits.tens = places[0] < 0 ? "" : std::to_string(places[0]);
+    digits.ones = std::to_string(places[1]);
     return digits;
 }
 

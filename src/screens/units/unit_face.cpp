@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/framework/digit_row.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::UI::UnitFace {
@@ -39,13 +40,13 @@ void putPicture(Picture* image, int64_t unitId) {
 }
 
 void showLevel(const std::vector<Ref<Picture>>& digits, int level) {
-    const std::string text = std::to_string(level);
+    const std::vector<int> places = View::cDigitRow::FromLeft(level, digits.size());
     for (size_t i = 0; i < digits.size(); ++i) {
         auto* image = digits[i].get();
         if (!image) continue;
-        const bool shown = i < text.size();
+        const bool shown = i < places.size() && places[i] >= 0;
         image->gameObject().setActive(shown);
-        if (shown) Common::cIconManager::GetUnitLevelIcon(image, text[i] - '0');
+        if (shown) Common::cIconManager::GetUnitLevelIcon(image, places[i]);
     }
 }
 
