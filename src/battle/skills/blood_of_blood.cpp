@@ -73,10 +73,7 @@ Routine mbPlayerSkill048::LaunchAction() {
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID1)) base->m_LifeTime = kGemLife;
     auto camera = cCalc::GetMainCamera(false);
     auto* party = SkillKit::playerMan();
-    const int u = party ? party->PlayIndex() : 0;
-    const int slot = party && u >= 0 && u < static_cast<int>(party->m_SkillCount.size())
-                         ? party->m_SkillCount[static_cast<size_t>(u)]
-                         : 0;
+    const int slot = std::max(SkillKit::skillUses(), 0);
     Ref<GameObject> unit = m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>();
     auto gem = unit ? SkillKit::launchOn(*unit, BULLET_LAUNCH_BASE_ID1, 0, element, SkillKit::playIndex())
                     : Ref<GameObject>();
@@ -106,16 +103,12 @@ Routine mbPlayerSkill048::LaunchAction() {
         m_GemTargetDistance[i] = Vector2(f.x - p1.x, f.z - p1.z).magnitude();
     }
     m_SkillBusyCount = n.SKILL_WAIT_SHOT;
-    if (auto icon = m_SkillIcon.get();
-        icon && party && u >= 0 && u < static_cast<int>(party->m_SkillCount.size())) {
-        const size_t s = static_cast<size_t>(u);
-        if (party->m_SkillCount[s] + 1 >= party->m_SkillCountMax[s]) {
+    if (auto icon = m_SkillIcon.get(); icon && party && SkillKit::skillUses() >= 0) {
+        if (SkillKit::skillUses() + 1 >= SkillKit::skillUsesMax()) {
             icon->m_Rate = 0;
             icon->m_CoolSpeed = 1 / std::max(n.SKILL_COOL_DOWN_TIME, kLeastCoolDown);
         }
-        ++party->m_SkillCount[s];
-        if (auto* ui = SkillKit::hud(); ui && ui->m_Skill1Obj)
-            if (auto shown = ui->m_Skill1Obj->getComponent<mbUISkillIcon>()) shown->SetSkillCount();
+        SkillKit::countUse();
     }
     co_await nextFrame();
 }

@@ -108,18 +108,13 @@ void mbPlayerSkill011::Start1(float busyTime, float coolTime, bool fixDrone) {
         return;
     }
     // A search drone may be used several times before its cool-down starts.
-    if (!m_PlayerMan) return;
-    const size_t slot =
-        static_cast<size_t>(std::clamp(m_PlayerMan->PlayIndex(), 0, mbPlayerMan::PARTY_MAX_NUM - 1));
-    int& count = m_PlayerMan->m_SkillCount[slot];
+    if (!m_PlayerMan || SkillKit::skillUses() < 0) return;
     const int maxNum = m_PlayerMan->HUNTER ? m_PlayerMan->HUNTER->SEARCH_DRONE_MAX_NUM : 2;
-    if (count + 1 >= maxNum) {
+    if (SkillKit::skillUses() + 1 >= maxNum) {
         icon->m_Rate = 0;
         icon->m_CoolSpeed = 1 / std::max(coolTime, kLeastCoolDown);
     }
-    ++count;
-    if (auto* ui = SkillKit::hud(); ui && ui->m_Skill1Obj)
-        if (auto shown = ui->m_Skill1Obj->getComponent<mbUISkillIcon>()) shown->SetSkillCount();
+    SkillKit::countUse();
 }
 
 void mbPlayerSkill011::PlaceDrone(int i, const Ref<GameObject>& original) {

@@ -25,8 +25,10 @@ namespace {
 
 constexpr float kPercent = 0.01f;
 
-// An instance of `org` at the unit under the EFFECT layer that follows the unit, gone after `life`.
-Ref<GameObject> followingEffect(const Ref<GameObject>& org, const Ref<GameObject>& unit, float life) {
+}  // namespace
+
+Ref<GameObject> mbPlayerSkillPartyHeal::FollowingEffect(const Ref<GameObject>& org,
+                                                        const Ref<GameObject>& unit, float life) {
     if (!org || !unit) return nullptr;
     auto effect = instantiate(*org, unit->transform().position(), Quaternion());
     if (!effect) return nullptr;
@@ -39,8 +41,6 @@ Ref<GameObject> followingEffect(const Ref<GameObject>& org, const Ref<GameObject
     destroy(effect, life);
     return effect;
 }
-
-}  // namespace
 
 Ref<GameObject> mbPlayerSkillPartyHeal::SkillOrg(int k) {
     auto* bman = SkillKit::bulletMan();
@@ -72,7 +72,7 @@ Routine mbPlayerSkillPartyHeal::SkillAction(float motionWait, bool burst, bool u
     if (!entry) co_return;
     if (burst && unit) {
         if (auto org = SkillOrg(LAUNCH_BASE_ID0)) {
-            auto wave = followingEffect(org, unit, BASE_ID0_LIFE_TIME);
+            auto wave = FollowingEffect(org, unit, BASE_ID0_LIFE_TIME);
             if (wave) {
                 if (unscaled) startRoutine(EffectAction(wave, 0, BASE_ID0_LIFE_TIME));
                 wave->transform().setLocalScale(Vector3::one() * BASE_ID0_LIFE_SCALE);
@@ -138,7 +138,7 @@ float mbPlayerSkillPartyHeal::HealRate(float percent) {
 }
 
 void mbPlayerSkillPartyHeal::FieldEffect(int k) {
-    followingEffect(SkillOrg(k), m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>(), BASE_ID1_LIFE_TIME);
+    FollowingEffect(SkillOrg(k), m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>(), BASE_ID1_LIFE_TIME);
 }
 
 void mbPlayerSkillPartyHeal::IconEffect(int k, int i) {

@@ -44,6 +44,10 @@ class mbPlayerSkillPartyHeal : public mbPlayerSkillBase {
     static float HealRate(float percent);
     // The template of action-skill base k, or none.
     static Ref<GameObject> SkillOrg(int k);
+    // An instance of `org` at the unit under the EFFECT layer that follows the unit, gone after
+    // `life`; none without either.
+    static Ref<GameObject> FollowingEffect(const Ref<GameObject>& org, const Ref<GameObject>& unit,
+                                           float life);
     // The heal effect of action-skill base k on the unit on the field, gone after 1.5 s.
     void FieldEffect(int k);
     // The heal effect of action-skill base k on unit i's icon, gone after 1.5 s.

@@ -214,6 +214,28 @@ void PayLife(mbPlayerActionBase* action, float rate) {
     if (cost >= 1) action->DamageDirect(cost, 0, false, false, false, true);
 }
 
+int skillUses() {
+    auto* pm = playerMan();
+    const int u = pm ? pm->PlayIndex() : -1;
+    if (u < 0 || u >= static_cast<int>(pm->m_SkillCount.size())) return -1;
+    return pm->m_SkillCount[static_cast<size_t>(u)];
+}
+
+int skillUsesMax() {
+    auto* pm = playerMan();
+    const int u = pm ? pm->PlayIndex() : -1;
+    if (u < 0 || u >= static_cast<int>(pm->m_SkillCountMax.size())) return 0;
+    return pm->m_SkillCountMax[static_cast<size_t>(u)];
+}
+
+void countUse() {
+    if (skillUses() < 0) return;
+    auto* pm = playerMan();
+    ++pm->m_SkillCount[static_cast<size_t>(pm->PlayIndex())];
+    if (auto* ui = hud(); ui && ui->m_Skill1Obj)
+        if (auto shown = ui->m_Skill1Obj->getComponent<mbUISkillIcon>()) shown->SetSkillCount();
+}
+
 Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos) {
     auto anchor = GameObject::create(std::string(name));
     anchor->transform().setPosition(pos);

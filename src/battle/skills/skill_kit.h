@@ -99,6 +99,13 @@ Ref<GameObject> findNamed(const Ref<GameObject>& obj, std::string_view name);
 int64_t LifeCost(int64_t hP, int64_t boostLife, float rate);
 // The unit on the field pays that cost through its controller, as a hit without its voice.
 void PayLife(mbPlayerActionBase* action, float rate);
+// The uses of a count-limited skill that the unit on the field has made so far, or -1 outside the
+// party's slots.
+int skillUses();
+// The least of those uses after which the unit's cool-down starts (0 outside the party's slots).
+int skillUsesMax();
+// One more use for the unit on the field, shown on the HUD's skill button.
+void countUse();
 // A short-lived empty object at `pos` that volleys are anchored on; it goes 0.1 s later.
 Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos);
 

@@ -875,7 +875,7 @@ const std::vector<sSkillRow>& rows() {
         {89, "rain_slashing", true, false, false, C::Reuse, K::None, U::Wizard, "SKILL", 24, 1.0f, {92}, {}},
         {90,
          "heal_drone",
-         false,
+         true,
          true,
          false,
          C::Reuse,

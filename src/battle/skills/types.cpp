@@ -134,6 +134,7 @@ void registerSkillTypes() {
     registerType<mbPlayerSkill088>();
     registerType<mbPlayerSkill089>();
     registerType<mbPlayerSkill090>();
+    registerType<mbPlayerSkill090sub>();
     registerType<mbPlayerSkill091>();
     registerType<mbPlayerSkill092>();
     registerType<mbPlayerSkill093>();

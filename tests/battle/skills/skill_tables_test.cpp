@@ -16,6 +16,7 @@
 #include "battle/skills/comet_lance.h"
 #include "battle/skills/drone.h"
 #include "battle/skills/formation_drone.h"
+#include "battle/skills/heal_drone.h"
 #include "battle/skills/line_detonation.h"
 #include "battle/skills/magic_bubble.h"
 #include "battle/skills/magic_sword.h"
@@ -209,6 +210,18 @@ TEST(SkillGeometry, MagicSwordsFromTheUnitValues) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.values.empty() ? -1 : row.values[0]);
         EXPECT_EQ(MagicSwordKit::SwordsOf(row.values).size(), row.swords);
+    }
+}
+
+// A heal drone with a time to heal in but no positive interval waits 0.01 s between heals instead
+// of healing without end in one frame.
+TEST(SkillGeometry, HealDroneInterval) {
+    struct Row {
+        float interval, effectTime, wait;
+    };
+    for (const Row& r : {Row{0.5f, 1.5f, 0.5f}, Row{0, 1, 0.01f}, Row{-2, 6, 0.01f}, Row{0, 0, 0}}) {
+        SCOPED_TRACE(r.interval);
+        EXPECT_EQ(HealDroneInterval(r.interval, r.effectTime), r.wait);
     }
 }
 

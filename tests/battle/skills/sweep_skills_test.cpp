@@ -56,9 +56,10 @@ struct Case {
     int id;
     std::vector<float> param;
     eMakes makes;
-    int least;     // the least number of shots, shields or drones that come out
-    bool hurts;    // an enemy straight ahead is hurt
-    int peak = 0;  // frames from the use to its picture; 0: by its row
+    int least;              // the least number of shots, shields or drones that come out
+    bool hurts;             // an enemy straight ahead is hurt
+    int peak = 0;           // frames from the use to its picture; 0: by its row
+    bool coolsDown = true;  // the use empties the gauge (a count-limited skill may leave it)
 };
 
 // The sample values of the skills' units (the drone durations shortened to keep the sweep short).
@@ -121,6 +122,7 @@ const Case CASES[] = {
     {74, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
     {80, {0.6f, 0.8f, 0.5f, 16, 0.25f, 0.7f, 0.6f}, eMakes::Shots, 5, true},
     {85, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {90, {20, 4, 3, 0.5f}, eMakes::Nothing, 0, false, 150, false},
     {95, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {105, {9, 14, 1}, eMakes::Shots, 2, true},
     {110, {12, 0.05f, 0.1f, 0.2f, 5}, eMakes::Shots, 2, true},
@@ -351,7 +353,7 @@ TEST_F(SweepSkills, EachSkillFiresItsRowStartsItsCoolDownAndEnds) {
         else
             EXPECT_GE(seen.most, c.least);
         if (c.hurts) EXPECT_TRUE(seen.hurt) << "the enemy in the way was not hurt; shots " << seen.shots;
-        EXPECT_TRUE(seen.coolDown) << "the gauge did not empty";
+        if (c.coolsDown) EXPECT_TRUE(seen.coolDown) << "the gauge did not empty";
         EXPECT_TRUE(seen.busy) << "the unit was never busy with the skill";
         EXPECT_TRUE(ends(c.id, 60 * 30)) << "the skill never ended";
         wipe();
@@ -730,6 +732,43 @@ TEST_F(SweepSkills, HealsReachTheLivingAndPassTheFallen) {
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(after[i] - before[i], r.gain[i]) << "slot " << i;
         wipe();
     }
+}
+
+// The heal drone stands a little ahead of the unit and, from its start delay on, heals the unit on
+// the field at each interval while it stands inside the drone's circle, and not outside it. Each use
+// counts towards the skill's uses and leaves the gauge alone; the drone goes after it winds down.
+TEST_F(SweepSkills, HealDroneHealsInsideItsCircle) {
+    auto& roster = man->m_PlayerInfo;
+    addEnemy(Vector3(9, 0, 12));
+    engine.step();
+    const Case& c = caseOf(90);
+    ASSERT_EQ(c.id, 90);
+    give(c);
+    for (auto& member : roster) member->boostLife = 1000;
+    man->m_HP = 200;
+    roster[kTestSlot]->hP = 200;
+    fire(c, 3);
+    auto run = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            engine.step();
+            bman->m_PlayerPos = unit->transform().position();
+        }
+    };
+    auto drones = [&] { return layer(eCollisionLayer::PLAYER_SHIELD).transform().childCount(); };
+    ASSERT_EQ(drones(), 1u);
+    const Vector3 at = layer(eCollisionLayer::PLAYER_SHIELD).transform().child(0).position();
+    EXPECT_NEAR(at.z, -4 + 2, 1e-3f) << "two units ahead of the unit";
+    EXPECT_EQ(man->m_SkillCount[kTestSlot], 1);
+    EXPECT_EQ(icon->m_Rate, 1) << "the gauge is left alone";
+    run(60 * 2);  // past the start delay of 2 s: the first heal, 20% of 1000
+    EXPECT_EQ(man->m_HP, 400);
+    unit->transform().setPosition(Vector3(0, 0, 6));  // out of the circle of radius 4
+    run(60);
+    EXPECT_EQ(man->m_HP, 400);
+    unit->transform().setPosition(Vector3(0, 0, -4));
+    run(60 * 5);
+    EXPECT_EQ(drones(), 0u) << "the drone went after winding down";
+    EXPECT_LE(man->m_HP, 600);
 }
 
 // The resurrection stops the battle for its cut-scene, brings back one of the fallen members, chosen
