@@ -237,6 +237,10 @@ void Graphics::removeOverlay(int id) {
     std::erase_if(m_State->overlays, [id](const OverlayEntry& e) { return e.id == id; });
 }
 
+void Graphics::finish() const {
+    if (m_State->gpu) glFinish();
+}
+
 int Graphics::drawCallsThisFrame() const {
     return detail::drawCallCounter();
 }

@@ -95,6 +95,9 @@ class Graphics {
     // Draws every camera now (the Draw stage calls it when the engine draws).
     void draw();
 
+    // Waits until the GPU has carried out everything drawn so far.
+    void finish() const;
+
     // Draw calls of the last frame drawn, and of the frame being drawn so far.
     int drawCalls() const { return m_LastDrawCalls; }
     int drawCallsThisFrame() const;

@@ -1,0 +1,310 @@
+// braxo-bench: the real battle under a heavy load, timed frame by frame.
+//   braxo-bench [--frames N] [--bullets N] [--shots N] [--enemies N] [--seed N] [--out DIR]
+//
+// Boots the game offscreen on a fresh save as braxo-drive does, enters the first stage and quiets
+// its script, then holds the field at the load asked for (2,000 enemy bullets, 500 party shots and
+// 60 enemies by default): every frame it tops the bullets, shots and enemies up to those counts.
+// Enemies are too tough to fall and the unit is healed each frame, so hits land all through the run
+// without ending it. It prints the counts it saw, then one line each of `name value`:
+//   logic_ms      mean time of a frame without drawing
+//   logic_p99_ms  its 99th percentile
+//   draw_ms       mean time of drawing that frame at 576 x 1024, to the end of the GL work
+//   draw_calls    draw calls of the last frame drawn
+//   peak_mb       peak resident memory of the process
+#include <CLI/CLI.hpp>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <numeric>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
+#include "battle/enemies/enemy_action_base.h"
+#include "battle/party/player_man.h"
+#include "battle/runtime/entry_man.h"
+#include "battle/runtime/entry_table.h"
+#include "battle/runtime/stage_entry.h"
+#include "battle/runtime/test_main.h"
+#include "drive_link.h"
+#include "driver.h"
+#include "engine/base/format.h"
+#include "engine/base/random.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/engine.h"
+
+namespace Braxo::Bench {
+
+namespace {
+
+using Play::eCollisionLayer;
+using Clock = std::chrono::steady_clock;
+using BT = Play::mbBulletMan::eBulletType;
+
+struct Load {
+    int frames = 600;
+    int bullets = 2000;
+    int shots = 500;
+    int enemies = 60;
+    uint32_t seed = 7;
+};
+
+double millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+Ref<GameObject> layerOf(Play::mbBulletMan& bullets, eCollisionLayer layer) {
+    const auto i = static_cast<size_t>(layer);
+    return i < bullets.m_LayersObj.size() ? bullets.m_LayersObj[i] : Ref<GameObject>();
+}
+
+// Live bullets of a bullet layer's containers.
+int liveBullets(Play::mbBulletMan& man, eCollisionLayer layer) {
+    auto container = layerOf(man, layer);
+    if (!container) return 0;
+    int live = 0;
+    for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
+        const size_t n = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
+                                   bullets->m_BulletWork.size(), bullets->m_Particles.size()});
+        for (size_t i = 0; i < n; ++i) {
+            const auto& work = bullets->m_BulletWork[i];
+            if (work.m_Life >= 1 && !work.IsDead()) ++live;
+        }
+    }
+    return live;
+}
+
+std::vector<Ref<Play::mbEnemyActionBase>> liveEnemies(Play::mbBulletMan& man) {
+    std::vector<Ref<Play::mbEnemyActionBase>> out;
+    if (auto container = layerOf(man, eCollisionLayer::ENEMY))
+        for (auto& enemy : container->getComponentsInChildren<Play::mbEnemyActionBase>())
+            if (enemy->m_Health >= 1) out.push_back(enemy);
+    return out;
+}
+
+// The stage script member that brings the first small enemy: its act, row and record.
+struct EnemyKind {
+    int act = 0, row = -1, block = 0, member = 0;
+    std::vector<float> params;
+};
+
+EnemyKind firstEnemy(Play::mbEntryMan& entry) {
+    auto stage = entry.GetStageObj();
+    auto script = stage ? stage->getComponent<Play::mbStageEntry>() : Ref<Play::mbStageEntry>();
+    auto table = entry.EntryTable();
+    if (!script || !table) throw std::runtime_error("the stage has no script or entry table");
+    for (size_t b = 0; b < script->m_Data.size(); ++b) {
+        const auto& members = script->m_Data[b].m_One;
+        for (size_t m = 0; m < members.size(); ++m)
+            if (table->GetCategory(members[m].m_Index) == Play::mbEntryTable::eCategory::Enemy)
+                return {members[m].m_Act, members[m].m_Index, static_cast<int>(b), static_cast<int>(m),
+                        members[m].m_Params};
+    }
+    throw std::runtime_error("the stage brings no small enemy");
+}
+
+class Bench {
+  public:
+    Bench(const Drive::BattleHost& host, Graphics& graphics, Load load)
+        : m_Host(host), m_Graphics(graphics), m_Load(load), m_Random(load.seed) {}
+
+    // The frame's own work is timed from the first system of its first stage to the last of its
+    // culling, so that the driver's pacing and event handling around it are left out.
+    void run() {
+        Engine& engine = Engine::current();
+        const int first = engine.addSystem(
+            FrameStage::Input, [this] { m_LogicStart = Clock::now(); }, std::numeric_limits<int>::min());
+        const int last = engine.addSystem(
+            FrameStage::Culling, [this] { m_LogicEnd = Clock::now(); }, std::numeric_limits<int>::max());
+        measure();
+        engine.removeSystem(first);
+        engine.removeSystem(last);
+    }
+
+  private:
+    void measure() {
+        waitForPlay();
+        quiet();
+        // Fill the field before timing, so that the run measures a field held full.
+        for (int f = 0; f < 180; ++f) frame(false);
+        std::vector<double> logic, draw;
+        logic.reserve(static_cast<size_t>(m_Load.frames));
+        draw.reserve(static_cast<size_t>(m_Load.frames));
+        long bulletsSeen = 0, shotsSeen = 0, enemiesSeen = 0;
+        for (int f = 0; f < m_Load.frames; ++f) {
+            logic.push_back(frame(true));
+            auto t = Clock::now();
+            m_Graphics.draw();
+            m_Graphics.finish();
+            draw.push_back(millis(Clock::now() - t));
+            bulletsSeen += m_Bullets;
+            shotsSeen += m_Shots;
+            enemiesSeen += m_Enemies;
+        }
+        const double frames = m_Load.frames;
+        std::printf("frames %d\n", m_Load.frames);
+        std::printf("enemy_bullets %.0f\n", bulletsSeen / frames);
+        std::printf("party_shots %.0f\n", shotsSeen / frames);
+        std::printf("enemies %.0f\n", enemiesSeen / frames);
+        std::printf("unit_hits %ld\n", m_UnitHits);
+        std::printf("enemy_hits %ld\n", m_EnemyHits);
+        std::printf("logic_ms %.3f\n", mean(logic));
+        std::printf("logic_p99_ms %.3f\n", percentile(logic, 0.99));
+        std::printf("draw_ms %.3f\n", mean(draw));
+        std::printf("draw_calls %d\n", m_Graphics.drawCalls());
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak_mb %.1f\n", usage.ru_maxrss / 1024.0);
+        std::fflush(stdout);
+    }
+
+    static double mean(const std::vector<double>& v) {
+        return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+    }
+    static double percentile(std::vector<double> v, double p) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+    }
+
+    Play::mbBulletMan& bullets() const {
+        auto* man = Play::mbBulletMan::Instance();
+        if (!man) throw std::runtime_error("the battle has no bullet manager");
+        return *man;
+    }
+
+    void waitForPlay() {
+        for (int f = 0; f < 60 * 60; ++f) {
+            auto* main = Play::mbTestMain::Instance();
+            auto* man = Play::mbBulletMan::Instance();
+            if (main && main->IsPlay() && man && man->m_PlayerObj) return;
+            m_Host.frame({});
+        }
+        throw std::runtime_error("the battle never began");
+    }
+
+    // The stage script brings nothing more and what it brought goes, so that the load is the bench's.
+    void quiet() {
+        auto* entry = Play::mbEntryMan::Instance();
+        if (!entry) throw std::runtime_error("the battle has no spawn manager");
+        m_Kind = firstEnemy(*entry);
+        if (auto script = entry->GetStageObj()->getComponent<Play::mbStageEntry>()) script->setEnabled(false);
+        for (auto& enemy : liveEnemies(bullets())) enemy->Kill();
+        if (auto party = Play::mbPlayerMan::Instance()) m_FullHP = party->HP();
+    }
+
+    // One frame of the battle with the field topped up; returns the time of the frame's logic.
+    double frame(bool timed) {
+        Play::mbBulletMan& man = bullets();
+        auto party = Play::mbPlayerMan::Instance();
+        if (party && party->HP() < m_FullHP) {
+            if (timed) ++m_UnitHits;
+            party->HP(m_FullHP);
+        }
+        topUp(man);
+        m_Host.frame({});
+        const double ms = millis(m_LogicEnd - m_LogicStart);
+        for (auto& enemy : liveEnemies(man)) {
+            if (enemy->m_Health < TOUGH && timed) ++m_EnemyHits;
+            enemy->m_Health = TOUGH;
+        }
+        return ms;
+    }
+
+    void topUp(Play::mbBulletMan& man) {
+        auto* entry = Play::mbEntryMan::Instance();
+        const auto enemies = liveEnemies(man);
+        m_Enemies = static_cast<int>(enemies.size());
+        // Enemies in ten columns over the upper field, each standing a while before it walks off.
+        for (int i = m_Enemies; i < m_Load.enemies && entry; ++i) {
+            const float x = -6 + 12 * m_Random.value();
+            const float z = 6 + 10 * m_Random.value();
+            auto made =
+                entry->EntryEnemy(m_Kind.act, m_Kind.row, Vector3(x, Play::mbStageEntry::LINE_POS_Y2, z),
+                                  Quaternion::identity(), entry->GetStageObj(), m_Kind.params,
+                                  Play::mbEntryMan::eBorder::NONE, 0, false, m_Kind.block, m_Kind.member);
+            if (made)
+                if (auto enemy = made->getComponent<Play::mbEnemyActionBase>()) enemy->m_Health = TOUGH;
+        }
+        // Enemy bullets rain from the top of the field in a spread toward the unit's end.
+        m_Bullets = liveBullets(man, eCollisionLayer::ENEMY_BULLET);
+        const int wantBullets = std::min(m_Load.bullets - m_Bullets, 120);
+        if (wantBullets > 0) {
+            std::vector<Vector3> at(static_cast<size_t>(wantBullets));
+            for (auto& p : at)
+                p = Vector3(m_Random.range(-7.0f, 7.0f), Play::mbStageEntry::LINE_POS_Y2,
+                            m_Random.range(8.0f, 18.0f));
+            man.LaunchBullets(nullptr, at, {}, 0, m_Random.range(-40.0f, 40.0f), 0, BT::ENEMY_BULLET, 0, 0,
+                              10, 0, 0);
+        }
+        // Party shots fly up the field from the unit's end.
+        m_Shots = liveBullets(man, eCollisionLayer::PLAYER_BULLET);
+        const int wantShots = std::min(m_Load.shots - m_Shots, 60);
+        if (wantShots > 0) {
+            std::vector<Vector3> at(static_cast<size_t>(wantShots));
+            for (auto& p : at)
+                p = Vector3(m_Random.range(-6.0f, 6.0f), Play::mbStageEntry::LINE_POS_Y2,
+                            m_Random.range(-8.0f, 0.0f));
+            man.LaunchShot(at, {}, 0, 0, 0, 0, 0, 1000, 0);
+        }
+    }
+
+    static constexpr int64_t TOUGH = 1'000'000'000;
+
+    const Drive::BattleHost& m_Host;
+    Graphics& m_Graphics;
+    Load m_Load;
+    Random m_Random;
+    EnemyKind m_Kind;
+    int m_Bullets = 0, m_Shots = 0, m_Enemies = 0;
+    long m_UnitHits = 0, m_EnemyHits = 0;
+    int64_t m_FullHP = 0;
+    Clock::time_point m_LogicStart, m_LogicEnd;
+};
+
+}  // namespace
+
+}  // namespace Braxo::Bench
+
+int main(int argc, char** argv) {
+    using namespace Braxo;
+    CLI::App app{"Times the real battle frame held under a heavy load."};
+    Bench::Load load;
+    app.add_option("--frames", load.frames, "frames timed (at least 600 for the figures)");
+    app.add_option("--bullets", load.bullets, "enemy bullets held on the field");
+    app.add_option("--shots", load.shots, "party shots held on the field");
+    app.add_option("--enemies", load.enemies, "enemies held on the field");
+    app.add_option("--seed", load.seed, "random seed of the battle and of the load");
+    std::string out;
+    app.add_option("--out", out, "folder for the game's log of the run (default: the current folder)");
+    CLI11_PARSE(app, argc, argv);
+
+    Drive::Options options;
+    options.out = out;
+    options.server = Local::driveServerFactory();
+    std::ostringstream quiet;
+    options.report = &quiet;
+    options.checks["bench"] = [&](const Drive::BattleHost& host, const std::vector<std::string>&) {
+        Graphics* graphics = Graphics::current();
+        if (!graphics) throw std::runtime_error("the game draws nothing");
+        Bench::Bench(host, *graphics, load).run();
+    };
+    std::string error;
+    auto script =
+        Drive::parseScript(format("battle 1001001001 1 seed {0}\ncheck bench\n", load.seed), "bench", error);
+    if (!script) {
+        std::cerr << "braxo-bench: " << error << "\n";
+        return 1;
+    }
+    auto result = Drive::runScript(*script, options);
+    if (!result.passed) std::cerr << quiet.str() << "braxo-bench: " << result.message << "\n";
+    return result.passed ? 0 : 1;
+}
