@@ -249,10 +249,12 @@ Routine mbView_Home::InitBeginnerPromotionPackageUIEnumerator() {
         waited += kFrame;
     }
     const auto& bought = storeIdListOfAtLeastOncePurchasedProducts;
-    // The package is offered in the publisher's overlay: without one the button would lead nowhere.
+    // The package is offered in the publisher's overlay: without its area the button would lead
+    // nowhere.
+    auto* overlay = Network::PellorinUIManager::Instance();
     show(m_BeginnerPromotionPackageButton,
-         std::find(bought.begin(), bought.end(), BEGINNER_PACKAGE_STORE_ID) == bought.end() &&
-             Network::PellorinUIManager::Instance());
+         std::find(bought.begin(), bought.end(), BEGINNER_PACKAGE_STORE_ID) == bought.end() && overlay &&
+             overlay->beginnerPromotionPackageArea);
     hasGetPurchaseInfoComplete = false;
 }
 
