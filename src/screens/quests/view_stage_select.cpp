@@ -82,7 +82,9 @@ void mbView_StageSelectAdv::setStageButton() {
         made->transform().setLocalScale(Vector3::one());
         made->transform().setLocalRotation(Quaternion::identity());
         if (auto button = made->getComponentInChildren<Button>(true)) {
+            // The copy's only tap is its own stage: the template's authored one is switched off.
             button->onClick().removeAllListeners();
+            if (button->onClick().persistentCount() > 0) button->onClick().setPersistentEnabled(0, false);
             Ref<mbView_StageSelectAdv> self(this);
             button->onClick().addListener([self, order] {
                 if (auto* v = self.get()) v->OnClick_Stage(order);
