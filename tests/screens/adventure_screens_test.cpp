@@ -201,6 +201,22 @@ TEST_F(SortieWindow, AFailedItemListCountsAsEmptyAndAFillPutOffIsTriedAgain) {
     EXPECT_TRUE(later->m_preparationWindowObj->activeSelf()) << "the put-off fill ran once the list came";
 }
 
+// A failed reward list leaves the window as it was: it can be closed and asked again.
+TEST_F(SortieWindow, AFailedRewardListEndsTheWaitForTheRewardWindow) {
+    auto sortie = window();
+    step(2);
+    Sys::cGlobalValue::instance().setPlayCategory(GM::eStageCategory::Regular);
+    windows->setWindowObj(sortie->object());
+    sortie->OnClick_Reward();
+    step(2);
+    EXPECT_TRUE(sortie->m_IsWindowOpening);
+    sortie->onFailedGetStageDropReward(2);
+    step(3);
+    EXPECT_FALSE(sortie->m_IsWindowOpening);
+    EXPECT_FALSE(sortie->m_isOpenWindow);
+    EXPECT_FALSE(windows->IsOpenLoading());
+}
+
 TEST_F(SortieWindow, ExperienceElementsAndBans) {
     EXPECT_EQ(mbWindow_QuestSortiePreparations::unitExpText(1234), "各 246");
     EXPECT_EQ(mbWindow_QuestSortiePreparations::advantageElements(36), (std::vector<int>{2, 5}));

@@ -394,7 +394,7 @@ void mbWindow_QuestSortiePreparations::OnClick_Play() {
     if (session.userId() == 0) {
         auto* views = mbViewController::instance();
         if (views && views->GetCurrentView() == eView::SelectEvent3) return;
-        startRoutine(Execplay());
+        startRoutine(Execplay(true));
         return;
     }
     Sys::cTracker::SendStageStart(m_stageId);
@@ -452,9 +452,9 @@ void mbWindow_QuestSortiePreparations::successStartStage() {
     startRoutine(Execplay());
 }
 
-Routine mbWindow_QuestSortiePreparations::Execplay() {
+Routine mbWindow_QuestSortiePreparations::Execplay(bool fromStory) {
     auto self = std::static_pointer_cast<mbWindow_QuestSortiePreparations>(shared_from_this());
-    if (Ref<GameObject> back = self->GetReturnBackWin())
+    if (Ref<GameObject> back = fromStory ? Ref<GameObject>() : self->GetReturnBackWin())
         for (Transform* t = &back->transform(); t; t = t->parent())
             if (auto detail = t->gameObject().getComponent<mbWindow_UnitDetail>()) {
                 detail->CloseUnitDetail();
@@ -671,7 +671,7 @@ void mbWindow_QuestSortiePreparations::OnClick_Reward() {
     Sys::cDebug::Log(format("reward of stage {0}", m_stageId));
     cNetworkListenerManager::GetStageDropRewardList(this, m_stageId);
     if (auto* w = windowsOf()) w->OpenLoading(&gameObject(), nullptr);
-    startRoutine(WaitOpenWindow());
+    startWaitOpenWindow();
 }
 
 void mbWindow_QuestSortiePreparations::onSuccessGetStageDropReward(
@@ -698,9 +698,13 @@ void mbWindow_QuestSortiePreparations::openReward() {
     Sys::mbBackButtonManager::enableBackButton(false);
 }
 
+// No reward window comes: the wait for it ends, or the window could be neither closed nor asked
+// for its rewards again.
 void mbWindow_QuestSortiePreparations::onFailedGetStageDropReward(int errorCode) {
     logError(errorCode);
     m_isOpenWindow = false;
+    m_waitOpenWindow.stop();
+    m_IsWindowOpening = false;
     if (auto* w = windowsOf()) w->CloseLoading();
 }
 
@@ -713,7 +717,7 @@ void mbWindow_QuestSortiePreparations::OnClick_ScoreRanking() {
     transform().setAsLastSibling();
     if (auto* w = windowsOf())
         if (auto window = w->windowObj()) setBackGroundObj(window.get(), true);
-    startRoutine(WaitOpenWindow());
+    startWaitOpenWindow();
 }
 
 // The consumable shop window is not part of this game yet; the button is disabled in the template.
@@ -721,7 +725,12 @@ void mbWindow_QuestSortiePreparations::OnClick_ItemShop() {
     if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || m_isOpenWindow) return;
     if (!CheckWindowList("ShopConsumption")) return;
     OpenWindow("ShopConsumption", Ref<GameObject>(&gameObject()));
-    startRoutine(WaitOpenWindow());
+    startWaitOpenWindow();
+}
+
+void mbWindow_QuestSortiePreparations::startWaitOpenWindow() {
+    m_waitOpenWindow.stop();
+    m_waitOpenWindow = startRoutine(WaitOpenWindow());
 }
 
 Routine mbWindow_QuestSortiePreparations::WaitOpenWindow() {

@@ -119,6 +119,7 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
     bool m_isCostOver = false;
     bool m_isPlayButtonFlag = false;
     bool m_IsWindowOpening = false;
+    RoutineHandle m_waitOpenWindow;
     eStageDataState m_stageDataState = eStageDataState::None;
     bool m_IsHideExcludeCenterFlag = false;
     bool m_isUpdateConsumeItem = false;
@@ -201,11 +202,13 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
     void failedRecordLookup();
     bool loadingOpen() const;
     Routine startStageDirection();
-    Routine Execplay();
+    // With `fromStory`, the hand-over starts at the pre-stage story (a start without a sign-in).
+    Routine Execplay(bool fromStory = false);
     Routine PlayStory();
     Routine SetStageStory();
     Routine readiness();
     Routine WaitOpenWindow();
+    void startWaitOpenWindow();
 };
 
 }  // namespace Braxo::View
