@@ -895,7 +895,7 @@ const std::vector<sSkillRow>& rows() {
         {97, "rain_slashing", true, false, false, C::Reuse, K::None, U::Healer, "SKILL", 24, 1.0f, {92}, {}},
         {98, "rain_slashing", true, false, false, C::Reuse, K::None, U::Healer, "SKILL", 24, 1.0f, {92}, {}},
         {99, "rain_slashing", true, false, false, C::Reuse, K::None, U::Healer, "SKILL", 24, 1.0f, {92}, {}},
-        {100, "focus_mind", false, true, true, C::Reuse, K::None, U::Samurai, "SKILL", 24, 1.0f, {114}, {}},
+        {100, "focus_mind", true, true, true, C::Reuse, K::None, U::Samurai, "SKILL", 24, 1.0f, {114}, {}},
         {101,
          "wind_blades",
          true,

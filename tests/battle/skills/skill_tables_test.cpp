@@ -15,6 +15,7 @@
 #include "battle/skills/blood_trading.h"
 #include "battle/skills/comet_lance.h"
 #include "battle/skills/drone.h"
+#include "battle/skills/focus_mind.h"
 #include "battle/skills/formation_drone.h"
 #include "battle/skills/heal_drone.h"
 #include "battle/skills/line_detonation.h"
@@ -223,6 +224,40 @@ TEST(SkillGeometry, HealDroneInterval) {
         SCOPED_TRACE(r.interval);
         EXPECT_EQ(HealDroneInterval(r.interval, r.effectTime), r.wait);
     }
+}
+
+// The focus-mind dome's spheres: a chain of circles inscribed in the ellipse along its long axis.
+TEST(SkillGeometry, FocusMindDomeSpheres) {
+    auto radiusOf = [](float v) { return std::sqrt(25 - 25 * v * v / 75); };
+    const auto along = DomeSpheres(5, 10, 1.5f);
+    ASSERT_EQ(along.size(), 11u);
+    EXPECT_EQ(along[0].center, Vector3());
+    EXPECT_EQ(along[0].radius, 5);
+    const float inner[] = {1.5f, 3, 4.5f, 6};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(inner[k]);
+        const sDomeSphere& plus = along[static_cast<size_t>(1 + 2 * k)];
+        const sDomeSphere& minus = along[static_cast<size_t>(2 + 2 * k)];
+        EXPECT_NEAR(plus.center.z, inner[k], 1e-5f);
+        EXPECT_NEAR(minus.center.z, -inner[k], 1e-5f);
+        EXPECT_EQ(plus.center.x, 0);
+        EXPECT_NEAR(plus.radius, radiusOf(inner[k]), 1e-4f);
+        EXPECT_EQ(minus.radius, plus.radius);
+    }
+    EXPECT_NEAR(along[9].center.z, 7.5f, 1e-5f);  // the ends: radius a^2 / b at b - that
+    EXPECT_NEAR(along[10].center.z, -7.5f, 1e-5f);
+    EXPECT_NEAR(along[9].radius, 2.5f, 1e-5f);
+    // Across: the same chain on x.
+    const auto across = DomeSpheres(10, 5, 1.5f);
+    ASSERT_EQ(across.size(), 11u);
+    EXPECT_NEAR(across[1].center.x, 1.5f, 1e-5f);
+    EXPECT_EQ(across[1].center.z, 0);
+    // A circle is one sphere; a range of no size one sphere of radius 0.
+    ASSERT_EQ(DomeSpheres(4, 4, 1.5f).size(), 1u);
+    EXPECT_EQ(DomeSpheres(4, 4, 1.5f)[0].radius, 4);
+    ASSERT_EQ(DomeSpheres(0, 0, 1.5f).size(), 1u);
+    // A step of 0 or less adds no inner spheres, only the centre and the ends.
+    for (float step : {0.0f, -1.0f}) EXPECT_EQ(DomeSpheres(5, 10, step).size(), 3u) << step;
 }
 
 TEST(SkillGeometry, BombFan) {

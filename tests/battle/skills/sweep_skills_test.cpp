@@ -31,9 +31,11 @@
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
+#include "battle/skills/focus_mind.h"
 #include "battle/skills/hunting_drone.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/resurrection.h"
+#include "battle/skills/skill_kit.h"
 #include "battle/skills/skill_registry.h"
 #include "battle/skills/thrown_bomb.h"
 #include "core/platform.h"
@@ -124,6 +126,7 @@ const Case CASES[] = {
     {85, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
     {90, {20, 4, 3, 0.5f}, eMakes::Nothing, 0, false, 150, false},
     {95, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {100, {3, 0.3f, 0.5f, 0.5f}, eMakes::Shots, 1, true},
     {105, {9, 14, 1}, eMakes::Shots, 2, true},
     {110, {12, 0.05f, 0.1f, 0.2f, 5}, eMakes::Shots, 2, true},
     {115, {9, 14, 1}, eMakes::Shots, 2, true},
@@ -769,6 +772,38 @@ TEST_F(SweepSkills, HealDroneHealsInsideItsCircle) {
     run(60 * 5);
     EXPECT_EQ(drones(), 0u) << "the drone went after winding down";
     EXPECT_LE(man->m_HP, 600);
+}
+
+// The focus-mind dome rises over the unit's reach with its collision spheres on "collider", follows
+// the unit, and goes with its component and its hum at the end of its time.
+TEST_F(SweepSkills, FocusMindDomeFollowsTheUnitAndEndsOnTime) {
+    addEnemy(Vector3(9, 0, 12));
+    engine.step();
+    const Case& c = caseOf(100);
+    ASSERT_EQ(c.id, 100);
+    give(c);
+    action->m_SamuraiRangeScale = Vector3(1, 1, 2);  // an attack range twice as long as wide
+    fire(c, 3);
+    auto domes = [&] {
+        std::vector<Ref<mbBulletBundle18>> found;
+        for (auto& d : layer(eCollisionLayer::PLAYER_LASER).getComponentsInChildren<mbBulletBundle18>(true))
+            if (d->m_ID == 5028) found.push_back(d);
+        return found;
+    };
+    ASSERT_EQ(domes().size(), 1u);
+    GameObject& dome = domes().front()->gameObject();
+    auto shape = SkillKit::findNamed(Ref<GameObject>(&dome), "collider");
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->getComponents<SphereCollider>().size(), DomeSpheres(5, 10, 1.5f).size());
+    EXPECT_NEAR(dome.transform().position().z, -4 + 1, 0.05f) << "over the unit's reach";
+    unit->transform().setPosition(Vector3(2, 0, -4));
+    fire(c, 2);  // a second use while the dome stands only re-fires the component
+    EXPECT_EQ(domes().size(), 1u);
+    EXPECT_NEAR(dome.transform().position().x, 2, 0.05f) << "the dome follows the unit";
+    unit->transform().setPosition(Vector3(0, 0, -4));
+    for (int f = 0; f < 60 * 3 + 10; ++f) engine.step();
+    EXPECT_TRUE(domes().empty()) << "the dome is gone after its time";
+    EXPECT_FALSE(skillOf(100)) << "and the skill with it";
 }
 
 // The resurrection stops the battle for its cut-scene, brings back one of the fallen members, chosen
