@@ -18,6 +18,8 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_result.h"
 #include "server/error_code.h"
+#include "server/records/stage_play_records.h"
+#include "server/records/stage_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -247,6 +249,41 @@ TEST_F(PlayRecord, TheRankingPanelWritesFallsAsItWritesRises) {
     reply.score_rank_delta = 0;
     panel->setParameter(reply);
     EXPECT_FALSE(panel->m_scoreRankingRankUpCountText->gameObject().activeSelf());
+}
+
+// At its end the result moves the rare-drop marks out of sight, so that they do not stay over the
+// next screen.
+TEST_F(PlayRecord, TheEndHidesTheRareDropMarks) {
+    auto& s = Sys::cGlobalValue::instance();
+    auto stage = std::make_shared<Network::cStartStageResponse>();
+    Network::cStageDropInfo rare;
+    rare.item_category = GM::eItemCategory::Material;
+    rare.item_id = 3;
+    rare.rarity = GM::eRarity::_4;
+    stage->drop_list = {rare};
+    s.stageData = stage;
+
+    auto view = GameObject::create("VIEW_Result")->addComponent<View::mbView_Result>();
+    auto drops = GameObject::create("Drops", &view->transform());
+    auto panel = drops->addComponent<View::mbUI_DropRankingResult>();
+    panel->m_dropItemParent = GameObject::create("Row", &drops->transform());
+    auto icon = GameObject::create("Icon", &panel->m_dropItemParent->transform());
+    auto mark = GameObject::create("RareMark", &icon->transform());
+    auto glow = GameObject::create("Glow", &mark->transform());
+    glow->transform().setLocalPosition({0, 0, -100});
+    view->m_pointRankingResult = drops;
+
+    auto reply = std::make_shared<Network::cStageResultInfo>();
+    Network::cItemInfo dropped;
+    dropped.item_category = GM::eItemCategory::Material;
+    dropped.item_id = 3;
+    reply->drop_list = std::vector<Network::cItemInfo>{dropped};
+    view->m_resultInfo = reply;
+    view->m_currentDirectionState = View::mbView_Result::eDirectionState::GetUnit;
+    view->OnClick_Next();
+    EXPECT_EQ(view->m_currentDirectionState, View::mbView_Result::eDirectionState::End);
+    EXPECT_FLOAT_EQ(glow->transform().localPosition().z, 100);
+    s.stageData.reset();
 }
 
 TEST(ResultParts, CutInRowsBalloonAndTexts) {
