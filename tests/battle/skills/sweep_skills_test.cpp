@@ -806,6 +806,25 @@ TEST_F(SweepSkills, FocusMindDomeFollowsTheUnitAndEndsOnTime) {
     EXPECT_FALSE(skillOf(100)) << "and the skill with it";
 }
 
+// A magic bubble that touches an enemy bursts there into its burst area, before its time runs out.
+TEST_F(SweepSkills, MagicBubblesBurstOnWhatTheyTouch) {
+    addEnemy(Vector3(0, 0, -1.5f));
+    engine.step();
+    const Case& c = caseOf(38);
+    ASSERT_EQ(c.id, 38);
+    give(c);
+    bool burst = false;
+    action->InvokeSkill(c.id, icon);
+    for (int f = 0; f < 50 && !burst; ++f) {  // well within the bubbles' lifetime of 1.2 s
+        engine.step();
+        bman->m_PlayerPos = unit->transform().position();
+        for (auto& layerObj : layers)
+            for (auto& b : layerObj->getComponentsInChildren<mbBulletBase>(true))
+                if (b->m_ID == 3097) burst = true;
+    }
+    EXPECT_TRUE(burst) << "no bubble burst on the enemy in its way";
+}
+
 // The resurrection stops the battle for its cut-scene, brings back one of the fallen members, chosen
 // at random, with its share of life (the others stay fallen), and gives the play's own speed back
 // at the end. With a share of 0 the member stays fallen; when the unit on the field then falls too,
