@@ -82,6 +82,7 @@ class mbView_Other final : public mbView_Base,
     // The owned-item list.
     GM::eItemCategory m_selectItemCategory = GM::eItemCategory::ConsumerGoods;
     Network::cReply<Network::cItemInfoList> m_ItemInfoList;
+    bool m_ItemListFailed = false;
     Ref<mbGridScrollControl> m_Scroll;
     std::vector<Ref<UI::mbUI_ItemIcon>> m_Item;
     Ref<UI::mbUI_ItemDetailedData> m_ItemData;

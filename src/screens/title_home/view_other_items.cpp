@@ -32,10 +32,14 @@ Routine mbView_Other::SetItem() {
     Ref<mbView_Other> self(this);
     if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), {});
     m_ItemInfoList.reset();
+    m_ItemListFailed = false;
     Network::cNetworkListenerManager::GetUserItemList(this);
     co_await UI::mbUI_ItemDetailedData::Load(m_ItemData, true);
-    // A failed list leaves this wait until the view is left.
-    while (self && (!self->m_ItemInfoList || Sys::cResources::IsLoading())) co_await nextFrame();
+    // A failed list ends this opening: left waiting, it would open the list a second time, and so
+    // close it, when a later tap brings a list.
+    while (self && !self->m_ItemListFailed && (!self->m_ItemInfoList || Sys::cResources::IsLoading()))
+        co_await nextFrame();
+    if (!self || self->m_ItemListFailed) co_return;
     // The atlas asked for on entering may have been released since, by the screen left behind.
     if (!InitItemList()) InitItem();
     while (!InitItemList()) co_await nextFrame();
@@ -56,6 +60,7 @@ void mbView_Other::onSuccessGetUserItemList(Network::cReply<Network::cItemInfoLi
 }
 
 void mbView_Other::onFailedGetUserItemList(int) {
+    m_ItemListFailed = true;
     closeLoading();
     openTextWindow("アイテムの取得に失敗しました");
 }
