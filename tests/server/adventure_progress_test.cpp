@@ -85,7 +85,17 @@ TEST(AdventureProgress, AStageEndKeepsTheBetterRankAndMovesOnlyForward) {
     // The furthest stage opens the next; the flag stays until the map reads it.
     EXPECT_TRUE(list.setStageClearInfo(end(eResultRank::S), list.stage_list[1].stageId, eDifficulty::Easy));
     EXPECT_EQ(list.getStageInfo(eDifficulty::Easy)->next_order, 2);
-    EXPECT_TRUE(list.setStageClearInfo(end(eResultRank::C), old, eDifficulty::Easy)) << "still pending";
+    EXPECT_TRUE(list.setStageClearInfo(end(eResultRank::C), list.stage_list[1].stageId, eDifficulty::Easy))
+        << "still pending";
+    EXPECT_EQ(list.getClearRank(list.stage_list[1].stageId), eResultRank::S);
+    // A pending opening does not keep a later stage end from being applied.
+    list.stage_list.push_back(stage(2, 2, eDifficulty::Easy, 2, 3));
+    EXPECT_TRUE(list.setStageClearInfo(end(eResultRank::B), list.stage_list[2].stageId, eDifficulty::Easy));
+    EXPECT_EQ(list.getClearRank(list.stage_list[2].stageId), eResultRank::B);
+    EXPECT_EQ(list.getStageInfo(eDifficulty::Easy)->next_order, 3);
+    // An end without a rank takes no stored rank away.
+    list.setStageClearInfo(end(eResultRank::None), old, eDifficulty::Easy);
+    EXPECT_EQ(list.getClearRank(old), eResultRank::A);
     EXPECT_TRUE(list.isOpenNextStage());
     EXPECT_FALSE(list.isOpenNextStage());
     // A stage the list does not have changes no progress.

@@ -147,8 +147,10 @@ bool cStageInfoList::setStageClearInfo(const cStageResultInfo& info) {
 
 bool cStageInfoList::setStageClearInfo(const cStageResultInfo& info, int64_t stageId,
                                        eDifficulty playDifficulty) {
+    // The stage end is applied also while an earlier opening is still pending.
     const bool pending = m_isOpenNextStage;
-    m_isOpenNextStage = pending || setStageClearInfoInternal(info, stageId, playDifficulty);
+    const bool opened = setStageClearInfoInternal(info, stageId, playDifficulty);
+    m_isOpenNextStage = pending || opened;
     return m_isOpenNextStage;
 }
 
@@ -174,9 +176,11 @@ bool cStageInfoList::setStageClearInfoInternal(const cStageResultInfo& info, int
     return setOpenNextStage(*progress, entry->next_chapter, entry->next_order);
 }
 
+// Stored ranks only improve: an end without a rank leaves a stored rank as it is.
 void cStageInfoList::updateClearRank(size_t index, eResultRank rank) {
     if (index >= stage_list.size()) return;
     eResultRank& stored = stage_list[index].result_rank;
+    if (stored != eResultRank::None && rank == eResultRank::None) return;
     if (stored != eResultRank::None)
         stored = static_cast<eResultRank>(std::min(static_cast<int>(stored), static_cast<int>(rank)));
     else
