@@ -24,6 +24,7 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/effects/camera_effects.h"
+#include "battle/effects/material_color.h"
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
@@ -42,6 +43,7 @@
 #include "engine/base/format.h"
 #include "engine/device/prefs.h"
 #include "engine/log_capture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -823,6 +825,23 @@ TEST_F(SweepSkills, MagicBubblesBurstOnWhatTheyTouch) {
                 if (b->m_ID == 3097) burst = true;
     }
     EXPECT_TRUE(burst) << "no bubble burst on the enemy in its way";
+}
+
+// The nightwalker's fall effect of each element and its return effect on the icon are there, and
+// each takes the element it is given.
+TEST_F(SweepSkills, NightwalkerFallAndReturnLooks) {
+    for (int id : {6019, 6020, 6024, 6025, 6026, 6027}) {
+        SCOPED_TRACE(id);
+        const std::string path = format("Assets/ABResources/Play/Bullet6000/Shot{0}.prefab", id);
+        ASSERT_TRUE(play->contains(path));
+        auto look = instantiate(*play->load<GameObject>(path), Vector3(), Quaternion::identity());
+        auto tint = look->getComponentInChildren<Eff_MaterialColor>(true);
+        ASSERT_TRUE(tint);
+        tint->_attributeID = GM::eElement::Dark;
+        engine.step();
+        EXPECT_FALSE(look->getComponentsInChildren<ParticleSystem>(true).empty());
+        destroy(look);
+    }
 }
 
 // The resurrection stops the battle for its cut-scene, brings back one of the fallen members, chosen
