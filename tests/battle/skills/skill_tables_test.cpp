@@ -19,6 +19,7 @@
 #include "battle/skills/formation_drone.h"
 #include "battle/skills/heal_drone.h"
 #include "battle/skills/line_detonation.h"
+#include "battle/skills/lock_on_magic.h"
 #include "battle/skills/magic_bubble.h"
 #include "battle/skills/magic_sword.h"
 #include "battle/skills/meteor.h"
@@ -311,6 +312,45 @@ TEST(SkillGeometry, MeteorLineBands) {
     EXPECT_EQ(MeteorKit::FallX(14), 10);
     EXPECT_EQ(MeteorKit::FallX(-30), -10);
     EXPECT_EQ(MeteorKit::FallX(3.5f), 3.5f);
+}
+
+// Lock-on magic: the unit's value gives 1 to 20 locks; the rays of a use fan out from place 0 to
+// place 1 in launch order, a single ray straight ahead; the rectangle and the web take a collider by
+// its square around the floor centre, the web then by the distance to its triangle, and only the
+// last collider examined counts.
+TEST(SkillGeometry, LockOnSlotsFanAndArea) {
+    using S = mbPlayerSkill029;
+    for (auto [value, slots] :
+         std::vector<std::pair<float, int>>{{0, 1}, {0.5f, 1}, {3.9f, 3}, {25, 20}, {-4, 1}})
+        EXPECT_EQ(S::SlotCount(value), slots) << value;
+    EXPECT_FLOAT_EQ(S::FanPlace(0, 5), 0);
+    EXPECT_FLOAT_EQ(S::FanPlace(1, 5), 0.25f);
+    EXPECT_FLOAT_EQ(S::FanPlace(4, 5), 1);
+    EXPECT_FLOAT_EQ(S::FanPlace(0, 1), 0.5f) << "one ray, no fan";
+    // The ray's bend follows its place: -45 to +45 degrees.
+    EXPECT_FLOAT_EQ((S::FanPlace(0, 1) - 0.5f) * 90, 0);
+
+    const Vector3 p(1, 0, 2);
+    struct Row {
+        const char* what;
+        bool lockOn;
+        Vector3 c;
+        float r;
+        bool before, verdict;
+    };
+    const Row rows[] = {
+        {"inside the rectangle", true, {2, 0, 3}, 0.5f, false, true},
+        {"touching the rectangle's side from outside", true, {4.4f, 0, 2}, 0.5f, false, true},
+        {"just past the rectangle", true, {4.6f, 0, 2}, 0.5f, false, false},
+        {"an outside collider after an inside one", true, {9, 0, 9}, 0.5f, true, false},
+        {"near the web's far corner", false, {p.x + 2.3f, 0, p.z + 10}, 0.5f, false, true},
+        {"beside the narrow end of the web", false, {p.x + 2.3f, 0, p.z + 2}, 0.5f, false, false},
+        {"more than its radius behind the marker", false, {p.x, 0, p.z - 0.6f}, 0.5f, false, false},
+        {"outside the web's box keeps the verdict", false, {p.x + 9, 0, p.z + 5}, 0.5f, true, true},
+        {"on the web's spine", false, {p.x, 0, p.z + 5}, 0.3f, false, true},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(S::AreaVerdict(r.lockOn, p, 3, 2, 4, 10, r.c, r.r, r.before), r.verdict) << r.what;
 }
 
 TEST(SkillGeometry, MagicBubbleStream) {

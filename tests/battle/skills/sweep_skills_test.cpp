@@ -34,6 +34,7 @@
 #include "battle/runtime/test_main.h"
 #include "battle/skills/focus_mind.h"
 #include "battle/skills/hunting_drone.h"
+#include "battle/skills/lock_on_magic.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/resurrection.h"
 #include "battle/skills/skill_kit.h"
@@ -95,6 +96,8 @@ const Case CASES[] = {
     {26, {1.4f, 8}, eMakes::Shots, 2, false},  // the storms leave to the sides
     {27, {30, 0.45f}, eMakes::Shots, 2, true},
     {28, {0.5f, 20, 0.45f, 50, 0.35f}, eMakes::Shots, 2, true},
+    {29, {5, 4}, eMakes::Shots, 4, true, 40},
+    {30, {6, 4, 10}, eMakes::Shots, 4, true, 40},
     {31, {3}, eMakes::Shields, 1, false},
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
     {33, {360, 5.5f}, eMakes::Shots, 1, true},
@@ -239,6 +242,8 @@ class SweepSkills : public BattleContentFixture {
             mbUIMan::SetInstance(ui.get());
             action->StartSkillCursor();
             for (int f = 0; f < 36; ++f) engine.step();
+            // The marker stands; the battle camera is the scene's again (this HUD has none).
+            mbUIMan::SetInstance(nullptr);
         }
     }
     static constexpr int kPlaced[] = {18, 22, 29, 30, 39};
@@ -705,6 +710,60 @@ TEST_F(SweepSkills, BoltsFanOutByTheUnitsValuesAndASecondUseEndsTheFirst) {
         for (auto& old : first) EXPECT_FALSE(old) << "a container of the first use is still out";
         wipe();
     }
+}
+
+// Lock-on magic locks the one enemy in its frame again and again: first at once, then after the
+// first interval and after each second interval, until every lock is on it; a use then sends every
+// ray at it, fanned out in launch order as one group, and the locks start again once the firing is
+// over. The rays hit.
+TEST_F(SweepSkills, LockOnLocksOneEnemyAgainAndAgainAndFiresEveryLock) {
+    man->WIZARD->LOCK_ON_MAGIC_INTERVAL1 = 1;
+    man->WIZARD->LOCK_ON_MAGIC_INTERVAL2 = 0.2f;
+    addEnemy(Vector3(8, 0, 12));
+    const Case c{29, {5, 4}, eMakes::Shots, 4, true};
+    give(c);
+    auto skill = skillOf(29).as<mbPlayerSkill029>();
+    ASSERT_TRUE(skill);
+    ASSERT_EQ(skill->m_LockOnNum, 0);
+    enemyObj->transform().setPosition(Vector3(0, 0, 1));  // into the frame
+    std::vector<int> at;                                  // the frame of each new lock
+    for (int f = 0, last = skill->m_LockOnNum; f < 120; ++f) {
+        engine.step();
+        if (skill->m_LockOnNum > last) at.push_back(f);
+        last = skill->m_LockOnNum;
+    }
+    ASSERT_EQ(at.size(), 4u) << ::testing::PrintToString(at);
+    EXPECT_NEAR(at[1] - at[0], 60, 2);
+    EXPECT_NEAR(at[2] - at[1], 12, 2);
+    EXPECT_NEAR(at[3] - at[2], 12, 2);
+    EXPECT_EQ(skill->m_LockOnSlotNum, 1) << "all four locks in one slot";
+    EXPECT_EQ(skill->m_LockOnTimes[0], 4);
+
+    enemy->m_Health = enemy->m_Life;
+    action->InvokeSkill(c.id, icon);
+    std::vector<Ref<mbBulletBundle18>> rays;
+    for (int f = 0; f < 60 && rays.empty(); ++f) {
+        engine.step();
+        for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children())
+            if (auto b = child->gameObject().getComponent<mbBulletBundle18>(); b && b->m_ID == 55)
+                rays.push_back(b);
+    }
+    ASSERT_EQ(rays.size(), 4u);
+    std::vector<float> places;
+    for (auto& ray : rays) {
+        ASSERT_EQ(ray->m_Rates.size(), 2u);
+        places.push_back(ray->m_Rates[1]);
+        EXPECT_EQ(ray->m_Targets.size(), 1u);
+        EXPECT_TRUE(ray->m_Targets.front()) << "every lock aims its ray";
+        EXPECT_EQ(ray->m_BulletWork.front().Group(), rays.front()->m_BulletWork.front().Group());
+    }
+    EXPECT_EQ(places, (std::vector<float>{0, 1.0f / 3, 2.0f / 3, 1}));
+    EXPECT_EQ(skill->m_LockOnNum, 0);
+    for (int f = 0; f < 60; ++f) engine.step();
+    EXPECT_LT(enemy->m_Health, enemy->m_Life) << "the rays did not hit";
+    EXPECT_EQ(skill->m_LockOnNum, 0) << "no lock during the firing";
+    for (int f = 0; f < 40; ++f) engine.step();
+    EXPECT_GT(skill->m_LockOnNum, 0) << "locking goes on after the firing";
 }
 
 // The heals: every living member gains the share of its life, a fallen one nothing; PinpointHeal
