@@ -286,6 +286,17 @@ TEST_F(PlayRecord, TheEndHidesTheRareDropMarks) {
     s.stageData.reset();
 }
 
+// Going back to the quest menu hides the view, not its content: the view shows itself again when it
+// is next entered, its content would stay hidden and the next result would be blank.
+TEST_F(PlayRecord, BackToTheQuestMenuKeepsTheContentForTheNextResult) {
+    auto view = GameObject::create("VIEW_Result")->addComponent<View::mbView_Result>();
+    auto content = GameObject::create("Content", &view->transform());
+    view->m_ViewObj = content;
+    view->backQuestSelect();
+    EXPECT_FALSE(view->gameObject().activeSelf());
+    EXPECT_TRUE(content->activeSelf());
+}
+
 TEST(ResultParts, CutInRowsBalloonAndTexts) {
     using Cut = View::mbUI_ResultLevelUpCutIn;
     EXPECT_EQ(Cut::wholeRow(1234.5f, 1290.4f), (std::array<std::string, 3>{"1290", "1234", "+56"}));

@@ -624,7 +624,8 @@ Routine mbView_Result::checkOpenStageCoroutine() {
 void mbView_Result::backQuestSelect() {
     resetDisplay();
     setActive(m_confirmGetPointEndResult, false);
-    setEnableView(false);
+    // The view's own object goes, not its content, which the next result shows again.
+    setEnable(false);
     if (windowObj()) {
         ActiveWin(true);
         DeleteWin();
@@ -689,7 +690,7 @@ void mbView_Result::successStartStage() {
     closeLoading();
     cChallenge::instance().reset();
     setActive(m_confirmGetPointEndResult, false);
-    setEnableView(false);
+    setEnable(false);
     if (auto* views = mbViewController::instance()) {
         views->BackView(false, false, {});
         views->Change(eView::Play, false);
