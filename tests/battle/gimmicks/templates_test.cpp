@@ -1,8 +1,10 @@
-// Every map-gimmick template, baked by the real bake, instantiated and drawn: one tile a template on a
+// Every map-gimmick template, as the build baked it, instantiated and drawn: one tile a template on a
 // contact sheet, and a picture of each, under the build tree's tests/battle/gimmicks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
+#include "engine/base/md5.h"
 #include "engine/log_capture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -22,7 +25,6 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "framing.h"
-#include "kit_bundle.h"
 #include "offscreen.h"
 
 namespace Braxo::Play {
@@ -35,6 +37,15 @@ const std::vector<int> KINDS = {1,   6,   9,   11,  12,  18,  21,  22,  23,  24,
 std::string bundleOf(int kind) {
     std::string digits = std::to_string(kind);
     return "mapgimmick" + std::string(4 - digits.size(), '0') + digits;
+}
+
+// The served file of that bundle in this build's content. Baking each bundle here again would plan
+// the whole asset tree once a bundle, which under the sanitizers outlasts the test's time limit.
+std::vector<std::uint8_t> servedBytes(const std::string& bundle) {
+    std::ifstream in(
+        std::filesystem::path(BRAXO_BINARY_DIR) / "content/server" / md5Hex(std::string_view(bundle)),
+        std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
@@ -51,15 +62,13 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
     Shot::OffscreenWorld world;
     AssetStore store;
     std::string error;
-    Ref<LoadedBundle> kit =
-        store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", "mapgimmickkit").bytes, error);
+    Ref<LoadedBundle> kit = store.open(servedBytes("mapgimmickkit"), error);
     ASSERT_TRUE(kit) << error;
 
     std::vector<Ref<LoadedBundle>> bundles;
     std::vector<Ref<GameObject>> gimmicks;
     for (size_t i = 0; i < KINDS.size(); ++i) {
-        Ref<LoadedBundle> bundle =
-            store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", bundleOf(KINDS[i])).bytes, error);
+        Ref<LoadedBundle> bundle = store.open(servedBytes(bundleOf(KINDS[i])), error);
         ASSERT_TRUE(bundle) << bundleOf(KINDS[i]) << ": " << error;
         bundles.push_back(bundle);
         Ref<GameObject> source;
