@@ -118,15 +118,19 @@ TEST_F(HomeModelTest, TheHomeInformationFillsEveryPartAndTheNoticeCheckComesOnce
 }
 
 TEST_F(HomeModelTest, AFailedHomeInformationEndsTheCheckWithNoBonus) {
-    cHomeManager model;
-    model.checkHomeInfo();
-    ASSERT_EQ(model.BonusState(), State::Checking);
-    ASSERT_TRUE(model.GettingBanner());
+    auto model = cHomeManager::instance();
+    model->checkHomeInfo();
+    ASSERT_EQ(model->BonusState(), State::Checking);
+    ASSERT_TRUE(model->GettingBanner());
+    ASSERT_EQ(cHomeManager::ChallengeCount(), -1);
     // The home waits on this state: the failure ends the wait, and the single refreshes may run.
-    model.onFailedGetHomeInfo(5);
-    EXPECT_EQ(model.BonusState(), State::None);
-    EXPECT_FALSE(model.GettingBanner());
-    EXPECT_FALSE(model.CheckBonus());
+    model->onFailedGetHomeInfo(5);
+    EXPECT_EQ(model->BonusState(), State::None);
+    EXPECT_FALSE(model->GettingBanner());
+    EXPECT_FALSE(model->CheckBonus());
+    // The badges' counts are known as none, so that the home's buttons show.
+    EXPECT_EQ(cHomeManager::ChallengeCount(), 0);
+    EXPECT_EQ(cHomeManager::NoticeCount(), 0);
 }
 
 TEST_F(HomeModelTest, ChallengeCountsAreSummedAndAFailureCountsNone) {

@@ -235,6 +235,10 @@ void cHomeManager::onFailedGetHomeInfo(int) {
 void cHomeManager::giveUpHomeInfo() {
     if (m_BonusState == eBonusState::Checking) m_BonusState = eBonusState::None;
     m_GettingBanner = m_RankBusy = m_BonusBusy = false;
+    // The counts it would have brought count as none, so that the home still shows its buttons.
+    if (m_ChallengeCount < 0) m_ChallengeCount = 0;
+    auto& session = cGlobalValue::instance();
+    if (!session.NoticeCount) session.NoticeCount = std::make_shared<Network::cUserNoticeCount>();
 }
 
 GM::eLoginBonusType cHomeManager::getBonusType(int priority) const {
