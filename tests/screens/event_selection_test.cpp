@@ -3,6 +3,7 @@
 // play selection a chosen stage writes, the stage groups and rows of the difficulty window, its
 // tips layout and the hand-over to the sortie window.
 #include "core/global_value.h"
+#include "core/server_time.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -10,6 +11,7 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/quests/daily_stage_info.h"
 #include "screens/quests/view_select_event_common.h"
+#include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
 #include "screens_fixture.h"
 #include "server/records/event_records.h"
@@ -40,7 +42,9 @@ class EventSelection : public ScreensTest {
         Sys::cLocalization::table().load(
             "Key,English\nWindow_TimeLimitOverTitle,Over\nWindow_TimeLimitOverText,It has ended.\n"
             "Window_TimeLimitOverButton,To quests\nEventDifficultyTips_GetPoint,Points for every clear.\n"
-            "EventDifficultyTips_Punitive001,abc\n");
+            "EventDifficultyTips_Punitive001,abc\nEventDetail002_Title,Hunt\nEventDetail002_Text,Rules\n"
+            "EventDetail002_Tips001_Title,One\nEventDetail002_Tips001_Text,First\n"
+            "EventDetail002_Tips002_Title,Two\nEventDetail002_Tips002_Text,Second\n");
         auto object = GameObject::create("VIEW_SelectEvent2");
         event = object->addComponent<mbTestEventView>();
         event->m_WindowsObj = {dialogTemplate()};
@@ -267,6 +271,41 @@ TEST_F(EventSelection, ATapChoosesTheStageThroughTheScreenAndOpensTheSortieWindo
     window->updateinfo();
     EXPECT_EQ(mbWindow_SelectDifficulty::LastPlayStageID(), 10001001003);
     EXPECT_EQ(mbWindow_SelectDifficulty::StageID(), -1);
+}
+
+// The rule window: one tip box a tip number until the first missing title, and a close after the
+// event's end that leaves through the time-limit dialog instead.
+TEST_F(EventSelection, TheRuleWindowListsItsTipsAndAnEndedEventLeavesThroughTheDialog) {
+    auto object = GameObject::create("WINDOW_Rule", &event->transform());
+    auto tips = GameObject::create("Content", &object->transform());
+    auto box = GameObject::create("Tip", &object->transform());
+    box->setActive(false);
+    auto info = box->addComponent<UI::mbUI_EventInfo>();
+    info->m_TitleText = GameObject::create("Title", &box->transform())->addComponent<Text>();
+    info->m_InfoText = GameObject::create("Text", &box->transform())->addComponent<Text>();
+    auto rule = object->addComponent<View::mbWindow_Rule>();
+    rule->m_TipsParentObj = tips;
+    rule->m_TipsBaseObj = box;
+    rule->m_QuestTitleTxt = GameObject::create("Heading", &object->transform())->addComponent<Text>();
+    rule->m_WindowsObj = {dialogTemplate()};
+    rule->SetEventDetailText(2);
+    EXPECT_EQ(rule->m_QuestTitleTxt->text(), "Hunt");
+    ASSERT_EQ(tips->transform().childCount(), 2u);
+    EXPECT_EQ(tips->transform().child(1).gameObject().getComponent<UI::mbUI_EventInfo>()->m_InfoText->text(),
+              "Second");
+    EXPECT_TRUE(View::mbWindow_Rule::tips("EventDetail{0:D3}_Tips{1:D3}_Title",
+                                          "EventDetail{0:D3}_Tips{1:D3}_Text", 5)
+                    .empty());
+
+    Sys::mbServerTimeManager::setCurrentServerTime("2024-06-01 12:00:00");
+    EXPECT_TRUE(rule->isEventEnd());  // no end date: the window may close
+    rule->SetEndData("2024-06-01 11:59:59");
+    EXPECT_FALSE(rule->isEventEnd());
+    Ref<GameObject> dialog = windows->windowObj();
+    ASSERT_TRUE(dialog);
+    auto common = dialog->getComponent<View::mbWindow_CommonDialog>();
+    EXPECT_EQ(common->m_windowText->text(), "It has ended.");
+    EXPECT_EQ(&dialog->transform(), dialog->transform().parent()->children().back());
 }
 
 }  // namespace

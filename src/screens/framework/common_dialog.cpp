@@ -83,6 +83,17 @@ void mbWindow_CommonDialog::disableAllButton() {
         if (b) b->gameObject().setActive(false);
 }
 
+Ref<mbWindow_CommonDialog> mbWindow_CommonDialog::SetTimeLimitOver(const Ref<GameObject>& window,
+                                                                   const std::string& textKey,
+                                                                   dChangeViewFunction onTap) {
+    auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
+    if (!dialog) return {};
+    dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"), GM::cLocalize::Get(textKey));
+    dialog->setTapFunction(std::move(onTap), GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
+    window->transform().setAsLastSibling();
+    return dialog;
+}
+
 void mbWindow_CommonDialog::close(const dChangeViewFunction& function) {
     auto* w = mbWindowController::instance();
     if (!w) {

@@ -42,6 +42,11 @@ class mbWindow_CommonDialog final : public mbWindow_Base {
                         bool hasAndroidBackKeyCloseFunction);
     void setDestroyFunction(dChangeViewFunction destroyFunc) { m_destroyFunction = std::move(destroyFunc); }
     void disableAllButton();
+    // The dialog of `window`, when it is one, shows the time-limit-over title, the text of
+    // `textKey` and one button to the quests that runs `onTap`; the window comes in front of its
+    // siblings. The back key does not close it.
+    static Ref<mbWindow_CommonDialog> SetTimeLimitOver(const Ref<GameObject>& window,
+                                                       const std::string& textKey, dChangeViewFunction onTap);
     void OnClick_OK();
     void OnClick_Cancel();
 

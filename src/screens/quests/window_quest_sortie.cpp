@@ -371,13 +371,9 @@ void mbWindow_QuestSortiePreparations::openTimeLimitDialog(const Ref<GameObject>
                                                            std::function<void()> button) {
     OpenWindow("Common", returnWindow);
     auto* w = windowsOf();
-    Ref<GameObject> window = w ? w->windowObj() : Ref<GameObject>();
-    auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
-    if (!dialog) return;
-    dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"),
-                    GM::cLocalize::Get("Window_TimeLimitOverQuestSortiePreparationsText"));
-    dialog->setTapFunction(std::move(button), GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
-    window->transform().setAsLastSibling();
+    mbWindow_CommonDialog::SetTimeLimitOver(w ? w->windowObj() : Ref<GameObject>(),
+                                            "Window_TimeLimitOverQuestSortiePreparationsText",
+                                            std::move(button));
 }
 
 // ---------------------------------------------------------------- the start

@@ -129,21 +129,14 @@ bool mbWindow_Rule::isEventEnd() {
     if (!m_EndData || Sys::mbServerTimeManager::getRemainSeconds(*m_EndData) > 0) return true;
     OpenWindow("Common", nullptr);
     auto* w = mbWindowController::instance();
-    Ref<GameObject> window = w ? w->windowObj() : Ref<GameObject>();
-    auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
-    if (dialog) {
-        dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"),
-                        GM::cLocalize::Get("Window_TimeLimitOverText"));
-        Ref<mbWindow_Rule> self(this);
-        dialog->setTapFunction(
-            [self] {
-                Sys::mbBackButtonManager::enableBackButton(true);
-                if (auto* rule = self.get()) rule->Return();
-                if (auto* views = mbViewController::instance()) views->BackView(true, false, {});
-            },
-            GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
-        window->transform().setAsLastSibling();
-    }
+    Ref<mbWindow_Rule> self(this);
+    mbWindow_CommonDialog::SetTimeLimitOver(w ? w->windowObj() : Ref<GameObject>(),
+                                            "Window_TimeLimitOverText", [self] {
+                                                Sys::mbBackButtonManager::enableBackButton(true);
+                                                if (auto* rule = self.get()) rule->Return();
+                                                if (auto* views = mbViewController::instance())
+                                                    views->BackView(true, false, {});
+                                            });
     return false;
 }
 
