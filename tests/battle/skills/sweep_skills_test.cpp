@@ -899,6 +899,20 @@ TEST_F(SweepSkills, NightwalkerFallAndReturnLooks) {
         tint->_attributeID = GM::eElement::Dark;
         engine.step();
         EXPECT_FALSE(look->getComponentsInChildren<ParticleSystem>(true).empty());
+        if (world.ready) {
+            look->transform().setPosition(Vector3(0, 0, -2));
+            for (int f = 0; f < 20; ++f) engine.step();
+            auto target = RenderTexture::create(576, 1024, 4);
+            world.graphics.setScreenSize(576, 1024);
+            world.graphics.setScreenTarget(Ref<RenderTexture>(target));
+            engine.step();
+            Image shot = world.graphics.capture();
+            world.graphics.setScreenTarget(Ref<RenderTexture>());
+            const std::string dir = std::string(BRAXO_BINARY_DIR) + "/tests/battle/skills";
+            std::filesystem::create_directories(dir);
+            std::string problem;
+            EXPECT_TRUE(savePng(shot, dir + "/" + format("nightwalker{0}.png", id), problem)) << problem;
+        }
         destroy(look);
     }
 }
