@@ -73,6 +73,27 @@ TEST_F(SmallWidgets, AHoldRepeatsAndEndsInALongTapUnlessTheScrollDrags) {
     EXPECT_EQ(longTaps, 1);
 }
 
+// A long tap whose handler makes the finger be released again reports once, and the second
+// release, with no press behind it, reports no short tap either.
+TEST_F(SmallWidgets, ATapIsReportedOncePerPress) {
+    auto host = GameObject::create("Card");
+    auto tap = host->addComponent<mbUI_LongAndShortTap>();
+    int longTaps = 0, shortTaps = 0;
+    tap->m_LongTapEvent.addListener([&] {
+        ++longTaps;
+        tap->PointerUp();
+    });
+    tap->m_ShortTapevent.addListener([&] { ++shortTaps; });
+    step();
+    tap->PointerDown();
+    for (int i = 0; i < 60; ++i) tap->tick(1.f / 60);
+    tap->PointerUp();
+    EXPECT_EQ(longTaps, 1);
+    EXPECT_EQ(shortTaps, 0);
+    tap->PointerUp();  // a release without a press
+    EXPECT_EQ(shortTaps, 0);
+}
+
 TEST_F(SmallWidgets, InterlockedLooksFollowTheButton) {
     auto host = GameObject::create("Button");
     auto button = host->addComponent<Button>();

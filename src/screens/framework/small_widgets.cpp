@@ -74,7 +74,12 @@ bool mbUI_LongAndShortTap::dragging() const {
 void mbUI_LongAndShortTap::onPointerDown(PointerEventData&) {
     PointerDown();
 }
-void mbUI_LongAndShortTap::onPointerUp(PointerEventData&) {
+// A press that turned into a drag (the scroll view under the finger took it) is no tap.
+void mbUI_LongAndShortTap::onPointerUp(PointerEventData& event) {
+    if (event.dragging) {
+        m_Timer = -1;
+        return;
+    }
     PointerUp();
 }
 
@@ -83,14 +88,17 @@ void mbUI_LongAndShortTap::PointerDown() {
     m_HoldTimer = 0;
 }
 
+// The press ends before either tap is reported: a tap handler that opens a window can make the
+// toolkit release the same finger again, and that second release, with no press behind it, is no
+// tap.
 void mbUI_LongAndShortTap::PointerUp() {
-    if (!dragging()) {
-        if (m_Timer > m_longTapThresholdTime_sec)
-            m_LongTapEvent.invoke();
-        else
-            m_ShortTapevent.invoke();
-    }
+    const float held = m_Timer;
     m_Timer = -1;
+    if (held < 0 || dragging()) return;
+    if (held > m_longTapThresholdTime_sec)
+        m_LongTapEvent.invoke();
+    else
+        m_ShortTapevent.invoke();
 }
 
 void mbUI_LongAndShortTap::tick(float dt) {

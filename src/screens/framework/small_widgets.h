@@ -45,7 +45,7 @@ class mbUI_LongTap final : public Component {
 };
 
 // A short tap, a long tap and a repeated hold on one target. A release while the drag scroll
-// above it is dragging counts as neither tap.
+// above it is dragging, or of a press that became a drag, counts as neither tap.
 class mbUI_LongAndShortTap final : public Component, public PointerDownHandler, public PointerUpHandler {
     BRAXO_OBJECT(mbUI_LongAndShortTap, Component)
   public:

@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_event.h"
+#include "screens/framework/small_widgets.h"
 
 namespace Braxo {
 class ScrollRect;
@@ -78,8 +79,10 @@ class mbUI_PartyScroll final : public Component, public BeginDragHandler, public
     dCallBackFunction m_SwipeConditionFunction;
 };
 
-// Hands the drags made on another scroll view over to the party pager.
+// Hands the drags made on another scroll view over to the party pager, and tells the tap targets
+// under it that the finger is dragging.
 class mbUI_DragScroll final : public Component,
+                              public iDragScroll,
                               public BeginDragHandler,
                               public DragHandler,
                               public EndDragHandler {
@@ -93,7 +96,7 @@ class mbUI_DragScroll final : public Component,
     void onBeginDrag(PointerEventData& event) override;
     void onDrag(PointerEventData& event) override;
     void onEndDrag(PointerEventData& event) override;
-    bool IsDrag() const { return m_IsDrag; }
+    bool IsDrag() const override { return m_IsDrag; }
 
     static void describe(Type<mbUI_DragScroll>& type);
 };
