@@ -17,6 +17,7 @@
 #include "battle/bullets/bullet_bundle_09.h"
 #include "battle/bullets/bullet_bundle_18.h"
 #include "battle/bullets/bullet_bundle_25.h"
+#include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/content_fixture.h"
 #include "battle/bullets/launch_position.h"
@@ -915,6 +916,26 @@ TEST_F(SweepSkills, NightwalkerFallAndReturnLooks) {
         }
         destroy(look);
     }
+}
+
+// A comet lance whose volley launches nothing goes on with its next throws and still ends.
+TEST_F(SweepSkills, ACometLanceThatLaunchesNothingGoesOnAndEnds) {
+    Testing::LogCapture log;
+    addEnemy(Vector3(9, 0, 12));
+    engine.step();
+    const Case& c = caseOf(66);
+    ASSERT_EQ(c.id, 66);
+    give(c);
+    auto* base = SkillKit::launchBase(103);
+    ASSERT_TRUE(base);
+    const int kind = base->m_Kind;
+    base->m_Kind = 1000000;  // no such bullet kind
+    const Seen seen = fire(c, 60);
+    base->m_Kind = kind;
+    EXPECT_EQ(seen.shots, 0);
+    EXPECT_TRUE(seen.busy);
+    EXPECT_TRUE(ends(c.id, 60 * 10)) << "the skill never ended";
+    EXPECT_FALSE(log.contains("error")) << log.text();
 }
 
 // The resurrection stops the battle for its cut-scene, brings back one of the fallen members, chosen
