@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/collision/info.h"
+#include "battle/effects/will_render.h"
 #include "battle/enemies/enemy_action002.h"
 #include "battle/enemies/enemy_action003.h"
 #include "battle/enemies/enemy_action004.h"
@@ -260,7 +261,7 @@ void leavesCheck(const Drive::BattleHost& host, const Words&) {
     float offTime = 0;
     for (int f = 0; f < 600 && object; ++f) {
         field.step();
-        if (object && !enemy->WillRender() && enemy->m_EnteredScreen)
+        if (object && !enemy->WillRender() && enemy->m_WillRender && enemy->m_WillRender->m_EnterScreen)
             offTime += mbEnemyActionBase::BattleDeltaTime();
     }
     expect(!object, "the enemy stayed off the screen for 10 s");

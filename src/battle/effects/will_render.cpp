@@ -8,6 +8,12 @@
 
 namespace Braxo::Play {
 
+Ref<mbWillRender> mbWillRender::Watch(Renderer& renderer) {
+    GameObject& host = renderer.gameObject();
+    if (auto watcher = host.getComponent<mbWillRender>()) return watcher;
+    return host.addComponent<mbWillRender>();
+}
+
 void mbWillRender::onStart() {
     m_EnterScreen = false;
     m_WillRender = 0;

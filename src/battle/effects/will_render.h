@@ -20,6 +20,8 @@ class mbWillRender final : public Component, public WillRenderListener {
     float m_PlayerWait = 0;
 
     bool Visible() const { return m_WillRender > 0; }
+    // The watcher on the renderer's object, added there when it has none.
+    static Ref<mbWillRender> Watch(Renderer& renderer);
 
     void onWillRender(Camera& camera) override;
     void onStart() override;

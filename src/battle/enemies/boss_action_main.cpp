@@ -1,4 +1,5 @@
 #include "battle/enemies/boss_action_main.h"
+#include "battle/effects/will_render.h"
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
@@ -142,7 +143,7 @@ void mbBossActionMain::PreStart() {
 
 void mbBossActionMain::onStart() {
     if (m_BodyIdx == 0) s_Instance = Ref<mbBossActionMain>(this);
-    if (auto renderer = getComponentInChildren<Renderer>()) m_Renderer = renderer;
+    if (auto renderer = getComponentInChildren<Renderer>()) m_WillRender = mbWillRender::Watch(*renderer);
     if (m_StageObj) m_MapEntry = m_StageObj->getComponentInChildren<mbMapEntry>(true);
     for (const auto& sphere : gameObject().getComponentsInChildren<SphereCollider>(false)) {
         if (sphere->gameObject().getComponent<mbColliderEvent>()) continue;
@@ -188,8 +189,8 @@ void mbBossActionMain::SetOffset(float radius) {
 }
 
 bool mbBossActionMain::WillRender() const {
-    auto renderer = m_Renderer.lock();
-    return renderer && renderer->drawnRecently();
+    auto watcher = m_WillRender.get();
+    return watcher && watcher->Visible();
 }
 
 // A model without an animator still keeps the motion state that the facing rules read.

@@ -202,7 +202,6 @@ class mbBossActionMain final : public Component {
     std::vector<std::pair<Ref<Collider>, bool>> m_ColliderStates;
     int m_LoopSe = 0;  // the looping sound this body holds, 0 for none
     void StopLoopSe();
-    Ref<Renderer> m_Renderer;  // visibility from the engine's culling of the first renderer
 };
 
 BRAXO_ENUM(mbBossActionMain::eBattleMode, StageBoss, ZakoBoss, MiddleBoss, Rush)

@@ -1,4 +1,5 @@
 #include "battle/enemies/enemy_action_base.h"
+#include "battle/effects/will_render.h"
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collider_event.h"
@@ -196,15 +197,15 @@ bool mbEnemyActionBase::CheckCollision(Vector3 pos3) const {
 }
 
 bool mbEnemyActionBase::WillRender() const {
-    auto renderer = m_Renderer.lock();
-    return renderer && renderer->drawnRecently();
+    auto watcher = m_WillRender.get();
+    return watcher && watcher->Visible();
 }
 
 void mbEnemyActionBase::BaseStart() {
     if (m_Started) return;
     m_Started = true;
     m_c1 = cCalc::GetMainCamera(false);
-    if (auto renderer = getComponentInChildren<Renderer>()) m_Renderer = renderer;
+    if (auto renderer = getComponentInChildren<Renderer>()) m_WillRender = mbWillRender::Watch(*renderer);
     m_OutTime = 0;
     m_AttackTimer = m_AttackTime > 0 ? m_AttackTime : 0.001f;
     if (m_StageObj) m_MapEntry = m_StageObj->getComponentInChildren<mbMapEntry>(true);
@@ -238,11 +239,10 @@ void mbEnemyActionBase::BaseUpdate() {
         }
     }
     if (m_Health == 0) return;
-    if (auto renderer = m_Renderer.lock()) {
-        if (renderer->isVisible()) m_EnteredScreen = true;
-        if (!renderer->drawnRecently()) {
+    if (auto* watcher = m_WillRender.get()) {
+        if (!watcher->Visible()) {
             const Vector3 p = transform().position();
-            if (m_EnteredScreen || !m_ActionRange.contains({p.x, p.z})) m_OutTime += dt;
+            if (watcher->m_EnterScreen || !m_ActionRange.contains({p.x, p.z})) m_OutTime += dt;
             if (m_OutTime >= OVER_TIME) {
                 destroy(object());
                 return;

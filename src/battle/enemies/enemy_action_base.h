@@ -107,8 +107,6 @@ class mbEnemyActionBase : public Component {
     bool m_NaviDone = false;
     bool m_KakasiDamage = false;
     // Visibility from the engine's culling of the first renderer (the render watcher's count).
-    Ref<Renderer> m_Renderer;
-    bool m_EnteredScreen = false;
 
     // The entry's float parameters; the patterns read them, the base does nothing.
     virtual void SetParams(const std::vector<float>& vals);

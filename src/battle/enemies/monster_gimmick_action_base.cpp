@@ -1,4 +1,5 @@
 #include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/effects/will_render.h"
 
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/bullets/bullet_man.h"
@@ -39,7 +40,7 @@ void mbMonsterGimmickActionBase::BaseStart() {
     m_StartScale = transform().localScale().x;
     m_OutTime = 0;
     if (m_StageObj) m_MapEntry = m_StageObj->getComponentInChildren<mbMapEntry>(true);
-    if (auto renderer = getComponentInChildren<Renderer>(true)) m_Renderer = renderer;
+    if (auto renderer = getComponentInChildren<Renderer>(true)) m_WillRender = mbWillRender::Watch(*renderer);
 }
 
 void mbMonsterGimmickActionBase::HPBarUpdate() {
@@ -72,8 +73,8 @@ void mbMonsterGimmickActionBase::BaseUpdate() {
 }
 
 bool mbMonsterGimmickActionBase::WillRender() const {
-    auto renderer = m_Renderer.lock();
-    return renderer && renderer->drawnRecently();
+    auto watcher = m_WillRender.get();
+    return watcher && watcher->Visible();
 }
 
 bool mbMonsterGimmickActionBase::HostAlive() const {

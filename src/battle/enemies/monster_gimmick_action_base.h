@@ -50,8 +50,7 @@ class mbMonsterGimmickActionBase : public Component {
     std::shared_ptr<const GM::cGimmickRecord> m_Param;
     float m_LaunchInterval = 0;  // shortest time between two launch starts; 0 is no limit
     float m_LaunchTimer = 0;
-    float m_DamageRate = 1;    // factor on damage that reaches the host while this gimmick stands
-    Ref<Renderer> m_Renderer;  // visibility from the engine's culling of the first renderer
+    float m_DamageRate = 1;  // factor on damage that reaches the host while this gimmick stands
 
     virtual void Damage(int64_t val, int updown, bool critical);
     virtual void SetParams(const std::vector<float>& vals);

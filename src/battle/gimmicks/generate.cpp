@@ -1,4 +1,5 @@
 #include "battle/gimmicks/generate.h"
+#include "battle/effects/will_render.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,7 +186,8 @@ void mbGenerate::Build() {
     if (!behaviour) return;
     auto renderers = gameObject().getComponentsInChildren<Renderer>(true);
     if (renderers.empty()) return;
-    behaviour->m_WillRender = renderers;
+    behaviour->m_WillRender.clear();
+    for (auto& renderer : renderers) behaviour->m_WillRender.push_back(mbWillRender::Watch(*renderer));
 }
 
 void mbGenerate::BuildPlain() {
@@ -411,7 +413,8 @@ Routine mbGenerate::MakeOneMeshSub() {
     }
     // The behaviour watches the merged mesh in place of the pieces, which go a frame later.
     if (auto behaviour = getComponentInChildren<mbGimmickActionBase>(true).get()) {
-        if (auto merged = branch->getComponent<Renderer>()) behaviour->m_WillRender = {merged};
+        if (auto merged = branch->getComponent<Renderer>())
+            behaviour->m_WillRender = {mbWillRender::Watch(*merged)};
     }
     co_await nextFrame();
     branch = brunch.get();

@@ -1,4 +1,5 @@
 #include "battle/gimmicks/gimmick_action_base.h"
+#include "battle/effects/will_render.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,8 +107,9 @@ void mbGimmickActionBase::BaseStart() {
     m_Generate = getComponentInChildren<mbGenerate>(true);
     // A composite builder hands over its own watchers, before or after this step.
     if (!m_Generate) {
-        auto renderers = gameObject().getComponentsInChildren<Renderer>(true);
-        if (!renderers.empty()) m_WillRender = std::move(renderers);
+        m_WillRender.clear();
+        for (auto& renderer : gameObject().getComponentsInChildren<Renderer>(true))
+            m_WillRender.push_back(mbWillRender::Watch(*renderer));
     }
     m_OutTime = 0;
     if (auto stage = m_StageObj.get()) m_MapEntry = stage->getComponentInChildren<mbMapEntry>(true);
@@ -153,9 +155,9 @@ void mbGimmickActionBase::onDestroy() {
 bool mbGimmickActionBase::WillRender() const {
     if (m_ForceWillRender) return true;
     if (m_WillRender.empty()) return static_cast<bool>(m_Generate);
-    return std::any_of(m_WillRender.begin(), m_WillRender.end(), [](const Ref<Renderer>& watcher) {
-        auto r = watcher.get();
-        return r && r->drawnRecently();
+    return std::any_of(m_WillRender.begin(), m_WillRender.end(), [](const Ref<mbWillRender>& watcher) {
+        auto w = watcher.get();
+        return w && w->m_EnterScreen && w->Visible();
     });
 }
 

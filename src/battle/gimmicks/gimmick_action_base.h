@@ -33,6 +33,7 @@ class mbBulletMan;
 class mbMapEntry;
 class mbUIBar;
 class mbUIRadialBar;
+class mbWillRender;
 class mbGenerate;
 class mbGimmickInfo;
 struct cEnemyGroup;
@@ -55,7 +56,7 @@ class mbGimmickActionBase : public Component {
     Ref<GameObject> m_StageObj;
     Ref<mbMapEntry> m_MapEntry;
     // The gimmick's renderers, watched for being drawn (the engine's culling keeps their visibility).
-    std::vector<Ref<Renderer>> m_WillRender;
+    std::vector<Ref<mbWillRender>> m_WillRender;
     float m_OutTime = 0;
     bool m_ForceWillRender = false;
     int64_t m_Life = 5;

@@ -1,4 +1,5 @@
 #include "battle/gimmicks/stage_gimmick_action_base.h"
+#include "battle/effects/will_render.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ cStageGimmickInfo* mbStageGimmickActionBase::Info() {
 }
 
 void mbStageGimmickActionBase::onStart() {
-    if (auto renderer = getComponent<Renderer>()) m_WillRender = renderer;
+    if (auto renderer = getComponent<Renderer>()) m_WillRender = mbWillRender::Watch(*renderer);
     m_BulletMan = mbBulletMan::Instance();
 }
 

@@ -17,6 +17,7 @@ class Renderer;
 namespace Braxo::Play {
 
 class mbBulletMan;
+class mbWillRender;
 struct cStageGimmickInfo;
 
 class mbStageGimmickActionBase : public Component {
@@ -32,7 +33,7 @@ class mbStageGimmickActionBase : public Component {
     float m_AttackTimer = 0;
     Ref<GameObject> m_StageObj;
     int m_ActionTypeId = 0;
-    Ref<Renderer> m_WillRender;
+    Ref<mbWillRender> m_WillRender;
     Ref<GameObject> m_Object;  // the screen overlay
     GM::eElement m_Element = GM::eElement::None;
     Ref<mbBulletMan> m_BulletMan;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/will_render.h"
 #include "battle/gimmicks/generate.h"
 #include "battle/gimmicks/gimmick_action_001.h"
 #include "engine/physics/collider.h"
@@ -174,7 +175,7 @@ TEST_F(Generate, MergedPiecesGoAndTheBehaviourWatchesTheMergedMesh) {
     EXPECT_TRUE(branch->getComponent<MeshRenderer>());
     EXPECT_EQ(branch->transform().childCount(), 0u);  // the two pieces are gone
     ASSERT_EQ(behaviour->m_WillRender.size(), 1u);
-    EXPECT_EQ(behaviour->m_WillRender[0].get(), branch->getComponent<Renderer>().get());
+    EXPECT_EQ(behaviour->m_WillRender[0].get(), branch->getComponent<mbWillRender>().get());
 }
 
 TEST_F(Generate, BorrowedPatternAddsNoColliders) {
