@@ -84,20 +84,18 @@ Json readJson(const Bundle& bundle, const std::string& path) {
     return parsed.value;
 }
 
-constexpr int kTutorialGuide = 68;
-
-TEST(UnitTable, EveryClassMeetsEveryElementOnce) {
+// The roster's grid: each of the eight classes in each of the five elements. Units beyond the grid
+// bring the skills that no grid unit carries.
+TEST(UnitTable, EveryClassMeetsEveryElement) {
     const auto rows = unitRows();
     ASSERT_GE(rows.size(), 40u);
     std::set<std::pair<std::string, std::string>> pairs;
     std::set<int> ids;
     for (const auto& row : rows) {
         EXPECT_TRUE(ids.insert(row.id).second) << row.id;
-        // The guide who joins the parties of the first tutorial stands outside the roster's grid.
-        if (row.id == kTutorialGuide) continue;
-        EXPECT_TRUE(pairs.insert({row.playerClass, row.element}).second)
-            << row.playerClass << " " << row.element;
+        pairs.insert({row.playerClass, row.element});
     }
+    EXPECT_EQ(pairs.size(), 40u);
     std::set<std::string> classes, elements;
     for (const auto& [c, e] : pairs) {
         classes.insert(c);
