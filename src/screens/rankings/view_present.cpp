@@ -389,6 +389,7 @@ void mbView_Present::OnEnter(OnEnterHandler handler) {
     Common::cUnitIcon::Download();
     Common::cFollowerIcon::Download();
     m_ListFailures = 0;
+    m_Receiving = false;
     startRoutine(ItemGet());
     m_ReceiveFlag = true;
 }
@@ -418,19 +419,25 @@ Routine mbView_Present::ItemGet() {
 
 void mbView_Present::callbacklist(bool success) {
     closeLoading();
+    bool gaveUp = false;
     if (!success) {
-        // The fetch is repeated, but a box whose list keeps failing gives up and can be left.
-        if (++m_ListFailures >= LIST_FAILURES) {
-            m_ReceiveFlag = false;
-            show(m_ItemNone, !cGiftManager::instance()->GiftItem());
-            startRoutine(retryLater());
+        // The fetch is repeated; a box whose list keeps failing stops waiting for it after a few
+        // tries and shows what it holds, so that it can be left, while it goes on asking now and then.
+        if (++m_ListFailures < LIST_FAILURES) {
+            openLoading();
+            startRoutine(ItemGet());
             return;
         }
-        openLoading();
-        startRoutine(ItemGet());
-        return;
+        startRoutine(retryLater());
+        if (m_ListFailures > LIST_FAILURES) return;
+        gaveUp = true;
+    } else {
+        m_ListFailures = 0;
     }
-    m_ListFailures = 0;
+    // The list asked for after a receipt is shown by the receipt's own end, which keeps the page
+    // the player was on: building the page afresh here would go back to the first page and play
+    // the entry again.
+    if (m_Receiving) return;
     const auto* gifts = cGiftManager::instance()->GiftItem();
     if (gifts && !gifts->empty()) {
         startRoutine(IconLoad());
@@ -444,7 +451,8 @@ void mbView_Present::callbacklist(bool success) {
     setItemCountText(0);
     show(m_ButtonRightPage ? m_ButtonRightPage->object() : Ref<GameObject>(), false);
     show(m_ButtonLeftPage ? m_ButtonLeftPage->object() : Ref<GameObject>(), false);
-    show(m_ItemNone, true);
+    // Without a list the box does not know that it is empty.
+    show(m_ItemNone, !gaveUp);
     startCurrentViewDirection(true, false);
 }
 
@@ -598,6 +606,7 @@ void mbView_Present::callbackreceive(bool success) {
 
 Routine mbView_Present::ItemReceive() {
     auto model = cGiftManager::instance();
+    m_Receiving = true;
     Network::cNetworkListenerManager::getUserInfo(this);
     const std::vector<Network::cReceiveGiftResult> results = model->GiftResult();
     const std::vector<Network::cGetUnitDirectionParameter> units = model->GiftUnit();
@@ -650,6 +659,7 @@ Routine mbView_Present::ItemReceive() {
     while (model->isBusy()) co_await nextFrame();
     closeLoading();
     m_EndUpdateUserInfo = false;
+    m_Receiving = false;
     UpdateUserInfo(true);
     if (auto* page = m_Page.get()) page->ItemUpDate();
 }

@@ -182,6 +182,7 @@ class mbView_Present final : public mbView_Base,
     static std::string digits(int value);
 
     int m_ListFailures = 0;
+    bool m_Receiving = false;  // a receipt's sequence runs and refills the page at its end
 };
 
 }  // namespace Braxo::View
