@@ -6,9 +6,13 @@
 
 #include "battle/bullets/bullet_kit.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
+#include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
+#include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
 #include "battle/party/wizard_eigenvalue.h"
@@ -204,6 +208,61 @@ void mbBulletBundle18::onDestroy() {
     m_TornadoPlaySe = false;
 }
 
+namespace {
+
+constexpr int ATTACHED_TO_HOST = 1;  // the monster gimmick that rides on an enemy or a boss
+
+bool liveHost(const Ref<GameObject>& host) {
+    if (!host) return false;
+    if (auto enemy = host->getComponentInChildren<mbEnemyActionBase>()) return enemy->m_Health >= 1;
+    if (auto boss = host->getComponentInChildren<mbBossActionMain>()) return boss->health() >= 1;
+    return false;
+}
+
+bool liveMapGimmick(const mbGimmickActionBase& g) {
+    return g.m_Health > 0 && g.WillRender();
+}
+
+bool liveMonsterGimmick(const mbMonsterGimmickActionBase& g) {
+    if (g.m_Health <= 0 || !g.WillRender()) return false;
+    return g.m_ActionTypeId != ATTACHED_TO_HOST || liveHost(g.m_TargetObj);
+}
+
+}  // namespace
+
+mbBulletBundle18::eBoltTarget mbBulletBundle18::JudgeBoltTarget(const GameObject& root) {
+    auto held = [](bool alive) { return alive ? eBoltTarget::Follow : eBoltTarget::Lost; };
+    Transform* parent = root.transform().parent();
+    auto container = parent ? parent->gameObject().getComponent<mbCollisionInfo>() : Ref<mbCollisionInfo>();
+    if (!container) return eBoltTarget::Follow;
+    switch (container->m_CollisionLayer) {
+        case eCollisionLayer::ENEMY:
+            if (auto enemy = root.getComponentInChildren<mbEnemyActionBase>())
+                return held(enemy->m_Health >= 1 && enemy->m_Id >= 1 && enemy->WillRender());
+            if (auto boss = root.getComponentInChildren<mbBossActionMain>()) return held(boss->health() >= 1);
+            return eBoltTarget::Lost;
+        case eCollisionLayer::MAP_GIMMICK:
+            if (auto g = root.getComponent<mbGimmickActionBase>()) return held(liveMapGimmick(*g));
+            return eBoltTarget::Follow;
+        case eCollisionLayer::TOMB_STONE:
+            if (auto g = root.getComponent<mbMonsterGimmickActionBase>()) return held(liveMonsterGimmick(*g));
+            return eBoltTarget::Lost;
+        case eCollisionLayer::MONSTER_GIMMICK:
+            if (auto g = root.getComponent<mbGimmickActionBase>()) return held(liveMapGimmick(*g));
+            if (auto g = root.getComponent<mbMonsterGimmickActionBase>()) return held(liveMonsterGimmick(*g));
+            return eBoltTarget::Stay;
+        default:
+            return eBoltTarget::Follow;
+    }
+}
+
+Vector3 mbBulletBundle18::BoltAimPoint(const GameObject& target, const GameObject& root) {
+    if (auto g = root.getComponent<mbMonsterGimmickActionBase>();
+        g && g->m_ActionTypeId == ATTACHED_TO_HOST && g->m_TargetObj)
+        return g->m_TargetObj->transform().position();
+    return aimPoint(target, true);
+}
+
 void mbBulletBundle18::SteerBolts(float dt) {
     auto* man = mbBulletMan::Instance();
     for (size_t i = 1; i < m_Bolts.size() && i < m_Targets.size(); ++i) {
@@ -212,12 +271,14 @@ void mbBulletBundle18::SteerBolts(float dt) {
         if (!volt) continue;
         if (auto* target = m_Targets[i].get()) {
             auto root = mbInfo::GetRootObject(m_Targets[i]);
-            if (!root || cCalc::GetHP(root) < 1) {
+            const eBoltTarget judged = root ? JudgeBoltTarget(*root) : eBoltTarget::Lost;
+            if (judged == eBoltTarget::Lost) {
                 m_Targets[i].reset();
             } else {
-                SetEffectVector3(
-                    *volt, "_targetWoldPos",
-                    cCalc::GetPlaneYPos(man ? man->m_c1 : Ref<Camera>(), aimPoint(*target, true), BOLT_Y));
+                if (judged == eBoltTarget::Follow)
+                    SetEffectVector3(*volt, "_targetWoldPos",
+                                     cCalc::GetPlaneYPos(man ? man->m_c1 : Ref<Camera>(),
+                                                         BoltAimPoint(*target, *root), BOLT_Y));
                 continue;
             }
         }

@@ -49,6 +49,14 @@ class mbBulletBundle18 final : public mbBulletBase {
     // The unit's death: skill-less and bolt bullets lose their life and fade.
     void PlayerDead();
 
+    // Whether a bolt keeps the target it holds, judged by the layer container of the target's root
+    // object: lost, kept with its place followed, or kept where the bolt last saw it (an object under
+    // the monster gimmicks' container with no behaviour to judge it by).
+    enum class eBoltTarget { Lost, Follow, Stay };
+    static eBoltTarget JudgeBoltTarget(const GameObject& root);
+    // Where a bolt aims at a target it keeps: a gimmick attached to a host marks its host's place.
+    static Vector3 BoltAimPoint(const GameObject& target, const GameObject& root);
+
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
