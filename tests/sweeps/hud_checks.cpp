@@ -1,12 +1,16 @@
 // The HUD's tutorial mascot in the live battle, as the stage script's tutorial steps use it: the
 // battle held by a tutorial pause, `check mascot-on` brings the mascot in with its first line and
-// then replaces the line; `check mascot-off` sends it away again, leaving nothing behind.
+// then replaces the line; `check mascot-off` sends it away again, leaving nothing behind. And the
+// clock of a time-limit stage: it shows from the start of play, and the stage is won by what the
+// party outlasted and beat before it ran out.
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/test_main.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "story/zuze_controller.h"
 #include "sweep_battle.h"
@@ -89,7 +93,50 @@ void mascotOffCheck(const Drive::BattleHost& host, const Words&) {
 
 }  // namespace
 
+// The shown object of that name under the HUD, if any.
+Ref<GameObject> hudObject(std::string_view name) {
+    for (auto& rect : hud().object()->getComponentsInChildren<RectTransform>())
+        if (rect->gameObject().name() == name) return Ref<GameObject>(&rect->gameObject());
+    return {};
+}
+
+// `check stage-clock`: in a time-limit stage the HUD shows the stage's countdown from the start of
+// play, and it counts down.
+void stageClockCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    field.waitForPlay();
+    auto* main = Play::mbTestMain::Instance();
+    expect(main && main->m_StageType == GM::eStageType::TimeLimit, "the stage has no time limit");
+    auto shown = [] {
+        auto clock = hudObject("BossTime");
+        auto text = clock ? clock->getComponentInChildren<Text>() : Ref<Text>();
+        return text ? std::stof(text->text().substr(0, text->text().find('.'))) : -1.0f;
+    };
+    const float first = shown();
+    expect(first >= 0, "the HUD shows no countdown");
+    expect(first <= main->m_LimitTime && first > main->m_LimitTime - 3,
+           format("the countdown shows {0} s at the start of a {1} s limit", first, main->m_LimitTime));
+    field.seconds(3);
+    expect(shown() < first, format("the countdown stood at {0} s", first));
+}
+
+// `check time-limit-won SECONDS`: the time-limit stage was won, with at least that much of its clock
+// gone (the party outlasted its waves rather than winning at once) and a score from what it beat.
+void timeLimitWonCheck(const Drive::BattleHost&, const Words& words) {
+    if (words.empty()) fail("check time-limit-won SECONDS");
+    auto* main = Play::mbTestMain::Instance();
+    expect(main && main->m_status >= Play::mbTestMain::eStatus::Win &&
+               main->m_status != Play::mbTestMain::eStatus::Lose,
+           "the stage was not won");
+    const float gone = main->m_LimitTime - main->leftTime;
+    expect(gone >= std::stof(words[0]),
+           format("the stage was won {0} s into its {1} s clock", gone, main->m_LimitTime));
+    expect(Play::mbUIMan::m_ScoreNum > 0, "the stage was won with a score of 0");
+}
+
 void addHudChecks(Checks& checks) {
+    checks["stage-clock"] = stageClockCheck;
+    checks["time-limit-won"] = timeLimitWonCheck;
     checks["mascot-on"] = mascotOnCheck;
     checks["mascot-off"] = mascotOffCheck;
 }

@@ -81,6 +81,8 @@ constexpr float REACH_MARGIN = 0.01f;           // ... and how far within the in
 constexpr float BELOW_ENEMY = 6;                // how far below an enemy the unit shoots from
 constexpr float NEAR_ENEMY = 3;                 // ... and how near, when lined up from higher up
 constexpr float UNHURT_FOR_LONG = 60;           // an enemy out of harm for longer than this is no target
+constexpr float IN_VIEW_Z = 20;                 // an enemy below this stands within the view
+constexpr float IN_LINE = 0.6f;                 // ... and this near the unit's column, in its line
 constexpr float BELOW_BOSS = 10;                // how far below a boss the unit shoots from
 constexpr float HIGHEST_UNDER_BOSS = -4;        // ... going no higher up the field than this
 constexpr const char* CONTINUE_BUTTON = "Yes";  // the continue offer's accepting button
@@ -538,6 +540,39 @@ Vector2 aimAt() {
     return reachable ? *reachable : any ? *any : Vector2(0, HOME_Z);
 }
 
+// Under the stage gimmick that seals the party's shots the bomb is the unit's only weapon: it goes off
+// as soon as it is charged while the unit stands in line with a small enemy with life in the view.
+bool sealedShotsAndAnEnemyInLine(Vector3 at) {
+    constexpr int SHOTS_SEALED = 1 << 13;
+    auto* spawn = Play::mbEntryMan::Instance();
+    auto container = GameObject::find("/GameSpace/ENEMY");
+    if (!spawn || !(spawn->m_StageGimmickFlag & SHOTS_SEALED) || !container) return false;
+    for (auto& enemy : container->getComponentsInChildren<Play::mbEnemyActionBase>()) {
+        const Vector3 p = enemy->object()->transform().position();
+        if (enemy->m_Health > 0 && p.z < IN_VIEW_Z && p.z > at.z && std::fabs(p.x - at.x) < IN_LINE)
+            return true;
+    }
+    return false;
+}
+
+bool skillReady() {
+    auto* hud = Play::mbUIMan::Instance();
+    auto skill = hud && hud->m_Skill1Obj ? hud->m_Skill1Obj->getComponent<Play::mbUISkillIcon>()
+                                         : Ref<Play::mbUISkillIcon>();
+    return skill && skill->m_Rate >= 1;
+}
+
+// A tap on the field where no button lies, which the touch input takes for the action skill.
+void tapSkill(const BattleHost& host) {
+    DeviceEvent e;
+    e.source = PointerSource::Touch;
+    e.position = Vector2(host.screen().x * 0.5f, host.screen().y * 0.5f);
+    e.kind = EventKind::PointerDown;
+    host.frame(std::span(&e, 1));
+    e.kind = EventKind::PointerUp;
+    host.frame(std::span(&e, 1));
+}
+
 bool bombReady() {
     auto* hud = Play::mbUIMan::Instance();
     return hud && hud->BombChargeRate() >= 1;
@@ -907,10 +942,18 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
         }
         const bool lose = stop == PilotStop::Lose;
         Vector3 push = lose ? lure(*at) : threat(*at);
-        // The bomb goes off when several bullets close in, and at a boss as soon as it is charged.
-        if (!lose && (push.magnitude() > BOMB_THREAT || bossOnField()) && bombReady()) {
+        // The bomb goes off when several bullets close in, and at a boss (or at any enemy while the
+        // shots are sealed) as soon as it is charged.
+        if (!lose && (push.magnitude() > BOMB_THREAT || bossOnField() || sealedShotsAndAnEnemyInLine(*at)) &&
+            bombReady()) {
             release();
             tapBomb(host);
+            continue;
+        }
+        // ... and so does the action skill.
+        if (!lose && sealedShotsAndAnEnemyInLine(*at) && skillReady()) {
+            release();
+            tapSkill(host);
             continue;
         }
         Vector2 move;

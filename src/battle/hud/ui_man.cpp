@@ -350,6 +350,10 @@ void mbUIMan::setupUI() {
     setupUI(p_bossHp, m_bossHp, m_EtcObj);
     setupUI(p_bossTime, m_bossTime, m_EtcObj);
     setupUI(p_stageTime, m_stageTime, m_EtcObj);
+    // The stage's clock starts as soon as the HUD answers, which may be before this: what it asked
+    // to be shown shows now.
+    if (m_SingleBossTimeShown) SetSingleBossTimeActive(true);
+    if (m_StageTimeShown) SetStageTimeActive(true);
     setupUI(p_UI_Continue, m_UI_Continue, m_EtcObj);
     setupUI(p_UI_Result, m_UI_Result, m_EtcObj);
     setupUI(p_UI_StageClear, m_UI_StageClear, p_UI_StageClearParent);

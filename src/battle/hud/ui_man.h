@@ -242,6 +242,9 @@ class mbUIMan final : public Component {
     Ref<Animator> m_UI_Continue, m_UI_Result, m_UI_StageClear, m_UI_StageStart, m_UI_Warning, m_bossHp,
         m_bossTime, m_stageTime, m_scoreDrain;
     Ref<Animator> m_UI_WarningDown, m_UI_WarningLeft, m_UI_WarningRight;
+    // Whether the clocks asked for the single countdown and the stage clock: a clock may start before
+    // the start-up has made them, which then shows them as asked.
+    bool m_SingleBossTimeShown = false, m_StageTimeShown = false;
     Ref<mbBossHp> m_bossHpScript;
     bool m_isReviveAction = false;
     bool m_isPlayUI = false;

@@ -77,6 +77,7 @@ void mbUIMan::SetBossName(std::string_view name) {
 }
 
 void mbUIMan::SetSingleBossTimeActive(bool on) {
+    m_SingleBossTimeShown = on;
     if (m_bossTime) m_bossTime->gameObject().setActive(on);
 }
 
@@ -89,6 +90,7 @@ void mbUIMan::SetSingleBossTime(float seconds, float) {
 }
 
 void mbUIMan::SetStageTimeActive(bool on) {
+    m_StageTimeShown = on;
     if (m_stageTime) m_stageTime->gameObject().setActive(on);
 }
 
