@@ -265,6 +265,9 @@ class mbCollisionMan final : public Component {
     // The first direct child of the container whose instance id is `id`, or none.
     static Ref<GameObject> FindTransform(const GameObject* container, int id);
     static float GetBreakEffectSize(int idx);
+    // The damage an enemy bullet of that launch power (a percentage) deals to the unit for the
+    // attack of its entry row, worked in single precision as the other formulas are.
+    static int64_t EnemyBulletDamage(float power, int64_t attack);
     static bool IsShot(ShotID id);
     static bool IsShot(int id) { return IsShot(static_cast<ShotID>(id)); }
 

@@ -65,6 +65,10 @@ int64_t blastAttackOf(const Component& mine) {
 
 }  // namespace
 
+int64_t mbCollisionMan::EnemyBulletDamage(float power, int64_t attack) {
+    return static_cast<int64_t>(power * 0.01f * static_cast<float>(attack));
+}
+
 void mbCollisionMan::HitPlayer(const cHitInfo& hit, GameObject& attacker, GameObject& targetLayer) {
     mbPlayerMan* party = m_PlayerMan.get();
     auto unit = attacker.getComponentInChildren<mbPlayerActionBase>();
@@ -103,8 +107,7 @@ void mbCollisionMan::HitPlayer(const cHitInfo& hit, GameObject& attacker, GameOb
                         base >= 0 && base < static_cast<int>(bases.size()) && bases[static_cast<size_t>(base)]
                             ? bases[static_cast<size_t>(base)]->m_Power
                             : 100.0f;
-                    damage = static_cast<int64_t>(
-                        power * 0.01f * static_cast<float>(m_EntryTable->GetAttack(w->m_EntryTableIndex)));
+                    damage = EnemyBulletDamage(power, m_EntryTable->GetAttack(w->m_EntryTableIndex));
                 }
                 unitHit.hurt(damage, static_cast<GM::eElement>(w->m_Element),
                              static_cast<eAttackType>(w->m_AttackIndex), 0);

@@ -17,6 +17,7 @@
 #include "battle/bullets/launch_position.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_001.h"
+#include "battle/controller/player_bomb_006.h"
 #include "battle/controller/player_bomb_base.h"
 #include "battle/effects/follow.h"
 #include "battle/effects/material_color.h"
@@ -373,6 +374,105 @@ TEST_F(SweepBombs, TheFlamesOfTheDanceRideAtTheirOffsets) {
          {Vector3(-1.5f, 0, 0.5f), Vector3(1.5f, 0, 0.5f), Vector3(-3, 0, 1), Vector3(3, 0, 1)})
         EXPECT_NE(std::find(offsets.begin(), offsets.end(), want), offsets.end())
             << "no flame at (" << want.x << ", " << want.z << ")";
+    engine.run(12 * 60);
+}
+
+// The nightwalker's blood spray tints its looks by the element of the unit that fired it, as the
+// other bombs do. (The spray's looks, the blood on the unit and the spray itself, have no tint of
+// their own in the sample game; they are given one.)
+TEST_F(SweepBombs, TheBloodSprayTakesTheUnitsElement) {
+    for (auto& original : bman->m_BulletOrgs)
+        if (original && (original->name() == "Shot6028" || original->name() == "Shot6000") &&
+            !original->getComponentInChildren<Eff_MaterialColor>(true))
+            original->addComponent<Eff_MaterialColor>();
+    const auto params = sampleBombParams();
+    ASSERT_TRUE(startBomb(eBombId::BloodSpray, params.at("BloodSpray"), GM::eElement::Dark));
+    engine.run(60);
+    const auto tints = tintsOnField();
+    ASSERT_EQ(tints.size(), 2u) << "the blood on the unit and the spray";
+    for (auto& tint : tints) EXPECT_EQ(tint->_attributeID, GM::eElement::Dark);
+    engine.run(12 * 60);
+}
+
+// The holy light's beam rides on its unit: moved aside while it shines, the unit takes it along.
+TEST_F(SweepBombs, TheHolyLightFollowsItsUnit) {
+    ASSERT_TRUE(startBomb(eBombId::HolyLight, sampleBombParams().at("HolyLight")));
+    Ref<GameObject> beam;
+    for (int f = 0; f < 120 && !beam; ++f) {
+        engine.step();
+        for (Transform* child : layer(eCollisionLayer::PLAYER_SPECIAL).transform().children())
+            if (child->gameObject().getComponent<mbFollow>()) beam = Ref<GameObject>(&child->gameObject());
+    }
+    ASSERT_TRUE(beam) << "no beam came";
+    const Vector3 before = beam->transform().position();
+    unit->transform().setPosition(kUnitAt + Vector3(2, 0, 1));
+    bman->m_PlayerPos = kUnitAt + Vector3(2, 0, 1);
+    engine.run(3);
+    ASSERT_TRUE(beam);
+    EXPECT_NEAR(beam->transform().position().x - before.x, 2, 0.01f);
+    EXPECT_NEAR(beam->transform().position().z - before.z, 1, 0.01f);
+    engine.run(12 * 60);
+}
+
+// Each drone's muzzle flash rides on the drone's gun, its "shotPosition", as the drones move in.
+// (The sample muzzle flash has no follower of its own; it is given one.)
+TEST_F(SweepBombs, TheDronesMuzzleFlashesRideOnTheirGuns) {
+    const int muzzle =
+        bman->m_BulletLaunchBase[static_cast<size_t>(bman->m_BaseIndex[mbBulletMan::PLAYER_BOMB_PAT] +
+                                                     mbPlayerBomb006::MUZZLE_BASE_ID)]
+            ->m_Kind;
+    for (size_t k = 0; k < bman->m_BulletOrgs.size(); ++k) {
+        auto base = bman->m_BulletOrgs[k] ? bman->m_BulletOrgs[k]->getComponentInChildren<mbBulletBase>(true)
+                                          : Ref<mbBulletBase>();
+        if (base && base->m_ID == muzzle && !bman->m_BulletOrgs[k]->getComponent<mbFollow>()) {
+            bman->m_BulletOrgs[k]->addComponent<mbFollow>();
+            bman->m_Follow[k] = true;
+        }
+    }
+    ASSERT_TRUE(startBomb(eBombId::DroneGenocide, sampleBombParams().at("DroneGenocide")));
+    engine.run(40);
+    std::vector<Ref<mbFollow>> followers;
+    for (auto& l : layers)
+        for (auto& follow : l->getComponentsInChildren<mbFollow>(true))
+            if (follow->m_TargetObj && follow->m_TargetObj->name() == "shotPosition")
+                followers.push_back(follow);
+    ASSERT_FALSE(followers.empty()) << "no muzzle flash follows a drone's gun";
+    for (auto& follow : followers) {
+        const Vector3 gun = follow->m_TargetObj->transform().position();
+        const Vector3 flash = follow->transform().position();
+        EXPECT_NEAR(flash.x, gun.x, 0.05f);
+        EXPECT_NEAR(flash.z, gun.z, 0.05f);
+    }
+    engine.run(12 * 60);
+}
+
+// The rapid-fire bomb aims each shot by the unit on the field at that moment: after a unit change
+// the stream turns with the new unit.
+TEST_F(SweepBombs, TheRapidFireAimsEachShotByTheUnitOnTheField) {
+    auto params = sampleBombParams().at("ShootDisturbance");
+    params[0] = 0;  // no fan: every shot flies along the aim
+    ASSERT_TRUE(startBomb(eBombId::ShootDisturbance, params));
+    auto newShotAngles = [this] {
+        std::vector<float> out;
+        for (auto& base : layer(eCollisionLayer::PLAYER_BULLET).getComponentsInChildren<mbBulletBase>(true))
+            for (int i = 0; i < base->m_EmitNum; ++i) {
+                const cBulletWork& w = base->m_BulletWork[static_cast<size_t>(i)];
+                if (w.m_Life > 0 && w.m_Age < 0.05f) out.push_back(w.m_Angle);
+            }
+        return out;
+    };
+    engine.run(40);
+    const auto first = newShotAngles();
+    ASSERT_FALSE(first.empty()) << "no shot flew";
+    // The unit changes: another takes the field, turned 40 degrees.
+    destroyImmediate(unit->getComponent<mbPlayerAction001>());
+    auto next = GameObject::create("Player0002", &layer(eCollisionLayer::PLAYER).transform());
+    next->transform().setPosition(kUnitAt);
+    next->addComponent<mbPlayerAction001>()->m_LaunchAngle = 40;
+    engine.run(10);
+    const auto later = newShotAngles();
+    ASSERT_FALSE(later.empty()) << "the stream stopped with the unit change";
+    for (float angle : later) EXPECT_NEAR(angle - first.front(), 40, 0.01f);
     engine.run(12 * 60);
 }
 

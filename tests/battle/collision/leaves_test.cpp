@@ -98,3 +98,22 @@ TEST(HitRules, SawDamageRoundsHalvesToEvenAndShieldsTruncate) {
 
 }  // namespace
 }  // namespace Braxo::Play
+
+namespace Braxo::Play {
+namespace {
+
+// An enemy bullet's damage to the unit is its power in percent of the row's attack, in single
+// precision: worked in double, 29 % of 100 and 57 % of 100 came out one point short.
+TEST(HitRules, EnemyBulletDamageIsWorkedInSinglePrecision) {
+    struct Row {
+        float power;
+        int64_t attack, expected;
+    };
+    for (const Row& row : {Row{29, 100, 29}, Row{57, 100, 57}, Row{100, 15, 15}, Row{150, 33, 49},
+                           Row{0, 500, 0}, Row{250, 1, 2}})
+        EXPECT_EQ(mbCollisionMan::EnemyBulletDamage(row.power, row.attack), row.expected)
+            << row.power << " % of " << row.attack;
+}
+
+}  // namespace
+}  // namespace Braxo::Play
