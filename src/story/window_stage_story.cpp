@@ -9,6 +9,7 @@
 #include "core/misc.h"
 #include "core/sound/bgm.h"
 #include "engine/base/format.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -69,6 +70,39 @@ Ref<mbWindow_StageStory> storyWindowOf(const Ref<GameObject>& window) {
     if (!window) return {};
     if (auto own = window->getComponent<mbWindow_StageStory>()) return own;
     return window->getComponentInChildren<mbWindow_StageStory>(true);
+}
+
+// What the window asks of the story set of its kind.
+struct cStorySetCalls {
+    void (*PlayVoice)(const std::string&);
+    void (*StopVoice)();
+    bool (*isVoicePlaying)();
+    Ref<Material> (*GetMaterial)(std::string_view);
+    Ref<Sprite> (*GetSprite)(std::string_view);
+};
+
+template <class Holder>
+constexpr cStorySetCalls callsOf() {
+    return {&Holder::PlayVoice, &Holder::StopVoice, &Holder::isVoicePlaying,
+            static_cast<Ref<Material> (*)(std::string_view)>(&Holder::GetMaterial),
+            static_cast<Ref<Sprite> (*)(std::string_view)>(&Holder::GetSprite)};
+}
+
+// The set of each kind of story; none outside a story.
+const cStorySetCalls* storySetOf(mbWindow_StageStory::eStoryMode mode) {
+    static constexpr cStorySetCalls pre = callsOf<cPreStageStory>();
+    static constexpr cStorySetCalls stage = callsOf<cStageStory>();
+    static constexpr cStorySetCalls unit = callsOf<cUnitStory>();
+    switch (mode) {
+        case mbWindow_StageStory::eStoryMode::Pre:
+            return &pre;
+        case mbWindow_StageStory::eStoryMode::Stage:
+            return &stage;
+        case mbWindow_StageStory::eStoryMode::Unit:
+            return &unit;
+        default:
+            return nullptr;
+    }
 }
 
 Ref<GameObject> currentWindow() {
@@ -349,16 +383,8 @@ bool mbWindow_StageStory::IsAuto() const {
 }
 
 bool mbWindow_StageStory::IsVoicePlaying() const {
-    switch (m_Mode) {
-        case eStoryMode::Pre:
-            return cPreStageStory::isVoicePlaying();
-        case eStoryMode::Stage:
-            return cStageStory::isVoicePlaying();
-        case eStoryMode::Unit:
-            return cUnitStory::isVoicePlaying();
-        default:
-            return false;
-    }
+    const cStorySetCalls* set = storySetOf(m_Mode);
+    return set && set->isVoicePlaying();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -508,22 +534,12 @@ Routine mbWindow_StageStory::Tap(GM::ScriptParam param) {
 Routine mbWindow_StageStory::VoiceOn(GM::ScriptParam param) {
     const std::string* clip = required(param, "$voiceon");
     if (!clip) co_return;
-    if (m_Mode == eStoryMode::Pre)
-        cPreStageStory::PlayVoice(*clip);
-    else if (m_Mode == eStoryMode::Stage)
-        cStageStory::PlayVoice(*clip);
-    else if (m_Mode == eStoryMode::Unit)
-        cUnitStory::PlayVoice(*clip);
+    if (const cStorySetCalls* set = storySetOf(m_Mode)) set->PlayVoice(*clip);
     co_await nextFrame();
 }
 
 Routine mbWindow_StageStory::VoiceOff(GM::ScriptParam) {
-    if (m_Mode == eStoryMode::Pre)
-        cPreStageStory::StopVoice();
-    else if (m_Mode == eStoryMode::Stage)
-        cStageStory::StopVoice();
-    else if (m_Mode == eStoryMode::Unit)
-        cUnitStory::StopVoice();
+    if (const cStorySetCalls* set = storySetOf(m_Mode)) set->StopVoice();
     co_await nextFrame();
 }
 
@@ -535,20 +551,9 @@ Routine mbWindow_StageStory::ImageOn(GM::ScriptParam param) {
     const std::string* name = required(param, "$imageon");
     if (!name || !Image) co_return;
     Image->setEnabled(false);
-    Ref<Material> material;
-    Ref<Sprite> sprite;
-    if (m_Mode == eStoryMode::Pre) {
-        material = cPreStageStory::GetMaterial(*name);
-        sprite = cPreStageStory::GetSprite(*name);
-    } else if (m_Mode == eStoryMode::Stage) {
-        material = cStageStory::GetMaterial(*name);
-        sprite = cStageStory::GetSprite(*name);
-    } else if (m_Mode == eStoryMode::Unit) {
-        material = cUnitStory::GetMaterial(*name);
-        sprite = cUnitStory::GetSprite(*name);
-    }
-    Image->setMaterial(material);
-    Image->setSprite(sprite);
+    const cStorySetCalls* set = storySetOf(m_Mode);
+    Image->setMaterial(set ? set->GetMaterial(*name) : Ref<Material>());
+    Image->setSprite(set ? set->GetSprite(*name) : Ref<Sprite>());
     for (const Ref<mbViewDirection>& d : ImageDirection) {
         if (!d) continue;
         d->gameObject().setActive(true);
