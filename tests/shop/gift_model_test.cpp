@@ -1,9 +1,14 @@
-// The present-box model on its own: the list kept newest first up to its size, and the coded and
-// tagged messages turned into texts, with malformed ones left as they came.
+// The present-box model: the list kept newest first up to its size, the coded and tagged messages
+// turned into texts, with malformed ones left as they came, and, against the real local server, one
+// request at a time with an unforced list sent at most once a minute.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/localization.h"
+#include "game_client_fixture.h"
 #include "screens/rankings/gift_manager.h"
+#include "server/error_code.h"
 
 namespace Braxo::View {
 namespace {
@@ -96,3 +101,65 @@ TEST_F(GiftModel, MessagesBecomeTextsAndMalformedOnesStayAsTheyCame) {
 
 }  // namespace
 }  // namespace Braxo::View
+
+namespace Braxo::Local::Testing {
+namespace {
+
+using View::cGiftManager;
+
+class GiftRequests : public GameClientTest {
+  protected:
+    void SetUp() override {
+        GameClientTest::SetUp();
+        cGiftManager::release();
+    }
+    void TearDown() override {
+        cGiftManager::release();
+        GameClientTest::TearDown();
+    }
+    void addPresent() {
+        sql("INSERT INTO gifts (user_id, category, item_id, count, rarity, message, expires, created) "
+            "VALUES (?1, 3, 0, 10, 0, 'x', NULL, ?2)",
+            {m_User, m_Now.load()});
+    }
+};
+
+TEST_F(GiftRequests, OneRequestRunsAtATimeAndAnUnforcedListWaitsAMinute) {
+    auto model = cGiftManager::instance();
+    std::optional<bool> first, refused, receipt;
+    model->getList(true, [&](bool ok) { first = ok; });
+    ASSERT_TRUE(model->isBusy());
+    // Refused at once while the list is under way; the list keeps its own callback.
+    model->getList(true, [&](bool ok) { refused = ok; });
+    model->receiveAll([&](bool ok) { receipt = ok; });
+    EXPECT_EQ(refused, false);
+    EXPECT_EQ(receipt, false);
+    ASSERT_TRUE(stepUntil([&] { return first.has_value(); }));
+    EXPECT_EQ(first, true);
+    const int held = model->GiftCount();
+
+    // Within the minute an unforced list answers from what is held and sends nothing.
+    addPresent();
+    std::optional<bool> cached;
+    model->getList(false, [&](bool ok) { cached = ok; });
+    EXPECT_EQ(cached, true);
+    EXPECT_FALSE(model->isBusy());
+    EXPECT_EQ(model->GiftCount(), held);
+
+    // A failed forced list keeps the list held, and counts as sent for the minute.
+    failNext("get_list", Network::cErrorCode::Error_Unknown);
+    std::optional<bool> failed;
+    model->getList(true, [&](bool ok) { failed = ok; });
+    ASSERT_TRUE(stepUntil([&] { return failed.has_value(); }));
+    EXPECT_EQ(failed, false);
+    EXPECT_EQ(model->GiftCount(), held);
+
+    std::optional<bool> forced;
+    model->getList(true, [&](bool ok) { forced = ok; });
+    ASSERT_TRUE(stepUntil([&] { return forced.has_value(); }));
+    EXPECT_EQ(forced, true);
+    EXPECT_EQ(model->GiftCount(), held + 1);
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing
