@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui_system.h"
 
@@ -101,6 +102,9 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
     nameLayers();
     parts->graphics = std::make_unique<Graphics>(engine);
     parts->graphics->setScreenSize(window.screenWidth(), window.screenHeight());
+    // The game draws its upright screen off the window, which shows it scaled to fit between bars.
+    parts->graphics->setScreenTarget(
+        Ref<RenderTexture>(RenderTexture::create(window.screenWidth(), window.screenHeight())));
     std::string gpuError;
     if (!parts->graphics->attachGpu(gpuError)) logError(gpuError);
     installUi(engine, parts->graphics.get());

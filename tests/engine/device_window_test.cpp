@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <cstring>
+#include <string>
 
 #include "engine/device/window.h"
 
@@ -176,6 +177,45 @@ TEST_F(WindowTest, ResolutionOfItsOwnIsScaledToTheWindow) {
     events = poll();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].position, Vector2(576, 1024));
+}
+
+// A window of any shape shows the upright screen whole, scaled to fit between bars, and the mouse
+// lands where the picture shows.
+TEST_F(WindowTest, AnyWindowShapeShowsTheUprightScreen) {
+    struct Case {
+        int windowWidth, windowHeight;
+        Vector2 screen;
+        int mouseX, mouseY;
+        Vector2 touched;
+    };
+    const Case cases[] = {
+        {1024, 512, {288, 512}, 368 + 144, 256, {144, 255}},  // wide: bars left and right
+        {1024, 512, {288, 512}, 10, 0, {-358, 511}},          // on the left bar, off the screen
+        {576, 2048, {576, 1024}, 288, 512, {288, 1023}},      // tall: bars above and below
+        {1152, 2048, {1152, 2048}, 576, 2047, {576, 0}},      // the layout's shape, larger
+    };
+    SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+    ASSERT_TRUE(sdlWindow);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight));
+        SDL_SetWindowSize(sdlWindow, c.windowWidth, c.windowHeight);
+        poll();
+        EXPECT_EQ(Vector2(window->screenWidth(), window->screenHeight()), c.screen);
+        mouse(SDL_MOUSEBUTTONDOWN, c.mouseX, c.mouseY);
+        mouse(SDL_MOUSEBUTTONUP, c.mouseX, c.mouseY);
+        auto events = poll();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].position, c.touched);
+    }
+    SDL_SetWindowSize(sdlWindow, 576, 2048);
+    auto events = poll();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, EventKind::Resized);
+    EXPECT_EQ(events.back().position, Vector2(576, 1024));
+    finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    events = poll();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].position, Vector2(288, 512));
 }
 
 TEST_F(WindowTest, QuitComesFromTheGameOrTheWindow) {

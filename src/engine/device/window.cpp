@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/base/leak_check.h"
@@ -68,6 +69,24 @@ void fitToMonitor(bool headless, int& width, int& height) {
     width = std::max(kMinimumWidth, height * Window::kLayoutWidth / Window::kLayoutHeight);
 }
 
+// The largest upright box of the layout's shape inside width x height.
+void fitLayout(int width, int height, int& w, int& h) {
+    w = width;
+    h = height;
+    if (width <= 0 || height <= 0) return;
+    if (int64_t(width) * Window::kLayoutHeight > int64_t(height) * Window::kLayoutWidth)
+        w = std::max(1, int(int64_t(height) * Window::kLayoutWidth / Window::kLayoutHeight));
+    else
+        h = std::max(1, int(int64_t(width) * Window::kLayoutHeight / Window::kLayoutWidth));
+}
+
+// Where a picture of width x height shows when scaled to fit a box and centred in it.
+Rect fitted(int width, int height, int boxWidth, int boxHeight) {
+    float scale = std::min(float(boxWidth) / float(width), float(boxHeight) / float(height));
+    float w = float(width) * scale, h = float(height) * scale;
+    return {(float(boxWidth) - w) / 2, (float(boxHeight) - h) / 2, w, h};
+}
+
 }  // namespace
 
 struct Window::State {
@@ -92,29 +111,37 @@ struct Window::State {
 
     void windowSize(int& w, int& h) const { SDL_GetWindowSize(window, &w, &h); }
 
+    // The phone's screen: the largest upright layout-shaped box in the drawing area, whatever shape
+    // the user gives the window, or the resolution the game set.
     void screenSize(int& w, int& h) const {
         if (overrideWidth > 0 && overrideHeight > 0) {
             w = overrideWidth;
             h = overrideHeight;
             return;
         }
-        SDL_GL_GetDrawableSize(window, &w, &h);
+        int dw, dh;
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        fitLayout(dw, dh, w, h);
     }
 
-    // Window coordinates (origin top left) to screen pixels (origin lower left).
+    // Window coordinates (origin top left) to screen pixels (origin lower left). The screen shows
+    // scaled to fit and centred, as Graphics::presentTarget draws it; a point on the bars beside it
+    // lies off the screen.
     Vector2 fromWindow(float x, float y) const {
         int ww, wh, sw, sh;
         windowSize(ww, wh);
         screenSize(sw, sh);
-        if (ww <= 0 || wh <= 0) return {};
-        float sx = static_cast<float>(sw) / ww, sy = static_cast<float>(sh) / wh;
-        return {x * sx, (wh - 1 - y) * sy};
+        if (ww <= 0 || wh <= 0 || sw <= 0 || sh <= 0) return {};
+        Rect shown = fitted(sw, sh, ww, wh);
+        float scale = sw / shown.width;
+        return {(x - shown.x) * scale, (shown.yMax() - 1 - y) * scale};
     }
 
+    // Touches come in shares of the window, measured to the pixel edge rather than its centre.
     Vector2 fromTouch(float x, float y) const {
-        int sw, sh;
-        screenSize(sw, sh);
-        return {x * sw, (1 - y) * sh};
+        int ww, wh;
+        windowSize(ww, wh);
+        return fromWindow(x * ww, y * wh - 1);
     }
 
     int claimFinger(SDL_FingerID id) {

@@ -34,8 +34,9 @@ class Window {
     // Shows the frame drawn into the default framebuffer.
     void present();
 
-    // The screen the game sees, in pixels. It is the window's drawing area unless the game set a
-    // resolution of its own, which is then scaled to the window; the monitor is never touched.
+    // The screen the game sees, in pixels: the largest upright box of the layout's shape in the
+    // window's drawing area, whatever shape the window has, unless the game set a resolution of its
+    // own. Either is shown scaled to fit and centred; the monitor is never touched.
     int screenWidth() const;
     int screenHeight() const;
     // The window's drawing area in pixels, which the frame is finally drawn to.
