@@ -51,7 +51,7 @@ const std::vector<BombCase>& bombCases() {
     using L = eCollisionLayer;
     static const std::vector<BombCase> cases = {
         {eBombId::Saint, 6, false, {L::PLAYER_SPECIAL}, 0.8, false},
-        {eBombId::UncleanAnnihilator, 1, false, {L::PLAYER_BULLET}, 0.6, false},
+        {eBombId::UncleanAnnihilator, 1, false, {L::PLAYER_LASER}, 0.6, false},
         {eBombId::GhoulsScareOff, 3, true, {L::EFFECT}, 0.4, true},
         {eBombId::ShootDisturbance, 6, false, {L::PLAYER_BULLET}, 1.0, false},
         {eBombId::CrazyShuriken, 9, false, {L::EFFECT}, 1.0, true},
@@ -62,7 +62,7 @@ const std::vector<BombCase>& bombCases() {
         {eBombId::HolyLight, 8, false, {L::PLAYER_SPECIAL}, 1.2, false},
         {eBombId::CuttingInTwo, 8, false, {L::EFFECT}, 1.0, true},
         {eBombId::BloodSpray, 8, false, {L::EFFECT}, 1.6, true},
-        {eBombId::DemonicMelody, 1, false, {L::PLAYER_BULLET}, 0.6, false},
+        {eBombId::DemonicMelody, 1, false, {L::PLAYER_LASER}, 0.6, false},
     };
     return cases;
 }
