@@ -171,6 +171,17 @@ int mbCollisionInfo::BuildGimmickLeaves(float dt) {
     return n;
 }
 
+namespace {
+
+// The flame's particle system: the container's own when it keeps one, else the first on the object
+// (the flame container steers an object and binds none).
+Ref<ParticleSystem> flameParticles(const GameObject& object, const mbBulletBase& bullet) {
+    if (bullet.m_Shuriken) return bullet.m_Shuriken;
+    return object.getComponentInChildren<ParticleSystem>(false);
+}
+
+}  // namespace
+
 int mbCollisionInfo::BuildLaserLeaves(float dt) {
     using S = mbCollisionMan::ShotID;
     const auto children = transform().children();
@@ -185,7 +196,7 @@ int mbCollisionInfo::BuildLaserLeaves(float dt) {
         if (bullet && alwaysCounts(bullet->m_ID)) {
             ++count;
         } else if (bullet && bullet->m_ID == static_cast<int>(S::DANCE_OF_FLAME)) {
-            if (bullet->m_Shuriken && bullet->m_Shuriken->particleCount() > 0) ++count;
+            if (auto system = flameParticles(object, *bullet); system && system->particleCount() > 0) ++count;
         } else {
             auto first = object.getComponentInChildren<Collider>(false);
             if (!first || !first->enabled()) continue;
@@ -201,9 +212,10 @@ int mbCollisionInfo::BuildLaserLeaves(float dt) {
         GameObject& object = child->gameObject();
         auto bullet = object.getComponent<mbBulletBase>();
         if (bullet && bullet->m_ID == static_cast<int>(S::DANCE_OF_FLAME)) {
-            if (!bullet->m_Shuriken) continue;
-            std::vector<Particle> particles(bullet->m_Shuriken->particleCount());
-            particles.resize(bullet->m_Shuriken->getParticles(particles));
+            auto system = flameParticles(object, *bullet);
+            if (!system) continue;
+            std::vector<Particle> particles(system->particleCount());
+            particles.resize(system->getParticles(particles));
             int live = 0;
             for (const Particle& p : particles)
                 if (p.remainingLifetime > 0) ++live;

@@ -75,8 +75,6 @@ const char* meantNotToBeHit(const GameObject& bullet) {
 // mended; a mended one comes off the list.
 const std::map<std::string, std::string>& stillOpen() {
     static const std::map<std::string, std::string> open = {
-        {"Shot052",
-         "the flame jet is read by its particles on the laser layer, and its container binds none"},
         {"Shot055", "the lock-on laser has no beam collider"},
         {"Shot059", "the web laser has no beam collider"},
         {"Shot085", "the knight's laser has no beam collider"},
@@ -129,6 +127,19 @@ TEST_F(BulletHitLayers, ObjectBulletsWithAColliderMakeALeaf) {
         destroy(copy);
         engine.step();
     }
+}
+
+// The flame of the dance hits with its live flames, one circle each.
+TEST_F(BulletHitLayers, TheDancingFlameHitsWithItsFlames) {
+    auto original = play->load<GameObject>("Assets/ABResources/Play/Bullet/Shot052.prefab");
+    ASSERT_TRUE(original);
+    auto copy = instantiate(*original, &layer(L::PLAYER_LASER).transform());
+    engine.run(10);
+    auto info = layer(L::PLAYER_LASER).getComponent<mbCollisionInfo>();
+    info->CheckCollisionInfo(false);
+    ASSERT_EQ(info->m_LeafNum, 1);
+    EXPECT_GT(info->m_CollisionLeaf[0].m_ColliderNum, 1);
+    destroy(copy);
 }
 
 }  // namespace

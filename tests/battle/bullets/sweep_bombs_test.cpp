@@ -58,7 +58,7 @@ const std::vector<BombCase>& bombCases() {
         {eBombId::DroneGenocide, 8, false, {L::PLAYER_SPECIAL, L::PLAYER_BULLET}, 1.2, false},
         {eBombId::Carpet, 8, false, {L::PLAYER_SPECIAL}, 1.0, true},
         {eBombId::DeathCard, 8, false, {L::PLAYER_BULLET}, 0.8, false},
-        {eBombId::DanceOfFlame, 10, false, {L::PLAYER_BULLET}, 1.2, false},
+        {eBombId::DanceOfFlame, 10, false, {L::PLAYER_LASER}, 1.2, false},
         {eBombId::HolyLight, 8, false, {L::PLAYER_SPECIAL}, 1.2, false},
         {eBombId::CuttingInTwo, 8, false, {L::EFFECT}, 1.0, true},
         {eBombId::BloodSpray, 8, false, {L::EFFECT}, 1.6, true},
@@ -364,7 +364,7 @@ TEST_F(SweepBombs, TheFlamesOfTheDanceRideAtTheirOffsets) {
     bman->m_PlayerPos = moved;
     engine.run(3);
     std::vector<Vector3> offsets;
-    for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children()) {
+    for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children()) {
         if (!isFlame(Ref<GameObject>(&child->gameObject()))) continue;
         const Vector3 at = child->position() - moved;
         offsets.push_back(Vector3(std::round(at.x * 10) / 10, 0, std::round(at.z * 10) / 10));
