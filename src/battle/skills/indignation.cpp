@@ -47,28 +47,13 @@ void mbPlayerSkill039::FirstFrame() {
 }
 
 Routine mbPlayerSkill039::CursorAction() {
-    return SkillKit::KeepMarker<Eff_MeteorLine>(this, &m_CursorObj, [this] {
-        auto action = object()->getComponentInChildren<mbPlayerActionBase>(true);
-        const GM::eElement element = action ? action->GetElement() : SkillKit::unitElement();
-        if (auto* base = SkillKit::launchBase(MARKER_BASE_ID)) {
-            base->m_LaunchSpeed = 0;
-            base->m_LifeTime = CURSOR_LIFE;
-        }
-        auto* bman = SkillKit::bulletMan();
-        auto unit = bman ? bman->m_PlayerObj : Ref<GameObject>();
-        m_CursorObj = unit ? SkillKit::launchOn(*unit, MARKER_BASE_ID, 0, element, 0, 0) : Ref<GameObject>();
-        if (auto follow = SkillKit::first<mbFollow>(m_CursorObj))
-            follow->m_OffsetPos.z = SkillKit::actionParam(0);
-    });
+    return MeteorKit::KeepCursor(*this, m_CursorObj, MARKER_BASE_ID, CURSOR_LIFE);
 }
 
 void mbPlayerSkill039::Launch() {
-    auto action = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    Ref<mbBulletMan> bman(SkillKit::bulletMan());
-    if (!action || !bman || !m_SkillIcon) return;
-    m_element = static_cast<int>(action->GetElement()) - 1;
-    const Vector3 unit = bman->m_PlayerObj ? bman->m_PlayerObj->transform().position() : Vector3();
-    startRoutine(fallMeteo(bman, unit.x, unit.y));
+    const auto unit = MeteorKit::BeginUse(*this, m_element);
+    if (!unit) return;
+    startRoutine(fallMeteo(Ref<mbBulletMan>(SkillKit::bulletMan()), unit->x, unit->y));
     startRoutine(BusyAction());
     startRoutine(SkillAction());
     createStaffEffect();

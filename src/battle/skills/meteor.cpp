@@ -153,6 +153,29 @@ Routine mbPlayerSkill021::SkillAction() {
     co_return;
 }
 
+Routine MeteorKit::KeepCursor(mbPlayerSkillBase& skill, Ref<GameObject>& cursor, int markerBase, float life) {
+    return SkillKit::KeepMarker<Eff_MeteorLine>(&skill, &cursor, [&skill, &cursor, markerBase, life] {
+        auto action = skill.object()->getComponentInChildren<mbPlayerActionBase>(true);
+        const GM::eElement element = action ? action->GetElement() : SkillKit::unitElement();
+        if (auto* base = SkillKit::launchBase(markerBase)) {
+            base->m_LaunchSpeed = 0;
+            base->m_LifeTime = life;
+        }
+        auto* bman = SkillKit::bulletMan();
+        auto unit = bman ? bman->m_PlayerObj : Ref<GameObject>();
+        cursor = unit ? SkillKit::launchOn(*unit, markerBase, 0, element, 0, 0) : Ref<GameObject>();
+        if (auto follow = SkillKit::first<mbFollow>(cursor)) follow->m_OffsetPos.z = SkillKit::actionParam(0);
+    });
+}
+
+std::optional<Vector3> MeteorKit::BeginUse(mbPlayerSkillBase& skill, int& element) {
+    auto action = skill.object()->getComponentInChildren<mbPlayerActionBase>(true);
+    auto* bman = SkillKit::bulletMan();
+    if (!action || !bman || !skill.m_SkillIcon) return std::nullopt;
+    element = static_cast<int>(action->GetElement()) - 1;
+    return bman->m_PlayerObj ? bman->m_PlayerObj->transform().position() : Vector3();
+}
+
 // The single meteor on its marker.
 
 void mbPlayerSkill022::describe(Type<mbPlayerSkill022>& type) {
@@ -166,28 +189,13 @@ void mbPlayerSkill022::FirstFrame() {
 }
 
 Routine mbPlayerSkill022::CursorAction() {
-    return SkillKit::KeepMarker<Eff_MeteorLine>(this, &m_CursorObj, [this] {
-        auto action = object()->getComponentInChildren<mbPlayerActionBase>(true);
-        const GM::eElement element = action ? action->GetElement() : SkillKit::unitElement();
-        if (auto* base = SkillKit::launchBase(MARKER_BASE_ID)) {
-            base->m_LaunchSpeed = 0;
-            base->m_LifeTime = CURSOR_LIFE;
-        }
-        auto* bman = SkillKit::bulletMan();
-        auto unit = bman ? bman->m_PlayerObj : Ref<GameObject>();
-        m_CursorObj = unit ? SkillKit::launchOn(*unit, MARKER_BASE_ID, 0, element, 0, 0) : Ref<GameObject>();
-        if (auto follow = SkillKit::first<mbFollow>(m_CursorObj))
-            follow->m_OffsetPos.z = SkillKit::actionParam(0);
-    });
+    return MeteorKit::KeepCursor(*this, m_CursorObj, MARKER_BASE_ID, CURSOR_LIFE);
 }
 
 void mbPlayerSkill022::Launch() {
-    auto action = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    Ref<mbBulletMan> bman(SkillKit::bulletMan());
-    if (!action || !bman || !m_SkillIcon) return;
-    m_element = static_cast<int>(action->GetElement()) - 1;
-    const Vector3 unit = bman->m_PlayerObj ? bman->m_PlayerObj->transform().position() : Vector3();
-    startRoutine(fallMeteo(bman, unit.x, unit.y));
+    const auto unit = MeteorKit::BeginUse(*this, m_element);
+    if (!unit) return;
+    startRoutine(fallMeteo(Ref<mbBulletMan>(SkillKit::bulletMan()), unit->x, unit->y));
     startRoutine(BusyAction());
     startRoutine(SkillAction());
     createStaffEffect();

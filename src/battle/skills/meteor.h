@@ -5,6 +5,8 @@
 // Indignation drops its meteor with the same steps.
 #pragma once
 
+#include <optional>
+
 #include "battle/skills/player_skill_base.h"
 #include "engine/base/math.h"
 
@@ -41,6 +43,13 @@ Ref<GameObject> Meteor(Vector3 p, int k, int attribute, float scale);
 // The explosion at p: the unit's skill hit, a damage circle of radius scale / 2, its look at
 // `scale`, tinted. The caller plays its sound.
 Ref<GameObject> Explosion(Vector3 p, int k, int attribute, float scale);
+
+// The aiming cursor that the single meteor and Indignation keep ahead of the unit: launched on the
+// unit from base `markerBase`, living `life` seconds, ridden ahead by the skill's first value.
+Routine KeepCursor(mbPlayerSkillBase& skill, Ref<GameObject>& cursor, int markerBase, float life);
+// A use of either: the unit's element - 1 goes to `element` and the unit's place comes back; none
+// when the skill cannot fire (no unit controller, bullet manager or skill icon).
+std::optional<Vector3> BeginUse(mbPlayerSkillBase& skill, int& element);
 
 }  // namespace MeteorKit
 
