@@ -1,11 +1,14 @@
 // braxo-bench: the real battle under a heavy load, timed frame by frame.
 //   braxo-bench [--frames N] [--bullets N] [--shots N] [--enemies N] [--seed N] [--out DIR]
+//   braxo-bench --battles N      resident memory after each of N battles played one after another
+//   braxo-bench --launch         the time of a second launch to the title
 //
 // Boots the game offscreen on a fresh save as braxo-drive does, enters the first stage and quiets
 // its script, then holds the field at the load asked for (2,000 enemy bullets, 500 party shots and
 // 60 enemies by default): every frame it tops the bullets, shots and enemies up to those counts.
 // Enemies are too tough to fall and the unit is healed each frame, so hits land all through the run
-// without ending it. It prints the counts it saw, then one line each of `name value`:
+// without ending it. It prints the counts it saw, the hits, the damage they did and the score (the
+// same on every run of one seed), then one line each of `name value`:
 //   logic_ms      mean time of a frame without drawing
 //   logic_p99_ms  its 99th percentile
 //   draw_ms       mean time of drawing that frame at 576 x 1024, to the end of the GL work
@@ -14,6 +17,7 @@
 #include <CLI/CLI.hpp>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +33,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/enemies/enemy_action_base.h"
+#include "battle/hud/ui_man.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
@@ -156,6 +161,8 @@ class Bench {
         std::printf("enemies %.0f\n", enemiesSeen / frames);
         std::printf("unit_hits %ld\n", m_UnitHits);
         std::printf("enemy_hits %ld\n", m_EnemyHits);
+        std::printf("damage %lld\n", static_cast<long long>(m_Damage));
+        std::printf("score %lld\n", static_cast<long long>(Play::mbUIMan::m_ScoreNum));
         std::printf("logic_ms %.3f\n", mean(logic));
         std::printf("logic_p99_ms %.3f\n", percentile(logic, 0.99));
         std::printf("draw_ms %.3f\n", mean(draw));
@@ -213,7 +220,10 @@ class Bench {
         m_Host.frame({});
         const double ms = millis(m_LogicEnd - m_LogicStart);
         for (auto& enemy : liveEnemies(man)) {
-            if (enemy->m_Health < TOUGH && timed) ++m_EnemyHits;
+            if (enemy->m_Health < TOUGH) {
+                m_Damage += TOUGH - enemy->m_Health;
+                if (timed) ++m_EnemyHits;
+            }
             enemy->m_Health = TOUGH;
         }
         return ms;
@@ -267,11 +277,43 @@ class Bench {
     int m_Bullets = 0, m_Shots = 0, m_Enemies = 0;
     long m_UnitHits = 0, m_EnemyHits = 0;
     int64_t m_FullHP = 0;
+    int64_t m_Damage = 0;
     Clock::time_point m_LogicStart, m_LogicEnd;
 };
 
 }  // namespace
 
+}  // namespace Braxo::Bench
+
+namespace Braxo::Bench {
+namespace {
+
+// Resident memory of the process now, in MB.
+double residentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The script of a run: the timed battle, or `battles` battles played one after another by the
+// pilot, or a launch to the title followed by a second one on the same save.
+std::string scriptOf(const Load& load, int battles, bool launch) {
+    if (launch)
+        return "wait-for \"Tap to start\" within 60s\ncheck clock first\nrestart\n"
+               "wait-for \"Tap to start\" within 60s\ncheck clock second\n";
+    if (battles <= 0) return format("battle 1001001001 1 seed {0}\ncheck bench\n", load.seed);
+    std::string script;
+    for (int i = 0; i < battles; ++i)
+        // The server's clock moves on a day between battles, so that stamina never runs short.
+        script +=
+            format("server clock +1d\nbattle 1001001001 1 seed {0}\npilot 30s\ncheck memory\n", load.seed);
+    return script;
+}
+
+}  // namespace
 }  // namespace Braxo::Bench
 
 int main(int argc, char** argv) {
@@ -283,6 +325,13 @@ int main(int argc, char** argv) {
     app.add_option("--shots", load.shots, "party shots held on the field");
     app.add_option("--enemies", load.enemies, "enemies held on the field");
     app.add_option("--seed", load.seed, "random seed of the battle and of the load");
+    int battles = 0;
+    app.add_option("--battles", battles,
+                   "instead: play that many battles of 30 s one after another and print the resident memory "
+                   "after each");
+    bool launch = false;
+    app.add_flag("--launch", launch,
+                 "instead: boot to the title, close the game, and time the second launch to the title");
     std::string out;
     app.add_option("--out", out, "folder for the game's log of the run (default: the current folder)");
     CLI11_PARSE(app, argc, argv);
@@ -297,9 +346,23 @@ int main(int argc, char** argv) {
         if (!graphics) throw std::runtime_error("the game draws nothing");
         Bench::Bench(host, *graphics, load).run();
     };
+    int played = 0;
+    options.checks["memory"] = [&](const Drive::BattleHost&, const std::vector<std::string>&) {
+        std::printf("resident_mb_after_battle_%d %.1f\n", ++played, Bench::residentMb());
+        std::fflush(stdout);
+    };
+    Bench::Clock::time_point firstTitle;
+    options.checks["clock"] = [&](const Drive::BattleHost&, const std::vector<std::string>& words) {
+        if (words.empty() || words[0] != "second") {
+            firstTitle = Bench::Clock::now();
+            return;
+        }
+        std::printf("second_launch_to_title_s %.3f\n",
+                    Bench::millis(Bench::Clock::now() - firstTitle) / 1000);
+        std::fflush(stdout);
+    };
     std::string error;
-    auto script =
-        Drive::parseScript(format("battle 1001001001 1 seed {0}\ncheck bench\n", load.seed), "bench", error);
+    auto script = Drive::parseScript(Bench::scriptOf(load, battles, launch), "bench", error);
     if (!script) {
         std::cerr << "braxo-bench: " << error << "\n";
         return 1;

@@ -156,6 +156,41 @@ TEST(RenderDraw, SmallMeshesOfOneMaterialJoinAndStillShowInPlace) {
     EXPECT_LT(c.b, 90);
 }
 
+// Figures are parts of one look in many colours: the colour rides in the vertices, so the parts draw
+// together, each still in its own colour; a material that differs in anything else draws apart.
+TEST(RenderDraw, MeshesWhoseMaterialsDifferOnlyInColourJoinAndKeepTheirColours) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    struct Part {
+        float x;
+        Color color;
+        float rim;
+    };
+    const Part parts[] = {{-1.5f, Color(0.9f, 0.1f, 0.1f, 1), 0},
+                          {0, Color(0.1f, 0.2f, 0.9f, 1), 0},
+                          {1.5f, Color(0.1f, 0.9f, 0.1f, 1), 0.8f}};
+    for (const Part& part : parts) {
+        auto material = Material::create("Braxo/Toon");
+        material->setColor(part.color);
+        material->setFloat("_RimColorPower", part.rim);
+        for (float y : {-0.6f, 0.6f}) {
+            auto cube = createPrimitive(PrimitiveKind::Cube, "Part", nullptr, Ref<Material>(material));
+            cube->transform().setPosition({part.x, y, 0});
+            cube->transform().setLocalScale({0.8f, 0.8f, 0.8f});
+        }
+    }
+    Image image = s.frame();
+    EXPECT_EQ(s.world.graphics.drawCalls(), 4);  // outlines and bodies of the two looks
+    auto colourAt = [&](float x) {
+        const Vector3 p = s.camera->worldToScreenPoint({x, 0.6f, -0.5f});
+        return at(image, int(p.x), int(p.y));
+    };
+    const Color32 red = colourAt(-1.5f), blue = colourAt(0), green = colourAt(1.5f);
+    EXPECT_GT(red.r, 2 * std::max(red.g, red.b));
+    EXPECT_GT(blue.b, 2 * std::max(blue.r, blue.g));
+    EXPECT_GT(green.g, 2 * std::max(green.r, green.b));
+}
+
 TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {
     Testing::RenderWorld world;
     auto a = Texture::create(2, 2, Color32(255, 0, 0, 255));

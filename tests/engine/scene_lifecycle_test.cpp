@@ -46,6 +46,38 @@ class Careless : public Component {
     }
 };
 
+// Overrides no per-frame hook: no update pass visits it.
+class Still : public Component {
+    BRAXO_OBJECT(Still, Component)
+  public:
+    static void describe(Type<Still>&) {}
+};
+
+// Its override is out of the engine's sight (protected), so it counts as one, and runs.
+class Shy : public Still {
+    BRAXO_OBJECT(Shy, Still)
+  public:
+    static void describe(Type<Shy>&) {}
+
+  protected:
+    void onFixedUpdate() override { journal().push_back("shy:fixed"); }
+};
+
+TEST_F(SceneTest, UpdatePassesVisitOnlyTheClassesThatOverrideTheirHooks) {
+    EXPECT_EQ(typeOf<Still>().frameHooks(), 0);
+    EXPECT_EQ(typeOf<Recorder>().frameHooks(), Component::kUpdateHook | Component::kLateUpdateHook);
+    EXPECT_EQ(typeOf<Spawner>().frameHooks(), Component::kUpdateHook | Component::kLateUpdateHook);
+    EXPECT_NE(typeOf<Shy>().frameHooks() & Component::kFixedUpdateHook, 0);
+    auto o = GameObject::create("O");
+    o->addComponent<Still>();
+    o->addComponent<Shy>();
+    recorded("R");
+    step();
+    take();
+    step();
+    EXPECT_EQ(take(), (Lines{"shy:fixed", "R:update", "R:late"}));
+}
+
 TEST_F(SceneTest, HooksRunInTheirFrameOrder) {
     auto a = GameObject::create("A")->addComponent<Spawner>();
     EXPECT_EQ(take(), (Lines{"A:create", "A:enable"}));  // inside the add call

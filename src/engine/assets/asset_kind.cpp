@@ -18,12 +18,6 @@ std::string_view assetKindName(AssetKind kind) {
     return index < kNames.size() ? kNames[index] : std::string_view("unknown");
 }
 
-std::optional<AssetKind> assetKindFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<AssetKind>(i);
-    return std::nullopt;
-}
-
 std::optional<AssetKind> assetKindFromByte(std::uint8_t value) {
     if (value >= kAssetKindCount) return std::nullopt;
     return static_cast<AssetKind>(value);

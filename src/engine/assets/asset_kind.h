@@ -27,7 +27,6 @@ enum class AssetKind : std::uint8_t {
 inline constexpr int kAssetKindCount = 14;
 
 std::string_view assetKindName(AssetKind kind);
-std::optional<AssetKind> assetKindFromName(std::string_view name);
 std::optional<AssetKind> assetKindFromByte(std::uint8_t value);
 
 }  // namespace Braxo

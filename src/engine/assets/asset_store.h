@@ -169,7 +169,6 @@ class AssetStore {
     // The boot set: the bundle shipped with the program, serving the built-in resources.
     bool openBootSet(const std::filesystem::path& file, std::string& error);
     bool openBootSet(std::vector<std::uint8_t> bytes, std::string& error);
-    Ref<LoadedBundle> bootSet() const { return m_Boot; }
     // A built-in resource by its path below Resources/ without extension, in any letter case
     // ("Text/LocalizeBoot"); with a type, the first such entry whose asset is one. None when there
     // is no such resource.

@@ -59,7 +59,6 @@ class AudioSystem {
     // The application's pause: the clock stands still and nothing sounds until it resumes, and then
     // everything goes on from where it stood.
     void setApplicationPaused(bool paused);
-    bool applicationPaused() const { return m_Paused; }
 
     // One frame: mixes the block that starts at the clock and moves the clock past it. The engine
     // calls it once a frame, after culling, with the unscaled frame time.

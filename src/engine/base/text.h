@@ -30,12 +30,6 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 // Without Unicode white space at either end.
 std::string_view trim(std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
-inline bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.starts_with(prefix);
-}
-inline bool endsWith(std::string_view text, std::string_view suffix) {
-    return text.ends_with(suffix);
-}
 inline bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }

@@ -421,13 +421,6 @@ void Window::requestQuit() {
     m_State->push(m_State->pending, EventKind::Quit);
 }
 
-void Window::setTextInput(bool on) {
-    if (on)
-        SDL_StartTextInput();
-    else
-        SDL_StopTextInput();
-}
-
 bool Window::focused() const {
     return m_State->focused;
 }

@@ -47,8 +47,6 @@ class Window {
 
     // Queues a Quit event, so that quitting from the game and closing the window take one path.
     void requestQuit();
-    // Text entry, on from the start on a desktop. A phone shows its keyboard only while it is on.
-    void setTextInput(bool on);
 
     bool focused() const;
     bool paused() const;

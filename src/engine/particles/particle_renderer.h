@@ -30,9 +30,7 @@ class ParticleRenderer final : public Renderer {
     void setSortMode(ParticleSortMode mode) { m_SortMode = mode; }
     // Stretched quads are size x lengthScale + speed x speedScale long.
     float lengthScale() const { return m_LengthScale; }
-    void setLengthScale(float scale) { m_LengthScale = scale; }
     float speedScale() const { return m_SpeedScale; }
-    void setSpeedScale(float scale) { m_SpeedScale = scale; }
 
     // Around the live particles, in the object's space.
     Bounds localBounds() const override;

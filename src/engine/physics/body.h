@@ -1,8 +1,8 @@
 // A body makes the colliders of its object and of its descendants move as one physical thing. Each
-// physics step it moves by its velocity (and to a position asked for with movePosition), is pushed
-// out of the colliders it runs into on the layers it collides with, never along a frozen axis, and
-// reports contacts: onContactEnter on the first step two colliders touch, onContactStay on each step
-// after, onContactExit on the first step they no longer do (triggers: onTriggerEnter/Stay/Exit).
+// physics step it moves by its velocity, is pushed out of the colliders it runs into on the layers
+// it collides with, never along a frozen axis, and reports contacts: onContactEnter on the first
+// step two colliders touch, onContactStay on each step after, onContactExit on the first step they
+// no longer do (triggers: onTriggerEnter/Stay/Exit).
 // Both sides hear of it, on the components of each collider's object and of its body's object.
 //
 // A kinematic body moves but is never pushed; it still reports contacts. Bodies have no gravity
@@ -48,9 +48,6 @@ class Body final : public Component {
     void setCollidesWith(std::vector<std::string> layers) { m_CollidesWith = std::move(layers); }
     uint32_t collisionMask() const;
 
-    // Moves the body to `position` in the next step, walls permitting.
-    void movePosition(Vector3 position) { m_MoveTarget = position; }
-
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -63,7 +60,6 @@ class Body final : public Component {
     bool m_Kinematic = false;
     int m_Constraints = 0;
     std::vector<std::string> m_CollidesWith;
-    std::optional<Vector3> m_MoveTarget;
 };
 
 }  // namespace Braxo

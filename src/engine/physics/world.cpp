@@ -534,8 +534,7 @@ class PhysicsWorld {
         Transform& t = body->transform();
         int constraints = body->constraints();
         Vector3 start = t.position();
-        Vector3 goal = body->m_MoveTarget.value_or(start) + body->velocity() * dt;
-        body->m_MoveTarget.reset();
+        Vector3 goal = start + body->velocity() * dt;
         goal = keepFrozen(goal, start, constraints);
         if (!sameBits(goal, start)) t.setPosition(goal);
         for (Entry* e : entry.colliders) sync(*e);

@@ -52,27 +52,31 @@ class Object : public std::enable_shared_from_this<Object> {
 };
 
 // A weak handle. It never owns its target; a destroyed target reads as none through every copy.
+//
+// Besides the weak pointer it keeps the target's address, so that reading the target costs a look at
+// the owners' count rather than taking and dropping a share of it: the engine's objects are made, used
+// and freed on one thread, so a count above zero means the address is good until the caller lets the
+// engine run again.
 template <class T>
 class Ref {
   public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(const std::shared_ptr<T>& target) : m_Target(target) {}
+    Ref(const std::shared_ptr<T>& target) : m_Target(target), m_Raw(target.get()) {}
     // From a live object that is already owned by the engine.
     Ref(T* target) {
-        if (target)
+        if (target) {
             m_Target = std::static_pointer_cast<T>(
                 std::const_pointer_cast<Object>(static_cast<const Object*>(target)->weak_from_this().lock()));
+            m_Raw = target;
+        }
     }
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_Target(other.weakPointer()) {}
+    Ref(const Ref<U>& other) : m_Target(other.weakPointer()), m_Raw(other.m_Raw) {}
 
     // The target, or nullptr once it is gone.
-    T* get() const {
-        T* target = m_Target.lock().get();
-        return target && !target->isDestroyed() ? target : nullptr;
-    }
+    T* get() const { return m_Raw && !m_Target.expired() && !m_Raw->isDestroyed() ? m_Raw : nullptr; }
     // Keeps the target's memory alive while it is used; empty when the target is gone.
     std::shared_ptr<T> lock() const {
         auto target = m_Target.lock();
@@ -97,11 +101,17 @@ class Ref {
     }
 
     const std::weak_ptr<T>& weakPointer() const { return m_Target; }
-    void reset() { m_Target.reset(); }
+    void reset() {
+        m_Target.reset();
+        m_Raw = nullptr;
+    }
 
   private:
+    template <class>
+    friend class Ref;
     T& checked() const;
     std::weak_ptr<T> m_Target;
+    T* m_Raw = nullptr;
 };
 
 namespace detail {

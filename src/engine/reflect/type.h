@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -150,6 +151,11 @@ class TypeInfo {
 
     // Update order of a component class: lower runs first; ties run in creation order.
     int updateOrder() const { return m_UpdateOrder; }
+    // The per-frame hooks that a component class overrides, as a mask of the scene's hook bits: the
+    // engine calls only those, every frame. All of them when the class does not say.
+    uint8_t frameHooks() const { return m_FrameHooks; }
+    // The C++ class this information was made for (a class without BRAXO_OBJECT reports its base's).
+    const std::type_info& cppType() const { return *m_CppType; }
 
     // A new default instance; empty for abstract types.
     std::shared_ptr<Object> createObject() const;
@@ -176,6 +182,8 @@ class TypeInfo {
     bool m_IsObject = false;
     size_t m_Size = 0;
     int m_UpdateOrder = 0;
+    uint8_t m_FrameHooks = 0xff;
+    const std::type_info* m_CppType = nullptr;
     std::vector<FieldInfo> m_Fields;
     std::vector<MethodInfo> m_Methods;
     std::shared_ptr<Object> (*m_Create)() = nullptr;

@@ -209,6 +209,9 @@ const TypeInfo& typeOf() {
         type->m_Name = detail::typeNameOf<T>();
         type->m_Size = sizeof(T);
         type->m_IsObject = std::is_base_of_v<Object, T>;
+        type->m_CppType = &typeid(T);
+        if constexpr (requires { T::template frameHooksOf<T>(); })
+            type->m_FrameHooks = T::template frameHooksOf<T>();
         if constexpr (requires { typename T::Super; }) {
             static_assert(
                 detail::HasSelf<T> && std::is_same_v<typename T::Self, T>,

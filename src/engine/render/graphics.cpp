@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -135,6 +136,13 @@ struct GeometryBuffers {
         glBindVertexArray(0);
     }
 };
+
+// Materials that differ only in "_Color" share a look for the frame: one copy of them in white, with
+// each mesh's colour carried in its vertices instead.
+struct Looks {
+    std::unordered_map<const Material*, const Material*> of;
+    std::unordered_map<uint64_t, std::vector<std::shared_ptr<Material>>> byHash;
+};
 }  // namespace
 
 struct Graphics::State {
@@ -150,6 +158,7 @@ struct Graphics::State {
     detail::DrawList list;
     std::vector<uint32_t> orderedIndices;
     GeometryBuffers geometry;
+    Looks looks;
 };
 
 Graphics::Graphics(Engine& engine) : m_State(std::make_unique<State>()), m_Engine(engine) {
@@ -343,6 +352,8 @@ void bindTarget(GLuint framebuffer) {
 void Graphics::draw() {
     State& s = *m_State;
     detail::drawCallCounter() = 0;
+    s.looks.of.clear();
+    s.looks.byHash.clear();
     if (!s.gpu) {
         m_LastDrawCalls = 0;
         return;
@@ -437,6 +448,60 @@ namespace {
 // Small meshes of one material are joined into one draw of world geometry.
 constexpr size_t kBatchedMeshVertices = 300;
 
+// Programs whose "_Color" only multiplies the texture and the vertex colour, in colour and in alpha,
+// so that a mesh's colour can ride in its vertices and meshes of every colour draw together.
+bool colourRidesInVertices(const Shader& shader) {
+    const std::string& program = shader.options().program;
+    return program == "toon" || program == "unlit";
+}
+
+bool isColour(const Material::PropertyValue& v) {
+    return v.name == "_Color";
+}
+
+bool sameValue(const Material::PropertyValue& a, const Material::PropertyValue& b) {
+    return a.name == b.name && a.kind == b.kind && a.texture == b.texture && a.value.x == b.value.x &&
+           a.value.y == b.value.y && a.value.z == b.value.z && a.value.w == b.value.w;
+}
+
+// A hash of everything but the colour that a material gives its shader; the order values were set in
+// does not count.
+uint64_t lookHash(const Material& m) {
+    uint64_t h = std::hash<const void*>()(m.shader().get()) ^ uint64_t(uint32_t(m.renderQueue())) << 32;
+    for (const auto& v : m.values()) {
+        if (isColour(v)) continue;
+        uint64_t one = std::hash<std::string_view>()(v.name) ^ std::hash<const void*>()(v.texture.get());
+        for (float f : {v.value.x, v.value.y, v.value.z, v.value.w})
+            one = one * 1000003u ^ std::hash<float>()(f);
+        h += one;
+    }
+    return h;
+}
+
+bool sameLook(const Material& a, const Material& b) {
+    if (a.shader().get() != b.shader().get() || a.renderQueue() != b.renderQueue()) return false;
+    size_t count = 0;
+    for (const auto& v : a.values()) {
+        if (isColour(v)) continue;
+        ++count;
+        const auto& theirs = b.values();
+        if (std::none_of(theirs.begin(), theirs.end(), [&](const auto& w) { return sameValue(v, w); }))
+            return false;
+    }
+    const auto& theirs = b.values();
+    return count ==
+           size_t(std::count_if(theirs.begin(), theirs.end(), [](const auto& w) { return !isColour(w); }));
+}
+
+bool inUnitRange(Color c) {
+    return c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 && c.a <= 1;
+}
+
+Color32 times(Color32 a, Color b) {
+    auto channel = [](uint8_t x, float y) { return uint8_t(std::lround(float(x) * y)); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
 bool sameMeshBatch(const detail::DrawItem& a, const detail::DrawItem& b) {
     return a.mesh && b.mesh && a.material == b.material && a.shader == b.shader &&
            a.mainTexture == b.mainTexture && b.mesh->vertexCount() <= kBatchedMeshVertices;
@@ -448,8 +513,9 @@ Vector3 carry(const Matrix4x4& m, Vector3 p, float w) {
             m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * w};
 }
 
-// Appends a mesh draw to the list's world geometry and its indices to `ordered`.
-void bake(const detail::DrawItem& item, detail::DrawList& list, std::vector<uint32_t>& ordered) {
+// Appends a mesh draw to the list's world geometry and its indices to `ordered`, its vertex colours
+// times `tint`.
+void bake(const detail::DrawItem& item, Color tint, detail::DrawList& list, std::vector<uint32_t>& ordered) {
     const Mesh& mesh = *item.mesh;
     const size_t n = mesh.vertexCount();
     const uint32_t base = uint32_t(list.vertices.size());
@@ -462,7 +528,7 @@ void bake(const detail::DrawItem& item, detail::DrawList& list, std::vector<uint
         v.position = carry(item.model, positions[i], 1);
         v.normal = normals.size() == n ? carry(item.model, normals[i], 0).normalized() : Vector3(0, 0, -1);
         v.uv = uvs.size() == n ? uvs[i] : Vector2();
-        v.color = colors.size() == n ? colors[i] : Color32(255, 255, 255, 255);
+        v.color = times(colors.size() == n ? colors[i] : Color32(255, 255, 255, 255), tint);
         list.vertices.push_back(v);
     }
     const auto& triangles = mesh.triangles(item.subMesh);
@@ -473,6 +539,20 @@ void bake(const detail::DrawItem& item, detail::DrawList& list, std::vector<uint
 }
 }  // namespace
 
+namespace {
+const Material* lookOf(const Material& material, Looks& looks) {
+    auto [at, added] = looks.of.try_emplace(&material, nullptr);
+    if (!added) return at->second;
+    auto& candidates = looks.byHash[lookHash(material)];
+    for (auto& look : candidates)
+        if (sameLook(*look, material)) return at->second = look.get();
+    auto look = Material::copy(material);
+    look->setColor("_Color", Color::white());
+    candidates.push_back(look);
+    return at->second = look.get();
+}
+}  // namespace
+
 void Graphics::drawList(detail::DrawList& list) {
     State& s = *m_State;
     auto& items = list.items;
@@ -480,6 +560,16 @@ void Graphics::drawList(detail::DrawList& list) {
     for (auto& item : items) {
         if (!item.shader || item.shader->isDestroyed()) continue;
         (item.queue >= kTransparentQueue ? transparent : opaque).push_back(&item);
+    }
+    // Small opaque meshes whose materials differ only in colour take their look's material, so that
+    // they sort and join together; each keeps its own material and colour here (by sequence).
+    std::vector<const Material*> own(items.size() + 1, nullptr);
+    for (detail::DrawItem* item : opaque) {
+        if (!item->mesh || item->mesh->vertexCount() > kBatchedMeshVertices ||
+            !colourRidesInVertices(*item->shader) || !inUnitRange(item->material->color()))
+            continue;
+        own[item->sequence] = item->material;
+        item->material = lookOf(*item->material, s.looks);
     }
     std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) { return opaqueBefore(*a, *b); });
     std::sort(transparent.begin(), transparent.end(),
@@ -502,11 +592,16 @@ void Graphics::drawList(detail::DrawList& list) {
                 if (batchMeshes && item->mesh->vertexCount() <= kBatchedMeshVertices)
                     while (j < group.size() && sameMeshBatch(*item, *group[j])) ++j;
                 if (j - i < 2) {
+                    // Alone, it draws with its own material after all.
+                    if (const Material* m = own[item->sequence]) item->material = m;
                     runs.push_back({item, false, 0, 0});
                     continue;
                 }
                 Run run{item, true, uint32_t(ordered.size()), 0};
-                for (size_t k = i; k < j; ++k) bake(*group[k], list, ordered);
+                for (size_t k = i; k < j; ++k) {
+                    const Material* m = own[group[k]->sequence];
+                    bake(*group[k], m ? m->color() : Color::white(), list, ordered);
+                }
                 run.count = uint32_t(ordered.size()) - run.start;
                 i = j - 1;
                 if (run.count) runs.push_back(run);

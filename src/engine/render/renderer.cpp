@@ -166,7 +166,12 @@ Ref<Mesh> MeshHolder::mesh() {
 }
 
 const Mesh* MeshRenderer::currentMesh() const {
-    auto holder = gameObject().getComponent<MeshHolder>();
+    // Components keep their order, so the first holder stays the first while it lives.
+    const MeshHolder* holder = m_Holder.get();
+    if (!holder) {
+        m_Holder = gameObject().getComponent<MeshHolder>();
+        holder = m_Holder.get();
+    }
     return holder ? holder->sharedMesh().get() : nullptr;
 }
 

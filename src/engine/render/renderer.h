@@ -126,6 +126,8 @@ class MeshRenderer final : public Renderer {
 
   private:
     const Mesh* currentMesh() const;
+    // The holder found last; looked for again only once it is gone (culling asks every frame).
+    mutable Ref<MeshHolder> m_Holder;
 };
 
 // A new object with a MeshHolder of the shared primitive and a MeshRenderer with the given material

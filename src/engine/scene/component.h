@@ -93,6 +93,23 @@ class Component : public Object {
 
     static void describe(Type<Component>&) {}
 
+    // Bits of TypeInfo::frameHooks.
+    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    // The per-frame hooks that class T overrides. One whose override cannot be named from here
+    // (declared protected or private) counts as overridden.
+    template <class T>
+    static constexpr uint8_t frameHooksOf() {
+        using Hook = void (Component::*)();
+        uint8_t hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::onFixedUpdate), Hook>; })
+            hooks |= kFixedUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::onUpdate), Hook>; })
+            hooks |= kUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::onLateUpdate), Hook>; })
+            hooks |= kLateUpdateHook;
+        return hooks;
+    }
+
   private:
     friend struct SceneAccess;
     Ref<GameObject> m_Host;

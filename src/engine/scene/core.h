@@ -60,8 +60,9 @@ struct EngineCore {
     int lastSystemId = 0;
     std::vector<std::function<void()>> posted;
 
-    // Components in the order their updates run: by update order, then creation.
-    std::map<int, std::vector<std::weak_ptr<Component>>> updates;
+    // For each update pass, the components whose class overrides its hook, in the order their
+    // updates run: by update order, then creation.
+    std::map<int, std::vector<std::weak_ptr<Component>>> updates[3];
     uint64_t lastCreation = 0;
     std::vector<std::weak_ptr<Component>> pendingStarts;
 
@@ -104,6 +105,9 @@ struct SceneAccess {
     static int& layerValue(GameObject& o) { return o.m_Layer; }
     static Scene*& sceneOf(GameObject& o) { return o.m_Scene; }
     static std::vector<std::shared_ptr<GameObject>>& children(Transform& t) { return t.m_Children; }
+    static const std::vector<std::shared_ptr<GameObject>>& children(const Transform& t) {
+        return t.m_Children;
+    }
     static Transform*& parentOf(Transform& t) { return t.m_Parent; }
     static void invalidate(Transform& t) { t.invalidate(); }
 
@@ -153,7 +157,8 @@ void destroyNow(Object& target);
 
 // The per-frame passes.
 void runPendingStarts();
-void runUpdates(void (Component::*hook)(), std::string_view name);
+enum class UpdatePass { Fixed, Update, Late };
+void runUpdates(UpdatePass pass);
 void runRepeats();
 void runRoutines();
 void runWaitsOf(Wait::Kind kind);

@@ -119,13 +119,13 @@ void Engine::step() {
     runStage(core, FrameStage::Transfers);
 
     // 2. Fixed updates, routines waiting for the fixed step, physics and contacts.
-    detail::runUpdates(&Component::onFixedUpdate, "onFixedUpdate");
+    detail::runUpdates(detail::UpdatePass::Fixed);
     detail::runWaitsOf(Wait::Kind::FixedStep);
     runStage(core, FrameStage::Physics);
 
     // 3. Pending starts, updates, and the starts of what the updates made.
     detail::runPendingStarts();
-    detail::runUpdates(&Component::onUpdate, "onUpdate");
+    detail::runUpdates(detail::UpdatePass::Update);
     detail::runPendingStarts();
 
     // 4. Repeated calls, then routines, each in the order they were set.
@@ -134,7 +134,7 @@ void Engine::step() {
 
     // 5. Animation, late updates, particles.
     runStage(core, FrameStage::Animation);
-    detail::runUpdates(&Component::onLateUpdate, "onLateUpdate");
+    detail::runUpdates(detail::UpdatePass::Late);
     runStage(core, FrameStage::Particles);
 
     // 6. Destruction, layout, culling, drawing, and the routines waiting for the end of the frame.

@@ -12,27 +12,28 @@ template <class F>
 bool walk(const GameObject& object, bool includeInactive, F&& visit) {
     if (!includeInactive && !object.activeSelf()) return false;
     if (visit(object)) return true;
-    for (Transform* child : object.transform().children())
-        if (walk(child->gameObject(), includeInactive, visit)) return true;
+    // A search only reads, so the children are walked in place rather than from a snapshot.
+    for (const auto& child : SceneAccess::children(object.transform()))
+        if (walk(*child, includeInactive, visit)) return true;
     return false;
 }
 
-bool live(const Component& c) {
-    return !c.isDestroyed();
+bool matches(const Component& c, const TypeInfo& type) {
+    return !c.isDestroyed() && c.type().isA(type);
 }
 
 }  // namespace
 
 Ref<Component> GameObject::getComponent(const TypeInfo& type) const {
     for (auto& c : m_Components)
-        if (live(*c) && c->type().isA(type)) return c;
+        if (matches(*c, type)) return c;
     return {};
 }
 
 std::vector<Ref<Component>> GameObject::getComponents(const TypeInfo& type) const {
     std::vector<Ref<Component>> out;
     for (auto& c : m_Components)
-        if (live(*c) && c->type().isA(type)) out.push_back(c);
+        if (matches(*c, type)) out.push_back(c);
     return out;
 }
 
@@ -51,7 +52,8 @@ std::vector<Ref<Component>> GameObject::getComponentsInChildren(const TypeInfo& 
     std::vector<Ref<Component>> out;
     if (!includeInactive && !activeInHierarchy()) return out;
     walk(*this, includeInactive, [&](const GameObject& o) {
-        for (auto& c : o.getComponents(type)) out.push_back(c);
+        for (auto& c : o.m_Components)
+            if (matches(*c, type)) out.push_back(c);
         return false;
     });
     return out;

@@ -6,14 +6,31 @@ namespace Braxo::detail {
 
 namespace {
 
+struct PassHook {
+    uint8_t bit;
+    void (Component::*hook)();
+    std::string_view name;
+};
+constexpr PassHook kPasses[] = {
+    {Component::kFixedUpdateHook, &Component::onFixedUpdate, "onFixedUpdate"},
+    {Component::kUpdateHook, &Component::onUpdate, "onUpdate"},
+    {Component::kLateUpdateHook, &Component::onLateUpdate, "onLateUpdate"},
+};
+
 // Components take their place in the update order when they are first created in a live object, so
-// that templates and never-shown objects cost nothing per frame.
+// that templates and never-shown objects cost nothing per frame; and only in the passes whose hook
+// their class overrides, so that a part that only draws costs nothing either.
 void registerForUpdates(Component& c) {
     if (SceneAccess::registered(c)) return;
     SceneAccess::registered(c) = true;
     auto& core = SceneAccess::core();
     SceneAccess::creationOrder(c) = ++core.lastCreation;
-    core.updates[c.type().updateOrder()].push_back(std::static_pointer_cast<Component>(c.shared_from_this()));
+    const TypeInfo& type = c.type();
+    // A class without its own reflection reports its base's hooks, which may not be its own.
+    const uint8_t hooks = typeid(c) == type.cppType() ? type.frameHooks() : uint8_t(0xff);
+    auto self = std::static_pointer_cast<Component>(c.shared_from_this());
+    for (size_t pass = 0; pass < std::size(kPasses); ++pass)
+        if (hooks & kPasses[pass].bit) core.updates[pass][type.updateOrder()].push_back(self);
 }
 
 bool hostLive(Component& c) {
@@ -73,26 +90,27 @@ void runPendingStarts() {
     }
 }
 
-void runUpdates(void (Component::*hook)(), std::string_view name) {
-    auto& core = SceneAccess::core();
-    for (auto& [order, list] : core.updates) {
+void runUpdates(UpdatePass pass) {
+    const PassHook& p = kPasses[size_t(pass)];
+    for (auto& [order, list] : SceneAccess::core().updates[size_t(pass)]) {
         // Components made during the pass have not started, so they wait for the next frame.
         size_t count = list.size();
         for (size_t i = 0; i < count; ++i) {
             auto c = list[i].lock();
             if (!c || !SceneAccess::started(*c) || !c->isActiveAndEnabled()) continue;
-            callHook(*c, name, [&] { ((*c).*hook)(); });
+            callHook(*c, p.name, [&] { ((*c).*p.hook)(); });
         }
     }
 }
 
 void compactLists() {
     auto& core = SceneAccess::core();
-    for (auto& [order, list] : core.updates)
-        std::erase_if(list, [](const std::weak_ptr<Component>& w) {
-            auto c = w.lock();
-            return !c || c->isDestroyed();
-        });
+    for (auto& pass : core.updates)
+        for (auto& [order, list] : pass)
+            std::erase_if(list, [](const std::weak_ptr<Component>& w) {
+                auto c = w.lock();
+                return !c || c->isDestroyed();
+            });
     std::erase_if(core.routines, [](const std::shared_ptr<RoutineTask>& t) {
         return t->finished || (t->stopped && !t->running);
     });

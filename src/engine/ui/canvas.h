@@ -27,7 +27,6 @@ class Canvas final : public Component {
     Ref<Camera> worldCamera() const { return m_WorldCamera; }
     void setWorldCamera(Ref<Camera> camera) { m_WorldCamera = std::move(camera); }
     float planeDistance() const { return m_PlaneDistance; }
-    void setPlaneDistance(float d) { m_PlaneDistance = d; }
     // Root canvases draw, and take touches, in increasing order; equal orders in enabling order.
     int sortingOrder() const { return m_SortingOrder; }
     void setSortingOrder(int order) { m_SortingOrder = order; }
@@ -80,15 +79,11 @@ class CanvasScaler final : public Component {
     BRAXO_OBJECT(CanvasScaler, Component)
   public:
     ScaleMode uiScaleMode() const { return m_ScaleMode; }
-    void setUiScaleMode(ScaleMode mode) { m_ScaleMode = mode; }
     Vector2 referenceResolution() const { return m_ReferenceResolution; }
     void setReferenceResolution(Vector2 r) { m_ReferenceResolution = r; }
     ScreenMatchMode screenMatchMode() const { return m_MatchMode; }
-    void setScreenMatchMode(ScreenMatchMode mode) { m_MatchMode = mode; }
     float matchWidthOrHeight() const { return m_Match; }
-    void setMatchWidthOrHeight(float match) { m_Match = match; }
     float scaleFactor() const { return m_ScaleFactor; }
-    void setScaleFactor(float factor) { m_ScaleFactor = factor; }
 
     // Screen pixels per canvas unit for a screen of this size.
     float scaleFor(Vector2 screen) const;
@@ -114,7 +109,6 @@ class CanvasGroup final : public Component {
     bool blocksRaycasts() const { return m_BlocksRaycasts; }
     void setBlocksRaycasts(bool on) { m_BlocksRaycasts = on; }
     bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
-    void setIgnoreParentGroups(bool on) { m_IgnoreParentGroups = on; }
 
     // What the enabled groups at and above an object make of it, up to a group that ignores its
     // parents.

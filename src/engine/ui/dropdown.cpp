@@ -34,12 +34,6 @@ void Dropdown::addOptions(const std::vector<std::string>& texts) {
     refreshShownValue();
 }
 
-void Dropdown::clearOptions() {
-    m_Options.clear();
-    m_Value = 0;
-    refreshShownValue();
-}
-
 void Dropdown::refreshShownValue() {
     Text* caption = m_CaptionText.get();
     if (!caption) return;

@@ -30,7 +30,6 @@ class Dropdown final : public Selectable, public PointerClickHandler {
     std::vector<DropdownOption>& options() { return m_Options; }
     const std::vector<DropdownOption>& options() const { return m_Options; }
     void addOptions(const std::vector<std::string>& texts);
-    void clearOptions();
     void refreshShownValue();
 
     // The hidden list template: an object whose descendants hold one Toggle (the item, with a Text

@@ -73,10 +73,6 @@ void InputField::setText(std::string text) {
     set(std::move(text), true);
 }
 
-void InputField::setTextWithoutNotify(std::string text) {
-    set(std::move(text), false);
-}
-
 void InputField::setCharacterLimit(int limit) {
     m_CharacterLimit = limit < 0 ? 0 : limit;
     set(m_Text, true);

@@ -38,23 +38,18 @@ class InputField final : public Selectable,
     const std::string& text() const { return m_Text; }
     // Cut to the character limit and filtered by the content type; a change fires onValueChanged.
     void setText(std::string text);
-    void setTextWithoutNotify(std::string text);
     // In UTF-16 units; 0 is no limit.
     int characterLimit() const { return m_CharacterLimit; }
     void setCharacterLimit(int limit);
     ContentType contentType() const { return m_ContentType; }
     void setContentType(ContentType type) { m_ContentType = type; }
     LineType lineType() const { return m_LineType; }
-    void setLineType(LineType type) { m_LineType = type; }
     bool readOnly() const { return m_ReadOnly; }
-    void setReadOnly(bool on) { m_ReadOnly = on; }
     // Passwords and pins show as this character.
     char32_t asteriskChar() const { return m_AsteriskChar; }
-    void setAsteriskChar(char32_t c) { m_AsteriskChar = c; }
     Ref<Text> textComponent() const { return m_TextComponent; }
     void setTextComponent(Ref<Text> t) { m_TextComponent = std::move(t); }
     Ref<Graphic> placeholder() const { return m_Placeholder; }
-    void setPlaceholder(Ref<Graphic> g) { m_Placeholder = std::move(g); }
     Event<std::string>& onValueChanged() { return m_OnValueChanged; }
     Event<std::string>& onEndEdit() { return m_OnEndEdit; }
 

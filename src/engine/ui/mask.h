@@ -10,7 +10,6 @@ class Mask final : public Component {
   public:
     // Whether the masking object's own graphic is drawn; it takes touches either way.
     bool showMaskGraphic() const { return m_ShowMaskGraphic; }
-    void setShowMaskGraphic(bool on) { m_ShowMaskGraphic = on; }
 
     static void describe(Type<Mask>& type) { type.field("showMaskGraphic", &Mask::m_ShowMaskGraphic); }
 

@@ -31,7 +31,6 @@ class ScrollRect final : public Component,
     void setContent(Ref<RectTransform> c) { m_Content = std::move(c); }
     // The visible area; none is the scroll view's own rectangle.
     Ref<RectTransform> viewport() const { return m_Viewport; }
-    void setViewport(Ref<RectTransform> v) { m_Viewport = std::move(v); }
     bool horizontal() const { return m_Horizontal; }
     void setHorizontal(bool on) { m_Horizontal = on; }
     bool vertical() const { return m_Vertical; }
@@ -39,18 +38,15 @@ class ScrollRect final : public Component,
     MovementType movementType() const { return m_MovementType; }
     void setMovementType(MovementType m) { m_MovementType = m; }
     float elasticity() const { return m_Elasticity; }
-    void setElasticity(float e) { m_Elasticity = e; }
     bool inertia() const { return m_Inertia; }
     void setInertia(bool on) { m_Inertia = on; }
     // The share of the speed kept after one second.
     float decelerationRate() const { return m_DecelerationRate; }
-    void setDecelerationRate(float r) { m_DecelerationRate = r; }
     Ref<Scrollbar> horizontalScrollbar() const { return m_HorizontalScrollbar; }
     void setHorizontalScrollbar(Ref<Scrollbar> s);
     Ref<Scrollbar> verticalScrollbar() const { return m_VerticalScrollbar; }
     void setVerticalScrollbar(Ref<Scrollbar> s);
     ScrollbarVisibility horizontalScrollbarVisibility() const { return m_HorizontalVisibility; }
-    void setHorizontalScrollbarVisibility(ScrollbarVisibility v) { m_HorizontalVisibility = v; }
     ScrollbarVisibility verticalScrollbarVisibility() const { return m_VerticalVisibility; }
     void setVerticalScrollbarVisibility(ScrollbarVisibility v) { m_VerticalVisibility = v; }
 

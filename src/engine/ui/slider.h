@@ -29,7 +29,6 @@ class Slider final : public Selectable, public DragHandler, public InitializePot
     SliderDirection direction() const { return m_Direction; }
     void setDirection(SliderDirection d) { m_Direction = d; }
     Ref<RectTransform> fillRect() const { return m_FillRect; }
-    void setFillRect(Ref<RectTransform> r) { m_FillRect = std::move(r); }
     Ref<RectTransform> handleRect() const { return m_HandleRect; }
     void setHandleRect(Ref<RectTransform> r) { m_HandleRect = std::move(r); }
     Event<float>& onValueChanged() { return m_OnValueChanged; }
@@ -76,7 +75,6 @@ class Scrollbar final : public Selectable,
     float size() const { return m_Size; }
     void setSize(float size);
     int numberOfSteps() const { return m_NumberOfSteps; }
-    void setNumberOfSteps(int steps) { m_NumberOfSteps = steps; }
     ScrollbarDirection direction() const { return m_Direction; }
     void setDirection(ScrollbarDirection d) { m_Direction = d; }
     Ref<RectTransform> handleRect() const { return m_HandleRect; }
