@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "bake/error.h"
 #include "bake/stage_rules.h"
-#include "bake/yaml_source.h"
+#include "rule_verdict.h"
 
 namespace Braxo::Bake {
 namespace {
@@ -38,12 +37,7 @@ std::string block(double line, int row, bool stock = false) {
 
 // The message of the first broken rule, or empty.
 std::string broken(const std::string& yaml) {
-    try {
-        checkStageRules(loadYaml(yaml, "stage.yaml"));
-    } catch (const SourceError& e) {
-        return e.what();
-    }
-    return {};
+    return brokenRule(yaml, "stage.yaml", [](const auto& source) { checkStageRules(source); });
 }
 
 TEST(StageRules, WhatTheBattleCannotPlay) {
@@ -69,13 +63,7 @@ TEST(StageRules, WhatTheBattleCannotPlay) {
         {stage("m_MapID: 1, m_UseTimeLine: true, m_EndLine: 8", "Normal", block(5, 0) + block(9, 1)),
          "end time"},
     };
-    for (const Case& c : cases) {
-        std::string message = broken(c.yaml);
-        if (c.message.empty())
-            EXPECT_EQ(message, "") << c.yaml;
-        else
-            EXPECT_NE(message.find(c.message), std::string::npos) << message << "\n" << c.yaml;
-    }
+    for (const Case& c : cases) expectVerdict(c.yaml, broken(c.yaml), c.message);
 }
 
 // Members that name other members of their block: a generator's product and a monster gimmick's host.
@@ -116,11 +104,7 @@ TEST(StageRules, MembersThatNameOthersOfTheirBlock) {
     };
     for (const Case& c : cases) {
         std::string yaml = withMembers(c.members, c.count, c.mimics);
-        std::string message = broken(yaml);
-        if (c.message.empty())
-            EXPECT_EQ(message, "") << yaml;
-        else
-            EXPECT_NE(message.find(c.message), std::string::npos) << message << "\n" << yaml;
+        expectVerdict(yaml, broken(yaml), c.message);
     }
 }
 

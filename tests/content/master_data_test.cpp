@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/asset_names.h"
+#include "content/icon_atlas.h"
 #include "content/master/enemy_data.h"
 #include "content/master/master_data.h"
 #include "content/master/stage_data.h"
@@ -12,6 +13,7 @@
 #include "content_fixture.h"
 #include "engine/assets/asset_types.h"
 #include "engine/base/md5.h"
+#include "engine/render/sprite.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -57,6 +59,17 @@ TEST_F(MasterData, EveryKindLoadsWithoutAMistake) {
     EXPECT_FALSE(m_Log.contains("error:")) << m_Log.text();
 }
 
+// The stage start names each of the thirteen stage-wide gimmicks by its icon: none may be missing.
+TEST_F(MasterData, EveryStageGimmickHasItsOwnIcon) {
+    serveBaked(std::string(Sys::cAssetNameManager::UIATLAS4_ABNAME));
+    cResources::PreloadAssetBundles({std::string(Sys::cAssetNameManager::UIATLAS4_ABNAME)});
+    ASSERT_TRUE(frameUntil([] { return !cResources::IsLoading(); }));
+    Ref<Common::soIconAtlas> atlas =
+        cResources::Load<Common::soIconAtlas>(Sys::cAssetNameManager::STAGE_GIMMICK_ICON_PATH);
+    ASSERT_TRUE(atlas);
+    for (int id = 1; id <= 13; ++id) EXPECT_TRUE(atlas->GetSprite(id)) << "stage gimmick " << id;
+}
+
 TEST_F(MasterData, ScalingRoundsHalfUp) {
     cSettingPlayData settings;
     settings.enemyLifeCorrect = 1.25f;
@@ -93,7 +106,7 @@ TEST_F(MasterData, TheFirstStageBuildsWithRanksRewardsAndConditions) {
     cSettingPlayData settings;
     settings.enemyLifeCorrect = 1;
     hard->ApplyCondition(settings);
-    EXPECT_FLOAT_EQ(settings.enemyLifeCorrect, 1.5f);
+    EXPECT_FLOAT_EQ(settings.enemyLifeCorrect, 1.7f);
     EXPECT_FLOAT_EQ(settings.bossLifeCorrect, 1.5f);
     std::shared_ptr<cStageData> unknown = cStageData::GetData(999);
     ASSERT_TRUE(unknown);

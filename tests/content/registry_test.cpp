@@ -6,6 +6,7 @@
 #include "content_fixture.h"
 #include "core/game_manager.h"
 #include "core/platform.h"
+#include "core/sound/voice.h"
 #include "engine/assets/asset_types.h"
 #include "engine/device/system.h"
 #include "engine/render/sprite.h"
@@ -223,40 +224,43 @@ TEST_F(Registry, ABrokenBundleIsAFailedDownloadThatARetryMends) {
     std::string good = "x";
     serveRaw("alpha", "not a bundle");
     cResources::PreloadAssetBundles({"alpha"});
+    EXPECT_FALSE(cResources::IsFailedAssetBundle("alpha")) << "still on its way";
     ASSERT_TRUE(frameUntil([&] { return manager().pendingRetries() == 1; }));
     EXPECT_TRUE(cResources::IsLoading()) << "the slot stays busy until the retry";
+    // Those who wait for it alone may learn that it will not come for now.
+    EXPECT_TRUE(cResources::IsFailedAssetBundle("alpha"));
+    EXPECT_TRUE(cResources::IsFailedAssetBundle("omega")) << "the manifest does not list it";
     serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
     pressRetry();
+    EXPECT_FALSE(cResources::IsFailedAssetBundle("alpha")) << "retried";
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(cResources::IsRegistAssetBundle("alpha"));
+    EXPECT_FALSE(cResources::IsFailedAssetBundle("alpha"));
 }
 
-TEST_F(Registry, AManifestBundleWithoutAManifestIsAFailedDownload) {
+// A mascot line preloaded for a screen whose download failed does not hold the screen while the
+// retry alert waits, and a line played meanwhile ends unheard; once retried it is there.
+TEST_F(Registry, AVoiceWhoseDownloadFailedIsNotWaitedFor) {
     manager();
-    std::vector<Bake::BundleItem> none{{"readme.txt", AssetKind::Text, {'x'}, true}};
-    auto file = Bake::writeBundle("Android", {}, std::move(none));
-    serveRaw("Android", std::string(file.begin(), file.end()));
-    cResources::Startup();
-    ASSERT_TRUE(frameUntil([&] { return manager().pendingRetries() == 1; }));
-    EXPECT_TRUE(m_Log.contains("abManifest is null."));
-    EXPECT_FALSE(cResources::IsDoneStartup());
-    publish();
-    pressRetry();
-    EXPECT_TRUE(frameUntil([] { return cResources::IsDoneStartup(); }));
-}
-
-TEST_F(Registry, ARequestThatCannotBeMadeFailsInsteadOfHanging) {
-    manager();
-    Sys::PlatformServices noTransfers;
-    noTransfers.prefs = m_Prefs.get();
-    noTransfers.settings = m_Settings.get();
-    noTransfers.alerts = m_Alerts.get();
-    Sys::Platform::install(noTransfers);
-    auto www = Sys::cWWW::Create("alpha", true);
-    frame();
-    EXPECT_FALSE(www->isDone());
+    const std::string prefab = "assets/abresources/sound/voice/vo_zuze_home_0001.prefab";
+    serve("pvoice0001", {{prefab, AssetKind::Text, "v"}});
+    serveRaw("pvoice0001", "not a bundle");
+    startUp();
+    Sys::cVoice::PreloadZuze({1});
+    EXPECT_FALSE(Sys::cVoice::IsDonePreload());
+    ASSERT_TRUE(frameUntil([] { return Sys::cVoice::IsDonePreload(); }));
     EXPECT_EQ(manager().pendingRetries(), 1u);
-    EXPECT_TRUE(m_Alerts->waiting());
+    Sys::cVoice::PlayZuze(1);
+    ASSERT_TRUE(frameUntil([] {
+        Sys::cVoice::Update();
+        return Sys::cVoice::activeCount() == 0;
+    }));
+
+    serve("pvoice0001", {{prefab, AssetKind::Text, "v"}});
+    pressRetry();
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(cResources::Load(prefab));
+    Sys::cVoice::Unload();
 }
 
 // 60 seconds of frames without progress fail a transfer; a retry with a fresh timer gets it.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/controller/player_action_base.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/hud/boss_hp.h"
@@ -34,6 +35,7 @@ struct Fight {
     int forms = 0;
     float limit = 0;  // the boss timer's full time
     int64_t healthAtLoss = 0;
+    bool unsealAfterContinue = false;  // the shots that boss-time-up sealed fire again once play goes on
 };
 Fight fight;
 
@@ -201,19 +203,30 @@ void fightCheck(const Drive::BattleHost& host, const Words& words) {
     field.until([] { return bodiesOnField().empty(); }, 20, "the beaten boss to go");
 }
 
-// `check boss-time-up`: the party outlasts the boss's timer: the unit holds its fire (as under the
-// stage gimmick that seals the shots) and keeps its full life until the timer has run out and the
-// ogres have come; then every
-// unit that comes onto the field has only its last point of life, so that the ogres fell the party,
-// which is offered a continue.
+constexpr int SHOTS_SEALED = 1 << 13;
+
+// The shooting routines of the units on the field start again. A unit's shooting routine reads the
+// stage's shot seal only when it starts, so a seal raised or lifted in mid-battle takes effect with
+// the next start.
+void restartShots() {
+    if (auto units = Field::layer(Play::eCollisionLayer::PLAYER))
+        for (auto& unit : units->getComponentsInChildren<Play::mbPlayerActionBase>()) unit->RestartLaunch();
+}
+
+// `check boss-time-up`: the party outlasts the boss's timer: the unit holds its fire (the check seals
+// the shots, as the stage gimmick does, and starts the shooting again so that the seal takes) and
+// keeps its full life until the timer has run out and the ogres have come, and the boss's life stays
+// whole meanwhile; then every unit that comes onto the field has only its last point of life, so
+// that the ogres fell the party, which is offered a continue.
 void timeUpCheck(const Drive::BattleHost& host, const Words&) {
     Field field(host);
     if (fight.bodies.empty() || !fight.bodies[0]) fail("no boss is in the fight");
     Ref<mbBossActionMain> first = fight.bodies[0];
-    constexpr int SHOTS_SEALED = 1 << 13;
     int& flags = field.entryMan().m_StageGimmickFlag;
     const bool sealed = flags & SHOTS_SEALED;
     flags |= SHOTS_SEALED;
+    restartShots();
+    const int64_t bossLife = first->healthSum();
     auto party = Play::mbPlayerMan::Instance();
     const int64_t life = party ? party->HP() : 0;
     auto ogres = [] { return Field::liveBullets(Play::eCollisionLayer::OGRE); };
@@ -227,6 +240,9 @@ void timeUpCheck(const Drive::BattleHost& host, const Words&) {
                  main ? static_cast<int>(main->m_status) : -1, timeShown());
         if (timeShown() == 0 && ogres() > 0) break;
     }
+    expect(!first || first->healthSum() == bossLife,
+           format("the boss went from {0} to {1} of life while the unit held its fire", bossLife,
+                  first ? first->healthSum() : 0));
     for (float t = 0; t < 120; t += Play::mbEnemyActionBase::BattleDeltaTime()) {
         if (party && party->HP() > 1) party->HP(1);
         field.step();
@@ -236,6 +252,7 @@ void timeUpCheck(const Drive::BattleHost& host, const Words&) {
             if (!sealed) flags &= ~SHOTS_SEALED;
             field.step();
             fight.healthAtLoss = first ? first->healthSum() : 0;
+            fight.unsealAfterContinue = !sealed;
             return;
         }
     }
@@ -243,7 +260,7 @@ void timeUpCheck(const Drive::BattleHost& host, const Words&) {
 }
 
 // `check boss-continued`: after the continue, the battle plays on against the same boss, whose timer
-// runs again from the time its entrance showed.
+// runs again from the time its entrance showed, and the unit shoots again.
 void continuedCheck(const Drive::BattleHost& host, const Words&) {
     Field field(host);
     field.until(
@@ -266,6 +283,17 @@ void continuedCheck(const Drive::BattleHost& host, const Words&) {
     const float later = timeShown();
     expect(std::fabs(restarted - later - 3) < 0.2f,
            format("3 s after the continue the timer went from {0} to {1}", restarted, later));
+    if (fight.unsealAfterContinue) {
+        fight.unsealAfterContinue = false;
+        restartShots();
+    }
+    field.until(
+        [] {
+            return Field::liveBullets(Play::eCollisionLayer::PLAYER_BULLET) +
+                       Field::liveBullets(Play::eCollisionLayer::PLAYER_LASER) >
+                   0;
+        },
+        5, "the unit to shoot after the continue");
 }
 
 }  // namespace

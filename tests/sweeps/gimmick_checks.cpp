@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
+#include "battle/collision/obstacle.h"
 #include "battle/enemies/character_fade.h"
 #include "battle/enemies/enemy_action007.h"
 #include "battle/enemies/enemy_action_base.h"
@@ -175,19 +177,24 @@ void mapViewCheck(const Drive::BattleHost& host, const Words& words) {
          where.empty() ? std::string(" all gone") : where);
 }
 
+// For the checks that take one act: the first gimmick of that act that map-bring brought, and where
+// the unit stands.
+std::pair<Ref<mbGimmickActionBase>, Vector3> firstMapGimmickAndUnit(const Words& words, const char* usage) {
+    if (words.size() != 1) fail(usage);
+    auto found = mapGimmicksOnAnyLayer(actsOf(words));
+    expect(!found.empty(), format("no map gimmick of act {0} on the field", words[0]));
+    auto at = Field::unit();
+    expect(at.has_value(), "no unit on the field");
+    return {found.front(), *at};
+}
+
 // `check map-hurts ACT`: the first gimmick of this act that map-bring brought is set in the unit's
 // column, and the unit, standing still, is hurt as it scrolls onto it.
 void mapHurtsCheck(const Drive::BattleHost& host, const Words& words) {
-    if (words.size() != 1) fail("check map-hurts ACT");
-    const std::set<int> acts = actsOf(words);
     Field field(host);
-    auto found = mapGimmicksOnAnyLayer(acts);
-    expect(!found.empty(), format("no map gimmick of act {0} on the field", words[0]));
-    Ref<mbGimmickActionBase> gimmick = found.front();
-    auto at = Field::unit();
-    expect(at.has_value(), "no unit on the field");
+    const auto [gimmick, at] = firstMapGimmickAndUnit(words, "check map-hurts ACT");
     Vector3 p = gimmick->transform().position();
-    gimmick->transform().setPosition({at->x, p.y, p.z});
+    gimmick->transform().setPosition({at.x, p.y, p.z});
     auto party = Play::mbPlayerMan::Instance();
     expect(static_cast<bool>(party), "no party");
     const int64_t hp = party->HP();
@@ -198,15 +205,8 @@ void mapHurtsCheck(const Drive::BattleHost& host, const Words& words) {
 // column, and the unit, standing still, is pushed along in front of it instead of being overrun: its
 // centre never comes closer to the gimmick's than the two bodies allow.
 void mapBlocksCheck(const Drive::BattleHost& host, const Words& words) {
-    if (words.size() != 1) fail("check map-blocks ACT");
-    const std::set<int> acts = actsOf(words);
     Field field(host);
-    auto found = mapGimmicksOnAnyLayer(acts);
-    expect(!found.empty(), format("no map gimmick of act {0} on the field", words[0]));
-    Ref<mbGimmickActionBase> gimmick = found.front();
-    auto at = Field::unit();
-    expect(at.has_value(), "no unit on the field");
-    const Vector3 start = *at;
+    const auto [gimmick, start] = firstMapGimmickAndUnit(words, "check map-blocks ACT");
     auto sphere = gimmick->getComponentInChildren<SphereCollider>();
     auto box = gimmick->getComponentInChildren<BoxCollider>();
     expect(sphere || box, format("act {0} has no body", words[0]));
@@ -231,6 +231,158 @@ void mapBlocksCheck(const Drive::BattleHost& host, const Words& words) {
     expect(pushed, format("act {0} never pushed the unit", words[0]));
     expect(nearest > reach,
            format("act {0} overran the unit: centres {1} apart, its reach {2}", words[0], nearest, reach));
+}
+
+// The capsules of the map's own walls: the invisible obstacles that the floor navigation sets on the
+// map gimmicks' layer, each a segment along x on the floor with its radius, in world space.
+struct WallCapsule {
+    float x0, x1, z, radius;
+    // How far a point lies outside the capsule, on the floor.
+    float gap(Vector3 p) const {
+        const float x = std::clamp(p.x, x0, x1);
+        return std::hypot(p.x - x, p.z - z) - radius;
+    }
+};
+
+std::vector<WallCapsule> mapWalls() {
+    std::vector<WallCapsule> out;
+    auto container = Field::layer(eCollisionLayer::MAP_GIMMICK);
+    if (!container) return out;
+    for (auto& obstacle : container->getComponentsInChildren<Play::mbObstacle>())
+        for (auto& capsule : obstacle->gameObject().getComponents<CapsuleCollider>()) {
+            const Vector3 c = capsule->transform().transformPoint(capsule->center());
+            const float half = std::max(capsule->height() * 0.5f - capsule->radius(), 0.0f);
+            out.push_back({c.x - half, c.x + half, c.z, capsule->radius()});
+        }
+    return out;
+}
+
+// The unit's contact sphere, less what the movement lets it sink into a wall and a frame's scroll.
+constexpr float kWallClosest = 0.3f;
+// The columns that the screen frame lets the unit stand in.
+constexpr float kWallReach = 8;
+
+// How far the unit stands outside the nearest wall.
+float unitOutsideWalls() {
+    float closest = 1e9f;
+    if (auto at = Field::unit())
+        for (const WallCapsule& w : mapWalls()) closest = std::min(closest, w.gap(*at));
+    return closest;
+}
+
+// Waits for the next wall that scrolls toward the unit and sets the unit in its column, clear of
+// every wall around.
+WallCapsule underNextWall(Field& field) {
+    std::optional<WallCapsule> wall;
+    float column = 0;
+    field.until(
+        [&] {
+            auto at = Field::unit();
+            if (!at) return false;
+            const std::vector<WallCapsule> walls = mapWalls();
+            for (const WallCapsule& w : walls) {
+                if (w.z - w.radius < at->z + 2 || (wall && w.z > wall->z)) continue;
+                for (float x : {(w.x0 + w.x1) * 0.5f, w.x0, w.x1}) {
+                    x = std::clamp(x, -kWallReach, kWallReach);
+                    const Vector3 p(x, at->y, at->z);
+                    if (x < w.x0 || x > w.x1 ||
+                        !std::all_of(walls.begin(), walls.end(), [&](auto& o) { return o.gap(p) > 2; }))
+                        continue;
+                    wall = w;
+                    column = x;
+                    break;
+                }
+            }
+            return wall.has_value();
+        },
+        90, "a wall of the map to come toward the unit");
+    auto unit = Play::mbBulletMan::Instance()->m_PlayerObj;
+    Vector3 p = unit->transform().position();
+    p.x = column;
+    unit->transform().setPosition(p);
+    return *wall;
+}
+
+// `check map-wall-push`: the map's own walls block the unit. On a quiet field the unit is set in
+// the column of the next wall that scrolls toward it and stands still: the wall pushes it two units
+// along instead of running over it.
+void mapWallPushCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    field.waitForPlay();
+    field.quiet();
+    underNextWall(field);
+    const float startZ = Field::unit()->z;
+    float closest = 1e9f;
+    field.until(
+        [&] {
+            closest = std::min(closest, unitOutsideWalls());
+            return Field::unit()->z < startZ - 2;
+        },
+        60, "the wall to push the unit");
+    expect(closest > kWallClosest, format("a wall ran over the unit: {0} inside its edge", -closest));
+}
+
+// `check map-wall-out`: after map-wall-push, the wall goes on pushing the standing unit until it has
+// carried it past the bottom of the screen; the unit is then put back onto the field within a
+// moment, never left off it, and the wall never ran over it.
+void mapWallOutCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    auto camera = Play::cCalc::GetMainCamera(false);
+    expect(static_cast<bool>(camera), "no battle camera");
+    float closest = 1e9f, offFor = 0, longestOff = 0;
+    bool wasOff = false, putBack = false;
+    for (int f = 0; f < 60 * 60 && !putBack; ++f) {
+        field.step();
+        auto now = Field::unit();
+        if (!now) continue;
+        closest = std::min(closest, unitOutsideWalls());
+        const Vector3 view = camera->worldToViewportPoint(*now);
+        const bool off = view.x < -0.04f || view.x > 1.04f || view.y < -0.01f || view.y > 1.01f;
+        offFor = off ? offFor + FRAME : 0;
+        longestOff = std::max(longestOff, offFor);
+        wasOff = wasOff || off;
+        putBack = wasOff && view.y > 0.2f;
+    }
+    expect(closest > kWallClosest, format("a wall ran over the unit: {0} inside its edge", -closest));
+    expect(wasOff, "the wall never carried the unit off the field");
+    // The scroll-out check takes the unit back after a tenth of a second off the field, counted at
+    // the slower pace of a field left alone, and looks only every tenth.
+    expect(longestOff < 1, format("the unit was left off the field for {0} s", longestOff));
+    expect(putBack, "the unit was never put back onto the field");
+}
+
+// `check map-wall-slide`: the unit is set under the next wall, and as the wall comes near a finger
+// drags it toward a point above the wall and past its inner end: the unit slides along the wall's
+// face and round its end, and never sinks into it.
+void mapWallSlideCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    const WallCapsule wall = underNextWall(field);
+    field.until([&] { return unitOutsideWalls() < 3; }, 60, "the wall to come near the unit");
+    // Past the inner end of every row of this wall.
+    const bool rightSide = wall.x0 + wall.x1 > 0;
+    float past = rightSide ? wall.x0 : wall.x1;
+    for (const WallCapsule& w : mapWalls())
+        if (std::abs(w.z - wall.z) < 8 && (w.x0 + w.x1 > 0) == rightSide)
+            past = rightSide ? std::min(past, w.x0) : std::max(past, w.x1);
+    past += rightSide ? -wall.radius - 1.5f : wall.radius + 1.5f;
+    const Vector3 target(past, Field::unit()->y, Field::unit()->z + 6);
+    field.toward(target);
+    float closest = 1e9f;
+    bool reached = false, alongFace = false;
+    for (int f = 0; f < 10 * 60 && !reached; ++f) {
+        const Vector3 before = *Field::unit();
+        field.step();
+        auto now = Field::unit();
+        expect(now && (*now - before).magnitude() < 2, "the unit was taken off the field under the wall");
+        const float outside = unitOutsideWalls();
+        closest = std::min(closest, outside);
+        alongFace = alongFace || (outside < 0.6f && std::abs(now->x - before.x) > 0.01f);
+        reached = Vector2(now->x - target.x, now->z - target.z).magnitude() < 1.5f;
+    }
+    field.lift();
+    expect(closest > kWallClosest, format("the unit sank into a wall: {0} inside its edge", -closest));
+    expect(alongFace, "the unit never slid along the wall's face");
+    expect(reached, format("the unit never slid round the wall's end to ({0}, {1})", target.x, target.z));
 }
 
 // `check map-passive ACT...`: what map-enter brought drifts with the ground every frame, does the unit
@@ -377,7 +529,8 @@ void stageTicksCheck(const Drive::BattleHost& host, const Words& words) {
 }
 
 // `check stalker-lives SECONDS`: the stalker that the stage gimmick sends comes onto the field and,
-// though the party's shots fly at it, loses no life for that long or until it holds the unit.
+// set straight up the field from the unit in the path of its shots every frame, loses no life for
+// that long: the party's shots never take it, so it can never be beaten for its rewards.
 void stalkerLivesCheck(const Drive::BattleHost& host, const Words& words) {
     if (words.size() != 1) fail("check stalker-lives SECONDS");
     Field field(host);
@@ -396,19 +549,23 @@ void stalkerLivesCheck(const Drive::BattleHost& host, const Words& words) {
            format("the stalker's template is not loaded (registry has it: {0})",
                   static_cast<bool>(
                       Sys::cResources::Load<GameObject>(Sys::cAssetNameManager::GetEnemyAssetPath(0)))));
-    field.until([&] { return static_cast<bool>(stalker()); }, 20, "the stalker to come");
-    Ref<Play::mbEnemyAction007> s = stalker();
+    // One that is not holding the unit: a stalker goes of its own accord once it has held it.
+    Ref<Play::mbEnemyAction007> s;
+    field.until(
+        [&] {
+            s = stalker();
+            return s && s->m_Health > 0 && !party->StalkerBusy;
+        },
+        40, "a stalker to come");
     const int64_t life = s->m_Health;
-    // It goes of its own accord once it has held the unit; until then no shot takes its life.
-    field.intoFire();
-    bool held = false;
-    for (int f = 0; f < int(std::stof(words[0]) * 60) && s && !held; ++f) {
+    for (int f = 0; f < int(std::stof(words[0]) * 60); ++f) {
+        auto at = Field::unit();
+        expect(s && at.has_value(), "the stalker or the unit left the field");
+        s->transform().setPosition({at->x, s->transform().position().y, at->z + 6});
         field.step();
-        if (!s) break;
-        held = held || s->HoldsUnit();
-        expect(held || s->m_Health == life, format("the stalker lost life: {0} to {1}", life, s->m_Health));
+        expect(static_cast<bool>(s), "the stalker was taken off the field");
+        expect(s->m_Health == life, format("the stalker lost life: {0} to {1}", life, s->m_Health));
     }
-    expect(held || static_cast<bool>(s), "the stalker was taken off the field before it held the unit");
 }
 
 // `check shots-sealed`: the unit on the field fires no shot.
@@ -553,6 +710,9 @@ void addGimmickChecks(Checks& checks) {
     checks["map-view"] = mapViewCheck;
     checks["map-hurts"] = mapHurtsCheck;
     checks["map-blocks"] = mapBlocksCheck;
+    checks["map-wall-push"] = mapWallPushCheck;
+    checks["map-wall-out"] = mapWallOutCheck;
+    checks["map-wall-slide"] = mapWallSlideCheck;
     checks["rider-blast"] = riderBlastCheck;
     checks["rider-mine"] = riderMineCheck;
     checks["stage-ticks"] = stageTicksCheck;

@@ -1,9 +1,11 @@
 // Hit resolution in the live battle, the parts that need a whole battle around them: party shots on an
-// enemy behind a reflect barrier, and the enemy bullets on the screen turned into coins.
+// enemy behind a reflect barrier, the nightwalker's stab blades, and the enemy bullets on the screen
+// turned into coins.
 #include <algorithm>
 #include <cmath>
 
 #include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_bundle_25.h"
 #include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
@@ -14,6 +16,8 @@
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/stage_entry.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "sweep_battle.h"
 
 namespace Braxo::Sweep {
@@ -86,6 +90,85 @@ void reflectCheck(const Drive::BattleHost& host, const Words&) {
     }
 }
 
+// The stab blades on the party's laser layer.
+std::vector<Ref<Play::mbBulletBundle25>> stabBlades() {
+    std::vector<Ref<Play::mbBulletBundle25>> out;
+    if (auto lasers = Field::layer(eCollisionLayer::PLAYER_LASER))
+        for (auto& blade : lasers->getComponentsInChildren<Play::mbBulletBundle25>())
+            if (blade->m_ShotType == Play::mbBulletBase::eShotType::NIGHTWALKER_STAB) out.push_back(blade);
+    return out;
+}
+
+// The opacity of a blade as its meshes show it: the least alpha among them.
+float bladeAlpha(const Play::mbBulletBundle25& blade) {
+    float alpha = 1;
+    for (auto& mesh : blade.gameObject().getComponentsInChildren<MeshRenderer>(true))
+        if (auto material = mesh->sharedMaterial()) alpha = std::min(alpha, material->color().a);
+    return alpha;
+}
+
+// `check stab`: the unit on the field is a stab unit; with an enemy in its line of fire, its blades
+// come one a launch position; a blade stands faint beside the unit for the unit's substantiation
+// time, keeping its place by the unit, then thrusts up the field, solid during the thrust, and the
+// enemy is hurt. The check ends with a blade in mid-thrust, for the script to picture.
+void stabCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    field.waitForPlay();
+    field.quiet();
+    auto party = Play::mbPlayerMan::Instance();
+    expect(party && party->Param(), "no unit on the field");
+    const float ghost = party->Param()->substantiationTime;
+    const int row = field.row(static_cast<int>(Play::mbEntryTable::eCategory::Enemy));
+    auto enemyObject = field.entryMan().EntryEnemy(1, row, inFire(9), Quaternion::identity(), field.stage(),
+                                                   {0, 0.1f, 60, -1, 0, 0}, Play::mbEntryMan::eBorder::NONE,
+                                                   0, false, -1, 0);
+    expect(static_cast<bool>(enemyObject), "the spawn manager made no enemy");
+    Ref<Play::mbEnemyActionBase> enemy = enemyObject->getComponent<Play::mbEnemyActionBase>();
+    const int64_t life = enemy ? enemy->m_Health : 0;
+    Ref<Play::mbBulletBundle25> blade;
+    field.until(
+        [&] {
+            for (auto& b : stabBlades())
+                if (b->m_BulletWork.front().m_Age < 0.05f) blade = b;
+            return static_cast<bool>(blade);
+        },
+        3, "a stab blade on the field");
+    const auto age = [&] { return blade ? blade->m_BulletWork.front().m_Age : 0.0f; };
+    const auto offset = [&] {
+        const std::optional<Vector3> unit = Field::unit();
+        return blade && unit ? blade->transform().position() - *unit : Vector3();
+    };
+    field.step();
+    const Vector3 beside = offset();
+    while (blade && age() + FRAME < ghost) {
+        expect(bladeAlpha(*blade) <= 0.2f,
+               format("a blade {0} s old, not yet solid, shows at opacity {1}", age(), bladeAlpha(*blade)));
+        expect(std::fabs(offset().x - beside.x) < 0.01f && std::fabs(offset().z - beside.z) < 0.01f,
+               "a blade not yet solid left its place beside the unit");
+        field.step();
+    }
+    expect(static_cast<bool>(blade), "the blade went before its thrust");
+    const float startZ = blade->transform().position().z, startX = blade->transform().position().x;
+    float solid = 0;
+    field.until(
+        [&] {
+            solid = std::max(solid, bladeAlpha(*blade));
+            return blade->transform().position().z > startZ + 4;
+        },
+        3, "the blade to thrust up the field");
+    expect(solid > 0.99f, format("the blade thrust at opacity {0}, not solid", solid));
+    expect(std::fabs(blade->transform().position().x - startX) < 0.5f, "the blade thrust off its line");
+    field.until([&] { return !enemy || enemy->m_Health < life; }, 5, "the stab blades to hurt the enemy");
+    // A fresh blade in mid-thrust for the picture.
+    field.until(
+        [&] {
+            for (auto& b : stabBlades())
+                if (b->m_BulletWork.front().m_Age > ghost + 0.2f && bladeAlpha(*b) > 0.99f) return true;
+            return false;
+        },
+        3, "a solid blade in mid-thrust");
+}
+
 struct BulletCount {
     int onScreen = 0, offScreen = 0;
 };
@@ -148,6 +231,7 @@ void coinsCheck(const Drive::BattleHost& host, const Words&) {
 
 void addHitChecks(Checks& checks) {
     checks["reflect"] = reflectCheck;
+    checks["stab"] = stabCheck;
     checks["coins"] = coinsCheck;
 }
 

@@ -81,10 +81,11 @@ void Field::steer(std::vector<DeviceEvent>& events) {
         m_Down = true;
         return;
     }
-    // The nearest live enemy bullet.
-    std::optional<Vector3> nearest;
+    // The point asked for, else the nearest live enemy bullet.
+    std::optional<Vector3> nearest = m_Toward;
     float best = 1e9f;
     for (auto layerId : {eCollisionLayer::ENEMY_BULLET, eCollisionLayer::BREAKABLE_BULLET}) {
+        if (m_Toward) break;
         auto container = layer(layerId);
         if (!container) continue;
         for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
@@ -119,6 +120,7 @@ void Field::steer(std::vector<DeviceEvent>& events) {
 
 void Field::lift() {
     m_IntoFire = false;
+    m_Toward.reset();
     if (!m_Down) return;
     DeviceEvent up;
     up.kind = EventKind::PointerUp;

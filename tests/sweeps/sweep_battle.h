@@ -90,6 +90,11 @@ class Field {
     // From now on a finger stays on the field and drags the unit toward the nearest enemy bullet, as a
     // careless player does; step carries it out every frame.
     void intoFire() { m_IntoFire = true; }
+    // ... or toward this point of the field, as a player who aims for it does.
+    void toward(Vector3 point) {
+        m_IntoFire = true;
+        m_Toward = point;
+    }
     // Lifts that finger and stops dragging: a finger left down keeps the HUD's buttons from taps.
     void lift();
 
@@ -100,6 +105,7 @@ class Field {
 
     const Drive::BattleHost& m_Host;
     bool m_IntoFire = false;
+    std::optional<Vector3> m_Toward;
     bool m_Down = false;
     Vector2 m_Finger;
 };

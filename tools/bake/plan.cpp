@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "bake/documents.h"
+#include "bake/effect_rules.h"
 #include "bake/error.h"
 #include "bake/icon_atlases.h"
 #include "bake/master_tables.h"
@@ -272,7 +273,10 @@ PlannedItem Planner::documentItem(const Resolved& resolved, const std::string& b
                                   const std::string& path, const Where& where) {
     if (resolved.kind == DocumentKind::Template || resolved.kind == DocumentKind::Scene)
         checkObjects(resolved.body, resolved.kind == DocumentKind::Scene, m_schema, &m_assetLinks[bundle]);
-    if (resolved.kind == DocumentKind::Template) checkStageRules(resolved.body);
+    if (resolved.kind == DocumentKind::Template) {
+        checkStageRules(resolved.body);
+        checkEffectRules(resolved.body);
+    }
     Json root = Json::object();
     root["kind"] = documentKindName(resolved.kind);
     root[bodyKey(resolved.kind)] = toJson(resolved.body);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/error.h"
+#include "bake/rule_queries.h"
 
 namespace Braxo::Bake {
 
@@ -19,34 +19,14 @@ constexpr double START_PRESENTATION_SECONDS = 4;
 constexpr double START_BLOCK_MIN = -0.033, START_BLOCK_MAX = 0.001;
 constexpr int NO_SHADOW_MAP = 14;  // the general tuning table lists it: its ground speed reads 0
 
-[[noreturn]] void fail(const Node& at, const std::string& message) {
-    throw SourceError(at.where().file, at.where().line, message);
-}
-
-const Node* component(const Node& object, const char* className) {
-    const Node* components = object.find("components");
-    if (!components || !components->isList()) return nullptr;
-    for (const Node& c : components->items()) {
-        const Node* cls = c.isMap() ? c.find("class") : nullptr;
-        if (cls && cls->isString() && cls->asString() == className) return &c;
-    }
-    return nullptr;
-}
-
 const Node* componentInTree(const Node& object, const char* className) {
-    if (const Node* own = component(object, className)) return own;
+    if (const Node* own = componentOf(object, className)) return own;
     const Node* children = object.find("children");
     if (!children || !children->isList()) return nullptr;
     for (const Node& child : children->items())
         if (child.isMap())
             if (const Node* found = componentInTree(child, className)) return found;
     return nullptr;
-}
-
-double number(const Node* map, const char* key, double otherwise) {
-    const Node* v = map ? map->find(key) : nullptr;
-    if (!v || !(v->type() == Node::Type::Int || v->type() == Node::Type::Float)) return otherwise;
-    return v->asFloat();
 }
 
 bool flag(const Node* map, const char* key) {
@@ -97,94 +77,99 @@ constexpr int SMALL_MIMICS[] = {71, 75}, LARGE_MIMICS[] = {76, 80};
 }  // namespace
 
 void checkStageRules(const Node& object) {
-    const Node* script = component(object, STAGE_SCRIPT);
+    const Node* script = componentOf(object, STAGE_SCRIPT);
     if (!script) return;
-    const Node* map = component(object, MAP);
-    const Node* playData = component(object, PLAY_DATA);
+    const Node* map = componentOf(object, MAP);
+    const Node* playData = componentOf(object, PLAY_DATA);
     const Node* table = componentInTree(object, ENTRY_TABLE);
     const std::vector<Node>& rows = listOf(table, "m_Table");
     const std::vector<Node>& blocks = listOf(script, "m_Data");
     bool timeline = flag(map, "m_UseTimeLine");
-    double startLine = number(map, "m_StartLine", 0);
+    double startLine = numberIn(map, "m_StartLine", 0);
     std::string stageType = text(playData, "m_StageType", "Normal");
     bool normal = stageType == "Normal" || stageType == "1";
     bool timeLimit = stageType == "TimeLimit" || stageType == "2";
 
-    if (map && number(map, "m_MapID", 0) == NO_SHADOW_MAP)
-        fail(*map->find("m_MapID"), "map 14 is a map without shadows: its ground speed reads 0");
-    int size = static_cast<int>(number(script, "m_Size", 0));
-    if (size > static_cast<int>(blocks.size())) fail(*script, "m_Size counts more blocks than m_Data holds");
+    if (map && numberIn(map, "m_MapID", 0) == NO_SHADOW_MAP)
+        failAt(*map->find("m_MapID"), "map 14 is a map without shadows: its ground speed reads 0");
+    int size = static_cast<int>(numberIn(script, "m_Size", 0));
+    if (size > static_cast<int>(blocks.size()))
+        failAt(*script, "m_Size counts more blocks than m_Data holds");
 
     auto hasEnemyIn = [&](const int(&range)[2]) {
         for (const Node& row : rows)
             if (category(row) == 1) {
-                int kind = static_cast<int>(number(&row, "m_Kind", 0));
+                int kind = static_cast<int>(numberIn(&row, "m_Kind", 0));
                 if (kind >= range[0] && kind <= range[1]) return true;
             }
         return false;
     };
     // Scroll line or map time where the map ends (the map's own default when unwritten).
-    const double endLine = number(map, "m_EndLine", 100);
+    const double endLine = numberIn(map, "m_EndLine", 100);
     double previous = -1e300;
     bool anyStock = false;
     for (int i = 0; i < size; ++i) {
         const Node& block = blocks[static_cast<size_t>(i)];
-        double line = number(&block, "m_StartLine", 0);
-        if (line < previous) fail(block, "the blocks must be sorted by m_StartLine, lowest first");
+        double line = numberIn(&block, "m_StartLine", 0);
+        if (line < previous) failAt(block, "the blocks must be sorted by m_StartLine, lowest first");
         previous = line;
         if (map && line > endLine)
-            fail(block, timeline ? "a block after the map's end time never fires"
-                                 : "a block beyond the map's end line never fires");
+            failAt(block, timeline ? "a block after the map's end time never fires"
+                                   : "a block beyond the map's end line never fires");
         bool stock = flag(&block, "m_Stock");
         anyStock = anyStock || stock;
         if (stock && timeline && !normal)
-            fail(block,
-                 "a timeline map takes no block out of the stock queue: stock blocks only in Normal stages");
+            failAt(
+                block,
+                "a timeline map takes no block out of the stock queue: stock blocks only in Normal stages");
         bool startBlock = timeline ? startLine <= 0 && line > START_BLOCK_MIN && line <= START_BLOCK_MAX
                                    : line <= startLine;
         if (timeline && startLine <= 0 && line > START_BLOCK_MAX && line < START_PRESENTATION_SECONDS)
-            fail(block, "a timeline block within the start presentation is passed over and never fires");
+            failAt(block, "a timeline block within the start presentation is passed over and never fires");
         const std::vector<Node>& members = listOf(&block, "m_One");
-        int count = static_cast<int>(number(&block, "m_Size", 0));
+        int count = static_cast<int>(numberIn(&block, "m_Size", 0));
         if (count > static_cast<int>(members.size()))
-            fail(block, "m_Size counts more members than m_One holds");
+            failAt(block, "m_Size counts more members than m_One holds");
         for (int j = 0; j < count; ++j) {
             const Node& member = members[static_cast<size_t>(j)];
-            int row = static_cast<int>(number(&member, "m_Index", 0));
+            int row = static_cast<int>(numberIn(&member, "m_Index", 0));
             if (row < 0 || row >= static_cast<int>(rows.size()))
-                fail(member, "m_Index " + std::to_string(row) + " is not a row of the entry table");
+                failAt(member, "m_Index " + std::to_string(row) + " is not a row of the entry table");
             int c = category(rows[static_cast<size_t>(row)]);
             if (startBlock && (c == 1 || c == 2 || c == 7))
-                fail(member,
-                     "an enemy or boss in a block on the start line is entered before its template loads");
-            int act = static_cast<int>(number(&member, "m_Act", 0));
+                failAt(member,
+                       "an enemy or boss in a block on the start line is entered before its template loads");
+            int act = static_cast<int>(numberIn(&member, "m_Act", 0));
             if (c == MAP_GIMMICK && act == GENERATOR_ACT) {
                 int product = slot(member, 1, -1);
                 if (product < 0 || product >= count || product == j)
-                    fail(member, "a generator's slot 1 must name another member of its block");
-                int pc = category(rows[static_cast<size_t>(
-                    std::clamp(static_cast<int>(number(&members[static_cast<size_t>(product)], "m_Index", 0)),
-                               0, static_cast<int>(rows.size()) - 1))]);
-                if (pc != 1) fail(member, "what a generator brings out must be a small enemy");
+                    failAt(member, "a generator's slot 1 must name another member of its block");
+                int pc = category(rows[static_cast<size_t>(std::clamp(
+                    static_cast<int>(numberIn(&members[static_cast<size_t>(product)], "m_Index", 0)), 0,
+                    static_cast<int>(rows.size()) - 1))]);
+                if (pc != 1) failAt(member, "what a generator brings out must be a small enemy");
             }
             if (c == MAP_GIMMICK && act == MIMIC_ACT &&
                 !(hasEnemyIn(SMALL_MIMICS) && hasEnemyIn(LARGE_MIMICS)))
-                fail(member, "a chest that may be a mimic needs entry rows of enemies 71 to 75 and 76 to 80");
+                failAt(member,
+                       "a chest that may be a mimic needs entry rows of enemies 71 to 75 and 76 to 80");
             if (c == MONSTER_GIMMICK) {
                 int host = slot(member, 0, 0);
                 bool inside = host >= 0 && host < count && host != j;
                 int hc =
-                    inside ? category(rows[static_cast<size_t>(std::clamp(
-                                 static_cast<int>(number(&members[static_cast<size_t>(host)], "m_Index", 0)),
-                                 0, static_cast<int>(rows.size()) - 1))])
-                           : -1;
+                    inside
+                        ? category(rows[static_cast<size_t>(std::clamp(
+                              static_cast<int>(numberIn(&members[static_cast<size_t>(host)], "m_Index", 0)),
+                              0, static_cast<int>(rows.size()) - 1))])
+                        : -1;
                 if (!inside || hc == MONSTER_GIMMICK)
-                    fail(member, "a monster gimmick's slot 0 must name the member of its block it rides on");
+                    failAt(member,
+                           "a monster gimmick's slot 0 must name the member of its block it rides on");
             }
         }
     }
     if (timeLimit && !anyStock)
-        fail(playData ? *playData : *script, "a time-limit stage without stock blocks is won at once");
+        failAt(playData ? *playData : *script, "a time-limit stage without stock blocks is won at once");
 }
 
 }  // namespace Braxo::Bake

@@ -8,6 +8,20 @@
 
 namespace Braxo::Play {
 
+namespace {
+// An enabled collider at or below an active object, searched in the order of
+// getComponentsInChildren but ending at the first one found.
+bool enabledColliderAtOrBelow(const GameObject& object) {
+    if (!object.activeSelf()) return false;
+    const TypeInfo& collider = typeOf<Collider>();
+    for (const auto& c : object.components())
+        if (!c->isDestroyed() && c->type().isA(collider) && c->enabled()) return true;
+    for (const Transform* child : object.transform().children())
+        if (enabledColliderAtOrBelow(child->gameObject())) return true;
+    return false;
+}
+}  // namespace
+
 void mbCollisionInfo::describe(Type<mbCollisionInfo>& type) {
     type.field("m_DeepDebugDisp", &mbCollisionInfo::m_DeepDebugDisp);
     type.field("m_DebugDisp", &mbCollisionInfo::m_DebugDisp);
@@ -118,9 +132,8 @@ void mbCollisionInfo::ClearLeaf(int sum, int colliderNum) {
 }
 
 bool mbCollisionInfo::IsColliderEnebled(const GameObject& t1) {
-    for (const auto& collider : t1.getComponentsInChildren<Collider>(false))
-        if (collider && collider->enabled()) return true;
-    return false;
+    // Asked for every enemy twice a frame: the search ends at the first enabled collider.
+    return t1.activeInHierarchy() && enabledColliderAtOrBelow(t1);
 }
 
 Ref<SphereCollider> mbCollisionInfo::GetSphereColliderForPlayer(const GameObject& t1, bool checkEnable) {

@@ -26,7 +26,7 @@ int mbCollisionInfo::BuildEnemyLeaves(float dt) {
     int count = 0;
     for (Transform* child : children) {
         const GameObject& object = child->gameObject();
-        if (object.getComponentInChildren<mbAppear>(false)) continue;
+        if (mbAppear::EnteringAtOrBelow(object)) continue;
         if (!IsColliderEnebled(object)) continue;
         if (object.getComponent<mbEnemyActionBase>() || object.getComponent<mbBossActionMain>()) ++count;
     }
@@ -36,7 +36,7 @@ int mbCollisionInfo::BuildEnemyLeaves(float dt) {
     for (Transform* child : children) {
         if (n >= count) break;
         GameObject& object = child->gameObject();
-        if (object.getComponentInChildren<mbAppear>(false) || !IsColliderEnebled(object)) continue;
+        if (mbAppear::EnteringAtOrBelow(object) || !IsColliderEnebled(object)) continue;
         auto enemy = object.getComponent<mbEnemyActionBase>();
         auto boss = enemy ? Ref<mbBossActionMain>() : object.getComponent<mbBossActionMain>();
         if (!enemy && !boss) continue;

@@ -39,6 +39,24 @@ void mbAppear::describe(Type<mbAppear>& type) {
     type.field("m_lapTime", &mbAppear::m_lapTime);
 }
 
+void mbAppear::onCreate() {
+    std::erase_if(s_Live, [](const Ref<mbAppear>& a) { return !a; });
+    s_Live.push_back(Ref<mbAppear>(this));
+}
+
+bool mbAppear::EnteringAtOrBelow(const GameObject& root) {
+    if (!root.activeInHierarchy()) return false;
+    for (const auto& appear : s_Live) {
+        const mbAppear* a = appear.get();
+        const GameObject* host = a ? a->object().get() : nullptr;
+        // Reached by the search when every object from its host up to the root is active itself.
+        for (const Transform* t = host ? &host->transform() : nullptr; t && t->gameObject().activeSelf();
+             t = t->parent())
+            if (&t->gameObject() == &root) return true;
+    }
+    return false;
+}
+
 void mbAppear::onStart() {
     m_lapTime = 0;
 }

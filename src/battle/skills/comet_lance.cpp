@@ -1,7 +1,5 @@
 #include "battle/skills/comet_lance.h"
 
-#include <cmath>
-
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/bullets/launch_position.h"
@@ -12,6 +10,7 @@
 #include "battle/party/tuning_tables.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
+#include "engine/base/numbers.h"
 
 namespace Braxo::Play {
 
@@ -29,8 +28,7 @@ sLanceFlight LanceFlight(float speed) {
 }
 
 int LanceThrows(float value) {
-    const float cut = std::trunc(value);
-    return cut >= 1 && std::isfinite(cut) ? static_cast<int>(cut) : 0;
+    return std::max(toInt(value), 0);
 }
 
 void mbPlayerSkillCometLance::describe(Type<mbPlayerSkillCometLance>& type) {
@@ -70,8 +68,8 @@ Routine mbPlayerSkillCometLance::LaunchAction() {
         const Vector3 from = SkillKit::launchPoint(positions.get(), LAUNCH_POS_ID, transform().position());
         auto anchor = SkillKit::launchAnchor(kAnchorName, from);
         auto lance = SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, 0, element, SkillKit::playIndex());
-        // A throw that launched nothing still counts; the next one follows on time.
-        if (lance) AfterThrow(lance);
+        // A throw that launched nothing still counts and sounds; the next one follows on time.
+        AfterThrow(lance);
         co_await seconds(interval);
     }
 }

@@ -42,7 +42,8 @@ class mbPlayerSkillCometLance : public mbPlayerSkillBase {
     void FirstFrame() override;
     // The sound of each throw.
     virtual Sys::eSeId ThrowSound() const { return Sys::eSeId::PL_ACT_SPEAR_throw; }
-    // The member's step on a lance just thrown; the slots play the thrust sound.
+    // The member's step after a throw (`lance` is none when nothing was launched); the slots play
+    // the thrust sound.
     virtual void AfterThrow(const Ref<GameObject>& lance);
 };
 

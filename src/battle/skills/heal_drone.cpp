@@ -1,7 +1,5 @@
 #include "battle/skills/heal_drone.h"
 
-#include <cmath>
-
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
@@ -13,6 +11,7 @@
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/numbers.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -62,8 +61,7 @@ Routine mbPlayerSkill090::LaunchAction() {
     sub->m_HealRate = SkillKit::actionParam(0) * kPercent;
     sub->m_HealRadius = SkillKit::actionParam(1);
     sub->m_EffectTime = SkillKit::actionParam(2) * SkillKit::actionParam(3);
-    const float heals = std::trunc(SkillKit::actionParam(2));
-    sub->m_HealNum = std::isfinite(heals) && std::abs(heals) < 1e9f ? static_cast<int>(heals) : 0;
+    sub->m_HealNum = toInt(SkillKit::actionParam(2));
     sub->m_HealInterval = SkillKit::actionParam(3);
     sub->m_CountTime = h.HEAL_DRONE_COUNT_TIME;
     if (auto area = SkillKit::first<Eff_XYScaleUPShot>(drone))

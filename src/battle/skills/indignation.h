@@ -3,18 +3,14 @@
 // shots bursts out of the explosion in all directions.
 #pragma once
 
-#include "battle/skills/player_skill_base.h"
+#include "battle/skills/meteor.h"
 
 namespace Braxo::Play {
 
-class mbBulletMan;
-
-class mbPlayerSkill039 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill039, mbPlayerSkillBase)
+class mbPlayerSkill039 final : public mbPlayerSkillCursorMeteor {
+    BRAXO_OBJECT(mbPlayerSkill039, mbPlayerSkillCursorMeteor)
   public:
     static constexpr int SKILL_ID = 24;
-    static constexpr float LIFE_TIME = 2;
-    static constexpr float CURSOR_LIFE = 100000;
 
     int BULLET_LAUNCH_BASE_ID1 = 62;  // the falling meteor
     int BOMB_LAUNCH_BASE_ID1 = 63;    // the explosion
@@ -22,25 +18,16 @@ class mbPlayerSkill039 final : public mbPlayerSkillBase {
     int BULLET_LAUNCH_BASE_ID2 = 65;  // the burst
     float BOMB_TIME = 0.5f;
 
-    int m_element = 0;  // the unit's element - 1
-    Ref<GameObject> m_CursorObj;
-
-    // One meteor onto the cursor.
-    void Launch() override;
-    Routine CursorAction();
-    Routine BusyAction();
-    Routine SkillAction();
-    Routine fallMeteo(Ref<mbBulletMan> bman, float centerX, float rangeZ);
     static void describe(Type<mbPlayerSkill039>& type);
 
-    // The burst of n shots: the angle step and, for a first angle `first`, the angle of shot k.
+    // The angle between neighbouring shots of a burst of n (at least one shot).
     static float BurstStep(int n);
-    static float BurstAngle(float first, int n, int k) {
-        return first + BurstStep(n) * static_cast<float>(k);
-    }
 
   protected:
-    void FirstFrame() override;
+    int CastEffect() const override { return SKILL_ID; }
+    int CursorBase() const override { return MARKER_BASE_ID; }
+    // The great meteor and, with its explosion, the ring of shots.
+    Routine Fall(Vector3 p) override;
 
   private:
     void Burst(Vector3 p);

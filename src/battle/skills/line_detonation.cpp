@@ -5,7 +5,6 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/effects/particle_helpers.h"
-#include "battle/hud/ui_skill_icon.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/tuning_tables.h"
 #include "battle/skills/skill_kit.h"
@@ -17,7 +16,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeastCoolDown = 0.01f;
 constexpr Vector3 kThrowAhead{0, 0, 1};
 constexpr std::string_view kShadowName = "Shadows";
 
@@ -51,11 +49,7 @@ void mbPlayerSkill035::FirstFrame() {
             wait += h.LINE_DETONATION_LAUNCH_INTERVAL;
         }
     }
-    m_SkillBusyCount = h.LINE_DETONATION_WAIT_SHOT;
-    if (auto icon = m_SkillIcon.get()) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(h.LINE_DETONATION_COOL_DOWN_TIME, kLeastCoolDown);
-    }
+    StandardSetUp(h.LINE_DETONATION_WAIT_SHOT, h.LINE_DETONATION_COOL_DOWN_TIME);
     BaseFirstFrame();
     if (!throws) destroy(Ref<Component>(this));
 }

@@ -26,6 +26,7 @@
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
+#include "engine/base/numbers.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -47,6 +48,13 @@ template <class T>
 Ref<T> firstUsable(GameObject& obj) {
     for (auto& c : obj.getComponentsInChildren<T>())
         if (usable(*c)) return c;
+    return nullptr;
+}
+
+// The first collider below the object that is on, or none.
+Ref<Collider> firstEnabled(GameObject& obj) {
+    for (auto& c : obj.getComponentsInChildren<Collider>())
+        if (c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 
@@ -104,7 +112,7 @@ void mbPlayerSkill029::describe(Type<mbPlayerSkill029>& type) {
 }
 
 int mbPlayerSkill029::SlotCount(float value) {
-    return std::min(static_cast<int>(std::max(value, 1.0f)), LOCK_ON_SLOT_NUM_MAX);
+    return std::clamp(toInt(value), 1, LOCK_ON_SLOT_NUM_MAX);
 }
 
 float mbPlayerSkill029::FanPlace(int k, int slots) {
@@ -321,10 +329,10 @@ void mbPlayerSkill029::Search(Vector3 pos) {
         auto g = o.getComponent<mbGimmickActionBase>();
         if (g && g->m_Health >= 1 && g->WillRender() &&
             (g->m_ActionTypeId == 24 || (g->m_ActionTypeId == 5 && arrowsOff))) {
-            if (auto c = firstUsable<Collider>(o)) candidate = &c->transform();
+            if (auto c = firstEnabled(o)) candidate = &c->transform();
             health = g->m_Health;
         } else if (auto m = o.getComponent<mbMonsterGimmickActionBase>();
-                   !g && m && m->m_Health >= 1 && m->WillRender() && m->m_ActionTypeId == 1) {
+                   m && m->m_Health >= 1 && m->WillRender() && m->m_ActionTypeId == 1) {
             if (auto c = firstCollider(o)) candidate = &c->transform();
             health = m->m_Health;
         }

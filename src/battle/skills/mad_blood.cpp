@@ -82,7 +82,7 @@ Routine mbPlayerSkillMadBlood::LaunchAction() {
     const int healBase = SkillKit::mergedBase(BULLET_LAUNCH_BASE_ID2);
     auto anchor = SkillKit::launchAnchor(set.anchorName, m_Bman ? m_Bman->m_PlayerPos : Vector3());
     const float step = Step(set.bulletNum, set.rangeAngle);
-    float angle = FirstAngle(set.rangeAngle);
+    float angle = FirstAngle(set.bulletNum, set.rangeAngle);
     for (int i = 0; i < set.bulletNum; ++i) {
         const float jitter = Random::shared().range(-step / 2, step / 2);
         auto ball = SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, angle + jitter * set.randomRate,

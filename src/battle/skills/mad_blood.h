@@ -21,9 +21,10 @@ class mbPlayerSkillMadBlood : public mbPlayerSkillBase {
     Ref<mbBulletMan> m_Bman;
     Ref<mbPlayerActionBase> m_ActionBase;
 
-    // The fan of n balls over w degrees: the first angle and the step.
-    static float FirstAngle(float w) { return -w / 2; }
-    static float Step(int n, float w) { return w / static_cast<float>(n - 1); }
+    // The fan of n balls over w degrees: the first angle and the step. A single ball flies straight
+    // ahead, where the fan's step would divide by zero.
+    static float FirstAngle(int n, float w) { return n == 1 ? 0 : -w / 2; }
+    static float Step(int n, float w) { return n <= 1 ? 0 : w / static_cast<float>(n - 1); }
 
     Routine LaunchAction();
     Routine SkillAction();

@@ -1,7 +1,6 @@
 #include "battle/skills/magic_sword.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_bundle_18.h"
@@ -16,6 +15,7 @@
 #include "battle/party/wizard_eigenvalue.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
+#include "engine/base/numbers.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -59,9 +59,8 @@ void SetUpSword(const Ref<GameObject>& sword, const sMagicSword& s) {
 
 std::vector<sMagicSword> SwordsOf(std::span<const float> values) {
     if (values.empty()) return {};
-    const float cut = std::trunc(values[0]);
     const int most = static_cast<int>((values.size() - 1) / mbPlayerSkill058::PARAM_NUM);
-    const int n = std::isfinite(cut) ? static_cast<int>(std::clamp(cut, 0.0f, static_cast<float>(most))) : 0;
+    const int n = std::clamp(toInt(values[0]), 0, most);
     std::vector<sMagicSword> swords(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
         const float* v = &values[static_cast<size_t>(mbPlayerSkill058::PARAM_NUM * k + 1)];
@@ -77,6 +76,20 @@ void mbPlayerSkillMagicSword::describe(Type<mbPlayerSkillMagicSword>& type) {
     type.link("m_BulletMan", &mbPlayerSkillMagicSword::m_BulletMan);
 }
 
+void mbPlayerSkillMagicSword::FirstFrame() {
+    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
+    m_BulletMan = Ref<mbBulletMan>(SkillKit::bulletMan());
+    MagicSwordKit::RemoveSwords(BULLET_LAUNCH_BASE_ID);
+    if (m_ActionBase && m_SkillIcon && m_BulletMan) {
+        startRoutine(SkillAction());
+        createStaffEffect();
+        startRoutine(SeAction());
+        const sTimes times = LaunchSwords();
+        StandardSetUp(times.waitShot, times.coolDownTime);
+    }
+    BaseFirstFrame();
+}
+
 Routine mbPlayerSkillMagicSword::SkillAction() {
     SkillKit::showCastEffect(SKILL_ID, LIFE_TIME);
     co_return;
@@ -90,7 +103,8 @@ Routine mbPlayerSkillMagicSword::SeAction() {
     auto look = sword ? sword->getComponentInChildren<Eff_MagicSword>(true) : Ref<Eff_MagicSword>();
     if (!look) co_return;
     while (look && !look->_sordCloseSE) co_await nextFrame();
-    Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_MAGICSWORD_end);
+    // A sword taken away before its swing was over closes without a sound.
+    if (look) Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_MAGICSWORD_end);
 }
 
 Ref<GameObject> mbPlayerSkillMagicSword::LaunchSword(const sMagicSword& s, float damageInterval) {
@@ -115,24 +129,13 @@ void mbPlayerSkill024::describe(Type<mbPlayerSkill024>& type) {
     type.link("m_SwordObj", &mbPlayerSkill024::m_SwordObj);
 }
 
-void mbPlayerSkill024::FirstFrame() {
-    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    m_BulletMan = Ref<mbBulletMan>(SkillKit::bulletMan());
-    MagicSwordKit::RemoveSwords(BULLET_LAUNCH_BASE_ID);
-    if (!m_ActionBase || !m_SkillIcon || !m_BulletMan) {
-        BaseFirstFrame();
-        return;
-    }
-    startRoutine(SkillAction());
-    createStaffEffect();
-    startRoutine(SeAction());
+mbPlayerSkillMagicSword::sTimes mbPlayerSkill024::LaunchSwords() {
     const cWizardEigenvalue& w = WizardTable();
     sMagicSword one;
     one.scale = SkillKit::actionParam(0);
     one.speed = SkillKit::actionParam(1);
     m_SwordObj = LaunchSword(one, w.MAGIC_SWORD_DAMAGE_INTERVAL);
-    StandardSetUp(w.MAGIC_SWORD_WAIT_SHOT, w.MAGIC_SWORD_COOL_DOWN_TIME);
-    BaseFirstFrame();
+    return {w.MAGIC_SWORD_WAIT_SHOT, w.MAGIC_SWORD_COOL_DOWN_TIME};
 }
 
 // ---- MagicSword2
@@ -141,17 +144,7 @@ void mbPlayerSkill058::describe(Type<mbPlayerSkill058>& type) {
     type.field("m_SwordNum", &mbPlayerSkill058::m_SwordNum);
 }
 
-void mbPlayerSkill058::FirstFrame() {
-    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    m_BulletMan = Ref<mbBulletMan>(SkillKit::bulletMan());
-    MagicSwordKit::RemoveSwords(BULLET_LAUNCH_BASE_ID);
-    if (!m_ActionBase || !m_SkillIcon || !m_BulletMan) {
-        BaseFirstFrame();
-        return;
-    }
-    startRoutine(SkillAction());
-    createStaffEffect();
-    startRoutine(SeAction());
+mbPlayerSkillMagicSword::sTimes mbPlayerSkill058::LaunchSwords() {
     std::vector<float> values(SkillKit::actionParamCount());
     for (size_t k = 0; k < values.size(); ++k) values[k] = SkillKit::actionParam(k);
     const std::vector<sMagicSword> swords = MagicSwordKit::SwordsOf(values);
@@ -162,8 +155,7 @@ void mbPlayerSkill058::FirstFrame() {
         startRoutine(SwordAction(k, s.scale, s.speed, s.pos, s.angle, s.waitTime, s.pow));
     }
     const cWizardEigenvalue& w = WizardTable();
-    StandardSetUp(w.MAGIC_SWORD2_WAIT_SHOT, w.MAGIC_SWORD2_COOL_DOWN_TIME);
-    BaseFirstFrame();
+    return {w.MAGIC_SWORD2_WAIT_SHOT, w.MAGIC_SWORD2_COOL_DOWN_TIME};
 }
 
 Routine mbPlayerSkill058::SwordAction(int idx, float scale, float speed, Vector3 pos, float angle,

@@ -56,6 +56,16 @@ class mbPlayerSkillMagicSword : public mbPlayerSkillBase {
     static void describe(Type<mbPlayerSkillMagicSword>& type);
 
   protected:
+    // The busy time and cool-down of a use.
+    struct sTimes {
+        float waitShot, coolDownTime;
+    };
+    // The start both run: the swords of an earlier use go, then, with the unit controller, the
+    // skill icon and the bullet manager all there, the cast and staff effects, the sounds, the
+    // class's own swords and the busy time and cool-down.
+    void FirstFrame() override;
+    // Sends out the class's swords; the busy time and cool-down of the use.
+    virtual sTimes LaunchSwords() = 0;
     // The first sword, none while it is not out.
     virtual Ref<GameObject> FirstSword() const = 0;
     // Rewrites the shared launch base with the hit interval and launches one sword on the unit's
@@ -71,7 +81,7 @@ class mbPlayerSkill024 final : public mbPlayerSkillMagicSword {
     static void describe(Type<mbPlayerSkill024>& type);
 
   protected:
-    void FirstFrame() override;
+    sTimes LaunchSwords() override;
     Ref<GameObject> FirstSword() const override { return m_SwordObj; }
 };
 
@@ -89,7 +99,7 @@ class mbPlayerSkill058 final : public mbPlayerSkillMagicSword {
     static void describe(Type<mbPlayerSkill058>& type);
 
   protected:
-    void FirstFrame() override;
+    sTimes LaunchSwords() override;
     Ref<GameObject> FirstSword() const override { return m_SwordObj.empty() ? nullptr : m_SwordObj.front(); }
 };
 

@@ -16,6 +16,7 @@
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
+#include "engine/base/numbers.h"
 #include "engine/base/random.h"
 
 namespace Braxo::Play {
@@ -94,6 +95,32 @@ Ref<GameObject> Explosion(Vector3 p, int k, int attribute, float scale) {
     return blast;
 }
 
+Routine Strike(Vector3 p, int attribute, sStrike strike, Ref<GameObject> mark,
+               std::function<void()> onBlast) {
+    auto meteor = Meteor(p, strike.meteorBase, attribute, strike.meteorScale);
+    co_await seconds(strike.bombTime);
+    destroyIfAlive(mark);
+    destroyIfAlive(meteor);
+    if (partyDown()) co_return;
+    Explosion(p, strike.blastBase, attribute, strike.blastScale);
+    if (onBlast) onBlast();
+}
+
+Routine MarkedFall(Vector3 p, int attribute, int markBase, int meteorBase, int blastBase, float interval,
+                   std::optional<float> scale) {
+    auto mark = Mark(p, markBase, attribute);
+    if (scale) mbBulletBundle25::SetObjectScale(mark.get(), *scale);
+    co_await seconds(interval);
+    const float size = scale ? *scale : SkillKit::actionParam(1);
+    if (!scale) mbBulletBundle25::SetObjectScale(mark.get(), size);
+    if (partyDown()) {
+        destroyIfAlive(mark);
+        co_return;
+    }
+    co_await Strike(p, attribute, {meteorBase, blastBase, size, size}, mark,
+                    [] { Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_ELEMENTMETEO_strike); });
+}
+
 }  // namespace MeteorKit
 
 // The line of meteors.
@@ -108,7 +135,7 @@ void mbPlayerSkill021::FirstFrame() {
     // Without them nothing falls and the component goes by the rule for one that never started.
     if (!action || !bman || !m_SkillIcon) return;
     const cWizardEigenvalue& w = WizardTable();
-    const int count = static_cast<int>(std::max(SkillKit::actionParam(0), 1.0f));
+    const int count = std::max(toInt(SkillKit::actionParam(0)), 1);
     m_element = static_cast<int>(action->GetElement()) - 1;
     const float rangeZ = MeteorKit::BandDepth(bman->m_PlayerPos.z, count, w.METEOR_LINE_FALL_GAPZ);
     const float centerX = bman->m_PlayerObj ? bman->m_PlayerObj->transform().position().x : 0;
@@ -132,20 +159,8 @@ Routine mbPlayerSkill021::fallMeteo(Ref<mbBulletMan>, int index, float centerX, 
     const MeteorKit::sBand band = MeteorKit::Band(index, rangeZ, w.METEOR_LINE_FALL_GAPZ);
     auto& random = Random::shared();
     const Vector3 p(MeteorKit::FallX(centerX + random.range(-half, half)), 0, random.range(band.z0, band.z1));
-    auto mark = MeteorKit::Mark(p, FALL_POINT_NOTICE_BASE_ID, m_element);
-    mbBulletBundle25::SetObjectScale(mark.get(), scale);
-    co_await seconds(interval);
-    if (partyDown()) {
-        destroyIfAlive(mark);
-        co_return;
-    }
-    auto meteor = MeteorKit::Meteor(p, BULLET_LAUNCH_BASE_ID, m_element, scale);
-    co_await seconds(MeteorKit::BOMB_TIME);
-    destroyIfAlive(mark);
-    destroyIfAlive(meteor);
-    if (partyDown()) co_return;
-    MeteorKit::Explosion(p, BOMB_LAUNCH_BASE_ID1, m_element, scale);
-    Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_ELEMENTMETEO_strike);
+    co_await MeteorKit::MarkedFall(p, m_element, FALL_POINT_NOTICE_BASE_ID, BULLET_LAUNCH_BASE_ID,
+                                   BOMB_LAUNCH_BASE_ID1, interval, scale);
 }
 
 Routine mbPlayerSkill021::SkillAction() {
@@ -153,86 +168,72 @@ Routine mbPlayerSkill021::SkillAction() {
     co_return;
 }
 
-Routine MeteorKit::KeepCursor(mbPlayerSkillBase& skill, Ref<GameObject>& cursor, int markerBase, float life) {
-    return SkillKit::KeepMarker<Eff_MeteorLine>(&skill, &cursor, [&skill, &cursor, markerBase, life] {
-        auto action = skill.object()->getComponentInChildren<mbPlayerActionBase>(true);
-        const GM::eElement element = action ? action->GetElement() : SkillKit::unitElement();
-        if (auto* base = SkillKit::launchBase(markerBase)) {
-            base->m_LaunchSpeed = 0;
-            base->m_LifeTime = life;
-        }
-        auto* bman = SkillKit::bulletMan();
-        auto unit = bman ? bman->m_PlayerObj : Ref<GameObject>();
-        cursor = unit ? SkillKit::launchOn(*unit, markerBase, 0, element, 0, 0) : Ref<GameObject>();
-        if (auto follow = SkillKit::first<mbFollow>(cursor)) follow->m_OffsetPos.z = SkillKit::actionParam(0);
-    });
+// The meteors at the cursor.
+
+void mbPlayerSkillCursorMeteor::describe(Type<mbPlayerSkillCursorMeteor>& type) {
+    type.field("m_element", &mbPlayerSkillCursorMeteor::m_element);
+    type.link("m_CursorObj", &mbPlayerSkillCursorMeteor::m_CursorObj);
 }
 
-std::optional<Vector3> MeteorKit::BeginUse(mbPlayerSkillBase& skill, int& element) {
-    auto action = skill.object()->getComponentInChildren<mbPlayerActionBase>(true);
-    auto* bman = SkillKit::bulletMan();
-    if (!action || !bman || !skill.m_SkillIcon) return std::nullopt;
-    element = static_cast<int>(action->GetElement()) - 1;
-    return bman->m_PlayerObj ? bman->m_PlayerObj->transform().position() : Vector3();
-}
-
-// The single meteor on its marker.
-
-void mbPlayerSkill022::describe(Type<mbPlayerSkill022>& type) {
-    type.field("m_element", &mbPlayerSkill022::m_element);
-    type.link("m_CursorObj", &mbPlayerSkill022::m_CursorObj);
-}
-
-void mbPlayerSkill022::FirstFrame() {
+void mbPlayerSkillCursorMeteor::FirstFrame() {
     startRoutine(CursorAction());
     BaseFirstFrame();
 }
 
-Routine mbPlayerSkill022::CursorAction() {
-    return MeteorKit::KeepCursor(*this, m_CursorObj, MARKER_BASE_ID, CURSOR_LIFE);
+Routine mbPlayerSkillCursorMeteor::CursorAction() {
+    return SkillKit::KeepMarker<Eff_MeteorLine>(this, &m_CursorObj, [this] {
+        auto action = object()->getComponentInChildren<mbPlayerActionBase>(true);
+        const GM::eElement element = action ? action->GetElement() : SkillKit::unitElement();
+        if (auto* base = SkillKit::launchBase(CursorBase())) {
+            base->m_LaunchSpeed = 0;
+            base->m_LifeTime = CURSOR_LIFE;
+        }
+        auto* bman = SkillKit::bulletMan();
+        auto unit = bman ? bman->m_PlayerObj : Ref<GameObject>();
+        m_CursorObj = unit ? SkillKit::launchOn(*unit, CursorBase(), 0, element, 0, 0) : Ref<GameObject>();
+        if (auto follow = SkillKit::first<mbFollow>(m_CursorObj))
+            follow->m_OffsetPos.z = SkillKit::actionParam(0);
+    });
 }
 
-void mbPlayerSkill022::Launch() {
-    const auto unit = MeteorKit::BeginUse(*this, m_element);
-    if (!unit) return;
-    startRoutine(fallMeteo(Ref<mbBulletMan>(SkillKit::bulletMan()), unit->x, unit->y));
+void mbPlayerSkillCursorMeteor::Launch() {
+    auto action = object()->getComponentInChildren<mbPlayerActionBase>(true);
+    Ref<mbBulletMan> bman(SkillKit::bulletMan());
+    if (!action || !bman || !m_SkillIcon) return;
+    m_element = static_cast<int>(action->GetElement()) - 1;
+    const Vector3 unit = bman->m_PlayerObj ? bman->m_PlayerObj->transform().position() : Vector3();
+    startRoutine(fallMeteo(bman, unit.x, unit.y));
     startRoutine(BusyAction());
     startRoutine(SkillAction());
     createStaffEffect();
 }
 
-Routine mbPlayerSkill022::BusyAction() {
-    const cWizardEigenvalue& w = WizardTable();
-    return BusyFor(w.SINGLE_METEOR_WAIT_SHOT, w.SINGLE_METEOR_COOL_DOWN_TIME);
+Routine mbPlayerSkillCursorMeteor::BusyAction() {
+    float wait = 0, cool = 0;
+    SkillTimes(wait, cool);
+    return BusyFor(wait, cool);
 }
 
-Routine mbPlayerSkill022::SkillAction() {
-    SkillKit::showCastEffect(SKILL_ID, LIFE_TIME);
+Routine mbPlayerSkillCursorMeteor::SkillAction() {
+    SkillKit::showCastEffect(CastEffect(), LIFE_TIME);
     co_return;
 }
 
-Routine mbPlayerSkill022::fallMeteo(Ref<mbBulletMan>, float centerX, float) {
-    const float interval = WizardTable().METEOR_LINE_LAUNCH_INTERVAL;
+Routine mbPlayerSkillCursorMeteor::fallMeteo(Ref<mbBulletMan>, float centerX, float) {
     if (partyDown()) co_return;
     Vector3 p(MeteorKit::FallX(centerX), 0, 0);
-    // The depth is the marker's at the first frame it stands after the use.
+    // The depth is the cursor's at the first frame it stands after the use.
     co_await until([this] { return static_cast<bool>(m_CursorObj); });
     p.z = m_CursorObj->transform().position().z;
-    auto mark = MeteorKit::Mark(p, FALL_POINT_NOTICE_BASE_ID, m_element);
-    co_await seconds(interval);
-    const float scale = SkillKit::actionParam(1);
-    mbBulletBundle25::SetObjectScale(mark.get(), scale);
-    if (partyDown()) {
-        destroyIfAlive(mark);
-        co_return;
-    }
-    auto meteor = MeteorKit::Meteor(p, BULLET_LAUNCH_BASE_ID, m_element, scale);
-    co_await seconds(MeteorKit::BOMB_TIME);
-    destroyIfAlive(mark);
-    destroyIfAlive(meteor);
-    if (partyDown()) co_return;
-    MeteorKit::Explosion(p, BOMB_LAUNCH_BASE_ID1, m_element, scale);
-    Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_ELEMENTMETEO_strike);
+    co_await Fall(p);
+}
+
+// The single meteor: its mark shows for the line's interval before the meteor comes down, and the
+// three take the unit's size as it stands then.
+Routine mbPlayerSkill022::Fall(Vector3 p) {
+    co_await MeteorKit::MarkedFall(p, m_element, FALL_POINT_NOTICE_BASE_ID, BULLET_LAUNCH_BASE_ID,
+                                   BOMB_LAUNCH_BASE_ID1, WizardTable().METEOR_LINE_LAUNCH_INTERVAL,
+                                   std::nullopt);
 }
 
 }  // namespace Braxo::Play

@@ -5,6 +5,7 @@
 // Indignation drops its meteor with the same steps.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "battle/skills/player_skill_base.h"
@@ -44,12 +45,22 @@ Ref<GameObject> Meteor(Vector3 p, int k, int attribute, float scale);
 // `scale`, tinted. The caller plays its sound.
 Ref<GameObject> Explosion(Vector3 p, int k, int attribute, float scale);
 
-// The aiming cursor that the single meteor and Indignation keep ahead of the unit: launched on the
-// unit from base `markerBase`, living `life` seconds, ridden ahead by the skill's first value.
-Routine KeepCursor(mbPlayerSkillBase& skill, Ref<GameObject>& cursor, int markerBase, float life);
-// A use of either: the unit's element - 1 goes to `element` and the unit's place comes back; none
-// when the skill cannot fire (no unit controller, bullet manager or skill icon).
-std::optional<Vector3> BeginUse(mbPlayerSkillBase& skill, int& element);
+// The launch bases and sizes of one meteor and its explosion.
+struct sStrike {
+    int meteorBase, blastBase;
+    float meteorScale, blastScale;
+    float bombTime = BOMB_TIME;  // seconds from the meteor to its explosion
+};
+// The meteor coming down on p and, `bombTime` later, its explosion, unless the whole party fell
+// meanwhile; `onBlast` then follows the explosion. The meteor and the mark over p (when there is
+// one) go when it explodes.
+Routine Strike(Vector3 p, int attribute, sStrike strike, Ref<GameObject> mark, std::function<void()> onBlast);
+// A meteor of the wizard's meteor skills: the mark at p, `interval` later the meteor on it, and its
+// explosion with the strike sound, each step skipped once the whole party is down. `scale` sizes
+// the three of them; without one it is the unit's second value as it stands once the mark has
+// shown for its interval, and the mark takes it only then.
+Routine MarkedFall(Vector3 p, int attribute, int markBase, int meteorBase, int blastBase, float interval,
+                   std::optional<float> scale);
 
 }  // namespace MeteorKit
 
@@ -72,30 +83,53 @@ class mbPlayerSkill021 final : public mbPlayerSkillBase {
     void FirstFrame() override;
 };
 
-class mbPlayerSkill022 final : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkill022, mbPlayerSkillBase)
+// What the single meteor and Indignation share: an aiming cursor kept ahead of the unit while it is
+// on the field, and at every use one meteor at the cursor's depth and the unit's x, with the busy
+// time and cool-down of the class's pair and the cast and staff effects.
+class mbPlayerSkillCursorMeteor : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkillCursorMeteor, mbPlayerSkillBase)
   public:
-    static constexpr int SKILL_ID = 25;
     static constexpr float LIFE_TIME = 2;
-    static constexpr int FALL_POINT_NOTICE_BASE_ID = 23;
-    static constexpr int BULLET_LAUNCH_BASE_ID = 21;
-    static constexpr int BOMB_LAUNCH_BASE_ID1 = 25;
-    static constexpr int MARKER_BASE_ID = 37;
     static constexpr float CURSOR_LIFE = 100000;
 
     int m_element = 0;  // the unit's element - 1
     Ref<GameObject> m_CursorObj;
 
-    // One meteor onto the marker.
+    // One meteor onto the cursor; nothing without unit controller, bullet manager or skill icon.
     void Launch() override;
-    Routine fallMeteo(Ref<mbBulletMan> bman, float centerX, float rangeZ);
+    // Keeps the cursor, ridden ahead by the unit's first value, and shows on it whether the gauge
+    // is full.
     Routine CursorAction();
     Routine BusyAction();
     Routine SkillAction();
-    static void describe(Type<mbPlayerSkill022>& type);
+    // One meteor at the unit's x at the use and the cursor's depth once the cursor stands; `rangeZ`
+    // (the unit's y) is not used. Nothing falls while the whole party is down.
+    Routine fallMeteo(Ref<mbBulletMan> bman, float centerX, float rangeZ);
+    static void describe(Type<mbPlayerSkillCursorMeteor>& type);
 
   protected:
     void FirstFrame() override;
+    virtual int CastEffect() const = 0;
+    virtual int CursorBase() const = 0;
+    // The class's meteor at the fall point.
+    virtual Routine Fall(Vector3 p) = 0;
+};
+
+class mbPlayerSkill022 final : public mbPlayerSkillCursorMeteor {
+    BRAXO_OBJECT(mbPlayerSkill022, mbPlayerSkillCursorMeteor)
+  public:
+    static constexpr int SKILL_ID = 25;
+    static constexpr int FALL_POINT_NOTICE_BASE_ID = 23;
+    static constexpr int BULLET_LAUNCH_BASE_ID = 21;
+    static constexpr int BOMB_LAUNCH_BASE_ID1 = 25;
+    static constexpr int MARKER_BASE_ID = 37;
+
+    static void describe(Type<mbPlayerSkill022>&) {}
+
+  protected:
+    Routine Fall(Vector3 p) override;
+    int CastEffect() const override { return SKILL_ID; }
+    int CursorBase() const override { return MARKER_BASE_ID; }
 };
 
 }  // namespace Braxo::Play

@@ -81,6 +81,7 @@ class BattleContentFixture : public ::testing::Test {
         camera->setFarClip(1000);
         camera->setBackgroundColor(Color(0.11f, 0.09f, 0.25f, 1));
         cCalc::GetMainCamera(true);
+        bman->m_c1 = camera;  // as the manager takes it when it starts
         auto space = GameObject::create("GameSpace");
         bman->m_LayersObj.assign(COLLISION_LAYER_NUM, Ref<GameObject>());
         for (int layer = 0; layer < COLLISION_LAYER_NUM; ++layer) {

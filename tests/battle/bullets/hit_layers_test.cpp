@@ -7,6 +7,7 @@
 #include <map>
 
 #include "battle/collision/collision_man.h"
+#include "battle/effects/follow.h"
 #include "content_fixture.h"
 #include "engine/particles/particle_system.h"
 
@@ -68,23 +69,18 @@ const char* meantNotToBeHit(const GameObject& bullet) {
     if (hasComponent(bullet, "Braxo.Play.mbBullet1") || hasComponent(bullet, "Braxo.Play.mbBullet2") ||
         hasComponent(bullet, "Braxo.Play.mbBulletSingle01"))
         return "a falling thing, a look whose burst (if any) does the damage";
+    using S = mbCollisionMan::ShotID;
+    const auto base = bullet.getComponentInChildren<mbBulletBase>(true);
+    const int id = base ? base->m_ID : 0;
+    if (id == static_cast<int>(S::LOCK_ON_MAGIC_LASER) || id == static_cast<int>(S::WEB_MAGIC_LASER))
+        return "a homing ray, which strikes its locked target itself when it arrives";
     return nullptr;
 }
 
 // Bullets still known to touch nothing, with what they lack. Each must stay unhittable until it is
 // mended; a mended one comes off the list.
 const std::map<std::string, std::string>& stillOpen() {
-    static const std::map<std::string, std::string> open = {
-        {"Shot055", "the lock-on laser has no beam collider"},
-        {"Shot059", "the web laser has no beam collider"},
-        {"Shot085", "the knight's laser has no beam collider"},
-        {"Shot199", "the laser has no beam collider"},
-        {"Shot200", "the laser has no beam collider"},
-        {"Shot201", "the laser has no beam collider"},
-        {"Shot202", "the laser has no beam collider"},
-        {"Shot203", "the laser has no beam collider"},
-        {"Shot204", "the laser has no beam collider"},
-    };
+    static const std::map<std::string, std::string> open;
     return open;
 }
 
@@ -134,6 +130,12 @@ TEST_F(BulletHitLayers, TheDancingFlameHitsWithItsFlames) {
     auto original = play->load<GameObject>("Assets/ABResources/Play/Bullet/Shot052.prefab");
     ASSERT_TRUE(original);
     auto copy = instantiate(*original, &layer(L::PLAYER_LASER).transform());
+    // It rides on the unit's shot point, as the bomb launches it.
+    auto shotPoint = GameObject::create("ShotPoint");
+    shotPoint->addComponent<mbInfo>()->m_CollisionLayer = L::PLAYER;
+    auto follow = copy->getComponentInChildren<mbFollow>(true);
+    ASSERT_TRUE(follow);
+    follow->m_TargetObj = shotPoint;
     engine.run(10);
     auto info = layer(L::PLAYER_LASER).getComponent<mbCollisionInfo>();
     info->CheckCollisionInfo(false);

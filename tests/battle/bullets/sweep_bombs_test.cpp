@@ -17,13 +17,14 @@
 #include "battle/bullets/launch_position.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_001.h"
-#include "battle/controller/player_bomb_006.h"
 #include "battle/controller/player_bomb_base.h"
+#include "battle/effects/bomb_effects.h"
 #include "battle/effects/follow.h"
 #include "battle/effects/material_color.h"
 #include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
 #include "engine/log_capture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -317,11 +318,13 @@ TEST_F(SweepBombs, TheSaintLaserHoldsTheUnitOutOfHarmForItsLaserTime) {
 
 // The bombs' looks take the element of the unit that fired them.
 TEST_F(SweepBombs, BombLooksTakeTheUnitsElement) {
-    // The carpet's template has no tint of its own in the sample game; give it one.
-    entry->m_BombOrgs[6]->addComponent<Eff_MaterialColor>();
-    for (eBombId bomb : {eBombId::Saint, eBombId::GhoulsScareOff, eBombId::Carpet}) {
+    const auto params = sampleBombParams();
+    for (eBombId bomb : {eBombId::Saint, eBombId::GhoulsScareOff, eBombId::Carpet, eBombId::HolyLight,
+                         eBombId::CuttingInTwo}) {
         SCOPED_TRACE(enumName(bomb));
-        ASSERT_TRUE(startBomb(bomb, {1, 1, 0}, GM::eElement::Breeze));
+        const auto own = params.find(enumName(bomb));
+        ASSERT_TRUE(startBomb(bomb, own != params.end() ? own->second : std::vector<float>{1, 1, 0},
+                              GM::eElement::Breeze));
         engine.run(3);
         const auto tints = tintsOnField();
         ASSERT_FALSE(tints.empty());
@@ -351,12 +354,7 @@ TEST_F(SweepBombs, TheFlamesOfTheDanceRideAtTheirOffsets) {
         auto base = object ? object->getComponentInChildren<mbBulletBase>(true) : Ref<mbBulletBase>();
         return base && base->m_ID == kFlame;
     };
-    for (size_t k = 0; k < bman->m_BulletOrgs.size(); ++k)
-        if (isFlame(bman->m_BulletOrgs[k])) {
-            bman->m_BulletOrgs[k]->addComponent<mbFollow>();
-            bman->m_Follow[k] = true;
-        }
-    auto bomb = startBomb(eBombId::DanceOfFlame, {180, 6, 60, 4, 1.5f, 0.5f, 3, 1});
+    auto bomb = startBomb(eBombId::DanceOfFlame, {180, 50, 60, 4, 1.5f, 0.5f, 3, 1});
     ASSERT_TRUE(bomb);
     engine.step();
     const Vector3 moved = kUnitAt + Vector3(2, 0, 1);
@@ -366,6 +364,15 @@ TEST_F(SweepBombs, TheFlamesOfTheDanceRideAtTheirOffsets) {
     std::vector<Vector3> offsets;
     for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children()) {
         if (!isFlame(Ref<GameObject>(&child->gameObject()))) continue;
+        // Each jet is as long as the bomb's flame length, a hundredth of it in seconds of flame, and
+        // stops after the four half-sweeps of its swing.
+        auto fire = child->gameObject().getComponentInChildren<Eff_FireDance>(true);
+        EXPECT_TRUE(fire) << "a flame without its jet";
+        if (fire) {
+            EXPECT_FLOAT_EQ(fire->_lifeTime, 0.5f);
+            EXPECT_FLOAT_EQ(fire->_durationTime, 60 * 4 / 180.0f);
+            if (fire->_particleSystem) EXPECT_FLOAT_EQ(fire->_particleSystem->main().startLifetime.max, 0.5f);
+        }
         const Vector3 at = child->position() - moved;
         offsets.push_back(Vector3(std::round(at.x * 10) / 10, 0, std::round(at.z * 10) / 10));
     }
@@ -377,14 +384,9 @@ TEST_F(SweepBombs, TheFlamesOfTheDanceRideAtTheirOffsets) {
     engine.run(12 * 60);
 }
 
-// The nightwalker's blood spray tints its looks by the element of the unit that fired it, as the
-// other bombs do. (The spray's looks, the blood on the unit and the spray itself, have no tint of
-// their own in the sample game; they are given one.)
+// The nightwalker's blood spray tints its looks, the blood on the unit and the spray itself, by the
+// element of the unit that fired it, as the other bombs do.
 TEST_F(SweepBombs, TheBloodSprayTakesTheUnitsElement) {
-    for (auto& original : bman->m_BulletOrgs)
-        if (original && (original->name() == "Shot6028" || original->name() == "Shot6000") &&
-            !original->getComponentInChildren<Eff_MaterialColor>(true))
-            original->addComponent<Eff_MaterialColor>();
     const auto params = sampleBombParams();
     ASSERT_TRUE(startBomb(eBombId::BloodSpray, params.at("BloodSpray"), GM::eElement::Dark));
     engine.run(60);
@@ -414,21 +416,9 @@ TEST_F(SweepBombs, TheHolyLightFollowsItsUnit) {
     engine.run(12 * 60);
 }
 
-// Each drone's muzzle flash rides on the drone's gun, its "shotPosition", as the drones move in.
-// (The sample muzzle flash has no follower of its own; it is given one.)
+// Each drone's muzzle flash rides on the drone's gun, its "shotPosition", as the drones move in, and
+// flashes there at each volley.
 TEST_F(SweepBombs, TheDronesMuzzleFlashesRideOnTheirGuns) {
-    const int muzzle =
-        bman->m_BulletLaunchBase[static_cast<size_t>(bman->m_BaseIndex[mbBulletMan::PLAYER_BOMB_PAT] +
-                                                     mbPlayerBomb006::MUZZLE_BASE_ID)]
-            ->m_Kind;
-    for (size_t k = 0; k < bman->m_BulletOrgs.size(); ++k) {
-        auto base = bman->m_BulletOrgs[k] ? bman->m_BulletOrgs[k]->getComponentInChildren<mbBulletBase>(true)
-                                          : Ref<mbBulletBase>();
-        if (base && base->m_ID == muzzle && !bman->m_BulletOrgs[k]->getComponent<mbFollow>()) {
-            bman->m_BulletOrgs[k]->addComponent<mbFollow>();
-            bman->m_Follow[k] = true;
-        }
-    }
     ASSERT_TRUE(startBomb(eBombId::DroneGenocide, sampleBombParams().at("DroneGenocide")));
     engine.run(40);
     std::vector<Ref<mbFollow>> followers;
@@ -443,7 +433,17 @@ TEST_F(SweepBombs, TheDronesMuzzleFlashesRideOnTheirGuns) {
         EXPECT_NEAR(flash.x, gun.x, 0.05f);
         EXPECT_NEAR(flash.z, gun.z, 0.05f);
     }
+    bool flashed = false;
+    for (int f = 0; f < 120 && !flashed; ++f) {
+        engine.step();
+        for (auto& follow : followers)
+            if (follow)
+                if (auto glow = follow->gameObject().getComponentInChildren<ParticleSystem>(true))
+                    flashed = flashed || glow->particleCount() > 0;
+    }
+    EXPECT_TRUE(flashed) << "no muzzle flashed at a volley";
     engine.run(12 * 60);
+    for (auto& follow : followers) EXPECT_FALSE(follow) << "a muzzle flash outlived its drone";
 }
 
 // The rapid-fire bomb aims each shot by the unit on the field at that moment: after a unit change

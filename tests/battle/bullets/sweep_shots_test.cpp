@@ -16,6 +16,7 @@
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/bullets/laser_bundles.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
 #include "battle/party/calc.h"
@@ -27,6 +28,7 @@
 #include "engine/base/md5.h"
 #include "engine/log_capture.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -112,21 +114,22 @@ class SweepShots : public BattleContentFixture {
   protected:
     static constexpr float kSpeed = 20;
 
-    // The wizard's tuning as the battle template authors it: the bending shots read their leg
-    // lengths from it.
+    // The wizard's and the nightwalker's tuning as the battle template authors it: the bending shots
+    // read their leg lengths from it, the stabs their kind at each shot class.
     void SetUp() override {
         BattleContentFixture::SetUp();
         if (HasFatalFailure()) return;
         auto tmpl = play->load<GameObject>("Assets/ABResources/Play/Player/Etc/PlayerMan.prefab");
         ASSERT_TRUE(tmpl);
         auto authored = tmpl->getComponent<mbPlayerMan>();
-        ASSERT_TRUE(authored && authored->WIZARD);
+        ASSERT_TRUE(authored && authored->WIZARD && authored->NIGHTWALKER);
         man->WIZARD = authored->WIZARD;
+        man->NIGHTWALKER = authored->NIGHTWALKER;
     }
 
     // Fires one volley of the unit's own pattern as the shooting loop does: every base of the table
     // at each of its positions, with rate (1, 1), from the field's centre.
-    void fire(const Volley& v) {
+    void fire(const Volley& v, int onlyKind = -1) {
         man->m_ShotClass[0] = v.level;
         auto& unit = *man->m_PlayerInfo[0];
         unit.shotKind = v.kind;
@@ -146,6 +149,7 @@ class SweepShots : public BattleContentFixture {
             std::vector<Vector2> rates(positions.size(), Vector2(1, 1));
             const int base = pat.m_BulletLaunchBaseTable[static_cast<size_t>(W)];
             auto& B = *bman->m_BulletLaunchBase[static_cast<size_t>(base)];
+            if (onlyKind >= 0 && B.m_Kind != onlyKind) continue;
             B.m_LaunchSpeed = kSpeed;
             B.m_LifeTime = 2;
             // What the shooting loop writes for the saws and stabs before each cycle: a saw turns
@@ -162,6 +166,15 @@ class SweepShots : public BattleContentFixture {
             bman->LaunchPlayerShot(positions, rates, base, 0, 0, 0, 0, 1000, 0, W, num);
             bman->DoOneGroup(false);
         }
+    }
+
+    // A collision manager, so that the shots' hits on the enemy are resolved.
+    void resolveHits() {
+        auto managers = GameObject::create("Managers");
+        managers->addComponent<mbEntryMan>();
+        auto collision = managers->addComponent<mbCollisionMan>();
+        collision->m_BulletMan = bman;
+        collision->m_PlayerMan = Ref<mbPlayerMan>(man);
     }
 
     // The live shots of the party's layers: their flight angles in degrees (90 is straight up the
@@ -236,11 +249,7 @@ TEST_F(SweepShots, EverySampleUnitHasAPatternAtEveryShotClass) {
 
 TEST_F(SweepShots, EveryShotKindHurtsAnEnemyInItsPath) {
     Testing::LogCapture log;
-    auto managers = GameObject::create("Managers");
-    managers->addComponent<mbEntryMan>();
-    auto collision = managers->addComponent<mbCollisionMan>();
-    collision->m_BulletMan = bman;
-    collision->m_PlayerMan = Ref<mbPlayerMan>(man);
+    resolveHits();
     addEnemy(Vector3(0, 0, 5));
     engine.step();
     for (const Volley& v : VOLLEYS) {
@@ -253,6 +262,40 @@ TEST_F(SweepShots, EveryShotKindHurtsAnEnemyInItsPath) {
         fire(v);
         for (int frame = 0; frame < 40 && enemy->m_Health == enemy->m_Life; ++frame) engine.step();
         EXPECT_LT(enemy->m_Health, enemy->m_Life) << "no shot of the volley hurt the enemy ahead";
+        clearField();
+    }
+    EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+// The hunter's beam on its own, at the lowest and the highest class: once out it
+// hurts the enemy ahead, and only once, since its first hit switches its capsule off.
+TEST_F(SweepShots, TheHuntersBeamHurtsTheEnemyItReachesOnce) {
+    Testing::LogCapture log;
+    resolveHits();
+    addEnemy(Vector3(0, 0, 5));
+    engine.step();
+    for (int level : {0, 6}) {
+        SCOPED_TRACE(level);
+        enemy->m_Health = enemy->m_Life;
+        fire({ePlayerShot::Hunter007, level, 0, 0}, static_cast<int>(mbCollisionMan::ShotID::TXZ_LASER));
+        int hits = 0;
+        int64_t before = enemy->m_Health;
+        for (int frame = 0; frame < 90; ++frame) {
+            engine.step();
+            if (enemy->m_Health < before) ++hits;
+            before = enemy->m_Health;
+        }
+        EXPECT_EQ(hits, 1) << "the beams strike together, and only once";
+        // Each beam of the volley has switched its capsule off with its hit.
+        int beams = 0;
+        for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children()) {
+            if (!child->gameObject().getComponent<mbBulletBundle23>()) continue;
+            ++beams;
+            auto capsule = child->gameObject().getComponentInChildren<CapsuleCollider>(true);
+            ASSERT_TRUE(capsule);
+            EXPECT_FALSE(capsule->enabled());
+        }
+        EXPECT_EQ(beams, 1);
         clearField();
     }
     EXPECT_FALSE(log.contains("error")) << log.text();

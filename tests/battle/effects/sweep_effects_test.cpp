@@ -28,6 +28,7 @@
 #include "battle/effects/piece_movers.h"
 #include "battle/effects/radius_rotation.h"
 #include "battle/effects/rotate.h"
+#include "battle/effects/scale_up_shots.h"
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/skill_effects.h"
 #include "battle/effects/tornado.h"
@@ -447,6 +448,54 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
          {},
          3,
          true},
+        // The Yata sweep, with the distance and speed that its beam's container gives it from the
+        // unit's values: the fan is built, the turning part spins and grows in.
+        {"Eff_Radius_Rotation, mbFollow (Yata sweep)",
+         "playasset",
+         "Play/Bullet/Shot040",
+         {Look::Mesh, Look::Position, Look::Size},
+         20,
+         false,
+         [&](GameObject& beam) {
+             followUnit(beam);
+             auto sweep = beam.getComponentInChildren<Eff_Radius_Rotation>(true);
+             sweep->_pos_X = 2;
+             sweep->_pow = 360;
+         },
+         {},
+         3,
+         true},
+        // The wind blade with a reach already flown: it fades and its cut goes off.
+        {"Eff_XScaleUPShot (wind blade)",
+         "playasset",
+         "Play/Bullet5000/Shot5008",
+         {Look::Colour, Look::Collider},
+         20,
+         false,
+         [](GameObject& blade) { blade.getComponent<Eff_XScaleUPShot>()->_attackLength = 0; }},
+        // The blood-trading slash widens by the time flown, at the speed its skill writes.
+        {"Eff_XScaleUPShot (blood trading)",
+         "playasset",
+         "Play/Bullet6000/Shot6018",
+         {Look::Size, Look::Collider},
+         20,
+         false,
+         [](GameObject& slash) { slash.getComponent<Eff_XScaleUPShot>()->_timeScale = 12; }},
+        // The hunting drone's marker, as its skill marks it: the reticle turns.
+        {"Eff_HuntingDeone (hunting marker)",
+         "playasset",
+         "Play/Bullet/Shot062",
+         {Look::Position},
+         20,
+         false,
+         [](GameObject& marker) { marker.getComponent<Eff_HuntingDeone>()->_markActive = true; }},
+        // A skill's cast effect shows its flash from its first frame on.
+        {"Eff_SkillStartEffect (cast effect)",
+         "playasset",
+         "Play/Player/Skill/Skill003",
+         {Look::Size},
+         5,
+         false},
         {"Eff_Tornado (whirlwind)",
          "playasset",
          "Play/Bullet/Shot046",
@@ -709,29 +758,34 @@ TEST_F(SweepEffects, RunTimeComponentsOnTheObjectsTheirCallersGiveThem) {
         },
         60, [&] { return !tintObj && MaterialOf(overlay)->color("_Color") == Color(0.2f, 0.4f, 0.6f, 1); });
 
-    // A sweep ring of bullet container 26 builds its mesh and shrinks its head away.
-    auto ringObj = GameObject::create("Ring");
-    auto centre = GameObject::create("P0", &ringObj->transform());
-    auto inner = GameObject::create("P1", &ringObj->transform());
-    auto outer = GameObject::create("P2", &ringObj->transform());
-    auto head = GameObject::create("Head", &ringObj->transform());
-    inner->transform().setLocalPosition(Vector3(0, 1, 0));
-    outer->transform().setLocalPosition(Vector3(0, 2, 0));
-    auto ring = ringObj->addComponent<Eff_Radius_Rotation>();
-    ring->_point0 = centre;
-    ring->_point1 = inner;
-    ring->_point2 = outer;
-    ring->_yataPos = head;
-    ring->_rotObj = centre;
+    // The Yata beam's sweep, taken from the beam's template, as the container ends it: its blade
+    // shrinks away and the sweep goes 0.1 s later, leaving nothing.
+    Template("kiteffect", "");
+    auto beam = instantiate(*Template("playasset", "Assets/ABResources/Play/Bullet/Shot040.prefab"));
+    Transform* part = beam->transform().find("Sweep");
+    ASSERT_TRUE(part);
+    Ref<GameObject> sweep(&part->gameObject());
+    part->setParent(nullptr);
+    destroy(beam);
+    Ref<Eff_Radius_Rotation> ring = sweep->getComponent<Eff_Radius_Rotation>();
+    ASSERT_TRUE(ring);
+    ring->_pos_X = 2;
     ring->_pow = 180;
+    float blade = 1;
     Sweep(
-        "Eff_Radius_Rotation", ringObj, 10,
+        "Eff_Radius_Rotation", sweep, 10,
         [&] {
             ring->_fadeOut = true;
-            destroy(ringObj, 0.3f);
-            return ring->RingMesh() && ring->RingMesh()->vertexCount() == 34;
+            destroy(sweep, 0.3f);
+            return ring->RingMesh() && ring->RingMesh()->vertexCount() == 34 && ring->_yataPos &&
+                   ring->_yataPos->transform().localPosition() == Vector3(-2, 0, 0);
         },
-        60, [&] { return !ringObj; });
+        60,
+        [&] {
+            if (ring && ring->_yataPos) blade = ring->_yataPos->transform().localScale().x;
+            return !sweep;
+        });
+    EXPECT_EQ(blade, 0) << "the blade did not shrink away before the sweep went";
 }
 
 }  // namespace

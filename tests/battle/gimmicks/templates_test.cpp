@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/assets/asset_types.h"
 #include "engine/base/md5.h"
 #include "engine/log_capture.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -33,6 +35,24 @@ namespace {
 // The kinds that have a template, and what each shows.
 const std::vector<int> KINDS = {1,   6,   9,   11,  12,  18,  21,  22,  23,  24,  25,  28,  29,  49, 100,
                                 102, 103, 104, 105, 106, 114, 139, 143, 148, 152, 153, 155, 156, 157};
+
+// The effect components that a kind's behaviour plays, which its template must carry: the sparks of
+// the hit routine (thorns, lava, planks, the saw, the bonfire), the melting of a broken ice block, the
+// slow and speed-up circles' rings, the arrow turret's warning fan, the goddess statue's tremor and the
+// greedy idol's aura.
+const std::map<int, std::vector<const char*>> EFFECTS = {
+    {12, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
+    {18, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
+    {105, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
+    {152, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
+    {156, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
+    {157, {"Braxo.Play.Eff_GraVeMapGimmick"}},
+    {22, {"Braxo.Play.Eff_SlowMapGimmick"}},
+    {49, {"Braxo.Play.Eff_SlowMapGimmick"}},
+    {23, {"Braxo.Play.Eff_AttackMarkArea"}},
+    {102, {"Braxo.Play.mbEarthquakeEvent"}},
+    {103, {"Braxo.Play.Eff_FalseGod"}},
+};
 
 std::string bundleOf(int kind) {
     std::string digits = std::to_string(kind);
@@ -53,6 +73,7 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
     registerAssetTypes();
     registerRenderTypes();
     registerPhysicsTypes();
+    registerParticleTypes();
     registerType<Animator>();
     registerType<AnimationClip>();
     registerType<AnimatorController>();
@@ -64,6 +85,8 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
     std::string error;
     Ref<LoadedBundle> kit = store.open(servedBytes("mapgimmickkit"), error);
     ASSERT_TRUE(kit) << error;
+    Ref<LoadedBundle> sparks = store.open(servedBytes("kiteffect"), error);  // the hit sparks' picture
+    ASSERT_TRUE(sparks) << error;
 
     std::vector<Ref<LoadedBundle>> bundles;
     std::vector<Ref<GameObject>> gimmicks;
@@ -83,6 +106,13 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
             beam->setLocalScale({1, 1, 8});
             beam->gameObject().setActive(true);
         }
+        if (auto wanted = EFFECTS.find(KINDS[i]); wanted != EFFECTS.end())
+            for (const char* name : wanted->second) {
+                const TypeInfo* type = TypeInfo::find(name);
+                ASSERT_TRUE(type) << name;
+                EXPECT_FALSE(gimmick->getComponentsInChildren(*type, true).empty())
+                    << gimmick->name() << " lacks its " << name;
+            }
         gimmicks.push_back(gimmick);
     }
 

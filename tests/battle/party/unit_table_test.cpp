@@ -105,6 +105,16 @@ TEST(UnitTable, EveryClassMeetsEveryElement) {
     EXPECT_EQ(elements.size(), 5u);
 }
 
+// Whether an object of that name lies at or below a baked object.
+bool holdsObject(const Json& object, std::string_view name) {
+    if (const Json* n = object.find("name"); n && n->asString() == name) return true;
+    const Json* children = object.find("children");
+    if (!children || !children->isArray()) return false;
+    for (size_t i = 0; i < children->size(); ++i)
+        if (holdsObject((*children)[i], name)) return true;
+    return false;
+}
+
 // The field template's figure and the drawn icon and portrait come from the same values.
 TEST(UnitTable, AUnitsFigureIsItsRowOfTheFigureTable) {
     std::map<std::string, std::map<std::string, std::string>> figures;
@@ -157,6 +167,8 @@ TEST(UnitTable, EveryUnitBundleHoldsItsParametersAndItsFigure) {
         const Json* name = (*children)[size_t{0}].find("name");
         ASSERT_TRUE(name) << key;
         EXPECT_EQ(name->asString(), "Figure") << key;
+        // The skills' staff effect sits on the weapon's tip, else on the weapon hand.
+        EXPECT_TRUE(holdsObject(*object, "R_weapon01")) << key << " has no weapon hand";
     }
 }
 

@@ -20,6 +20,7 @@
 #include "battle/skills/heal_drone.h"
 #include "battle/skills/line_detonation.h"
 #include "battle/skills/lock_on_magic.h"
+#include "battle/skills/mad_blood.h"
 #include "battle/skills/magic_bubble.h"
 #include "battle/skills/magic_sword.h"
 #include "battle/skills/meteor.h"
@@ -320,8 +321,8 @@ TEST(SkillGeometry, MeteorLineBands) {
 // last collider examined counts.
 TEST(SkillGeometry, LockOnSlotsFanAndArea) {
     using S = mbPlayerSkill029;
-    for (auto [value, slots] :
-         std::vector<std::pair<float, int>>{{0, 1}, {0.5f, 1}, {3.9f, 3}, {25, 20}, {-4, 1}})
+    for (auto [value, slots] : std::vector<std::pair<float, int>>{
+             {0, 1}, {0.5f, 1}, {3.9f, 3}, {25, 20}, {-4, 1}, {std::nanf(""), 1}})
         EXPECT_EQ(S::SlotCount(value), slots) << value;
     EXPECT_FLOAT_EQ(S::FanPlace(0, 5), 0);
     EXPECT_FLOAT_EQ(S::FanPlace(1, 5), 0.25f);
@@ -386,6 +387,21 @@ TEST(SkillGeometry, BloodTradingLifeCost) {
     for (const Row& r : rows) EXPECT_EQ(SkillKit::LifeCost(r.hP, r.boostLife, r.rate), r.cost) << r.hP;
     EXPECT_FLOAT_EQ(mbPlayerSkill047::Wrap(-10), 350);
     EXPECT_FLOAT_EQ(mbPlayerSkill047::Wrap(370), 10);
+}
+
+// The mad blood fan: n balls over w degrees from -w / 2; a single ball flies straight ahead with no
+// step, where the fan's step would divide by zero.
+TEST(SkillGeometry, MadBloodFan) {
+    struct Row {
+        int n;
+        float w, first, step;
+    };
+    const Row rows[] = {{5, 90, -45, 22.5f}, {2, 90, -45, 90}, {1, 90, 0, 0}, {3, 0, 0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.n);
+        EXPECT_EQ(mbPlayerSkillMadBlood::FirstAngle(r.n, r.w), r.first);
+        EXPECT_EQ(mbPlayerSkillMadBlood::Step(r.n, r.w), r.step);
+    }
 }
 
 // The pulses of PulseHeal: the unit's value cut toward zero, at least one.

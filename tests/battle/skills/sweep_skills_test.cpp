@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_bundle_09.h"
@@ -33,6 +34,7 @@
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
+#include "battle/skills/drone.h"
 #include "battle/skills/focus_mind.h"
 #include "battle/skills/hunting_drone.h"
 #include "battle/skills/lock_on_magic.h"
@@ -62,10 +64,11 @@ struct Case {
     int id;
     std::vector<float> param;
     eMakes makes;
-    int least;              // the least number of shots, shields or drones that come out
-    bool hurts;             // an enemy straight ahead is hurt
-    int peak = 0;           // frames from the use to its picture; 0: by its row
-    bool coolsDown = true;  // the use empties the gauge (a count-limited skill may leave it)
+    int least;                  // the least number of shots, shields or drones that come out
+    bool hurts;                 // an enemy straight ahead is hurt
+    int peak = 0;               // frames from the use to its picture; 0: by its row
+    bool coolsDown = true;      // the use empties the gauge (a count-limited skill may leave it)
+    Vector3 pictured{0, 0, 4};  // where the enemy stands in the body's picture
 };
 
 // The sample values of the skills' units (the drone durations shortened to keep the sweep short).
@@ -79,7 +82,7 @@ const Case CASES[] = {
     {7, {3}, eMakes::Shields, 1, false},
     {8, {3}, eMakes::Shields, 1, false},
     {9, {80}, eMakes::Shots, 1, true},
-    {10, {0, 0}, eMakes::Shots, 1, true},
+    {10, {4, 360}, eMakes::Shots, 1, true},
     {11, {2, 0.12f}, eMakes::Drones, 1, true},
     {12, {2, 0.12f}, eMakes::Drones, 2, true},
     {13, {2, 0.12f}, eMakes::Drones, 1, true},
@@ -95,15 +98,16 @@ const Case CASES[] = {
     {24, {1, 2}, eMakes::Shots, 1, true},
     {25, {1.4f, 8, 3}, eMakes::Shots, 1, true},
     {26, {1.4f, 8}, eMakes::Shots, 2, false},  // the storms leave to the sides
-    {27, {30, 0.45f}, eMakes::Shots, 2, true},
-    {28, {0.5f, 20, 0.45f, 50, 0.35f}, eMakes::Shots, 2, true},
-    {29, {5, 4}, eMakes::Shots, 4, true, 40},
+    // The bolts are pictured clinging to an enemy beside the unit.
+    {27, {30, 0.45f}, eMakes::Shots, 2, true, 0, true, {1.5f, 0, -2}},
+    {28, {0.5f, 20, 0.45f, 50, 0.35f}, eMakes::Shots, 2, true, 0, true, {-2, 0, -1.5f}},
+    {29, {5, 4}, eMakes::Shots, 4, true, 40, true, {0.5f, 0, 0.5f}},  // locked in the frame
     {30, {6, 4, 10}, eMakes::Shots, 4, true, 40},
     {31, {3}, eMakes::Shields, 1, false},
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
     {33, {360, 5.5f}, eMakes::Shots, 1, true},
     {34, {3}, eMakes::Shields, 1, false},
-    {35, {10, 2, 5}, eMakes::Shots, 3, true},
+    {35, {10, 2, 5}, eMakes::Shots, 3, true, 80},  // every burst out
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
     {38, {30, 1.2f, 8, 4, 0, 1}, eMakes::Shots, 3, true},
     {39, {4, 12, 4}, eMakes::Shots, 12, true, 38},
@@ -120,7 +124,7 @@ const Case CASES[] = {
     {49, {12, 0.05f, 0.1f, 0.2f, 5}, eMakes::Shots, 3, true},
     {50, {}, eMakes::Nothing, 0, false},
     {53, {}, eMakes::Nothing, 0, false},
-    {56, {150, 0.8f, 0}, eMakes::Shots, 20, true},
+    {56, {150, 1.6f, 0}, eMakes::Shots, 20, true},
     {57, {16, 0, 3, 1.5f}, eMakes::Shots, 1, true},
     {58, {2, 1.2f, 2, -1.5f, 0.5f, -30, 0, 1, 1.2f, 2, 1.5f, 0.5f, 30, 0.25f, 1.5f}, eMakes::Shots, 2, true},
     {59, {24, 1.2f}, eMakes::Shots, 1, true},
@@ -138,6 +142,80 @@ const Case CASES[] = {
     {115, {9, 14, 1}, eMakes::Shots, 2, true},
     {125, {9, 14, 1}, eMakes::Shots, 2, true},
 };
+
+// The other members of the families above: the same body as the member pictured, with its own
+// row, table and bases. With the table above they make every id.
+const Case FAMILY_CASES[] = {
+    {18, {3, 2.4f}, eMakes::Shots, 1, true},
+    {51, {}, eMakes::Nothing, 0, false},
+    {52, {}, eMakes::Nothing, 0, false},
+    {54, {}, eMakes::Nothing, 0, false},
+    {55, {}, eMakes::Nothing, 0, false},
+    {60, {24, 1.2f}, eMakes::Shots, 1, true},
+    {63, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {64, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {65, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {67, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {68, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {69, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {70, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {71, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {72, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {73, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {75, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {76, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {77, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {78, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {79, {22, 0.25f, 0, 3}, eMakes::Shots, 2, true},
+    {81, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {82, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {83, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {84, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {86, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {87, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {88, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {89, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {91, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {92, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {93, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {94, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {96, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {97, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {98, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {99, {1.5f, 14, 0.2f}, eMakes::Shots, 1, true},
+    {101, {9, 14, 1}, eMakes::Shots, 2, true},
+    {102, {9, 14, 1}, eMakes::Shots, 2, true},
+    {103, {9, 14, 1}, eMakes::Shots, 2, true},
+    {104, {9, 14, 1}, eMakes::Shots, 2, true},
+    {106, {9, 14, 1}, eMakes::Shots, 2, true},
+    {107, {9, 14, 1}, eMakes::Shots, 2, true},
+    {108, {9, 14, 1}, eMakes::Shots, 2, true},
+    {109, {9, 14, 1}, eMakes::Shots, 2, true},
+    {111, {9, 14, 1}, eMakes::Shots, 2, true},
+    {112, {9, 14, 1}, eMakes::Shots, 2, true},
+    {113, {9, 14, 1}, eMakes::Shots, 2, true},
+    {114, {9, 14, 1}, eMakes::Shots, 2, true},
+    {116, {9, 14, 1}, eMakes::Shots, 2, true},
+    {117, {9, 14, 1}, eMakes::Shots, 2, true},
+    {118, {9, 14, 1}, eMakes::Shots, 2, true},
+    {119, {9, 14, 1}, eMakes::Shots, 2, true},
+    {120, {9, 14, 1}, eMakes::Shots, 2, true},
+    {121, {9, 14, 1}, eMakes::Shots, 2, true},
+    {122, {9, 14, 1}, eMakes::Shots, 2, true},
+    {123, {9, 14, 1}, eMakes::Shots, 2, true},
+    {124, {9, 14, 1}, eMakes::Shots, 2, true},
+    {126, {9, 14, 1}, eMakes::Shots, 2, true},
+    {127, {9, 14, 1}, eMakes::Shots, 2, true},
+    {128, {9, 14, 1}, eMakes::Shots, 2, true},
+    {129, {9, 14, 1}, eMakes::Shots, 2, true},
+};
+
+// Every id once: the pictured members, then the rest of their families.
+std::vector<Case> everyCase() {
+    std::vector<Case> all(std::begin(CASES), std::end(CASES));
+    all.insert(all.end(), std::begin(FAMILY_CASES), std::end(FAMILY_CASES));
+    return all;
+}
 
 const Case& caseOf(int id) {
     for (const Case& c : CASES)
@@ -163,6 +241,17 @@ class SweepSkills : public BattleContentFixture {
     Ref<GameObject> hudHost;
     Ref<mbUIMan> ui;
 
+    // The next frame, drawn at the game's upright screen size into a picture.
+    Image pictureOfNextFrame() {
+        auto target = RenderTexture::create(576, 1024, 4);
+        world.graphics.setScreenSize(576, 1024);
+        world.graphics.setScreenTarget(Ref<RenderTexture>(target));
+        engine.step();
+        Image shot = world.graphics.capture();
+        world.graphics.setScreenTarget(Ref<RenderTexture>());
+        return shot;
+    }
+
     // The battle reads the player's options once the HUD is up (the marker skills wait for it).
     const std::filesystem::path prefsFile =
         std::filesystem::temp_directory_path() / "braxo-sweep-skills-prefs";
@@ -186,6 +275,11 @@ class SweepSkills : public BattleContentFixture {
         collision = managers->addComponent<mbCollisionMan>();
         collision->m_BulletMan = bman;
         collision->m_PlayerMan = Ref<mbPlayerMan>(man);
+        // The nightwalker's tuning as the battle template authors it: the blood-trading slashes
+        // take their sizes from it.
+        auto tuning = play->load<GameObject>("Assets/ABResources/Play/Player/Etc/PlayerMan.prefab");
+        ASSERT_TRUE(tuning && tuning->getComponent<mbPlayerMan>()->NIGHTWALKER);
+        man->NIGHTWALKER = tuning->getComponent<mbPlayerMan>()->NIGHTWALKER;
 
         // The unit on the field: its controller, its launch points and its shot collider.
         unit = GameObject::create("Player", &layer(eCollisionLayer::PLAYER).transform());
@@ -193,6 +287,10 @@ class SweepSkills : public BattleContentFixture {
         unit->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
         auto body = GameObject::create("Body", &unit->transform());
         body->addComponent<SphereCollider>()->setRadius(0.5f);
+        // The weapon's tip, which the staff effects take as their parent.
+        GameObject::create("eff_weapon_top_R", &unit->transform())
+            ->transform()
+            .setLocalPosition(Vector3(0.4f, 1.4f, 0.2f));
         auto positions = unit->addComponent<mbLaunchPosition>();
         for (int k = 0; k < 4; ++k) {
             auto point = GameObject::create(format("Launch{0}", k), &unit->transform());
@@ -354,7 +452,7 @@ TEST_F(SweepSkills, EachSkillFiresItsRowStartsItsCoolDownAndEnds) {
     Testing::LogCapture log;
     addEnemy(Vector3(0, 0, 1.5f));
     engine.step();
-    for (const Case& c : CASES) {
+    for (const Case& c : everyCase()) {
         SCOPED_TRACE(caseName(c.id));
         give(c);
         const Seen seen = fire(c, 150);
@@ -393,7 +491,7 @@ TEST_F(SweepSkills, EveryBodyMeetsABombAUnitChangeAFallAPauseAndTheEnd) {
              ui->SkillObjClear();
          }},
     };
-    for (const Case& c : CASES) {
+    for (const Case& c : everyCase()) {
         for (const auto& [what, event] : events) {
             SCOPED_TRACE(caseName(c.id) + " meets a " + what);
             give(c);
@@ -713,6 +811,167 @@ TEST_F(SweepSkills, BoltsFanOutByTheUnitsValuesAndASecondUseEndsTheFirst) {
     }
 }
 
+// A side bolt clings to a target that comes within the lock-on length of the unit: its end stays on
+// the target while the target lives, its beam reaching it; a target farther off is left alone, and
+// once the target has fallen the bolt swings back to its own direction.
+TEST_F(SweepSkills, SideBoltsClingToATargetNearTheUnitAndLetGoOfTheFallen) {
+    addEnemy(Vector3(9, 0, 12));
+    const Case& c = caseOf(27);
+    ASSERT_EQ(c.id, 27);
+    give(c);
+    fire(c, 30);
+    Ref<mbBulletBundle18> sides;
+    for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children())
+        if (auto b = child->gameObject().getComponent<mbBulletBundle18>(); b && b->m_Bolts.size() >= 3)
+            sides = b;
+    ASSERT_TRUE(sides);
+    auto clinging = [&] {
+        std::vector<size_t> held;
+        for (size_t i = 1; i < sides->m_Targets.size(); ++i)
+            if (sides->m_Targets[i] && mbInfo::GetRootObject(sides->m_Targets[i]) == enemyObj)
+                held.push_back(i);
+        return held;
+    };
+    EXPECT_TRUE(clinging().empty()) << "a bolt reached for a target beyond its lock-on length";
+
+    enemyObj->transform().setPosition(Vector3(1.5f, 0, -2));  // 2.5 units from the unit
+    for (int f = 0; f < 10; ++f) engine.step();
+    const std::vector<size_t> held = clinging();
+    ASSERT_FALSE(held.empty()) << "no side bolt clung to the target beside the unit";
+    for (size_t i : held) {
+        SCOPED_TRACE(i);
+        auto volt = sides->m_Bolts[i]->getComponentInChildren<Eff_StickyVolt>(true);
+        ASSERT_TRUE(volt && volt->_posObj);
+        EXPECT_TRUE(volt->_targetBootn);
+        const Vector3 end = volt->_targetWoldPos;
+        EXPECT_LT(Vector3(end.x - 1.5f, 0, end.z + 2).magnitude(), 2)
+            << "the bolt's end is not on the target";
+        const float reach = (end - volt->_posObj->transform().position()).magnitude();
+        EXPECT_NEAR(volt->_posObj->transform().localScale().z, 0.1f * reach, 1e-3f) << "the beam falls short";
+    }
+
+    enemy->m_Health = 0;
+    for (int f = 0; f < 20; ++f) engine.step();
+    EXPECT_TRUE(clinging().empty()) << "a bolt still holds the fallen target";
+    for (size_t i : held) {
+        SCOPED_TRACE(i);
+        auto volt = sides->m_Bolts[i]->getComponentInChildren<Eff_StickyVolt>(true);
+        const float a = volt->_angle * 3.14159265f / 180, l = volt->_length;
+        const Vector3 rest =
+            sides->transform().position() + Vector3(10 * l * std::sin(a), 0, 10 * l * std::cos(a));
+        EXPECT_LT((volt->_targetWoldPos - rest).magnitude(), 1e-3f) << "the bolt did not swing back";
+    }
+    enemy->m_Health = enemy->m_Life;
+    wipe();
+}
+
+// A search drone keeps its distance from the first drone of every other use still on the field,
+// however many uses there are, and pays no heed to a use whose first drone has gone.
+TEST_F(SweepSkills, SearchDronesKeepApartFromTheDronesStillThere) {
+    Testing::LogCapture log;
+    Case c = caseOf(13);
+    ASSERT_EQ(c.id, 13);
+    c.param = {8, 0.12f};  // the drones stay through all three uses
+    give(c);
+    const float apart = man->HUNTER ? man->HUNTER->SEARCH_DRONE_MIN_LENGTH : 2.5f;
+    auto use = [&] {
+        man->m_SkillCount[kTestSlot] = 1;  // a later use of the series
+        icon->m_Rate = 1;
+        action->InvokeSkill(c.id, icon);
+        for (int f = 0; f < 20; ++f) engine.step();
+        auto all = layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkill013>();
+        return all.empty() ? Ref<mbPlayerSkill013>() : all.back();
+    };
+    auto floorGap = [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+        const Vector3 d = a->transform().position() - b->transform().position();
+        return Vector3(d.x, 0, d.z).magnitude();
+    };
+    // Each use on the field has its drone: every new one stands clear of them all.
+    std::vector<Ref<mbPlayerSkill013>> uses;
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        auto next = use();
+        ASSERT_TRUE(next && next->m_Obj[0]);
+        for (auto& earlier : uses) {
+            ASSERT_NE(next, earlier);
+            EXPECT_GE(floorGap(next->m_Obj[0], earlier->m_Obj[0]), apart - 1e-3f);
+        }
+        uses.push_back(next);
+    }
+    // The first use has lost its drone: the next one keeps clear of the others and goes on.
+    destroy(uses[0]->m_Obj[0]);
+    engine.step();
+    ASSERT_TRUE(uses[0] && !uses[0]->m_Obj[0]);
+    auto last = use();
+    ASSERT_TRUE(last && last != uses[2] && last->m_Obj[0]);
+    for (size_t n = 1; n < uses.size(); ++n)
+        EXPECT_GE(floorGap(last->m_Obj[0], uses[n]->m_Obj[0]), apart - 1e-3f) << "it came down on use " << n;
+    EXPECT_FALSE(log.contains("error")) << log.text();
+    wipe();
+}
+
+// A hunting drone whose target's part is gone while the target lives lets go and searches again: it
+// moves on to the target's other part rather than idling where the first one was.
+TEST_F(SweepSkills, AHuntingDroneSearchesAgainWhenItsTargetsPartIsGone) {
+    Testing::LogCapture log;
+    addEnemy(Vector3(0, 0, 6));
+    // The enemy is hit at two parts, a head ahead of its body and a tail to the side.
+    auto body = SkillKit::findNamed(enemyObj, "Body");
+    ASSERT_TRUE(body);
+    destroy(body->getComponent<SphereCollider>());
+    Ref<GameObject> parts[2];
+    const Vector3 at[2] = {Vector3(0, 1, 0), Vector3(3, 1, 0)};
+    for (int k = 0; k < 2; ++k) {
+        parts[k] = GameObject::create(k == 0 ? "Head" : "Tail", &enemyObj->transform());
+        parts[k]->transform().setLocalPosition(at[k]);
+        parts[k]->addComponent<SphereCollider>()->setRadius(1);
+    }
+    engine.step();
+    Case c = caseOf(16);
+    ASSERT_EQ(c.id, 16);
+    c.param = {6, 12};
+    give(c);
+    fire(c, 45);
+    auto skill = layer(eCollisionLayer::PLAYER).getComponent<mbPlayerSkill016>();
+    ASSERT_TRUE(skill && skill->m_DroneObj);
+    ASSERT_EQ(skill->nearestTarget, enemyObj) << "the drone found no target";
+    EXPECT_NEAR(skill->m_DroneObj->transform().position().x, 0, 0.5f) << "the drone is not at the head";
+
+    destroy(parts[0]);
+    for (int f = 0; f < 45; ++f) engine.step();
+    ASSERT_TRUE(skill && skill->m_DroneObj);
+    EXPECT_EQ(skill->nearestTarget, enemyObj) << "the drone did not take the target again";
+    EXPECT_NEAR(skill->m_DroneObj->transform().position().x, 3, 0.5f)
+        << "the drone did not move on to the target's other part";
+    EXPECT_FALSE(log.contains("error")) << log.text();
+    wipe();
+}
+
+// The staff effect goes to the weapon's tip wherever it lies in the unit, else to the last weapon
+// hand; a unit with neither leaves it in the layer it was launched into.
+TEST_F(SweepSkills, TheStaffEffectTakesTheWeaponsTipElseItsHand) {
+    auto skill = layer(eCollisionLayer::PLAYER).addComponent<mbPlayerSkillBase>();
+    auto tip = SkillKit::findNamed(unit, "eff_weapon_top_R");
+    ASSERT_TRUE(tip);
+    auto hand = GameObject::create("R_weapon01", &unit->transform());  // after the tip in the walk
+    auto parentOf = [&] {
+        auto effect = skill->createStaffEffect();
+        Transform* up = effect ? effect->transform().parent() : nullptr;
+        return up ? Ref<GameObject>(&up->gameObject()) : Ref<GameObject>();
+    };
+    EXPECT_EQ(parentOf(), tip) << "a weapon hand met after the tip took it";
+    destroy(tip);
+    auto laterHand = GameObject::create("R_weapon01", &unit->transform());
+    engine.step();
+    EXPECT_EQ(parentOf(), laterHand) << "of two weapon hands the last takes it";
+    destroy(hand);
+    destroy(laterHand);
+    engine.step();
+    const Ref<GameObject> left = parentOf();
+    EXPECT_TRUE(left && left != unit && left->name() != "R_weapon01") << "it left its layer";
+    destroy(skill);
+}
+
 // Lock-on magic locks the one enemy in its frame again and again: first at once, then after the
 // first interval and after each second interval, until every lock is on it; a use then sends every
 // ray at it, fanned out in launch order as one group, and the locks start again once the firing is
@@ -903,12 +1162,7 @@ TEST_F(SweepSkills, NightwalkerFallAndReturnLooks) {
         if (world.ready) {
             look->transform().setPosition(Vector3(0, 0, -2));
             for (int f = 0; f < 20; ++f) engine.step();
-            auto target = RenderTexture::create(576, 1024, 4);
-            world.graphics.setScreenSize(576, 1024);
-            world.graphics.setScreenTarget(Ref<RenderTexture>(target));
-            engine.step();
-            Image shot = world.graphics.capture();
-            world.graphics.setScreenTarget(Ref<RenderTexture>());
+            Image shot = pictureOfNextFrame();
             const std::string dir = std::string(BRAXO_BINARY_DIR) + "/tests/battle/skills";
             std::filesystem::create_directories(dir);
             std::string problem;
@@ -918,23 +1172,51 @@ TEST_F(SweepSkills, NightwalkerFallAndReturnLooks) {
     }
 }
 
-// A comet lance whose volley launches nothing goes on with its next throws and still ends.
-TEST_F(SweepSkills, ACometLanceThatLaunchesNothingGoesOnAndEnds) {
+// A body whose launches make nothing skips what it would do to them and goes on: no error, the
+// unit busy for the use, and the use still ends (the line detonation's last bomb still removes it,
+// the comet lance throws on, the dome ends on time).
+TEST_F(SweepSkills, ABodyWhoseLaunchesMakeNothingGoesOnAndEnds) {
     Testing::LogCapture log;
     addEnemy(Vector3(9, 0, 12));
     engine.step();
-    const Case& c = caseOf(66);
-    ASSERT_EQ(c.id, 66);
-    give(c);
-    auto* base = SkillKit::launchBase(103);
-    ASSERT_TRUE(base);
-    const int kind = base->m_Kind;
-    base->m_Kind = 1000000;  // no such bullet kind
-    const Seen seen = fire(c, 60);
-    base->m_Kind = kind;
-    EXPECT_EQ(seen.shots, 0);
-    EXPECT_TRUE(seen.busy);
-    EXPECT_TRUE(ends(c.id, 60 * 10)) << "the skill never ended";
+    struct Row {
+        int id;
+        std::vector<int> bases;  // the launch bases that launch nothing
+    };
+    const Row rows[] = {
+        {21, {21, 22, 23}},
+        {27, {32, 44}},
+        {35, {52, 53, 54, 55, 56, 57, 58}},
+        {39, {62, 63, 65}},
+        {56, {87}},
+        {58, {29}},
+        {66, {103}},
+        {80, {106, 107, 108, 109, 110}},
+        {100, {114}},
+    };
+    for (const Row& row : rows) {
+        const Case& c = caseOf(row.id);
+        SCOPED_TRACE(caseName(c.id));
+        ASSERT_EQ(c.id, row.id);
+        give(c);
+        std::vector<std::pair<cBulletLaunchBase*, int>> kinds;
+        for (int k : row.bases)
+            if (auto* base = SkillKit::launchBase(k)) {
+                kinds.emplace_back(base, base->m_Kind);
+                base->m_Kind = 1000000;  // no such bullet kind
+            }
+        ASSERT_EQ(kinds.size(), row.bases.size());
+        const Seen seen = fire(c, 90);
+        for (auto [base, kind] : kinds) base->m_Kind = kind;
+        EXPECT_EQ(seen.shots, 0);
+        EXPECT_TRUE(seen.busy);
+        EXPECT_TRUE(ends(c.id, 60 * 10)) << "the skill never ended";
+        if (row.id == 100) {
+            for (int f = 0; f < 60 * 4 && skillOf(100); ++f) engine.step();
+            EXPECT_FALSE(skillOf(100)) << "the dome's skill stays after its time";
+        }
+        wipe();
+    }
     EXPECT_FALSE(log.contains("error")) << log.text();
 }
 
@@ -1056,17 +1338,13 @@ TEST_F(SweepSkills, PictureOfEachBodyAtItsPeak) {
     int n = 0;
     for (const Case& c : CASES) {
         SCOPED_TRACE(caseName(c.id));
+        enemyObj->transform().setPosition(c.pictured);
         give(c);
         const sSkillRow* row = FindSkillRow(c.id);
         // The peak: the cast effect still shows and the skill's objects are out.
         const int peak = c.peak > 0 ? c.peak : row && row->typeB ? 45 : 24;
         fire(c, peak);
-        auto target = RenderTexture::create(576, 1024, 4);
-        world.graphics.setScreenSize(576, 1024);
-        world.graphics.setScreenTarget(Ref<RenderTexture>(target));
-        engine.step();
-        Image shot = world.graphics.capture();
-        world.graphics.setScreenTarget(Ref<RenderTexture>());
+        Image shot = pictureOfNextFrame();
         std::string problem;
         EXPECT_TRUE(savePng(shot, dir + "/" + format("skill{0:D3}.png", c.id), problem)) << problem;
         const int ox = (n % kColumns) * kW, oy = (n / kColumns) * kH;
