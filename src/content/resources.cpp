@@ -436,6 +436,15 @@ bool cResources::IsRegistAssetBundle(std::string_view name) {
     return Instance().m_registAssetLists.contains(name);
 }
 
+bool cResources::IsFailedAssetBundle(std::string_view name) {
+    if (!s_instance || s_instance->m_registAssetLists.contains(name)) return false;
+    const cResources& self = *s_instance;
+    if (self.m_dependenceLists && !self.m_dependenceLists->contains(name)) return true;
+    return std::any_of(self.m_www.begin(), self.m_www.end(), [&](const auto& slot) {
+        return slot && slot->name() == name && !slot->error().empty();
+    });
+}
+
 std::vector<std::string> cResources::Dependencies(std::string_view name) {
     if (!s_instance || !s_instance->m_dependenceLists) return {};
     auto it = s_instance->m_dependenceLists->find(name);

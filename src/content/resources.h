@@ -71,6 +71,10 @@ class cResources {
     static void RemoveAssetBundle(std::string_view name, bool unload);
     static void RemoveAssetBundles(const std::vector<std::string>& names, bool unload);
     static bool IsRegistAssetBundle(std::string_view name);
+    // Whether an asked-for bundle is not coming: its download failed (the retry alert is up and
+    // the player has not answered it yet), or the manifest does not list it. A wait for one
+    // bundle ends on this as well as on the bundle's arrival.
+    static bool IsFailedAssetBundle(std::string_view name);
     // The bundles that a bundle needs, directly or not, as the manifest lists them; none before it.
     static std::vector<std::string> Dependencies(std::string_view name);
     static bool IsLoading();

@@ -164,6 +164,8 @@ Routine cHttpClient::requestResponse(std::shared_ptr<cHttpClient> self) {
     if (!transfer->error().empty()) {
         self->finish(eRequestResponseState::WWWError);
     } else if (self->m_countdown <= 0) {
+        // The connection is let go with the request: left open, it would stand beside the resend.
+        transfer->cancel();
         logError("time out");
         self->finish(eRequestResponseState::TimeOut);
     } else {

@@ -110,6 +110,13 @@ Ref<GameObject> currentWindow() {
     return w ? w->windowObj() : Ref<GameObject>();
 }
 
+// The story covers the whole screen, the view's status and shortcut bars too: it opens beside the
+// holder's window tree, in its view, rather than inside the tree, which lies under the bars.
+GameObject* storyParent(View::mbWindow_Base& holder) {
+    Transform* view = View::mbWindow_Base::windowRoot(holder.gameObject())->transform().parent();
+    return view ? &view->gameObject() : nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- entries
@@ -134,7 +141,7 @@ Routine mbWindow_StageStory::ExecutePre(Ref<View::mbWindow_Base> win, int64_t id
     }
     s_playing = true;
     cPreStageStory::Download(id);
-    if (auto* holder = win.get()) holder->OpenWindow("PreStageStory", {});
+    if (auto* holder = win.get()) holder->OpenWindow("PreStageStory", {}, storyParent(*holder));
     co_await until([] { return cPreStageStory::isDownloaded(); });
     Ref<mbWindow_StageStory> story = storyWindowOf(currentWindow());
     if (story) {

@@ -280,6 +280,10 @@ TEST_F(Voices, TwoPreloadsOfOneBundleWaitOnce) {
     registerBundle(voiceBundle("voice0012d", "vo_unit_0012_stage", "bomb"));
     EXPECT_TRUE(cVoice::IsDonePreload());
     EXPECT_EQ(cVoice::unloadCount(), 1u);
+    // A line preloaded and never spoken has no list to unload: its bundle goes without a warning.
+    cVoice::Unload();
+    EXPECT_FALSE(cResources::IsRegistAssetBundle("voice0012d"));
+    EXPECT_FALSE(logs.contains("cannot unload"));
 }
 
 TEST_F(Sound, JinglesRestartOnTheirPlayer) {

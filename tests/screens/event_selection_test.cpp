@@ -54,22 +54,6 @@ class EventSelection : public ScreensTest {
         mbWindow_SelectDifficulty::m_SelectedDifficulty = eDifficulty::None;
     }
 
-    Ref<GameObject> dialogTemplate() {
-        auto t = windowTemplate("Common");
-        auto dialog = t->addComponent<View::mbWindow_CommonDialog>();
-        for (const char* name : {"OK", "Cancel", "Confirm"}) {
-            auto button = GameObject::create(name, &t->transform());
-            GameObject::create("Label", &button->transform())->addComponent<Text>();
-            auto b = button->addComponent<Button>();
-            if (std::string(name) == "OK") dialog->m_okButton = b;
-            if (std::string(name) == "Cancel") dialog->m_cancelButton = b;
-            if (std::string(name) == "Confirm") dialog->m_confirmButton = b;
-        }
-        dialog->m_windowTitle = GameObject::create("Title", &t->transform())->addComponent<Text>();
-        dialog->m_windowText = GameObject::create("Text", &t->transform())->addComponent<Text>();
-        return t;
-    }
-
     // Changes through the views one after another, pushing each.
     void walk(const std::vector<eView>& views) {
         for (eView v : views) {

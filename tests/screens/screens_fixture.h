@@ -10,7 +10,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
+#include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 
@@ -68,6 +71,24 @@ class ScreensTest : public CoreTest {
         auto made = GameObject::createTemplate("WINDOW_" + name);
         templates.push_back(made);
         return Ref<GameObject>(made.get());
+    }
+
+    // The common dialog's template: the dialog with its title, text and three buttons, each with a
+    // label.
+    Ref<GameObject> dialogTemplate() {
+        auto t = windowTemplate("Common");
+        auto dialog = t->addComponent<View::mbWindow_CommonDialog>();
+        for (const char* name : {"OK", "Cancel", "Confirm"}) {
+            auto button = GameObject::create(name, &t->transform());
+            GameObject::create("Label", &button->transform())->addComponent<Text>();
+            auto b = button->addComponent<Button>();
+            if (std::string(name) == "OK") dialog->m_okButton = b;
+            if (std::string(name) == "Cancel") dialog->m_cancelButton = b;
+            if (std::string(name) == "Confirm") dialog->m_confirmButton = b;
+        }
+        dialog->m_windowTitle = GameObject::create("Title", &t->transform())->addComponent<Text>();
+        dialog->m_windowText = GameObject::create("Text", &t->transform())->addComponent<Text>();
+        return t;
     }
 
     Ref<EventSystem> events;

@@ -5,6 +5,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/common_dialog.h"
+#include "screens/framework/generic_shortcut.h"
 #include "screens/framework/loading.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
@@ -21,23 +22,6 @@ class Windows : public ScreensTest {
   protected:
     Windows() { settle(); }
     GameObject& title() { return view(0).gameObject(); }
-    // A dialog template: the dialog with its three buttons, each with a label.
-    Ref<GameObject> dialogTemplate() {
-        auto t = windowTemplate("Common");
-        auto dialog = t->addComponent<mbWindow_CommonDialog>();
-        for (const char* name : {"OK", "Cancel", "Confirm"}) {
-            auto button = GameObject::create(name, &t->transform());
-            GameObject::create("Label", &button->transform())->addComponent<Text>();
-            auto b = button->addComponent<Button>();
-            if (std::string(name) == "OK") dialog->m_okButton = b;
-            if (std::string(name) == "Cancel") dialog->m_cancelButton = b;
-            if (std::string(name) == "Confirm") dialog->m_confirmButton = b;
-        }
-        dialog->m_windowTitle = GameObject::create("Title", &t->transform())->addComponent<Text>();
-        dialog->m_windowText = GameObject::create("Text", &t->transform())->addComponent<Text>();
-        dialog->m_windowTitle->setText("Template title");
-        return t;
-    }
     std::string label(const Ref<Button>& b) {
         return b->gameObject().getComponentInChildren<Text>(true)->text();
     }
@@ -112,6 +96,42 @@ TEST_F(Windows, ReturningFromASubWindowBringsBackItsParentAndDestroysItself) {
     EXPECT_FALSE(windows->windowObj());
 }
 
+TEST_F(Windows, AWindowPlacedInItsViewIsHiddenOnReturnAndOpensAgain) {
+    // The placed window is the view's own template: destroying it would leave the view a missing
+    // entry, and the window could never open again. The shortcut bar came up before the window was
+    // there, as when it carries on from another screen.
+    auto bar = GameObject::create("Shortcut", &title().transform());
+    auto shortcut = bar->addComponent<View::mbGenericShortcut>();
+    shortcut->m_WindowsObj = {windowTemplate("RecoveryStamina")};
+    settle();
+    auto placed = GameObject::create("WINDOW_Placed", &title().transform());
+    placed->addComponent<View::mbWindow_Base>();
+    placed->setActive(false);
+    view(0).m_WindowsObj = {placed};
+    for (int round = 0; round < 2; ++round) {
+        view(0).OpenWin("Placed", {});
+        settle();
+        ASSERT_EQ(windows->windowObj(), placed);
+        EXPECT_TRUE(placed->activeSelf());
+        placed->getComponent<View::mbWindow_Base>()->Return();
+        settle();
+        ASSERT_TRUE(placed) << "round " << round;
+        EXPECT_FALSE(placed->activeSelf());
+        EXPECT_FALSE(windows->windowObj());
+    }
+    // The shortcut bar's windows take the place of the open one in the same way.
+    view(0).OpenWin("Placed", {});
+    settle();
+    ASSERT_EQ(windows->windowObj(), placed);
+    ASSERT_TRUE(placed->activeSelf());
+    shortcut->OnClick_RecoveryStamina();
+    settle();
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(placed->activeSelf());
+    ASSERT_TRUE(windows->windowObj());
+    EXPECT_EQ(windows->windowObj()->name(), "WINDOW_RecoveryStamina");
+}
+
 TEST_F(Windows, AfterTheCurrentWindowIsDestroyedTheLastToReturnToBecomesCurrentUnshown) {
     auto list = std::vector<Ref<GameObject>>{windowTemplate("A"), windowTemplate("B")};
     windows->OpenWindow("A", list, &title(), {});
@@ -126,6 +146,7 @@ TEST_F(Windows, AfterTheCurrentWindowIsDestroyedTheLastToReturnToBecomesCurrentU
 
 TEST_F(Windows, TheDialogTakesDefaultLabelsAndRunsOkOnlyOnceClosed) {
     auto t = dialogTemplate();
+    t->getComponent<mbWindow_CommonDialog>()->m_windowTitle->setText("Template title");
     view(0).m_WindowsObj = {t};
     view(0).OpenWin("Common", {});
     auto dialog = windows->windowObj()->getComponent<mbWindow_CommonDialog>();

@@ -205,6 +205,8 @@ TEST_F(ClientTest, TimeOutCountsUnscaledTimeAndReconnectSendsAgain) {
     EXPECT_EQ(request->state(), State::TimeOut);
     EXPECT_EQ(request->GetErrorCode(), 35);
     EXPECT_TRUE(probe.heard.empty());  // a time-out is offered for a retry, not passed on
+    // Its connection is let go, so that the resend does not stand beside it.
+    EXPECT_EQ(Sys::Platform::http().inFlight(), 0);
 
     server().release();
     server().on("user/getStaminaInfo", [](const WireRequest&) { return reply(R"({"stamina":4})"); });

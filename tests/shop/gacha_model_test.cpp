@@ -142,6 +142,62 @@ TEST_F(GachaModel, TheNormalGachaDrawsFreeOnceADayAndNeverForCoins) {
     EXPECT_TRUE(model->getGachaInfo(kNormal)->CheckFlag(Flag::Daily));
 }
 
+// The free draw of the normal gacha may be a double draw; either way it is the day's only one.
+TEST_F(GachaModel, TheFreeDoubleDrawIsTheDaysFreeDrawAndNotAFirstDrawForEver) {
+    // With the free draw open, a coin draw costs nothing by the model's reckoning and goes out;
+    // the server never sells the normal gacha for coins.
+    EXPECT_EQ(model->CostNomal(), 0);
+    ASSERT_TRUE(model->playGacha(kNormal, Cost::Coin));
+    ASSERT_TRUE(drawn());
+    EXPECT_FALSE(model->PlaySuccess());
+    EXPECT_TRUE(model->getGachaInfo(kNormal)->CheckFlag(Flag::Daily));
+
+    ASSERT_TRUE(model->playGachaMulti(kNormal, Cost::None));
+    EXPECT_EQ(model->GachaCount(), 2);
+    ASSERT_TRUE(drawn());
+    ASSERT_TRUE(model->PlaySuccess());
+    EXPECT_EQ(model->Result().size(), 2u);
+    const Network::cGachaInfo* normal = model->getGachaInfo(kNormal);
+    ASSERT_TRUE(normal);
+    EXPECT_FALSE(normal->CheckFlag(Flag::First));
+    EXPECT_FALSE(normal->CheckFlag(Flag::Daily));
+    EXPECT_FALSE(model->playGachaMulti(kNormal, Cost::None));
+    // Sent as free regardless, the draw is refused.
+    ASSERT_TRUE(model->playGacha(kNormal, Cost::Free));
+    ASSERT_TRUE(drawn());
+    EXPECT_FALSE(model->PlaySuccess());
+    EXPECT_EQ(model->Result().size(), 2u);
+}
+
+TEST_F(GachaModel, TheCatalogueSortsByKindThenNewestFirst) {
+    auto reply = std::make_shared<std::vector<Network::cGachaInfo>>();
+    auto add = [&](uint32_t id, GM::eGachaType type) {
+        Network::cGachaInfo info;
+        info.gacha_id = id;
+        info.gacha_type = type;
+        reply->push_back(info);
+    };
+    using T = GM::eGachaType;
+    add(1001, T::Normal);
+    add(2001, T::Unit);
+    add(4001, T::Ticket);
+    add(1002, T::Normal);
+    add(3001, T::Event);
+    add(2002, T::Unit);
+    add(5001, T::Newcomer);
+    model->onSuccessGetGachaInfo(reply);
+    const auto* list = model->GachaInfoList();
+    ASSERT_TRUE(list);
+    std::vector<uint32_t> ids;
+    for (const auto& info : *list) ids.push_back(info.gacha_id);
+    ASSERT_EQ(ids.size(), 7u);
+    EXPECT_EQ(std::vector<uint32_t>(ids.begin(), ids.begin() + 5),
+              (std::vector<uint32_t>{5001, 3001, 2002, 2001, 4001}));
+    EXPECT_EQ(model->GetNormalGachaID(), 1002u);  // the higher of the two
+    EXPECT_EQ(model->GetUnitGachaID(), 2002u);
+    EXPECT_EQ(model->getGachaInfo(cGachaManager::TICKETGACHABASE)->gacha_id, kTicket);
+}
+
 TEST_F(GachaModel, TicketsAreCountedOnceTheItemsAreThereAndSpentByTheDraw) {
     EXPECT_EQ(model->_checkTicket(kTicket), -1);  // fetches the items
     ASSERT_TRUE(stepUntil([&] { return model->ItemList != nullptr; }));

@@ -72,7 +72,8 @@ class ShopModel : public GameClientTest {
             .value_or(0);
     }
     const cShopInfo* entry(eShop kind, int64_t id) {
-        const auto& shop = model->ShopAll()[static_cast<size_t>(kind)];
+        if (!model->ShopAll()) return nullptr;
+        const auto& shop = (*model->ShopAll())[static_cast<size_t>(kind)];
         if (!shop) return nullptr;
         for (const cShopInfo& e : *shop)
             if (e.id == id) return &e;
@@ -82,8 +83,22 @@ class ShopModel : public GameClientTest {
 };
 
 TEST_F(ShopModel, TheListsArriveByKindAndAreAskedForAgainAtMostOnceAMinute) {
+    // Before the first reply there are no lists at all, which the shop windows wait for; a failed
+    // first request leaves it so.
+    EXPECT_FALSE(model->ShopAll());
     EXPECT_FALSE(model->NormalShop());
+    EXPECT_EQ(model->getGuerrillaTime(), -1);
+    settle();
+    model = (cShopManager::release(), cShopManager::instance());
+    failNext("get_info", Network::cErrorCode::Error_Unknown);
+    ASSERT_TRUE(refreshed());
+    EXPECT_FALSE(model->ShopAll());
+    model = (cShopManager::release(), cShopManager::instance());
     ASSERT_TRUE(refreshed());  // the first refresh needs no reason
+    ASSERT_TRUE(model->ShopAll());
+    EXPECT_EQ(model->ShopAll()->size(), 10u);
+    EXPECT_FALSE((*model->ShopAll())[static_cast<size_t>(eShop::Guerrilla)]);  // not listed yet
+    EXPECT_EQ(model->getGuerrillaTime(), 0);
     ASSERT_TRUE(model->NormalShop());
     EXPECT_EQ(model->NormalShop()->size(), 4u);
     EXPECT_EQ(model->lineupCost(), 10);  // the first normal entry carries the reshuffle price

@@ -5,7 +5,9 @@
 #include "core/global_value.h"
 #include "engine/device/sdk_interface.h"
 #include "engine/net/bundle_cache.h"
+#include "screens/framework/generic_shortcut.h"
 #include "server/torvane_manager.h"
+#include "story/ui_tutorial.h"
 
 namespace Braxo::Sys {
 
@@ -27,6 +29,10 @@ void stopGame() {
     cGlobalValue::Release();
     cResources::Release();
     mbGameManager::setIsReboot(false);
+    // A lesson on the screen when the game closed is over: the next start shows the lessons afresh,
+    // and the shortcut bar that the lesson held is free again.
+    Story::mbUI_Tutorial::setEnableTutorial(false);
+    View::mbGenericShortcut::setEnebleViewChange(true);
     PublisherSdk::install(nullptr);
     Platform::install({});
 }

@@ -155,7 +155,11 @@ void cVoicePlayer::Update() {
             }
             break;
         case eStat::Download:
-            if (templateAvailable()) play();
+            // A line whose bundle cannot come is let go unheard rather than waited for.
+            if (templateAvailable())
+                play();
+            else if (cResources::IsFailedAssetBundle(m_assetBundleName))
+                m_stat = eStat::Terminate;
             break;
         case eStat::Play:
             if (!m_audio || !m_audio->isPlaying()) m_stat = eStat::Terminate;
@@ -174,8 +178,10 @@ bool cVoicePlayer::isPlaying() const {
     return m_stat == eStat::Play && m_audio && m_audio->isPlaying();
 }
 
+// A voice that was only preloaded, or ended before it sounded, never loaded its list: only its
+// bundle goes.
 void cVoicePlayer::Unload() {
-    cSoundSource::UnloadVoice(m_prefabName);
+    if (cSoundSource::isLive(m_assetPath)) cSoundSource::UnloadVoice(m_prefabName);
     cResources::RemoveAssetBundle(m_assetBundleName, true);
 }
 
@@ -252,10 +258,14 @@ void cVoice::Preload(const std::vector<int>& ids, eVoiceKind kind) {
     for (int id : ids) Preload(id, kind);
 }
 
+// A preload whose bundle cannot come (its download failed, or no such bundle) counts as done, so
+// that no screen waits on it for ever; the line then goes unheard.
 bool cVoice::IsDonePreload() {
     std::vector<std::shared_ptr<cVoicePlayer>> arrived;
     for (auto& request : s_preload)
-        if (cResources::Load(request->assetPath())) arrived.push_back(request);
+        if (cResources::Load(request->assetPath()) ||
+            cResources::IsFailedAssetBundle(request->assetBundleName()))
+            arrived.push_back(request);
     for (auto& request : arrived) {
         std::erase(s_preload, request);
         addUnload(request);

@@ -400,7 +400,7 @@ void mbGenericShortcut::SwicthWin(std::string_view windowName) {
         if (mbWindowController::windowName(*outer) == windowName) return;
         bool panel = false;
         for (auto& name : m_Objs) panel = panel || name == outer->name();
-        if (!panel) destroy(Ref<GameObject>(outer));
+        if (!panel) mbWindowController::putAway(Ref<GameObject>(outer));
     }
     windows->OpenWindow(std::string(windowName), m_WindowsObj, &gameObject(), {});
     windows->ClearBackWin();

@@ -107,7 +107,7 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
         if (auto* dialog = m_dialog.get()) destroy(dialog->object());
         auto* windows = mbWindowController::instance();
         if (windows && windows->windowObj()) {
-            destroy(windows->windowObj());
+            mbWindowController::putAway(windows->windowObj());
             windows->setWindowObj({});
         }
     }

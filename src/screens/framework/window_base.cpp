@@ -61,9 +61,7 @@ void mbWindow_Base::Return(std::function<void()> function) {
     w->closeWindow(std::move(function));
 }
 
-namespace {
-// The root of the window tree: the ancestor whose parent is the view ("VIEW..."), or the top.
-GameObject* windowRoot(GameObject& from) {
+GameObject* mbWindow_Base::windowRoot(GameObject& from) {
     GameObject* at = &from;
     while (Transform* parent = at->transform().parent()) {
         if (parent->gameObject().name().starts_with("VIEW")) return at;
@@ -71,14 +69,13 @@ GameObject* windowRoot(GameObject& from) {
     }
     return at;
 }
-}  // namespace
 
 bool mbWindow_Base::reopenBackWindow(mbWindowController& w) {
     Ref<GameObject> back = w.GetBackWin();
     if (!back) return false;
     w.setWindowObj(back);
     back->setActive(true);
-    destroy(object());
+    mbWindowController::putAway(object());
     return true;
 }
 
@@ -93,7 +90,7 @@ void mbWindow_Base::returnDelegate() {
         root->sendMessage("OnClickClose");
         return;
     }
-    destroy(Ref<GameObject>(root));
+    mbWindowController::putAway(Ref<GameObject>(root));
     w->setWindowObj({});
 }
 
@@ -108,7 +105,7 @@ void mbWindow_Base::returnEnterDelegate() {
             if (auto* v = parent.get()) v->setEnableView(true);
         });
     }
-    destroy(Ref<GameObject>(windowRoot(*current)));
+    mbWindowController::putAway(Ref<GameObject>(windowRoot(*current)));
     w->setWindowObj({});
 }
 

@@ -45,6 +45,8 @@ class mbWindow_Base : public Component {
     void returnEnterDelegate();
     // Shows again the window this one was opened from, if any, and closes this one.
     bool reopenBackWindow(mbWindowController& w);
+    // The root of a window tree: the ancestor whose parent is the view ("VIEW..."), or the top.
+    static GameObject* windowRoot(GameObject& from);
 
     void onStart() override;
 

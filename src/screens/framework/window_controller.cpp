@@ -5,6 +5,7 @@
 #include "core/text_util.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/loading.h"
+#include "screens/framework/view_base.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
@@ -69,6 +70,19 @@ Ref<GameObject> mbWindowController::GetTargetObj(const std::string& str,
     return {};
 }
 
+void mbWindowController::putAway(const Ref<GameObject>& window) {
+    GameObject* object = window.get();
+    if (!object) return;
+    if (Transform* parent = object->transform().parent())
+        if (auto view = parent->gameObject().getComponent<mbView_Base>())
+            for (const auto& entry : view->m_WindowsObj)
+                if (entry.get() == object) {
+                    object->setActive(false);
+                    return;
+                }
+    destroy(window);
+}
+
 Ref<GameObject> mbWindowController::GetWindowObj(const GameObject& prefab, GameObject* trans) {
     if (trans) {
         Transform& t = trans->transform();
@@ -92,7 +106,10 @@ void mbWindowController::OpenWindow(const std::string& winName, const std::vecto
     if (auto* current = m_WindowObj.get())
         if (!current->getComponent<mbWindow_Base>()) current->setActive(false);
     Ref<GameObject> prefab = GetTargetObj(winName, winList);
-    if (!prefab) return;
+    if (!prefab) {
+        Sys::cDebug::LogWarning("No window \"" + winName + "\" among the screen's windows to open");
+        return;
+    }
     m_WindowObj = GetWindowObj(*prefab, trans);
     ActiveWindow(false);
     mbViewController::ChangeFont(m_WindowObj.get());

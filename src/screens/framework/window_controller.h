@@ -51,6 +51,9 @@ class mbWindowController final : public Component {
     void ClearBackWin() { m_BackWin.clear(); }
     // The template of that window name (the whole name after "WINDOW_"), or none.
     static Ref<GameObject> GetTargetObj(const std::string& str, const std::vector<Ref<GameObject>>& winList);
+    // Closes a window for good: destroys it, unless it is a window placed in its view, which is the
+    // view's own template and is only hidden, so that it can open again.
+    static void putAway(const Ref<GameObject>& window);
     // The child of `trans` made from `prefab` (its name in full, or followed by a copy mark), or
     // a new hidden instance.
     static Ref<GameObject> GetWindowObj(const GameObject& prefab, GameObject* trans);

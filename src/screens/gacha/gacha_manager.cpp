@@ -7,6 +7,7 @@
 #include "core/global_value.h"
 #include "core/text_util.h"
 #include "engine/base/format.h"
+#include "engine/base/sort.h"
 #include "screens/shop/shop_manager.h"
 #include "server/network_listener_manager.h"
 #include "server/records/battle_params.h"
@@ -93,16 +94,14 @@ cGachaManager::eErr cGachaManager::checkGacha(uint32_t gachaId) {
     return m_Error = m_GachaInfoByID.contains(gachaId) ? eErr::None : eErr::NotExist;
 }
 
+// The catalogue entry itself: the ticket page's id 4000 is none.
 Info* cGachaManager::_getinf(uint32_t gachaId) {
     if (m_GachaInfoByID.empty()) {
         m_Error = eErr::UnKnown;
         return nullptr;
     }
-    Info* info = getGachaInfo(gachaId);
-    if (gachaId == TICKETGACHABASE || !info) {
-        auto it = m_GachaInfoByID.find(gachaId);
-        info = it == m_GachaInfoByID.end() ? nullptr : &(*m_GachaInfoBase)[it->second];
-    }
+    auto it = m_GachaInfoByID.find(gachaId);
+    Info* info = it == m_GachaInfoByID.end() ? nullptr : &(*m_GachaInfoBase)[it->second];
     m_Error = info ? eErr::None : eErr::NotExist;
     return info;
 }
@@ -166,12 +165,8 @@ int cGachaManager::Cost11(uint32_t gachaId) {
 }
 
 int cGachaManager::CostNomal() {
-    const Info* info = firstNormal();
-    if (!info) {
-        m_Error = eErr::NotExist;
-        return -1;
-    }
-    return (info->gacha_flag & DAILY_MASK) != 0 ? 0 : -1;
+    const Info* info = _getinf(eGachaType::Normal);
+    return info && (info->gacha_flag & DAILY_MASK) != 0 ? 0 : -1;
 }
 
 int cGachaManager::CostSeveral() {
@@ -247,10 +242,9 @@ int cGachaManager::_getcgem() {
 
 cGachaManager::eErr cGachaManager::_checkCost(uint32_t gachaId) {
     _getinf(gachaId);
-    eErr lookup = m_Error;
-    int gems = _getcgem();
-    if (m_Error == eErr::None) m_Error = lookup;
-    int price = CostOne(gachaId);
+    const eErr lookup = m_Error;
+    const int gems = _getcgem();
+    const int price = CostOne(gachaId);
     if (lookup != eErr::None) return m_Error = lookup;
     if (m_Error != eErr::None || gems >= price) return m_Error;
     return m_Error = eErr::Shortage;
@@ -357,35 +351,31 @@ void cGachaManager::onFailedGetUserItemList(int) {
 
 // ---- draws
 
+eGachaCost cGachaManager::costOfKind(const Info& info) {
+    switch (info.gacha_type) {
+        case eGachaType::Normal:
+            return (info.gacha_flag & FREE_NORMAL_MASK) != 0 ? eGachaCost::Free : eGachaCost::Coin;
+        case eGachaType::Unit:
+        case eGachaType::Event:
+        case eGachaType::Newcomer:
+            return eGachaCost::Gem;
+        case eGachaType::Ticket:
+            return eGachaCost::Ticket;
+        default:
+            return eGachaCost::None;
+    }
+}
+
 bool cGachaManager::playGacha(uint32_t gachaId, eGachaCost costtype) {
     if (m_Playing) return false;
     m_CostCoin = 0;
     m_CostGem = 0;
     m_GachaCount = 1;
-    m_DrawResult = [this](bool success) {
-        m_PlaySuccess = success;
-        m_PlayOver = true;
-    };
+    m_Result = [this](bool success) { callbackPlayOver(success); };
     auto it = m_GachaInfoByID.find(gachaId);
     if (m_GachaInfoByID.empty() || it == m_GachaInfoByID.end()) return false;
     const Info& info = (*m_GachaInfoBase)[it->second];
-    if (costtype == eGachaCost::None) {
-        switch (info.gacha_type) {
-            case eGachaType::Normal:
-                costtype = (info.gacha_flag & FREE_NORMAL_MASK) != 0 ? eGachaCost::Free : eGachaCost::Coin;
-                break;
-            case eGachaType::Unit:
-            case eGachaType::Event:
-            case eGachaType::Newcomer:
-                costtype = eGachaCost::Gem;
-                break;
-            case eGachaType::Ticket:
-                costtype = eGachaCost::Ticket;
-                break;
-            default:
-                break;
-        }
-    }
+    if (costtype == eGachaCost::None) costtype = costOfKind(info);
     int value = 0;
     if (costtype == eGachaCost::Ticket) value = m_GachaCount;
     if (costtype == eGachaCost::Gem) value = m_CostGem = CostOne(gachaId);
@@ -398,35 +388,25 @@ bool cGachaManager::playGacha(uint32_t gachaId, eGachaCost costtype) {
 
 bool cGachaManager::playGachaMulti(uint32_t gachaId, eGachaCost costtype) {
     if (m_Playing) return false;
-    m_DrawResult = [this](bool success) {
-        m_PlaySuccess = success;
-        m_PlayOver = true;
-    };
+    m_Result = [this](bool success) { callbackPlayOver(success); };
     auto it = m_GachaInfoByID.find(gachaId);
     if (m_GachaInfoByID.empty() || it == m_GachaInfoByID.end()) return false;
     const Info& info = (*m_GachaInfoBase)[it->second];
-    int count = -1;
+    int count = -1;  // -1 asks the server for the gacha's own multi draw
     if (costtype == eGachaCost::None) {
-        switch (info.gacha_type) {
-            case eGachaType::Normal:
-                if ((info.gacha_flag & FREE_NORMAL_MASK) != 0) {
-                    costtype = eGachaCost::Free;
-                    count = 2;
-                    m_GachaCount = 2;
-                } else {
-                    costtype = eGachaCost::Coin;
-                    count = getNormalMax();
-                    m_GachaCount = std::max(count, 0);
-                }
+        costtype = costOfKind(info);
+        switch (costtype) {
+            case eGachaCost::Free:
+                count = m_GachaCount = 2;
                 break;
-            case eGachaType::Unit:
-            case eGachaType::Event:
-            case eGachaType::Newcomer:
-                costtype = eGachaCost::Gem;
+            case eGachaCost::Coin:
+                count = getNormalMax();
+                m_GachaCount = std::max(count, 0);
+                break;
+            case eGachaCost::Gem:
                 m_GachaCount = 11;
                 break;
-            case eGachaType::Ticket:
-                costtype = eGachaCost::Ticket;
+            case eGachaCost::Ticket:
                 count = m_GachaCount;
                 break;
             default:
@@ -473,25 +453,18 @@ void cGachaManager::procResult(bool success) {
     if (callback) callback(success);
 }
 
-void cGachaManager::deliverDraw(bool success) {
-    auto callback = std::move(m_DrawResult);
-    m_DrawResult = nullptr;
-    if (callback) callback(success);
+void cGachaManager::callbackPlayOver(bool success) {
+    m_PlaySuccess = success;
+    m_PlayOver = true;
 }
 
 void cGachaManager::onSuccessGetGachaInfo(Network::cReplyArray<Network::cGachaInfo> response) {
-    m_GachaInfoBase = response ? response : std::make_shared<std::vector<Network::cGachaInfo>>();
+    m_GachaInfoBase = std::make_shared<std::vector<Network::cGachaInfo>>(
+        response ? *response : std::vector<Network::cGachaInfo>{});
+    // The comparer is no strict order (the other kinds tie with one another whatever their ids),
+    // so only a merge sort may take it.
     Network::cGachaInfoComparer comparer;
-    // Kinds compare equal among the others: their order is kept.
-    std::vector<size_t> order(m_GachaInfoBase->size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        int c = comparer.Compare((*m_GachaInfoBase)[a], (*m_GachaInfoBase)[b]);
-        return c != 0 ? c < 0 : a < b;
-    });
-    auto sorted = std::make_shared<std::vector<Network::cGachaInfo>>();
-    for (size_t i : order) sorted->push_back((*m_GachaInfoBase)[i]);
-    m_GachaInfoBase = std::move(sorted);
+    stableSortBy(*m_GachaInfoBase, [&](const Info& a, const Info& b) { return comparer.Compare(a, b); });
     m_GachaInfoByID.clear();
     for (size_t i = 0; i < m_GachaInfoBase->size(); ++i) {
         const Info& info = (*m_GachaInfoBase)[i];
@@ -500,13 +473,11 @@ void cGachaManager::onSuccessGetGachaInfo(Network::cReplyArray<Network::cGachaIn
     }
     m_GettingInfo = false;
     getList(true);
-    procResult(true);
     startOnManager(GetTotalGachaEnumerator());
 }
 
 void cGachaManager::onFailedGetGachaInfo(int) {
     m_GettingInfo = false;
-    procResult(false);
 }
 
 void cGachaManager::onSuccessGetGachaList(Network::cReplyArray<Network::cGachaItem> response) {
@@ -520,13 +491,11 @@ void cGachaManager::onSuccessGetGachaList(Network::cReplyArray<Network::cGachaIt
             if (!prizes.empty()) m_GachaListByID[info.gacha_id] = std::move(prizes);
         }
     m_GettingList = false;
-    procResult(true);
 }
 
 void cGachaManager::onFailedGetGachaList(int) {
     m_GettingList = false;
     m_GachaListByID.clear();
-    procResult(false);
 }
 
 void cGachaManager::onSuccessGachaPlay(Network::cReply<Network::cGachaResult> response) {
@@ -542,14 +511,13 @@ void cGachaManager::onSuccessGachaPlay(Network::cReply<Network::cGachaResult> re
     m_CostGem = 0;
     // The draw may have changed what the shops show (tickets owned, items to sell).
     cShopManager::instance()->requestUpdate();
-    // Only the draw's own reply delivers its completion: a catalogue reply in between cannot.
-    deliverDraw(true);
+    procResult(true);
 }
 
 void cGachaManager::onFailedGachaPlay(int) {
     m_Playing = false;
     Sys::cDebug::LogError("failed gachaplay");
-    deliverDraw(false);
+    procResult(false);
     m_CostCoin = 0;
     m_CostGem = 0;
 }

@@ -54,7 +54,6 @@ class cGachaManager final : public Network::iGachaInfoListener,
     bool GettingInfo() const { return m_GettingInfo; }
     bool GettingList() const { return m_GettingList; }
     const std::vector<Network::cGachaInfo>* GachaInfoList() const { return m_GachaInfoBase.get(); }
-    const std::vector<Network::cGachaInfo>* GachaInfo() const { return GachaInfoList(); }
     const std::map<uint32_t, std::vector<Network::cGachaItem>>& GachaListbyID() const {
         return m_GachaListByID;
     }
@@ -137,7 +136,9 @@ class cGachaManager final : public Network::iGachaInfoListener,
 
   private:
     void procResult(bool success);
-    void deliverDraw(bool success);
+    void callbackPlayOver(bool success);
+    // The cost kind that the gacha's kind asks for when the caller names none.
+    static GM::eGachaCost costOfKind(const Network::cGachaInfo& info);
     Routine GetTotalGachaEnumerator();
     const Network::cGachaInfo* firstNormal();
 
@@ -158,8 +159,9 @@ class cGachaManager final : public Network::iGachaInfoListener,
     int m_CostGem = 0;
     std::vector<Network::cUnitData> m_OldUnitList;
     int m_GachaCount = 1;
-    dResult m_Result;      // the completion of a catalogue or prize-list request
-    dResult m_DrawResult;  // the completion of the draw in flight, delivered by its own reply only
+    // The completion a draw call installs. Only the draw's own reply delivers it: a catalogue or
+    // prize list that comes in while the draw is in flight would otherwise report it as a success.
+    dResult m_Result;
     bool m_PlayOver = false;
     bool m_PlaySuccess = false;
     bool shouldCheckTotalGacha = false;

@@ -60,8 +60,8 @@ std::shared_ptr<cStartStageManager> cStartStageManager::startStage(successDelega
     if (auto* overlay = Network::PellorinUIManager::Instance())
         if (auto* loading = overlay->loadingPrefab.get()) loading->setActive(true);
     run(manager->downloadStagePrefabSeq(true));
-    if (!session().unitList) Network::cNetworkListenerManager::getUserUnitList(nullptr);
-    if (!session().partyList) Network::cNetworkListenerManager::getPartyList(nullptr);
+    if (!session().unitList) Network::cNetworkListenerManager::getUserUnitList(manager.get());
+    if (!session().partyList) Network::cNetworkListenerManager::getPartyList(manager.get());
     return manager;
 }
 
@@ -99,7 +99,13 @@ Routine cStartStageManager::downloadStagePrefabSeq(bool sendStartStage) {
     m_downloadStageId = s.getStageId();
     if (s.playCategory() == GM::eStageCategory::InfiniteTry) s.setPlayFloor(s.playOrder());
     Sys::cAssetNameManager::DownloadStageAssetBundle(m_downloadStageId);
-    while (Sys::cResources::IsLoading() || !session().unitList || !session().partyList) co_await nextFrame();
+    while (Sys::cResources::IsLoading() || !session().unitList || !session().partyList) {
+        if (m_listErrorCode) {
+            onFailedStartStage(m_listErrorCode);
+            co_return;
+        }
+        co_await nextFrame();
+    }
     auto stage =
         Sys::cResources::Load<GameObject>(Sys::cAssetNameManager::GetStageAssetPath(m_downloadStageId));
     if (!stage) {

@@ -13,6 +13,7 @@
 
 #include "engine/scene/routine.h"
 #include "server/actions/stage_listeners.h"
+#include "server/actions/unit_listeners.h"
 
 namespace Braxo {
 class GameObject;
@@ -26,6 +27,8 @@ struct cTreasureList;
 namespace Braxo::View {
 
 class cStartStageManager final : public Network::iStartStageListener,
+                                 public Network::iGetUserUnitListListener,
+                                 public Network::iGetPartyListListener,
                                  public std::enable_shared_from_this<cStartStageManager> {
   public:
     using successDelegate = std::function<void()>;
@@ -46,6 +49,12 @@ class cStartStageManager final : public Network::iStartStageListener,
 
     void onSuccessStartStage(Network::cReply<Network::cStartStageResponse> stageInfo) override;
     void onFailedStartStage(int errorCode) override;
+    // The unit and party lists that the start waits for: the facade keeps them in the session; a
+    // refused one ends the start as a failed one, where waiting would hang the loading screen.
+    void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override {}
+    void onFailedGetUserUnitList(int errorCode) override { m_listErrorCode = errorCode; }
+    void onSuccessGetPartyList(Network::cReply<Network::cPartyList>) override {}
+    void onFailedGetPartyList(int errorCode) override { m_listErrorCode = errorCode; }
 
     static void DownloadEntryAssetBundles(const GameObject& stageObj);
     static void DownloadTutorialAssetBundle();
@@ -68,6 +77,7 @@ class cStartStageManager final : public Network::iStartStageListener,
 
     bool m_isFinish = false;
     int m_errorCode = 0;
+    int m_listErrorCode = 0;  // a list request of the start was refused with this code
     int64_t m_downloadStageId = 0;
     successDelegate m_successFunc;
     failedDelegate m_failedFunc;

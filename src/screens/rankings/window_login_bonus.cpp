@@ -350,6 +350,8 @@ Routine mbWindow_LoginBonus::Init(int priority) {
     }
     setBalloonSize(1);
     for (auto& content : Contents) show(content, false);
+    // The mascot's lines asked for at the start; one whose download failed is not waited for.
+    co_await until([] { return Sys::cVoice::IsDonePreload(); });
 }
 
 Routine mbWindow_LoginBonus::First() {

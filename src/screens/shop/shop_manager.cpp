@@ -51,6 +51,14 @@ std::optional<DateTime> dateOf(const std::string& text) {
     return Network::parseRecordDate(text);
 }
 
+// The sale list's entry for an item, matched by category and id.
+template <class Items>
+auto listedIn(Items& items, const cShopInfo& inf) {
+    return std::find_if(items.begin(), items.end(), [&](const Network::cShopItem& item) {
+        return item.item_category == inf.item_category && item.item_id == inf.item_id;
+    });
+}
+
 Sys::cGlobalValue& session() {
     return Sys::cGlobalValue::instance();
 }
@@ -83,12 +91,12 @@ int64_t cShopManager::now() {
 
 const cShopManager::ShopList* cShopManager::list(eShop kind) const {
     size_t i = slot(kind);
-    return i < m_ShopInfo.size() ? m_ShopInfo[i].get() : nullptr;
+    return m_ShopInfo && i < m_ShopInfo->size() ? (*m_ShopInfo)[i].get() : nullptr;
 }
 
 cShopManager::ShopList* cShopManager::list(eShop kind) {
     size_t i = slot(kind);
-    return i < m_ShopInfo.size() ? m_ShopInfo[i].get() : nullptr;
+    return m_ShopInfo && i < m_ShopInfo->size() ? (*m_ShopInfo)[i].get() : nullptr;
 }
 
 const cShopInfo* cShopManager::top(eShop kind) const {
@@ -134,8 +142,9 @@ void cShopManager::splitIntoLists(const std::vector<cShopInfo>& reply) {
         size_t i = slot(entry.shop_id);
         if (i < fresh.size()) fresh[i].push_back(entry);
     }
+    if (!m_ShopInfo) m_ShopInfo.emplace();
     for (size_t i = 0; i < fresh.size(); ++i)
-        if (!fresh[i].empty()) m_ShopInfo[i] = std::make_shared<ShopList>(std::move(fresh[i]));
+        if (!fresh[i].empty()) (*m_ShopInfo)[i] = std::make_shared<ShopList>(std::move(fresh[i]));
     m_CampaignIndex = -1;
     if (const ShopList* paid = AccountingShop())
         for (size_t i = 0; i < paid->size(); ++i)
@@ -207,8 +216,7 @@ int64_t cShopManager::getShopTimeRemain(eShop shop) {
 }
 
 int64_t cShopManager::getGuerrillaTime() {
-    bool any = std::any_of(m_ShopInfo.begin(), m_ShopInfo.end(), [](const auto& shop) { return bool(shop); });
-    if (any) return getShopTimeRemain(eShop::Guerrilla);
+    if (m_ShopInfo) return getShopTimeRemain(eShop::Guerrilla);
     UpdateShopInfo(false);
     return -1;
 }
@@ -256,7 +264,8 @@ bool cShopManager::buyConsumption() {
     return true;
 }
 
-void cShopManager::onSuccessShopBuyConsumption(Network::cReply<Network::cShopBuyInfo> response) {
+void cShopManager::bookPurchase(const Network::cReply<Network::cShopBuyInfo>& response,
+                                const std::function<void(const Network::cShopBuyInfo&)>& mirror) {
     m_BuyResult.reset();
     m_BuyCount = 0;
     if (response) {
@@ -264,15 +273,22 @@ void cShopManager::onSuccessShopBuyConsumption(Network::cReply<Network::cShopBuy
         m_BuyCount = response->count;
     }
     Network::cNetworkListenerManager::getUserInfo(this);
-    if (ShopList* shop = list(eShop::Consumption); shop && m_BuyResult) {
-        for (cShopInfo& entry : *shop) {
-            if (entry.item_id == m_BuyResult->item_id) entry.item_possession = m_BuyResult->item_possession;
-            if (entry.id == m_BuyResult->id) entry = *m_BuyResult;
-        }
-    }
+    if (response) mirror(*response);
+    // The lists keep the entry's own count; the result says how many were bought.
     if (m_BuyResult) m_BuyResult->item_count = m_BuyCount;
     m_Busy = false;
     setTarget(nullptr, 0);
+}
+
+void cShopManager::onSuccessShopBuyConsumption(Network::cReply<Network::cShopBuyInfo> response) {
+    bookPurchase(response, [this](const Network::cShopBuyInfo& reply) {
+        const cShopInfo& bought = reply.buy_result;
+        if (ShopList* shop = list(eShop::Consumption))
+            for (cShopInfo& entry : *shop) {
+                if (entry.item_id == bought.item_id) entry.item_possession = bought.item_possession;
+                if (entry.id == bought.id) entry = bought;
+            }
+    });
 }
 
 void cShopManager::onFailedShopBuyConsumption(int) {
@@ -282,26 +298,17 @@ void cShopManager::onFailedShopBuyConsumption(int) {
 }
 
 void cShopManager::onSuccessShopBuy(Network::cReply<Network::cShopBuyInfo> response) {
-    m_BuyResult.reset();
-    m_BuyCount = 0;
-    if (response) {
-        m_BuyResult = response->buy_result;
-        m_BuyCount = response->count;
-    }
-    Network::cNetworkListenerManager::getUserInfo(this);
-    if (m_BuyResult) {
+    bookPurchase(response, [this](const Network::cShopBuyInfo& reply) {
+        const cShopInfo& bought = reply.buy_result;
         for (eShop kind : {eShop::Normal, eShop::Guerrilla, eShop::Accounting}) {
             ShopList* shop = list(kind);
             if (!shop) continue;
             auto found = std::find_if(shop->begin(), shop->end(),
-                                      [&](const cShopInfo& entry) { return entry.id == m_BuyResult->id; });
-            if (found != shop->end()) *found = *m_BuyResult;
+                                      [&](const cShopInfo& entry) { return entry.id == bought.id; });
+            if (found != shop->end()) *found = bought;
         }
-    }
-    if (response && !response->shop_list.empty()) splitIntoLists(response->shop_list);
-    if (m_BuyResult) m_BuyResult->item_count = m_BuyCount;
-    m_Busy = false;
-    setTarget(nullptr, 0);
+        if (!reply.shop_list.empty()) splitIntoLists(reply.shop_list);
+    });
 }
 
 void cShopManager::onFailedShopBuy(int) {
@@ -313,12 +320,11 @@ void cShopManager::onFailedShopBuy(int) {
 
 int32_t cShopManager::incSell(const cShopInfo* inf, int32_t n) {
     if (!inf) return 0;
-    for (Network::cShopItem& item : m_SellItem) {
-        if (item.item_category != inf->item_category || item.item_id != inf->item_id) continue;
-        if (item.item_count == inf->item_remain) return inf->item_remain;
-        item.item_count = std::min(inf->item_remain, item.item_count + n);
+    if (auto item = listedIn(m_SellItem, *inf); item != m_SellItem.end()) {
+        if (item->item_count == inf->item_remain) return inf->item_remain;
+        item->item_count = std::min(inf->item_remain, item->item_count + n);
         Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_increment);
-        return item.item_count;
+        return item->item_count;
     }
     int32_t count = std::min(inf->item_remain, n);
     m_SellItem.emplace_back(inf->item_category, inf->item_id, count, unitPrice(*inf));
@@ -328,22 +334,19 @@ int32_t cShopManager::incSell(const cShopInfo* inf, int32_t n) {
 
 int32_t cShopManager::decSell(const cShopInfo* inf, int32_t n) {
     if (!inf) return 0;
-    for (auto it = m_SellItem.begin(); it != m_SellItem.end(); ++it) {
-        if (it->item_category != inf->item_category || it->item_id != inf->item_id) continue;
-        it->item_count -= std::min(it->item_count, n);
-        int32_t left = it->item_count;
-        if (left == 0) m_SellItem.erase(it);
-        Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_decrement);
-        return left;
-    }
-    return 0;
+    auto item = listedIn(m_SellItem, *inf);
+    if (item == m_SellItem.end()) return 0;
+    item->item_count -= std::min(item->item_count, n);
+    int32_t left = item->item_count;
+    if (left == 0) m_SellItem.erase(item);
+    Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_decrement);
+    return left;
 }
 
 int32_t cShopManager::getListedCount(const cShopInfo* inf) const {
     if (!inf) return 0;
-    for (const Network::cShopItem& item : m_SellItem)
-        if (item.item_category == inf->item_category && item.item_id == inf->item_id) return item.item_count;
-    return 0;
+    auto item = listedIn(m_SellItem, *inf);
+    return item == m_SellItem.end() ? 0 : item->item_count;
 }
 
 int64_t cShopManager::sellListedCost() const {

@@ -70,7 +70,9 @@ class cShopManager final : public Network::iShopInfoListener,
     const ShopList* ConsumptionShop() const { return list(GM::eShop::Consumption); }
     const ShopList* AccountingShop() const { return list(GM::eShop::Accounting); }
     const ShopList* PawunShop() const { return list(GM::eShop::Pawn); }
-    const Lists& ShopAll() const { return m_ShopInfo; }
+    // Every kind's list, or none before the first reply that carried lists; a kind's slot stays
+    // empty until a reply lists that kind.
+    const Lists* ShopAll() const { return m_ShopInfo ? &*m_ShopInfo : nullptr; }
     const Network::cShopInfo* GuerrillaTop() const { return top(GM::eShop::Guerrilla); }
     const Network::cShopInfo* ConsumptionTop() const { return top(GM::eShop::Consumption); }
     const Network::cShopInfo* AccountingTop() const { return top(GM::eShop::Accounting); }
@@ -172,9 +174,13 @@ class cShopManager final : public Network::iShopInfoListener,
     ShopList* list(GM::eShop kind);
     const Network::cShopInfo* top(GM::eShop kind) const;
     void splitIntoLists(const std::vector<Network::cShopInfo>& reply);
+    // Both purchase replies: keep the result and the number bought around `mirror`, which makes
+    // the held lists follow the result.
+    void bookPurchase(const Network::cReply<Network::cShopBuyInfo>& response,
+                      const std::function<void(const Network::cShopBuyInfo&)>& mirror);
     static Routine CoUpdateInfo();
 
-    Lists m_ShopInfo;
+    std::optional<Lists> m_ShopInfo;
     std::optional<Network::cShopInfo> m_BuyResult;
     std::optional<Network::cShopSell> m_SellResult;
     std::vector<Network::cShopItem> m_SellItem;

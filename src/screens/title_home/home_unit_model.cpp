@@ -1,22 +1,13 @@
 #include "screens/title_home/home_unit_model.h"
 
-#include "content/asset_names.h"
-#include "content/resources.h"
 #include "core/game_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/scene/layers.h"
 #include "screens/framework/view_direction.h"
+#include "screens/units/unit_model_loader.h"
 
 using namespace Braxo;
 
 namespace {
-
-void setLayerBelow(GameObject& object, int layer) {
-    for (Transform* child : object.transform().children()) {
-        child->gameObject().setLayer(layer);
-        setLayerBelow(child->gameObject(), layer);
-    }
-}
 
 Ref<GameObject> firstShownNamed(GameObject& root, std::string_view name) {
     if (!root.activeSelf()) return nullptr;
@@ -47,7 +38,7 @@ void mbUI_HomeUnitModel::SetUnit(int64_t id) {
         for (auto& parent : m_DirectionParent)
             m_Direction.push_back(parent ? parent->getComponent<View::mbViewDirection>() : nullptr);
     }
-    if (id > 0) Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(id), false);
+    View::cUnitModelLoader::Request(id);
     startOnManager(Load3DChara());
 }
 
@@ -66,17 +57,16 @@ Routine mbUI_HomeUnitModel::Load3DChara() {
         co_return;
     }
     self->m_Loading = true;
-    while (Sys::cResources::IsLoading()) co_await nextFrame();
+    co_await View::cUnitModelLoader::WaitForRegistry();
     self->m_Loading = false;
     if (self->isDestroyed()) co_return;
-    auto model = Sys::cAssetNameManager::LoadUnitAssetInstance(static_cast<int>(self->m_UnitID));
+    auto model = View::cUnitModelLoader::Instantiate(self->m_UnitID);
     if (auto* instance = model.get()) {
-        instance->setName(CHARA3DMODEL);
         instance->transform().setParent(&self->transform(), false);
         if (self->m_Chara3D) destroy(self->m_Chara3D);
         self->m_Chara3D = model;
         int layer = self->LayerName.empty() ? -1 : Layers::fromName(self->LayerName);
-        if (layer >= 0) setLayerBelow(*instance, layer);
+        if (layer >= 0) View::cUnitModelLoader::SetLayer(*instance, layer, false);
         for (auto& direction : self->m_Direction)
             if (auto* d = direction.get()) d->setModelList(instance);
         self->InitMotion();
@@ -93,8 +83,7 @@ Routine mbUI_HomeUnitModel::UnLoad3DChara() {
 
 void mbUI_HomeUnitModel::InitMotion() {
     InitPosition();
-    if (auto* model = m_Chara3D.get())
-        if (auto animator = model->getComponentInChildren<Animator>(true)) animator->setTrigger(HOME_POSE);
+    if (auto* model = m_Chara3D.get()) View::cUnitModelLoader::Pose(*model);
 }
 
 void mbUI_HomeUnitModel::InitPosition() {

@@ -1,6 +1,6 @@
 // A unit's 3D model in a screen, posed and turned about the vertical axis: the unit's battle model
-// with its input off, on the screen's layer, faded with the screen's transitions. The one model
-// loader of the screens (the gacha's featured unit uses it).
+// with its input off, on the screen's layer, faded with the screen's transitions (the gacha's
+// featured unit uses it). It makes its model through the screens' one model loader.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "screens/units/unit_model_loader.h"
 
 namespace Braxo::View {
 class mbViewDirection;
@@ -17,8 +18,8 @@ class mbViewDirection;
 class mbUI_HomeUnitModel final : public Braxo::Component {
     BRAXO_OBJECT(mbUI_HomeUnitModel, Braxo::Component)
   public:
-    static constexpr const char* HOME_POSE = "Home_Pose";
-    static constexpr const char* CHARA3DMODEL = "UNITMODEL";
+    static constexpr const char* HOME_POSE = Braxo::View::cUnitModelLoader::HOME_POSE;
+    static constexpr const char* CHARA3DMODEL = Braxo::View::cUnitModelLoader::MODEL_NAME;
     static constexpr const char* PARENT_NAME = "Angle_offset";
 
     std::string LayerName;

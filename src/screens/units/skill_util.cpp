@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "engine/assets/asset_types.h"
 #include "engine/base/format.h"
+#include "engine/base/numbers.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::UI {
@@ -147,7 +148,7 @@ std::string cSkillUtil::GetSkillValueText(std::string t, float v1, float v2, flo
 // Halves away from zero.
 float cSkillUtil::RoundingNum(float num, int digits) {
     double scale = std::pow(10.0, digits);
-    return static_cast<float>(std::round(static_cast<double>(num) * scale) / scale);
+    return static_cast<float>(roundAway(static_cast<double>(num) * scale) / scale);
 }
 
 int cSkillUtil::GetSkillValueRate(GM::eActionSkill aSkill) {

@@ -1,5 +1,6 @@
 // The party editor's entry, its parties and costs, switching, saving and leaving.
 #include "screens/units/view_party_formation.h"
+#include "screens/units/unit_model_loader.h"
 
 #include <cmath>
 
@@ -8,7 +9,6 @@
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/global_value.h"
-#include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
@@ -343,9 +343,7 @@ void mbView_PartyFormation::ActiveArrow(bool enable) {
 
 void mbView_PartyFormation::PoseAnim() {
     for (auto& page : m_PartyParent)
-        if (auto* p = page.get())
-            for (auto& animator : p->getComponentsInChildren<Animator>(false))
-                animator->setTrigger(UNIT_POSE);
+        if (auto* p = page.get()) cUnitModelLoader::PoseAll(*p);
 }
 
 // ---- cost

@@ -72,10 +72,8 @@ class mbView_PartyFormation final : public mbView_Base,
     static constexpr const char* WINDOW_CONFIRM = "Confirm";
     static constexpr const char* WINDOW_CONFIRM_PARTY_SKILL = "ConfirmPartySkill";
     static constexpr int UNIT_MAX_IN_PARTY = 4;
-    static constexpr const char* UNIT_POSE = "Home_Pose";
     static constexpr const char* OUT_BUTTON_NAME = "Unit048";
     static constexpr const char* IN_BUTTON_NAME = "Info058";
-    static constexpr const char* UNIT_MODEL = "UNITMODEL";
     using Slots = std::array<int64_t, 4>;
 
     // Authored.

@@ -1,6 +1,5 @@
 // The party editor's rearrange mode: a slot's unit, card and model dragged onto another slot.
 #include "content/icon_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_rect.h"
@@ -8,6 +7,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/unit_info.h"
+#include "screens/units/unit_model_loader.h"
 #include "screens/units/view_party_formation.h"
 #include "server/records/unit_records.h"
 
@@ -92,8 +92,7 @@ Routine mbView_PartyFormation::WaitAnim(Ref<GameObject> obj) {
         Transform* parent = model->transform().parent();
         if (parent && parent->gameObject().activeInHierarchy()) {
             model->setActive(true);
-            if (auto animator = model->getComponentInChildren<Animator>(true))
-                animator->setTrigger(UNIT_POSE);
+            cUnitModelLoader::Pose(*model);
             co_return;
         }
         co_await nextFrame();

@@ -4,24 +4,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "content/asset_names.h"
-#include "content/resources.h"
 #include "core/global_value.h"
-#include "engine/animation/animator.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/layers.h"
 #include "screens/units/party_scroll.h"
+#include "screens/units/unit_model_loader.h"
 #include "screens/units/view_party_formation.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::View {
 
 namespace {
-
-void setLayerOfTree(GameObject& object, int layer) {
-    object.setLayer(layer);
-    for (Transform* child : object.transform().children()) setLayerOfTree(child->gameObject(), layer);
-}
 
 int64_t savedSlot(const Network::cPartyList& list, int party, int slot) {
     if (party < 0 || party >= static_cast<int>(list.party_list.size())) return -1;
@@ -31,10 +23,7 @@ int64_t savedSlot(const Network::cPartyList& list, int party, int slot) {
 }  // namespace
 
 Ref<GameObject> mbView_PartyFormation::Get3dUnit(GameObject* parent) {
-    if (!parent) return nullptr;
-    for (Transform* child : parent->transform().children())
-        if (child->gameObject().name() == UNIT_MODEL) return Ref<GameObject>(&child->gameObject());
-    return nullptr;
+    return cUnitModelLoader::Find(parent);
 }
 
 bool mbView_PartyFormation::IsUpdateParty(int partyId) const {
@@ -43,24 +32,11 @@ bool mbView_PartyFormation::IsUpdateParty(int partyId) const {
 }
 
 Ref<GameObject> mbView_PartyFormation::Create3D(Ref<GameObject> chara, GameObject& parent) {
-    if (!chara) chara = GameObject::create(UNIT_MODEL);
-    GameObject& model = *chara;
-    model.setName(UNIT_MODEL);
-    model.transform().setParent(&parent.transform(), false);
-    model.transform().setLocalPosition({0, 0, 0});
-    model.transform().setLocalEulerAngles({0, 180, 0});
-    model.transform().setLocalScale(m_UnitScale);
-    int ui = Layers::fromName("UI");
-    if (ui >= 0) setLayerOfTree(model, ui);
-    if (auto animator = model.getComponentInChildren<Animator>(true)) animator->setTrigger(UNIT_POSE);
-    return chara;
+    return cUnitModelLoader::Stage(std::move(chara), parent, m_UnitScale);
 }
 
 void mbView_PartyFormation::destroyModelOn(GameObject* holder) {
-    if (auto model = Get3dUnit(holder)) {
-        model->transform().setParent(nullptr, false);
-        destroy(Ref<Object>(model));
-    }
+    cUnitModelLoader::DestroyOn(holder);
 }
 
 void mbView_PartyFormation::placeModel(GameObject& model, GameObject& holder, Vector3 position, bool turn) {
@@ -72,13 +48,8 @@ void mbView_PartyFormation::placeModel(GameObject& model, GameObject& holder, Ve
 // One model: its bundle downloaded (one at a time through the registry), then made under `parent`.
 Routine mbView_PartyFormation::makeModel(int64_t unitId, Ref<GameObject> parent,
                                          std::shared_ptr<Ref<GameObject>> made) {
-    if (unitId > 0) Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(unitId), false);
-    co_await nextFrame();
-    while (Sys::cResources::IsLoading()) co_await nextFrame();
-    Ref<GameObject> chara = unitId > 0
-                                ? Sys::cAssetNameManager::LoadUnitAssetInstance(static_cast<int>(unitId))
-                                : Ref<GameObject>();
-    if (auto* holder = parent.get()) *made = Create3D(chara, *holder);
+    co_await cUnitModelLoader::Load(unitId, made);
+    if (auto* holder = parent.get()) *made = Create3D(*made, *holder);
 }
 
 Routine mbView_PartyFormation::LoadAll3D() {
@@ -149,9 +120,7 @@ void mbView_PartyFormation::AllLoadedAction(const Network::cPartyList& loadList)
         }
     }
     m_RelocationList.clear();
-    if (auto* staging = m_3DCharaContent.get())
-        for (Transform* child : staging->transform().children())
-            destroy(Ref<Object>(Ref<GameObject>(&child->gameObject())));
+    cUnitModelLoader::Clear(m_3DCharaContent.get());
     auto* pager = m_SwipeScroller.get();
     if (m_IsOpenDetailWin) {
         if (pager) pager->Hide();
@@ -216,8 +185,7 @@ void mbView_PartyFormation::OneLoadedAction(int64_t unitId, int targetNum) {
         return;
     }
     placeModel(*m, *holder, position, true);
-    if (card)
-        for (auto& animator : card->getComponentsInChildren<Animator>(false)) animator->setTrigger(UNIT_POSE);
+    if (card) cUnitModelLoader::PoseAll(*card);
 }
 
 Routine mbView_PartyFormation::LoadOneParty3D(int partyId) {
@@ -226,8 +194,7 @@ Routine mbView_PartyFormation::LoadOneParty3D(int partyId) {
     while (self->m_IsUnitLoading) co_await nextFrame();
     auto* staging = self->m_Edit3DCharaContent.get();
     if (!staging) co_return;
-    for (Transform* child : staging->transform().children())
-        destroy(Ref<Object>(Ref<GameObject>(&child->gameObject())));
+    cUnitModelLoader::Clear(staging);
     self->m_UpdatePartyIdList.push_back(partyId);
     self->m_IsUnitLoading = true;
     auto& parties = Sys::cGlobalValue::instance().partyList;
@@ -258,8 +225,7 @@ void mbView_PartyFormation::PartyLoadedAction(int partyId) {
         placeModel(*m, *card, m_UnitPosition, true);
         if (card->transform().childCount() > 0) card->transform().child(0).gameObject().setActive(true);
     }
-    for (Transform* child : staging->transform().children())
-        destroy(Ref<Object>(Ref<GameObject>(&child->gameObject())));
+    cUnitModelLoader::Clear(staging);
 }
 
 }  // namespace Braxo::View

@@ -1,6 +1,5 @@
 #include "screens/units/view_unit.h"
 
-#include "content/asset_names.h"
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
@@ -12,7 +11,6 @@
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/layers.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -26,6 +24,7 @@
 #include "screens/units/party_scroll.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/unit_info.h"
+#include "screens/units/unit_model_loader.h"
 #include "screens/units/window_unit_detail.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
@@ -44,11 +43,6 @@ namespace {
 
 void logError(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
-
-void setLayerOfTree(GameObject& object, int layer) {
-    object.setLayer(layer);
-    for (Transform* child : object.transform().children()) setLayerOfTree(child->gameObject(), layer);
 }
 
 std::string runeName(int64_t id) {
@@ -202,16 +196,7 @@ Routine mbView_Unit::CoTuto() {
 // ---- models
 
 Ref<GameObject> mbView_Unit::Create3D(Ref<GameObject> chara, GameObject& parent) {
-    if (!chara) chara = GameObject::create("UNITMODEL");
-    chara->setName("UNITMODEL");
-    chara->transform().setParent(&parent.transform(), false);
-    chara->transform().setLocalPosition({0, 0, 0});
-    chara->transform().setLocalEulerAngles({0, 180, 0});
-    chara->transform().setLocalScale(m_UnitScale);
-    int ui = Layers::fromName("UI");
-    if (ui >= 0) setLayerOfTree(*chara, ui);
-    if (auto animator = chara->getComponentInChildren<Animator>(true)) animator->setTrigger(HOME_POSE);
-    return chara;
+    return cUnitModelLoader::Stage(std::move(chara), parent, m_UnitScale);
 }
 
 Routine mbView_Unit::LoadAll3D() {
@@ -222,25 +207,23 @@ Routine mbView_Unit::LoadAll3D() {
     while (Sys::cResources::IsLoading()) co_await nextFrame();
     auto* staging = self->m_CharaParent.get();
     if (!staging) co_return;
-    for (Transform* child : staging->transform().children())
-        destroy(Ref<Object>(Ref<GameObject>(&child->gameObject())));
+    cUnitModelLoader::Clear(staging);
     auto parties = cGlobalValue::instance().partyList;
     if (!parties) co_return;
     for (const auto& party : parties->party_list)
         for (int s = 0; s < 4; ++s) {
             int64_t id = party.GetUnitId(s);
             if (id < 0) continue;
-            if (id > 0) Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(id), false);
-            co_await nextFrame();
-            while (Sys::cResources::IsLoading()) {
-                if (self->m_OpenDetail) co_return;
-                co_await nextFrame();
-            }
-            auto chara =
-                id > 0 ? Sys::cAssetNameManager::LoadUnitAssetInstance(static_cast<int>(id)) : nullptr;
-            self->Create3D(chara, *staging);
+            auto made = std::make_shared<Ref<GameObject>>();
+            co_await cUnitModelLoader::Load(id, made, [self] { return self->m_OpenDetail; });
+            if (self->m_OpenDetail) co_return;
+            staging = self->m_CharaParent.get();
+            if (!staging) co_return;
+            self->Create3D(*made, *staging);
         }
     while (self->m_SwipeScroller && !self->m_SwipeScroller->isSlide()) co_await nextFrame();
+    staging = self->m_CharaParent.get();
+    if (!staging) co_return;
     auto stage = self->m_CharaScrollObj ? self->m_CharaScrollObj->getComponent<mbViewDirection>() : nullptr;
     if (stage) {
         stage->setDirectionParam(mbViewDirection::eDirectionType::Alpha,
@@ -256,7 +239,7 @@ Routine mbView_Unit::LoadAll3D() {
             GameObject& model = staging->transform().child(0).gameObject();
             if (!h) {
                 model.transform().setParent(nullptr, false);
-                destroy(Ref<Object>(Ref<GameObject>(&model)));
+                destroy(Ref<GameObject>(&model));
                 continue;
             }
             model.transform().setParent(&h->transform(), false);
@@ -284,8 +267,7 @@ void mbView_Unit::poseCurrent() {
     int current = cGlobalValue::instance().PartyId();
     if (current < 0 || current >= static_cast<int>(m_CharasParent.size())) return;
     if (auto* container = m_CharasParent[static_cast<size_t>(current)].get())
-        for (auto& animator : container->getComponentsInChildren<Animator>(false))
-            animator->setTrigger(HOME_POSE);
+        cUnitModelLoader::PoseAll(*container);
 }
 
 void mbView_Unit::DestroyChara() {
@@ -295,16 +277,10 @@ void mbView_Unit::DestroyChara() {
         if (!c) continue;
         for (Transform* h : c->transform().children()) {
             h->gameObject().setActive(false);
-            if (h->childCount() > 0) {
-                GameObject& model = h->child(0).gameObject();
-                model.transform().setParent(nullptr, false);
-                destroy(Ref<Object>(Ref<GameObject>(&model)));
-            }
+            cUnitModelLoader::DestroyOn(&h->gameObject());
         }
     }
-    if (auto* staging = m_CharaParent.get())
-        for (Transform* child : staging->transform().children())
-            destroy(Ref<Object>(Ref<GameObject>(&child->gameObject())));
+    cUnitModelLoader::Clear(m_CharaParent.get());
 }
 
 // ---- paging
@@ -342,7 +318,8 @@ void mbView_Unit::UpdatePartyId(int id) {
 
 void mbView_Unit::OnClick_UnitIcon(int num) {
     if (m_OpenDetail) return;
-    // The growth window comes with unit growth; without its template the tap does nothing.
+    // Without the growth window among the menu's windows the tap does nothing, rather than leave
+    // the menu waiting for a window that never opens.
     if (!mbWindowController::GetTargetObj(GM::cLocalize::Get("WindowName_UnitDetail"), m_WindowsObj)) return;
     m_OpenDetail = true;
     startRoutine(InUnitDetail(num));
@@ -366,8 +343,7 @@ void mbView_Unit::OutUnitDetail() {
         if (auto* pager = m_SwipeScroller.get()) pager->HideExcludeCenter();
         if (auto* stage = m_CharaScrollObj.get()) {
             stage->setActive(true);
-            for (auto& animator : stage->getComponentsInChildren<Animator>(false))
-                animator->setTrigger(HOME_POSE);
+            cUnitModelLoader::PoseAll(*stage);
             if (auto direction = stage->getComponent<mbViewDirection>())
                 direction->startDirection(true, false, true);
         }
@@ -460,7 +436,9 @@ void mbView_Unit::OnClick_BackWindow() {
     }
     auto* window = w->windowObj().get();
     if (!m_KeepWindow) {
-        if (auto* list = runeList()) list->ClearRuneCompose();
+        if (window)
+            if (auto list = window->getComponentInChildren<UI::mbUI_SpriteList>(true))
+                list->ClearRuneCompose();
         if (window) window->setActive(false);
         w->setWindowObj(nullptr);
         Sys::mbBackButtonManager::enableBackButton(true);
@@ -652,8 +630,12 @@ Routine mbView_Unit::ComposeAction() {
     self->OpenWin(WINDOW_RUNE_RESULT, {});
     if (auto* w = mbWindowController::instance())
         if (auto* window = w->windowObj().get())
-            if (auto* white = self->m_ComposeWhite.get())
+            if (auto* white = self->m_ComposeWhite.get()) {
+                // Taking the flash's place moves the flash one back when the window came from
+                // behind it; the flash then goes back in front, with the window directly behind.
                 window->transform().setSiblingIndex(white->transform().siblingIndex());
+                white->transform().setAsLastSibling();
+            }
     while (flash && flash->normalizedTime() < 1.0f) co_await nextFrame();
     if (auto* white = self->m_ComposeWhite.get()) {
         white->setActive(false);
