@@ -64,6 +64,24 @@ TEST_F(DriveTest, TapsReachUiButtonsByTextAndByPath) {
     EXPECT_EQ(driveRecord().clicks, 2);
 }
 
+// A wait that retries does its command again each time the game has been quiet for a second, and
+// a `when` acts on its target once it has been in view for a second.
+TEST_F(DriveTest, RetryingWaitsAndWhenCommandsActAsAPlayerWould) {
+    auto result = drive(
+        "when \"Go now\" tap \"Go now\"\n"
+        "wait-for /Pad/Touched within 3s retrying tap /Pad\n"
+        "settle\n"
+        "expect input\n");
+    ASSERT_TRUE(result.passed) << result.message << "\n" << report.str();
+    EXPECT_GE(driveRecord().clicks, 1);
+    EXPECT_EQ(driveRecord().events.size(), 2u);  // one tap on the pad was enough
+    EXPECT_NE(report.str().find("retrying: wait-for /Pad/Touched"), std::string::npos) << report.str();
+
+    auto stuck = drive("wait-for Nothing within 2s retrying tap /Pad\n");
+    EXPECT_FALSE(stuck.passed);
+    EXPECT_EQ(stuck.message, "fixture:1: waited 2 s for object named Nothing; it did not come");
+}
+
 // Each failure names the script line it happened at and what went wrong.
 TEST_F(DriveTest, RunsFailOnWaitsThatRunOutUnexpectedErrorsAndShownKeys) {
     struct Case {
@@ -175,6 +193,7 @@ class FakeServer final : public Drive::LocalServer {
     void setDown(bool down) override { m_Log->downs.push_back(down); }
     int heldRequests() const override { return m_Log->held; }
     void advanceClock(int64_t) override {}
+    std::string ledger() override { return "coins 5000\n"; }
 
   private:
     std::shared_ptr<ServerLog> m_Log;
@@ -208,6 +227,17 @@ TEST_F(DriveTest, ServerCommandsReachTheLocalServerAndItsSettingsTheGame) {
     EXPECT_EQ(log->rules[2].kind, Drive::Fault::Garble);
     EXPECT_EQ(log->rules[3].kind, Drive::Fault::DropAfter);
     EXPECT_EQ(driveRecord().settingSeen, "http://fake");
+}
+
+// The ledger is written beside the pictures and compared line by line.
+TEST_F(DriveTest, LedgersAreWrittenAndComparedWithTheServers) {
+    auto log = std::make_shared<ServerLog>();
+    auto written = drive("ledger clean\nexpect-ledger clean.txt\n", fakeServer(log));
+    ASSERT_TRUE(written.passed) << written.message;
+    std::ofstream(out.path() / "other.txt") << "coins 4000\n";
+    auto other = drive("expect-ledger other.txt\n", fakeServer(log));
+    EXPECT_NE(other.message.find("lacks: coins 4000"), std::string::npos) << other.message;
+    EXPECT_NE(other.message.find("has:   coins 5000"), std::string::npos) << other.message;
 }
 
 // A server that answers after a while, on a thread of its own.

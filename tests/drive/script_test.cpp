@@ -58,6 +58,23 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     EXPECT_EQ(only("restart new-save").name, "new-save");
     EXPECT_EQ(only("restart server").name, "server");
     EXPECT_TRUE(only("expect-error \"404\" maybe").absent);
+    EXPECT_EQ(only("server fail end after 2 times 3").after, 2);
+    EXPECT_EQ(only("seed 12").seed, 12u);
+    EXPECT_EQ(only("expect input").kind, Command::Kind::ExpectInput);
+    EXPECT_EQ(only("settle within 5s").frames, 300);
+
+    // when and retrying carry one command of their own, with the line it came from.
+    auto when = only("when window WINDOW_RetryServerAccess tap \"Retry\"");
+    EXPECT_EQ(when.target.value, "WINDOW_RetryServerAccess");
+    ASSERT_EQ(when.then.size(), 1u);
+    EXPECT_EQ(when.then[0].kind, Command::Kind::Tap);
+    EXPECT_EQ(when.then[0].target.value, "Retry");
+    auto retrying = only("wait-for view VIEW_Home within 60s retrying long-press @288,500 6");
+    EXPECT_EQ(retrying.frames, 3600);
+    ASSERT_EQ(retrying.then.size(), 1u);
+    EXPECT_EQ(retrying.then[0].kind, Command::Kind::LongPress);
+    EXPECT_EQ(retrying.then[0].frames, 6);
+    EXPECT_EQ(retrying.then[0].source, "wait-for view VIEW_Home within 60s retrying long-press @288,500 6");
 
     std::string error;
     auto script = parseScript("# a comment\n\n  tap Go  \r\nwait 1\n", "s", error);
@@ -88,6 +105,9 @@ TEST(DriveScript, MistakesNameTheLine) {
         {"tap @1", "s:1: a point is written @X,Y"},
         {"open door Home", "s:1: open takes \"view NAME\" or \"window NAME\""},
         {"restart twice", "s:1: unexpected \"twice\""},
+        {"when \"Retry\" wait 1", "s:1: that runs a tap, long-press, press, answer, drag, type or png"},
+        {"wait-for Home retrying", "s:1: missing a command"},
+        {"ledger ../up", "s:1: a ledger's name is a plain file name"},
     };
     for (const Case& c : cases) {
         std::string error;

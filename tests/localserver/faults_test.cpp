@@ -18,11 +18,12 @@ using Network::cErrorCode;
 
 class FaultTest : public ServerTest {
   protected:
-    void arm(FaultKind kind, std::string target, int times = 1) {
+    void arm(FaultKind kind, std::string target, int times = 1, int after = 0) {
         Fault fault;
         fault.kind = kind;
         fault.target = std::move(target);
         fault.times = times;
+        fault.after = after;
         std::string error;
         ASSERT_TRUE(m_Server->inject(fault, error)) << error;
     }
@@ -51,6 +52,11 @@ TEST_F(FaultTest, AResendAfterALostReplyGetsTheStoredReplyAndRunsNothingTwice) {
     ASSERT_EQ(resent.code, 0) << resent.payload;
     EXPECT_EQ(Client::read<Network::cStaminaInfo>(resent).stamina, 21);
     EXPECT_NE(logText().find("resent"), std::string::npos);
+    // The ledger counts the one use, and reads the same when asked again.
+    std::string ledger = m_Server->ledger();
+    EXPECT_NE(ledger.find("account 1"), std::string::npos) << ledger;
+    EXPECT_NE(ledger.find("stamina 21 as last counted"), std::string::npos) << ledger;
+    EXPECT_EQ(m_Server->ledger(), ledger);
 
     // With the new token the same request is a new use, which may go past the maximum.
     EXPECT_EQ(Client::read<Network::cStaminaInfo>(game.send(A::recoverStaminaItem, request)).stamina, 41);
@@ -63,6 +69,10 @@ TEST_F(FaultTest, InjectedFaultsTakeTheirTurnAndEnd) {
     EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, cErrorCode::Error_Unknown);
     EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, cErrorCode::Error_Unknown);
     EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, 0);
+    // A fault on a later occurrence lets the ones before it through.
+    arm(FaultKind::Fail, "checkLaunchInfo", 1, 2);
+    for (int expected : {0, 0, int(cErrorCode::Error_Unknown), 0})
+        EXPECT_EQ(game.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code, expected);
 
     // The service-stopped error says what the game shows.
     Fault stopped;

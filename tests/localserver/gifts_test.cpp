@@ -49,13 +49,17 @@ class GiftTest : public ServerTest {
 TEST_F(GiftTest, TheLoginBonusGivesOneDayPerCalendarDayIntoTheBox) {
     Client game = client();
     int64_t user = game.signIn();
+    // Each of the seven days, then tomorrow's once more as the next login's.
     auto day1 = bonus(game, user);
-    ASSERT_EQ(day1.size(), 2u);
+    ASSERT_EQ(day1.size(), 8u);
     EXPECT_EQ(day1[0].bonus_state, eLoginBonusState::Current);
     EXPECT_EQ(day1[0].login_index, 1);
     EXPECT_EQ(day1[0].priority, 1);
-    EXPECT_EQ(day1[1].bonus_state, eLoginBonusState::Next);
-    EXPECT_EQ(day1[1].login_index, 2);
+    EXPECT_EQ(day1[1].bonus_state, eLoginBonusState::None);
+    EXPECT_EQ(day1[6].login_index, 7);
+    EXPECT_TRUE(day1[6].is_last);
+    EXPECT_EQ(day1[7].bonus_state, eLoginBonusState::Next);
+    EXPECT_EQ(day1[7].login_index, 2);
     EXPECT_FALSE(day1[0].is_last);
     EXPECT_TRUE(bonus(game, user).empty());  // once a day
 
@@ -63,10 +67,12 @@ TEST_F(GiftTest, TheLoginBonusGivesOneDayPerCalendarDayIntoTheBox) {
     EXPECT_TRUE(bonus(game, user).empty());
     m_Now += 12 * 3600;  // the next morning
     auto day2 = bonus(game, user);
-    ASSERT_EQ(day2.size(), 3u);
+    ASSERT_EQ(day2.size(), 8u);
     EXPECT_EQ(day2[0].bonus_state, eLoginBonusState::Past);
     EXPECT_EQ(day2[1].bonus_state, eLoginBonusState::Current);
-    EXPECT_EQ(day2[2].bonus_state, eLoginBonusState::Next);
+    EXPECT_EQ(day2[2].bonus_state, eLoginBonusState::None);
+    EXPECT_EQ(day2[7].bonus_state, eLoginBonusState::Next);
+    EXPECT_EQ(day2[7].login_index, 3);
 
     // Both days' rewards wait in the box, after the welcome presents, oldest first.
     auto gifts = list(game, user);

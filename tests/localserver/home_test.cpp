@@ -31,7 +31,7 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     EXPECT_EQ(info.notice_count->count, 1);  // the one notice of the table is unread
     ASSERT_TRUE(info.challenge && info.challenge->challenge_state_list);
     EXPECT_EQ(info.challenge->challenge_state_list->at(0).reward_count, 0);
-    EXPECT_EQ(info.login_bonus.size(), 2u);  // the first visit of the day: day 1, and day 2 to come
+    EXPECT_EQ(info.login_bonus.size(), 8u);  // the first visit of the day: the week, and day 2 to come
     ASSERT_EQ(info.banner.size(), 2u);
     EXPECT_EQ(info.banner[0].banner_id, 1);
     EXPECT_EQ(info.banner[0].View(), View::eView::UnitList);

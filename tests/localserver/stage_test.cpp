@@ -1,7 +1,6 @@
 // The stage's play actions: a start pays stamina and answers with the stage's drops, treasures and
 // enemy values from the master data; an end grants what the battle reports, within the stage's
 // limits; continue, retry and retire act only on the play that is running.
-#include "engine/base/deflate.h"
 #include "engine/base/json.h"
 #include "server/actions/stage_actions.h"
 #include "server/actions/tool_actions.h"
@@ -9,6 +8,7 @@
 #include "server/records/stage_play_records.h"
 #include "server/user_actions.h"
 #include "server_fixture.h"
+#include "stage_play.h"
 
 namespace Braxo::Local::Testing {
 namespace {
@@ -17,27 +17,6 @@ namespace S = Network::Actions::Stage;
 using Network::cErrorCode;
 
 constexpr int64_t kFirstStage = 1001001001;  // stamina 8; drops material 2 (limit 2) from enemy 3
-
-// An end record with its play record: one score entry that accounts for the whole score.
-Network::cEndStageParameter endOf(int64_t user, int64_t stage, int32_t party, float time, int32_t coin,
-                                  int32_t combo, int64_t score, int64_t point, double recorded = -1) {
-    Network::cEndStageParameter end(user, stage, party, time, coin, combo, score, point);
-    Json entry = Json::object();
-    Json param = Json::array();
-    for (double v :
-         {static_cast<double>(stage), 0.0, recorded < 0 ? static_cast<double>(score) : recorded, 0.0})
-        param.push(Json(v));
-    entry.set("param", std::move(param));
-    Json list = Json::array();
-    list.push(std::move(entry));
-    Json body = Json::object();
-    body.set("list", std::move(list));
-    const std::string text = body.dump();
-    Bytes piece = deflateRaw(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 9);
-    end.play_info.assign(piece.begin(), piece.end());
-    end.play_info_count = 1;
-    return end;
-}
 
 class StageTest : public ServerTest {
   protected:

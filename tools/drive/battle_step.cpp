@@ -19,6 +19,7 @@
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/calc.h"
+#include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/audio_listener.h"
 #include "battle/runtime/entry_man.h"
@@ -807,6 +808,7 @@ PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool
         int used = 0;
         result.ended = pilot(host, frames, stop, used);
         frames -= used;
+        result.frames += used;
         if (!continuing || result.ended != "UIContinue" || frames <= 0) break;
         // The offer's window comes in over a few frames; its "Yes" takes the continue.
         bool tapped = false;
@@ -832,6 +834,11 @@ PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool
         ++result.continues;
     }
     result.score = Play::mbUIMan::m_ScoreNum;
+    if (auto party = Play::mbPlayerMan::Instance()) {
+        result.life = party->HPAll();
+        for (const auto& unit : party->m_PlayerInfo)
+            if (unit) result.maxLife += unit->life;
+    }
     return result;
 }
 

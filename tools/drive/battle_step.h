@@ -62,8 +62,10 @@ struct PilotResult {
     // The battle's status name when it ended ("Win" and the statuses after it, "Lose",
     // "UIContinue"), or empty on time.
     std::string ended;
-    int64_t score = 0;  // the battle's score when the pilot let go
-    int continues = 0;  // continues taken
+    int64_t score = 0;              // the battle's score when the pilot let go
+    int continues = 0;              // continues taken
+    int frames = 0;                 // frames played
+    int64_t life = 0, maxLife = 0;  // the party's life left when the pilot let go, and its whole life
 };
 
 // Where the HUD shows something other than the battle's own values: the score and the coins

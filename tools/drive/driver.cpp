@@ -11,11 +11,13 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "battle/runtime/test_main.h"
 #include "battle_step.h"
 #include "core/global_value.h"
 #include "engine/base/json.h"
 #include "engine/base/leak_check.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/device/files.h"
 #include "engine/device/settings.h"
 #include "engine/device/system.h"
@@ -24,9 +26,13 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/event_system.h"
 #include "finder.h"
+#include "monkey.h"
 #include "open_step.h"
+#include "screens/framework/view_controller.h"
 #include "script_watch.h"
+#include "server/http_client.h"
 #include "sortie_step.h"
 #include "sweep_table.h"
 #include "text_fit.h"
@@ -40,6 +46,12 @@ constexpr int kNetworkWaitMilliseconds = 5;
 // The sign-in, the stage start and the battle's downloads together.
 constexpr int kBattleEntryFrames = 120 * 60;
 constexpr int kClearWayFrames = 600 * 60;  // the way to a late stage is some thirty stage starts and ends
+// How long a `when` target stays in view before the player acts on it, and how long the game must
+// stay quiet for `settle`: a second, as a player reads before tapping.
+constexpr int kSettleFrames = 60;
+// How long a quiet game may keep refusing touches, as a presentation does while it plays, before
+// the screen counts as stuck.
+constexpr int kStuckFrames = 20 * 60;
 
 // Ends the run: the message says what went wrong at the command being run.
 struct Failure {
@@ -183,6 +195,8 @@ class Run {
         // The game runs headless, with no sound device needed; nothing else in it changes.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // A link the game opens goes nowhere: a run never starts a browser.
+        setAddressOpener("true");
         // The save is the fresh folder, whatever the environment says.
         ::unsetenv(Settings::environmentName("save_folder").c_str());
         std::error_code ignored;
@@ -265,6 +279,11 @@ class Run {
                 std::filesystem::copy_file(from, m_Out / (m_Script.name + "." + name),
                                            std::filesystem::copy_options::overwrite_existing, ignored);
         }
+        // The local server's line a request, faults included, beside the game's.
+        auto server = m_Save->path() / "server" / "server.log";
+        if (std::filesystem::exists(server))
+            std::filesystem::copy_file(server, m_Out / (m_Script.name + ".server.log"),
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
     }
 
     App::GameApp& game() {
@@ -320,6 +339,7 @@ class Run {
     }
 
     void afterFrame() {
+        reseedNewBattle();
         judgeErrors();
         noteAlert();
         judgeTexts();
@@ -374,7 +394,7 @@ class Run {
                 frames(c.frames);
                 break;
             case K::WaitFor:
-                waitFor(c.target, c.absent, c.frames);
+                waitFor(c.target, c.absent, c.frames, c.then.empty() ? nullptr : &c.then.front());
                 break;
             case K::Expect:
                 if (isPresent(c.target, game().alerts()) == c.absent)
@@ -501,6 +521,8 @@ class Run {
                 const std::string& ended = result.ended;
                 m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << ", score " << result.score;
                 if (result.continues) m_Report << ", " << result.continues << " continue(s)";
+                m_Report << ", " << result.frames / 60 << " s played, party life " << result.life << " of "
+                         << result.maxLife;
                 m_Report << "\n";
                 if (!m_BattleScores.empty()) m_BattleScores.back() = result.score;
                 bool won =
@@ -584,6 +606,29 @@ class Run {
                 }
                 break;
             }
+            case K::Monkey:
+                monkey(c);
+                break;
+            case K::Seed:
+                m_PendingSeed = c.seed;
+                m_SeededBattle = Play::mbTestMain::Instance();
+                break;
+            case K::Ledger:
+                writeLedger(c.text);
+                break;
+            case K::ExpectLedger:
+                expectLedger(c.text);
+                break;
+            case K::When:
+                m_Handlers.push_back({&c, 0});
+                break;
+            case K::Settle:
+                settle(c.frames);
+                break;
+            case K::ExpectInput:
+                if (std::string why = inputRefused(); !why.empty())
+                    throw Failure{"the screen takes no input: " + why};
+                break;
             case K::SameScore: {
                 const size_t n = m_BattleScores.size();
                 if (n < 2 || !m_BattleScores[n - 1] || !m_BattleScores[n - 2])
@@ -594,6 +639,36 @@ class Run {
                 break;
             }
         }
+    }
+
+    void monkey(const Command& c) {
+        MonkeyHands hands;
+        hands.frame = [this](std::span<const DeviceEvent> input) { frame(input); };
+        hands.screen = [this] {
+            Window& window = game().window();
+            return Vector2{static_cast<float>(window.screenWidth()),
+                           static_cast<float>(window.screenHeight())};
+        };
+        hands.alerts = [this]() -> Alerts& { return game().alerts(); };
+        hands.quit = [this] { return !m_Game || m_Game->quitRequested(); };
+        hands.progress = [this](int act, int frames) {
+            m_Report << "  monkey: " << act << " acts, " << frames << " frames" << std::endl;
+        };
+        hands.restart = [this] {
+            m_Report << "  the game quit; started again\n";
+            restart("");
+        };
+        MonkeyTally tally;
+        try {
+            tally = playMonkey(hands, c.times, *c.seed);
+        } catch (const std::runtime_error& e) {
+            throw Failure{std::string("the monkey found a screen that takes no input: ") + e.what()};
+        }
+        m_Report << "  monkey: " << tally.aimedTaps << " aimed taps, " << tally.blindTaps
+                 << " taps anywhere, " << tally.drags << " drags, " << tally.longPresses << " long presses, "
+                 << tally.backs << " back keys, " << tally.trips << " trips away, " << tally.waits
+                 << " waits, " << tally.answers << " alerts answered, " << tally.restarts << " restarts, "
+                 << tally.frames << " frames\n";
     }
 
     // Writes which members of the last battle's stage script appeared to STAGE.script.txt in the
@@ -641,14 +716,42 @@ class Run {
         return host;
     }
 
-    void waitFor(const Target& target, bool absent, int limit) {
+    // With `retry`, the player does it again each time the game has gone quiet without the target,
+    // and the screen must then take input: a request refused or lost on the way leaves the player
+    // where trying again is possible.
+    void waitFor(const Target& target, bool absent, int limit, const Command* retry = nullptr) {
+        int quiet = 0;
         for (int waited = 0;; ++waited) {
+            runHandlers();
             if (isPresent(target, game().alerts()) != absent) return;
             if (waited >= limit) break;
+            if (retry) {
+                quiet = isBusy() ? 0 : quiet + 1;
+                std::string refused = quiet >= kSettleFrames ? inputRefused() : std::string();
+                if (quiet >= kStuckFrames && !refused.empty())
+                    throw Failure{"waiting for " + target.describe() + ", the game went quiet on a screen " +
+                                  "that takes no input: " + refused};
+                if (quiet >= kSettleFrames && refused.empty()) {
+                    quiet = 0;
+                    if (retry->target.kind == Target::Kind::Point ||
+                        isPresent(retry->target, game().alerts())) {
+                        m_Report << "  retrying: " << retry->source << "\n";
+                        perform(*retry);
+                    }
+                }
+            }
             frame();
         }
+        std::string why;
+        if (retry) {
+            why = isBusy()                  ? " (the game was still busy: " + busyWith() + ")"
+                  : !inputRefused().empty() ? " (" + inputRefused() + ")"
+                  : !isPresent(retry->target, game().alerts())
+                      ? " (there was no " + retry->target.describe() + " to retry)"
+                      : "";
+        }
         throw Failure{"waited " + secondsText(limit) + " for " + (absent ? "no " : "") + target.describe() +
-                      "; it " + (absent ? "stayed" : "did not come")};
+                      "; it " + (absent ? "stayed" : "did not come") + why};
     }
 
     Vector2 pointOf(const Target& target) {
@@ -759,10 +862,136 @@ class Run {
         FaultRule rule;
         rule.kind = faults.at(c.fault);
         rule.action = c.text;
+        rule.after = c.after;
         rule.times = c.times;
         rule.code = c.code;
         std::string error;
         if (!m_Server->inject(rule, error)) throw Failure{"the local server refused the fault: " + error};
+    }
+
+    // ---- faults and what the server holds
+
+    // `seed N`: the battle that comes next starts its random source from N in the frame its scene
+    // loaded, whatever the screens before it drew from the shared source.
+    void reseedNewBattle() {
+        if (!m_PendingSeed) return;
+        Play::mbTestMain* battle = Play::mbTestMain::Instance();
+        if (!battle || battle == m_SeededBattle) return;
+        Random::shared().reseed(*m_PendingSeed);
+        m_PendingSeed.reset();
+        m_SeededBattle = battle;
+    }
+
+    // The `when` commands whose target has been in view for a second act, one a frame at most.
+    void runHandlers() {
+        if (m_InHandler || m_Handlers.empty() || !m_Game || m_Game->quitRequested()) return;
+        for (Handler& handler : m_Handlers) {
+            const Command& when = *handler.command;
+            if (isPresent(when.target, m_Game->alerts()) == when.absent) {
+                handler.shownFrames = 0;
+                continue;
+            }
+            if (++handler.shownFrames < kSettleFrames) continue;
+            handler.shownFrames = 0;
+            m_Report << "  " << when.source << "\n";
+            m_InHandler = true;
+            try {
+                perform(when.then.front());
+            } catch (...) {
+                m_InHandler = false;
+                throw;
+            }
+            m_InHandler = false;
+            return;
+        }
+    }
+
+    // Why a player's touch would reach nothing now, or empty when the screen takes input. The
+    // native alert takes it whatever lies below.
+    std::string inputRefused() {
+        App::GameApp& g = game();
+        if (g.alerts().waiting()) return {};
+        if (!EventSystem::current()) return "no event system takes touches";
+        Target loading{Target::Kind::Window, "WINDOW_Loading", 0, 0};
+        if (isPresent(loading, g.alerts())) return "the loading window is up";
+        Target blocker{Target::Kind::Path, "/PublisherOverlay/Blocker", 0, 0};
+        if (isPresent(blocker, g.alerts())) return "the input blocker is up";
+        if (auto* views = View::mbViewController::instance(); views && views->isRunDirection())
+            return "a change of view is still running";
+        return {};
+    }
+
+    // A request of the game's waits for its reply, or the loading window is up.
+    bool isBusy() { return !busyWith().empty(); }
+
+    std::string busyWith() {
+        if (Network::cHttpClient::requestingCount() > 0)
+            return std::to_string(Network::cHttpClient::requestingCount()) + " request(s) in flight";
+        if (Network::cHttpClient::queuedCount() > 0)
+            return std::to_string(Network::cHttpClient::queuedCount()) + " request(s) queued";
+        if (game().http().inFlight() > 0) return "a download in flight";
+        Target loading{Target::Kind::Window, "WINDOW_Loading", 0, 0};
+        if (isPresent(loading, m_Game->alerts())) return "the loading window is up";
+        return {};
+    }
+
+    // `settle`: steps, acting on the `when` commands, until no request of the game's is waiting
+    // and no loading window is up for a second, and the screen takes input; it fails when the quiet
+    // game keeps refusing touches.
+    void settle(int limit) {
+        int quiet = 0;
+        for (int waited = 0; waited < limit; ++waited) {
+            runHandlers();
+            quiet = isBusy() ? 0 : quiet + 1;
+            if (quiet >= kSettleFrames) {
+                std::string refused = inputRefused();
+                if (refused.empty()) return;
+                if (quiet >= kStuckFrames)
+                    throw Failure{"the game settled on a screen that takes no input: " + refused};
+            }
+            frame();
+        }
+        throw Failure{"the game did not settle within " + secondsText(limit) + ": " +
+                      (isBusy() ? std::string("requests stayed in flight") : inputRefused())};
+    }
+
+    std::string ledgerText() {
+        if (!m_Server) throw Failure{"no local server"};
+        return m_Server->ledger();
+    }
+
+    void writeLedger(const std::string& name) {
+        auto file = m_Out / (name + ".txt");
+        std::string error;
+        if (!writeFileAtomically(file, ledgerText(), &error))
+            throw Failure{"cannot write " + file.string() + ": " + error};
+        m_Report << "  wrote " << file.string() << "\n";
+    }
+
+    // Fails, with the lines that differ, unless the server holds what the file says; a relative
+    // file is taken from the output folder.
+    void expectLedger(const std::string& name) {
+        std::filesystem::path file = m_Out / name;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw Failure{"cannot read the ledger " + file.string()};
+        std::ostringstream expected;
+        expected << in.rdbuf();
+        std::string now = ledgerText();
+        if (now == expected.str()) return;
+        auto split = [](const std::string& text) {
+            std::vector<std::string> lines;
+            std::istringstream stream(text);
+            for (std::string line; std::getline(stream, line);) lines.push_back(line);
+            return lines;
+        };
+        std::vector<std::string> want = split(expected.str()), have = split(now);
+        std::string differences;
+        for (const std::string& line : want)
+            if (std::find(have.begin(), have.end(), line) == have.end()) differences += "\n  lacks: " + line;
+        for (const std::string& line : have)
+            if (std::find(want.begin(), want.end(), line) == want.end()) differences += "\n  has:   " + line;
+        std::ofstream(m_Out / "ledger.txt", std::ios::trunc) << now;
+        throw Failure{"the server holds other than " + file.string() + ":" + differences};
     }
 
     struct ExpectedError {
@@ -792,6 +1021,14 @@ class Run {
     std::vector<std::optional<int64_t>> m_BattleScores;
     std::optional<NetworkWait> m_NetworkWait;
     double m_Now = 0;
+    struct Handler {
+        const Command* command = nullptr;
+        int shownFrames = 0;  // frames its target has been in view without a break
+    };
+    std::vector<Handler> m_Handlers;  // the `when` commands given so far
+    bool m_InHandler = false;
+    std::optional<uint32_t> m_PendingSeed;
+    const Play::mbTestMain* m_SeededBattle = nullptr;
 };
 
 }  // namespace

@@ -41,16 +41,6 @@ void componentTexts(std::vector<ShownText>& out) {
     }
 }
 
-// The centre of a UI object's rectangle on the screen.
-std::optional<Vector2> throughCanvas(const GameObject& object) {
-    auto rect = object.getComponent<RectTransform>();
-    Canvas* canvas = Canvas::of(object);
-    if (!rect || !canvas) return std::nullopt;
-    Vector3 corners[4];
-    rect->worldCorners(corners);
-    return canvas->worldToScreen((corners[0] + corners[2]) * 0.5f);
-}
-
 // The live scenes: the loaded ones, and those of objects kept across scenes.
 std::vector<Scene*> liveScenes() {
     std::vector<Scene*> scenes = Engine::current().scenes().loadedScenes();
@@ -104,6 +94,15 @@ void printObject(std::ostream& out, const GameObject& object, int depth) {
 }
 
 }  // namespace
+
+std::optional<Vector2> throughCanvas(const GameObject& object) {
+    auto rect = object.getComponent<RectTransform>();
+    Canvas* canvas = Canvas::of(object);
+    if (!rect || !canvas) return std::nullopt;
+    Vector3 corners[4];
+    rect->worldCorners(corners);
+    return canvas->worldToScreen((corners[0] + corners[2]) * 0.5f);
+}
 
 std::vector<ShownText> shownTexts(const Alerts& alerts) {
     std::vector<ShownText> out;

@@ -33,6 +33,10 @@ bool isPresent(const Target& target, const Alerts& alerts);
 // The active object a target names (the one carrying the text, for a text), or none.
 Ref<GameObject> findObject(const Target& target, const Alerts& alerts);
 
+// The centre of a UI object's rectangle on the screen, in pixels from the lower left; none for an
+// object that is not on a canvas.
+std::optional<Vector2> throughCanvas(const GameObject& object);
+
 // "/Root/Child/Leaf".
 std::string pathOf(const GameObject& object);
 

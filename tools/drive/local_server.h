@@ -26,6 +26,7 @@ struct FaultRule {
     Fault kind = Fault::Fail;
     // An API action as the game names it ("checkLaunchInfo"), or a file's path under the content root.
     std::string action;
+    int after = 0;            // requests of that action let through first
     int times = 1;            // the next `times` requests of that action
     std::optional<int> code;  // Fail: the error code to answer with; the server's choice when absent
 };
@@ -47,6 +48,8 @@ class LocalServer {
     // Moves the server's clock on by that many seconds, for what the server counts by the calendar
     // or by time (the daily login bonus, stamina coming back); the game's own clock is untouched.
     virtual void advanceClock(int64_t seconds) = 0;
+    // What the server's accounts hold, as lines of text that two runs granting the same agree on.
+    virtual std::string ledger() = 0;
 };
 
 // Starts a server that keeps its state in `folder`, or returns null with the reason.

@@ -236,6 +236,8 @@ void parseServer(Reader& in, Command& c) {
         if (in.takeWord("times")) {
             c.times = in.whole("the number of times");
             if (c.times < 1) throw Mistake{"times must be 1 or more"};
+        } else if (in.takeWord("after")) {
+            c.after = in.whole("the number of requests let through");
         } else if (c.fault == "fail" && in.takeWord("code")) {
             int code = 0;
             if (!parseWhole(in.word("the error code"), code))
@@ -280,8 +282,27 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"unit-tap", K::UnitTap},
         {"expect-unit", K::ExpectUnit},
         {"wound", K::Wound},
+        {"monkey", K::Monkey},
+        {"seed", K::Seed},
+        {"ledger", K::Ledger},
+        {"expect-ledger", K::ExpectLedger},
+        {"when", K::When},
+        {"settle", K::Settle},
     };
     return names;
+}
+
+Command parseLine(Reader& in);
+
+// The rest of the line as the command that `when` or `wait-for ... retrying` runs: one that acts on
+// the screen.
+void parseAction(Reader& in, Command& c) {
+    using K = Command::Kind;
+    Command then = parseLine(in);
+    static const K kActions[] = {K::Tap, K::LongPress, K::Press, K::Answer, K::Drag, K::Type, K::Png};
+    if (std::find(std::begin(kActions), std::end(kActions), then.kind) == std::end(kActions))
+        throw Mistake{"that runs a tap, long-press, press, answer, drag, type or png"};
+    c.then.push_back(std::move(then));
 }
 
 Command parseLine(Reader& in) {
@@ -297,11 +318,19 @@ Command parseLine(Reader& in) {
             break;
         case K::WaitFor:
             parseWaitFor(in, c);
+            if (in.takeWord("retrying")) {
+                parseAction(in, c);
+                return c;
+            }
             break;
         case K::Expect:
             if (in.takeWord("fits")) {
                 c.kind = K::ExpectFits;
                 if (!in.done()) c.target = in.target();
+                break;
+            }
+            if (in.takeWord("input")) {
+                c.kind = K::ExpectInput;
                 break;
             }
             if (in.takeWord("screen")) {
@@ -369,6 +398,31 @@ Command parseLine(Reader& in) {
             c.name = in.word(c.window ? "the window's name" : "the view's name");
             if (!c.window && in.peek() && in.peek()->quoted) c.text = in.quoted("the view's option");
             break;
+        case K::Seed: {
+            int seed = 0;
+            if (!parseWhole(in.word("the seed"), seed) || seed < 0)
+                throw Mistake{"a seed is a number from 0"};
+            c.seed = static_cast<uint32_t>(seed);
+            break;
+        }
+        case K::Ledger:
+            c.text = in.word("the ledger's name");
+            if (c.text.find_first_of("/\\") != std::string::npos || c.text.starts_with('.'))
+                throw Mistake{"a ledger's name is a plain file name"};
+            break;
+        case K::ExpectLedger:
+            c.text = in.word("the file of the ledger expected");
+            break;
+        case K::When:
+            c.absent = in.takeWord("no");
+            c.target = in.target();
+            parseAction(in, c);
+            return c;
+        case K::Settle:
+            c.frames = kDefaultWithinFrames * 3;
+            if (in.takeWord("within")) c.frames = in.duration("the time-out");
+            break;
+        case K::ExpectInput:
         case K::ExpectFits:
         case K::ExpectScreen:
         case K::SameScore:
@@ -387,6 +441,17 @@ Command parseLine(Reader& in) {
                 throw Mistake{"the life left is a number from 1"};
             c.life = life;
             c.absent = in.takeWord("all");  // every unit of the party, not only the one on the field
+            break;
+        }
+        case K::Monkey: {
+            if (!parseWhole(in.word("how many acts"), c.times) || c.times < 1)
+                throw Mistake{"the monkey's acts are a number from 1"};
+            int seed = 0;
+            if (in.takeWord("seed")) {
+                if (!parseWhole(in.word("the seed"), seed) || seed < 0)
+                    throw Mistake{"a seed is a number from 0"};
+            }
+            c.seed = static_cast<uint32_t>(seed);
             break;
         }
         case K::Server:
@@ -515,6 +580,10 @@ std::optional<Script> parseScript(std::string_view text, std::string name, std::
             command.source = std::string(line.substr(first));
             while (!command.source.empty() && (command.source.back() == '\r' || command.source.back() == ' '))
                 command.source.pop_back();
+            for (Command& then : command.then) {
+                then.line = number;
+                then.source = command.source;
+            }
             script.commands.push_back(std::move(command));
         } catch (const Mistake& mistake) {
             error = script.name + ":" + std::to_string(number) + ": " + mistake.what;

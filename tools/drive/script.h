@@ -31,7 +31,7 @@ struct Target {
 struct Command {
     enum class Kind {
         Wait,          // wait N | wait Ns
-        WaitFor,       // wait-for [no] TARGET [within Ns]
+        WaitFor,       // wait-for [no] TARGET [within Ns] [retrying COMMAND]
         Expect,        // expect [no] TARGET
         ExpectScreen,  // expect screen WxH
         ExpectError,   // expect-error "text" [maybe]
@@ -47,22 +47,30 @@ struct Command {
         Restart,       // restart [server|new-save]
         Open,          // open view NAME ["option"] | open window NAME
         ExpectFits,    // expect fits [TARGET]
-        Server,  // server fail|drop-before|drop-after|stall|garble ACTION [times N] [code N] | server down|up
-                 // | server clock +DURATION (Nd, Nh, Nm or Ns)
-        Battle,  // battle STAGE PARTY [seed N]
-        Sortie,  // sortie STAGE PARTY
-        ClearWayTo,   // clear-way-to STAGE PARTY
-        Party,        // party PARTY UNIT [UNIT...]
-        Pilot,        // pilot DURATION [until win|boss|warning|lose] [continuing [N]]
-        SameScore,    // same-score
-        Pickup,       // pickup ITEM
-        ExpectStill,  // expect-still pause|time-stop DURATION
-        HudAgrees,    // hud-agrees
-        Check,        // check NAME [WORD...]: a check the runner brings (Options::checks)
-        ScriptShown,  // script-shown
-        UnitTap,      // unit-tap SLOT
-        ExpectUnit,   // expect-unit SLOT [within DURATION]
-        Wound,        // wound LIFE [all]
+        Server,        // server fail|drop-before|drop-after|stall|garble ACTION [after N] [times N] [code N]
+                       // | server down|up
+                       // | server clock +DURATION (Nd, Nh, Nm or Ns)
+        Battle,        // battle STAGE PARTY [seed N]
+        Sortie,        // sortie STAGE PARTY
+        ClearWayTo,    // clear-way-to STAGE PARTY
+        Party,         // party PARTY UNIT [UNIT...]
+        Pilot,         // pilot DURATION [until win|boss|warning|lose] [continuing [N]]
+        SameScore,     // same-score
+        Pickup,        // pickup ITEM
+        ExpectStill,   // expect-still pause|time-stop DURATION
+        HudAgrees,     // hud-agrees
+        Check,         // check NAME [WORD...]: a check the runner brings (Options::checks)
+        ScriptShown,   // script-shown
+        UnitTap,       // unit-tap SLOT
+        ExpectUnit,    // expect-unit SLOT [within DURATION]
+        Wound,         // wound LIFE [all]
+        Monkey,        // monkey COUNT [seed N]
+        Seed,          // seed N: the next battle's random source
+        Ledger,        // ledger NAME: what the server's accounts hold, to NAME.txt
+        ExpectLedger,  // expect-ledger FILE
+        When,          // when [no] TARGET COMMAND: from here on, during waits
+        Settle,        // settle [within DURATION]
+        ExpectInput,   // expect input
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -78,13 +86,14 @@ struct Command {
     std::string name;         // open: the view or window name; restart: "server" or "new-save"
     bool window = false;      // open: a window, not a view
     std::string fault;        // server: the fault, or "down" / "up"
-    int times = 1;            // server: how many requests the fault hits
+    int after = 0;            // server: how many requests of the action go through before the fault
+    int times = 1;            // server: how many requests the fault hits; monkey: how many acts
     std::optional<int> code;  // server fail: the error code to answer with
     int64_t stage = 0;        // battle: the stage id
     int party = 0;            // battle: the party's number, from 1; unit-tap, expect-unit: the slot
     int64_t life = 0;         // wound: the life left
     int64_t clockSeconds = 0;         // server clock: how far the server's clock moves on
-    std::optional<uint32_t> seed;     // battle: the random seed the battle starts from
+    std::optional<uint32_t> seed;     // battle: the random seed the battle starts from; monkey: its own
     bool untilWin = false;            // pilot: the battle must be won within the time
     bool untilBoss = false;           // pilot: stops once a boss is on the field, which must come in time
     bool untilWarning = false;        // pilot: stops once the boss warning shows, which must come in time
@@ -96,6 +105,7 @@ struct Command {
     int item = 0;                     // pickup: the item kind
     bool timeStop = false;            // expect-still: the time stop (else the pause)
     std::vector<std::string> words;   // check: the words after its name
+    std::vector<Command> then;        // when, wait-for retrying: the command to run (one)
 };
 
 struct Script {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/device/files.h"
 #include "secrets.h"
 #include "server.h"
 
@@ -51,6 +52,7 @@ class DrivenServer final : public Drive::LocalServer {
                 break;
         }
         fault.target = rule.action;
+        fault.after = rule.after;
         fault.times = rule.times;
         fault.code = rule.code;
         return m_Server->inject(fault, error);
@@ -58,10 +60,12 @@ class DrivenServer final : public Drive::LocalServer {
 
     void setDown(bool down) override { m_Server->setDown(down); }
     int heldRequests() const override { return m_Server->heldRequests(); }
+    std::string ledger() override { return m_Server->ledger(); }
     void advanceClock(int64_t seconds) override {
         *m_Offset += seconds;
-        // Kept beside the state, so that a restarted server goes on from the same day.
-        std::ofstream(m_Folder / kClockFile, std::ios::trunc) << m_Offset->load();
+        // Kept beside the state, so that a restarted server goes on from the same day; replaced
+        // whole, so that a kill in the middle never leaves a server that lost its day.
+        writeFileAtomically(m_Folder / kClockFile, std::to_string(m_Offset->load()));
     }
 
   private:
@@ -85,6 +89,8 @@ Drive::LocalServerFactory driveServerFactory() {
         options.developer = true;
         std::string key = options.protocolKey;
         // The server's lines go with the game's log in the run's folder.
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
         auto logFile = std::make_shared<std::ofstream>(folder / "server.log", std::ios::app);
         options.log = [logFile](std::string_view line) { *logFile << line << std::endl; };
         // The wall clock, moved on by what the script asked for.

@@ -179,6 +179,10 @@ struct Server::Impl {
         std::lock_guard lock(faultMutex);
         for (auto it = faults.begin(); it != faults.end(); ++it) {
             if (!matches(*it)) continue;
+            if (it->after > 0) {
+                --it->after;
+                return std::nullopt;
+            }
             Fault fault = *it;
             if (--it->times <= 0) faults.erase(it);
             return fault;
@@ -571,6 +575,54 @@ bool Server::setDown(bool down, std::string* error) {
 
 int Server::heldRequests() const {
     return m_Impl->held;
+}
+
+std::string Server::ledger() {
+    std::lock_guard lock(m_Impl->stateMutex);
+    Store& store = *m_Impl->store;
+    std::ostringstream out;
+    // Each query gives the words of a line; the account's own id stays out, so that two servers
+    // compare by what their accounts hold.
+    auto lines = [&](std::string_view sql, int64_t user, const char* label) {
+        Statement rows = store.prepare(sql);
+        rows.bind({user});
+        while (rows.step()) out << label << " " << rows.text(0) << "\n";
+    };
+    Statement users = store.prepare(
+        "SELECT user_id, name, level, exp, coin, free_gem, charge_gem, stamina, tutorial_flag FROM users "
+        "WHERE deleted = 0 ORDER BY user_id");
+    int account = 0;
+    while (users.step()) {
+        int64_t user = users.integer(0);
+        out << "account " << ++account << " \"" << users.text(1) << "\"\n"
+            << "level " << users.integer(2) << " exp " << users.integer(3) << "\n"
+            << "coins " << users.integer(4) << "\n"
+            << "gems " << users.integer(5) << " free, " << users.integer(6) << " bought\n"
+            << "stamina " << users.integer(7) << " as last counted\n"
+            << "tutorial " << users.integer(8) << "\n";
+        lines(
+            "SELECT unit_id || ' level ' || level || ' exp ' || exp || ' skill ' || skill_level FROM units "
+            "WHERE user_id = ?1 ORDER BY unit_id",
+            user, "unit");
+        lines(
+            "SELECT category || '/' || item_id || ' x' || count FROM items WHERE user_id = ?1 AND count > 0 "
+            "ORDER BY category, item_id",
+            user, "item");
+        lines(
+            "SELECT category || '/' || item_id || ' x' || count || ' ' || "
+            "(CASE WHEN received IS NULL THEN 'in the box' ELSE 'received' END) || ': ' || message "
+            "FROM gifts WHERE user_id = ?1 ORDER BY category, item_id, count, received IS NULL, message",
+            user, "present");
+        lines(
+            "SELECT stage_id || ' cleared ' || clear_count FROM stage_clears WHERE user_id = ?1 "
+            "ORDER BY stage_id",
+            user, "stage");
+        lines("SELECT stage_id || ' continued ' || continue_count FROM plays WHERE user_id = ?1", user,
+              "playing");
+        lines("SELECT bonus_id || ' day ' || days FROM login_bonus WHERE user_id = ?1 ORDER BY bonus_id",
+              user, "login bonus");
+    }
+    return out.str();
 }
 
 void Server::stop() {

@@ -32,6 +32,7 @@ enum class FaultKind { Fail, DropBefore, DropAfter, Stall, Garble };
 struct Fault {
     FaultKind kind = FaultKind::Fail;
     std::string target;  // an API action name, or a served file (its logical name or path)
+    int after = 0;       // requests of the target let through before the fault starts
     int times = 1;
     std::optional<int> code;  // Fail: the error code; the server's choice when absent
 };
@@ -58,6 +59,10 @@ class Server {
     bool setDown(bool down, std::string* error = nullptr);
     // Requests held by a stall whose client has not given up yet.
     int heldRequests() const;
+    // What each account holds, a line a thing, in an order that does not depend on how or when it
+    // came: coins, gems, level, stamina, units, items, presents, stage clears, a play still on.
+    // Two runs that granted the same give the same text.
+    std::string ledger();
     // Stops serving and closes the state.
     void stop();
 

@@ -74,8 +74,13 @@ Network::cGachaInfo catalogueEntry(Call& call, int64_t user, const GM::cGachaInf
     info.ticket_id = static_cast<uint32_t>(data.ticketId);
     info.limited_times = data.timesLimited;
     Drawn d = drawn(call, user, data.gachaId);
-    if (d.singles == 0) info.SetFlag(eGachaFlag::First);
-    if (d.multis == 0 && data.gachaType != eGachaType::Normal) info.SetFlag(eGachaFlag::FirstMulti);
+    if (data.gachaType == eGachaType::Normal) {
+        // The normal gacha's first draw is free whether it was drawn once or twice.
+        if (d.singles + d.multis == 0) info.SetFlag(eGachaFlag::First);
+    } else {
+        if (d.singles == 0) info.SetFlag(eGachaFlag::First);
+        if (d.multis == 0) info.SetFlag(eGachaFlag::FirstMulti);
+    }
     if (data.gachaType == eGachaType::Normal) {
         int64_t today = calendarDay(call.now);
         if (d.freeDay != today) {
@@ -132,7 +137,8 @@ std::vector<Network::cGachaItem> draw(Call& call, int64_t user, int64_t gachaId,
         }
     if (rows.empty()) refuse(cErrorCode::Error_Unknown);
     std::mt19937_64 random(static_cast<uint64_t>(call.now) * 1000003u + static_cast<uint64_t>(user) * 7919u +
-                           static_cast<uint64_t>(drawn(call, user, gachaId).singles));
+                           static_cast<uint64_t>(drawn(call, user, gachaId).singles) * 31u +
+                           static_cast<uint64_t>(drawn(call, user, gachaId).multis));
     std::vector<Network::cGachaItem> result;
     for (int64_t i = 0; i < count; ++i) {
         int64_t pick = std::uniform_int_distribution<int64_t>(0, total - 1)(random);
@@ -189,7 +195,7 @@ void addGachaActions(Router& router) {
             case eGachaCost::Free: {
                 // The normal gacha's draw of the day, once, and its first draw.
                 int64_t today = calendarDay(call.now);
-                if (data->gachaType != eGachaType::Normal || (d.freeDay == today && d.singles > 0))
+                if (data->gachaType != eGachaType::Normal || (d.freeDay == today && d.singles + d.multis > 0))
                     refuse(cErrorCode::Error_Unknown);
                 count = std::clamp<int64_t>(request.play_count, 1, 2);
                 d.freeDay = today;

@@ -189,19 +189,24 @@ std::vector<Network::cLoginBonusItem> loginBonusToday(Call& call, int64_t user) 
         for (const auto& reward : days[static_cast<size_t>(index)]->item)
             sendGift(call, user, static_cast<int64_t>(reward.category), reward.id, reward.count, message);
 
-        int64_t shown = std::min<int64_t>(index + 2, static_cast<int64_t>(days.size()));
-        for (int64_t i = 0; i < shown; ++i) {
-            const GM::cLoginBonusItemData& day = *days[static_cast<size_t>(i)];
+        // Every day of the bonus, so that the board shows the whole run, then the day to come once
+        // more as the next login's record (none after the last day).
+        const int64_t count = static_cast<int64_t>(days.size());
+        for (int64_t i = 0; i < count + 1; ++i) {
+            const bool next = i == count;
+            if (next && index + 1 >= count) break;
+            const GM::cLoginBonusItemData& day = *days[static_cast<size_t>(next ? index + 1 : i)];
             Network::cLoginBonusItem record;
             record.bonus_id = static_cast<uint32_t>(bonus.bonusId);
             record.bonus_type = bonus.type;
-            record.bonus_state = i < index    ? GM::eLoginBonusState::Past
+            record.bonus_state = next         ? GM::eLoginBonusState::Next
+                                 : i < index  ? GM::eLoginBonusState::Past
                                  : i == index ? GM::eLoginBonusState::Current
-                                              : GM::eLoginBonusState::Next;
+                                              : GM::eLoginBonusState::None;
             record.priority = bonus.priority;
             record.name = static_cast<int32_t>(bonus.name);
             record.login_index = day.loginIdx;
-            record.is_last = i + 1 == static_cast<int64_t>(days.size());
+            record.is_last = !next && i + 1 == count;
             GM::eItemCategory* categories[] = {&record.item_category_01, &record.item_category_02,
                                                &record.item_category_03, &record.item_category_04,
                                                &record.item_category_05};
