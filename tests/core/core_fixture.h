@@ -1,5 +1,5 @@
 // A fresh engine and a fresh preference store for each test, installed as the game's platform
-// services, with the log collected.
+// services, with the log collected; the asset registry is let go after each.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "content/resources.h"
 #include "core/platform.h"
 #include "engine/device/prefs.h"
 #include "engine/device/settings.h"
@@ -32,6 +33,9 @@ class CoreTest : public ::testing::Test {
         Sys::Platform::install(services);
     }
     ~CoreTest() override {
+        // The asset registry lives for the process, as in the game, whose stop lets it go: bundles
+        // one test asked for must not keep the next one's registry loading.
+        Sys::cResources::Release();
         Sys::Platform::install({});
         prefs.reset();
         std::filesystem::remove_all(folder);

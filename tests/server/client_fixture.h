@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/resources.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
 #include "core/platform.h"
@@ -86,6 +87,9 @@ class ClientTest : public ::testing::Test {
             },
             4000);
         Network::setNetworkScreens(nullptr);
+        // What the game lets go when it stops: the asset registry with the bundles this test asked
+        // for, and the session.
+        Sys::cResources::Release();
         m_Engine.reset();
         Sys::cGlobalValue::Release();
         Sys::Platform::install({});

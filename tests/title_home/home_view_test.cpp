@@ -1,10 +1,12 @@
 // The home view's own rules: the badge digits, the balloon's width and the choice of the unit
-// shown from the recent history, and the mascot's removal when the view is left.
+// shown from the recent history, the mascot's removal when the view is left, and the bounded wait
+// for the welcome voice.
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
+#include "core/sound/voice.h"
 #include "screens/title_home/view_home.h"
 
 namespace Braxo::View {
@@ -70,6 +72,23 @@ TEST_F(HomeViewTest, LeavingRemovesAMascotThatNeverTalked) {
     step(5);
     EXPECT_FALSE(mascot) << "the mascot is gone";
     EXPECT_EQ(home->m_ZuZeRoot->transform().childCount(), 0u);
+}
+
+// The first home after sign-in greets with a voice, then the mascot talks. A voice that never
+// starts (no clip for the unit here) must hold the mascot back only for the start's bound, and a
+// voice must be given that long to start.
+TEST_F(HomeViewTest, AWelcomeVoiceThatNeverStartsIsWaitedForOnlyUntilItsBound) {
+    auto host = GameObject::create("GameManager")->addComponent<Sys::mbGameManager>();
+    constexpr int kFramesPerSecond = 60;
+    constexpr int kBound = static_cast<int>(mbView_Home::VOICE_START_WAIT * kFramesPerSecond);
+    for (int pick : {0, 1}) {
+        auto greeting = host->startRoutine(mbView_Home::welcomeBack(9999, pick));
+        step(kBound - kFramesPerSecond / 2);
+        EXPECT_TRUE(greeting.running()) << "pick " << pick << ": the voice is given its time to start";
+        step(kFramesPerSecond);
+        EXPECT_FALSE(greeting.running()) << "pick " << pick << ": the greeting ended without its voice";
+    }
+    Sys::cVoice::StopAll();
 }
 
 }  // namespace

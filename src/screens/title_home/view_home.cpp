@@ -288,18 +288,19 @@ Routine mbView_Home::ExecEtc() {
         co_return;
     }
     co_await seconds(1.0f);
-    auto kind =
-        Random::shared().range(0, 2) == 1 ? Sys::eVoiceKind::WelcomeBack2 : Sys::eVoiceKind::WelcomeBack1;
-    int unit = static_cast<int>(m_Avatar);
+    co_await welcomeBack(static_cast<int>(m_Avatar), Random::shared().range(0, 2));
+    co_await InitZuZe();
+}
+
+Routine mbView_Home::welcomeBack(int unit, int pick) {
+    const auto kind = pick == 1 ? Sys::eVoiceKind::WelcomeBack2 : Sys::eVoiceKind::WelcomeBack1;
     cVoice::Play(unit, kind);
-    // A voice that never starts (voices off, none for the unit) is waited for only briefly.
     float waited = 0;
     while (!cVoice::IsPlaying(unit, kind) && waited < VOICE_START_WAIT) {
         co_await nextFrame();
         waited += kFrame;
     }
     co_await asLongAs([unit, kind] { return cVoice::IsPlaying(unit, kind); });
-    co_await InitZuZe();
 }
 
 // ---- the unit shown

@@ -148,6 +148,10 @@ class mbView_Home final : public mbView_Base,
     // The unit shown for a home unit mode, from the candidates and the recent history.
     static int64_t chooseHomeUnit(const std::vector<int64_t>& candidates, std::vector<int>& history,
                                   int pick);
+    // The unit's welcome back on the first home after sign-in: one of its two voices, waited for
+    // while it plays. One that has not started within VOICE_START_WAIT (voices off, no clip for
+    // the unit) is not waited for.
+    static Routine welcomeBack(int unit, int pick);
 
     int64_t Avatar() const { return m_Avatar; }
     eZuzeCond ZuzeCond() const { return m_ZuzeCond; }
