@@ -1,9 +1,11 @@
 // The stage's play actions: a start pays stamina and answers with the stage's drops, treasures and
 // enemy values from the master data; an end grants what the battle reports, within the stage's
 // limits; continue, retry and retire act only on the play that is running.
+#include "adventure.h"
 #include "engine/base/json.h"
 #include "server/actions/stage_actions.h"
 #include "server/actions/tool_actions.h"
+#include "server/actions/unit_actions.h"
 #include "server/error_code.h"
 #include "server/records/stage_play_records.h"
 #include "server/user_actions.h"
@@ -430,6 +432,170 @@ TEST_F(AdventureTest, AStartWithoutStaminaIsRefusedAndARepeatedStartSpendsOnce) 
     EXPECT_EQ(starts, static_cast<int>(full / 8));
     EXPECT_EQ(game.send(S::startStage, start(user, 1001001001LL)).code, cErrorCode::Error_StaminaNotWorth);
     EXPECT_EQ(stamina(game), full % 8);
+}
+
+// The entry rules of a stage against a party, one case a rule and the ways a party breaks it.
+TEST(StageRequirements, EachRuleRefusesWithItsOwnCode) {
+    using GM::eStageRequire;
+    auto unit = [](int32_t cost, int rarity, GM::eUnitClass c, GM::eElement e, GM::eFamily f,
+                   GM::eUnitGender g) {
+        Network::cUnitData u;
+        u.cost = cost;
+        u.rarity = static_cast<GM::eRarity>(rarity);
+        u.class_ = c;
+        u.element = e;
+        u.family = f;
+        u.gender = g;
+        return u;
+    };
+    using C = GM::eUnitClass;
+    using E = GM::eElement;
+    using F = GM::eFamily;
+    using G = GM::eUnitGender;
+    const auto knight = unit(8, 3, C::Knight, E::Flame, F::Human, G::Male);
+    const auto healer = unit(10, 4, C::Healer, E::Flame, F::God, G::Female);
+    const auto demon = unit(8, 3, C::Nightwalker, E::Dark, F::Demon, G::Male);
+    auto rule = [](eStageRequire kind, int rarity = 0, int32_t cost = 0) {
+        GM::cStageRequireData r;
+        r.require = kind;
+        r.rarity = static_cast<GM::eRarity>(rarity);
+        r.cost = cost;
+        return r;
+    };
+    auto restrict = [&](auto set) {
+        GM::cStageRequireData r = rule(eStageRequire::PartyRestrict);
+        set(r.unitRestrict);
+        return r;
+    };
+    const auto knightsOnly = restrict([](GM::cRestrict& r) { r.classFlag = 1 << 1; });
+    const auto noDark = restrict([](GM::cRestrict& r) { r.elementFlag = GM::cRestrict::ALL & ~(1 << 5); });
+    const auto humans = restrict([](GM::cRestrict& r) { r.familyFlag = 1 << 1; });
+    const auto men = restrict([](GM::cRestrict& r) { r.genderFlag = 1 << 1; });
+    const auto rarity3 = restrict([](GM::cRestrict& r) { r.rarityFlag = 1 << 3; });
+    const auto humanKnights = restrict([](GM::cRestrict& r) {
+        r.classFlag = 1 << 1;
+        r.familyFlag = 1 << 1;
+    });
+    struct Case {
+        const char* what;
+        std::vector<GM::cStageRequireData> rules;
+        std::vector<Network::cUnitData> party;
+        int64_t limit;
+        int code;
+    };
+    const Case cases[] = {
+        {"no rules, within the user's cost", {}, {knight, healer}, 18, 0},
+        {"over the user's cost", {}, {knight, healer}, 17, cErrorCode::Error_PartyCostOver},
+        {"over the stage's cost",
+         {rule(eStageRequire::PartyCost, 0, 16)},
+         {knight, healer},
+         40,
+         cErrorCode::Error_PartyCostOver},
+        {"at the stage's cost", {rule(eStageRequire::PartyCost, 0, 18)}, {knight, healer}, 40, 0},
+        {"rarity 4 where 3 is the most",
+         {rule(eStageRequire::PartyRarity_EqualOrLess, 3)},
+         {knight, healer},
+         40,
+         cErrorCode::Error_UnitRarityOver},
+        {"rarity 3 where 4 is the most", {rule(eStageRequire::PartyRarity_EqualOrLess, 4)}, {knight}, 40, 0},
+        {"rarity 4 where only 3 goes",
+         {rule(eStageRequire::PartyRarity_Equal, 3)},
+         {knight, healer},
+         40,
+         cErrorCode::Error_UnitRarityLimitFailed},
+        {"rarity 3 below the 4 asked",
+         {rule(eStageRequire::PartyRarity_Equal, 4)},
+         {healer, knight},
+         40,
+         cErrorCode::Error_UnitRarityLimitFailed},
+        {"a rarity restriction", {rarity3}, {knight, healer}, 40, cErrorCode::Error_UnitRarityLimitFailed},
+        {"a class restriction", {knightsOnly}, {knight, healer}, 40, cErrorCode::Error_UnitClassLimitFailed},
+        {"an element restriction", {noDark}, {knight, demon}, 40, cErrorCode::Error_UnitElementLimitFailed},
+        {"a kin restriction", {humans}, {knight, demon}, 40, cErrorCode::Error_UnitFamilyLimitFailed},
+        {"a gender restriction", {men}, {knight, healer}, 40, cErrorCode::Error_UnitGenderLimitFailed},
+        {"a restriction of two attributes",
+         {humanKnights},
+         {knight, demon},
+         40,
+         cErrorCode::Error_MeeetStageRequireFailed},
+        {"every restriction met", {knightsOnly, noDark, humans, men, rarity3, humanKnights}, {knight}, 40, 0},
+        {"stamina is paid, not met", {rule(eStageRequire::Stamina)}, {knight}, 40, 0},
+        {"the first rule broken speaks",
+         {men, knightsOnly},
+         {healer},
+         40,
+         cErrorCode::Error_UnitGenderLimitFailed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stageRequirementRefusal(c.rules, c.party, c.limit), c.code) << c.what;
+}
+
+// The sample adventure's entry rules, each broken by a party of the starting units: refused with
+// the rule's code, with no stamina taken and no play begun; the starting party meets them all.
+TEST_F(AdventureTest, TheEntryRulesOfTheSampleStagesRefuseAndTakeNothing) {
+    m_Developer = true;
+    stopServer();
+    ServerTest::start();
+    Client game = client();
+    const int64_t user = m_User = game.signIn();
+    // Three clears of the first stage reach level 2, whose party cost of 34 is over the 32 of the
+    // cost-limited stage.
+    for (int i = 0; i < 3; ++i) clear(game, user, kFirstStage);
+    ASSERT_EQ(game.send(Network::Actions::Debug::releaseAllAdventureStage, Network::cUserIdParam(user)).code,
+              0);
+    auto setParty = [&](std::vector<int64_t> units) {
+        Network::cPartyInfo party(user, 0);
+        units.resize(4, -1);
+        party.member01 = units[0];
+        party.member02 = units[1];
+        party.member03 = units[2];
+        party.member04 = units[3];
+        Network::cPartyList list;
+        list.party_list = std::vector<Network::cPartyInfo>{party};
+        ASSERT_EQ(game.send(Network::Actions::Unit::updatePartyList, list).code, 0);
+    };
+    const std::vector<int64_t> starting{1, 17, 34, 9};
+    struct Case {
+        int64_t stage;
+        std::vector<int64_t> party;
+        int code;
+    };
+    // 4: a rarity 4 healer of the gods; 21: a demon nightwalker; 36: a Dark healer.
+    const Case cases[] = {
+        {1002002002, {1, 4}, cErrorCode::Error_UnitRarityOver},
+        {1002004003, {1, 17, 34, 4}, cErrorCode::Error_PartyCostOver},
+        {1003001002, {1, 36}, cErrorCode::Error_UnitElementLimitFailed},
+        {1003002003, {1, 4}, cErrorCode::Error_UnitClassLimitFailed},
+        {1003003002, {21, 1}, cErrorCode::Error_UnitFamilyLimitFailed},
+        {1003003003, {4}, cErrorCode::Error_UnitRarityLimitFailed},
+        {1003004002, {1, 21}, cErrorCode::Error_MeeetStageRequireFailed},
+    };
+    for (const Case& c : cases) {
+        m_Now += 3 * 3600;  // stamina full again
+        setParty(c.party);
+        const int64_t before = stamina(game);
+        EXPECT_EQ(game.send(S::startStage, start(user, c.stage)).code, c.code) << c.stage;
+        EXPECT_EQ(stamina(game), before) << c.stage;
+        EXPECT_EQ(game.send(S::retireStage, start(user, c.stage)).code, cErrorCode::Error_InvalidParams)
+            << "no play began on " << c.stage;
+        setParty(starting);
+        EXPECT_EQ(game.send(S::startStage, start(user, c.stage)).code, 0) << c.stage;
+        EXPECT_EQ(game.send(S::retireStage, start(user, c.stage)).code, 0);
+    }
+}
+
+// A stage once cleared costs its lower stamina, the one the sortie window shows; the unit
+// experience of a clear is the share the window shows for each unit.
+TEST_F(AdventureTest, AClearedStageCostsItsLowerStaminaAndEachUnitTakesItsShare) {
+    Client game = client();
+    const int64_t user = m_User = game.signIn();
+    auto first = clear(game, user, kFirstStage);
+    ASSERT_FALSE(first.unit_exp_info.empty());
+    for (const auto& unit : first.unit_exp_info) EXPECT_EQ(unit.exp - unit.before_exp, 40) << unit.unit_id;
+    m_Now += 3 * 3600;
+    const int64_t full = stamina(game);
+    ASSERT_EQ(game.send(S::startStage, start(user, kFirstStage)).code, 0);
+    EXPECT_EQ(full - stamina(game), 3);
 }
 
 }  // namespace

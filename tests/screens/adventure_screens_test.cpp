@@ -5,15 +5,18 @@
 #include "content/resources.h"
 #include "core/debug_setting.h"
 #include "core/global_value.h"
+#include "core/misc.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
+#include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_select_adv.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "screens_fixture.h"
+#include "server/error_code.h"
 #include "server/records/event_records.h"
 #include "server/records/item_records.h"
 #include "server/records/stage_play_records.h"
@@ -215,6 +218,56 @@ TEST_F(SortieWindow, AFailedRewardListEndsTheWaitForTheRewardWindow) {
     EXPECT_FALSE(sortie->m_IsWindowOpening);
     EXPECT_FALSE(sortie->m_isOpenWindow);
     EXPECT_FALSE(windows->IsOpenLoading());
+}
+
+// Each refusal of the start shows its own notice (the stage's own text for an entry rule when it
+// has one), and the window takes the next tap: the start unlocked and the input on again.
+TEST_F(SortieWindow, EachRefusalOfTheStartShowsItsNoticeAndLetsTheStartBeTappedAgain) {
+    Sys::cLocalization::table().load(
+        "Key,English\nError_PartyCostOver,cost\nError_UnitRarityOver,rarity\n"
+        "Error_UnitClassLimitFailed,class\nError_UnitElementLimitFailed,element\n"
+        "Error_UnitFamilyLimitFailed,kin\nError_UnitGenderLimitFailed,gender\n"
+        "Error_UnitStageRequireFailed,rule\nError_UnitStageRequireFailed_1003004002,its own rule\n");
+    using E = Network::cErrorCode;
+    struct Case {
+        int code;
+        int64_t stage;
+        const char* notice;  // none: no notice
+    };
+    const Case cases[] = {
+        {E::Error_PartyCostOver, 1002004003, "cost"},
+        {E::Error_UnitCostOver, 1001001001, nullptr},
+        {E::Error_UnitRarityOver, 1002002002, "rarity"},
+        {E::Error_UnitRarityLimitFailed, 1003003003, "rarity"},
+        {E::Error_UnitClassLimitFailed, 1003002003, "class"},
+        {E::Error_UnitElementLimitFailed, 1003001002, "element"},
+        {E::Error_UnitFamilyLimitFailed, 1003003002, "kin"},
+        {E::Error_UnitGenderLimitFailed, 1001001001, "gender"},
+        {E::Error_MeeetStageRequireFailed, 1003004002, "its own rule"},
+        {E::Error_MeeetStageRequireFailed, 1003003003, "rule"},
+    };
+    for (const Case& c : cases) {
+        auto sortie = window();
+        auto notice = GameObject::create("Notice", &sortie->gameObject().transform());
+        auto box = notice->addComponent<UI::mbUI_Notice>();
+        box->m_text = GameObject::create("Text", &notice->transform())->addComponent<Text>();
+        notice->setActive(false);
+        sortie->m_noticeWindow = box;
+        step(2);
+        Sys::cGlobalValue::instance().setStageId(c.stage);
+        sortie->m_isPlayButtonFlag = true;
+        Sys::cEventSystemManager::Instance().setEnableEventSystem(false);
+        sortie->failedStartStage(c.code);
+        EXPECT_FALSE(sortie->m_isPlayButtonFlag) << c.code;
+        EXPECT_TRUE(Sys::cEventSystemManager::Instance().enableEventSystem()) << c.code;
+        EXPECT_EQ(notice->activeSelf(), c.notice != nullptr) << c.code;
+        if (c.notice) EXPECT_EQ(box->m_text->text(), c.notice) << c.code;
+        EXPECT_EQ(sortie->m_isCostOver, c.code == E::Error_PartyCostOver) << c.code;
+        sortie->m_isCostOver = false;
+        destroy(sortie->object());
+        step();
+    }
+    Sys::mbBackButtonManager::enableBackButton(true);
 }
 
 TEST_F(SortieWindow, ExperienceElementsAndBans) {

@@ -110,6 +110,34 @@ TEST_F(Shortcut, TheCountdownShowsTheNextPointAndTheTimeToFull) {
     EXPECT_EQ(View::mbGenericShortcut::recoveryText(-5, true), "0:0 00:00:00");
 }
 
+// The bar counts by the device's clock and asks the server once a point is due; the server's count
+// (here 25, ahead of the bar's guess of 20 after its clock moved on) is what the bar then shows.
+TEST_F(Shortcut, TheStaminaTheBarAskedTheServerForIsShown) {
+    auto& session = Sys::cGlobalValue::instance();
+    auto user = std::make_shared<Network::cUserInfo>();
+    user->user_id = 7;
+    user->stamina_info.stamina = 20;
+    user->stamina_info.stamina_max = 30;
+    user->stamina_info.recover_time = 9 * 180 + 60;
+    session.setUserInfo(user);
+    auto bar = GameObject::create("Shortcut", &view(0).gameObject().transform());
+    auto top = GameObject::create("Top", &bar->transform());
+    auto number = GameObject::create("Text_Stamina", &top->transform())->addComponent<Text>();
+    auto shortcut = bar->addComponent<View::mbGenericShortcut>();
+    shortcut->m_TopObj = top;
+    settle();
+    EXPECT_EQ(number->text(), "20");
+
+    auto counted = std::make_shared<Network::cUserInfo>(*user);
+    counted->stamina_info.stamina = 25;
+    counted->stamina_info.recover_time = 4 * 180 + 60;
+    shortcut->onSuccessGetUserInfo(counted);
+    step();
+    EXPECT_EQ(number->text(), "25");
+    EXPECT_EQ(session.userInfo()->stamina_info.stamina, 25);
+    session.setUserInfo(nullptr);
+}
+
 TEST(ShortcutRules, TheExpectedStaminaFollowsTheRecoveryTime) {
     EXPECT_EQ(View::mbGenericShortcut::expectedStamina(50, 900), 44);
     EXPECT_EQ(View::mbGenericShortcut::expectedStamina(50, 0), 49);

@@ -126,6 +126,72 @@ Network::cStageInfoList adventureStageList(Call& call, int64_t user) {
     return list;
 }
 
+namespace {
+
+// The refusal of a unit restriction: the code of its one limited attribute, or the stage's own
+// rule (70) when it limits several at once, whose text the client keeps for each stage.
+int restrictionRefusal(const GM::cStageRequireUnitRestrict& r, const std::vector<Network::cUnitData>& units) {
+    struct Word {
+        int32_t flag;
+        int code;
+        bool (GM::cRestrict::*allows)(int) const;
+        int (*value)(const Network::cUnitData&);
+    };
+    const Word words[] = {
+        {r.rarityFlag, cErrorCode::Error_UnitRarityLimitFailed, &GM::cRestrict::IsRarity,
+         [](const Network::cUnitData& u) { return static_cast<int>(u.getRarity()); }},
+        {r.classFlag, cErrorCode::Error_UnitClassLimitFailed, &GM::cRestrict::IsClass,
+         [](const Network::cUnitData& u) { return static_cast<int>(u.class_); }},
+        {r.elementFlag, cErrorCode::Error_UnitElementLimitFailed, &GM::cRestrict::IsElement,
+         [](const Network::cUnitData& u) { return static_cast<int>(u.element); }},
+        {r.familyFlag, cErrorCode::Error_UnitFamilyLimitFailed, &GM::cRestrict::IsFamily,
+         [](const Network::cUnitData& u) { return static_cast<int>(u.family); }},
+        {r.genderFlag, cErrorCode::Error_UnitGenderLimitFailed, &GM::cRestrict::IsGender,
+         [](const Network::cUnitData& u) { return static_cast<int>(u.gender); }},
+    };
+    int limited = 0;
+    for (const Word& word : words)
+        if (word.flag != GM::cRestrict::ALL) ++limited;
+    for (const auto& unit : units)
+        for (const Word& word : words)
+            if (!(r.*word.allows)(word.value(unit)))
+                return limited > 1 ? cErrorCode::Error_MeeetStageRequireFailed : word.code;
+    return 0;
+}
+
+}  // namespace
+
+int stageRequirementRefusal(const std::vector<GM::cStageRequireData>& requirements,
+                            const std::vector<Network::cUnitData>& units, int64_t partyCostLimit) {
+    int64_t cost = 0;
+    for (const auto& unit : units) cost += unit.cost;
+    if (cost > partyCostLimit) return cErrorCode::Error_PartyCostOver;
+    for (const auto& require : requirements) {
+        const int rarity = static_cast<int>(require.rarity);
+        int refusal = 0;
+        switch (require.require) {
+            case GM::eStageRequire::PartyCost:
+                if (cost > require.cost) refusal = cErrorCode::Error_PartyCostOver;
+                break;
+            case GM::eStageRequire::PartyRarity_EqualOrLess:
+                for (const auto& unit : units)
+                    if (unit.getRarity() > rarity) refusal = cErrorCode::Error_UnitRarityOver;
+                break;
+            case GM::eStageRequire::PartyRarity_Equal:
+                for (const auto& unit : units)
+                    if (unit.getRarity() != rarity) refusal = cErrorCode::Error_UnitRarityLimitFailed;
+                break;
+            case GM::eStageRequire::PartyRestrict:
+                refusal = restrictionRefusal(require.unitRestrict, units);
+                break;
+            default:  // stamina and keys are paid, not met
+                break;
+        }
+        if (refusal) return refusal;
+    }
+    return 0;
+}
+
 void checkStageRequirements(Call& call, int64_t user, const GM::cStageBaseData& stage, int64_t partyId) {
     const auto parties = partyList(call, user);
     const Network::cPartyInfo* party = nullptr;
@@ -137,44 +203,11 @@ void checkStageRequirements(Call& call, int64_t user, const GM::cStageBaseData& 
         const int64_t id = party->GetUnitId(slot);
         if (id > 0 && ownsUnit(call, user, id)) units.push_back(unitData(call, user, id));
     }
-    int64_t cost = 0;
-    for (const auto& unit : units) cost += unit.cost;
-    if (cost > userInfo(call, user).party_cost) refuse(cErrorCode::Error_PartyCostOver);
-
-    for (const auto& require : call.master.stages.require) {
-        if (require.stageId != stage.stageId) continue;
-        const int rarity = static_cast<int>(require.rarity);
-        switch (require.require) {
-            case GM::eStageRequire::PartyCost:
-                if (cost > require.cost) refuse(cErrorCode::Error_PartyCostOver);
-                break;
-            case GM::eStageRequire::PartyRarity_EqualOrLess:
-                for (const auto& unit : units)
-                    if (unit.getRarity() > rarity) refuse(cErrorCode::Error_UnitRarityOver);
-                break;
-            case GM::eStageRequire::PartyRarity_Equal:
-                for (const auto& unit : units)
-                    if (unit.getRarity() != rarity) refuse(cErrorCode::Error_UnitRarityLimitFailed);
-                break;
-            case GM::eStageRequire::PartyRestrict: {
-                const auto& r = require.unitRestrict;
-                for (const auto& unit : units) {
-                    if (!r.IsClass(static_cast<int>(unit.class_)))
-                        refuse(cErrorCode::Error_UnitClassLimitFailed);
-                    if (!r.IsElement(static_cast<int>(unit.element)))
-                        refuse(cErrorCode::Error_UnitElementLimitFailed);
-                    if (!r.IsFamily(static_cast<int>(unit.family)))
-                        refuse(cErrorCode::Error_UnitFamilyLimitFailed);
-                    if (!r.IsGender(static_cast<int>(unit.gender)))
-                        refuse(cErrorCode::Error_UnitGenderLimitFailed);
-                    if (!r.IsRarity(unit.getRarity())) refuse(cErrorCode::Error_MeeetStageRequireFailed);
-                }
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    std::vector<GM::cStageRequireData> requirements;
+    for (const auto& require : call.master.stages.require)
+        if (require.stageId == stage.stageId) requirements.push_back(require);
+    if (int refusal = stageRequirementRefusal(requirements, units, userInfo(call, user).party_cost))
+        refuse(refusal);
 }
 
 }  // namespace Braxo::Local

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "call.h"
+#include "content/master/master_records.h"
 #include "server/records/stage_records.h"
+#include "server/records/unit_records.h"
 
 namespace Braxo::Local {
 
@@ -31,8 +33,15 @@ void openWholeAdventure(Call& call, int64_t user);
 // The adventure list with every stage's best rank and score.
 Network::cStageInfoList adventureStageList(Call& call, int64_t user);
 
-// The stage's requirements against the party: cost (45), rarity (47, 65) and the unit
-// restrictions (66 to 70). Refuses with the first that fails.
+// The refusal that a stage's requirements give a party, 0 when it meets them all: the party's cost
+// over the user's limit or the stage's (45), a unit above the stage's rarity (47) or of another
+// rarity than the one it asks for (65), and a unit that a restriction leaves out: the code of the
+// one attribute it limits (rarity 65, class 66, element 67, kin 68, gender 69), or 70 when it
+// limits several. The requirements are taken in their order, the units in slot order.
+int stageRequirementRefusal(const std::vector<GM::cStageRequireData>& requirements,
+                            const std::vector<Network::cUnitData>& units, int64_t partyCostLimit);
+
+// Refuses the start with the first of the stage's requirements that the party fails.
 void checkStageRequirements(Call& call, int64_t user, const GM::cStageBaseData& stage, int64_t partyId);
 
 }  // namespace Braxo::Local

@@ -204,6 +204,9 @@ void mbGenericShortcut::onSuccessGetUserInfo(Network::cReply<Network::cUserInfo>
     if (response) Sys::cGlobalValue::instance().setUserInfo(response);
     m_UserInfo = Sys::cGlobalValue::instance().userInfo();
     m_isGetUserInfo = true;
+    // The countdown asks the server whenever a point is due: what the server counted (by its own
+    // clock, with what was spent or drunk meanwhile) is shown, not the bar's own guess.
+    if (m_started) fill();
 }
 
 void mbGenericShortcut::onFailedGetUserInfo(int errorCode) {

@@ -224,10 +224,10 @@ void mbView_Result::onFailedEndStage(int errorCode) {
     // The upload routine waits for a reply that will not come: the player may send the same end
     // again (the server grants it once) or leave.
     m_endStageFailed = true;
-    openEndStageFailedWindow(errorCode);
+    openEndStageFailedWindow();
 }
 
-void mbView_Result::openEndStageFailedWindow(int errorCode) {
+void mbView_Result::openEndStageFailedWindow() {
     OpenWin("Common", {});
     Ref<GameObject> window = windowObj();
     auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
@@ -236,9 +236,9 @@ void mbView_Result::openEndStageFailedWindow(int errorCode) {
         return;
     }
     window->transform().setAsLastSibling();
+    // The code's developer text went to the log; the player is told only what to do.
     dialog->setText(GM::cLocalize::Get("Result_EndStageFailedTitle"),
-                    GM::cLocalize::Get("Result_EndStageFailedText") + "\n" +
-                        Network::cErrorCode::GetErrorInfo(errorCode));
+                    GM::cLocalize::Get("Result_EndStageFailedText"));
     Ref<mbView_Result> self(this);
     dialog->setTapFunction(
         [self] {

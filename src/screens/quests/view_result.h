@@ -159,7 +159,7 @@ class mbView_Result final : public mbView_Base,
     Routine sendCheckData();
     void sendEndStage();
     void successEndStage(const std::shared_ptr<Network::cStageResultInfo>& info);
-    void openEndStageFailedWindow(int errorCode);
+    void openEndStageFailedWindow();
     void forgetClosedDialog();
     void leaveAfterFailedEnd();
 

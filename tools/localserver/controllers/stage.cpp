@@ -173,8 +173,19 @@ void takeSupportItems(Call& call, int64_t user,
     }
 }
 
+int64_t clearCount(Call& call, int64_t user, int64_t stageId) {
+    return call.store
+        .integer("SELECT clear_count FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2", {user, stageId})
+        .value_or(0);
+}
+
+// A stage once cleared costs its lower stamina, as the sortie window shows it.
+int64_t staminaCost(Call& call, int64_t user, const GM::cStageBaseData& stage) {
+    return clearCount(call, user, stage.stageId) > 0 ? stage.staminaCleared : stage.stamina;
+}
+
 void beginPlay(Call& call, int64_t user, const GM::cStageBaseData& stage, int64_t partyId) {
-    changeStamina(call, user, -static_cast<int64_t>(stage.stamina), cErrorCode::Error_StaminaNotWorth);
+    changeStamina(call, user, -staminaCost(call, user, stage), cErrorCode::Error_StaminaNotWorth);
     call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
     call.store.run(
         "INSERT INTO plays (user_id, stage_id, party_id, continue_count, started) VALUES (?1, ?2, ?3, 0, ?4)",
@@ -190,12 +201,6 @@ void payContinues(Call& call, int64_t user, const Play& play) {
     const int64_t cost = continueCost(call, play.continues);
     if (cost > 0)
         call.store.run("UPDATE users SET coin = max(coin - ?1, 0) WHERE user_id = ?2", {cost, user});
-}
-
-int64_t clearCount(Call& call, int64_t user, int64_t stageId) {
-    return call.store
-        .integer("SELECT clear_count FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2", {user, stageId})
-        .value_or(0);
 }
 
 Network::cStartStageResponse startReply(Call& call, int64_t user, const GM::cStageBaseData& stage,
@@ -346,6 +351,12 @@ void addUserExp(Call& call, int64_t user, int64_t exp) {
 
 // The stage's unit experience for every owned unit of the party, levelling each within its cap;
 // the reply shows each unit before and after.
+// A stage's unit experience is shared: each unit of the party takes a fifth of it (in single
+// precision, the fraction dropped), which the sortie window shows as its "each".
+int64_t unitExpEach(const GM::cStageBaseData& stage) {
+    return static_cast<int64_t>(static_cast<float>(stage.unitExp) * 0.2f);
+}
+
 std::vector<Network::cStageResultExpInfo> addUnitExp(Call& call, int64_t user, int64_t partyId, int64_t exp) {
     std::vector<Network::cStageResultExpInfo> out;
     const std::vector<Network::cPartyInfo> parties = partyList(call, user);
@@ -520,7 +531,7 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     }
 
     const Network::cUserInfo before = userInfo(call, user);
-    result.unit_exp_info = addUnitExp(call, user, play.partyId, stage.unitExp);
+    result.unit_exp_info = addUnitExp(call, user, play.partyId, unitExpEach(stage));
     addUserExp(call, user, stage.userExp);
     payContinues(call, user, play);
     call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
