@@ -249,7 +249,7 @@ TEST_F(SortieWindow, EachRefusalOfTheStartShowsItsNoticeAndLetsTheStartBeTappedA
     for (const Case& c : cases) {
         auto sortie = window();
         auto notice = GameObject::create("Notice", &sortie->gameObject().transform());
-        auto box = notice->addComponent<UI::mbUI_Notice>();
+        auto box = notice->addComponent<View::mbUI_Notice>();
         box->m_text = GameObject::create("Text", &notice->transform())->addComponent<Text>();
         notice->setActive(false);
         sortie->m_noticeWindow = box;
