@@ -168,8 +168,9 @@ void Eff_LaserControl::LateUpdateSub(float dt) {
                 _fadeOutTime = full;
                 _signFadeOutTiming = true;
             }
+            // The width factor compounds: each frame takes the fade level once, or squared.
             _fadeOutTimeSub -= dt / _fadeOut;
-            _fadeOutTime = _fadeOutTime * (_TXZLaser ? _fadeOutTimeSub * _fadeOutTimeSub : 1.0f);
+            _fadeOutTime *= _TXZLaser ? _fadeOutTimeSub * _fadeOutTimeSub : _fadeOutTimeSub;
             if (_fadeOutTime > 0) {
                 const float F = _fadeOutTime;
                 setScale(_laserLine, {w * F, w * F, full});

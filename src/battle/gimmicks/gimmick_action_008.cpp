@@ -7,7 +7,6 @@
 #include "battle/party/player_man.h"
 #include "engine/animation/animator.h"
 #include "engine/base/numbers.h"
-#include "engine/physics/collider.h"
 
 namespace Braxo::Play {
 
@@ -15,10 +14,6 @@ namespace {
 constexpr auto CHARGE_SE = static_cast<Sys::eSeId>(6329);
 constexpr auto FIRE_SE = static_cast<Sys::eSeId>(6313);
 constexpr float MIN_TURNING_TIME = 0.1f;
-// The template's beam: a child whose look and capsule run along its local +z, one unit long.
-constexpr const char* BEAM_NAME = "Beam";
-constexpr const char* SIGN_NAME = "Sign";  // the warning shown before each firing
-constexpr float SIGN_TIME = 0.5f;
 constexpr float DEFAULT_SIGN_OFF_TIME = -0.3f;
 
 void playLoop(Sys::eSeId id) {
@@ -50,11 +45,6 @@ void mbGimmickAction008::SetParams(const std::vector<float>& vals) {
         laser->_scale = width;
         laser->_length = m_LaserLength;
     }
-    if (auto beam = transform().find(BEAM_NAME)) {
-        beam->setLocalScale({width, width, std::max(m_LaserLength, 0.1f)});
-        beam->gameObject().setActive(false);
-    }
-    if (auto sign = transform().find(SIGN_NAME)) sign->gameObject().setActive(false);
     SetRotValue(m_LaunchAngle);
 }
 
@@ -67,8 +57,6 @@ void mbGimmickAction008::onStart() {
 
 void mbGimmickAction008::onUpdate() {
     DriftWithMap();
-    if (auto beam = transform().find(BEAM_NAME); beam && beam->gameObject().activeSelf() != m_LaserOn)
-        beam->gameObject().setActive(m_LaserOn);
     CheckVisible();
 }
 
@@ -95,12 +83,6 @@ Routine mbGimmickAction008::ChargeSeAction(float wait1, float wait2) {
 Routine mbGimmickAction008::AnimAction(float wait) {
     if (wait > 0) co_await seconds(wait);
     if (auto anim = m_Anim.get()) anim->setTrigger("Start");
-    // The warning sign lights for the last moments before the beam.
-    if (auto sign = transform().find(SIGN_NAME)) {
-        sign->gameObject().setActive(true);
-        co_await seconds(SIGN_TIME);
-        if (auto s = transform().find(SIGN_NAME)) s->gameObject().setActive(false);
-    }
 }
 
 Routine mbGimmickAction008::LaserAction() {

@@ -247,10 +247,17 @@ TEST_F(Effects, LaserGrowsHurtsAndFades) {
     engine.run(40);  // grown: steady at full length, sign gone
     EXPECT_FLOAT_EQ(b.body->transform().localScale().z, 1);
     EXPECT_FALSE(b.laser->_signActive());
-    engine.run(60);  // past the fade-out start
+    engine.run(40);  // just past the fade-out start: the capsule is off and the beam narrows
     EXPECT_FALSE(b.capsule->enabled());
+    const float narrowed = b.body->transform().localScale().x;
+    EXPECT_GT(narrowed, 0);
+    EXPECT_LT(narrowed, 1);
+    engine.step();  // the width factor takes the fade level again each frame
+    EXPECT_LT(b.body->transform().localScale().x, narrowed * 0.95f);
+    EXPECT_FLOAT_EQ(b.body->transform().localScale().z, 1) << "it keeps its length while it narrows";
     engine.run(30);
     EXPECT_TRUE(b.laser->_effectend);
+    EXPECT_FLOAT_EQ(b.body->transform().localScale().z, 0);
 }
 
 TEST_F(Effects, InstantBeamsLongerThanOneMeshStillEnd) {

@@ -370,11 +370,18 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
         bool rides = false;
     };
     const Row rows[] = {
-        {"Eff_LaserControl, Eff_MaterialColor, Eff_ColorJoint",
+        {"Eff_LaserControl, Eff_MaterialColor, Eff_ColorJoint, mbLaserLength, Eff_LaserCharge, "
+         "Eff_LineRendererControl",
          "playasset",
          "Play/Bullet/EnemyBullet006",
          {Look::Size, Look::Collider},
          70,
+         false},
+        {"Eff_LaserControl, Eff_LaserCharge (laser pylon)",
+         "mapgimmick0028",
+         "Play/MapGimmick/Gimmick028",
+         {Look::Size, Look::Collider, Look::Shown},
+         110,
          false},
         {"Eff_Invincible", "playasset", "Play/Player/Etc/PlayerBarrier", {Look::Size}, 30, false},
         {"Eff_RotationMove, Eff_SlowMapGimmick",

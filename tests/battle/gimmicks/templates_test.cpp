@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/bullets/launch_position.h"
+#include "battle/effects/laser_control.h"
 #include "battle/effects/types.h"
 #include "battle/gimmicks/generate.h"
 #include "battle/gimmicks/types.h"
@@ -39,8 +40,9 @@ const std::vector<int> KINDS = {1,   6,   9,   11,  12,  18,  21,  22,  23,  24,
 // The effect components that a kind's behaviour plays, which its template must carry: the sparks of
 // the hit routine (thorns, lava, planks, the saw, the bonfire), the melting of a broken ice block, the
 // slow and speed-up circles' rings, the arrow turret's warning fan, the goddess statue's tremor and the
-// greedy idol's aura.
+// greedy idol's aura, and the laser pylon's beam and charge.
 const std::map<int, std::vector<const char*>> EFFECTS = {
+    {28, {"Braxo.Play.Eff_LaserControl", "Braxo.Play.Eff_LaserCharge"}},
     {12, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
     {18, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
     {105, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
@@ -101,11 +103,8 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
         Ref<GameObject> gimmick = instantiate(*source);
         if (auto builder = gimmick->getComponent<mbGenerate>()) builder->m_Pattern = {0x3C18, 0x0E7E, 0, 0};
         gimmick->transform().setPosition({float(i) * 40, 0, 0});
-        // The hazards as they look when they strike.
-        if (Transform* beam = gimmick->transform().find("Beam")) {
-            beam->setLocalScale({1, 1, 8});
-            beam->gameObject().setActive(true);
-        }
+        // The hazards as they look when they strike: a laser fires at once.
+        if (auto laser = gimmick->getComponent<Eff_LaserControl>()) laser->_timingA = 0.1f;
         if (auto wanted = EFFECTS.find(KINDS[i]); wanted != EFFECTS.end())
             for (const char* name : wanted->second) {
                 const TypeInfo* type = TypeInfo::find(name);
