@@ -4,9 +4,13 @@
 // each, and once the last has fallen the battle offers its continue, the field dimmed behind the
 // fallen unit.
 // The items dropped: `check drop-items` throws a plain and a rare item onto the field; each box
-// shows the item's icon, and the rare one the rare backdrop.
+// shows the item's icon, and the rare one the rare backdrop. Then a chest gives a rare item: it
+// counts among the chests' items, wears its gold ring, and its landing raises its item controller's
+// moment for the pop.
+#include "battle/bullets/bullet_bundle_29.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/effects/camera_effects.h"
+#include "battle/effects/event_receivers.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
@@ -120,6 +124,28 @@ void dropItemsCheck(const Drive::BattleHost& host, const Words&) {
     expect(plainFace->texture("_BGTex").get() != rareMaterial->texture("_BGTex").get(),
            "the plain item shows the rare backdrop");
     field.seconds(1);
+    auto party = Play::mbPlayerMan::Instance();
+    expect(party != nullptr, "no party manager");
+    party->startRoutine(party->ChestAction({0, 0, 6}, GM::eItemCategory::Gem, 1, GM::eRarity::_4));
+    field.seconds(0.1f);
+    Ref<GameObject> fromChest;
+    for (Transform* child :
+         bullets->m_LayersObj[static_cast<size_t>(Play::eCollisionLayer::ITEM)]->transform().children())
+        if (auto drop = child->gameObject().getComponentInChildren<Play::mbBulletBundle29>(true);
+            drop && drop->from_chest)
+            fromChest = Ref<GameObject>(&child->gameObject());
+    expect(static_cast<bool>(fromChest), "the chest's item does not count among the chests' items");
+    auto ringOf = [](GameObject& item) {
+        auto control = item.getComponentInChildren<Play::Eff_ItemControl>(true);
+        expect(control && control->_rareObject, "a drop item without its rare decoration");
+        return control;
+    };
+    auto chestControl = ringOf(*fromChest);
+    expect(chestControl->_rareActive && chestControl->_rareObject->activeSelf(),
+           "the chest's rare item does not wear its ring");
+    expect(!ringOf(*plain)->_rareObject->activeSelf(), "the plain item wears the rare ring");
+    field.until([&] { return chestControl && chestControl->_rareSE; }, 3,
+                "the rare item's landing never gave the moment of its pop");
 }
 
 }  // namespace

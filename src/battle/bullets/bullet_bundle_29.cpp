@@ -8,6 +8,7 @@
 #include "battle/collision/collider_event.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/effects/event_receivers.h"
 #include "battle/enemies/boss_action_main.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/gimmicks/gimmick_action_009.h"
@@ -105,6 +106,9 @@ void mbBulletBundle29::SetupDropIcon() {
             man->LaunchDropItem(Vector3(0, 0, -30), held[i].item_category, held[i].item_id, held[i].rarity);
         if (!item) continue;
         trigger(*item, "Possession");
+        if (static_cast<int>(held[i].rarity) > 3)
+            if (auto control = item->getComponentInChildren<Eff_ItemControl>(true))
+                control->_rareActive = true;
         auto drop = item->getComponentInChildren<mbBulletBundle29>(true);
         if (!drop) continue;
         drop->m_Phase = ePhase::IN_SLOT;

@@ -1,6 +1,8 @@
 // Coins, orbs and event items picked up, the orb lotteries of every defeat, and the stage's drops and
 // chest items: when one falls, how it is thrown and what its pick-up counts.
+#include "battle/bullets/bullet_bundle_29.h"
 #include "battle/bullets/bullet_man.h"
+#include "battle/effects/event_receivers.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
@@ -23,6 +25,12 @@ using Item = GM::eTreasureItem;
 
 void playSe(Sys::eSeId id) {
     Sys::cSe::PlayOneShot(id);
+}
+
+// A rare item shows its rare decoration; its item controller decides that on its first frame.
+void showRare(const Ref<GameObject>& item) {
+    if (!item) return;
+    if (auto control = item->getComponentInChildren<Eff_ItemControl>(true)) control->_rareActive = true;
 }
 
 // The item launch index and scatter entry of an event item, or -1 when none is launched.
@@ -257,6 +265,7 @@ Routine mbPlayerMan::DropItemAction(Vector3 dropPos, int idx) {
     bullets = mbBulletMan::Instance();
     if (!bullets) co_return;
     auto item = bullets->LaunchDropItem(dropPos, entry.item_category, entry.item_id, entry.rarity);
+    if (rare) showRare(item);
     co_await popSound(item, rare);
 }
 
@@ -266,7 +275,12 @@ Routine mbPlayerMan::ChestAction(Vector3 dropPos, GM::eItemCategory item_categor
     auto* bullets = mbBulletMan::Instance();
     if (!bullets) co_return;
     auto item = bullets->LaunchDropItem(dropPos, item_category, item_id, rarity);
-    co_await popSound(item, static_cast<int>(rarity) >= kRareRarity);
+    // Its pick-up counts among the chests' items.
+    if (item)
+        for (auto& drop : item->getComponentsInChildren<mbBulletBundle29>(true)) drop->from_chest = true;
+    const bool rare = static_cast<int>(rarity) >= kRareRarity;
+    if (rare) showRare(item);
+    co_await popSound(item, rare);
 }
 
 // The pop is heard when the item's box has opened out, or after a set wait for items without one.
@@ -284,6 +298,10 @@ Routine mbPlayerMan::popSound(Ref<GameObject> item, bool rare) {
         co_await asLongAs([cube] { return cube && cube->transform().localScale().x <= 0.1f; });
     } else if (!rare) {
         co_await seconds(ETC->DROP_ITEM_WAIT_SE);
+    } else if (auto control =
+                   item ? item->getComponentInChildren<Eff_ItemControl>(true) : Ref<Eff_ItemControl>()) {
+        // A rare item's own presentation tells when its sound comes.
+        co_await asLongAs([control] { return control && !control->_rareSE; });
     }
     playSe(rare ? Sys::eSeId::UI_BTL_rare_pop : Sys::eSeId::UI_BTL_item_pop);
 }
