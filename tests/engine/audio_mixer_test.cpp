@@ -1,4 +1,7 @@
 #include "engine/audio/audio_mixer.h"
+
+#include <map>
+
 #include "audio_fixture.h"
 
 namespace Braxo::Test {
@@ -126,6 +129,54 @@ TEST_F(AudioTest, ASourceIsHeardAtItsVolumeTimesItsGroups) {
     // Without a group it goes straight out at its own volume.
     source->setOutput(nullptr);
     EXPECT_FLOAT_EQ(source->gain(), 0.5f);
+}
+
+// Keeps the loudest sample each group fed and the loudest of the sum.
+struct Listener : AudioTap {
+    std::map<const AudioMixerGroup*, float> loudest;
+    float summed = 0;
+    void heard(const AudioMixerGroup* group, std::span<const float> part) override {
+        for (float s : part) loudest[group] = std::max(loudest[group], s);
+    }
+    void mixed(std::span<const float> block) override {
+        for (float s : block) summed = std::max(summed, s);
+    }
+};
+
+// A tap hears each source apart, with the group it feeds, and their sum before it is held to
+// -1 .. 1, while the output gets the held sum.
+TEST_F(AudioTest, ATapHearsEachSourceAndTheSumBeforeItIsHeld) {
+    auto mixer = makeMixer();
+    auto loud = flatClip(4000, 24000), soft = flatClip(4000, 16000);
+    auto music = makeSource(loud);
+    music->setOutput(mixer->group("Music"));
+    auto effect = makeSource(soft);
+    effect->setOutput(mixer->group("SE"));
+    Listener listener;
+    audio.setTap(&listener);
+    music->play();
+    effect->play();
+    engine.step();
+    audio.setTap(nullptr);
+    EXPECT_NEAR(listener.loudest[mixer->group("Music").get()], sampleValue(24000), 1e-6f);
+    EXPECT_NEAR(listener.loudest[mixer->group("SE").get()], sampleValue(16000), 1e-6f);
+    EXPECT_NEAR(listener.summed, sampleValue(40000), 1e-6f);
+    EXPECT_FLOAT_EQ(tape->left[0], 1.0f);
+}
+
+TEST(AudioTap, HearsTheMixWhenNoOutputListens) {
+    Engine engine;
+    AudioSystem audio(engine, nullptr);
+    Listener listener;
+    audio.setTap(&listener);
+    auto clip = flatClip(4000, 8000);
+    auto source = GameObject::create("Speaker")->addComponent<AudioSource>();
+    source->setClip(clip);
+    source->play();
+    engine.step();
+    audio.setTap(nullptr);
+    EXPECT_NEAR(listener.loudest[nullptr], sampleValue(8000), 1e-6f);
+    EXPECT_NEAR(listener.summed, sampleValue(8000), 1e-6f);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     Braxo::Sweep::addHudChecks(options.checks);
     Braxo::Sweep::addBombChecks(options.checks);
     Braxo::Sweep::addSheetCheck(options.checks, out);
+    Braxo::Sweep::addSoundChecks(options.checks, out);
     auto result = Braxo::Drive::runScriptFile(script, options);
     if (!result.passed) std::cerr << "braxo-sweep: " << result.message << "\n";
     return result.passed ? 0 : 1;

@@ -35,6 +35,8 @@ void addHudChecks(Checks& checks);
 void addBombChecks(Checks& checks);
 // `check sheet NAME PICTURE...`: lays the pictures of the out folder side by side in NAME.png.
 void addSheetCheck(Checks& checks, std::string out);
+// `check listen`, `check heard NAME [music] [under]`: the game's mix measured, NAME.wav and NAME.txt.
+void addSoundChecks(Checks& checks, std::string out);
 
 constexpr float FRAME = 1.0f / 60.0f;
 

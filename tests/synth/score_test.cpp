@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "synth/synth.h"
 
@@ -129,6 +131,20 @@ TEST(SynthMusic, ScoreFaultsNameTheirLine) {
     }
 }
 
+std::string readSource(const std::string& relative) {
+    std::string path = std::string(BRAXO_SOURCE_DIR) + "/assets/" + relative;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        ADD_FAILURE() << "cannot read " << path;
+        return {};
+    }
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
 TEST(SynthMusic, TheGamesPiecesRenderLoudAndClean) {
     // The sample game's own sources: non-silent, never clipped, and the battle loop is 30 s.
     struct Piece {
@@ -136,14 +152,7 @@ TEST(SynthMusic, TheGamesPiecesRenderLoudAndClean) {
         double loopSeconds;  // 0: no loop
     };
     for (const Piece& piece : {Piece{"battle.score", 30.0}, Piece{"stage_clear.score", 0.0}}) {
-        std::string path = std::string(BRAXO_SOURCE_DIR) + "/assets/sound/" + piece.file;
-        FILE* f = std::fopen(path.c_str(), "rb");
-        ASSERT_TRUE(f) << path;
-        std::string text;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-        std::fclose(f);
-        Pcm pcm = synthMusic(text);
+        Pcm pcm = synthMusic(readSource(std::string("sound/") + piece.file));
         EXPECT_LT(toDecibels(truePeak(pcm)), -1.0) << piece.file;
         EXPECT_GT(toDecibels(rms(pcm)), -24.0) << piece.file;
         if (piece.loopSeconds > 0)
@@ -151,6 +160,33 @@ TEST(SynthMusic, TheGamesPiecesRenderLoudAndClean) {
         else
             EXPECT_EQ(pcm.loopStart, -1) << piece.file;
     }
+}
+
+TEST(SynthMusic, NoPieceOfTheMusicTableIsSilentOrTooQuietToHear) {
+    // Every row of the music table, at the gain the game plays it with: a piece that renders
+    // silent, or far under the others, is a track a player would never hear.
+    std::string table = readSource("sound/music.tsv");
+    size_t at = table.find('\n') + 1, rows = 0;
+    while (at < table.size()) {
+        size_t end = table.find('\n', at);
+        std::string line = table.substr(at, end - at);
+        at = end == std::string::npos ? table.size() : end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        for (size_t from = 0;;) {
+            size_t tab = line.find('\t', from);
+            cells.push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+        }
+        ASSERT_EQ(cells.size(), 4u) << line;
+        Pcm pcm = synthMusic(readSource(cells[2]));
+        const double gain = toDecibels(std::stod(cells[3]));
+        EXPECT_LT(toDecibels(truePeak(pcm)), -1.0) << cells[1];
+        EXPECT_GT(toDecibels(rms(pcm)) + gain, -36.0) << cells[1];
+        ++rows;
+    }
+    EXPECT_GE(rows, 19u);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void AudioSystem::advance(float unscaledSeconds) {
     if (frames <= 0) return;
 
     std::span<float> block;
-    if (m_Output) {
+    if (m_Output || m_Tap) {
         m_Block.assign(static_cast<size_t>(frames) * 2, 0.0f);
         block = m_Block;
     }
@@ -66,8 +66,19 @@ void AudioSystem::advance(float unscaledSeconds) {
     sources.swap(m_Sources);
     for (auto& ref : sources) {
         auto source = ref.lock();
-        if (source && source->mix(m_Clock, frames, block)) m_Sources.push_back(ref);
+        if (!source) continue;
+        bool more = false;
+        if (m_Tap) {
+            m_Part.assign(m_Block.size(), 0.0f);
+            more = source->mix(m_Clock, frames, m_Part);
+            m_Tap->heard(source->output().get(), m_Part);
+            for (size_t i = 0; i < m_Part.size(); ++i) m_Block[i] += m_Part[i];
+        } else {
+            more = source->mix(m_Clock, frames, block);
+        }
+        if (more) m_Sources.push_back(ref);
     }
+    if (m_Tap) m_Tap->mixed(m_Block);
     if (m_Output) {
         for (float& s : m_Block) s = std::clamp(s, -1.0f, 1.0f);
         m_Output->submit(m_Block);

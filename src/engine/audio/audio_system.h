@@ -18,6 +18,7 @@ namespace Braxo {
 
 class Engine;
 class AudioSource;
+class AudioMixerGroup;
 
 // Where the mix goes. A block is interleaved stereo at the system's rate, each sample in -1 .. 1.
 class AudioOutput {
@@ -26,6 +27,18 @@ class AudioOutput {
     virtual void submit(std::span<const float> block) = 0;
     // While the application is paused nothing is submitted; a device stops to avoid a stutter.
     virtual void setPaused(bool /*paused*/) {}
+};
+
+// A listener on the mix, for measuring it: it hears each source's part of a block on its own, then
+// the block they make together before it is held to -1 .. 1. With a tap the mix is made even when no
+// output listens. The game never sets one; the drive tools do.
+class AudioTap {
+  public:
+    virtual ~AudioTap() = default;
+    // One source's part of the block; `group` is the mixer group it feeds, null for none.
+    virtual void heard(const AudioMixerGroup* group, std::span<const float> part) = 0;
+    // The block as the sources summed it, interleaved stereo.
+    virtual void mixed(std::span<const float> block) = 0;
 };
 
 // The platform's sound device through OpenAL, or none when there is no device, when it cannot be
@@ -55,6 +68,8 @@ class AudioSystem {
     // The clock sample nearest to a time in seconds.
     int64_t sampleAt(double seconds) const;
     bool hasOutput() const { return m_Output != nullptr; }
+    // Puts a tap on the mix, or takes it off with null. The tap must outlive its time on the system.
+    void setTap(AudioTap* tap) { m_Tap = tap; }
 
     // The application's pause: the clock stands still and nothing sounds until it resumes, and then
     // everything goes on from where it stood.
@@ -76,6 +91,8 @@ class AudioSystem {
     bool m_Paused = false;
     std::vector<Ref<AudioSource>> m_Sources;
     std::vector<float> m_Block;
+    AudioTap* m_Tap = nullptr;
+    std::vector<float> m_Part;  // one source's part, while a tap listens
 };
 
 }  // namespace Braxo
