@@ -19,9 +19,9 @@ constexpr float kChargeEffectLife = 10;  // seconds of game time before a charge
 constexpr float kChargeEffectClock = 5;
 constexpr float kBarrierFadeSeconds = 1.5f;
 
-bool pausedOrNormalSpeed() {
+bool hudPaused() {
     auto* hud = mbUIMan::Instance();
-    return PartyScene::timeScale() == 1.0f || (hud && hud->isPaused());
+    return hud && hud->isPaused();
 }
 
 }  // namespace
@@ -46,35 +46,8 @@ void mbPlayerMan::SkillFullCharge() {
     if (auto effect = spawnAtUnit(m_SkillFullChargeOrg)) destroy(effect, kChargeEffectLife);
 }
 
-// Keeps an effect playing at full speed while the game runs slowed: its particles are stepped by
-// real frame time, and its animators run on unscaled time except while paused.
 Routine mbPlayerMan::EffectAction(Ref<GameObject> obj1, float startWait, float timeLimit) {
-    for (float t = startWait; t > 0;) {
-        t -= pausedOrNormalSpeed() ? PartyScene::deltaTime() : PartyScene::unscaledDeltaTime();
-        co_await nextFrame();
-    }
-    if (!obj1) co_return;
-    auto* hud = mbUIMan::Instance();
-    bool paused = hud && hud->isPaused();
-    mbPlayerActionBase::SetAnimUpdateMode(obj1, UpdateMode::Unscaled);
-    auto systems = obj1->getComponentsInChildren<ParticleSystem>(true);
-    for (float t = 0; t <= timeLimit && obj1;) {
-        hud = mbUIMan::Instance();
-        const bool nowPaused = hud && hud->isPaused();
-        if (nowPaused != paused) {
-            mbPlayerActionBase::SetAnimUpdateMode(obj1,
-                                                  nowPaused ? UpdateMode::Normal : UpdateMode::Unscaled);
-            paused = nowPaused;
-        }
-        if (pausedOrNormalSpeed()) {
-            t += PartyScene::deltaTime();
-        } else {
-            for (auto& system : systems)
-                if (system) system->simulate(PartyScene::unscaledDeltaTime(), false, false);
-            t += PartyScene::unscaledDeltaTime();
-        }
-        co_await nextFrame();
-    }
+    return PartyScene::keepFullSpeed(std::move(obj1), startWait, timeLimit, &hudPaused);
 }
 
 void mbPlayerMan::BombBarrier(float _time) {

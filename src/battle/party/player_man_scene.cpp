@@ -1,6 +1,9 @@
 #include "battle/party/player_man_scene.h"
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/controller/player_action_base.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -60,6 +63,33 @@ void ColliderState::disable(const Ref<GameObject>& obj) {
 void ColliderState::restore() const {
     for (const auto& [collider, enabled] : colliders)
         if (auto c = collider.as<Collider>()) c->setEnabled(enabled);
+}
+
+Routine keepFullSpeed(Ref<GameObject> obj1, float startWait, float timeLimit, bool (*held)()) {
+    auto normalSpeed = [held] { return timeScale() == 1.0f || held(); };
+    for (float t = startWait; t > 0;) {
+        t -= normalSpeed() ? deltaTime() : unscaledDeltaTime();
+        co_await nextFrame();
+    }
+    if (!obj1) co_return;
+    bool paused = held();
+    mbPlayerActionBase::SetAnimUpdateMode(obj1, UpdateMode::Unscaled);
+    auto systems = obj1->getComponentsInChildren<ParticleSystem>(true);
+    for (float t = 0; t <= timeLimit && obj1;) {
+        if (held() != paused) {
+            paused = held();
+            mbPlayerActionBase::SetAnimUpdateMode(obj1, paused ? UpdateMode::Normal : UpdateMode::Unscaled);
+        }
+        if (normalSpeed()) {
+            t += deltaTime();
+        } else {
+            const float dt = unscaledDeltaTime();
+            for (auto& system : systems)
+                if (system) system->simulate(dt, false, false);
+            t += dt;
+        }
+        co_await nextFrame();
+    }
 }
 
 }  // namespace Braxo::Play::PartyScene

@@ -5,6 +5,7 @@
 #include "battle/collision/info.h"
 #include "engine/base/math.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
 
 namespace Braxo::Play::PartyScene {
 
@@ -25,5 +26,12 @@ struct ColliderState {
     void disable(const Ref<GameObject>& obj);
     void restore() const;
 };
+
+// Keeps an effect playing at full speed while the battle runs slowed, for the bomb charge and the
+// healer's skills. After `startWait` seconds, for `timeLimit` seconds: while the time scale is not
+// 1 and `held` says nothing holds the game, its particles are stepped by real frame time (without
+// their children) and that time is counted; otherwise it plays by itself and game time is counted.
+// Its animators run on unscaled time, and on game time during a hold. Ends early when it is gone.
+Routine keepFullSpeed(Ref<GameObject> obj1, float startWait, float timeLimit, bool (*held)());
 
 }  // namespace Braxo::Play::PartyScene

@@ -15,6 +15,7 @@
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
+#include "battle/skills/drone_start.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
@@ -77,20 +78,9 @@ void mbPlayerSkill011::Start1(float busyTime, float coolTime, bool fixDrone) {
     } else {
         m_DroneNum = m_FollowDrone ? 2 : 1;
     }
-    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
-    m_PlayerMan = mbPlayerMan::Instance();
-    auto positions = object()->getComponentInChildren<mbLaunchPosition>(true);
-    m_LaunchPosition = SkillKit::launchPoint(positions.get(), 0, Vector3());
-    m_LaunchAngle = fixDrone || !m_ActionBase ? 0 : m_ActionBase->m_LaunchAngle;
-    m_Elem = m_ActionBase ? m_ActionBase->GetElement() : GM::eElement::None;
-    m_PlayerIndex = SkillKit::playIndex();
-    m_Eman = Ref<mbEntryMan>(SkillKit::entryMan());
-    if (!m_Eman || !m_Bman) {
-        destroy(Ref<Component>(this));
-        return;
-    }
+    if (!DroneStart::Take(*this, fixDrone)) return;
     m_FixDrone = fixDrone;
+    auto positions = object()->getComponentInChildren<mbLaunchPosition>(true);
     m_LaunchPoint = positions && !positions->m_PositionObject.empty() ? positions->m_PositionObject[0]
                                                                       : Ref<GameObject>();
     auto original = m_Eman->GetSkillOrg(m_SearchDrone ? SKILL_ID_SEARCH : SKILL_ID);
@@ -99,14 +89,13 @@ void mbPlayerSkill011::Start1(float busyTime, float coolTime, bool fixDrone) {
         if (!original || !unit || !unit->getComponentInChildren<mbPlayerActionBase>(true)) continue;
         PlaceDrone(i, original);
     }
+    if (!m_SearchDrone) {
+        DroneStart::CoolDown(*this, busyTime, coolTime);
+        return;
+    }
     m_SkillBusyCount = busyTime;
     auto icon = m_SkillIcon.get();
     if (!icon) return;
-    if (!m_SearchDrone) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(coolTime, kLeastCoolDown);
-        return;
-    }
     // A search drone may be used several times before its cool-down starts.
     if (!m_PlayerMan || SkillKit::skillUses() < 0) return;
     const int maxNum = m_PlayerMan->HUNTER ? m_PlayerMan->HUNTER->SEARCH_DRONE_MAX_NUM : 2;

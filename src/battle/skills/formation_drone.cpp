@@ -11,6 +11,7 @@
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
+#include "battle/skills/drone_start.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/audio/audio_source.h"
@@ -19,7 +20,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeastCoolDown = 0.01f;
 constexpr std::string_view kShadow = "Shadow";
 constexpr std::string_view kShotPosition = "shotPosition";
 
@@ -55,21 +55,9 @@ void mbPlayerSkill015::FirstFrame() {
 }
 
 void mbPlayerSkill015::Start1(float busyTime, float coolTime) {
-    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
-    m_PlayerMan = mbPlayerMan::Instance();
-    auto positions = object()->getComponentInChildren<mbLaunchPosition>(true);
-    m_LaunchPosition = SkillKit::launchPoint(positions.get(), 0, Vector3());
-    m_LaunchAngle = m_ActionBase ? m_ActionBase->m_LaunchAngle : 0;
-    m_Elem = m_ActionBase ? m_ActionBase->GetElement() : GM::eElement::None;
-    m_PlayerIndex = SkillKit::playIndex();
     const float side = SkillKit::actionParam(1), ahead = SkillKit::actionParam(2);
     m_OffsetPosition = {Vector3(-side, 0, ahead), Vector3(side, 0, ahead)};
-    m_Eman = Ref<mbEntryMan>(SkillKit::entryMan());
-    if (!m_Eman || !m_Bman) {
-        destroy(Ref<Component>(this));
-        return;
-    }
+    if (!DroneStart::Take(*this, false)) return;
     m_Obj = {};
     auto original = m_Eman->GetSkillOrg(SKILL_ID);
     auto unit = m_Bman->m_PlayerObj;
@@ -89,11 +77,7 @@ void mbPlayerSkill015::Start1(float busyTime, float coolTime) {
         startRoutine(DroneAction());
         startRoutine(LaunchAction());
     }
-    m_SkillBusyCount = busyTime;
-    if (auto icon = m_SkillIcon.get()) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(coolTime, kLeastCoolDown);
-    }
+    DroneStart::CoolDown(*this, busyTime, coolTime);
 }
 
 Routine mbPlayerSkill015::DroneAction() {

@@ -10,6 +10,7 @@
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
+#include "battle/skills/drone_start.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
@@ -21,7 +22,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeastCoolDown = 0.01f;
 constexpr std::string_view kShadow = "Shadow";
 
 Ref<Collider> colliderOf(const Ref<GameObject>& obj) {
@@ -102,19 +102,7 @@ void mbPlayerSkill016::FirstFrame() {
 }
 
 void mbPlayerSkill016::Start1(float busyTime, float coolTime, bool fixDrone) {
-    m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
-    m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
-    m_PlayerMan = mbPlayerMan::Instance();
-    auto positions = object()->getComponentInChildren<mbLaunchPosition>(true);
-    m_LaunchPosition = SkillKit::launchPoint(positions.get(), 0, Vector3());
-    m_LaunchAngle = fixDrone || !m_ActionBase ? 0 : m_ActionBase->m_LaunchAngle;
-    m_Elem = m_ActionBase ? m_ActionBase->GetElement() : GM::eElement::None;
-    m_PlayerIndex = SkillKit::playIndex();
-    m_Eman = Ref<mbEntryMan>(SkillKit::entryMan());
-    if (!m_Eman || !m_Bman) {
-        destroy(Ref<Component>(this));
-        return;
-    }
+    if (!DroneStart::Take(*this, fixDrone)) return;
     const auto* h = m_PlayerMan && m_PlayerMan->HUNTER ? m_PlayerMan->HUNTER.get() : nullptr;
     auto original = m_Eman->GetSkillOrg(SKILL_ID);
     auto unit = m_Bman->m_PlayerObj;
@@ -140,11 +128,7 @@ void mbPlayerSkill016::Start1(float busyTime, float coolTime, bool fixDrone) {
         m_CursorObj = SkillKit::launchAt(p, MARKER_LAUNCH_BASE_ID, 0, m_Elem, 0, 0);
         markActive(m_CursorObj, true);
     }
-    m_SkillBusyCount = busyTime;
-    if (auto icon = m_SkillIcon.get()) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(coolTime, kLeastCoolDown);
-    }
+    DroneStart::CoolDown(*this, busyTime, coolTime);
 }
 
 Routine mbPlayerSkill016::DroneAction() {

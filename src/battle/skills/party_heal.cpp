@@ -12,6 +12,7 @@
 #include "battle/party/healer_eigenvalue.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/party/player_man_scene.h"
 #include "battle/party/tuning_tables.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/skills/skill_kit.h"
@@ -100,30 +101,7 @@ bool mbPlayerSkillPartyHeal::HudPaused() {
 }
 
 Routine mbPlayerSkillPartyHeal::EffectAction(Ref<GameObject> obj1, float startWait, float timeLimit) {
-    auto normalSpeed = [] { return ControllerDetail::timeScale() == 1.0f || HudPaused(); };
-    for (float t = startWait; t > 0;) {
-        t -= normalSpeed() ? ControllerDetail::frameTime() : ControllerDetail::unscaledFrameTime();
-        co_await nextFrame();
-    }
-    if (!obj1) co_return;
-    bool paused = HudPaused();
-    mbPlayerActionBase::SetAnimUpdateMode(obj1, UpdateMode::Unscaled);
-    auto systems = obj1->getComponentsInChildren<ParticleSystem>(true);
-    for (float t = 0; t <= timeLimit && obj1;) {
-        if (HudPaused() != paused) {
-            paused = HudPaused();
-            mbPlayerActionBase::SetAnimUpdateMode(obj1, paused ? UpdateMode::Normal : UpdateMode::Unscaled);
-        }
-        if (normalSpeed()) {
-            t += ControllerDetail::frameTime();
-        } else {
-            const float dt = ControllerDetail::unscaledFrameTime();
-            for (auto& system : systems)
-                if (system) system->simulate(dt, false, false);
-            t += dt;
-        }
-        co_await nextFrame();
-    }
+    return PartyScene::keepFullSpeed(std::move(obj1), startWait, timeLimit, &HudPaused);
 }
 
 float mbPlayerSkillPartyHeal::HealRate() {

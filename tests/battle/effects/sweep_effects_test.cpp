@@ -496,6 +496,40 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
          20,
          false,
          [](GameObject& marker) { marker.getComponent<Eff_HuntingDeone>()->_markActive = true; }},
+        // The great boomerang, with the width, run and size its skill writes: the star runs ahead.
+        {"Eff_BigShuriken (great boomerang)",
+         "playasset",
+         "Play/Bullet/Shot044",
+         {Look::Position, Look::Size, Look::Collider},
+         20,
+         false,
+         [](GameObject& star) {
+             auto look = star.getComponent<Eff_BigShuriken>();
+             look->_width = 2;
+             look->_speed = 3;
+             look->_scale = 2;
+         }},
+        // The shining spear at rest, with no unit to reach back to: its shaft shrinks to its base.
+        {"Eff_YScaleUPShot (shining spear)",
+         "playasset",
+         "Play/Bullet/Shot033",
+         {Look::Size, Look::Collider},
+         10,
+         false},
+        // A web ray that rests: its burst swells in.
+        {"Eff_WebMagicShot (web ray)",
+         "playasset",
+         "Play/Bullet/Shot059",
+         {Look::Shown, Look::Size},
+         20,
+         false},
+        // The samurai's cast draws its strokes by their masks.
+        {"Eff_SamuraiShotControl (samurai cast)",
+         "playasset",
+         "Play/Player/Skill/Skill025",
+         {Look::Texture},
+         20,
+         false},
         // A skill's cast effect shows its flash from its first frame on.
         {"Eff_SkillStartEffect (cast effect)",
          "playasset",

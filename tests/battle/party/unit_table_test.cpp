@@ -9,11 +9,19 @@
 #include <map>
 #include <set>
 
+#include "battle/bullets/bullet_man.h"
+#include "battle/collision/collision_man.h"
+#include "battle/party/calc.h"
+#include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_info.h"
+#include "battle/party/samurai_eigenvalue.h"
+#include "battle/party/wizard_eigenvalue.h"
 #include "engine/assets/bundle.h"
 #include "engine/base/csv.h"
+#include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/base/md5.h"
+#include "engine/reflect/enum.h"
 #include "engine/reflect/record.h"
 
 namespace Braxo::Play {
@@ -21,7 +29,7 @@ namespace {
 
 struct UnitRow {
     int id;
-    std::string playerClass, element, passive1;
+    std::string playerClass, element, passive1, passive2, shotKind;
 };
 
 // The rows of a tab-separated table as maps from column to cell.
@@ -59,7 +67,7 @@ std::vector<UnitRow> unitRows() {
         for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
             cells.push_back(line.substr(start, tab - start));
         cells.push_back(line.substr(start));
-        rows.push_back({std::stoi(cells[0]), cells[1], cells[12], cells[10]});
+        rows.push_back({std::stoi(cells[0]), cells[1], cells[12], cells[10], cells[11], cells[5]});
     }
     return rows;
 }
@@ -169,6 +177,53 @@ TEST(UnitTable, EveryUnitBundleHoldsItsParametersAndItsFigure) {
         EXPECT_EQ(name->asString(), "Figure") << key;
         // The skills' staff effect sits on the weapon's tip, else on the weapon hand.
         EXPECT_TRUE(holdsObject(*object, "R_weapon01")) << key << " has no weapon hand";
+    }
+}
+
+// What a unit brings into a battle is in the play bundle: the area of each passive skill that the
+// party places with the unit, and the shots that its shot's family adds at every class level.
+TEST(UnitTable, EveryAreaAndShotThatAUnitBringsIsInThePlayBundle) {
+    auto play = servedBundle("playasset");
+    ASSERT_TRUE(play);
+    auto has = [&](const std::string& path) {
+        std::string lower = "assets/abresources/" + path + ".prefab";
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return play->contains(lower);
+    };
+    const std::map<std::string, std::string> areas = {{"BarrageGuard", "BarrageGuard"},
+                                                      {"CoinBarrier", "CoinBarrier"},
+                                                      {"DamageBarrier", "DamageBarrier"},
+                                                      {"MultipleDestruction", "MultipleDestruction"},
+                                                      {"Security", "Security"},
+                                                      {"KasliChoice", "KasliChoice"},
+                                                      {"HighRiskHighReturn", "KasliChoice"}};
+    using ShotID = mbCollisionMan::ShotID;
+    const cHunterEigenvalue hunter;
+    const cWizardEigenvalue wizard;
+    const cSamuraiEigenvalue samurai;
+    const std::pair<const ShotKindList*, ShotID> families[] = {
+        {&hunter.HUNTER007_LIKE_ID, ShotID::GRENADE_SHOCKWAVE},
+        {&hunter.HUNTER008_LIKE_ID, ShotID::GRENADE_SHOCKWAVE2},
+        {&hunter.BURST_ID, ShotID::BURST1_SHOCKWAVE},
+        {&hunter.HUNTER022_LIKE_ID, ShotID::HUNTER_SCATTER1B},
+        {&wizard.BRANCH_BOLT_ID, ShotID::BRANCH_BOLT1_CENTER},
+        {&samurai.COMMON_ID, ShotID::SAMURAI_IAI1C},
+    };
+    for (const auto& row : unitRows()) {
+        SCOPED_TRACE(format("unit {0}", row.id));
+        for (const std::string& passive : {row.passive1, row.passive2})
+            if (auto area = areas.find(passive); area != areas.end())
+                EXPECT_TRUE(has("Play/Player/PassiveSkill/" + area->second)) << passive;
+        const auto shot = parseEnum<GM::ePlayerShot>(row.shotKind);
+        ASSERT_TRUE(shot) << row.shotKind;
+        for (const auto& [list, id] : families) {
+            if (!cCalc::CheckPlayerShot(*shot, *list)) continue;
+            for (int level = 0; level <= 6; ++level) {
+                const int kind = mbBulletMan::GetKindHead(mbBulletMan::eBulletType::PLAYER_SHOT) +
+                                 cCalc::GetShotKind(id, level);
+                EXPECT_TRUE(has(mbBulletMan::KindPath(kind))) << row.shotKind << " level " << level;
+            }
+        }
     }
 }
 

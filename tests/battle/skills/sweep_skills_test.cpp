@@ -27,11 +27,15 @@
 #include "battle/controller/player_action_base.h"
 #include "battle/effects/camera_effects.h"
 #include "battle/effects/material_color.h"
+#include "battle/effects/scale_up_shots.h"
 #include "battle/effects/skill_bullet_effects.h"
+#include "battle/effects/skill_effects.h"
+#include "battle/effects/web_magic.h"
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
+#include "battle/party/wizard_eigenvalue.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
 #include "battle/skills/drone.h"
@@ -51,6 +55,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 
@@ -355,6 +360,14 @@ class SweepSkills : public BattleContentFixture {
         return nullptr;
     }
     bool anySkill() { return !layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>().empty(); }
+
+    // The first component of a kind on an object of a layer, or none.
+    template <class T>
+    Ref<T> firstIn(eCollisionLayer l) {
+        for (Transform* child : layer(l).transform().children())
+            if (auto found = child->gameObject().getComponentInChildren<T>(true)) return found;
+        return nullptr;
+    }
 
     // What a use has on the field now: live bullets of the party's shot layers, objects of the
     // shield layer, drones of the special layer.
@@ -1320,6 +1333,167 @@ TEST_F(SweepSkills, BombFansBurstWhereTheirOwnBombsAre) {
     for (const Vector3& p : all) (p.x < 3 ? left : right)++;
     EXPECT_EQ(left, 3);
     EXPECT_EQ(right, 3);
+}
+
+// The great boomerang takes its width, run and size from the unit: its star is as wide as the
+// width and runs ahead inside the throw at the run speed, its hit sphere riding with it (half the
+// size across at width 1, widened with the star); a rapid series hides the big glow.
+TEST_F(SweepSkills, TheGreatBoomerangTakesTheUnitsWidthRunAndSize) {
+    addEnemy(Vector3(9, 0, 8));  // aside, where the camera sees it
+    engine.step();
+    const Case big{20, {2, 3, 2}, eMakes::Shots, 1, true};
+    give(big);
+    fire(big, 31);
+    auto look = firstIn<Eff_BigShuriken>(eCollisionLayer::PLAYER_LASER);
+    ASSERT_TRUE(look && look->_scaleObj);
+    const Transform& body = look->_scaleObj->transform();
+    EXPECT_FLOAT_EQ(body.localScale().x, 2 * look->_scaleOff);
+    EXPECT_GT(look->time, 0.4f);
+    EXPECT_NEAR(body.localPosition().z, look->time * 3, 1e-4f);
+    ASSERT_EQ(look->_scaleSphereCollider.size(), 1u);
+    auto& hit = *look->_scaleSphereCollider[0];
+    EXPECT_FLOAT_EQ(hit.radius(), 1);
+    EXPECT_NEAR(hit.radius() * hit.transform().lossyScale().x, 2, 1e-4f);
+    EXPECT_NEAR(hit.transform().position().z - look->transform().position().z, look->time * 3, 1e-4f);
+    auto glow = SkillKit::findNamed(look->object(), "Shot");
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->activeSelf());
+    wipe();
+
+    const Case rapid{32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true};
+    give(rapid);
+    fire(rapid, 4);
+    look = firstIn<Eff_BigShuriken>(eCollisionLayer::PLAYER_LASER);
+    ASSERT_TRUE(look);
+    glow = SkillKit::findNamed(look->object(), "Shot");
+    ASSERT_TRUE(glow);
+    EXPECT_FALSE(glow->activeSelf()) << "a rapid throw keeps its big glow";
+}
+
+// The shining spear reaches back to the unit as it leaves: its shaft is as long as the distance
+// flown (and its base width) until it is six long, then flies on at that length; its hit capsule is
+// always as long as the shaft.
+TEST_F(SweepSkills, TheShiningSpearReachesBackToTheUnit) {
+    addEnemy(Vector3(20, 0, 20));
+    engine.step();
+    const Case spear{4, {24, 1.2f}, eMakes::Shots, 1, true};
+    give(spear);
+    action->InvokeSkill(4, icon);
+    float longest = 0;
+    int seen = 0;
+    for (int f = 0; f < 40; ++f) {
+        engine.step();
+        auto grow = firstIn<Eff_YScaleUPShot>(eCollisionLayer::PLAYER_LASER);
+        if (!grow || !grow->_shotObj || !grow->_col) continue;
+        ++seen;
+        const float length = grow->_shotObj->transform().localScale().z;
+        const float flown = grow->_shotObj->transform().position().z - unit->transform().position().z;
+        // The shaft is set before or after the flight step of the frame: one step of 24 / 60.
+        if (flown + grow->_ShotScale <= grow->_maxZscale - 0.4f)
+            EXPECT_NEAR(length, flown + grow->_ShotScale, 0.41f) << "frame " << f;
+        EXPECT_LE(length, grow->_maxZscale);
+        EXPECT_FLOAT_EQ(grow->_col->height(), length);
+        EXPECT_NEAR(grow->_col->radius(), grow->_XScaleCollidrOffset * grow->_ShotScale / 2, 1e-5f);
+        longest = std::max(longest, length);
+    }
+    EXPECT_GT(seen, 20);
+    EXPECT_GT(longest, 5.5f);
+}
+
+// The lock-on marker lays its frame out in nine pieces round the lock area: the corners at its
+// corners, the edges between them and the fill over the area, which shows while the frame is locked
+// on.
+TEST_F(SweepSkills, TheLockOnFrameIsLaidOutRoundTheLockArea) {
+    give(caseOf(29));
+    auto frame = firstIn<Eff_LockOnMagicSub>(eCollisionLayer::EFFECT);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->_pieceObj.size(), 9u);
+    const cWizardEigenvalue table;
+    const float w = frame->_width, h = frame->_height, ex = frame->_edgeVector.x, ey = frame->_edgeVector.y;
+    EXPECT_FLOAT_EQ(w, 2 * table.LOCK_ON_MAGIC_WIDTH);
+    EXPECT_FLOAT_EQ(h, 2 * table.LOCK_ON_MAGIC_HEIGHT);
+    auto at = [&](size_t i) { return frame->_pieceObj[i]->transform().localPosition(); };
+    auto size = [&](size_t i) { return frame->_pieceObj[i]->transform().localScale(); };
+    EXPECT_EQ(at(0), Vector3(-w / 2, 0, h / 2));
+    EXPECT_EQ(at(4), Vector3(w / 2, 0, 0));
+    EXPECT_EQ(at(7), Vector3(w / 2, 0, -h / 2));
+    EXPECT_EQ(size(1), Vector3(w - ex, ey, 0));
+    EXPECT_EQ(size(3), Vector3(ex, h - ey, 0));
+    EXPECT_EQ(size(8), Vector3(w, h, 0));  // the fill is the lock area itself
+    EXPECT_EQ(frame->_lockSeze, Vector3(w + ex, h + ey, 0));
+    EXPECT_TRUE(frame->_pieceObj[8]->activeInHierarchy());
+}
+
+// A web ray that strikes its target rests there under a swelling burst of light; no burst shows
+// while the rays fly (only a flash as they leave the staff, on the frame before they move), and
+// each has shrunk away before its ray is gone.
+TEST_F(SweepSkills, AWebRayFlaresWhereItStrikes) {
+    addEnemy(Vector3(0, 0, 4));
+    engine.step();
+    const Case& web = caseOf(30);
+    give(web);
+    for (int f = 0; f < 40; ++f) engine.step();  // the enemy is locked
+    action->InvokeSkill(30, icon);
+    bool early = false, flared = false, stays = false;
+    for (int f = 0; f < 150; ++f) {
+        engine.step();
+        for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children()) {
+            auto shot = child->gameObject().getComponent<Eff_WebMagicShot>();
+            if (!shot || !shot->_fadeObject) continue;
+            const bool shown = shot->_fadeObject->activeSelf();
+            if (shown && f >= 12 && f < 24) early = true;
+            if (shown && shot->_time >= 1) flared = true;
+            if (shown && f > 120) stays = true;
+        }
+    }
+    EXPECT_FALSE(early) << "a ray in flight flared";
+    EXPECT_TRUE(flared) << "no ray flared where it struck";
+    EXPECT_FALSE(stays) << "a burst outlived its time";
+    EXPECT_LT(enemy->m_Health, enemy->m_Life);
+}
+
+// The lock-on magic's cast rides its aiming streak on the staff's tip, pointing up the field and
+// turned flat toward the camera; the samurai's cast draws its two strokes from a quarter of their
+// length to the whole in a fifth of a second.
+TEST_F(SweepSkills, CastsAimFromTheStaffAndDrawTheirStrokes) {
+    auto aimCast = instantiate(*entry->GetSkillOrg(31), unit->transform().position(), Quaternion());
+    ASSERT_TRUE(aimCast);
+    aimCast->transform().setParent(&unit->transform(), true);
+    engine.step();
+    engine.step();
+    auto aim = SkillKit::findNamed(aimCast, "Aim");
+    auto streak = SkillKit::findNamed(aimCast, "Zpos");
+    auto tip = SkillKit::findNamed(unit, "eff_weapon_top_R");
+    ASSERT_TRUE(aim && streak && tip);
+    EXPECT_NEAR((aim->transform().position() - tip->transform().position()).magnitude(), 0, 1e-4f);
+    EXPECT_NEAR(Vector3::dot(streak->transform().forward(), Vector3(0, 0, 1)), 1, 1e-4f);
+    auto camera = Camera::main();
+    ASSERT_TRUE(camera);
+    const Vector3 toCamera = (camera->transform().position() - streak->transform().position()).normalized();
+    EXPECT_GT(Vector3::dot(streak->transform().up(), toCamera), 0.6f);
+    tip->transform().setLocalPosition(Vector3(-0.5f, 1.2f, 0.6f));  // the staff swings
+    engine.step();
+    EXPECT_NEAR((aim->transform().position() - tip->transform().position()).magnitude(), 0, 1e-4f);
+    destroy(aimCast);
+
+    auto strokeCast = instantiate(*entry->GetSkillOrg(24), unit->transform().position(), Quaternion());
+    ASSERT_TRUE(strokeCast);
+    auto bars = strokeCast->getComponent<Eff_SamuraiShotControl>();
+    ASSERT_TRUE(bars);
+    engine.step();
+    ASSERT_EQ(bars->_m.size(), 2u);
+    const float dt = 1.0f / 60;
+    EXPECT_NEAR(bars->_off, 0.25f + dt / 0.2f, 1e-4f);
+    auto shown = [&](size_t i) {
+        return bars->_m[i]->textureOffset("_MaskTex").x - bars->_materialStartOffset[i].x;
+    };
+    EXPECT_NEAR(shown(0), bars->_off, 1e-4f);
+    EXPECT_NEAR(shown(1), bars->_off, 1e-4f);
+    for (int f = 0; f < 14; ++f) engine.step();
+    EXPECT_FLOAT_EQ(bars->_off, 1);
+    EXPECT_FALSE(bars->_uvMoveActive);
+    EXPECT_NEAR(shown(0), 1, 1e-4f);
+    destroy(strokeCast);
 }
 
 // A picture of each body at its peak, and all of them on one contact sheet, so that one can tell
