@@ -75,6 +75,14 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     EXPECT_EQ(retrying.then[0].kind, Command::Kind::LongPress);
     EXPECT_EQ(retrying.then[0].frames, 6);
     EXPECT_EQ(retrying.then[0].source, "wait-for view VIEW_Home within 60s retrying long-press @288,500 6");
+    // Commands to try in turn are split by `;`, a long-press with its default hold included.
+    auto inTurn =
+        only("wait-for window WINDOW_LoginBonus retrying long-press @288,600 ; tap \"Menu\" ; tap \"Home\"");
+    ASSERT_EQ(inTurn.then.size(), 3u);
+    EXPECT_EQ(inTurn.then[0].kind, Command::Kind::LongPress);
+    EXPECT_EQ(inTurn.then[0].frames, 60);
+    EXPECT_EQ(inTurn.then[1].target.value, "Menu");
+    EXPECT_EQ(inTurn.then[2].target.value, "Home");
 
     std::string error;
     auto script = parseScript("# a comment\n\n  tap Go  \r\nwait 1\n", "s", error);
@@ -107,6 +115,11 @@ TEST(DriveScript, MistakesNameTheLine) {
         {"restart twice", "s:1: unexpected \"twice\""},
         {"when \"Retry\" wait 1", "s:1: that runs a tap, long-press, press, answer, drag, type or png"},
         {"wait-for Home retrying", "s:1: missing a command"},
+        {"wait-for Home retrying tap A ;", "s:1: missing a command"},
+        {"wait-for Home retrying tap A ; wait 1",
+         "s:1: that runs a tap, long-press, press, answer, drag, type or png"},
+        {"when Home tap A ; tap B", "s:1: unexpected \";\""},
+        {"tap A ; tap B", "s:1: unexpected \";\""},
         {"ledger ../up", "s:1: a ledger's name is a plain file name"},
     };
     for (const Case& c : cases) {

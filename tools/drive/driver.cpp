@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -394,7 +395,7 @@ class Run {
                 frames(c.frames);
                 break;
             case K::WaitFor:
-                waitFor(c.target, c.absent, c.frames, c.then.empty() ? nullptr : &c.then.front());
+                waitFor(c.target, c.absent, c.frames, c.then);
                 break;
             case K::Expect:
                 if (isPresent(c.target, game().alerts()) == c.absent)
@@ -716,16 +717,24 @@ class Run {
         return host;
     }
 
+    // Whether a command of `retrying` can be done now: a picture always, a touch on a point always,
+    // anything else once its target is shown.
+    bool canRetry(const Command& again) {
+        return again.kind == Command::Kind::Png || again.target.kind == Target::Kind::Point ||
+               isPresent(again.target, game().alerts());
+    }
+
     // With `retry`, the player does it again each time the game has gone quiet without the target,
     // and the screen must then take input: a request refused or lost on the way leaves the player
-    // where trying again is possible.
-    void waitFor(const Target& target, bool absent, int limit, const Command* retry = nullptr) {
+    // where trying again is possible. Several commands are tried in turn, one each time.
+    void waitFor(const Target& target, bool absent, int limit, const std::vector<Command>& retry = {}) {
         int quiet = 0;
+        size_t next = 0;
         for (int waited = 0;; ++waited) {
             runHandlers();
             if (isPresent(target, game().alerts()) != absent) return;
             if (waited >= limit) break;
-            if (retry) {
+            if (!retry.empty()) {
                 quiet = isBusy() ? 0 : quiet + 1;
                 std::string refused = quiet >= kSettleFrames ? inputRefused() : std::string();
                 if (quiet >= kStuckFrames && !refused.empty())
@@ -733,22 +742,24 @@ class Run {
                                   "that takes no input: " + refused};
                 if (quiet >= kSettleFrames && refused.empty()) {
                     quiet = 0;
-                    if (retry->target.kind == Target::Kind::Point ||
-                        isPresent(retry->target, game().alerts())) {
-                        m_Report << "  retrying: " << retry->source << "\n";
-                        perform(*retry);
+                    const Command& again = retry[next];
+                    next = (next + 1) % retry.size();
+                    if (canRetry(again)) {
+                        m_Report << "  retrying: " << again.source << "\n";
+                        perform(again);
                     }
                 }
             }
             frame();
         }
         std::string why;
-        if (retry) {
+        if (!retry.empty()) {
+            auto shown = std::find_if(retry.begin(), retry.end(),
+                                      [&](const Command& again) { return canRetry(again); });
             why = isBusy()                  ? " (the game was still busy: " + busyWith() + ")"
                   : !inputRefused().empty() ? " (" + inputRefused() + ")"
-                  : !isPresent(retry->target, game().alerts())
-                      ? " (there was no " + retry->target.describe() + " to retry)"
-                      : "";
+                  : shown == retry.end() ? " (there was no " + retry.front().target.describe() + " to retry)"
+                                         : "";
         }
         throw Failure{"waited " + secondsText(limit) + " for " + (absent ? "no " : "") + target.describe() +
                       "; it " + (absent ? "stayed" : "did not come") + why};

@@ -292,20 +292,20 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
     return names;
 }
 
-Command parseLine(Reader& in);
+Command parseLine(Reader& in, bool nested = false);
 
-// The rest of the line as the command that `when` or `wait-for ... retrying` runs: one that acts on
-// the screen.
+// The rest of the line, up to a `;` or the end, as a command that `when` or `wait-for ... retrying`
+// runs: one that acts on the screen.
 void parseAction(Reader& in, Command& c) {
     using K = Command::Kind;
-    Command then = parseLine(in);
+    Command then = parseLine(in, true);
     static const K kActions[] = {K::Tap, K::LongPress, K::Press, K::Answer, K::Drag, K::Type, K::Png};
     if (std::find(std::begin(kActions), std::end(kActions), then.kind) == std::end(kActions))
         throw Mistake{"that runs a tap, long-press, press, answer, drag, type or png"};
     c.then.push_back(std::move(then));
 }
 
-Command parseLine(Reader& in) {
+Command parseLine(Reader& in, bool nested) {
     using K = Command::Kind;
     std::string name = in.word("a command");
     auto found = commandNames().find(name);
@@ -320,6 +320,8 @@ Command parseLine(Reader& in) {
             parseWaitFor(in, c);
             if (in.takeWord("retrying")) {
                 parseAction(in, c);
+                while (in.takeWord(";")) parseAction(in, c);
+                in.end();
                 return c;
             }
             break;
@@ -357,7 +359,8 @@ Command parseLine(Reader& in) {
         case K::LongPress:
             c.target = in.target();
             requireTouchable(c.target);
-            c.frames = in.done() ? kDefaultLongPressFrames : std::max(1, in.duration("the time to hold"));
+            c.frames = in.done() || in.peekWord(";") ? kDefaultLongPressFrames
+                                                     : std::max(1, in.duration("the time to hold"));
             break;
         case K::Drag:
             parseDrag(in, c);
@@ -417,6 +420,7 @@ Command parseLine(Reader& in) {
             c.absent = in.takeWord("no");
             c.target = in.target();
             parseAction(in, c);
+            in.end();
             return c;
         case K::Settle:
             c.frames = kDefaultWithinFrames * 3;
@@ -529,7 +533,8 @@ Command parseLine(Reader& in) {
             }
             break;
     }
-    in.end();
+    // A command inside another ends at a `;`, which the outer one reads.
+    if (!nested || !in.peekWord(";")) in.end();
     return c;
 }
 

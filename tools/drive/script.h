@@ -31,7 +31,7 @@ struct Target {
 struct Command {
     enum class Kind {
         Wait,          // wait N | wait Ns
-        WaitFor,       // wait-for [no] TARGET [within Ns] [retrying COMMAND]
+        WaitFor,       // wait-for [no] TARGET [within Ns] [retrying COMMAND [; COMMAND...]]
         Expect,        // expect [no] TARGET
         ExpectScreen,  // expect screen WxH
         ExpectError,   // expect-error "text" [maybe]
@@ -105,7 +105,7 @@ struct Command {
     int item = 0;                     // pickup: the item kind
     bool timeStop = false;            // expect-still: the time stop (else the pause)
     std::vector<std::string> words;   // check: the words after its name
-    std::vector<Command> then;        // when, wait-for retrying: the command to run (one)
+    std::vector<Command> then;        // when: the command to run; wait-for retrying: those in turn
 };
 
 struct Script {

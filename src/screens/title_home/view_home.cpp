@@ -715,6 +715,9 @@ Routine mbView_Home::WaitZuzeVoice() {
 
 Routine mbView_Home::WaitTapZuZe(float maxSeconds) {
     co_await WaitForSeconds(1.0f);
+    // The talk runs on the game manager, and the home may have gone with its scene meanwhile (a
+    // dialog that sends the player to the title): then there is no one left to tap.
+    if (isDestroyed()) co_return;
     float budget = maxSeconds - 1.0f;
     auto direction = gameObject().getComponent<mbViewDirection>();
     float elapsed = 0;
