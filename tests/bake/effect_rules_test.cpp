@@ -27,6 +27,12 @@ std::string beam(const std::string& scale) {
            scale + "}\n";
 }
 
+// A mine of that class, with its blast's sphere on a child.
+std::string mine(const std::string& cls, const std::string& fields) {
+    return "name: Mine\ncomponents:\n  - {class: Braxo.Play." + cls + fields +
+           "}\nchildren:\n  - name: Blast\n    components:\n      - {class: Braxo.SphereCollider}\n";
+}
+
 TEST(EffectRules, WhatTheBattleCannotShow) {
     struct Case {
         std::string yaml, message;
@@ -43,6 +49,16 @@ TEST(EffectRules, WhatTheBattleCannotShow) {
         {"name: Mine\nchildren:\n  - name: Sign\n    components:\n"
          "      - {class: Braxo.Play.Eff_MineMapGimmick, _playerHitFlashingSpeed: 0}\n",
          "must be above 0"},
+        {mine("Eff_MineMapGimmick", ""), ""},
+        {mine("Eff_StealthMineMapGimmick", ", _explotionScale: 0"), "_explotionScale must be above 0"},
+        {"name: Mine\ncomponents:\n  - {class: Braxo.Play.Eff_MineMapGimmick}\n", "no sphere collider"},
+        {"name: Field\ncomponents:\n  - {class: Braxo.Play.Eff_SlowField, _object: Look, _collider: .}\n",
+         ""},
+        {"name: Field\ncomponents:\n  - {class: Braxo.Play.Eff_SlowField, _object: Look}\n",
+         "_collider is not linked"},
+        {"name: Shield\ncomponents:\n  - {class: Braxo.Play.Eff_EnemyBarrier}\n", "_radiusObj is not linked"},
+        {"name: Swirl\ncomponents:\n  - {class: Braxo.Play.Eff_Vortex, _effObject: \"\"}\n",
+         "_effObject is not linked"},
     };
     for (const Case& c : cases) expectVerdict(c.yaml, broken(c.yaml), c.message);
 }

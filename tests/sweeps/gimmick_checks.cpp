@@ -12,12 +12,19 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/collision/obstacle.h"
+#include "battle/effects/barriers.h"
+#include "battle/effects/effect_helpers.h"
+#include "battle/effects/gimmick_effects.h"
+#include "battle/effects/lifetime.h"
+#include "battle/effects/particle_switches.h"
+#include "battle/effects/vortex.h"
 #include "battle/enemies/character_fade.h"
 #include "battle/enemies/enemy_action007.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/monster_gimmick_action007.h"
 #include "battle/enemies/monster_gimmick_action011.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/gimmicks/gimmick_action_004.h"
 #include "battle/gimmicks/gimmick_action_022.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "battle/party/calc.h"
@@ -461,7 +468,8 @@ void riderBlastCheck(const Drive::BattleHost& host, const Words&) {
 }
 
 // `check rider-mine`: a host with the mine rider leaves a mine where it falls; its blast is off until
-// the unit comes near and the fuse has burnt, then it bursts and goes 0.6 s later.
+// the unit comes near and the fuse has burnt, then it bursts, hurts for half a second and goes 0.6 s
+// after the burst.
 void riderMineCheck(const Drive::BattleHost& host, const Words&) {
     Field field(host);
     beatRidden(field, 11);
@@ -478,7 +486,7 @@ void riderMineCheck(const Drive::BattleHost& host, const Words&) {
     expect(!blastOn(), "the mine's blast is on before it burst");
     // The mine drifts down the line of fire onto the unit; the fuse starts as it comes within the
     // sensor's reach.
-    float clock = 0, near = -1, burst = -1, gone = -1;
+    float clock = 0, near = -1, burst = -1, over = -1, gone = -1;
     for (int f = 0; f < 120 * 20; ++f) {
         field.step();
         clock += Play::mbEnemyActionBase::BattleDeltaTime();
@@ -493,15 +501,130 @@ void riderMineCheck(const Drive::BattleHost& host, const Words&) {
         if (near < 0 && d.magnitude() < sensor) near = clock;
         const bool on = blastOn();
         if (burst < 0 && on) burst = clock;
-        expect(on == (burst >= 0), "the blast went off again before the mine went");
+        if (burst >= 0 && over < 0 && !on) over = clock;
+        expect(!on || over < 0, "the blast went off again before the mine went");
     }
     expect(near >= 0, "the unit never came near the mine");
     expect(burst >= 0, "the mine never burst");
     expect(std::fabs(burst - near - fuse) < 0.05f,
            format("the mine burst {0} s after the unit came near, for a fuse of {1} s", burst - near, fuse));
+    expect(over >= 0 && std::fabs(over - burst - 0.5f) < 0.05f,
+           format("the blast hurt for {0} s, not half a second", over - burst));
     expect(gone >= 0, "the burst mine stayed");
     expect(std::fabs(gone - burst - 0.6f) < 0.05f,
            format("the burst mine went {0} s after its burst", gone - burst));
+}
+
+// The map mine that map-mine-near walked the unit onto, and when it burst.
+Ref<Play::mbGimmickAction004> walkedMine;
+float walkedBurst = 0;
+
+Play::Eff_MineBase* mineLook(const Play::mbGimmickAction004& mine) {
+    return mine.MineEffect();
+}
+
+bool mineBlastOn(const Play::mbGimmickAction004& mine) {
+    for (auto& c : mine.gameObject().getComponentsInChildren<SphereCollider>(true))
+        if (c->enabled()) return true;
+    return false;
+}
+
+float localScaleOf(const Ref<GameObject>& object) {
+    return object ? object->transform().localScale().x : -1;
+}
+
+// `check map-mine-near [hidden]`: the stage's mines come down the field onto the unit, which walks
+// over to the first visible one (or the hidden one) if it passes by: its sign is unseen and its blast off
+// until the unit is within the sensor's reach; then the sign shows the blast's reach, and the hidden mine's
+// body rises into view.
+void mapMineNearCheck(const Drive::BattleHost& host, const Words& words) {
+    const bool hidden = !words.empty() && words[0] == "hidden";
+    Field field(host);
+    field.waitForPlay();
+    field.quiet();
+    fireBlocksWith(field, eCategory::MapGimmick, {4});
+    field.step(2);
+    walkedMine = {};
+    if (auto container = Field::layer(eCollisionLayer::ENERGY_EXPLOSION))
+        for (auto& g : container->getComponentsInChildren<Play::mbGimmickAction004>())
+            if (!walkedMine && static_cast<bool>(g->m_Mine2) == hidden &&
+                static_cast<bool>(g->m_Mine) != hidden)
+                walkedMine = g;
+    expect(static_cast<bool>(walkedMine), hidden ? "no hidden mine came" : "no visible mine came");
+    Play::Eff_MineBase* look = mineLook(*walkedMine);
+    expect(look && look->_mineGameObject, "the mine's effect has no body");
+    expect(look->_mineGameObject->activeSelf() != hidden,
+           hidden ? "the hidden mine shows its body before the unit came near"
+                  : "the visible mine hides its body before the unit came near");
+    const float sensor = walkedMine->m_SensorRadius;
+    float distance = 1e9f;
+    for (int f = 0; f < 120 * 20 && walkedMine && !look->_contact; ++f) {
+        expect(localScaleOf(look->_signObject) == 0, "the mine's sign showed before the unit came near");
+        expect(!mineBlastOn(*walkedMine), "the mine's blast is on before it burst");
+        // The mine scrolls down toward the unit; once it is level with it, the unit walks over.
+        if (walkedMine->transform().position().z < Play::mbBulletMan::Instance()->m_PlayerPos.z + 1)
+            field.toward(walkedMine->transform().position());
+        field.step();
+        if (!walkedMine) break;
+        // Where the mine senses the unit: the unit's floor position as the bullet manager keeps it.
+        Vector3 d = Play::mbBulletMan::Instance()->m_PlayerPos - walkedMine->transform().position();
+        d.y = 0;
+        distance = d.magnitude();
+    }
+    field.lift();
+    expect(walkedMine && look->_contact, "the unit never set the mine off");
+    expect(distance < sensor,
+           format("the mine went off with the unit {0} away, beyond its sensor's {1}", distance, sensor));
+    field.step(2);
+    expect(std::fabs(localScaleOf(look->_signObject) - look->_explotionScale) < 1e-4f,
+           format("the sign is {0} across, not the blast's {1}", localScaleOf(look->_signObject),
+                  look->_explotionScale));
+    expect(look->_mineGameObject->activeSelf(), "the mine's body is unseen while its fuse burns");
+}
+
+// `check map-mine-burst`: the mine that map-mine-near set off bursts once its fuse has burnt: the
+// body goes, the sign too, and the blast's sphere is on with the blast's radius.
+void mapMineBurstCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    expect(static_cast<bool>(walkedMine), "no mine was set off");
+    Play::Eff_MineBase* look = mineLook(*walkedMine);
+    float clock = 0;
+    while (!mineBlastOn(*walkedMine)) {
+        expect(clock < walkedMine->m_BombTimer + 0.2f, format("the mine has not burst {0} s on", clock));
+        field.step();
+        clock += Play::mbEnemyActionBase::BattleDeltaTime();
+        expect(static_cast<bool>(walkedMine), "the mine went before it burst");
+    }
+    expect(!look->_mineGameObject->activeSelf(), "the mine's body stayed through its burst");
+    // The sign goes on the frame after the burst.
+    field.step();
+    walkedBurst = Play::mbEnemyActionBase::BattleDeltaTime();
+    expect(localScaleOf(look->_signObject) == 0, "the sign stayed through the burst");
+    auto sphere = walkedMine->gameObject().getComponentInChildren<SphereCollider>(true);
+    const float reach = sphere->radius() * sphere->transform().lossyScale().x;
+    expect(std::fabs(reach - look->_explotionScale / 2) < 1e-3f,
+           format("the blast reaches {0}, not half its diameter of {1}", reach, look->_explotionScale));
+    for (int f = 0; f < 8; ++f) {
+        field.step();
+        walkedBurst += Play::mbEnemyActionBase::BattleDeltaTime();
+    }
+}
+
+// `check map-mine-spent`: the burst mine's blast hurts for half a second, and the spent mine goes a
+// second after its burst.
+void mapMineSpentCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    float off = -1;
+    for (int f = 0; f < 240 && walkedMine; ++f) {
+        if (off < 0 && !mineBlastOn(*walkedMine)) off = walkedBurst;
+        expect(off < 0 || !mineBlastOn(*walkedMine), "the mine's blast came on again");
+        field.step();
+        walkedBurst += Play::mbEnemyActionBase::BattleDeltaTime();
+    }
+    expect(!walkedMine, "the spent mine stayed");
+    expect(std::fabs(off - 0.5f) < 0.05f, format("the blast hurt for {0} s, not half a second", off));
+    expect(std::fabs(walkedBurst - 1) < 0.05f,
+           format("the spent mine went {0} s after its burst", walkedBurst));
 }
 
 // `check stage-ticks KIND`: the stage's wave of this kind hurts the unit every two seconds, and only
@@ -622,6 +745,78 @@ Field::Ridden bringAside(Field& field, int kind) {
     return r;
 }
 
+// The components of that class under a layer's container.
+template <class T>
+std::vector<Ref<T>> onLayer(eCollisionLayer id) {
+    auto container = Field::layer(id);
+    return container ? container->getComponentsInChildren<T>() : std::vector<Ref<T>>{};
+}
+
+bool closeTo(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+// `check rider-look KIND`: a host with a shield (1), slow field (3), pain trail (4) or vortex (5) in
+// sight for a while, its gimmick's look as its effect makes it: shields the size of their host that
+// keep their hit sphere on the turning plate, a field whose look and sphere take its size, puddles
+// spread on the trail, swirls sent out the size of the reach.
+void riderLookCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 1) fail("check rider-look KIND");
+    const int kind = std::stoi(words[0]);
+    Field field(host);
+    Field::Ridden r = bringAside(field, kind);
+    // Frames of a field left alone, which runs at half pace: the trail and the second swirl take longer.
+    field.seconds(kind == 4 || kind == 5 ? 3.2f : 1.5f);
+    expect(static_cast<bool>(r.host), "the host went");
+    switch (kind) {
+        case 1: {
+            auto enemy = r.host->getComponent<Play::mbEnemyActionBase>();
+            expect(enemy && !enemy->m_Shields.empty(), "the host has no shields");
+            for (auto& shield : enemy->m_Shields) {
+                auto barrier = shield ? shield->getComponentInChildren<Play::Eff_EnemyBarrier>() : nullptr;
+                expect(static_cast<bool>(barrier), "a shield has no barrier effect");
+                expect(barrier->transform().localScale().x > 0, "a shield never took its host's size");
+                expect(barrier->_radiusObj && closeTo(barrier->_radiusObj->transform().localPosition().z,
+                                                      barrier->_radiusLingth),
+                       "a shield's plate is off its orbit");
+                expect(barrier->_colObj && (barrier->_colObj->transform().position() -
+                                            barrier->_radiusObj->transform().position())
+                                                   .magnitude() < 1e-3f,
+                       "a shield's hit sphere is not on its plate");
+            }
+            break;
+        }
+        case 3: {
+            auto fields = onLayer<Play::Eff_SlowField>(eCollisionLayer::MONSTER_GIMMICK);
+            expect(fields.size() == 1, format("{0} slow fields, not one", fields.size()));
+            auto& f = fields[0];
+            expect(f->_collider && closeTo(f->_collider->radius(), f->_size * 0.5f),
+                   "the field's sphere is not half its size");
+            expect(f->_object && closeTo(localScaleOf(f->_object), f->_size * f->_adjustmentScale),
+                   "the field's look does not take its size");
+            break;
+        }
+        case 4: {
+            int spread = 0;
+            for (auto& puddle : onLayer<Play::Eff_PoisonPuddle>(eCollisionLayer::PAIN_TRAIL))
+                if (closeTo(puddle->transform().localScale().x, 1)) ++spread;
+            expect(spread >= 2, format("{0} puddles spread on the trail", spread));
+            break;
+        }
+        case 5: {
+            auto spawners = onLayer<Play::Eff_Vortex>(eCollisionLayer::MONSTER_GIMMICK);
+            expect(spawners.size() == 1, format("{0} vortexes, not one", spawners.size()));
+            int swirls = 0;
+            for (auto& timer : onLayer<Play::mbDestroy>(eCollisionLayer::MONSTER_GIMMICK))
+                if (closeTo(timer->transform().localScale().x, spawners[0]->_effScale)) ++swirls;
+            expect(swirls >= 1, "the vortex sent out no swirl the size of its reach");
+            break;
+        }
+        default:
+            fail("no look to check for kind {0}", kind);
+    }
+}
+
 std::vector<Ref<GameObject>> alterEgos;
 Ref<GameObject> egosHost;
 
@@ -715,6 +910,10 @@ void addGimmickChecks(Checks& checks) {
     checks["map-wall-slide"] = mapWallSlideCheck;
     checks["rider-blast"] = riderBlastCheck;
     checks["rider-mine"] = riderMineCheck;
+    checks["map-mine-near"] = mapMineNearCheck;
+    checks["rider-look"] = riderLookCheck;
+    checks["map-mine-burst"] = mapMineBurstCheck;
+    checks["map-mine-spent"] = mapMineSpentCheck;
     checks["stage-ticks"] = stageTicksCheck;
     checks["shots-sealed"] = shotsSealedCheck;
     checks["stalker-lives"] = stalkerLivesCheck;

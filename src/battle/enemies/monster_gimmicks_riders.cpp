@@ -420,10 +420,8 @@ Routine mbMonsterGimmickAction011::BombAction() {
         trigger->_play = true;
     }
     Sys::cSe::PlayOneShot(Sys::eSeId::MAP_PUB_mine_burst);
+    // The mine effect shows the burst and holds the blast collider on for half a second.
     if (look) look->_explotion = true;
-    // The blast collider wakes with the burst.
-    for (const auto& collider : gameObject().getComponentsInChildren<Collider>(true))
-        collider->setEnabled(true);
     startRoutine(LaunchAction(0));
     destroy(object(), BLAST_LIFETIME);
 }

@@ -17,12 +17,9 @@ constexpr auto ALERT_SE = static_cast<Sys::eSeId>(6309);
 constexpr auto BURST_SE = static_cast<Sys::eSeId>(6310);
 constexpr float ARMING_MARGIN = 3;  // world units around the view in which the mine arms
 constexpr float INERT_AFTER = 1;    // seconds off screen, once seen, after which it never fires
-// The template's blast (its look and its collider) waits switched off under this child; the armed
-// mine's own look under the other.
-constexpr const char* BLAST_NAME = "Blast";
-constexpr const char* ARMED_NAME = "Armed";
-constexpr float BLAST_TIME = 0.4f;
-constexpr float SPENT_TIME = 0.6f;
+// The mine's effect shows the blast and holds its collider on for half a second; the spent mine goes
+// a little after.
+constexpr float SPENT_TIME = 1;
 constexpr float DEFAULT_BLAST_RADIUS = 5;
 }  // namespace
 
@@ -96,22 +93,13 @@ Routine mbGimmickAction004::BombAction() {
     m_Exploded = true;
     if (Eff_MineBase* effect = MineEffect()) effect->_explotion = true;
     Sys::cSe::PlayOneShot(BURST_SE);
-    ShowBlast();
     startRoutine(LaunchAction(m_BulletPatternIndex, 0));
-    // The blast is one flash: its collider hurts for a moment, then the spent mine goes.
-    co_await seconds(BLAST_TIME);
-    if (auto blast = transform().find(BLAST_NAME)) blast->gameObject().setActive(false);
     destroy(object(), SPENT_TIME);
 }
 
 Eff_MineBase* mbGimmickAction004::MineEffect() const {
     if (auto mine = m_Mine.get()) return mine;
     return m_Mine2.get();
-}
-
-void mbGimmickAction004::ShowBlast() {
-    if (auto blast = transform().find(BLAST_NAME)) blast->gameObject().setActive(true);
-    if (auto armed = transform().find(ARMED_NAME)) armed->gameObject().setActive(false);
 }
 
 void mbGimmickAction004::describe(Type<mbGimmickAction004>& type) {

@@ -1,5 +1,5 @@
 // Mine (map gimmick 4): arms when it comes into view, senses the unit within a radius, shows an
-// alert, waits its fuse and explodes with a bullet pattern; the blast leaf hurts the unit.
+// alert, waits its fuse and explodes with a bullet pattern; its effect's blast leaf hurts the unit.
 #pragma once
 
 #include "battle/effects/gimmick_effects.h"
@@ -23,7 +23,6 @@ class mbGimmickAction004 : public mbGimmickActionBase {
     void onUpdate() override;
 
     Routine BombAction();
-    void ShowBlast();
     // The mine's effect: the visible one, else the hidden one, else none.
     Eff_MineBase* MineEffect() const;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/effects/markers.h"
+#include "battle/effects/particle_switches.h"
 #include "battle/enemies/character_fade.h"
 #include "battle/types.h"
 #include "engine/animation/animator.h"
@@ -51,7 +52,7 @@ TEST(BattleFigures, EveryBossEnemyAndMonsterGimmickIsDrawn) {
     AssetStore store;
     std::string error;
     std::vector<Ref<LoadedBundle>> kits;
-    for (const char* kit : {"kitfigure", "enemykit"}) {
+    for (const char* kit : {"kitfigure", "enemykit", "kiteffect", "mapgimmickkit"}) {
         kits.push_back(store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", kit).bytes, error));
         ASSERT_TRUE(kits.back()) << kit << ": " << error;
     }
@@ -83,6 +84,9 @@ TEST(BattleFigures, EveryBossEnemyAndMonsterGimmickIsDrawn) {
             // Behaviours stay out: only the look is drawn.
             for (const auto& c : copy->getComponentsInChildren<Component>(true))
                 if (c->type().name().starts_with("Braxo.Play.")) c->setEnabled(false);
+            // A pool of pain spreads on its first frame, which a disabled effect never has.
+            for (const auto& pool : copy->getComponentsInChildren<Eff_PoisonPuddle>(true))
+                pool->transform().setLocalScale(Vector3::one());
             copy->transform().setPosition({float(i) * 40, 0, 0});
             shown.push_back(copy);
         }

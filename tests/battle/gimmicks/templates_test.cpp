@@ -34,13 +34,14 @@ namespace Braxo::Play {
 namespace {
 
 // The kinds that have a template, and what each shows.
-const std::vector<int> KINDS = {1,   6,   9,   11,  12,  18,  21,  22,  23,  24,  25,  28,  29,  49, 100,
-                                102, 103, 104, 105, 106, 114, 139, 143, 148, 152, 153, 155, 156, 157};
+const std::vector<int> KINDS = {1,   6,   9,   11,  12,  18,  21,  22,  23,  24,  25,  26,  28,  29,  49,
+                                100, 102, 103, 104, 105, 106, 114, 139, 143, 148, 152, 153, 155, 156, 157};
 
 // The effect components that a kind's behaviour plays, which its template must carry: the sparks of
 // the hit routine (thorns, lava, planks, the saw, the bonfire), the melting of a broken ice block, the
-// slow and speed-up circles' rings, the arrow turret's warning fan, the goddess statue's tremor and the
-// greedy idol's aura, and the laser pylon's beam and charge.
+// slow and speed-up circles' rings, the arrow turret's warning fan and element tint, the mines' sign,
+// blast and element tint, the goddess statue's tremor, the greedy idol's aura, and the laser pylon's
+// beam and charge.
 const std::map<int, std::vector<const char*>> EFFECTS = {
     {28, {"Braxo.Play.Eff_LaserControl", "Braxo.Play.Eff_LaserCharge"}},
     {12, {"Braxo.Play.Eff_ParticleSystemTriggerPlay"}},
@@ -51,7 +52,9 @@ const std::map<int, std::vector<const char*>> EFFECTS = {
     {157, {"Braxo.Play.Eff_GraVeMapGimmick"}},
     {22, {"Braxo.Play.Eff_SlowMapGimmick"}},
     {49, {"Braxo.Play.Eff_SlowMapGimmick"}},
-    {23, {"Braxo.Play.Eff_AttackMarkArea"}},
+    {23, {"Braxo.Play.Eff_AttackMarkArea", "Braxo.Play.Eff_MaterialColor"}},
+    {24, {"Braxo.Play.Eff_MineMapGimmick", "Braxo.Play.Eff_MaterialColor"}},
+    {26, {"Braxo.Play.Eff_StealthMineMapGimmick", "Braxo.Play.Eff_MaterialColor"}},
     {102, {"Braxo.Play.mbEarthquakeEvent"}},
     {103, {"Braxo.Play.Eff_FalseGod"}},
 };
