@@ -9,11 +9,16 @@
 
 #include "battle/bullets/content_fixture.h"
 #include "battle/effects/bomb_effects.h"
+#include "battle/effects/effect_helpers.h"
 #include "battle/effects/effect_kit.h"
 #include "battle/effects/gimmick_effects.h"
+#include "battle/effects/lifetime.h"
 #include "battle/effects/material_color.h"
+#include "battle/effects/particle_switches.h"
+#include "battle/effects/vortex.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {
@@ -233,6 +238,120 @@ TEST_F(TemplateEffects, EnergyBurstIsTheBlastsSizeAndFlickers) {
     EXPECT_LE(*high, 1.0f + 1e-5f);
     EXPECT_GT(*high - *low, 0.3f) << "it flickers";
     expectFinite(*blast);
+}
+
+// A mine shows nothing of its reach until the unit is near, then its red sign takes the blast's
+// size; at the burst the body goes, the fire shows and the blast's sphere, of the blast's radius, is
+// on for half a second. The hidden mine's body shows only once the unit is near; its blast keeps the
+// template's size.
+TEST_F(TemplateEffects, MinesMarkTheirReachAndBurstForHalfASecond) {
+    std::string error;
+    auto kit = store.open(servedBytes("mapgimmickkit"), error);
+    ASSERT_TRUE(kit) << error;
+    own.push_back(kit);
+    struct Case {
+        const char* bundle;
+        const char* path;
+        bool hidden;
+    };
+    for (const Case& c : {Case{"mapgimmick0024", "Play/MapGimmick/Gimmick024", false},
+                          Case{"mapgimmick0026", "Play/MapGimmick/Gimmick026", true},
+                          Case{"mongimmick0011", "Play/MonsterGimmick/MonsterGimmick011", false}}) {
+        SCOPED_TRACE(c.path);
+        auto mine = placeFrom(c.bundle, c.path);
+        ASSERT_TRUE(mine);
+        auto look = mine->getComponentInChildren<Eff_MineBase>(true);
+        ASSERT_TRUE(look);
+        if (!c.hidden) look->_explotionScale = 10;  // as the mine gimmicks set it
+        engine.step();
+        auto sphere = mine->getComponentInChildren<SphereCollider>(true);
+        ASSERT_TRUE(sphere);
+        ASSERT_TRUE(look->_signObject && look->_mineGameObject);
+        auto fire = mine->transform().find("Mine/Scaled/Fire");
+        ASSERT_TRUE(fire);
+        EXPECT_FALSE(sphere->enabled());
+        EXPECT_EQ(look->_mineGameObject->activeSelf(), !c.hidden);
+        EXPECT_EQ(look->_signObject->transform().localScale().x, 0);
+        EXPECT_NEAR(look->_mineGameObject->transform().lossyScale().x, 3, 1e-4f) << "the body keeps its size";
+        look->_contact = true;
+        run(0.1f);
+        EXPECT_FLOAT_EQ(look->_signObject->transform().localScale().x, look->_explotionScale);
+        EXPECT_TRUE(look->_mineGameObject->activeSelf());
+        EXPECT_FALSE(sphere->enabled());
+        look->_explotion = true;
+        run(0.1f);
+        EXPECT_TRUE(sphere->enabled());
+        EXPECT_NEAR(sphere->radius() * sphere->transform().lossyScale().x, look->_explotionScale / 2, 1e-3f);
+        EXPECT_FALSE(look->_mineGameObject->activeSelf());
+        EXPECT_EQ(look->_signObject->transform().localScale().x, 0);
+        EXPECT_TRUE(fire->gameObject().activeSelf()) << "the burst shows no fire";
+        run(0.45f);
+        EXPECT_FALSE(sphere->enabled()) << "the blast hurts for half a second";
+        run(0.15f);
+        EXPECT_FALSE(fire->gameObject().activeSelf()) << "the fire dies away";
+        expectFinite(*mine);
+        destroy(mine);
+        engine.step();
+    }
+}
+
+// The slow field's look and trigger sphere take the field's size; the vortex sends out swirls the
+// size of its reach that go after their life; a pool of pain spreads at once and dries up later; a
+// broken tombstone's stone goes in a spray of grit.
+TEST_F(TemplateEffects, MonsterGimmickLooksTakeWhatTheirGimmicksGive) {
+    auto field = placeFrom("mongimmick0003", "Play/MonsterGimmick/MonsterGimmick003");
+    ASSERT_TRUE(field);
+    auto slow = field->getComponent<Eff_SlowField>();
+    ASSERT_TRUE(slow);
+    slow->_size = 3;
+    engine.step();
+    EXPECT_FLOAT_EQ(field->getComponent<SphereCollider>()->radius(), 1.5f);
+    EXPECT_NEAR(field->transform().find("Field")->localScale().x, 0.18f, 1e-5f);
+    EXPECT_NEAR(field->transform().find("Field/Dome")->lossyScale().x * 16.67f, 3, 0.01f);
+
+    auto vortex = placeFrom("mongimmick0005", "Play/MonsterGimmick/MonsterGimmick005");
+    ASSERT_TRUE(vortex);
+    auto spawner = vortex->getComponentInChildren<Eff_Vortex>(true);
+    ASSERT_TRUE(spawner);
+    spawner->_repeatTime = 0.5f;
+    spawner->_effScale = 6;
+    auto swirls = [&] {
+        int n = 0;
+        for (auto& timer : layer(eCollisionLayer::MONSTER_GIMMICK).getComponentsInChildren<mbDestroy>())
+            if (std::fabs(timer->transform().localScale().x - 6) < 1e-4f) ++n;
+        return n;
+    };
+    engine.step();
+    EXPECT_EQ(swirls(), 1) << "one swirl at once";
+    run(2.1f);
+    EXPECT_LE(swirls(), 2) << "swirls go after their life";
+    EXPECT_GE(swirls(), 1) << "the vortex still sends swirls out after two seconds";
+
+    auto puddle = placeFrom("mongimmick0004", "Play/MonsterGimmick/MonsterGimmick004");
+    ASSERT_TRUE(puddle);
+    auto pool = puddle->getComponentInChildren<Eff_PoisonPuddle>(true);
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->transform().localScale().x, 0);
+    engine.step();
+    EXPECT_EQ(pool->transform().localScale().x, 1);
+    Transform* water = puddle->transform().find("Puddle/Pool");
+    run(4);
+    EXPECT_FLOAT_EQ(water->localScale().x, 1);
+    run(1);
+    EXPECT_LT(water->localScale().x, 0.05f) << "the pool dries up";
+
+    auto stone = placeFrom("mongimmick0010", "Play/MonsterGimmick/MonsterGimmick010");
+    ASSERT_TRUE(stone);
+    engine.step();
+    auto breaks = stone->getComponent<Eff_GraVeMapGimmick>();
+    ASSERT_TRUE(breaks);
+    ASSERT_FALSE(breaks->_rendererObj.empty());
+    breaks->_fadeOut = true;
+    engine.step();
+    for (auto& r : breaks->_rendererObj) EXPECT_FALSE(r->enabled());
+    ASSERT_EQ(breaks->_particleSystem.size(), 1u);
+    EXPECT_GT(breaks->_particleSystem[0]->particleCount(), 0u);
+    for (auto* g : {field.get(), vortex.get(), puddle.get(), stone.get()}) expectFinite(*g);
 }
 
 }  // namespace
