@@ -130,6 +130,11 @@ void mbLocalize::describe(Type<mbLocalize>& type) {
     type.method("OnLocalize", &mbLocalize::OnLocalize);
 }
 
+void mbLocalize::onEnable() {
+    if (!m_text) m_text = gameObject().getComponent<Text>();
+    if (!m_text || m_text->text().empty() || m_text->text() == m_key) OnLocalize();
+}
+
 void mbLocalize::OnLocalize() {
     if (!m_text) m_text = gameObject().getComponent<Text>();
     if (m_text) m_text->setText(cLocalization::table().get(m_key));

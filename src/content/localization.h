@@ -72,8 +72,10 @@ class mbLocalize final : public Component {
 
     void OnLocalize();
     void onStart() override { OnLocalize(); }
-    // Also as soon as it is shown, so that a text shown later never reads as its key for a frame.
-    void onEnable() override { OnLocalize(); }
+    // Also as soon as it is shown while it still reads as its key (or nothing), so that a text
+    // shown later never reads as its key for a frame; a text that a screen has written since is
+    // kept.
+    void onEnable() override;
 
     static void describe(Type<mbLocalize>& type);
 };

@@ -115,6 +115,24 @@ TEST_F(Localization, TheTextWidgetShowsItsKey) {
     EXPECT_EQ(text->text(), "Hi there");
 }
 
+// Shown again, a label still reading as its key is filled; one that its screen wrote since (a
+// button that now says what it does) keeps what the screen wrote.
+TEST_F(Localization, AShownLabelIsFilledOnlyWhileItReadsAsItsKey) {
+    load("Key,English\nSet,Set a password\n");
+    Ref<GameObject> object = GameObject::create("Label");
+    Ref<Text> text = object->addComponent<Text>();
+    text->setText("Set");
+    object->setActive(false);
+    Ref<Sys::mbLocalize> localize = object->addComponent<Sys::mbLocalize>();
+    localize->m_key = "Set";
+    object->setActive(true);
+    EXPECT_EQ(text->text(), "Set a password");
+    text->setText("Change password");
+    object->setActive(false);
+    object->setActive(true);
+    EXPECT_EQ(text->text(), "Change password");
+}
+
 TEST_F(Localization, TheFullTableArrivesInItsBundle) {
     serve("localize",
           {{"assets/abresources/text/localize.txt", AssetKind::Table, "Key,English\nArrived,yes\n"}});

@@ -148,7 +148,7 @@ TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
         "3 expect fits window WINDOW_GameSetting",
         "3 tap Close",
         "3 wait-for no window WINDOW_GameSetting within 10s",
-        "3 wait 0.5s",
+        "3 settle within 30s",
         "3 tap \"Settings\"",
         "3 wait-for window WINDOW_GameSetting within 20s",
         "3 wait 1s",
@@ -156,7 +156,7 @@ TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
         "3 press back",
         "3 wait 1",
         "3 wait-for no window WINDOW_GameSetting within 10s",
-        "3 wait 0.5s",
+        "3 settle within 30s",
         "4 open view Other",
         "4 wait-for view VIEW_Other within 20s",
         "4 wait 1s",
@@ -164,7 +164,7 @@ TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
         "4 expect fits view VIEW_Other",
         "4 press back",
         "4 wait-for no view VIEW_Other within 10s",
-        "4 wait 0.5s",
+        "4 settle within 30s",
     };
     EXPECT_EQ(sources, expected);
 

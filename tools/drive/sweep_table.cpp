@@ -100,7 +100,8 @@ void parseRow(const std::string& line, Builder& out) {
         out.add("expect fits " + root);
         out.addAll(columns[way]);
         out.add("wait-for no " + root + " within 10s");
-        out.add("wait 0.5s");
+        // What lies under it takes touches again: no loading window or blocker was left behind.
+        out.add("settle within 30s");
     }
 }
 

@@ -10,7 +10,8 @@
 // Without "=" the row is opened by name (`open KIND NAME`). A way out is one or more commands split
 // by ";". For each way out the row is opened afresh, waited for, given a moment to settle, pictured
 // (the first time, as sweep-NAME), checked for texts that do not fit their boxes, and left; it must
-// then be gone. Shown text keys fail the run as in every script.
+// then be gone, and the screen under it must take touches again. Shown text keys fail the run as in
+// every script.
 #pragma once
 
 #include <optional>
