@@ -93,6 +93,7 @@ class mbView_Result final : public mbView_Base,
     std::shared_ptr<Network::cUserUnitList> m_beforeUnitList;
     bool m_NextCutIn = false;
     bool m_CutInAction = false;
+    bool m_TutorialShown = false;  // the first-result lesson has played to its end in this result
     bool m_waitSendCheckResponse = false;
     // The stage end failed: the player may send it again or leave.
     bool m_endStageFailed = false;

@@ -136,8 +136,11 @@ Routine mbView_Result::delayDisableSkipButtonCoroutine(float secs) {
 
 void mbView_Result::OnClick_Next() {
     if (m_currentDirectionState == eDirectionState::Loading) return;
+    // A lesson the server failed to record is still over once it has played here: the player goes on
+    // (and sees it again on the next result).
     if (m_currentDirectionState == eDirectionState::Exp &&
-        (!session().checkClearTutorial(GM::eTutorialType::FirstResult) || !m_CutInAction))
+        (!(session().checkClearTutorial(GM::eTutorialType::FirstResult) || m_TutorialShown) ||
+         !m_CutInAction))
         return;
     if (m_currentDirectionState == eDirectionState::End) return;
     m_currentDirectionState = static_cast<eDirectionState>(static_cast<int>(m_currentDirectionState) + 1);
@@ -364,8 +367,10 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
 }
 
 Routine mbView_Result::CoTuto() {
+    m_TutorialShown = false;
     if (session().checkClearTutorial(GM::eTutorialType::FirstResult)) co_return;
     co_await Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::FirstResult, 1.f, "", -1, false);
+    m_TutorialShown = true;
 }
 
 void mbView_Result::displayCategoryUniqueDirection() {
