@@ -1,5 +1,6 @@
 // The death burst of the baked small enemies and bosses: the death sequence switches on the burst
-// under the model, which asks the spawn manager for its pooled effect; nothing shows before.
+// under the model, which asks the spawn manager for its pooled effect; nothing shows before. A boss
+// also carries the particles of its attack, whose picture is in the effect kit.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -18,6 +19,7 @@
 #include "engine/assets/asset_types.h"
 #include "engine/device/prefs.h"
 #include "engine/log_capture.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "kit_bundle.h"
@@ -31,6 +33,7 @@ TEST(EnemyDeadEffect, TheDeathSequenceShowsTheBurstOfTheTemplate) {
     registerAssetTypes();
     registerRenderTypes();
     registerPhysicsTypes();
+    registerParticleTypes();
     registerType<Animator>();
     registerType<AnimationClip>();
     registerType<AnimatorController>();
@@ -54,7 +57,7 @@ TEST(EnemyDeadEffect, TheDeathSequenceShowsTheBurstOfTheTemplate) {
     AssetStore store;
     std::string error;
     std::vector<Ref<LoadedBundle>> bundles;
-    for (const char* kit : {"kitfigure", "enemykit"}) {
+    for (const char* kit : {"kitfigure", "kiteffect", "enemykit"}) {
         bundles.push_back(store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", kit).bytes, error));
         ASSERT_TRUE(bundles.back()) << kit << ": " << error;
     }
