@@ -56,9 +56,15 @@ void mbWindow_QuestSortiePreparations::onSuccessGetUserAllUnitInfoList(
     startRoutine(readiness());
 }
 
+// Without the units the window has no party to show or start with. It goes, so that the next tap
+// on the stage opens a fresh one, which asks for them again.
 void mbWindow_QuestSortiePreparations::onFailedGetUserAllUnitInfoList(int errorCode) {
     logError(errorCode);
-    if (auto* w = windowsOf()) w->CloseLoading();
+    if (auto* w = windowsOf()) {
+        w->CloseLoading();
+        if (w->windowObj().get() == &gameObject()) w->setWindowObj(nullptr);
+    }
+    destroy(Ref<GameObject>(&gameObject()));
 }
 
 // A failed item list counts as an empty one, so that the panel is still filled and the loading
