@@ -510,6 +510,7 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     bool orbLottery(int& count, int every, float rate, GM::eAccessoryEffect rateBonus);
     Routine popSound(Ref<GameObject> item, bool rare);
     Ref<GameObject> spawnAtUnit(const Ref<GameObject>& original);
+    Ref<GameObject> spawnFollowingUnit(const Ref<GameObject>& original);
     Vector3 shotColliderCentre(const Ref<GameObject>& colliderObject) const;
 
     bool m_FailedGetUnitInfo = false;  // the test party's request failed; the authored records stay

@@ -2,6 +2,7 @@
 // bullets, and the passive-skill cool-down that follows the unit on the field within its scope.
 #include "battle/collision/collision_man.h"
 #include "battle/effects/bomb_effects.h"
+#include "battle/effects/follow.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
@@ -30,20 +31,32 @@ Ref<GameObject> mbPlayerMan::spawnAtUnit(const Ref<GameObject>& original) {
     return PartyScene::spawnAt(original, GetShotCollider(PlayerObj()));
 }
 
+// A charge effect rides with the unit's shot collider for as long as it lives, rather than staying
+// on the floor where the unit stood when it began.
+Ref<GameObject> mbPlayerMan::spawnFollowingUnit(const Ref<GameObject>& original) {
+    Ref<GameObject> collider = GetShotCollider(PlayerObj());
+    auto effect = PartyScene::spawnAt(original, collider);
+    if (!effect || !collider) return effect;
+    Ref<mbFollow> follow = effect->getComponent<mbFollow>();
+    if (!follow) follow = effect->addComponent<mbFollow>();
+    follow->m_TargetObj = collider;
+    return effect;
+}
+
 void mbPlayerMan::BombCharge() {
-    auto effect = spawnAtUnit(m_BombChargeOrg);
+    auto effect = spawnFollowingUnit(m_BombChargeOrg);
     if (!effect) return;
     startRoutine(EffectAction(effect, 0, kChargeEffectClock));
     destroy(effect, kChargeEffectLife);
 }
 
 void mbPlayerMan::BombFullCharge() {
-    if (auto effect = spawnAtUnit(m_BombFullChargeOrg)) destroy(effect, kChargeEffectLife);
+    if (auto effect = spawnFollowingUnit(m_BombFullChargeOrg)) destroy(effect, kChargeEffectLife);
     Sys::cSe::PlayOneShot(Sys::eSeId::UI_BTL_bomb_active);
 }
 
 void mbPlayerMan::SkillFullCharge() {
-    if (auto effect = spawnAtUnit(m_SkillFullChargeOrg)) destroy(effect, kChargeEffectLife);
+    if (auto effect = spawnFollowingUnit(m_SkillFullChargeOrg)) destroy(effect, kChargeEffectLife);
 }
 
 Routine mbPlayerMan::EffectAction(Ref<GameObject> obj1, float startWait, float timeLimit) {
