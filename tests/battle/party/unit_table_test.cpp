@@ -3,6 +3,7 @@
 // and its field template with the figure as its first child.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "battle/party/player_info.h"
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/wizard_eigenvalue.h"
+#include "battle/skills/skill_registry.h"
 #include "engine/assets/bundle.h"
 #include "engine/base/csv.h"
 #include "engine/base/format.h"
@@ -111,6 +113,49 @@ TEST(UnitTable, EveryClassMeetsEveryElement) {
     }
     EXPECT_EQ(classes.size(), 8u);
     EXPECT_EQ(elements.size(), 5u);
+}
+
+// The units a player can get: those the account starts with, and those a gacha draws, a card trades
+// for or a stage gives.
+std::set<int> obtainableUnits() {
+    std::set<int> ids;
+    for (const char* table :
+         {"master/gachadata/items.tsv", "master/carddata/exchange.tsv", "master/stagedata/reward.tsv"})
+        for (auto& row : tableRows(table))
+            if (row["item.category"] == "Unit") ids.insert(std::stoi(row["item.id"]));
+    std::ifstream start(std::filesystem::path(BRAXO_SOURCE_DIR) / "assets/server/start_units.csv");
+    std::string line;
+    std::getline(start, line);
+    while (std::getline(start, line))
+        if (!line.empty()) ids.insert(std::stoi(line));
+    return ids;
+}
+
+// Every skill body is seen in play: a unit the player can get carries one of the ids it serves. The
+// boomerangs and the web of rays have looks of their own, so they are each carried too.
+TEST(UnitTable, EverySkillBodyIsCarriedByAUnitThePlayerCanGet) {
+    const auto obtainable = obtainableUnits();
+    std::set<std::string> known;
+    for (auto& unit : tableRows("play/units/units.tsv")) known.insert(unit["id"]);
+    std::set<int> carried;
+    for (const int id : obtainable)
+        EXPECT_TRUE(known.contains(std::to_string(id))) << "unit " << id << " is given but has no row";
+    for (auto& unit : tableRows("play/units/units.tsv")) {
+        if (!obtainable.contains(std::stoi(unit["id"]))) continue;
+        const auto skill = parseEnum<GM::eActionSkill>(unit["actionSkill"]);
+        ASSERT_TRUE(skill) << unit["id"] << " " << unit["actionSkill"];
+        carried.insert(static_cast<int>(*skill));
+    }
+    std::map<std::string_view, std::vector<int>> bodies;
+    for (const sSkillRow& row : SkillRows()) bodies[row.body].push_back(row.id);
+    ASSERT_GE(bodies.size(), 30u);
+    for (const auto& [body, ids] : bodies) {
+        const bool seen = std::any_of(ids.begin(), ids.end(), [&](int id) { return carried.contains(id); });
+        EXPECT_TRUE(seen) << body << ": no unit a player can get carries any of its ids";
+    }
+    using S = GM::eActionSkill;
+    for (const S own : {S::LargeShuriken, S::LargeShuriken2, S::WebMagic})
+        EXPECT_TRUE(carried.contains(static_cast<int>(own))) << enumName(own);
 }
 
 // Whether an object of that name lies at or below a baked object.
