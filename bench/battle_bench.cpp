@@ -14,6 +14,7 @@
 //   draw_ms       mean time of drawing that frame at 576 x 1024, to the end of the GL work
 //   draw_calls    draw calls of the last frame drawn
 //   peak_mb       peak resident memory of the process
+// With --calls it also lists the draw calls of the last frame, grouped by what they drew.
 #include <CLI/CLI.hpp>
 
 #include <sys/resource.h>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
@@ -43,7 +45,11 @@
 #include "driver.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Bench {
@@ -60,6 +66,7 @@ struct Load {
     int shots = 500;
     int enemies = 60;
     uint32_t seed = 7;
+    bool calls = false;
 };
 
 double millis(Clock::duration d) {
@@ -144,12 +151,17 @@ class Bench {
         logic.reserve(static_cast<size_t>(m_Load.frames));
         draw.reserve(static_cast<size_t>(m_Load.frames));
         long bulletsSeen = 0, shotsSeen = 0, enemiesSeen = 0;
+        std::map<std::string, int> calls;
         for (int f = 0; f < m_Load.frames; ++f) {
             logic.push_back(frame(true));
+            const bool listed = m_Load.calls && f + 1 == m_Load.frames;
+            if (listed)
+                detail::setDrawCallWatcher([&](const detail::DrawCallNote& n) { ++calls[describe(n)]; });
             auto t = Clock::now();
             m_Graphics.draw();
             m_Graphics.finish();
             draw.push_back(millis(Clock::now() - t));
+            if (listed) detail::setDrawCallWatcher({});
             bulletsSeen += m_Bullets;
             shotsSeen += m_Shots;
             enemiesSeen += m_Enemies;
@@ -167,10 +179,18 @@ class Bench {
         std::printf("logic_p99_ms %.3f\n", percentile(logic, 0.99));
         std::printf("draw_ms %.3f\n", mean(draw));
         std::printf("draw_calls %d\n", m_Graphics.drawCalls());
+        for (const auto& [what, count] : calls) std::printf("call %d %s\n", count, what.c_str());
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak_mb %.1f\n", usage.ru_maxrss / 1024.0);
         std::fflush(stdout);
+    }
+
+    // A draw call in words: program, material, picture, and whether it joined several draws.
+    static std::string describe(const detail::DrawCallNote& n) {
+        auto name = [](const Object* o) { return o ? (o->name().empty() ? "(unnamed)" : o->name()) : "-"; };
+        return format("{0} | {1} | {2}{3}", name(n.shader), name(n.material), name(n.texture),
+                      n.joined ? " | joined" : "");
     }
 
     static double mean(const std::vector<double>& v) {
@@ -325,6 +345,8 @@ int main(int argc, char** argv) {
     app.add_option("--shots", load.shots, "party shots held on the field");
     app.add_option("--enemies", load.enemies, "enemies held on the field");
     app.add_option("--seed", load.seed, "random seed of the battle and of the load");
+    app.add_flag("--calls", load.calls,
+                 "also list the draw calls of the last frame, grouped by what they drew");
     int battles = 0;
     app.add_option("--battles", battles,
                    "instead: play that many battles of 30 s one after another and print the resident memory "

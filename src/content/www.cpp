@@ -141,8 +141,12 @@ bool cWWW::openBundle(std::string& reason) {
         reason = "no asset store";
         return false;
     }
-    const std::string& body = m_www->body();
-    std::vector<uint8_t> bytes(body.begin(), body.end());
+    // The bundle keeps its bytes while it is open, so the transfer lets go of its own copy.
+    std::vector<uint8_t> bytes;
+    {
+        const std::string body = m_www->takeBody();
+        bytes.assign(body.begin(), body.end());
+    }
     m_bundle = AssetStore::current().open(std::move(bytes), reason);
     return static_cast<bool>(m_bundle);
 }

@@ -191,6 +191,35 @@ TEST(RenderDraw, MeshesWhoseMaterialsDifferOnlyInColourJoinAndKeepTheirColours) 
     EXPECT_GT(green.g, 2 * std::max(green.r, green.b));
 }
 
+// A damage flash moves a toon material's "_FlashColor" and "_FlashPower" every frame; it rides in the
+// vertices like the colour, so flashing parts still draw with the rest and still show their flash.
+TEST(RenderDraw, FlashingToonPartsJoinAndStillShowTheirFlash) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    const float flashes[] = {0, 0.9f, 0.4f};
+    for (int column = 0; column < 3; ++column) {
+        auto material = Material::create("Braxo/Toon");
+        material->setColor(Color(0.1f, 0.1f, 0.6f, 1));
+        material->setColor("_FlashColor", Color(1, 0, 0, 1));
+        material->setFloat("_FlashPower", flashes[column]);
+        for (float y : {-0.6f, 0.6f}) {
+            auto cube = createPrimitive(PrimitiveKind::Cube, "Part", nullptr, Ref<Material>(material));
+            cube->transform().setPosition({1.5f * float(column) - 1.5f, y, 0});
+            cube->transform().setLocalScale({0.8f, 0.8f, 0.8f});
+        }
+    }
+    Image image = s.frame();
+    EXPECT_EQ(s.world.graphics.drawCalls(), 2);  // one look: its outlines, then its bodies
+    auto redAt = [&](int column) {
+        const Vector3 p = s.camera->worldToScreenPoint({1.5f * float(column) - 1.5f, 0.6f, -0.5f});
+        return int(at(image, int(p.x), int(p.y)).r);
+    };
+    EXPECT_LT(redAt(0), 90);
+    EXPECT_GT(redAt(1), 200);
+    EXPECT_GT(redAt(2), redAt(0) + 60);
+    EXPECT_GT(redAt(1), redAt(2) + 30);
+}
+
 TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {
     Testing::RenderWorld world;
     auto a = Texture::create(2, 2, Color32(255, 0, 0, 255));
@@ -231,6 +260,41 @@ TEST(RenderQuadBatch, QuadsShowInsideTheirClipOnly) {
     EXPECT_EQ(at(image, 47, 60), Color32(255, 200, 0, 255));
     EXPECT_EQ(at(image, 48, 60), Color32(0, 0, 64, 255));
     EXPECT_EQ(s.world.graphics.drawCalls(), 1);
+    s.world.graphics.removeOverlay(overlay);
+}
+
+// A picture from PNG bytes lets its pixels go once it is on the GPU: it still draws, reads back and
+// draws again after its pixels were changed.
+TEST(RenderPicture, APngPictureDrawsAndReadsBackAfterItsPixelsWentToTheGpu) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    s.camera->setCullingMask(0);
+    Image picture(2, 2);
+    const Color32 top(250, 10, 10, 255), bottom(10, 10, 250, 255);
+    for (int x = 0; x < 2; ++x) {
+        std::copy_n(&top.r, 4, picture.row(0) + x * 4);
+        std::copy_n(&bottom.r, 4, picture.row(1) + x * 4);
+    }
+    std::string error;
+    auto texture = Texture::fromPng(encodePng(picture), error);
+    ASSERT_TRUE(texture) << error;
+    texture->setFilter(FilterMode::Point);
+    int overlay = s.world.graphics.addOverlay([&](Camera* camera, QuadBatch& batch) {
+        if (!camera)
+            batch.quad(texture.get(), Rect(0, 0, 96, 128), Rect(0, 0, 1, 1), Color32(255, 255, 255, 255));
+    });
+    Image image = s.frame();
+    EXPECT_EQ(at(image, 40, 100), top);
+    EXPECT_EQ(at(image, 40, 20), bottom);
+    EXPECT_EQ(texture->pixel(0, 1), top);
+    EXPECT_EQ(texture->image().pixels, picture.pixels);
+    Image green(1, 1);
+    green.pixels = {20, 240, 20, 255};
+    texture->setPixels(0, 0, green);
+    image = s.frame();
+    EXPECT_EQ(at(image, 10, 100), Color32(20, 240, 20, 255));
+    EXPECT_EQ(at(image, 90, 100), top);
+    EXPECT_EQ(at(image, 40, 20), bottom);
     s.world.graphics.removeOverlay(overlay);
 }
 

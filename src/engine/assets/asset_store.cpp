@@ -5,6 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/asset_types.h"
 #include "engine/assets/loaders.h"
@@ -430,6 +433,11 @@ size_t AssetStore::freeUnreferenced() {
             again = true;
         }
     }
+    // The allocator keeps the pages that the freed assets, and the scene that dropped them, took
+    // unless it is told to hand them back; kept, they add up to more memory after every battle.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     return freed;
 }
 

@@ -49,6 +49,8 @@ class HttpTransfer {
     std::optional<std::string> header(std::string_view name) const;
     const HttpFields& headers() const { return m_Headers; }
     const std::string& body() const { return m_Body; }
+    // Hands the body over and leaves it empty, for a caller that keeps it in another form.
+    std::string takeBody() { return std::move(m_Body); }
     const std::string& url() const { return m_Url; }
     // Ends the transfer at once: done, with the error "cancelled". Harmless when already done.
     void cancel();

@@ -24,6 +24,8 @@ struct WorldVertex {
     Vector3 normal;
     Vector2 uv;
     Color32 color;
+    // Light added on top in toon shading (a damage flash), in rgb; none for everything else.
+    Color32 flash = Color32(0, 0, 0, 0);
 };
 
 struct DrawItem {

@@ -61,6 +61,7 @@ uint32_t buildProgram(std::string_view vertex, std::string_view fragment, std::s
     glBindAttribLocation(program, kAttribUv, "a_Uv");
     glBindAttribLocation(program, kAttribColor, "a_Color");
     glBindAttribLocation(program, kAttribClip, "a_Clip");
+    glBindAttribLocation(program, kAttribFlash, "a_Flash");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);

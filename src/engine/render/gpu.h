@@ -3,9 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Braxo {
+class Material;
+class Shader;
+class Texture;
+}  // namespace Braxo
 
 namespace Braxo::detail {
 
@@ -16,6 +23,7 @@ enum Attribute : uint32_t {
     kAttribUv = 2,
     kAttribColor = 3,
     kAttribClip = 4,
+    kAttribFlash = 5,
 };
 
 // True while a GL ES 3 context is attached to the drawing (see Graphics::attachGpu); objects that own
@@ -54,8 +62,19 @@ void deleteFramebufferName(uint32_t name, uint32_t generation);
 void deleteRenderbufferName(uint32_t name, uint32_t generation);
 void deleteProgramName(uint32_t name, uint32_t generation);
 
-// Counts a draw call of the frame being drawn.
-void countDrawCall();
+// What one draw call drew: its program, material and picture (any may be null), whether it joined
+// several draws into one, and how many indices it drew.
+struct DrawCallNote {
+    const Shader* shader = nullptr;
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;
+    bool joined = false;
+    uint32_t indices = 0;
+};
+// Counts a draw call of the frame being drawn, and tells the watcher what it drew.
+void countDrawCall(const DrawCallNote& note);
 int& drawCallCounter();
+// Told of every draw call while set (the benchmark lists the calls of a frame with it); empty stops.
+void setDrawCallWatcher(std::function<void(const DrawCallNote&)> watcher);
 
 }  // namespace Braxo::detail

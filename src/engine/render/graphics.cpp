@@ -26,12 +26,17 @@ namespace Braxo {
 namespace detail {
 namespace {
 int g_DrawCalls = 0;
-}
+std::function<void(const DrawCallNote&)> g_DrawCallWatcher;
+}  // namespace
 int& drawCallCounter() {
     return g_DrawCalls;
 }
-void countDrawCall() {
+void countDrawCall(const DrawCallNote& note) {
     ++g_DrawCalls;
+    if (g_DrawCallWatcher) g_DrawCallWatcher(note);
+}
+void setDrawCallWatcher(std::function<void(const DrawCallNote&)> watcher) {
+    g_DrawCallWatcher = std::move(watcher);
 }
 
 namespace {
@@ -133,12 +138,16 @@ struct GeometryBuffers {
         glEnableVertexAttribArray(detail::kAttribColor);
         glVertexAttribPointer(detail::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(V, color)));
+        glEnableVertexAttribArray(detail::kAttribFlash);
+        glVertexAttribPointer(detail::kAttribFlash, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(V, flash)));
         glBindVertexArray(0);
     }
 };
 
-// Materials that differ only in "_Color" share a look for the frame: one copy of them in white, with
-// each mesh's colour carried in its vertices instead.
+// Materials that differ only in "_Color" (and, in toon shading, the damage flash) share a look for the
+// frame: one copy of them in white and unflashed, with each mesh's colour and flash carried in its
+// vertices instead.
 struct Looks {
     std::unordered_map<const Material*, const Material*> of;
     std::unordered_map<uint64_t, std::vector<std::shared_ptr<Material>>> byHash;
@@ -455,8 +464,14 @@ bool colourRidesInVertices(const Shader& shader) {
     return program == "toon" || program == "unlit";
 }
 
-bool isColour(const Material::PropertyValue& v) {
-    return v.name == "_Color";
+// Toon shading adds "_FlashColor" times "_FlashPower" to its light, which the vertices carry as well.
+bool flashRidesInVertices(const Shader* shader) {
+    return shader && shader->options().program == "toon";
+}
+
+// What rides in the vertices, and so does not tell looks apart.
+bool isColour(const Material::PropertyValue& v, bool flash) {
+    return v.name == "_Color" || (flash && (v.name == "_FlashColor" || v.name == "_FlashPower"));
 }
 
 bool sameValue(const Material::PropertyValue& a, const Material::PropertyValue& b) {
@@ -468,8 +483,9 @@ bool sameValue(const Material::PropertyValue& a, const Material::PropertyValue& 
 // does not count.
 uint64_t lookHash(const Material& m) {
     uint64_t h = std::hash<const void*>()(m.shader().get()) ^ uint64_t(uint32_t(m.renderQueue())) << 32;
+    const bool flash = flashRidesInVertices(m.shader().get());
     for (const auto& v : m.values()) {
-        if (isColour(v)) continue;
+        if (isColour(v, flash)) continue;
         uint64_t one = std::hash<std::string_view>()(v.name) ^ std::hash<const void*>()(v.texture.get());
         for (float f : {v.value.x, v.value.y, v.value.z, v.value.w})
             one = one * 1000003u ^ std::hash<float>()(f);
@@ -480,21 +496,41 @@ uint64_t lookHash(const Material& m) {
 
 bool sameLook(const Material& a, const Material& b) {
     if (a.shader().get() != b.shader().get() || a.renderQueue() != b.renderQueue()) return false;
+    const bool flash = flashRidesInVertices(a.shader().get());
     size_t count = 0;
     for (const auto& v : a.values()) {
-        if (isColour(v)) continue;
+        if (isColour(v, flash)) continue;
         ++count;
         const auto& theirs = b.values();
         if (std::none_of(theirs.begin(), theirs.end(), [&](const auto& w) { return sameValue(v, w); }))
             return false;
     }
     const auto& theirs = b.values();
-    return count ==
-           size_t(std::count_if(theirs.begin(), theirs.end(), [](const auto& w) { return !isColour(w); }));
+    return count == size_t(std::count_if(theirs.begin(), theirs.end(),
+                                         [flash](const auto& w) { return !isColour(w, flash); }));
 }
 
 bool inUnitRange(Color c) {
     return c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 && c.a <= 1;
+}
+
+// The light a toon material's flash adds, or none.
+Color flashOf(const Material& m) {
+    if (!flashRidesInVertices(m.shader().get())) return Color(0, 0, 0, 0);
+    const Color c = m.color("_FlashColor");
+    const float power = m.getFloat("_FlashPower");
+    return {c.r * power, c.g * power, c.b * power, 0};
+}
+
+// Whether a mesh drawn with the material can carry its colour and flash in its vertices.
+bool ridesInVertices(const Material& m) {
+    const Shader* shader = m.shader().get();
+    return shader && colourRidesInVertices(*shader) && inUnitRange(m.color()) && inUnitRange(flashOf(m));
+}
+
+Color32 unitColour(Color c) {
+    auto channel = [](float x) { return uint8_t(std::lround(std::clamp(x, 0.0f, 1.0f) * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 Color32 times(Color32 a, Color b) {
@@ -514,8 +550,10 @@ Vector3 carry(const Matrix4x4& m, Vector3 p, float w) {
 }
 
 // Appends a mesh draw to the list's world geometry and its indices to `ordered`, its vertex colours
-// times `tint`.
-void bake(const detail::DrawItem& item, Color tint, detail::DrawList& list, std::vector<uint32_t>& ordered) {
+// times `tint` and `flash` added to its light.
+void bake(const detail::DrawItem& item, Color tint, Color flash, detail::DrawList& list,
+          std::vector<uint32_t>& ordered) {
+    const Color32 flashed = unitColour(flash);
     const Mesh& mesh = *item.mesh;
     const size_t n = mesh.vertexCount();
     const uint32_t base = uint32_t(list.vertices.size());
@@ -529,6 +567,7 @@ void bake(const detail::DrawItem& item, Color tint, detail::DrawList& list, std:
         v.normal = normals.size() == n ? carry(item.model, normals[i], 0).normalized() : Vector3(0, 0, -1);
         v.uv = uvs.size() == n ? uvs[i] : Vector2();
         v.color = times(colors.size() == n ? colors[i] : Color32(255, 255, 255, 255), tint);
+        v.flash = flashed;
         list.vertices.push_back(v);
     }
     const auto& triangles = mesh.triangles(item.subMesh);
@@ -548,6 +587,7 @@ const Material* lookOf(const Material& material, Looks& looks) {
         if (sameLook(*look, material)) return at->second = look.get();
     auto look = Material::copy(material);
     look->setColor("_Color", Color::white());
+    if (flashRidesInVertices(material.shader().get())) look->setFloat("_FlashPower", 0);
     candidates.push_back(look);
     return at->second = look.get();
 }
@@ -566,7 +606,7 @@ void Graphics::drawList(detail::DrawList& list) {
     std::vector<const Material*> own(items.size() + 1, nullptr);
     for (detail::DrawItem* item : opaque) {
         if (!item->mesh || item->mesh->vertexCount() > kBatchedMeshVertices ||
-            !colourRidesInVertices(*item->shader) || !inUnitRange(item->material->color()))
+            !ridesInVertices(*item->material))
             continue;
         own[item->sequence] = item->material;
         item->material = lookOf(*item->material, s.looks);
@@ -600,7 +640,8 @@ void Graphics::drawList(detail::DrawList& list) {
                 Run run{item, true, uint32_t(ordered.size()), 0};
                 for (size_t k = i; k < j; ++k) {
                     const Material* m = own[group[k]->sequence];
-                    bake(*group[k], m ? m->color() : Color::white(), list, ordered);
+                    bake(*group[k], m ? m->color() : Color::white(), m ? flashOf(*m) : Color(0, 0, 0, 0),
+                         list, ordered);
                 }
                 run.count = uint32_t(ordered.size()) - run.start;
                 i = j - 1;
@@ -617,9 +658,10 @@ void Graphics::drawList(detail::DrawList& list) {
             if (run.count) runs.push_back(run);
         }
     };
-    // Transparent meshes keep their back-to-front order, so only opaque ones are joined.
+    // Transparent meshes keep their back-to-front order: only neighbours in it of one material join,
+    // which draws them in the same order.
     plan(opaque, true);
-    plan(transparent, false);
+    plan(transparent, true);
     if (runs.empty()) return;
 
     if (!ordered.empty()) {
@@ -634,7 +676,7 @@ void Graphics::drawList(detail::DrawList& list) {
     const Matrix4x4 identity;
     const Shader* outline = Shader::find("Braxo/Toon Outline").get();
     // Binds what the run draws from and draws it with the program in use.
-    auto drawRun = [&](const Run& run, const detail::ProgramInfo& program) {
+    auto drawRun = [&](const Run& run, const detail::ProgramInfo& program, const Shader& shader) {
         const detail::DrawItem& item = *run.first;
         uint32_t first = run.start, count = run.count;
         if (run.geometry) {
@@ -646,7 +688,7 @@ void Graphics::drawList(detail::DrawList& list) {
         }
         glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(uintptr_t(first) * sizeof(uint32_t)));
-        detail::countDrawCall();
+        detail::countDrawCall({&shader, item.material, item.mainTexture, run.geometry, count});
     };
     for (const Run& run : runs) {
         const detail::DrawItem& item = *run.first;
@@ -654,12 +696,12 @@ void Graphics::drawList(detail::DrawList& list) {
             item.material->getFloat("_Outline") > 0) {
             detail::applyRenderState(outline->options());
             if (const detail::ProgramInfo* program = detail::useMaterial(*outline, item.material))
-                drawRun(run, *program);
+                drawRun(run, *program, *outline);
         }
         detail::applyRenderState(item.shader->options());
         if (const detail::ProgramInfo* program =
                 detail::useMaterial(*item.shader, item.material, item.mainTexture))
-            drawRun(run, *program);
+            drawRun(run, *program, *item.shader);
     }
 }
 

@@ -134,11 +134,11 @@ void QuadBatch::flush() {
         return;
     }
     ++m_DrawCalls;
-    detail::countDrawCall();
+    const Shader* shader = m_Material ? m_Material->shader().get() : nullptr;
+    if (!shader) shader = Shader::find("Braxo/UI").get();
+    const Texture* main = m_Texture ? m_Texture : (m_Material ? nullptr : &Texture::white());
+    detail::countDrawCall({shader, m_Material, main, true, uint32_t(m_Indices.size())});
     if (detail::gpuReady()) {
-        const Shader* shader = m_Material ? m_Material->shader().get() : nullptr;
-        if (!shader) shader = Shader::find("Braxo/UI").get();
-        const Texture* main = m_Texture ? m_Texture : (m_Material ? nullptr : &Texture::white());
         if (shader) {
             detail::applyRenderState(shader->options());
             if (const detail::ProgramInfo* program = detail::useMaterial(*shader, m_Material, main)) {

@@ -10,6 +10,7 @@ in vec3 a_Position;
 in vec3 a_Normal;
 in vec2 a_Uv;
 in vec4 a_Color;
+in vec4 a_Flash;
 uniform mat4 u_Model;
 uniform mat4 u_ViewProjection;
 uniform vec4 _MainTex_ST;
@@ -17,12 +18,15 @@ out vec2 v_Uv;
 out vec4 v_Color;
 out vec3 v_Normal;
 out vec3 v_World;
+out vec3 v_Flash;
 void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     v_World = world.xyz;
     v_Normal = mat3(u_Model) * a_Normal;
     v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
     v_Color = a_Color;
+    // A mesh's own buffers have no flash: the attribute then reads (0, 0, 0, 1).
+    v_Flash = a_Flash.rgb;
     gl_Position = u_ViewProjection * world;
 }
 )";
@@ -130,6 +134,7 @@ in vec2 v_Uv;
 in vec4 v_Color;
 in vec3 v_Normal;
 in vec3 v_World;
+in vec3 v_Flash;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _ColorPower;
@@ -161,7 +166,8 @@ void main() {
     float facing = clamp(dot(n, v), 0.0, 1.0);
     float rim = smoothstep(0.0, 1.0, pow(1.0 - facing, max(_RimPower, 0.01)));
     c += _RimColor.rgb * rim * _RimColorPower * mix(0.4, 1.0, lit);
-    c += albedo * _ColorPower + _FlashColor.rgb * _FlashPower;
+    // The flash comes from the material, or from the vertices where meshes were drawn together.
+    c += albedo * _ColorPower + _FlashColor.rgb * _FlashPower + v_Flash;
     // A glow along the silhouette, off while _GlowAdd is 0 (the bomb-ready shine sets it).
     c += _RimColor.rgb * pow(rim, max(_GlowPow * 0.2, 0.01)) * _GlowAdd * 0.05;
     c = mix(u_FogColor.rgb, c, fogKeep(v_World));

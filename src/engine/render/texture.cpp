@@ -8,13 +8,21 @@
 namespace Braxo {
 
 namespace {
-// GL wants the bottom row first; our pictures keep the top row first.
-std::vector<uint8_t> bottomUpRows(const Image& image, int top, int bottom) {
+// Sends rows top to bottom - 1 (counted from the top) to the bound texture. GL wants the bottom row
+// first and our pictures keep the top row first, so the rows go up turned over, a band at a time
+// through a small buffer rather than through a second copy of the whole picture.
+void uploadRows(const Image& image, int top, int bottom) {
+    constexpr size_t kBandBytes = 256 * 1024;
     const size_t stride = size_t(image.width) * 4;
-    std::vector<uint8_t> rows(stride * size_t(bottom - top));
-    for (int y = top, i = 0; y < bottom; ++y, ++i)
-        std::memcpy(rows.data() + size_t(bottom - top - 1 - i) * stride, image.row(y), stride);
-    return rows;
+    const int bandRows = std::max(1, int(kBandBytes / stride));
+    std::vector<uint8_t> band(stride * size_t(std::min(bandRows, bottom - top)));
+    for (int end = bottom; end > top; end -= bandRows) {
+        const int start = std::max(top, end - bandRows);
+        for (int y = start; y < end; ++y)
+            std::memcpy(band.data() + size_t(end - 1 - y) * stride, image.row(y), stride);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - end, image.width, end - start, GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.data());
+    }
 }
 }  // namespace
 
@@ -30,7 +38,23 @@ void Texture::release() const {
 std::shared_ptr<Texture> Texture::fromPng(std::span<const uint8_t> bytes, std::string& error) {
     auto image = decodePng(bytes, error);
     if (!image) return nullptr;
-    return fromImage(std::move(*image));
+    // Read once to know that it is a picture and how large; the pixels come back when they are needed.
+    auto texture = makeObject<Texture>();
+    texture->m_Image.width = image->width;
+    texture->m_Image.height = image->height;
+    texture->m_Png = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    return texture;
+}
+
+void Texture::keepPixels() const {
+    if (!m_Png || !m_Image.pixels.empty() || m_Image.empty()) return;
+    std::string error;
+    if (auto image = decodePng(*m_Png, error)) m_Image.pixels = std::move(image->pixels);
+}
+
+const Image& Texture::image() const {
+    keepPixels();
+    return m_Image;
 }
 
 std::shared_ptr<Texture> Texture::fromImage(Image image) {
@@ -79,6 +103,7 @@ void Texture::setWrap(WrapMode wrap) {
 }
 
 Color32 Texture::pixel(int x, int y) const {
+    keepPixels();
     if (m_Image.empty() || m_Image.pixels.empty()) return {};
     x = std::clamp(x, 0, m_Image.width - 1);
     y = std::clamp(y, 0, m_Image.height - 1);
@@ -87,6 +112,9 @@ Color32 Texture::pixel(int x, int y) const {
 }
 
 void Texture::setPixels(int x, int y, const Image& block) {
+    // Changed pixels are the picture now: the PNG bytes no longer hold it.
+    keepPixels();
+    m_Png.reset();
     if (m_Image.pixels.empty()) return;
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + block.width, m_Image.width);
@@ -106,6 +134,7 @@ void Texture::setPixels(int x, int y, const Image& block) {
 
 void Texture::setImage(Image image) {
     m_Image = std::move(image);
+    m_Png.reset();
     m_PixelsDirty = true;
 }
 
@@ -123,17 +152,18 @@ uint32_t Texture::glTexture() const {
     glBindTexture(GL_TEXTURE_2D, m_Name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (m_PixelsDirty || m_UploadedWidth != m_Image.width || m_UploadedHeight != m_Image.height) {
-        auto rows = bottomUpRows(m_Image, 0, m_Image.height);
+        keepPixels();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Image.width, m_Image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rows.data());
+                     nullptr);
+        if (!m_Image.pixels.empty()) uploadRows(m_Image, 0, m_Image.height);
         m_UploadedWidth = m_Image.width;
         m_UploadedHeight = m_Image.height;
         m_PixelsDirty = false;
         m_DirtyTop = m_DirtyBottom = 0;
+        // The GPU holds the picture now; the PNG bytes hold it for reading back and a later context.
+        if (m_Png) std::vector<uint8_t>().swap(m_Image.pixels);
     } else if (m_DirtyTop < m_DirtyBottom) {
-        auto rows = bottomUpRows(m_Image, m_DirtyTop, m_DirtyBottom);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_Image.height - m_DirtyBottom, m_Image.width,
-                        m_DirtyBottom - m_DirtyTop, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        uploadRows(m_Image, m_DirtyTop, m_DirtyBottom);
         m_DirtyTop = m_DirtyBottom = 0;
     }
     if (m_SamplingDirty) {

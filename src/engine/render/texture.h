@@ -1,5 +1,7 @@
 // Textures: pictures for drawing, kept in memory so that they can be read back and uploaded again,
-// and render targets that cameras draw into.
+// and render targets that cameras draw into. A picture read from a PNG file keeps the file's bytes
+// instead of its pixels: it decodes them when it is uploaded or read, and lets them go again once it
+// is on the GPU.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +46,7 @@ class Texture : public Object {
     void setWrap(WrapMode wrap);
 
     // The pixels, rows from the top.
-    const Image& image() const { return m_Image; }
+    const Image& image() const;
     // The pixel at (x, y) counted from the bottom left, clamped to the picture.
     Color32 pixel(int x, int y) const;
     // Replaces a block of pixels whose top-left corner is (x, y) counted from the top left; the parts
@@ -60,8 +62,12 @@ class Texture : public Object {
 
   protected:
     void release() const;
+    // Decodes the PNG bytes again when the pixels were let go.
+    void keepPixels() const;
 
-    Image m_Image;
+    // Only the pixels of a picture with PNG bytes may be let go (and are, once they are uploaded).
+    mutable Image m_Image;
+    std::shared_ptr<const std::vector<uint8_t>> m_Png;
     FilterMode m_Filter = FilterMode::Bilinear;
     WrapMode m_Wrap = WrapMode::Clamp;
     mutable uint32_t m_Name = 0;
