@@ -28,6 +28,12 @@ void mbWindow_RetryServerAccess::onEnable() {
 
 void mbWindow_RetryServerAccess::onUpdate() {
     Sys::mbBackButtonManager::enableBackButton(false);
+    // A loading window opened after this one (a screen that asks as it opens) would cover it and
+    // take the player's taps; the player answers here first, and the loading comes back on retry.
+    if (auto* w = mbWindowController::instance(); w && w->IsOpenLoading()) {
+        w->CloseLoading();
+        m_enableLoading = true;
+    }
 }
 
 void mbWindow_RetryServerAccess::setHttpClient(std::shared_ptr<Network::cHttpClient> httpClient,
