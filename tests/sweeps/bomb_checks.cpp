@@ -5,6 +5,8 @@
 // `check bomb ends LONGEST [hits]` lets it run out: within LONGEST seconds of its start it is gone
 // (with `hits`, the enemy took damage); afterwards the unit shoots and can be hurt again, and once
 // its looks and bullets have run their course nothing of the bomb is left on the field.
+#include <cmath>
+
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_bomb_base.h"
@@ -45,6 +47,20 @@ Ref<Play::mbPlayerBombBase> runningBomb() {
                    : Ref<Play::mbPlayerBombBase>();
 }
 
+// The glow that a bomb lights at its start, wherever the effect containers keep it.
+Ref<GameObject> chargeGlow() {
+    auto space = GameObject::find("/GameSpace");
+    std::vector<Transform*> open;
+    if (space) open.push_back(&space->transform());
+    while (!open.empty()) {
+        Transform* at = open.back();
+        open.pop_back();
+        if (at->gameObject().name() == "BombCharge(Clone)") return Ref<GameObject>(&at->gameObject());
+        for (Transform* child : at->children()) open.push_back(child);
+    }
+    return {};
+}
+
 Ref<GameObject> unitObject() {
     auto players = Field::layer(eCollisionLayer::PLAYER);
     if (!players || players->transform().childCount() == 0) return {};
@@ -81,6 +97,19 @@ void fireCheck(const Drive::BattleHost& host, const Words& words) {
     auto action =
         unit ? unit->getComponentInChildren<Play::mbPlayerActionBase>(true) : Ref<Play::mbPlayerActionBase>();
     expect(action && action->CheckBusy(), "the unit is not busy with its bomb");
+    // The charge glow that the bomb lights rides with the unit: moved aside, the unit takes it along.
+    if (Ref<GameObject> glow = chargeGlow(); glow && unit) {
+        const Vector3 glowAt = glow->transform().position();
+        const Vector3 unitAt = unit->transform().position();
+        unit->transform().setPosition(unitAt + Vector3(1.5f, 0, 0));
+        field.step();
+        s_Run.age += gameTime().deltaTime();
+        const float moved = glow->transform().position().x - glowAt.x;
+        expect(std::fabs(moved - 1.5f) < 0.2f,
+               format("the bomb's charge glow moved {0} when the unit moved 1.5 aside", moved));
+    } else {
+        expect(static_cast<bool>(glow), "the bomb lit no charge glow at the unit");
+    }
     while (s_Run.age < peak && runningBomb()) {
         field.step();
         s_Run.age += gameTime().deltaTime();
