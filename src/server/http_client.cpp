@@ -136,7 +136,10 @@ Routine cHttpClient::requestResponse(std::shared_ptr<cHttpClient> self) {
     HttpFields form = {{"controller", self->m_controllerName},
                        {"action", self->m_actionName},
                        {"param", param.value_or("")}};
-    if (session.token && !session.token->empty()) form.emplace_back("token", *session.token);
+    // A resend carries the token of its first sending, so that the server knows it for the same
+    // request and answers a lost reply with the one it stored instead of running it twice.
+    if (!self->m_sentToken) self->m_sentToken = session.token ? *session.token : std::string();
+    if (!self->m_sentToken->empty()) form.emplace_back("token", *self->m_sentToken);
     std::string url = self->address();
     logDebug(
         "<color=yellow>[Http Client] <<<<<< Sending Request</color>\n<color=#FF8800>Access URL : </color>" +

@@ -147,6 +147,7 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     std::string m_controllerName;
     std::string m_actionName;
     std::string m_requestParam;
+    std::optional<std::string> m_sentToken;  // the token it first went out with; a resend keeps it
     std::optional<cListenerParameter> m_listenerParameter;
     std::string m_responseText;
     bool m_exclusiveOtherRequest = false;
