@@ -15,6 +15,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
 #include "engine/log_capture.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -44,6 +45,7 @@ TEST(BattleFigures, EveryBossEnemyAndMonsterGimmickIsDrawn) {
     registerAssetTypes();
     registerRenderTypes();
     registerPhysicsTypes();
+    registerParticleTypes();  // the bosses' attack motes
     registerType<Animator>();
     registerType<AnimationClip>();
     registerType<AnimatorController>();
