@@ -56,8 +56,11 @@ const std::map<std::string, std::vector<std::string>>& snapshotTables() {
     return tables;
 }
 
+// The tables are read in one read transaction: a server still running may commit between two of
+// them, and a snapshot must be of one moment.
 Snapshot snapshotOf(Local::Store& store) {
     Snapshot snapshot;
+    store.exec("BEGIN");
     for (const auto& [table, leftOut] : snapshotTables()) {
         std::string columns;
         Local::Statement names = store.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
@@ -71,6 +74,7 @@ Snapshot snapshotOf(Local::Store& store) {
         auto& lines = snapshot[table];
         while (rows.step()) lines.push_back(rows.text(0));
     }
+    store.exec("COMMIT");
     return snapshot;
 }
 
