@@ -8,6 +8,7 @@
 
 #include "bake/bake.h"
 #include "bake/error.h"
+#include "bake/sources.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/sprite_sheet.h"
@@ -18,15 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::uint8_t> readBytes(const fs::path& path) {
-    std::string text = readText(path);
+    std::string text = Bake::readFile(path);
     return {text.begin(), text.end()};
 }
 
@@ -263,7 +257,8 @@ TEST_F(Fixture, RebakesOnlyWhatChanged) {
     EXPECT_EQ((*versions)[1].ver, 1);
 
     // A base template reaches every bundle whose trees it shapes, and only those.
-    write("kit/button.yaml", readText(m_root / "assets/kit/button.yaml") + "# a comment changes nothing\n");
+    write("kit/button.yaml",
+          Bake::readFile(m_root / "assets/kit/button.yaml") + "# a comment changes nothing\n");
     EXPECT_TRUE(bake().rebuilt.empty());
     write("kit/button.yaml", std::string(R"(kind: template
 params:
@@ -286,7 +281,7 @@ struct BadSource {
 
 TEST_F(Fixture, MistakesNameFileLineAndThingAndKeepTheLastGoodOutput) {
     bake();
-    std::string indexBefore = readText(out() / "index.txt");
+    std::string indexBefore = Bake::readFile(out() / "index.txt");
     auto uiBefore = readBytes(served("ui"));
 
     const BadSource cases[] = {
@@ -314,7 +309,7 @@ TEST_F(Fixture, MistakesNameFileLineAndThingAndKeepTheLastGoodOutput) {
          3, "SVG"},
     };
     for (const BadSource& c : cases) {
-        std::string original = readText(m_root / "assets" / c.file);
+        std::string original = Bake::readFile(m_root / "assets" / c.file);
         bool existed = fs::exists(m_root / "assets" / c.file);
         write(c.file, c.text);
         try {
@@ -326,7 +321,7 @@ TEST_F(Fixture, MistakesNameFileLineAndThingAndKeepTheLastGoodOutput) {
             EXPECT_NE(std::string(e.what()).find(c.expectName), std::string::npos)
                 << c.what << ": " << e.what();
         }
-        EXPECT_EQ(readText(out() / "index.txt"), indexBefore) << c.what;
+        EXPECT_EQ(Bake::readFile(out() / "index.txt"), indexBefore) << c.what;
         EXPECT_EQ(readBytes(served("ui")), uiBefore) << c.what;
         EXPECT_FALSE(fs::exists(m_root / "content.new")) << c.what;
         if (existed)

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "bake/sources.h"
 #include "bake/table.h"
 #include "engine/base/format.h"
 
@@ -17,10 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Bake::Table readTable(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Bake::parseTable(text.str(), file.string(), Bake::separatorOf(file.string()));
+    return Bake::parseTable(Bake::readFile(file), file.string(), Bake::separatorOf(file.string()));
 }
 
 TEST(FigureNames, EveryEnemyAndBossIsShownByTheNameOfItsFigure) {

@@ -15,6 +15,7 @@
 #include "bake/plan.h"
 #include "bake/rules.h"
 #include "bake/schema.h"
+#include "bake/sources.h"
 #include "bake/version_list_writer.h"
 #include "engine/assets/manifest.h"
 
@@ -29,13 +30,6 @@ using Json = nlohmann::ordered_json;
 // The format of the state file and of the output folder.
 constexpr const char* kBakeVersion = "braxo-bake 1";
 constexpr const char* kStateFile = ".bake-state.json";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "bake/error.h"
+#include "bake/sources.h"
 #include "bake/yaml_source.h"
 
 namespace Braxo::Bake {
@@ -275,10 +276,7 @@ const Node& DocumentLibrary::document(const std::string& name, const Where& aske
     if (!file)
         throw SourceError(askedAt.file, askedAt.line,
                           "no document '" + name + "' (looked for " + name + ".yaml)");
-    std::ifstream in(m_sources.locate(*file), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Node doc = loadYaml(text.str(), *file);
+    Node doc = loadYaml(readFile(m_sources.locate(*file)), *file);
     if (!doc.isMap()) throw SourceError(*file, 1, "a document must be a map with a 'kind'");
     kindOf(doc);
     return m_documents.emplace(name, std::move(doc)).first->second;

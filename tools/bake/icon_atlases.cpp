@@ -12,6 +12,7 @@
 #include "bake/md5.h"
 #include "bake/name_format.h"
 #include "bake/picture.h"
+#include "bake/sources.h"
 
 namespace Braxo::Bake {
 
@@ -23,13 +24,6 @@ std::string lower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 std::string stemOf(const std::string& path) {
@@ -107,7 +101,7 @@ PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, 
             // Drawn by a tool that plans these sources before the pictures exist: a missing one is an
             // error only when the atlas is baked.
             icon.drawn = formatName(drawnPattern, cells, where);
-            if (sources.contains(icon.drawn)) icon.png = readText(sources.locate(icon.drawn));
+            if (sources.contains(icon.drawn)) icon.png = readFile(sources.locate(icon.drawn));
             recipe += "|" + std::to_string(icon.id) + ":" + icon.sprite + ":" + md5Hex(icon.png);
             icons.push_back(std::move(icon));
             continue;
@@ -120,7 +114,7 @@ PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, 
             std::string svgFile = templateName + ".svg";
             if (!sources.contains(svgFile))
                 throw SourceError(where.file, where.line, "no picture '" + svgFile + "'");
-            it = templates.emplace(templateName, readText(sources.locate(svgFile))).first;
+            it = templates.emplace(templateName, readFile(sources.locate(svgFile))).first;
         }
         icon.svg = substituteText(it->second, values, where);
         recipe += "|" + std::to_string(icon.id) + ":" + icon.sprite + ":" + md5Hex(icon.svg);

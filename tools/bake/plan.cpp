@@ -19,6 +19,7 @@
 #include "bake/rules.h"
 #include "bake/schema.h"
 #include "bake/sounds.h"
+#include "bake/sources.h"
 #include "bake/stage_rules.h"
 #include "bake/table.h"
 #include "bake/yaml_source.h"
@@ -30,13 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};

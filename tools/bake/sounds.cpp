@@ -11,6 +11,7 @@
 #include "bake/error.h"
 #include "bake/md5.h"
 #include "bake/name_format.h"
+#include "bake/sources.h"
 #include "synth/synth.h"
 
 namespace Braxo::Bake {
@@ -28,13 +29,6 @@ std::string lowerCase(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
-}
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::vector<std::uint8_t> wavBytes(const Synth::Pcm& pcm) {
@@ -109,7 +103,7 @@ std::vector<BundleItem> buildList(const Sources& sources, const List& list) {
             } else {
                 auto found = scores.find(player.scoreFile);
                 if (found == scores.end()) {
-                    Synth::Pcm whole = Synth::synthMusic(readText(sources.locate(player.scoreFile)));
+                    Synth::Pcm whole = Synth::synthMusic(readFile(sources.locate(player.scoreFile)));
                     auto parts = whole.loopStart >= 0 ? Synth::splitAtLoop(whole)
                                                       : std::make_pair(Synth::Pcm{}, std::move(whole));
                     found = scores.emplace(player.scoreFile, std::move(parts)).first;
@@ -183,7 +177,7 @@ std::vector<PlannedSound> planSounds(const Sources& sources, const std::string& 
             if (!sources.contains(scoreFile))
                 throw SourceError(where.file, where.line, "no score '" + scoreFile + "'");
             auto& text = scoreTexts[scoreFile];
-            if (text.empty()) text = readText(sources.locate(scoreFile));
+            if (text.empty()) text = readFile(sources.locate(scoreFile));
             list.recipe += md5Hex(text) + "\n";
             player.scoreFile = scoreFile;
             if (scoreHasIntro(text)) {

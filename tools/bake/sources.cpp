@@ -1,6 +1,8 @@
 #include "bake/sources.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "bake/error.h"
 #include "bake/rules.h"
@@ -58,6 +60,13 @@ fs::path Sources::locate(const std::string& file) const {
     for (const fs::path& root : m_Roots)
         if (fs::is_regular_file(root / file)) return root / file;
     return assets() / file;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace Braxo::Bake

@@ -30,4 +30,7 @@ class Sources {
     std::vector<std::filesystem::path> m_Roots{std::filesystem::path()};
 };
 
+// The whole of a file as it lies on disk; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
 }  // namespace Braxo::Bake
