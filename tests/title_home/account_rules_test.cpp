@@ -27,7 +27,7 @@ TEST(AccountRules, TransferFieldsAndPasswordsHaveTheirLimits) {
              {"\xEF\xBD\x81\xEF\xBD\x82\xEF\xBD\x83\xEF\xBD\x84", "Other_Account_ErrorPassCharacter"},
              {"Abcd1234", ""},
              {"abcdefghijkl", ""}})
-        EXPECT_EQ(passwordErrorKey(password), key) << password;
+        EXPECT_EQ(getErrorText(password), key) << password;
 }
 
 TEST(AccountRules, OnlyAPlainDecimalIdIsSent) {
@@ -45,17 +45,17 @@ TEST(AccountRules, ANameIsEscapedAsForARegularExpression) {
 }
 
 TEST(AccountRules, AWordIsFoundIgnoringWidthKanaOrCase) {
-    EXPECT_EQ(findWord("my </b> name", "</b>"), 3u);
-    EXPECT_EQ(findWord("\xEF\xBC\xA2\xEF\xBC\xA1\xEF\xBC\xA4guy", "BAD"), 0u);  // full-width letters
-    EXPECT_EQ(findWord("xx\xE3\x83\x90\xE3\x82\xAB", "\xE3\x81\xB0\xE3\x81\x8B"),
+    EXPECT_EQ(checkString("my </b> name", "</b>"), 3u);
+    EXPECT_EQ(checkString("\xEF\xBC\xA2\xEF\xBC\xA1\xEF\xBC\xA4guy", "BAD"), 0u);  // full-width letters
+    EXPECT_EQ(checkString("xx\xE3\x83\x90\xE3\x82\xAB", "\xE3\x81\xB0\xE3\x81\x8B"),
               2u);  // katakana against hiragana
-    EXPECT_EQ(findWord("A Bad Day", "bad"), 2u);
-    EXPECT_EQ(findWord("\xF0\x9F\x8C\x9F"
+    EXPECT_EQ(checkString("A Bad Day", "bad"), 2u);
+    EXPECT_EQ(checkString("\xF0\x9F\x8C\x9F"
                        "bad",
                        "bad"),
               2u);  // positions count UTF-16 units
-    EXPECT_FALSE(findWord("good", "bad"));
-    EXPECT_FALSE(findWord("good", ""));
+    EXPECT_FALSE(checkString("good", "bad"));
+    EXPECT_FALSE(checkString("good", ""));
 }
 
 TEST(AccountRules, TheFoundWordIsMarkedInRedWithinTheName) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "screens/title_home/view_other.h"
 
 namespace Braxo::View {
@@ -25,9 +28,29 @@ TEST_F(MenuRulesTest, ANameIsRefusedForBlanksMarkupAndCombinedCharacters) {
                E::Unavailable, -1, -1},
           Case{"e\xCC\x81", E::Unavailable, -1, -1}, Case{"Nova {x} (y) [z]", E::None, -1, -1}}) {
         int taboo = 0, index = 0;
-        EXPECT_EQ(mbView_Other::checkName(c.name, taboo, index), c.result) << c.name;
+        EXPECT_EQ(mbView_Other::InputEnd(c.name, mbView_Other::markupWords(), taboo, index), c.result) << c.name;
         EXPECT_EQ(taboo, c.taboo) << c.name;
         EXPECT_EQ(index, c.index) << c.name;
+    }
+}
+
+// A field with a display also refuses what its font cannot draw, and leaves its display as it was.
+TEST_F(MenuRulesTest, AFieldRefusesCharactersItsFontCannotShow) {
+    auto root = GameObject::create("Field");
+    auto field = root->addComponent<InputField>();
+    auto shown = GameObject::create("Text", &root->transform())->addComponent<Text>();
+    field->setTextComponent(shown);
+    struct Case {
+        const char* text;
+        E result;
+    };
+    for (Case c : {Case{"Nova", E::None}, Case{"\xE3\x83\x8E\xE3\x83\xB4\xE3\x82\xA1", E::None},
+                   Case{" \xE3\x80\x80", E::Blank}, Case{"ab\xEE\x80\x80", E::Unavailable}, Case{"", E::NotInput}}) {
+        field->setText(c.text);
+        std::string display = shown->text();
+        EXPECT_EQ(mbView_Other::InputEnd(field.get()), c.result) << c.text;
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(shown->text(), display) << c.text;
     }
 }
 

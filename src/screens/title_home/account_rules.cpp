@@ -64,7 +64,7 @@ std::string passwordLengthKey(std::string_view password) {
                      "Other_Account_ErrorPassLess", "Other_Account_ErrorPassOver");
 }
 
-std::string passwordErrorKey(std::string_view password) {
+std::string getErrorText(std::string_view password) {
     if (std::string key = passwordLengthKey(password); !key.empty()) return key;
     bool plain = std::all_of(password.begin(), password.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -123,7 +123,7 @@ std::string escapeName(std::string_view name) {
     return sent;
 }
 
-std::optional<size_t> findWord(std::string_view text, std::string_view word) {
+std::optional<size_t> checkString(std::string_view text, std::string_view word) {
     if (word.empty()) return std::nullopt;
     std::u32string haystack = decodeUtf8(text);
     std::u32string needle = decodeUtf8(word);

@@ -25,7 +25,7 @@ inline constexpr size_t PASSWORD_MIN = 4, PASSWORD_MAX = 12;
 std::string passwordLengthKey(std::string_view password);
 
 // The message key for a new password, empty when it passes: 4 to 12 ASCII letters and digits.
-std::string passwordErrorKey(std::string_view password);
+std::string getErrorText(std::string_view password);
 
 // A typed user id as the number the server knows, none when it is not a plain decimal number.
 std::optional<int64_t> parseUserId(std::string_view text);
@@ -36,7 +36,7 @@ std::string escapeName(std::string_view name);
 
 // The UTF-16 position of `word` in `text`, searching once ignoring character width, once ignoring
 // the kana type and once ignoring case; none when no search finds it.
-std::optional<size_t> findWord(std::string_view text, std::string_view word);
+std::optional<size_t> checkString(std::string_view text, std::string_view word);
 
 // The name with the found word in red: the colour tags go in at `index` and `index` + `wordLength`
 // (UTF-16 units), each kept within the name.

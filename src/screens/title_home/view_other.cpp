@@ -159,6 +159,7 @@ void mbView_Other::describe(Type<mbView_Other>& type) {
     type.method("AgainPassInputEnd", &mbView_Other::AgainPassInputEnd);
     type.method("OnClick_PassView", &mbView_Other::OnClick_PassView);
     type.method("OnClick_PassHide", &mbView_Other::OnClick_PassHide);
+    type.method("Onclick_InputPass", &mbView_Other::Onclick_InputPass);
     type.method("OnClick_DecidePass", &mbView_Other::OnClick_DecidePass);
     type.method("OnClick_DecideChangePass", &mbView_Other::OnClick_DecideChangePass);
     type.method("OnClick_InputPass", &mbView_Other::OnClick_InputPass);
@@ -477,23 +478,57 @@ void mbView_Other::FirebaseGoogleSignOut() {
 
 // ---- profile
 
-const std::vector<std::string>& mbView_Other::errorWords() {
+const std::vector<std::string>& mbView_Other::markupWords() {
     static const std::vector<std::string> words = {"</size>", "</b>", "\"", "'", "</color>", "</i>"};
     return words;
 }
 
-mbView_Other::InputError mbView_Other::checkName(const std::string& text, int& taboo, int& forbiddenIndex) {
-    taboo = -1;
-    forbiddenIndex = -1;
+namespace {
+
+bool blankOnly(const std::string& text) {
+    for (char32_t c : decodeUtf8(text))
+        if (c != U' ' && c != 0x3000) return false;
+    return true;
+}
+
+}  // namespace
+
+mbView_Other::InputError mbView_Other::InputEnd(const std::string& text) {
     if (text.empty()) return InputError::NotInput;
     if (hasCombinedCharacters(text)) return InputError::Unavailable;
-    bool blank = true;
-    for (char32_t c : decodeUtf8(text))
-        if (c != U' ' && c != 0x3000) blank = false;
-    if (blank) return InputError::Blank;
-    const auto& words = errorWords();
-    for (size_t i = 0; i < words.size(); ++i) {
-        if (auto at = AccountRules::findWord(text, words[i])) {
+    return blankOnly(text) ? InputError::Blank : InputError::None;
+}
+
+mbView_Other::InputError mbView_Other::InputEnd(InputField* field) {
+    std::string text = field ? field->text() : std::string();
+    InputError result = InputEnd(text);
+    if (result != InputError::None && result != InputError::Blank) return result;
+    // Each character alone in the field's display: one that its font has no glyph for, or that
+    // takes no width, cannot be shown. The two blanks are left to the blank test: a line's layout
+    // gives no width to the blanks at its end, so alone they always measure 0.
+    Text* shown = field->textComponent().get();
+    if (!shown) return result;
+    std::string display = shown->text();
+    bool unavailable = false;
+    for (char32_t c : decodeUtf8(text)) {
+        if (c == U' ' || c == 0x3000) continue;
+        shown->setText(encodeUtf8(std::u32string(1, c)));
+        if (!shown->fontHasCharacter(c) || shown->preferredWidth() <= 0) {
+            unavailable = true;
+            break;
+        }
+    }
+    shown->setText(std::move(display));
+    return unavailable ? InputError::Unavailable : result;
+}
+
+mbView_Other::InputError mbView_Other::InputEnd(const std::string& text, const std::vector<std::string>& errorWord,
+                                                int& taboo, int& forbiddenIndex) {
+    taboo = -1;
+    forbiddenIndex = -1;
+    if (InputError result = InputEnd(text); result != InputError::None) return result;
+    for (size_t i = 0; i < errorWord.size(); ++i) {
+        if (auto at = AccountRules::checkString(text, errorWord[i])) {
             taboo = static_cast<int>(i);
             forbiddenIndex = static_cast<int>(*at);
             return InputError::Taboo;
@@ -504,12 +539,19 @@ mbView_Other::InputError mbView_Other::checkName(const std::string& text, int& t
         std::string key = format("ForbiddenWord_{0:D4}", n);
         std::string word = GM::cLocalize::Get(key);
         if (word == key) return InputError::None;
-        if (auto at = AccountRules::findWord(half, word)) {
+        if (auto at = AccountRules::checkString(half, word)) {
             taboo = n;
             forbiddenIndex = static_cast<int>(*at);
             return InputError::Forbidden;
         }
     }
+}
+
+mbView_Other::InputError mbView_Other::InputEnd(InputField* field, int& taboo, int& forbiddenIndex) const {
+    taboo = -1;
+    forbiddenIndex = -1;
+    if (InputError result = InputEnd(field); result != InputError::None) return result;
+    return InputEnd(field->text(), m_ErrorWord, taboo, forbiddenIndex);
 }
 
 void mbView_Other::SetPlayerStatus() {
@@ -521,6 +563,7 @@ void mbView_Other::SetPlayerStatus() {
         setText(m_FreeGem, std::to_string(info->free_gem));
         setText(m_ChargeGem, std::to_string(info->charge_gem));
     }
+    m_ErrorWord = markupWords();
     m_InputSuccessFlag = false;
 }
 
@@ -534,19 +577,17 @@ void mbView_Other::OnClick_InputOn() {
     if (auto* field = m_InputName.get()) field->activateInputField();
 }
 
+void mbView_Other::Onclick_InputPass(Ref<InputField> input) {
+    if (input) input->activateInputField();
+}
+
 void mbView_Other::NameInputEnd() {
     m_InputSuccessFlag = false;
     auto* field = m_InputName.get();
     if (!field) return;
     std::string text = field->text();
-    // Every character must be one the field's font can show.
-    InputError result = InputError::None;
     int taboo = -1, index = -1;
-    if (auto* shown = field->textComponent().get(); shown && shown->font()) {
-        for (char32_t c : decodeUtf8(text))
-            if (c != U' ' && c != 0x3000 && !shown->font()->hasCharacter(c)) result = InputError::Unavailable;
-    }
-    if (result == InputError::None) result = checkName(text, taboo, index);
+    InputError result = InputEnd(field, taboo, index);
     auto info = cGlobalValue::instance().userInfo();
     std::string current = info ? Network::cRankingUserInfo::GetUserName(info->name) : std::string();
     switch (result) {
@@ -746,7 +787,7 @@ void mbView_Other::OnClick_PassButton() {
 
 void mbView_Other::PassInputCheck(InputField* field) {
     if (!field) return;
-    if (hasCombinedCharacters(field->text())) {
+    if (InputEnd(field) == InputError::Unavailable) {
         field->setText("");
         openTextWindow(GM::cLocalize::Get("Other_Account_ErrorTextInput"));
     }
@@ -768,7 +809,7 @@ void mbView_Other::PassInputEnd() {
     m_PassInput = false;
     InputField* field = newField();
     PassInputCheck(field);
-    std::string key = AccountRules::passwordErrorKey(field ? field->text() : std::string());
+    std::string key = AccountRules::getErrorText(field ? field->text() : std::string());
     setText(newInfo(), localized(key));
     if (key.empty()) {
         CheckPassMatch();

@@ -180,6 +180,7 @@ class mbView_Other final : public mbView_Base,
     void AgainPassInputEnd();
     void OnClick_PassView();
     void OnClick_PassHide();
+    void Onclick_InputPass(Ref<InputField> input);
     void OnClick_DecidePass();
     void OnClick_DecideChangePass();
     void OnClick_InputPass();
@@ -201,10 +202,19 @@ class mbView_Other final : public mbView_Base,
     void onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList> itemList) override;
     void onFailedGetUserItemList(int errorCode) override;
 
-    // The markup words a name may not hold.
-    static const std::vector<std::string>& errorWords();
-    // Checks a typed name; on Taboo or Forbidden `taboo` and `forbiddenIndex` tell which word and where.
-    static InputError checkName(const std::string& text, int& taboo, int& forbiddenIndex);
+    // The markup words a name may not hold, in the order that `taboo` counts them.
+    static const std::vector<std::string>& markupWords();
+    // Checks what was typed into a field: empty, characters the field cannot show, or only blanks.
+    // A field without a text display takes every character.
+    static InputError InputEnd(InputField* field);
+    // Checks a typed name: the field's check first, then the markup words of `m_ErrorWord` and the
+    // forbidden words of the text table; on Taboo or Forbidden `taboo` and `forbiddenIndex` tell
+    // which word and where.
+    InputError InputEnd(InputField* field, int& taboo, int& forbiddenIndex) const;
+    // The same checks on a text alone, as a field with no text display would make them.
+    static InputError InputEnd(const std::string& text);
+    static InputError InputEnd(const std::string& text, const std::vector<std::string>& errorWord, int& taboo,
+                               int& forbiddenIndex);
     // The window that the option of the view change leads to: the finished event's id after
     // "ShowRanking" and one separator, 0 when none or not a number; none without "ShowRanking".
     static std::optional<int64_t> rankingEventId(const std::string& option);
@@ -237,6 +247,7 @@ class mbView_Other final : public mbView_Base,
 
     bool m_IsSetting = false;
     bool m_InputSuccessFlag = false;
+    std::vector<std::string> m_ErrorWord;
     bool m_InitPassFlag = false;
     // The last password-length query failed: the account window has nothing to show yet.
     bool m_PassLengthFailed = false;
