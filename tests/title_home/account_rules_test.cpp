@@ -51,8 +51,8 @@ TEST(AccountRules, AWordIsFoundIgnoringWidthKanaOrCase) {
               2u);  // katakana against hiragana
     EXPECT_EQ(checkString("A Bad Day", "bad"), 2u);
     EXPECT_EQ(checkString("\xF0\x9F\x8C\x9F"
-                       "bad",
-                       "bad"),
+                          "bad",
+                          "bad"),
               2u);  // positions count UTF-16 units
     EXPECT_FALSE(checkString("good", "bad"));
     EXPECT_FALSE(checkString("good", ""));

@@ -28,7 +28,8 @@ TEST_F(MenuRulesTest, ANameIsRefusedForBlanksMarkupAndCombinedCharacters) {
                E::Unavailable, -1, -1},
           Case{"e\xCC\x81", E::Unavailable, -1, -1}, Case{"Nova {x} (y) [z]", E::None, -1, -1}}) {
         int taboo = 0, index = 0;
-        EXPECT_EQ(mbView_Other::InputEnd(c.name, mbView_Other::markupWords(), taboo, index), c.result) << c.name;
+        EXPECT_EQ(mbView_Other::InputEnd(c.name, mbView_Other::markupWords(), taboo, index), c.result)
+            << c.name;
         EXPECT_EQ(taboo, c.taboo) << c.name;
         EXPECT_EQ(index, c.index) << c.name;
     }
@@ -44,8 +45,9 @@ TEST_F(MenuRulesTest, AFieldRefusesCharactersItsFontCannotShow) {
         const char* text;
         E result;
     };
-    for (Case c : {Case{"Nova", E::None}, Case{"\xE3\x83\x8E\xE3\x83\xB4\xE3\x82\xA1", E::None},
-                   Case{" \xE3\x80\x80", E::Blank}, Case{"ab\xEE\x80\x80", E::Unavailable}, Case{"", E::NotInput}}) {
+    for (Case c :
+         {Case{"Nova", E::None}, Case{"\xE3\x83\x8E\xE3\x83\xB4\xE3\x82\xA1", E::None},
+          Case{" \xE3\x80\x80", E::Blank}, Case{"ab\xEE\x80\x80", E::Unavailable}, Case{"", E::NotInput}}) {
         field->setText(c.text);
         std::string display = shown->text();
         EXPECT_EQ(mbView_Other::InputEnd(field.get()), c.result) << c.text;

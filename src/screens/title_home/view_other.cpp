@@ -522,8 +522,9 @@ mbView_Other::InputError mbView_Other::InputEnd(InputField* field) {
     return unavailable ? InputError::Unavailable : result;
 }
 
-mbView_Other::InputError mbView_Other::InputEnd(const std::string& text, const std::vector<std::string>& errorWord,
-                                                int& taboo, int& forbiddenIndex) {
+mbView_Other::InputError mbView_Other::InputEnd(const std::string& text,
+                                                const std::vector<std::string>& errorWord, int& taboo,
+                                                int& forbiddenIndex) {
     taboo = -1;
     forbiddenIndex = -1;
     if (InputError result = InputEnd(text); result != InputError::None) return result;
