@@ -130,7 +130,7 @@ void mbView_Home::InitHome() {
     cHomeManager::instance()->enter();
     Ref<mbView_Home> self(this);
     cGiftManager::instance()->getList(true, [self](bool ok) {
-        if (auto* home = self.get(); home && ok) home->m_flgIcon |= FLGICON_GIFT;
+        if (auto* home = self.get()) home->callbackGift(ok);
     });
     if (auto* message = m_ZuZeMessage.get()) message->gameObject().setActive(false);
     startOnManager(InitBanner());
@@ -505,45 +505,74 @@ void mbView_Home::AnimIcon(const Ref<GameObject>& button, int oldCount, int newC
     animator->setBool("Notice", after > 0);
 }
 
-void mbView_Home::onUpdate() {
-    if (m_GuerrillaShop && m_GuerrillaShop->activeSelf()) m_GuerrillaShop->setActive(false);
+void mbView_Home::ShowIcon(const Ref<GameObject>& icon) {
+    if (icon && !icon->activeSelf()) icon->setActive(true);
+}
+
+void mbView_Home::HideIcon(const Ref<GameObject>& icon) {
+    if (icon && icon->activeSelf()) icon->setActive(false);
+}
+
+void mbView_Home::callbackGift(bool success) {
+    if (success) m_flgIcon |= FLGICON_GIFT;
+}
+
+// The guerrilla shop's banner stays hidden on home.
+void mbView_Home::updateGuerrillaShop() {
+    HideIcon(m_GuerrillaShop);
     m_flgIcon |= FLGICON_GSHOP;
-    if (m_flgIcon == FLGICON_ALL) {
-        show(m_Gift, true);
-        int gifts = cHomeManager::GiftCount();
-        if (gifts != m_lastgiftcount) {
-            setUiNum(m_GiftBack, m_GiftNum, gifts);
-            AnimIcon(m_Gift, m_lastgiftcount, gifts);
-            m_lastgiftcount = gifts;
-        }
+}
+
+void mbView_Home::updateGift() {
+    if (m_flgIcon != FLGICON_ALL) return;
+    ShowIcon(m_Gift);
+    int gifts = cHomeManager::GiftCount();
+    if (gifts != m_lastgiftcount) {
+        setUiNum(m_GiftBack, m_GiftNum, gifts);
+        AnimIcon(m_Gift, m_lastgiftcount, gifts);
+        m_lastgiftcount = gifts;
     }
+}
+
+void mbView_Home::updateChallenge() {
     int challenges = cHomeManager::ChallengeCount();
-    if (challenges >= 0) {
-        m_flgIcon |= FLGICON_CHALLENGE;
-        if (m_flgIcon == FLGICON_ALL) {
-            show(m_Challenge, true);
-            if (challenges != m_lastchallange) {
-                setUiNum(m_ChallengeBack, m_ChallengeNum, challenges);
-                AnimIcon(m_Challenge, m_lastchallange, challenges);
-                m_lastchallange = challenges;
-            }
-        }
+    if (challenges < 0) return;
+    m_flgIcon |= FLGICON_CHALLENGE;
+    if (m_flgIcon != FLGICON_ALL) return;
+    ShowIcon(m_Challenge);
+    if (challenges != m_lastchallange) {
+        setUiNum(m_ChallengeBack, m_ChallengeNum, challenges);
+        AnimIcon(m_Challenge, m_lastchallange, challenges);
+        m_lastchallange = challenges;
     }
+}
+
+void mbView_Home::updateNotice() {
     int notices = cHomeManager::NoticeCount();
-    if (notices >= 0) {
-        m_flgIcon |= FLGICON_NOTICE;
-        if (m_flgIcon == FLGICON_ALL && notices != m_lastnoticecount) {
-            setUiNum(m_NoticeBack, m_NoticeNum, notices);
-            AnimIcon(m_Notice, m_lastnoticecount, notices);
-            m_lastnoticecount = notices;
-        }
+    if (notices < 0) return;
+    m_flgIcon |= FLGICON_NOTICE;
+    if (m_flgIcon == FLGICON_ALL && notices != m_lastnoticecount) {
+        setUiNum(m_NoticeBack, m_NoticeNum, notices);
+        AnimIcon(m_Notice, m_lastnoticecount, notices);
+        m_lastnoticecount = notices;
     }
+}
+
+void mbView_Home::updateRank() {
     auto model = cHomeManager::instance();
     if (model->RankPosition != m_lastrank || model->RankPoint != m_lastpoint) {
         if (auto* score = m_ScoreUI.get()) score->setValue(model->RankPosition, model->RankPoint);
         m_lastrank = model->RankPosition;
         m_lastpoint = model->RankPoint;
     }
+}
+
+void mbView_Home::onUpdate() {
+    updateGuerrillaShop();
+    updateGift();
+    updateChallenge();
+    updateNotice();
+    updateRank();
 }
 
 // ---- the mascot

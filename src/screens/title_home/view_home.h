@@ -189,6 +189,15 @@ class mbView_Home final : public mbView_Base,
     void ShowZuZe(bool show);
     void setUiNum(const Ref<GameObject>& back, const std::vector<Ref<Picture>>& digits, int count);
     void AnimIcon(const Ref<GameObject>& button, int oldCount, int newCount);
+    // The badges, refreshed every frame; the three counts show once every source has answered.
+    void updateGuerrillaShop();
+    void updateGift();
+    void updateChallenge();
+    void updateNotice();
+    void updateRank();
+    void callbackGift(bool success);
+    static void ShowIcon(const Ref<GameObject>& icon);
+    static void HideIcon(const Ref<GameObject>& icon);
     void stopNotice();
     void startOnManager(Routine routine);
 
