@@ -15,6 +15,8 @@
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle_step.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/shape.h"
 #include "engine/scene/engine.h"
 #include "sweep_battle.h"
 
@@ -47,15 +49,39 @@ Ref<Play::mbPlayerBombBase> runningBomb() {
                    : Ref<Play::mbPlayerBombBase>();
 }
 
-// The glow that a bomb lights at its start, wherever the effect containers keep it.
-Ref<GameObject> chargeGlow() {
+// The objects of a name under the game space, wherever the effect containers keep them.
+std::vector<Ref<GameObject>> objectsNamed(std::string_view name) {
+    std::vector<Ref<GameObject>> found;
     auto space = GameObject::find("/GameSpace");
     std::vector<Transform*> open;
     if (space) open.push_back(&space->transform());
     while (!open.empty()) {
         Transform* at = open.back();
         open.pop_back();
-        if (at->gameObject().name() == "BombCharge(Clone)") return Ref<GameObject>(&at->gameObject());
+        if (at->gameObject().name() == name) found.emplace_back(&at->gameObject());
+        for (Transform* child : at->children()) open.push_back(child);
+    }
+    return found;
+}
+
+// The glow that a bomb lights at its start.
+Ref<GameObject> chargeGlow() {
+    auto glows = objectsNamed("BombCharge(Clone)");
+    return glows.empty() ? Ref<GameObject>() : glows.front();
+}
+
+// The part of an effect that is still drawn (a shape that is switched on, or live motes), or none.
+std::string shownPart(const Ref<GameObject>& effect) {
+    std::vector<Transform*> open{&effect->transform()};
+    while (!open.empty()) {
+        Transform* at = open.back();
+        open.pop_back();
+        GameObject& object = at->gameObject();
+        if (object.activeInHierarchy()) {
+            if (object.getComponent<Shape>()) return object.name();
+            if (auto motes = object.getComponent<ParticleSystem>(); motes && motes->particleCount() > 0)
+                return object.name();
+        }
         for (Transform* child : at->children()) open.push_back(child);
     }
     return {};
@@ -137,6 +163,12 @@ void endsCheck(const Drive::BattleHost& host, const Words& words) {
         expect(!info->Invincible(), "the unit is still out of harm after its bomb");
     if (auto action = unit->getComponentInChildren<Play::mbPlayerActionBase>(true))
         expect(!action->CheckBusy(), "the unit is still busy after its bomb");
+    // The glows of the charge are a flash, not a disc left under the unit while their objects wait
+    // out their ten seconds.
+    for (const char* name : {"BombCharge(Clone)", "BombFullCharge(Clone)"})
+        for (const auto& glow : objectsNamed(name))
+            if (std::string part = shownPart(glow); !part.empty())
+                fail("{0} still shows its {1} 2 s after the bomb ended", name, part);
     // Its looks and bullets run their course; then nothing of it is left.
     field.until(
         [] {
