@@ -15,6 +15,7 @@
 #include "battle/effects/lifetime.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/particle_switches.h"
+#include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/vortex.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -100,6 +101,30 @@ TEST_F(TemplateEffects, SaintBeamCapsuleFollowsTheAnimatedWidth) {
     EXPECT_FALSE(capsule->enabled());
     EXPECT_LT(bomb->transform().find("Laser/Width")->lossyScale().x, 0.05f);
     expectFinite(*bomb);
+}
+
+// The great boomerang's width stretches only its look: its hit sphere is as large as the skill's
+// size says, at any width, and runs ahead with the star inside the throw.
+TEST_F(TemplateEffects, BigShurikenHitsWithItsSizeAtAnyWidth) {
+    for (float width : {1.0f, 3.0f}) {
+        SCOPED_TRACE(width);
+        auto star = place("Play/Bullet/Shot044");
+        ASSERT_TRUE(star);
+        auto look = star->getComponent<Eff_BigShuriken>();
+        ASSERT_TRUE(look && look->_scaleObj && look->_scaleSphereCollider.size() == 1);
+        look->_width = width;
+        look->_speed = 3;
+        look->_scale = 2;
+        run(0.5f);
+        auto& hit = *look->_scaleSphereCollider.front();
+        EXPECT_NEAR(hit.radius() * hit.transform().lossyScale().x, 1, 1e-5f);
+        EXPECT_NEAR(look->_scaleObj->transform().lossyScale().x, width / 12, 1e-4f);
+        const Vector3 body = look->_scaleObj->transform().position();
+        EXPECT_NEAR(body.z, 1.5f, 0.06f);
+        EXPECT_NEAR((hit.transform().position() - body).magnitude(), 0, 1e-4f);
+        destroy(star);
+        engine.step();
+    }
 }
 
 // The spinners of the Crazy Shuriken and Ghouls Scare-off bombs throw rings of stars while the

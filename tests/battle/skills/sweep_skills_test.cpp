@@ -24,6 +24,7 @@
 #include "battle/bullets/launch_position.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/info.h"
+#include "battle/collision/leaf_shapes.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/effects/camera_effects.h"
 #include "battle/effects/material_color.h"
@@ -1353,7 +1354,8 @@ TEST_F(SweepSkills, TheGreatBoomerangTakesTheUnitsWidthRunAndSize) {
     ASSERT_EQ(look->_scaleSphereCollider.size(), 1u);
     auto& hit = *look->_scaleSphereCollider[0];
     EXPECT_FLOAT_EQ(hit.radius(), 1);
-    EXPECT_NEAR(hit.radius() * hit.transform().lossyScale().x, 2, 1e-4f);
+    // The width stretches the star's look, not its reach: the hit is half the size wide.
+    EXPECT_NEAR(hit.radius() * hit.transform().lossyScale().x, 1, 1e-4f);
     EXPECT_NEAR(hit.transform().position().z - look->transform().position().z, look->time * 3, 1e-4f);
     auto glow = SkillKit::findNamed(look->object(), "Shot");
     ASSERT_TRUE(glow);
@@ -1394,6 +1396,15 @@ TEST_F(SweepSkills, TheShiningSpearReachesBackToTheUnit) {
         EXPECT_LE(length, grow->_maxZscale);
         EXPECT_FLOAT_EQ(grow->_col->height(), length);
         EXPECT_NEAR(grow->_col->radius(), grow->_XScaleCollidrOffset * grow->_ShotScale / 2, 1e-5f);
+        // The capsule lies over the shaft, from its base to the tip, in every frame of the growth.
+        const float r = grow->_col->radius();
+        if (length >= 2 * r) {
+            Vector3 a, b;
+            capsuleEnds(*grow->_col, a, b);
+            const float tip = grow->_shotObj->transform().position().z;
+            EXPECT_NEAR(std::max(a.z, b.z) + r, tip, 0.02f) << "frame " << f;
+            EXPECT_NEAR(std::min(a.z, b.z) - r, tip - length, 0.02f) << "frame " << f;
+        }
         longest = std::max(longest, length);
     }
     EXPECT_GT(seen, 20);
