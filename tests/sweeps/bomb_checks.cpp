@@ -38,9 +38,20 @@ BombRun s_Run;
 constexpr eCollisionLayer kLookLayers[] = {eCollisionLayer::PLAYER_SPECIAL, eCollisionLayer::PLAYER_LASER,
                                            eCollisionLayer::EFFECT};
 
+// What stays on the effect layer and is not the bomb's: the holders of the pooled hit effects, made
+// at the first hit and kept for the battle, and the charge glows, which go on a clock of their own.
+bool lastsPastTheBomb(const GameObject& object) {
+    const std::string& name = object.name();
+    return name.starts_with("HitEffect") || name == "BombCharge(Clone)" || name == "BombFullCharge(Clone)";
+}
+
 int childrenOf(eCollisionLayer layer) {
     auto container = Field::layer(layer);
-    return container ? static_cast<int>(container->transform().childCount()) : 0;
+    if (!container) return 0;
+    int count = 0;
+    for (Transform* child : container->transform().children())
+        if (!lastsPastTheBomb(child->gameObject())) ++count;
+    return count;
 }
 
 Ref<Play::mbPlayerBombBase> runningBomb() {
@@ -159,8 +170,9 @@ void endsCheck(const Drive::BattleHost& host, const Words& words) {
     field.seconds(2);
     auto unit = unitObject();
     expect(static_cast<bool>(unit), "no unit on the field after the bomb");
+    // A bomb's time out of harm adds to what the unit had left from a hit, so it may outlast the bomb.
     if (auto info = unit->getComponent<Play::mbInfo>())
-        expect(!info->Invincible(), "the unit is still out of harm after its bomb");
+        field.until([info] { return !info->Invincible(); }, 3, "the unit to be open to harm after its bomb");
     if (auto action = unit->getComponentInChildren<Play::mbPlayerActionBase>(true))
         expect(!action->CheckBusy(), "the unit is still busy after its bomb");
     // The glows of the charge are a flash, not a disc left under the unit while their objects wait

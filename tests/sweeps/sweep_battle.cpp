@@ -20,38 +20,6 @@ namespace Braxo::Sweep {
 
 using Play::eCollisionLayer;
 
-namespace {
-
-// Layer containers by name, as the bullet manager makes them under GameSpace.
-const char* layerName(eCollisionLayer layer) {
-    switch (layer) {
-        case eCollisionLayer::ENEMY:
-            return "ENEMY";
-        case eCollisionLayer::ENEMY_BULLET:
-            return "ENEMY_BULLET";
-        case eCollisionLayer::BREAKABLE_BULLET:
-            return "BREAKABLE_BULLET";
-        case eCollisionLayer::PLAYER_BULLET:
-            return "PLAYER_BULLET";
-        case eCollisionLayer::MAP_GIMMICK:
-            return "MAP_GIMMICK";
-        case eCollisionLayer::ITEM:
-            return "ITEM";
-        case eCollisionLayer::MONSTER_GIMMICK:
-            return "MONSTER_GIMMICK";
-        case eCollisionLayer::STAGE_GIMMICK:
-            return "STAGE_GIMMICK";
-        case eCollisionLayer::ENEMY_LASER:
-            return "ENEMY_LASER";
-        case eCollisionLayer::ENERGY_EXPLOSION:
-            return "ENERGY_EXPLOSION";
-        default:
-            return "";
-    }
-}
-
-}  // namespace
-
 void Field::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         std::vector<DeviceEvent> events;
@@ -192,8 +160,12 @@ int Field::row(int category, int kind) const {
     fail("the stage's entry table has no row of category {0} and kind {1}", category, kind);
 }
 
+// The container the bullet manager made for the layer; none before the battle has one.
 Ref<GameObject> Field::layer(eCollisionLayer layerId) {
-    return GameObject::find(std::string("/GameSpace/") + layerName(layerId));
+    auto* bullets = Play::mbBulletMan::Instance();
+    const auto index = static_cast<size_t>(layerId);
+    if (!bullets || index >= bullets->m_LayersObj.size()) return {};
+    return bullets->m_LayersObj[index];
 }
 
 int Field::liveBullets(eCollisionLayer layerId, int entryRow) {
