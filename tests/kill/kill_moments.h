@@ -1,5 +1,6 @@
-// What the kill tests share: the seeded moments at which a process is killed, and a child process
-// started from a program file and killed without warning.
+// What the kill tests share: the seeded moments at which a process is killed, a child process
+// started from a program file and killed without warning, and a forked child that reports its
+// progress through a pipe.
 #pragma once
 
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -82,6 +85,41 @@ inline pid_t spawnProgram(const std::filesystem::path& program, const std::vecto
     posix_spawn_file_actions_destroy(&files);
     return failed ? -1 : pid;
 }
+
+// A forked child that writes what it has done into a pipe, read here through `reports()`. The
+// child runs `body` with the pipe's writing end and ends when it returns, if it has not before.
+class ReportingChild {
+  public:
+    template <class Body>
+    explicit ReportingChild(Body body) {
+        int ends[2];
+        if (::pipe(ends) != 0) return;
+        m_Pid = ::fork();
+        if (m_Pid == 0) {
+            ::close(ends[0]);
+            body(ends[1]);
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        if (m_Pid < 0)
+            ::close(ends[0]);
+        else
+            m_Reports = ends[0];
+    }
+    ~ReportingChild() {
+        if (m_Reports >= 0) ::close(m_Reports);
+    }
+    ReportingChild(const ReportingChild&) = delete;
+    ReportingChild& operator=(const ReportingChild&) = delete;
+
+    // -1 when the pipe or the fork failed.
+    pid_t pid() const { return m_Pid; }
+    int reports() const { return m_Reports; }
+
+  private:
+    pid_t m_Pid = -1;
+    int m_Reports = -1;
+};
 
 inline std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -86,18 +86,13 @@ TEST(SaveKill, ASaveKilledAtAnyMomentLeavesTheLastSaveOrTheNextWhole) {
     int finished = 0;  // the last generation the child reported
     int foundNext = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        pid_t pid = ::fork();
+        ReportingChild saver([&](int reported) { keepSaving(folder.path(), reported); });
+        const pid_t pid = saver.pid();
         ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(pipe[0]);
-            keepSaving(folder.path(), pipe[1]);
-        }
-        ::close(pipe[1]);
         // The child has started once it reported its first save; it is killed in a later one.
         int generation = 0;
-        ASSERT_EQ(::read(pipe[0], &generation, sizeof generation), static_cast<ssize_t>(sizeof generation));
+        ASSERT_EQ(::read(saver.reports(), &generation, sizeof generation),
+                  static_cast<ssize_t>(sizeof generation));
         const int64_t delay = moments.next(20'000);
         SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay) + " us (seed " +
                      std::to_string(killSeed()) + ")");
@@ -106,9 +101,9 @@ TEST(SaveKill, ASaveKilledAtAnyMomentLeavesTheLastSaveOrTheNextWhole) {
         }
         EXPECT_TRUE(reapKilled(pid));
         finished = generation;
-        while (::read(pipe[0], &generation, sizeof generation) == static_cast<ssize_t>(sizeof generation))
+        while (::read(saver.reports(), &generation, sizeof generation) ==
+               static_cast<ssize_t>(sizeof generation))
             finished = generation;
-        ::close(pipe[0]);
 
         // The store: one save whole, the last reported or the one after it (saved, not reported).
         Prefs prefs(folder / "prefs.json");

@@ -229,35 +229,29 @@ void killGameInEnd(const std::filesystem::path& folder, const StageEnd& end, int
     ASSERT_TRUE(server.ready());
 
     // The game: it reports once signed in and once the end's reply has come.
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(pipe[0]);
-        Client game(server.address(), end.device);
-        if (game.signIn() != end.user) ::_exit(2);
+    ReportingChild game([&](int reported) {
+        Client client(server.address(), end.device);
+        if (client.signIn() != end.user) ::_exit(2);
         char step = 1;
-        if (::write(pipe[1], &step, 1) != 1) ::_exit(3);
-        auto reply = game.send(S::endStage, endOfWin(end.user));
+        if (::write(reported, &step, 1) != 1) ::_exit(3);
+        auto reply = client.send(S::endStage, endOfWin(end.user));
         step = reply.transportFailed || reply.code != 0 ? 3 : 2;
-        if (::write(pipe[1], &step, 1) != 1) ::_exit(3);
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
+        if (::write(reported, &step, 1) != 1) ::_exit(3);
+    });
+    const pid_t pid = game.pid();
+    ASSERT_GE(pid, 0);
     char step = 0;
-    ASSERT_EQ(::read(pipe[0], &step, 1), 1) << "the game did not sign in";
+    ASSERT_EQ(::read(game.reports(), &step, 1), 1) << "the game did not sign in";
     ASSERT_EQ(step, 1);
     {
         KillAfter killer(pid, delay);
     }
     reapKilled(pid);  // the game may have finished before the kill came
     bool answered = false;
-    while (::read(pipe[0], &step, 1) == 1) {
+    while (::read(game.reports(), &step, 1) == 1) {
         EXPECT_NE(step, 3) << "the end was refused or not answered";
         answered = step == 2;
     }
-    ::close(pipe[0]);
     if (answered) ++replied;
 
     // What the server holds now, read beside it as it runs.
