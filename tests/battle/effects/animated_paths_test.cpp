@@ -51,8 +51,8 @@ TEST(AnimatedPaths, EveryCurveOfTheFlashesReachesItsObject) {
     Engine engine;
     const Case cases[] = {
         {{"mapgimmickkit"}, "mapgimmick0155"},  // the warp point and its flash
-        {{"kitui", "playui"}, "bench01"},        // the battle HUD with the boss bar
-        {{}, "boot"},                            // the views, the unit menu among them
+        {{"kitui", "playui"}, "bench01"},       // the battle HUD with the boss bar
+        {{}, "boot"},                           // the views, the unit menu among them
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bundle);
@@ -65,7 +65,8 @@ TEST(AnimatedPaths, EveryCurveOfTheFlashesReachesItsObject) {
             Ref<GameObject> source = bundle->load<GameObject>(path);
             if (!source) continue;
             animated += static_cast<int>(source->getComponentsInChildren<Animator>(true).size());
-            for (const std::string& missing : UnresolvedPaths(*source)) ADD_FAILURE() << path << ": " << missing;
+            for (const std::string& missing : UnresolvedPaths(*source))
+                ADD_FAILURE() << path << ": " << missing;
         }
         EXPECT_GT(animated, 0);
     }
