@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "battle/bullets/content_fixture.h"
+#include "battle/effects/barriers.h"
 #include "battle/effects/bomb_effects.h"
 #include "battle/effects/effect_helpers.h"
 #include "battle/effects/effect_kit.h"
@@ -125,6 +126,48 @@ TEST_F(TemplateEffects, BigShurikenHitsWithItsSizeAtAnyWidth) {
         destroy(star);
         engine.step();
     }
+}
+
+// The guardian shield's cast lights the shield on the unit's arm from within: its flash power rises
+// to the cast's highest, dies away again before the cast is removed, and is back where it was once
+// the cast is gone; the glow rides on the shield.
+TEST_F(TemplateEffects, GuardianShieldCastLightsTheUnitsShield) {
+    std::string error;
+    for (const char* kit : {"kitfigure", "unit0024"}) {
+        own.push_back(store.open(servedBytes(kit), error));
+        ASSERT_TRUE(own.back()) << kit << ": " << error;
+    }
+    auto knight =
+        instantiate(*own.back()->load<GameObject>("Assets/ABResources/Play/Player/Player0024.prefab"));
+    knight->transform().setParent(&layer(eCollisionLayer::PLAYER).transform());
+    Transform* shield = nullptr;
+    std::vector<Transform*> open{&knight->transform()};
+    while (!open.empty() && !shield) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (t->gameObject().name() == "L_Weapon_00") shield = t;
+        for (Transform* c : t->children()) open.push_back(c);
+    }
+    ASSERT_TRUE(shield) << "the knight's shield has no weapon part";
+    auto material = shield->gameObject().getComponent<Renderer>()->material();
+    const float before = material->getFloat("_FlashPower");
+
+    auto cast = place("Play/Player/Skill/Skill011");
+    ASSERT_TRUE(cast);
+    cast->transform().setParent(&knight->transform());
+    auto flash = cast->getComponent<Eff_ShieldFlash>();
+    ASSERT_TRUE(flash);
+    run(0.5f);
+    EXPECT_NEAR(material->getFloat("_FlashPower"), flash->_maxFlashPower, 1e-5f);
+    Transform* glow = cast->transform().find("ShieldGlow");
+    ASSERT_TRUE(glow);
+    EXPECT_NEAR((glow->position() - shield->position()).magnitude(), 0, 0.02f);  // then the arm swings on
+    run(1.4f);  // past the hold and the fall, still within the skill's two seconds
+    EXPECT_NEAR(material->getFloat("_FlashPower"), before, 1e-5f);
+    destroy(cast);
+    engine.step();
+    EXPECT_FLOAT_EQ(material->getFloat("_FlashPower"), before);
+    expectFinite(*knight);
 }
 
 // The spinners of the Crazy Shuriken and Ghouls Scare-off bombs throw rings of stars while the
