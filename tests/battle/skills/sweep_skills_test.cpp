@@ -1,9 +1,10 @@
-// The action skills built so far, each given to a test unit with its sample values and fired through
-// the unit's skill action (the call the skill button makes), in a battle pieced together from the
-// baked content: the shots, shields or drones its row names come onto the field, an enemy placed in
-// their way is hurt where the skill hurts, the cool-down starts and the use ends. Each body then
-// meets a bomb, a unit change, the unit's fall, a pause and the end of the battle, and is cleared or
-// goes on as the clearing rules say.
+// The action skills, each given to a test unit with its sample values and fired by a tap in the
+// play area, as a player fires it: the unit's touch input asks the battle overlay, which uses the
+// skill only when its button lets it. The battle is pieced together from the baked content: the
+// shots, shields or drones its row names come onto the field, an enemy placed in their way is hurt
+// where the skill hurts, the cool-down starts and the use ends. Each body then meets a bomb, a unit
+// change, the unit's fall, a pause and the end of the battle, and is cleared or goes on as the
+// clearing rules say.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "battle/collision/info.h"
 #include "battle/collision/leaf_shapes.h"
 #include "battle/controller/player_action_base.h"
+#include "battle/controller/player_input.h"
 #include "battle/effects/camera_effects.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/scale_up_shots.h"
@@ -48,9 +50,12 @@
 #include "battle/skills/skill_kit.h"
 #include "battle/skills/skill_registry.h"
 #include "battle/skills/thrown_bomb.h"
+#include "core/game_setting.h"
 #include "core/platform.h"
 #include "engine/base/format.h"
+#include "engine/device/events.h"
 #include "engine/device/prefs.h"
+#include "engine/input/input.h"
 #include "engine/log_capture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -304,25 +309,39 @@ class SweepSkills : public BattleContentFixture {
             positions->m_PositionObject.push_back(point);
         }
         action = unit->addComponent<mbPlayerActionBase>();
+        // The unit's touch input: a tap in the play area asks the overlay for the skill. Play runs
+        // at full speed whether a finger is down or not.
+        installInput(engine);
+        Input::setScreenSize(576, 1024);
+        Input::setTouchSupported(false);
+        Sys::cGameSetting::setIsUntouchSlowPlay(false);
+        unit->addComponent<mbPlayerInput>();
+        mbPlayerInput::BeginStage(unit->transform().position());
         bman->m_PlayerObj = unit;
         bman->m_c1 = cCalc::GetMainCamera(false);
         bman->m_PlayerPos = unit->transform().position();
-        iconObj = GameObject::create("SkillIcon");
-        icon = iconObj->addComponent<mbUISkillIcon>();
-        icon->setEnabled(false);  // the gauge stands still unless the test fills it
-        // The overlay's clears, without the overlay's own start.
-        hudHost = GameObject::create("HUD");
-        hudHost->setActive(false);
-        ui = hudHost->addComponent<mbUIMan>();
         addPlainUnit(*man);
         auto& test = addPlainUnit(*man, GM::eUnitClass::Hunter);
         man->m_Param = man->m_PlayerInfo[kTestSlot];
         man->m_PlayIndex = kTestSlot;
         (void)test;
+        // The battle overlay, started as the battle starts it, and its skill button.
+        hudHost = GameObject::create("HUD");
+        ui = hudHost->addComponent<mbUIMan>();
+        ui->m_PlayTimeScale = 1;
+        ui->_Start();
+        for (int f = 0; f < 5 && mbUIMan::Instance() != ui.get(); ++f) engine.step();
+        ASSERT_EQ(mbUIMan::Instance(), ui.get()) << "the overlay did not start";
+        iconObj = GameObject::create("SkillIcon", &hudHost->transform());
+        icon = iconObj->addComponent<mbUISkillIcon>();
+        icon->setEnabled(false);  // the gauge stands still unless the test fills it
+        ui->m_Skill1Obj = iconObj;
         engine.step();
     }
 
     void TearDown() override {
+        mbPlayerInput::EndStage();
+        Input::reset();
         mbUIMan::SetInstance(nullptr);
         Sys::Platform::install({});
         prefs.reset();
@@ -339,16 +358,14 @@ class SweepSkills : public BattleContentFixture {
         man->m_SkillCount = {};
         // The search drone is fired as the second use of its series, which starts the cool-down.
         if (c.id == 13) man->m_SkillCount[kTestSlot] = 1;
+        // The resurrection's button answers only while a member of the party has fallen.
+        if (c.id == 43) man->m_PlayerInfo[0]->hP = 0;
         icon->m_Rate = 1;
         // The skills that keep a marker ahead of the unit are placed by the unit controller when
         // the unit takes the field, half a second before they can be used.
         if (std::find(std::begin(kPlaced), std::end(kPlaced), c.id) != std::end(kPlaced)) {
-            ui->m_Skill1Obj = iconObj;
-            mbUIMan::SetInstance(ui.get());
             action->StartSkillCursor();
             for (int f = 0; f < 36; ++f) engine.step();
-            // The marker stands; the battle camera is the scene's again (this HUD has none).
-            mbUIMan::SetInstance(nullptr);
         }
     }
     static constexpr int kPlaced[] = {18, 22, 29, 30, 39};
@@ -415,11 +432,42 @@ class SweepSkills : public BattleContentFixture {
         int most = 0, shots = 0;
     };
 
+    static void pointer(EventKind kind, Vector2 at) {
+        DeviceEvent e;
+        e.kind = kind;
+        e.finger = 0;
+        e.source = PointerSource::Mouse;
+        e.position = at;
+        Input::feed(e);
+    }
+
+    // A tap in the play area, clear of the bomb button and the unit bar: the finger is down for a
+    // frame and lifts; in the frame of the lift the unit's input asks the overlay for the skill,
+    // which uses it if its button lets it.
+    void tap() {
+        const Vector2 at(288, 520);
+        pointer(EventKind::PointerDown, at);
+        engine.step();
+        pointer(EventKind::PointerUp, at);
+        engine.step();
+    }
+
+    void backKey() {
+        DeviceEvent e;
+        e.kind = EventKind::KeyDown;
+        e.key = Key::Back;
+        Input::feed(e);
+        engine.step();
+        e.kind = EventKind::KeyUp;
+        Input::feed(e);
+        engine.step();
+    }
+
     // Fires the skill and watches `frames` frames.
     Seen fire(const Case& c, int frames) {
         Seen seen;
         enemy->m_Health = enemy->m_Life;
-        action->InvokeSkill(c.id, icon);
+        tap();
         for (int f = 0; f < frames; ++f) {
             engine.step();
             bman->m_PlayerPos = unit->transform().position();
@@ -453,7 +501,6 @@ class SweepSkills : public BattleContentFixture {
     }
 
     void wipe() {
-        mbUIMan::SetInstance(nullptr);
         for (auto& skill : layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>()) destroy(skill);
         engine.step();
         clearField();
@@ -481,6 +528,49 @@ TEST_F(SweepSkills, EachSkillFiresItsRowStartsItsCoolDownAndEnds) {
         EXPECT_TRUE(ends(c.id, 60 * 30)) << "the skill never ended";
         wipe();
     }
+    EXPECT_FALSE(log.contains("error")) << log.text();
+}
+
+// The skill button's own rules: a tap uses the skill only while the gauge is full and nothing else
+// holds the unit or the battle; otherwise it does nothing and the gauge stays as it was.
+TEST_F(SweepSkills, ATapUsesTheSkillOnlyWhenTheButtonIsReady) {
+    Testing::LogCapture log;
+    addEnemy(Vector3(0, 0, 4));
+    engine.step();
+    const Case& c = caseOf(3);
+    struct Row {
+        const char* what;
+        std::function<void()> hold, release;
+    };
+    const Row rows[] = {
+        {"a gauge short of full", [&] { icon->m_Rate = 0.99f; }, [] {}},
+        {"a bomb", [&] { ui->setBombBusy(true); }, [&] { ui->setBombBusy(false); }},
+        {"a pause", [&] { ui->UsePause(); }, [&] { ui->UsePause(); }},
+        {"a single-use skill already used",
+         [&] {
+             man->m_SkillCountMax[kTestSlot] = 1;
+             man->m_SkillCount[kTestSlot] = 1;
+         },
+         [&] { man->m_SkillCount[kTestSlot] = 0; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        give(c);
+        r.hold();
+        const float rate = icon->m_Rate;
+        tap();
+        for (int f = 0; f < 30; ++f) engine.step();
+        EXPECT_FALSE(skillOf(c.id)) << "the skill came";
+        EXPECT_EQ(icon->m_Rate, rate) << "the gauge changed";
+        r.release();
+        wipe();
+    }
+    give(c);
+    tap();
+    for (int f = 0; f < 30; ++f) engine.step();
+    EXPECT_TRUE(skillOf(c.id)) << "a ready button did not use the skill";
+    EXPECT_LT(icon->m_Rate, 1);
+    wipe();
     EXPECT_FALSE(log.contains("error")) << log.text();
 }
 
@@ -524,10 +614,11 @@ TEST_F(SweepSkills, EveryBodyMeetsABombAUnitChangeAFallAPauseAndTheEnd) {
         give(c);
         fire(c, 3);
         const bool before = anySkill();
-        engine.time().setTimeScale(0);
+        backKey();  // the player pauses the battle
+        EXPECT_TRUE(ui->isPaused());
         for (int f = 0; f < 30; ++f) engine.step();
         EXPECT_EQ(anySkill(), before) << "a pause ended the skill";
-        engine.time().setTimeScale(1);
+        ui->UsePause();  // the pause window's way back to the battle
         EXPECT_TRUE(ends(c.id, 60 * 30));
         wipe();
     }
@@ -559,7 +650,7 @@ TEST_F(SweepSkills, FormationBeamsCutWhatLiesAheadOfADrone) {
     const Case c{15, {3, 1.6f, 0.8f, 40}, eMakes::Drones, 2, true};
     give(c);
     enemy->m_Health = enemy->m_Life;
-    action->InvokeSkill(c.id, icon);
+    tap();
     int cuts = 0;
     for (int f = 0, last = 0; f < 150; ++f) {
         engine.step();
@@ -623,7 +714,7 @@ TEST_F(SweepSkills, TwinSpearsRideAlongWithTheUnit) {
     const Case c = CASES[4];
     ASSERT_EQ(c.id, 5);
     give(c);
-    action->InvokeSkill(c.id, icon);
+    tap();
     std::vector<Ref<mbBulletBundle18>> spears;
     for (int f = 0; f < 120 && spears.empty(); ++f) {
         engine.step();
@@ -646,7 +737,7 @@ TEST_F(SweepSkills, StormsLeaveToBothSidesAndCut) {
     addEnemy(Vector3(3.5f, 0, -0.5f));
     const Case c{26, {1.4f, 8}, eMakes::Shots, 2, true};
     give(c);
-    action->InvokeSkill(c.id, icon);
+    tap();
     std::vector<Ref<mbBulletBundle18>> storms;
     for (int f = 0; f < 120 && storms.size() < 2; ++f) {
         engine.step();
@@ -682,7 +773,7 @@ TEST_F(SweepSkills, MeteorLineFallsBandByBandOnTime) {
     const Case c{21, {3, 3}, eMakes::Shots, 3, true};
     give(c);
     enemy->m_Health = enemy->m_Life;
-    action->InvokeSkill(c.id, icon);
+    tap();
     // The frame, from the component's first, at which each object of a kind first shows.
     std::map<uint64_t, int> seen;
     std::vector<int> marks, meteors, blasts;
@@ -738,7 +829,7 @@ TEST_F(SweepSkills, IndignationBurstsIntoAnEvenRingAndIsPlacedOnce) {
     const Case c{39, {4, 9, 3}, eMakes::Shots, 12, false};
     give(c);
     ASSERT_TRUE(skillOf(39));
-    action->InvokeSkill(c.id, icon);
+    tap();
     std::vector<Ref<mbBulletBase>> shots;
     Vector3 blast;
     for (int f = 0; f < 90 && shots.empty(); ++f) {
@@ -765,10 +856,9 @@ TEST_F(SweepSkills, IndignationBurstsIntoAnEvenRingAndIsPlacedOnce) {
     wipe();
 
     // A use before the placement.
-    mbUIMan::SetInstance(ui.get());
     action->StartSkillCursor();
     icon->m_Rate = 1;
-    action->InvokeSkill(c.id, icon);
+    tap();
     for (int f = 0; f < 60; ++f) engine.step();
     int components = 0, cursors = 0;
     for (auto& skill : layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkillBase>())
@@ -891,7 +981,7 @@ TEST_F(SweepSkills, SearchDronesKeepApartFromTheDronesStillThere) {
     auto use = [&] {
         man->m_SkillCount[kTestSlot] = 1;  // a later use of the series
         icon->m_Rate = 1;
-        action->InvokeSkill(c.id, icon);
+        tap();
         for (int f = 0; f < 20; ++f) engine.step();
         auto all = layer(eCollisionLayer::PLAYER).getComponents<mbPlayerSkill013>();
         return all.empty() ? Ref<mbPlayerSkill013>() : all.back();
@@ -1014,7 +1104,7 @@ TEST_F(SweepSkills, LockOnLocksOneEnemyAgainAndAgainAndFiresEveryLock) {
     EXPECT_EQ(skill->m_LockOnTimes[0], 4);
 
     enemy->m_Health = enemy->m_Life;
-    action->InvokeSkill(c.id, icon);
+    tap();
     std::vector<Ref<mbBulletBundle18>> rays;
     for (int f = 0; f < 60 && rays.empty(); ++f) {
         engine.step();
@@ -1149,7 +1239,7 @@ TEST_F(SweepSkills, MagicBubblesBurstOnWhatTheyTouch) {
     ASSERT_EQ(c.id, 38);
     give(c);
     bool burst = false;
-    action->InvokeSkill(c.id, icon);
+    tap();
     for (int f = 0; f < 50 && !burst; ++f) {  // well within the bubbles' lifetime of 1.2 s
         engine.step();
         bman->m_PlayerPos = unit->transform().position();
@@ -1238,8 +1328,6 @@ TEST_F(SweepSkills, ABodyWhoseLaunchesMakeNothingGoesOnAndEnds) {
 // at random, with its share of life (the others stay fallen), and gives the play's own speed back
 // at the end. With a share of 0 the member stays fallen; when the unit on the field then falls too,
 // nobody of the party is alive, yet the battle is not lost while the skill sits on the unit's parent.
-// (With the HUD in place the battle camera is the HUD's, which this battle lacks: the dim and the
-// revive cameras are watched in the run without it.)
 TEST_F(SweepSkills, ResurrectionRevivesOneFallenMemberWhileTheBattleStandsStill) {
     auto& roster = man->m_PlayerInfo;
     ASSERT_GE(roster.size(), 3u);
@@ -1251,16 +1339,14 @@ TEST_F(SweepSkills, ResurrectionRevivesOneFallenMemberWhileTheBattleStandsStill)
     auto dim = camera->gameObject().addComponent<Eff_CameraDimFade>();
     auto revive = GameObject::create("ReviveCamera1", &camera->transform());
     revive->setActive(false);
-    ui->m_PlayTimeScale = 0.5f;  // slow play
+    Sys::cGameSetting::setIsUntouchSlowPlay(true);  // the play's own speed is the slow one
     struct Row {
-        bool hud;
         float percent;
         bool fieldFalls;  // the unit on the field falls during the cut-scene
         int64_t life;     // the revived member's life
     };
-    for (const Row r : {Row{true, 50, false, 500}, Row{false, 0, true, 0}}) {
+    for (const Row r : {Row{50, false, 500}, Row{0, true, 0}}) {
         SCOPED_TRACE(format("{0}% of life", r.percent));
-        mbUIMan::SetInstance(r.hud ? ui.get() : nullptr);
         const Case c{43, {r.percent}, eMakes::Nothing, 0, false};
         give(c);
         for (auto& member : roster) member->boostLife = 1000;
@@ -1269,15 +1355,12 @@ TEST_F(SweepSkills, ResurrectionRevivesOneFallenMemberWhileTheBattleStandsStill)
         man->m_HP = 800;
         roster[2]->hP = 800;
         ASSERT_TRUE(mbPlayerSkill043::SkillCheck());
-        action->InvokeSkill(c.id, icon);
+        tap();
         for (int f = 0; f < 10; ++f) engine.step();
         EXPECT_EQ(engine.time().timeScale(), 0) << "the battle stands still";
-        if (r.hud) {
-            EXPECT_TRUE(ui->m_BombCutInBusy);
-        } else {
-            EXPECT_TRUE(dim->_dimOn);
-            EXPECT_TRUE(revive->activeSelf());
-        }
+        EXPECT_TRUE(ui->m_BombCutInBusy);
+        EXPECT_TRUE(dim->_dimOn);
+        EXPECT_TRUE(revive->activeSelf());
         if (r.fieldFalls) action->DamageDirect(100000, 0, false, true, false, true);
         for (int f = 0; f < 90; ++f) engine.step();  // past the revival at 1.5 s
         const int64_t a = roster[0]->hP, b = roster[1]->hP;
@@ -1286,7 +1369,7 @@ TEST_F(SweepSkills, ResurrectionRevivesOneFallenMemberWhileTheBattleStandsStill)
         EXPECT_TRUE(skillOf(43)) << "the cut-scene is not over";
         for (int f = 0; f < 150; ++f) engine.step();  // past its end at 3.5 s
         EXPECT_FALSE(skillOf(43));
-        EXPECT_EQ(engine.time().timeScale(), r.hud ? 0.5f : 1.0f);
+        EXPECT_EQ(engine.time().timeScale(), man->ETC->SLOW_TIME_SCALE);
         EXPECT_FALSE(ui->m_BombCutInBusy);
         EXPECT_FALSE(dim->_dimOn);
         EXPECT_FALSE(revive->activeSelf());
@@ -1321,12 +1404,12 @@ TEST_F(SweepSkills, BombFansBurstWhereTheirOwnBombsAre) {
     wipe();
     const Case fan{17, {12, 2, 6, 25}, eMakes::Shots, 0, false};
     give(fan);
-    action->InvokeSkill(17, icon);
+    tap();
     for (int f = 0; f < 6; ++f) engine.step();
     unit->transform().setPosition(Vector3(6, 0, -4));
     bman->m_PlayerPos = unit->transform().position();
     icon->m_Rate = 1;
-    action->InvokeSkill(17, icon);
+    tap();
     for (int f = 0; f < 60; ++f) engine.step();
     auto all = bursts();
     ASSERT_EQ(all.size(), 6u);
@@ -1380,7 +1463,7 @@ TEST_F(SweepSkills, TheShiningSpearReachesBackToTheUnit) {
     engine.step();
     const Case spear{4, {24, 1.2f}, eMakes::Shots, 1, true};
     give(spear);
-    action->InvokeSkill(4, icon);
+    tap();
     float longest = 0;
     int seen = 0;
     for (int f = 0; f < 40; ++f) {
@@ -1412,8 +1495,8 @@ TEST_F(SweepSkills, TheShiningSpearReachesBackToTheUnit) {
 }
 
 // The lock-on marker lays its frame out in nine pieces round the lock area: the corners at its
-// corners, the edges between them and the fill over the area, which shows while the frame is locked
-// on.
+// corners, the edges between them and the fill over the area, which lights up for a moment when the
+// marker takes a new target.
 TEST_F(SweepSkills, TheLockOnFrameIsLaidOutRoundTheLockArea) {
     give(caseOf(29));
     auto frame = firstIn<Eff_LockOnMagicSub>(eCollisionLayer::EFFECT);
@@ -1432,7 +1515,25 @@ TEST_F(SweepSkills, TheLockOnFrameIsLaidOutRoundTheLockArea) {
     EXPECT_EQ(size(3), Vector3(ex, h - ey, 0));
     EXPECT_EQ(size(8), Vector3(w, h, 0));  // the fill is the lock area itself
     EXPECT_EQ(frame->_lockSeze, Vector3(w + ex, h + ey, 0));
-    EXPECT_TRUE(frame->_pieceObj[8]->activeInHierarchy());
+    // The fill shows only for a moment after each new lock, by the frame's own animation.
+    auto fill = frame->_pieceObj[8];
+    for (int f = 0; f < 30; ++f) engine.step();
+    EXPECT_FALSE(fill->activeInHierarchy()) << "the fill shows with nothing locked";
+    addEnemy(caseOf(29).pictured);
+    // The fill's flashes while the enemy is locked again and again: when each lights, how long.
+    std::vector<std::pair<int, int>> flashes;
+    bool lit = false;
+    for (int f = 0; f < 120; ++f) {
+        engine.step();
+        const bool now = fill->activeInHierarchy();
+        if (now && !lit) flashes.push_back({f, 0});
+        if (now) ++flashes.back().second;
+        lit = now;
+    }
+    ASSERT_GE(flashes.size(), 2u) << "new locks did not light the fill";
+    EXPECT_LT(flashes[0].first, 10) << "the first lock lit the fill late";
+    EXPECT_GT(flashes[0].second, 10);
+    EXPECT_LT(flashes[0].second, 30) << "the fill stayed lit";
 }
 
 // A web ray that strikes its target rests there under a swelling burst of light; no burst shows
@@ -1444,7 +1545,7 @@ TEST_F(SweepSkills, AWebRayFlaresWhereItStrikes) {
     const Case& web = caseOf(30);
     give(web);
     for (int f = 0; f < 40; ++f) engine.step();  // the enemy is locked
-    action->InvokeSkill(30, icon);
+    tap();
     bool early = false, flared = false, stays = false;
     for (int f = 0; f < 150; ++f) {
         engine.step();
