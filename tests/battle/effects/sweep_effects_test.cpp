@@ -727,6 +727,46 @@ TEST_F(SweepEffects, BattleCameraDimDarkensAndClearsItsCover) {
         60, [&] { return !cover->activeSelf() && dim->_time <= 0; });
 }
 
+// The wyvern's lair hangs its miasma over the ground while the stage's boss lives: on screen, it
+// finds the boss among the enemies, and once the boss has gone into its death state it waits its
+// time and lifts, leaving nothing shown; a pause leaves every value a number.
+TEST_F(SweepEffects, LairMiasmaLiftsAfterTheBossFalls) {
+    Graphics graphics(engine);  // its culling tells the miasma that it is seen
+    auto camera = GameObject::create("Main Camera");
+    camera->addComponent<Camera>();
+    camera->setTag("MainCamera");
+    camera->transform().setPosition({0, 40, -48});
+    camera->transform().setEulerAngles({44, 0, 0});
+    auto enemies = GameObject::create("ENEMY", &space->transform());
+    Template("kitground", "");
+    Template("kitfigure", "");
+    Template("enemykit", "");
+    Template("kiteffect", "");
+    auto part = instantiate(*Template("map0001", "Assets/ABResources/Play/Map/Stage001/Part003.prefab"));
+    ASSERT_TRUE(part);
+    part->transform().setPosition({0, 0, -20});
+    auto lift = part->getComponentInChildren<Eff_BossMapEffectColtrol>();
+    ASSERT_TRUE(lift);
+    Ref<GameObject> murk(&part->transform().find("Miasma/Murk")->gameObject());
+    engine.run(3);
+    EXPECT_TRUE(lift->_camIn && lift->_bossFindRun) << "the lair's miasma is not seen on screen";
+
+    auto boss = instantiate(*Template("boss0001", "Assets/ABResources/Play/Enemy/Boss001.prefab"));
+    ASSERT_TRUE(boss);
+    boss->transform().setParent(&enemies->transform());
+    boss->transform().setPosition({0, 0, 10});
+    engine.run(70);  // the look-up runs once a second
+    ASSERT_TRUE(lift->_bossAnimator) << "the miasma did not find the boss";
+    engine.run(60);
+    EXPECT_TRUE(murk->activeSelf()) << "the miasma lifted while the boss lives";
+    lift->_bossAnimator->setTrigger("Dead");
+    Sweep(
+        "Eff_BossMapEffectColtrol", part, 30, [&] { return lift->timOn && !lift->_button; }, 240,
+        [&] { return lift->_button && !murk->activeSelf(); });
+    for (auto& motes : part->getComponentsInChildren<ParticleSystem>(true))
+        EXPECT_FALSE(motes->gameObject().activeInHierarchy());
+}
+
 // The spawn manager's pooled hit and burst effects (element tint only): each request writes the
 // element, sets the new effect up and bursts it, so its emitters take the element colour and throw
 // particles; through a pause every value stays a number, and its particles run out afterwards (the
