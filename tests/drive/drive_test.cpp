@@ -173,6 +173,7 @@ TEST_F(DriveTest, PicturesAndTreesShowTheGame) {
 struct ServerLog {
     std::vector<Drive::FaultRule> rules;
     std::vector<bool> downs;
+    std::vector<int> timesOfDay;
     int held = 0;
 };
 
@@ -193,6 +194,7 @@ class FakeServer final : public Drive::LocalServer {
     void setDown(bool down) override { m_Log->downs.push_back(down); }
     int heldRequests() const override { return m_Log->held; }
     void advanceClock(int64_t) override {}
+    void setTimeOfDay(int seconds) override { m_Log->timesOfDay.push_back(seconds); }
     std::string ledger() override { return "coins 5000\n"; }
 
   private:
@@ -227,6 +229,15 @@ TEST_F(DriveTest, ServerCommandsReachTheLocalServerAndItsSettingsTheGame) {
     EXPECT_EQ(log->rules[2].kind, Drive::Fault::Garble);
     EXPECT_EQ(log->rules[3].kind, Drive::Fault::DropAfter);
     EXPECT_EQ(driveRecord().settingSeen, "http://fake");
+}
+
+// The server's clock starts at the same time of day whenever the run starts, and a script can set
+// another.
+TEST_F(DriveTest, TheServersTimeOfDayIsPinnedAtTheStartAndByTheScript) {
+    auto log = std::make_shared<ServerLog>();
+    auto result = drive("server clock 23:50\nserver clock +1h\nserver clock 00:00:30\n", fakeServer(log));
+    ASSERT_TRUE(result.passed) << result.message;
+    EXPECT_EQ(log->timesOfDay, (std::vector<int>{Drive::kServerTimeOfDay, 23 * 3600 + 50 * 60, 30}));
 }
 
 // The ledger is written beside the pictures and compared line by line.

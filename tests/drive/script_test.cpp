@@ -121,6 +121,11 @@ TEST(DriveScript, MistakesNameTheLine) {
         {"when Home tap A ; tap B", "s:1: unexpected \";\""},
         {"tap A ; tap B", "s:1: unexpected \";\""},
         {"ledger ../up", "s:1: a ledger's name is a plain file name"},
+        {"server clock 24:00", "s:1: the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"},
+        {"server clock 9:30", "s:1: the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"},
+        {"server clock 09:30:5x", "s:1: the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"},
+        {"server clock 09:60", "s:1: the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"},
+        {"server clock +0h", "s:1: the clock moves on by +Nd, +Nh, +Nm or +Ns"},
     };
     for (const Case& c : cases) {
         std::string error;

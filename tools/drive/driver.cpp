@@ -209,6 +209,7 @@ class Run {
             std::string error;
             m_Server = m_Options.server(m_Save->path() / "server", error);
             if (!m_Server) throw Failure{"the local server did not start: " + error};
+            if (m_Options.serverTimeOfDay) m_Server->setTimeOfDay(*m_Options.serverTimeOfDay);
         }
         writeGameSettings();
         boot();
@@ -863,7 +864,10 @@ class Run {
             return;
         }
         if (c.fault == "clock") {
-            m_Server->advanceClock(c.clockSeconds);
+            if (c.timeOfDay)
+                m_Server->setTimeOfDay(*c.timeOfDay);
+            else
+                m_Server->advanceClock(c.clockSeconds);
             return;
         }
         static const std::map<std::string_view, Fault> faults = {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,20 @@ class GameApp;
 
 namespace Braxo::Drive {
 
+// Nine in the morning: far from the end of the day, so that a run that moves the clock on some
+// hours stays within its day.
+constexpr int kServerTimeOfDay = 9 * 3600;
+
 struct Options {
     // Where pictures and the game's log are written; the current folder when empty.
     std::filesystem::path out;
     // Starts the local server beside the game; without it server commands fail.
     LocalServerFactory server;
+    // The time of day, in seconds after local midnight, at which the local server's clock starts on
+    // the fresh save, so that what the server counts by the calendar or the hour (the day's login
+    // bonus, a stage open for an hour) never depends on when the run was started; the wall clock
+    // when empty. A script's `server clock HH:MM` sets another.
+    std::optional<int> serverTimeOfDay = kServerTimeOfDay;
     // Runs after every boot of the game, before its first frame.
     std::function<void(App::GameApp&)> onBoot;
     // The checks a runner brings to its scripts, by name: `check NAME WORD...` calls the check with

@@ -48,6 +48,9 @@ class LocalServer {
     // Moves the server's clock on by that many seconds, for what the server counts by the calendar
     // or by time (the daily login bonus, stamina coming back); the game's own clock is untouched.
     virtual void advanceClock(int64_t seconds) = 0;
+    // Sets the server's clock to that time of day (seconds after local midnight) on the day it
+    // stands at, forwards or back; later moves go on from there, and a restarted server keeps it.
+    virtual void setTimeOfDay(int seconds) = 0;
     // What the server's accounts hold, as lines of text that two runs granting the same agree on.
     virtual std::string ledger() = 0;
 };

@@ -219,8 +219,15 @@ void parseServer(Reader& in, Command& c) {
     c.fault = in.word("what the server does (fail, drop-before, drop-after, stall, garble, down, up, clock)");
     if (c.fault == "down" || c.fault == "up") return;
     if (c.fault == "clock") {
-        // "+1d", "+6h", "+30m", "+90s": the server's calendar moves on by that much.
-        std::string step = in.word("how far the clock moves (+Nd, +Nh, +Nm or +Ns)");
+        // "+1d", "+6h", "+30m", "+90s": the server's calendar moves on by that much; "23:50" sets its
+        // time of day.
+        std::string step =
+            in.word("how far the clock moves (+Nd, +Nh, +Nm or +Ns) or the time of day (HH:MM)");
+        if (step.front() != '+') {
+            c.timeOfDay = parseTimeOfDay(step);
+            if (!c.timeOfDay) throw Mistake{"the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"};
+            return;
+        }
         int amount = 0;
         static const std::map<char, int64_t> units = {{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
         if (step.size() < 3 || step.front() != '+' || !units.contains(step.back()) ||
@@ -542,6 +549,19 @@ Command parseLine(Reader& in, bool nested) {
 
 int framesFor(double seconds) {
     return static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9));
+}
+
+std::optional<int> parseTimeOfDay(std::string_view text) {
+    // Two or three fields of two digits: hours, minutes and perhaps seconds.
+    if (text.size() != 5 && text.size() != 8) return std::nullopt;
+    int fields[3] = {0, 0, 0};
+    for (size_t i = 0; i * 3 < text.size(); ++i) {
+        if (i > 0 && text[i * 3 - 1] != ':') return std::nullopt;
+        if (!parseWhole(text.substr(i * 3, 2), fields[i]) || fields[i] < 0) return std::nullopt;
+    }
+    auto [hours, minutes, seconds] = fields;
+    if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+    return hours * 3600 + minutes * 60 + seconds;
 }
 
 std::string Target::describe() const {

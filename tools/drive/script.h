@@ -49,7 +49,7 @@ struct Command {
         ExpectFits,    // expect fits [TARGET]
         Server,        // server fail|drop-before|drop-after|stall|garble ACTION [after N] [times N] [code N]
                        // | server down|up
-                       // | server clock +DURATION (Nd, Nh, Nm or Ns)
+                       // | server clock +DURATION (Nd, Nh, Nm or Ns) | server clock HH:MM[:SS]
         Battle,        // battle STAGE PARTY [seed N]
         Sortie,        // sortie STAGE PARTY
         ClearWayTo,    // clear-way-to STAGE PARTY
@@ -93,6 +93,7 @@ struct Command {
     int party = 0;            // battle: the party's number, from 1; unit-tap, expect-unit: the slot
     int64_t life = 0;         // wound: the life left
     int64_t clockSeconds = 0;         // server clock: how far the server's clock moves on
+    std::optional<int> timeOfDay;     // server clock HH:MM: the time of day it is set to, in seconds
     std::optional<uint32_t> seed;     // battle: the random seed the battle starts from; monkey: its own
     bool untilWin = false;            // pilot: the battle must be won within the time
     bool untilBoss = false;           // pilot: stops once a boss is on the field, which must come in time
@@ -118,5 +119,8 @@ std::optional<Script> parseScript(std::string_view text, std::string name, std::
 
 // Game seconds as whole frames, rounded up so that a wait is never shorter than asked.
 int framesFor(double seconds);
+
+// "HH:MM" or "HH:MM:SS" as seconds after midnight; nothing when it is no time of day.
+std::optional<int> parseTimeOfDay(std::string_view text);
 
 }  // namespace Braxo::Drive

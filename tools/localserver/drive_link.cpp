@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <memory>
 
@@ -13,6 +14,11 @@ namespace Braxo::Local {
 namespace {
 
 constexpr const char* kClockFile = "clock_offset.txt";
+
+int64_t wallSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
 
 class DrivenServer final : public Drive::LocalServer {
   public:
@@ -63,12 +69,26 @@ class DrivenServer final : public Drive::LocalServer {
     std::string ledger() override { return m_Server->ledger(); }
     void advanceClock(int64_t seconds) override {
         *m_Offset += seconds;
-        // Kept beside the state, so that a restarted server goes on from the same day; replaced
-        // whole, so that a kill in the middle never leaves a server that lost its day.
-        writeFileAtomically(m_Folder / kClockFile, std::to_string(m_Offset->load()));
+        keepOffset();
+    }
+    void setTimeOfDay(int seconds) override {
+        int64_t wall = wallSeconds();
+        std::time_t now = static_cast<std::time_t>(wall + m_Offset->load());
+        std::tm local{};
+        localtime_r(&now, &local);
+        local.tm_hour = seconds / 3600;
+        local.tm_min = seconds / 60 % 60;
+        local.tm_sec = seconds % 60;
+        local.tm_isdst = -1;
+        *m_Offset = static_cast<int64_t>(std::mktime(&local)) - wall;
+        keepOffset();
     }
 
   private:
+    // Kept beside the state, so that a restarted server goes on from the same day; replaced whole,
+    // so that a kill in the middle never leaves a server that lost its day.
+    void keepOffset() { writeFileAtomically(m_Folder / kClockFile, std::to_string(m_Offset->load())); }
+
     std::unique_ptr<Server> m_Server;
     std::string m_Key;
     std::filesystem::path m_Folder;
@@ -78,33 +98,30 @@ class DrivenServer final : public Drive::LocalServer {
 }  // namespace
 
 Drive::LocalServerFactory driveServerFactory() {
-    return [](const std::filesystem::path& folder,
-              std::string& error) -> std::unique_ptr<Drive::LocalServer> {
-        Options options;
-        options.data = folder;
-        options.content = defaultContent();
-        options.tables = defaultTables();
-        options.protocolKey = randomHex(8);
-        // The driver's battle steps open the adventure through a developer action.
-        options.developer = true;
-        std::string key = options.protocolKey;
-        // The server's lines go with the game's log in the run's folder.
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-        auto logFile = std::make_shared<std::ofstream>(folder / "server.log", std::ios::app);
-        options.log = [logFile](std::string_view line) { *logFile << line << std::endl; };
-        // The wall clock, moved on by what the script asked for.
-        int64_t kept = 0;
-        std::ifstream(folder / kClockFile) >> kept;
-        auto offset = std::make_shared<std::atomic<int64_t>>(kept);
-        options.clock = [offset] {
-            using namespace std::chrono;
-            return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + offset->load();
+    return
+        [](const std::filesystem::path& folder, std::string& error) -> std::unique_ptr<Drive::LocalServer> {
+            Options options;
+            options.data = folder;
+            options.content = defaultContent();
+            options.tables = defaultTables();
+            options.protocolKey = randomHex(8);
+            // The driver's battle steps open the adventure through a developer action.
+            options.developer = true;
+            std::string key = options.protocolKey;
+            // The server's lines go with the game's log in the run's folder.
+            std::error_code ignored;
+            std::filesystem::create_directories(folder, ignored);
+            auto logFile = std::make_shared<std::ofstream>(folder / "server.log", std::ios::app);
+            options.log = [logFile](std::string_view line) { *logFile << line << std::endl; };
+            // The wall clock, moved on by what the script asked for.
+            int64_t kept = 0;
+            std::ifstream(folder / kClockFile) >> kept;
+            auto offset = std::make_shared<std::atomic<int64_t>>(kept);
+            options.clock = [offset] { return wallSeconds() + offset->load(); };
+            auto server = Server::start(std::move(options), error);
+            if (!server) return nullptr;
+            return std::make_unique<DrivenServer>(std::move(server), key, folder, offset);
         };
-        auto server = Server::start(std::move(options), error);
-        if (!server) return nullptr;
-        return std::make_unique<DrivenServer>(std::move(server), key, folder, offset);
-    };
 }
 
 }  // namespace Braxo::Local
