@@ -1,7 +1,9 @@
 // A retry outside the title's sequence: the input blocker that Retry puts up goes once every
-// collected request is out again, so the screen takes taps afterwards.
+// collected request is out again, so the screen takes taps afterwards; and the retry window's
+// buttons close the retry window, even when another window has opened since.
 #include "core/game_manager.h"
 #include "screens/framework/retry_server_access.h"
+#include "screens/framework/window_base.h"
 #include "screens_fixture.h"
 #include "server/pellorin_ui_manager.h"
 
@@ -32,6 +34,39 @@ TEST_F(RetryBlocker, GoesOnceTheRequestsAreSentAgain) {
     EXPECT_TRUE(blocker->activeSelf()) << "the second request is not out yet";
     step(View::mbWindow_RetryServerAccess::RESEND_SPACING_FRAMES + 2);
     EXPECT_FALSE(blocker->activeSelf());
+}
+
+// The home opens its login bonus while the retry window of a failed lesson record stands in front:
+// Retry and Cancel close the retry window, not the bonus, and leave no blocker up with nothing to
+// send.
+TEST_F(RetryBlocker, ClosesItselfAndNotAWindowOpenedAfterIt) {
+    auto retryTemplate = windowTemplate("RetryServerAccess");
+    retryTemplate->addComponent<View::mbWindow_RetryServerAccess>();
+    auto bonusTemplate = windowTemplate("LoginBonus");
+    bonusTemplate->addComponent<View::mbWindow_Base>();
+    const std::vector<Ref<GameObject>> list{retryTemplate, bonusTemplate};
+    for (bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "Retry" : "Cancel");
+        windows->OpenWindow("RetryServerAccess", list, &view(0).gameObject(), {});
+        Ref<GameObject> retryWindow = windows->windowObj();
+        ASSERT_TRUE(retryWindow);
+        windows->OpenWindow("LoginBonus", list, &view(0).gameObject(), {});
+        Ref<GameObject> bonus = windows->windowObj();
+        settle();
+        auto component = retryWindow->getComponent<View::mbWindow_RetryServerAccess>();
+        if (retry)
+            component->OnClick_Retry();
+        else
+            component->OnClick_Cancel();
+        settle();
+        EXPECT_FALSE(retryWindow && retryWindow->activeInHierarchy());
+        ASSERT_TRUE(bonus);
+        EXPECT_TRUE(bonus->activeSelf()) << "the login bonus stays open";
+        EXPECT_EQ(windows->windowObj(), bonus);
+        EXPECT_FALSE(blocker->activeSelf()) << "nothing was held, so nothing holds the screen";
+        bonus->setActive(false);
+        windows->setWindowObj({});
+    }
 }
 
 }  // namespace

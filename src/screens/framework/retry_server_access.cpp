@@ -59,7 +59,9 @@ Routine mbWindow_RetryServerAccess::hideBlockerOnceSent(int frames) {
 }
 
 void mbWindow_RetryServerAccess::OnClick_Retry() {
-    showBlocker(true);
+    // The blocker holds taps off until the requests are out again; with none kept nothing would
+    // take it down.
+    if (!m_httpClients.empty()) showBlocker(true);
     auto* host = Sys::mbGameManager::instance();
     int frames = FIRST_RESEND_FRAMES;
     for (auto& request : m_httpClients) {
@@ -75,11 +77,24 @@ void mbWindow_RetryServerAccess::OnClick_Retry() {
             w->OpenLoading(parent ? &parent->gameObject() : nullptr, {});
         }
     Sys::mbBackButtonManager::enableBackButton(true);
-    Return(nullptr);
+    close();
 }
 
 void mbWindow_RetryServerAccess::OnClick_Cancel() {
-    Return(nullptr);
+    close();
+}
+
+void mbWindow_RetryServerAccess::close() {
+    auto* w = mbWindowController::instance();
+    if (!w || w->windowObj().get() == &gameObject()) {
+        Return(nullptr);
+        return;
+    }
+    // A window opened after this one (the home's login bonus, over a lesson whose record failed)
+    // is the current one now, and this one stands in front of it: Return would close that window.
+    // Only this one goes, and the current window stays as it is.
+    Ref<GameObject> self = object();
+    w->closeWindowObject(self, [self] { mbWindowController::putAway(self); });
 }
 
 }  // namespace Braxo::View

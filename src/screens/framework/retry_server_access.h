@@ -31,6 +31,8 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     static void describe(Type<mbWindow_RetryServerAccess>& type);
 
   private:
+    // Closes this window, whether or not it is still the current one.
+    void close();
     static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);
     static Routine hideBlockerOnceSent(int frames);
 };
