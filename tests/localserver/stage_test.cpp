@@ -1,6 +1,8 @@
 // The stage's play actions: a start pays stamina and answers with the stage's drops, treasures and
 // enemy values from the master data; an end grants what the battle reports, within the stage's
 // limits; continue, retry and retire act only on the play that is running.
+#include <algorithm>
+
 #include "adventure.h"
 #include "engine/base/json.h"
 #include "server/actions/stage_actions.h"
@@ -11,6 +13,7 @@
 #include "server/user_actions.h"
 #include "server_fixture.h"
 #include "stage_play.h"
+#include "store.h"
 
 namespace Braxo::Local::Testing {
 namespace {
@@ -555,6 +558,10 @@ TEST_F(AdventureTest, TheEntryRulesOfTheSampleStagesRefuseAndTakeNothing) {
         ASSERT_EQ(game.send(Network::Actions::Unit::updatePartyList, list).code, 0);
     };
     const std::vector<int64_t> starting{1, 17, 34, 9};
+    // Machines have no gender; the player may have won this one.
+    constexpr int64_t kMachine = 15;
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("INSERT INTO units (user_id, unit_id) VALUES (?1, ?2)", {user, kMachine});
     struct Case {
         int64_t stage;
         std::vector<int64_t> party;
@@ -563,6 +570,7 @@ TEST_F(AdventureTest, TheEntryRulesOfTheSampleStagesRefuseAndTakeNothing) {
     // 4: a rarity 4 healer of the gods; 21: a demon nightwalker; 36: a Dark healer.
     const Case cases[] = {
         {1002002002, {1, 4}, cErrorCode::Error_UnitRarityOver},
+        {1002003002, {1, 17, kMachine}, cErrorCode::Error_UnitGenderLimitFailed},
         {1002004003, {1, 17, 34, 4}, cErrorCode::Error_PartyCostOver},
         {1003001002, {1, 36}, cErrorCode::Error_UnitElementLimitFailed},
         {1003002003, {1, 4}, cErrorCode::Error_UnitClassLimitFailed},
@@ -581,6 +589,15 @@ TEST_F(AdventureTest, TheEntryRulesOfTheSampleStagesRefuseAndTakeNothing) {
         setParty(starting);
         EXPECT_EQ(game.send(S::startStage, start(user, c.stage)).code, 0) << c.stage;
         EXPECT_EQ(game.send(S::retireStage, start(user, c.stage)).code, 0);
+    }
+    // Each rule is told on the stage's advice line, in the stage list the sortie window reads.
+    const auto stages = list(game, user).stage_list;
+    for (const Case& c : cases) {
+        auto stage = std::find_if(stages.begin(), stages.end(),
+                                  [&](const Network::cStageInfo& s) { return s.stageId == c.stage; });
+        ASSERT_NE(stage, stages.end()) << c.stage;
+        EXPECT_TRUE(stage->recommendation.starts_with("Entry rule: "))
+            << c.stage << " " << stage->recommendation;
     }
 }
 
