@@ -131,8 +131,10 @@ std::set<int> obtainableUnits() {
     return ids;
 }
 
-// Every skill body is seen in play: a unit the player can get carries one of the ids it serves. The
-// boomerangs and the web of rays have looks of their own, so they are each carried too.
+// Every skill body is seen in play: a unit the player can get carries one of the ids it serves. Ids
+// that share a body but have a look of their own (cast effect and launches) are carried too where the
+// sample game has a unit for them: the boomerangs, the web of rays, the bouncing throw, the fixed
+// drone, the shuriken volley, the two lesser heals and the clinging bolts.
 TEST(UnitTable, EverySkillBodyIsCarriedByAUnitThePlayerCanGet) {
     const auto obtainable = obtainableUnits();
     std::set<std::string> known;
@@ -154,7 +156,8 @@ TEST(UnitTable, EverySkillBodyIsCarriedByAUnitThePlayerCanGet) {
         EXPECT_TRUE(seen) << body << ": no unit a player can get carries any of its ids";
     }
     using S = GM::eActionSkill;
-    for (const S own : {S::LargeShuriken, S::LargeShuriken2, S::WebMagic})
+    for (const S own : {S::LargeShuriken, S::LargeShuriken2, S::WebMagic, S::Bound, S::FixDrone,
+                        S::ShurikenFire, S::PulseHeal, S::PinpointHeal, S::StickyBolt})
         EXPECT_TRUE(carried.contains(static_cast<int>(own))) << enumName(own);
 }
 
