@@ -17,6 +17,7 @@
 #include "battle/effects/change_color.h"
 #include "battle/effects/earthquake.h"
 #include "battle/effects/effect_helpers.h"
+#include "battle/effects/event_receivers.h"
 #include "battle/effects/fade_color.h"
 #include "battle/effects/flash_color.h"
 #include "battle/effects/follow.h"
@@ -765,6 +766,79 @@ TEST_F(SweepEffects, LairMiasmaLiftsAfterTheBossFalls) {
         [&] { return lift->_button && !murk->activeSelf(); });
     for (auto& motes : part->getComponentsInChildren<ParticleSystem>(true))
         EXPECT_FALSE(motes->gameObject().activeInHierarchy());
+}
+
+// A boss's attack carries its own events: as it begins the body flares through its rim-lit
+// materials and dies down again, the hands crack with sparks where they meet (for the bosses with
+// arms), and the blow bursts at the main muzzle with dust at the feet. No event goes unheard.
+TEST_F(SweepEffects, BossAttacksFlareSparkAndBurst) {
+    ::Braxo::Testing::LogCapture log;
+    for (const char* kit : {"kitfigure", "enemykit", "kiteffect"}) Template(kit, "");
+    struct Boss {
+        const char* bundle;
+        const char* path;
+        const char* trigger;
+        bool hands;  // arms that meet in the attack
+    };
+    const Boss bosses[] = {
+        {"boss0001", "Assets/ABResources/Play/Enemy/Boss001.prefab", "ActionA", true},
+        {"boss0002", "Assets/ABResources/Play/Enemy/Boss002.prefab", "ActionA", true},
+        {"boss0006", "Assets/ABResources/Play/Enemy/Boss006.prefab", "Attack_04", false},
+        {"boss0011", "Assets/ABResources/Play/Enemy/Boss011.prefab", "ActionA", true},
+        {"boss0026", "Assets/ABResources/Play/Enemy/Boss026.prefab", "ActionA", true},
+        {"boss0053", "Assets/ABResources/Play/Enemy/Boss053.prefab", "ActionA", true},
+    };
+    for (const Boss& b : bosses) {
+        SCOPED_TRACE(b.path);
+        auto boss = instantiate(*Template(b.bundle, b.path));
+        ASSERT_TRUE(boss);
+        auto model = boss->transform().find("Body/Model");
+        ASSERT_TRUE(model);
+        auto animator = model->gameObject().getComponent<Animator>();
+        auto flare = model->gameObject().getComponent<Eff_ColorChangeEvent>();
+        auto spark = model->gameObject().getComponent<Eff_DistanceSpark>();
+        ASSERT_TRUE(animator && flare && spark && model->gameObject().getComponent<Eff_EventPertilce>());
+        auto emitter = [&](const char* name) {
+            return boss->transform()
+                .find(std::string("Body/") + name)
+                ->gameObject()
+                .getComponent<ParticleSystem>();
+        };
+        Ref<Material> body;
+        for (auto& r : model->gameObject().getComponentsInChildren<Renderer>())
+            if (r->material() && r->material()->hasProperty("_RimPower")) {
+                body = r->material();
+                break;
+            }
+        ASSERT_TRUE(body);
+        engine.run(10);
+        animator->setTrigger(b.trigger);
+        float flash = 0, nearest = 1e9f;
+        bool burst = false, dust = false, sparked = false, burstAtMuzzle = false;
+        const Vector3 muzzle = boss->transform().find("Body/Muzzle")->position();
+        for (int f = 0; f < 60; ++f) {
+            engine.step();
+            flash = std::max(flash, body->getFloat("_FlashPower"));
+            const Vector3 l = spark->_targetPosition[0]->transform().position();
+            const Vector3 r = spark->_targetPosition[1]->transform().position();
+            nearest = std::min(nearest, (l - r).magnitude());
+            if (emitter("Burst")->particleCount() > 0 && !burst) {
+                burst = true;
+                burstAtMuzzle = (emitter("Burst")->transform().position() - muzzle).magnitude() < 1e-3f;
+            }
+            dust = dust || emitter("Stomp")->particleCount() > 0;
+            sparked = sparked || emitter("Spark")->particleCount() > 0;
+        }
+        EXPECT_GT(flash, 0.3f) << "the body did not flare";
+        EXPECT_TRUE(burst && burstAtMuzzle) << "no burst at the muzzle";
+        EXPECT_TRUE(dust) << "no dust at the feet";
+        EXPECT_EQ(sparked, b.hands) << "hands came within " << nearest;
+        engine.run(60);
+        EXPECT_FLOAT_EQ(body->getFloat("_FlashPower"), 0) << "the flare did not die down";
+        destroy(boss);
+        engine.step();
+    }
+    EXPECT_FALSE(log.contains("has the event method")) << log.text();
 }
 
 // The spawn manager's pooled hit and burst effects (element tint only): each request writes the
