@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/bullets/bullet_records.h"
@@ -110,9 +111,19 @@ class mbCollisionInfo final : public Component {
     int BuildGimmickLeaves(float dt);
     int BuildOneCircleLeaves(float dt);
     int BuildLaserLeaves(float dt);
+    // The sphere colliders of an enemy's body: those below it that do not mark a physics body.
+    const std::vector<Ref<SphereCollider>>& BodySpheres(const GameObject& enemy);
     Vector3 FloorPos(Vector3 world) const;
     Rect CalcAABB(int first, int count) const;
     void BuildNodes(int leafNum);
+
+    // Each enemy's body spheres, searched again only when something below the enemy has changed.
+    struct KeptSpheres {
+        Ref<GameObject> enemy;
+        uint64_t stamp = 0;
+        std::vector<Ref<SphereCollider>> spheres;
+    };
+    std::unordered_map<const GameObject*, KeptSpheres> m_BodySpheres;
 };
 
 }  // namespace Braxo::Play

@@ -45,9 +45,8 @@ int mbCollisionInfo::BuildEnemyLeaves(float dt) {
         cCollisionLeaf& leaf = m_CollisionLeaf[static_cast<size_t>(n++)];
         leaf.m_Vel = enemy ? enemy->m_Velocity : boss->m_Velocity;
         int circles = 0;
-        for (const auto& sphere : object.getComponentsInChildren<SphereCollider>(false)) {
-            if (!sphere || !sphere->enabled() || sphere->gameObject().getComponent<mbColliderEvent>())
-                continue;
+        for (const auto& sphere : BodySpheres(object)) {
+            if (!sphere || !sphere->enabled()) continue;
             ensureCircles(leaf, circles + 1);
             leaf.m_Collider[static_cast<size_t>(circles++)] = cBulletCollider(
                 FloorPos(sphere->worldCenter()), sphere->radius() * sphere->transform().lossyScale().x);
@@ -60,7 +59,21 @@ int mbCollisionInfo::BuildEnemyLeaves(float dt) {
         leaf.m_AABB = circleBounds(leaf.m_Collider, circles);
         if (circles > 0) widenByMotion(leaf.m_AABB, leaf.m_Vel, dt);
     }
+    // Enemies that are gone let go of what was kept for them.
+    if (m_BodySpheres.size() > 2 * static_cast<size_t>(count) + 32)
+        std::erase_if(m_BodySpheres, [](const auto& kept) { return !kept.second.enemy; });
     return n;
+}
+
+const std::vector<Ref<SphereCollider>>& mbCollisionInfo::BodySpheres(const GameObject& enemy) {
+    KeptSpheres& kept = m_BodySpheres[&enemy];
+    if (kept.enemy.get() == &enemy && kept.stamp == enemy.treeStamp()) return kept.spheres;
+    kept.enemy = Ref<GameObject>(const_cast<GameObject*>(&enemy));
+    kept.stamp = enemy.treeStamp();
+    kept.spheres.clear();
+    for (auto& sphere : enemy.getComponentsInChildren<SphereCollider>(false))
+        if (sphere && !sphere->gameObject().getComponent<mbColliderEvent>()) kept.spheres.push_back(sphere);
+    return kept.spheres;
 }
 
 int mbCollisionInfo::BuildSpecialLeaves() {

@@ -293,10 +293,17 @@ void detail::Culling::run(Graphics& graphics, uint64_t pass,
                 r->m_SeenPass = pass;
             }
             seen[i].second.emplace_back(r);
-            for (auto& component : r->gameObject().components())
-                if (auto* listener = dynamic_cast<WillRenderListener*>(component.get()))
-                    if (component->isActiveAndEnabled())
-                        guarded("onWillRender", [&] { listener->onWillRender(*camera); });
+            const GameObject& object = r->gameObject();
+            if (r->m_ListenersStamp != object.componentsStamp()) {
+                r->m_ListenersStamp = object.componentsStamp();
+                r->m_Listeners.clear();
+                for (auto& component : object.components())
+                    if (auto* listener = dynamic_cast<WillRenderListener*>(component.get()))
+                        r->m_Listeners.emplace_back(component, listener);
+            }
+            for (auto& [component, listener] : r->m_Listeners)
+                if (component && component->isActiveAndEnabled())
+                    guarded("onWillRender", [&] { listener->onWillRender(*camera); });
         }
     }
     auto notify = [](Renderer& r, bool visible) {

@@ -91,6 +91,9 @@ class Renderer : public Component {
     std::vector<std::shared_ptr<Material>> m_Own;
     uint64_t m_SeenPass = 0;
     uint64_t m_PreviousSeenPass = 0;
+    // The components of the object that listen for drawing, as of its components' stamp then.
+    std::vector<std::pair<Ref<Component>, WillRenderListener*>> m_Listeners;
+    uint64_t m_ListenersStamp = 0;
     bool m_Visible = false;
     bool m_Registered = false;
 };

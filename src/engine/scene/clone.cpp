@@ -44,6 +44,7 @@ std::shared_ptr<GameObject> copyTree(const GameObject& from, CloneMap& map,
         SceneAccess::children(placement).push_back(copy);
         SceneAccess::parentOf(copy->transform()) = &placement;
     }
+    SceneAccess::touch(*to, true);
     return to;
 }
 

@@ -110,6 +110,7 @@ struct SceneAccess {
     }
     static Transform*& parentOf(Transform& t) { return t.m_Parent; }
     static void invalidate(Transform& t) { t.invalidate(); }
+    static void touch(GameObject& o, bool components = false) { o.touch(components); }
 
     // Scene state.
     static std::vector<std::shared_ptr<GameObject>>& roots(Scene& s) { return s.m_Roots; }

@@ -25,6 +25,7 @@ void finishComponent(Component& c) {
     if (SceneAccess::created(c)) callHook(c, "onDestroy", [&] { c.onDestroy(); });
     stopRoutinesOf(c);
     ObjectAccess::markDestroyed(c);
+    if (GameObject* host = SceneAccess::host(c).lock().get()) SceneAccess::touch(*host, true);
 }
 
 void destroyObjectNow(GameObject& object) {
@@ -52,6 +53,7 @@ void destroyObjectNow(GameObject& object) {
                 ObjectAccess::markDestroyed(*c);
             }
         ObjectAccess::markDestroyed(*o);
+        SceneAccess::touch(*o, true);
     }
     detach(object);
 }
@@ -62,9 +64,11 @@ void destroyComponentNow(Component& c) {
     SceneAccess::destroying(c) = true;
     endComponent(c, true);
     finishComponent(c);
-    if (GameObject* host = SceneAccess::host(c).lock().get())
+    if (GameObject* host = SceneAccess::host(c).lock().get()) {
         std::erase_if(SceneAccess::components(*host),
                       [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+        SceneAccess::touch(*host, true);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void setSceneOfTree(GameObject& object, Scene* scene) {
 void attachTo(GameObject& object, const std::shared_ptr<GameObject>& self, Transform* parent, Scene* scene) {
     if (parent) {
         SceneAccess::children(*parent).push_back(self);
+        SceneAccess::touch(parent->gameObject());
         SceneAccess::parentOf(object.transform()) = parent;
         setSceneOfTree(object, parent->gameObject().scene());
     } else {
@@ -42,9 +43,10 @@ std::shared_ptr<GameObject> detach(GameObject& object) {
     auto remove = [&](std::vector<std::shared_ptr<GameObject>>& list) {
         std::erase_if(list, [&](const std::shared_ptr<GameObject>& p) { return p.get() == &object; });
     };
-    if (Transform* parent = object.transform().parent())
+    if (Transform* parent = object.transform().parent()) {
         remove(SceneAccess::children(*parent));
-    else if (Scene* scene = object.scene())
+        SceneAccess::touch(parent->gameObject());
+    } else if (Scene* scene = object.scene())
         remove(SceneAccess::roots(*scene));
     SceneAccess::parentOf(object.transform()) = nullptr;
     return self;
@@ -52,7 +54,11 @@ std::shared_ptr<GameObject> detach(GameObject& object) {
 
 }  // namespace detail
 
-GameObject::GameObject() : m_Transform(*this) {}
+namespace {
+uint64_t g_LastStamp = 0;
+}
+
+GameObject::GameObject() : m_Transform(*this), m_ComponentsStamp(++g_LastStamp), m_TreeStamp(g_LastStamp) {}
 
 GameObject::~GameObject() = default;
 
@@ -71,6 +77,12 @@ std::shared_ptr<GameObject> GameObject::createTemplate(std::string name) {
     return object;
 }
 
+void GameObject::touch(bool components) {
+    const uint64_t stamp = ++g_LastStamp;
+    if (components) m_ComponentsStamp = stamp;
+    for (Transform* t = &m_Transform; t; t = t->parent()) t->gameObject().m_TreeStamp = stamp;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this;; o = &o->m_Transform.parent()->gameObject()) {
         if (!o->m_Active || o->m_Destroying || o->isDestroyed()) return false;
@@ -82,6 +94,7 @@ void GameObject::setActive(bool active) {
     if (m_Active == active) return;
     bool before = activeInHierarchy();
     m_Active = active;
+    touch();
     if (activeInHierarchy() != before) detail::refreshTree(*this);
 }
 
@@ -106,6 +119,7 @@ Ref<Component> GameObject::addComponent(const TypeInfo& type) {
     if (!component) return {};
     SceneAccess::host(*component) = Ref<GameObject>(this);
     m_Components.push_back(component);
+    touch(true);
     detail::refresh(*component);
     return component;
 }

@@ -85,6 +85,13 @@ class GameObject final : public Object {
 
     const std::vector<std::shared_ptr<Component>>& components() const { return m_Components; }
 
+    // Numbers that change whenever what a search would find changes: `componentsStamp` when this
+    // object's components are added or removed; `treeStamp` also when that happens at any object
+    // below, or when an object below is added, removed, reordered, or switched on or off. Keepers of
+    // search results compare them instead of searching again.
+    uint64_t componentsStamp() const { return m_ComponentsStamp; }
+    uint64_t treeStamp() const { return m_TreeStamp; }
+
     // Calls the method of that name, bound by reflection, on every component that has one. Returns
     // whether any had it.
     bool sendMessage(std::string_view method, const Value& argument = {});
@@ -107,6 +114,9 @@ class GameObject final : public Object {
         return out;
     }
 
+    // Marks this object's tree, and every one above, as changed (and its components, when asked).
+    void touch(bool components = false);
+
     Transform m_Transform;
     Scene* m_Scene = nullptr;
     std::vector<std::shared_ptr<Component>> m_Components;
@@ -114,6 +124,8 @@ class GameObject final : public Object {
     int m_Layer = 0;
     bool m_Active = true;
     bool m_Destroying = false;
+    uint64_t m_ComponentsStamp = 0;
+    uint64_t m_TreeStamp = 0;
 };
 
 }  // namespace Braxo

@@ -1,4 +1,6 @@
 // Starting, stepping and stopping routines, and the passes that test their waits.
+#include <algorithm>
+
 #include "engine/scene/core.h"
 
 namespace Braxo {
@@ -84,6 +86,12 @@ void runRoutines() {
 }
 
 void runWaitsOf(Wait::Kind kind) {
+    // Most frames no routine waits for these points; the start order is then not copied.
+    const auto& routines = SceneAccess::core().routines;
+    if (std::none_of(routines.begin(), routines.end(), [&](const std::shared_ptr<RoutineTask>& task) {
+            return task->hasWait && task->wait.kind == kind;
+        }))
+        return;
     uint64_t begunBefore = SceneAccess::core().lastWaitStamp;
     for (auto& [task, order] : startOrder()) {
         if (task->order != order || task->finished || task->stopped || !task->hasWait ||

@@ -177,6 +177,7 @@ void Transform::setSiblingIndex(int index) {
     auto self = (*siblings)[from];
     siblings->erase(siblings->begin() + from);
     siblings->insert(siblings->begin() + to, self);
+    if (m_Parent) m_Parent->gameObject().touch();
 }
 
 void Transform::setAsLastSibling() {
