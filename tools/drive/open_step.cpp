@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "core/global_value.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/game_object.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/test_play.h"
 
 namespace Braxo::Drive {
 
@@ -19,9 +21,31 @@ View::mbViewController& views() {
 
 }  // namespace
 
+// The try-out is entered as a unit's detail window enters it: through the try-out's own start,
+// which saves the session and downloads the battle before it lays its view over the current one.
+// The option names the unit; without one it is the first unit of the current party.
+void startTryOut(const std::string& option) {
+    views();
+    int64_t unit = 0;
+    if (!option.empty()) {
+        size_t used = 0;
+        try {
+            unit = std::stoll(option, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != option.size() || unit <= 0) throw std::runtime_error("no unit is called " + option);
+    } else if (auto party = Sys::cGlobalValue::instance().GetCurrentPartyUnitId(); party && !party->empty()) {
+        unit = party->front();
+    }
+    if (unit <= 0) throw std::runtime_error("the try-out needs a unit, and the current party has none");
+    View::cTestPlay::Start(nullptr, unit);
+}
+
 void openView(const std::string& name, const std::string& option) {
     auto view = parseEnum<View::eView>(name);
     if (!view || *view == View::eView::None) throw std::runtime_error("no view is called " + name);
+    if (*view == View::eView::TestPlay) return startTryOut(option);
     views().Change(*view, true, option);
 }
 

@@ -160,18 +160,20 @@ Routine mbTestMain::PlaySequence() {
         if (entryMan) break;
     }
     Ref<mbEntryMan> spawn(entryMan);
+    // The try-out's end button ends it in any status: a press during the start presentation is
+    // kept, or the try-out would play on with no way out.
     if (mapEntry && mapEntry->m_StartLine > 0) {
         mbPlayerInput::isDisableSlow = false;
-        m_status = eStatus::Play;
+        if (m_status != eStatus::EndTestRoom) m_status = eStatus::Play;
     } else {
-        m_status = eStatus::UIStart;
+        if (m_status != eStatus::EndTestRoom) m_status = eStatus::UIStart;
         if (hud) {
             hud->setIsAvailShortCut(false);
             hud->startRoutine(hud->StageStartSeq());
             co_await asLongAs([hud] { return hud && hud->isPlayUI(); });
         }
         mbPlayerInput::isDisableSlow = false;
-        m_status = eStatus::Play;
+        if (m_status != eStatus::EndTestRoom) m_status = eStatus::Play;
     }
 
     // ---- play, and the loss and continue path

@@ -105,6 +105,15 @@ void mbWindow_UnitDetail::onStart() {
     m_BackButton = true;
 }
 
+// Back from the unit try-out, whose battle let the unit icons go: they come again, and the card
+// is filled anew once they are there.
+void mbWindow_UnitDetail::onEnable() {
+    auto* views = mbViewController::instance();
+    if (!views || views->nextView() != eView::TestPlay || !m_IconsShown) return;
+    if (!Common::cUnitIcon::IsDownloaded()) Common::cUnitIcon::Download();
+    m_IconsShown = iconsReady();
+}
+
 void mbWindow_UnitDetail::showUnit(int64_t unitId) {
     auto& units = session().unitList;
     const cUnitData* unit = units ? units->getUnitInfo(unitId) : nullptr;
