@@ -139,7 +139,7 @@ TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
     std::string error;
     auto sweep = parseSweep(
         "# the title\n> wait 2\nwindow GameSetting = tap \"Settings\" | tap Close | press back ; wait 1\n"
-        "view Other | press back\n",
+        "view Other | press back\nbrief window Fade = tap \"Go\" | wait 1s\n",
         "w", error);
     ASSERT_TRUE(sweep) << error;
     std::vector<std::string> sources;
@@ -170,6 +170,15 @@ TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
         "4 press back",
         "4 wait-for no view VIEW_Other within 10s",
         "4 settle within 30s",
+        // A brief window is pictured as it shows.
+        "5 tap \"Go\"",
+        "5 wait-for window WINDOW_Fade within 20s",
+        "5 wait 10",
+        "5 png sweep-Fade",
+        "5 expect fits window WINDOW_Fade",
+        "5 wait 1s",
+        "5 wait-for no window WINDOW_Fade within 10s",
+        "5 settle within 30s",
     };
     EXPECT_EQ(sources, expected);
 
@@ -179,7 +188,7 @@ TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
     };
     const Case cases[] = {
         {"window GameSetting", "w:1: a row gives at least one way out, after \"|\""},
-        {"panel X | press back", "w:1: a row begins with \"view NAME\" or \"window NAME\""},
+        {"panel X | press back", "w:1: a row begins with \"[brief] view NAME\" or \"[brief] window NAME\""},
         {"\n\nwindow X = | press back", "w:3: nothing after \"=\" says how to open it"},
         {"window X | frobnicate", "w:1: \"frobnicate\": unknown command \"frobnicate\""},
         {"window X | press back ;", "w:1: an empty command between \";\""},

@@ -11,6 +11,9 @@
 #include "engine/ui/text.h"
 #include "screens/title_home/game_settings_window.h"
 #include "screens/title_home/migration_window.h"
+#include "screens/title_home/service_finished.h"
+#include "core/global_value.h"
+#include "core/local_value.h"
 
 namespace Braxo::View {
 namespace {
@@ -103,6 +106,38 @@ TEST_F(WindowTest, TheTransferNeedsAnIdOfDigitsAndAPasswordOfFourToTwelve) {
     EXPECT_EQ(migration->InputPass->contentType(), ContentType::Standard);
     migration->OnClickPassShow(false);
     EXPECT_EQ(migration->InputPass->contentType(), ContentType::Password);
+}
+
+// The service-ended notice fills in the stored user id, or the word for none, and shows its
+// button only when the notice names one.
+TEST_F(WindowTest, ServiceEndedNoticeNamesTheUserAndItsButton) {
+    struct Case {
+        int storedId;
+        std::string record;
+        std::string text;
+        bool button;
+    };
+    const Case cases[] = {
+        {4711, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Your id: 4711.", false},
+        {0, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Your id: 不明.", false},
+        {12, R"({"title":"Ended","text":"Bye {0}","button":"Read more","link":"https://x/{0}"})", "Bye 12", true},
+    };
+    for (const Case& c : cases) {
+        Sys::cLocalValue::setUserId(c.storedId);
+        Sys::cGlobalValue::instance().setErrorText(c.record);
+        auto root = GameObject::create("WINDOW_ServiceFinished");
+        auto window = root->addComponent<mbWindow_ServiceFinished>();
+        window->m_title = GameObject::create("Title", &root->transform())->addComponent<Text>();
+        window->m_text = GameObject::create("Text", &root->transform())->addComponent<Text>();
+        window->m_button = GameObject::create("Button", &root->transform());
+        window->m_buttonText = GameObject::create("Label", &window->m_button->transform())->addComponent<Text>();
+        step(2);
+        EXPECT_EQ(window->m_title->text(), "Ended") << c.record;
+        EXPECT_EQ(window->m_text->text(), c.text) << c.record;
+        EXPECT_EQ(window->m_button->activeSelf(), c.button) << c.record;
+        destroy(Ref<Object>(root.get()));
+        step(1);
+    }
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ class Builder {
 void parseRow(const std::string& line, Builder& out) {
     std::vector<std::string> columns = split(line, '|');
     std::string head = columns.front();
+    // A brief window (a fade) is gone by itself within a second: it is pictured a sixth of a second
+    // after it shows.
+    const bool brief = head.starts_with("brief ");
+    if (brief) head = trim(std::string_view(head).substr(6));
     std::string how;
     if (auto equals = split(head, '='); equals.size() == 2) {
         head = equals[0];
@@ -84,18 +88,18 @@ void parseRow(const std::string& line, Builder& out) {
         throw Mistake{"more than one \"=\""};
     }
     auto space = head.find(' ');
-    if (space == std::string::npos) throw Mistake{"a row begins with \"view NAME\" or \"window NAME\""};
+    if (space == std::string::npos) throw Mistake{"a row begins with \"[brief] view NAME\" or \"[brief] window NAME\""};
     std::string kind = head.substr(0, space);
     std::string name = trim(head.substr(space + 1));
     if ((kind != "view" && kind != "window") || name.empty() || name.find(' ') != std::string::npos)
-        throw Mistake{"a row begins with \"view NAME\" or \"window NAME\""};
+        throw Mistake{"a row begins with \"[brief] view NAME\" or \"[brief] window NAME\""};
     if (columns.size() < 2) throw Mistake{"a row gives at least one way out, after \"|\""};
     std::string root = kind + " " + (kind == "view" ? "VIEW_" : "WINDOW_") + name;
     for (size_t way = 1; way < columns.size(); ++way) {
         if (columns[way].empty()) throw Mistake{"an empty way out"};
         out.addAll(how.empty() ? "open " + kind + " " + name : how);
         out.add("wait-for " + root + " within 20s");
-        out.add("wait 1s");
+        out.add(brief ? "wait 10" : "wait 1s");
         if (way == 1) out.add("png sweep-" + name);
         out.add("expect fits " + root);
         out.addAll(columns[way]);

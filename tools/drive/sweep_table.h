@@ -11,7 +11,8 @@
 // by ";". For each way out the row is opened afresh, waited for, given a moment to settle, pictured
 // (the first time, as sweep-NAME), checked for texts that do not fit their boxes, and left; it must
 // then be gone, and the screen under it must take touches again. Shown text keys fail the run as in
-// every script.
+// every script. A row that begins with "brief" (`brief window Fade = ...`) is pictured ten frames
+// after it shows, for a window that goes by itself within the second the others are given.
 #pragma once
 
 #include <optional>

@@ -85,6 +85,12 @@ void mbWindow_Base::returnDelegate() {
     Ref<GameObject> current = w->windowObj();
     if (!current) return;
     GameObject* root = windowRoot(*current);
+    // A window that opened while this one was closing (the first download's progress, opened as
+    // the terms close) is the current window now: only this window's own tree goes.
+    if (GameObject* own = windowRoot(gameObject()); own != root && own->name().starts_with("WINDOW_")) {
+        mbWindowController::putAway(Ref<GameObject>(own));
+        return;
+    }
     if (root->name() == "WINDOW_WebView") {
         // The web page closes through its own close, which its window component answers.
         root->sendMessage("OnClickClose");

@@ -24,6 +24,31 @@ mbWindowController* mbWindowController::instance() {
     return s_Instance;
 }
 
+namespace {
+
+// The blackout transitions fade the screen through the window manager of the scene.
+class WindowManagerFade final : public iScreenFade {
+  public:
+    void FadeIn(GameObject& under) override {
+        if (auto* w = mbWindowController::instance()) w->FadeIn(&under);
+    }
+    void FadeOut(GameObject& under) override {
+        if (auto* w = mbWindowController::instance()) w->FadeOut(&under);
+    }
+    bool IsFadeInEnd() const override {
+        auto* w = mbWindowController::instance();
+        return !w || w->IsFadeInEnd();
+    }
+    bool IsFadeOutEnd() const override {
+        auto* w = mbWindowController::instance();
+        return !w || w->IsFadeOutEnd();
+    }
+};
+
+WindowManagerFade s_windowManagerFade;
+
+}  // namespace
+
 void mbWindowController::onCreate() {
     if (s_Instance && s_Instance != this) {
         m_isCopy = true;
@@ -33,10 +58,13 @@ void mbWindowController::onCreate() {
     m_WindowObj = {};
     m_BackWin.clear();
     s_Instance = this;
+    setScreenFade(&s_windowManagerFade);
 }
 
 void mbWindowController::onDestroy() {
-    if (s_Instance == this) s_Instance = nullptr;
+    if (s_Instance != this) return;
+    s_Instance = nullptr;
+    if (screenFade() == &s_windowManagerFade) setScreenFade(nullptr);
 }
 
 void mbWindowController::onUpdate() {

@@ -24,7 +24,7 @@ void mbWindow_ServiceFinished::describe(Type<mbWindow_ServiceFinished>& type) {
     type.field("m_text", &mbWindow_ServiceFinished::m_text);
     type.field("m_button", &mbWindow_ServiceFinished::m_button);
     type.field("m_buttonText", &mbWindow_ServiceFinished::m_buttonText);
-    type.method("OnClickButton", &mbWindow_ServiceFinished::OnClickButton);
+    type.method("OnClick_Button", &mbWindow_ServiceFinished::OnClick_Button);
 }
 
 // A notice without its own words shows the game's farewell from the boot text table.
@@ -45,7 +45,7 @@ void mbWindow_ServiceFinished::onStart() {
     if (m_button) m_button->setActive(!label.empty());
 }
 
-void mbWindow_ServiceFinished::OnClickButton() {
+void mbWindow_ServiceFinished::OnClick_Button() {
     if (!m_link.empty()) openAddress(format(m_link, userIdText()));
 }
 

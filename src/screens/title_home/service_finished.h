@@ -24,7 +24,7 @@ class mbWindow_ServiceFinished final : public Component {
     Ref<GameObject> m_button;
     Ref<Text> m_buttonText;
 
-    void OnClickButton();
+    void OnClick_Button();
     void onStart() override;
 
     static void describe(Type<mbWindow_ServiceFinished>& type);
