@@ -55,6 +55,12 @@ struct GameApp::Parts {
           http(transportOptions(settings)) {}
 
     ~Parts() {
+        // The scenes close while the game's services are still there: a battle that is left as
+        // the game closes still stores what it keeps on the device.
+        if (engine) {
+            for (Scene* scene : engine->scenes().loadedScenes()) engine->scenes().unload(scene->name());
+            engine->scenes().applyPending();
+        }
         Sys::stopGame();
         audio.reset();
         assets.reset();

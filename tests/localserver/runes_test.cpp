@@ -44,18 +44,19 @@ TEST_F(RuneTest, AFusionTakesItsRunesAndCoinsOrChangesNothing) {
     auto coins = [&] {
         return store().integer("SELECT coin FROM users WHERE user_id = ?1", {user}).value_or(0);
     };
-    // No source runes yet: refused, nothing taken.
-    EXPECT_EQ(game.send(R::composeRune, fuse(user, 15, 1)).code, cErrorCode::Error_ItemNotEnough);
-    store().run("INSERT INTO items (user_id, category, item_id, count) VALUES (?1, 4, 14, 7)", {user});
+    // A new account starts with six shards: three fusions would need nine, refused whole.
+    EXPECT_EQ(owned(14), 6);
+    EXPECT_EQ(game.send(R::composeRune, fuse(user, 15, 3)).code, cErrorCode::Error_ItemNotEnough);
+    EXPECT_EQ(owned(14), 6);
     int64_t before = coins();
     auto reply = game.send(R::composeRune, fuse(user, 15, 2));
     ASSERT_EQ(reply.code, 0) << reply.payload;
-    EXPECT_EQ(owned(14), 1);
+    EXPECT_EQ(owned(14), 0);
     EXPECT_EQ(owned(15), 2);
     EXPECT_EQ(coins(), before - 1000);
-    // Two more would need six: refused whole.
-    EXPECT_EQ(game.send(R::composeRune, fuse(user, 15, 2)).code, cErrorCode::Error_ItemNotEnough);
-    EXPECT_EQ(owned(14), 1);
+    // None left: refused, nothing taken.
+    EXPECT_EQ(game.send(R::composeRune, fuse(user, 15, 1)).code, cErrorCode::Error_ItemNotEnough);
+    EXPECT_EQ(owned(15), 2);
     EXPECT_EQ(game.send(R::composeRune, fuse(user, 99, 1)).code, cErrorCode::Error_InvalidParams);
 }
 

@@ -30,6 +30,7 @@
 #include "content/resources.h"
 #include "core/game_manager.h"
 #include "core/game_setting.h"
+#include "story/window_stage_story.h"
 #include "core/global_value.h"
 #include "core/scene_parts.h"
 #include "engine/animation/animator.h"
@@ -88,6 +89,8 @@ constexpr float BELOW_BOSS = 10;                // how far below a boss the unit
 constexpr float HIGHEST_UNDER_BOSS = -4;        // ... going no higher up the field than this
 constexpr const char* CONTINUE_BUTTON = "Yes";  // the continue offer's accepting button
 constexpr int CONTINUE_WAIT_FRAMES = 600;       // how long the pilot waits for the offer's button
+constexpr int STORY_TAP_FRAMES = 60;            // frames between the pilot's taps through a story
+constexpr int STORY_HOLD_FRAMES = 6;            // and how long each touch is held
 constexpr float BOMB_THREAT = 2.5f;  // a push this strong (several bullets close) sets off the bomb
 
 // One answer of the game server, as the listener heard it.
@@ -928,6 +931,25 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
                 release();
                 return "Form";
             }
+        }
+        // A story that the stage script starts pauses the battle: a player reads it on, a tap a
+        // second, until it closes.
+        if (Story::mbWindow_StageStory::IsPalying()) {
+            release();
+            if (f % STORY_TAP_FRAMES == 0) {
+                DeviceEvent tap;
+                tap.source = PointerSource::Touch;
+                tap.position = Vector2(host.screen().x * 0.5f, host.screen().y * 0.7f);
+                // The story goes on at a touch that is held, as a click of a mouse is.
+                tap.kind = EventKind::PointerDown;
+                host.frame(std::span(&tap, 1));
+                for (int held = 0; held < STORY_HOLD_FRAMES; ++held) host.frame({});
+                tap.kind = EventKind::PointerUp;
+                host.frame(std::span(&tap, 1));
+            } else {
+                host.frame({});
+            }
+            continue;
         }
         auto at = unitPosition();
         if (status != eStatus::Play || !at) {

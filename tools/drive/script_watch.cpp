@@ -17,6 +17,7 @@
 #include "battle/runtime/stage_entry.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
+#include "story/window_stage_story.h"
 
 namespace Braxo::Drive {
 
@@ -42,6 +43,7 @@ struct Watch {
     std::map<std::pair<int, int>, size_t> byMember;
     bool warningShown = false;  // the boss warning was on the HUD at the last look
     bool bossAlive = false;     // a boss with life left stood on the field at the last look
+    bool storyShown = false;    // the story window that plays now was counted
     Vector3 lastSpeed;          // the map's scroll at the last look
     bool hasSpeed = false;
 };
@@ -186,6 +188,13 @@ void watchScript() {
     if (w.bossAlive && !boss)
         seeFirst(w, fired, [](const Member& m) { return commandOf(m, eCommand::MiddleBossEscape); });
     w.bossAlive = alive;
+
+    // A story that the script starts shows as the story window over the battle.
+    if (Story::mbWindow_StageStory::IsPalying() && !w.storyShown) {
+        seeFirst(w, fired, [](const Member& m) { return commandOf(m, eCommand::ParameterCommand); });
+        w.storyShown = true;
+    }
+    if (!Story::mbWindow_StageStory::IsPalying()) w.storyShown = false;
 }
 
 }  // namespace Braxo::Drive
