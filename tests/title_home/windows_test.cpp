@@ -4,6 +4,8 @@
 
 #include "core/core_fixture.h"
 #include "core/game_setting.h"
+#include "core/global_value.h"
+#include "core/local_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
@@ -12,8 +14,6 @@
 #include "screens/title_home/game_settings_window.h"
 #include "screens/title_home/migration_window.h"
 #include "screens/title_home/service_finished.h"
-#include "core/global_value.h"
-#include "core/local_value.h"
 
 namespace Braxo::View {
 namespace {
@@ -120,7 +120,8 @@ TEST_F(WindowTest, ServiceEndedNoticeNamesTheUserAndItsButton) {
     const Case cases[] = {
         {4711, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Your id: 4711.", false},
         {0, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Your id: 不明.", false},
-        {12, R"({"title":"Ended","text":"Bye {0}","button":"Read more","link":"https://x/{0}"})", "Bye 12", true},
+        {12, R"({"title":"Ended","text":"Bye {0}","button":"Read more","link":"https://x/{0}"})", "Bye 12",
+         true},
     };
     for (const Case& c : cases) {
         Sys::cLocalValue::setUserId(c.storedId);
@@ -130,7 +131,8 @@ TEST_F(WindowTest, ServiceEndedNoticeNamesTheUserAndItsButton) {
         window->m_title = GameObject::create("Title", &root->transform())->addComponent<Text>();
         window->m_text = GameObject::create("Text", &root->transform())->addComponent<Text>();
         window->m_button = GameObject::create("Button", &root->transform());
-        window->m_buttonText = GameObject::create("Label", &window->m_button->transform())->addComponent<Text>();
+        window->m_buttonText =
+            GameObject::create("Label", &window->m_button->transform())->addComponent<Text>();
         step(2);
         EXPECT_EQ(window->m_title->text(), "Ended") << c.record;
         EXPECT_EQ(window->m_text->text(), c.text) << c.record;

@@ -30,7 +30,6 @@
 #include "content/resources.h"
 #include "core/game_manager.h"
 #include "core/game_setting.h"
-#include "story/window_stage_story.h"
 #include "core/global_value.h"
 #include "core/scene_parts.h"
 #include "engine/animation/animator.h"
@@ -58,6 +57,7 @@
 #include "server/torvane_manager.h"
 #include "server/user_listeners.h"
 #include "server/user_records.h"
+#include "story/window_stage_story.h"
 
 namespace Braxo::Drive {
 

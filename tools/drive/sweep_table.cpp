@@ -88,7 +88,8 @@ void parseRow(const std::string& line, Builder& out) {
         throw Mistake{"more than one \"=\""};
     }
     auto space = head.find(' ');
-    if (space == std::string::npos) throw Mistake{"a row begins with \"[brief] view NAME\" or \"[brief] window NAME\""};
+    if (space == std::string::npos)
+        throw Mistake{"a row begins with \"[brief] view NAME\" or \"[brief] window NAME\""};
     std::string kind = head.substr(0, space);
     std::string name = trim(head.substr(space + 1));
     if ((kind != "view" && kind != "window") || name.empty() || name.find(' ') != std::string::npos)
