@@ -17,6 +17,7 @@
 #include "battle/runtime/stage_entry.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
+#include "screens/framework/view_controller.h"
 #include "story/window_stage_story.h"
 
 namespace Braxo::Drive {
@@ -189,12 +190,16 @@ void watchScript() {
         seeFirst(w, fired, [](const Member& m) { return commandOf(m, eCommand::MiddleBossEscape); });
     w.bossAlive = alive;
 
-    // A story that the script starts shows as the story window over the battle.
-    if (Story::mbWindow_StageStory::IsPalying() && !w.storyShown) {
+    // A story that the script starts shows as the story window over the battle; a battle played
+    // without the screens has no window to show it in, and there the command counts once it ran.
+    const bool story = Story::mbWindow_StageStory::IsPalying();
+    if (story && !w.storyShown)
         seeFirst(w, fired, [](const Member& m) { return commandOf(m, eCommand::ParameterCommand); });
-        w.storyShown = true;
-    }
-    if (!Story::mbWindow_StageStory::IsPalying()) w.storyShown = false;
+    w.storyShown = story;
+    if (!View::mbViewController::instance())
+        for (size_t i = 0; i < w.entries.size(); ++i)
+            if (w.entries[i].block < fired && commandOf(w.members[i], eCommand::ParameterCommand))
+                w.entries[i].seen = true;
 }
 
 }  // namespace Braxo::Drive
