@@ -6,8 +6,12 @@
 #include "engine/reflect/enum.h"
 #include "engine/scene/game_object.h"
 #include "screens/framework/view_controller.h"
+#include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/test_play.h"
+#include "screens/units/skill_util.h"
+#include "server/records/unit_records.h"
+#include "story/window_stage_story.h"
 
 namespace Braxo::Drive {
 
@@ -49,7 +53,22 @@ void openView(const std::string& name, const std::string& option) {
     views().Change(*view, true, option);
 }
 
+// A unit's story is played over the unit's detail window, as its story button plays it: the story
+// of the unit that the window shows.
+void playUnitStory() {
+    auto* windows = View::mbWindowController::instance();
+    GameObject* current = windows ? windows->windowObj().get() : nullptr;
+    auto holder = current ? current->getComponent<View::mbWindow_Base>() : nullptr;
+    if (!holder || !View::mbWindowController::GetTargetObj("UnitStory", holder->m_WindowsObj))
+        throw std::runtime_error("no window is open that plays a unit's story");
+    const auto& unit = UI::cSkillUtil::Unit();
+    if (!unit) throw std::runtime_error("the window shows no unit");
+    holder->startRoutine(
+        Story::mbWindow_StageStory::ExecuteUnit(holder, static_cast<int>(unit->unit_id), {}, {}));
+}
+
 void openWindow(const std::string& name) {
+    if (name == "UnitStory") return playUnitStory();
     Ref<View::mbView_Base> current = views().GetCurrentViewBase();
     if (!current) throw std::runtime_error("no view is shown");
     if (!View::mbWindowController::GetTargetObj(name, current->m_WindowsObj)) {
