@@ -105,15 +105,6 @@ void mbWindow_UnitDetail::onStart() {
     m_BackButton = true;
 }
 
-// Back from the unit try-out, whose battle let the unit icons go: they come again, and the card
-// is filled anew once they are there.
-void mbWindow_UnitDetail::onEnable() {
-    auto* views = mbViewController::instance();
-    if (!views || views->nextView() != eView::TestPlay || !m_IconsShown) return;
-    if (!Common::cUnitIcon::IsDownloaded()) Common::cUnitIcon::Download();
-    m_IconsShown = iconsReady();
-}
-
 void mbWindow_UnitDetail::showUnit(int64_t unitId) {
     auto& units = session().unitList;
     const cUnitData* unit = units ? units->getUnitInfo(unitId) : nullptr;
@@ -209,6 +200,13 @@ void mbWindow_UnitDetail::OnClick_Return() {
 }
 
 void mbWindow_UnitDetail::onUpdate() {
+    // Back from the unit try-out, whose battle lets the unit icons go as it unloads (after this
+    // window is shown again): they come again, and the card is filled anew once they are there.
+    if (auto* views = mbViewController::instance();
+        views && views->nextView() == eView::TestPlay && m_IconsShown && !Common::cUnitIcon::IsDownloaded()) {
+        Common::cUnitIcon::Download();
+        m_IconsShown = false;
+    }
     if (!m_IconsShown && iconsReady()) {
         m_IconsShown = true;
         Display();

@@ -61,7 +61,6 @@ class mbWindow_UnitDetail : public mbWindow_Base, public Network::iLookNewUnitLi
     void onFailedLookNewUnit(int) override {}
 
     void onStart() override;
-    void onEnable() override;
     void onUpdate() override;
     void onDestroy() override;
     static void describe(Type<mbWindow_UnitDetail>& type);
