@@ -1,6 +1,7 @@
 // The party screens' rules worked by hand: cost against the party cost, packing on save, the
-// wrap of the party index, party-skill overlap and precedence, the card's stars and number, the
-// pager's glide, OK after a failed save, and a model loaded for a party switched away.
+// wrap of the party index, party-skill overlap and precedence and the overlap window's cards, the
+// card's stars and number, the pager's glide, OK after a failed save, and a model loaded for a
+// party switched away.
 #include "content/resources.h"
 #include "core/core_fixture.h"
 #include "core/global_value.h"
@@ -209,6 +210,46 @@ TEST_F(PartyFormationView, AModelLoadedForAPartySwitchedAwayIsDestroyed) {
     step(5);
     EXPECT_EQ(view->m_Edit3DCharaContent->transform().childCount(), 0u);
     EXPECT_FALSE(view->m_IsUnitLoading);
+}
+
+class PartySkillWindow : public CoreTest {};
+
+// Only the members that overlap are listed, in slot order from the first card; the one whose
+// party skill loses is faded and the cards left over are hidden.
+TEST_F(PartySkillWindow, TheOverlappingMembersFillTheFirstCardsAndTheLoserIsFaded) {
+    auto& session = Sys::cGlobalValue::instance();
+    session.unitList = std::make_shared<Network::cUserUnitList>();
+    session.unitList->unit_list = {withPassives(11, {30}, 1, 1), withPassives(12, {20}, 2, 3),
+                                   withPassives(13, {40}, 1, 1), withPassives(14, {20}, 2, 5)};
+    auto window = GameObject::create("WINDOW_ConfirmPartySkill")->addComponent<mbWindow_ConfirmPartySkill>();
+    std::vector<Ref<GameObject>> parents;
+    std::vector<Ref<Text>> levels, names;
+    for (int i = 0; i < 4; ++i) {
+        Ref<GameObject> parent = GameObject::create("Slot" + std::to_string(i));
+        Ref<GameObject> card = GameObject::create("Card");
+        card->transform().setParent(&parent->transform(), false);
+        window->m_UnitInfo.push_back(card->addComponent<UI::mbUI_UnitInfo>());
+        Ref<GameObject> level = GameObject::create("Text_SkillLv");
+        level->transform().setParent(&card->transform(), false);
+        levels.push_back(level->addComponent<Text>());
+        Ref<GameObject> other = GameObject::create("Text_Caption");
+        other->transform().setParent(&card->transform(), false);
+        names.push_back(other->addComponent<Text>());
+        parents.push_back(parent);
+    }
+    std::vector<int64_t> party = {11, 12, 13, 14};
+    window->SetDisplay(&party);
+    EXPECT_TRUE(parents[0]->activeSelf());
+    EXPECT_TRUE(parents[1]->activeSelf());
+    EXPECT_FALSE(parents[2]->activeSelf());
+    EXPECT_FALSE(parents[3]->activeSelf());
+    EXPECT_EQ(levels[0]->text(), "LV03");  // slot 1, beaten by the higher skill level
+    EXPECT_NEAR(levels[0]->color().a, 80 / 255.0f, 1e-6);
+    EXPECT_NEAR(names[0]->color().a, 80 / 255.0f, 1e-6);  // every text of the card fades
+    EXPECT_EQ(levels[1]->text(), "LV05");                 // slot 3
+    EXPECT_FLOAT_EQ(levels[1]->color().a, 1.0f);
+    EXPECT_TRUE(window->m_IsAutoClose);
+    session.unitList.reset();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The unit menu's arrows: the current party wraps at both ends, and a page change that is still
-// running takes no second tap.
+// The unit menu's arrows: the current party wraps at both ends, a page change that is still
+// running takes no second tap, and a party list without parties keeps the first party.
 #include "core/core_fixture.h"
 #include "core/global_value.h"
 #include "engine/scene/game_object.h"
@@ -34,6 +34,15 @@ TEST_F(UnitMenu, TheArrowsWrapRoundThePartiesAndARunningChangeTakesNoSecondTap) 
 
     menu->m_IsChange = true;  // a change still under way
     menu->OnClick_SwitchParty(1);
+    EXPECT_EQ(cGlobalValue::instance().PartyId(), 0);
+}
+
+TEST_F(UnitMenu, AListWithoutPartiesKeepsTheFirstParty) {
+    cGlobalValue::instance().partyList->party_list.clear();
+    menu->OnClick_SwitchParty(1);
+    EXPECT_EQ(cGlobalValue::instance().PartyId(), 0);
+    menu->m_IsChange = false;
+    menu->OnClick_SwitchParty(0);
     EXPECT_EQ(cGlobalValue::instance().PartyId(), 0);
 }
 

@@ -25,6 +25,7 @@
 #include "screens/units/sprite_list.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_model_loader.h"
+#include "screens/units/view_party_formation.h"
 #include "screens/units/window_unit_detail.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
@@ -292,8 +293,7 @@ void mbView_Unit::OnClick_SwitchParty(int isRight) {
     if (pager) pager->setNextIndex(isRight != 0);
     auto& session = cGlobalValue::instance();
     int count = session.partyList ? static_cast<int>(session.partyList->party_list.size()) : 1;
-    int next = session.PartyId() + (isRight != 0 ? 1 : -1);
-    session.setPartyId(((next % count) + count) % count);
+    session.setPartyId(mbView_PartyFormation::WrapParty(session.PartyId() + (isRight != 0 ? 1 : -1), count));
     for (size_t i = 0; i < m_PageItem.size(); ++i)
         Common::cIconManager::GetPageOnOffIcon(m_PageItem[i].get(), static_cast<int>(i) == session.PartyId());
     if (pager) pager->ShowCurrentAndNext();
