@@ -67,20 +67,26 @@ void mbFlashColor::Apply(float r) {
         if (mbUIMan* hud = mbUIMan::Instance()) hud->SetUnitRedRate(r);
     const mbColors* base = m_Colors.get();
     if (!base) return;
+    m_Declared.resize(m_Materials.size());
     for (size_t i = 0; i < m_Materials.size(); ++i) {
         Material* m = m_Materials[i].get();
         if (!m) continue;
+        Declared& has = m_Declared[i];
+        const Shader* shader = m->shader().get();
+        if (has.shader != shader || !shader)
+            has = {shader, m->hasProperty(m_ColorProperty1), m->hasProperty(m_ColorProperty2),
+                   m->hasProperty(m_ColorProperty3), m->hasProperty(m_Property4)};
         auto captured = [&](const std::vector<Color>& colors) {
             return i < colors.size() ? colors[i] : Color::white();
         };
-        if (m_UseColor1 && m->hasProperty(m_ColorProperty1))
+        if (m_UseColor1 && has.color1)
             m->setColor(m_ColorProperty1, Color::lerp(captured(base->m_Colors1), m_Color1, r));
-        if (m_UseColor2 && m->hasProperty(m_ColorProperty2))
+        if (m_UseColor2 && has.color2)
             m->setColor(m_ColorProperty2, Color::lerp(captured(base->m_Colors2), m_Color2, r));
         if (m_UseColor3) {
-            if (m->hasProperty(m_ColorProperty3))
+            if (has.color3)
                 m->setColor(m_ColorProperty3, Color::lerp(captured(base->m_Colors3), m_Color3, r));
-            if (m->hasProperty(m_Property4)) m->setFloat(m_Property4, r * m_Color3.a);
+            if (has.power) m->setFloat(m_Property4, r * m_Color3.a);
         }
     }
 }

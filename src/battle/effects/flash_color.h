@@ -82,6 +82,13 @@ class mbFlashColor final : public Component {
     void End();
 
     std::vector<Ref<Material>> m_Materials;
+    // Which of the four properties each material's shader declares, looked up again only when the
+    // material's shader is another one: a flash sets them every frame.
+    struct Declared {
+        const Shader* shader = nullptr;
+        bool color1 = false, color2 = false, color3 = false, power = false;
+    };
+    std::vector<Declared> m_Declared;
 };
 
 }  // namespace Braxo::Play

@@ -87,6 +87,15 @@ void guarded(const char* what, F&& call) {
     }
 }
 
+// The component as a listener for drawing, when its class is one; each class is asked once, as the
+// objects of a hit enemy gain and lose components every frame.
+WillRenderListener* listenerOf(Component& component) {
+    static std::unordered_map<const TypeInfo*, bool> listens;
+    auto [known, fresh] = listens.try_emplace(&component.type(), false);
+    if (fresh) known->second = dynamic_cast<WillRenderListener*>(&component) != nullptr;
+    return known->second ? dynamic_cast<WillRenderListener*>(&component) : nullptr;
+}
+
 }  // namespace
 
 struct Culling {
@@ -278,7 +287,10 @@ void detail::Culling::run(Graphics& graphics, uint64_t pass,
     }
     // Keep everyone alive through the callbacks, which may destroy or switch off anything.
     std::vector<std::shared_ptr<Renderer>> renderers;
-    for (auto& r : Renderer::all())
+    auto& enabled = rendererRegistry().enabled;
+    std::erase_if(enabled, [](const Ref<Renderer>& r) { return !r; });
+    renderers.reserve(enabled.size());
+    for (auto& r : enabled)
         if (auto locked = r.lock()) renderers.push_back(std::move(locked));
     for (auto& r : renderers) {
         if (!r->isActiveAndEnabled()) continue;
@@ -298,7 +310,7 @@ void detail::Culling::run(Graphics& graphics, uint64_t pass,
                 r->m_ListenersStamp = object.componentsStamp();
                 r->m_Listeners.clear();
                 for (auto& component : object.components())
-                    if (auto* listener = dynamic_cast<WillRenderListener*>(component.get()))
+                    if (auto* listener = listenerOf(*component))
                         r->m_Listeners.emplace_back(component, listener);
             }
             for (auto& [component, listener] : r->m_Listeners)

@@ -150,6 +150,14 @@ void callHook(Component& component, std::string_view hook, F&& call) {
     std::shared_ptr<GameObject> host = SceneAccess::host(component).lock();
     guarded(hook, &component, call);
 }
+// The same for a pass that holds the component already (`held` is its owning pointer).
+template <class F>
+void callHeldHook(const std::shared_ptr<Object>& held, Component& component, std::string_view hook,
+                  F&& call) {
+    (void)held;
+    std::shared_ptr<GameObject> host = SceneAccess::host(component).lock();
+    guarded(hook, &component, call);
+}
 
 void stopRoutinesOf(Component& component);
 

@@ -85,7 +85,7 @@ void runPendingStarts() {
             auto c = weak.lock();
             if (!c || SceneAccess::started(*c) || !c->isActiveAndEnabled()) continue;
             SceneAccess::started(*c) = true;
-            callHook(*c, "onStart", [&] { c->onStart(); });
+            callHeldHook(c, *c, "onStart", [&] { c->onStart(); });
         }
     }
 }
@@ -98,7 +98,7 @@ void runUpdates(UpdatePass pass) {
         for (size_t i = 0; i < count; ++i) {
             auto c = list[i].lock();
             if (!c || !SceneAccess::started(*c) || !c->isActiveAndEnabled()) continue;
-            callHook(*c, p.name, [&] { ((*c).*p.hook)(); });
+            callHeldHook(c, *c, p.name, [&] { ((*c).*p.hook)(); });
         }
     }
 }

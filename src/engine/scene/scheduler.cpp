@@ -36,15 +36,15 @@ bool waitOver(RoutineTask& task, const Time& time) {
     return false;
 }
 
-// Steps a task whose wait is over, keeping its component alive; a task whose component is gone ends.
-void resume(const std::shared_ptr<RoutineTask>& task) {
-    std::shared_ptr<Object> host = task->host.lock();
-    auto* component = dynamic_cast<Component*>(host.get());
+// Steps a task whose wait is over, keeping its component (`host`, held by the caller) alive; a task
+// whose component is gone ends. Only components start routines, so the host is one.
+void resume(const std::shared_ptr<RoutineTask>& task, const std::shared_ptr<Object>& host) {
+    auto* component = static_cast<Component*>(host.get());
     if (!component || component->isDestroyed()) {
         task->stop();
         return;
     }
-    callHook(*component, "routine", [&] { task->step(); });
+    callHeldHook(host, *component, "routine", [&] { task->step(); });
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void runRoutines() {
         if (failed)
             task->stop();  // a condition that throws ends its routine
         else if (over)
-            resume(task);
+            resume(task, host);
     }
 }
 
@@ -98,7 +98,7 @@ void runWaitsOf(Wait::Kind kind) {
             task->wait.kind != kind)
             continue;
         if (task->waitStamp > begunBefore) continue;
-        resume(task);
+        resume(task, task->host.lock());
     }
 }
 
