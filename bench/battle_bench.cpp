@@ -14,7 +14,8 @@
 //   draw_ms       mean time of drawing that frame at 576 x 1024, to the end of the GL work
 //   draw_calls    draw calls of the last frame drawn
 //   peak_mb       peak resident memory of the process
-// With --calls it also lists the draw calls of the last frame, grouped by what they drew.
+// With --calls it also lists the draw calls of the last frame, grouped by what they drew, with the
+// triangles they drew.
 #include <CLI/CLI.hpp>
 
 #include <sys/resource.h>
@@ -67,6 +68,7 @@ struct Load {
     int enemies = 60;
     uint32_t seed = 7;
     bool calls = false;
+    std::string png;  // where to save the last frame drawn, if anywhere
 };
 
 double millis(Clock::duration d) {
@@ -151,17 +153,26 @@ class Bench {
         logic.reserve(static_cast<size_t>(m_Load.frames));
         draw.reserve(static_cast<size_t>(m_Load.frames));
         long bulletsSeen = 0, shotsSeen = 0, enemiesSeen = 0;
-        std::map<std::string, int> calls;
+        // Per kind of call: how many, and the triangles they drew.
+        std::map<std::string, std::pair<int, long>> calls;
         for (int f = 0; f < m_Load.frames; ++f) {
             logic.push_back(frame(true));
             const bool listed = m_Load.calls && f + 1 == m_Load.frames;
             if (listed)
-                detail::setDrawCallWatcher([&](const detail::DrawCallNote& n) { ++calls[describe(n)]; });
+                detail::setDrawCallWatcher([&](const detail::DrawCallNote& n) {
+                    auto& [count, triangles] = calls[describe(n)];
+                    ++count;
+                    triangles += n.indices / 3;
+                });
             auto t = Clock::now();
             m_Graphics.draw();
             m_Graphics.finish();
             draw.push_back(millis(Clock::now() - t));
             if (listed) detail::setDrawCallWatcher({});
+            if (!m_Load.png.empty() && f + 1 == m_Load.frames) {
+                std::string problem;
+                if (!m_Graphics.saveScreenshot(m_Load.png, problem)) throw std::runtime_error(problem);
+            }
             bulletsSeen += m_Bullets;
             shotsSeen += m_Shots;
             enemiesSeen += m_Enemies;
@@ -179,7 +190,8 @@ class Bench {
         std::printf("logic_p99_ms %.3f\n", percentile(logic, 0.99));
         std::printf("draw_ms %.3f\n", mean(draw));
         std::printf("draw_calls %d\n", m_Graphics.drawCalls());
-        for (const auto& [what, count] : calls) std::printf("call %d %s\n", count, what.c_str());
+        for (const auto& [what, tally] : calls)
+            std::printf("call %d %ld %s\n", tally.first, tally.second, what.c_str());
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak_mb %.1f\n", usage.ru_maxrss / 1024.0);
@@ -347,6 +359,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", load.seed, "random seed of the battle and of the load");
     app.add_flag("--calls", load.calls,
                  "also list the draw calls of the last frame, grouped by what they drew");
+    app.add_option("--png", load.png, "also save the last frame drawn as this PNG file");
     int battles = 0;
     app.add_option("--battles", battles,
                    "instead: play that many battles of 30 s one after another and print the resident memory "
