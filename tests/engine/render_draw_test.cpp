@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/shape.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
@@ -218,6 +221,33 @@ TEST(RenderDraw, FlashingToonPartsJoinAndStillShowTheirFlash) {
     EXPECT_GT(redAt(1), 200);
     EXPECT_GT(redAt(2), redAt(0) + 60);
     EXPECT_GT(redAt(1), redAt(2) + 30);
+}
+
+// A shape far off draws a coarser level of itself, and still shows where it stands.
+TEST(RenderDraw, ARoundShapeSmallOnScreenDrawsFewerTriangles) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto ball = GameObject::create("Ball")->addComponent<Shape>();
+    ball->setKind(ShapeKind::Sphere);
+    ball->setColor(Color(1, 0.85f, 0.1f, 1));
+    ball->apply();
+    uint32_t drawn = 0;
+    detail::setDrawCallWatcher([&](const detail::DrawCallNote& n) {
+        if (n.shader && n.shader->name() == "Braxo/Toon") drawn += n.indices;
+    });
+    auto trianglesAt = [&](float z) {
+        ball->transform().setPosition({0, 0, z});
+        drawn = 0;
+        Image image = s.frame();
+        const Vector3 p = s.camera->worldToScreenPoint({0, 0, z});
+        EXPECT_GT(at(image, int(p.x), int(p.y)).r, 150) << "at " << z;
+        return drawn / 3;
+    };
+    const uint32_t near = trianglesAt(0), far = trianglesAt(24);
+    detail::setDrawCallWatcher({});
+    EXPECT_EQ(near, ball->gameObject().getComponent<MeshHolder>()->sharedMesh()->triangles().size() / 3);
+    EXPECT_GT(far, 0u);
+    EXPECT_LT(far * 2, near);
 }
 
 TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {

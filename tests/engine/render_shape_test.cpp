@@ -114,5 +114,46 @@ TEST(RenderShape, ATemplatePartComesAliveWithItsLookSetByName) {
     EXPECT_TRUE(renderer->isActiveAndEnabled());
 }
 
+// Round shapes carry coarser levels for drawing small; what has no curve, or shows its facets, has
+// none, and a copy or an edit is drawn as it stands.
+TEST(RenderShape, RoundShapesCarryCoarserLevelsThatCopiesAndEditsDrop) {
+    Testing::RenderWorld world;
+    auto meshOf = [](const Ref<Shape>& s) {
+        return s->gameObject().getComponent<MeshHolder>()->sharedMesh();
+    };
+    // In a box 0.4 across and 1 high: the largest radius of each kind's curves.
+    const std::pair<ShapeKind, float> kinds[] = {{ShapeKind::Sphere, 0.5f}, {ShapeKind::Capsule, 0.25f},
+                                                 {ShapeKind::Dome, 1.0f},   {ShapeKind::Cylinder, 0.2f},
+                                                 {ShapeKind::Cone, 0.2f},   {ShapeKind::Torus, 0.2f}};
+    for (auto [kind, radius] : kinds) {
+        SCOPED_TRACE(enumName(kind));
+        Ref<Mesh> mesh = meshOf(makeShape(kind, {0.4f, 1, 0.4f}));
+        ASSERT_TRUE(mesh->hasLevels());
+        EXPECT_EQ(&mesh->forPixels(1e6f), mesh.get());
+        size_t previous = mesh->vertexCount();
+        float pixels = 1e6f;
+        for (const Mesh::Level& level : mesh->levels()) {
+            EXPECT_LT(level.pixels, pixels);
+            EXPECT_LT(level.mesh->vertexCount(), previous);
+            EXPECT_EQ(&mesh->forPixels(level.pixels), level.mesh.get());
+            EXPECT_FALSE(level.mesh->triangles().empty());
+            pixels = level.pixels;
+            previous = level.mesh->vertexCount();
+        }
+        EXPECT_FLOAT_EQ(mesh->levelRadius(), radius);
+    }
+    EXPECT_FALSE(meshOf(makeShape(ShapeKind::Cube))->hasLevels());
+    EXPECT_FALSE(meshOf(makeShape(ShapeKind::Plane))->hasLevels());
+
+    Ref<Shape> ball = makeShape(ShapeKind::Sphere);
+    Ref<MeshHolder> holder = ball->gameObject().getComponent<MeshHolder>();
+    EXPECT_FALSE(holder->mesh()->hasLevels());  // its own copy, free to edit
+    Ref<Mesh> shared = meshOf(makeShape(ShapeKind::Sphere, {2, 2, 2}));
+    ASSERT_TRUE(shared->hasLevels());
+    shared->setColors(std::vector<Color32>(shared->vertexCount(), Color32(255, 0, 0, 255)));
+    EXPECT_FALSE(shared->hasLevels());
+    EXPECT_EQ(&shared->forPixels(0.1f), shared.get());
+}
+
 }  // namespace
 }  // namespace Braxo

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <limits>
+
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 
@@ -14,6 +16,14 @@ DrawItem& DrawList::add(const Renderer& renderer, const Material& material, Vect
     item.depth = Vector3::dot(centre - eye, axis);
     item.sequence = uint32_t(items.size());
     return item;
+}
+
+float DrawList::pixelsOf(Vector3 centre, float radius, float reach) const {
+    if (!(pixelsPerUnit > 0)) return std::numeric_limits<float>::infinity();
+    if (orthographic) return radius * pixelsPerUnit;
+    const float depth = Vector3::dot(centre - eye, axis) - reach;
+    if (!(depth > 1e-4f)) return std::numeric_limits<float>::infinity();
+    return radius * pixelsPerUnit / depth;
 }
 
 DrawItem& DrawList::addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,

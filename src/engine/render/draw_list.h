@@ -61,8 +61,16 @@ class DrawList {
     DrawItem& addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
                       const Matrix4x4& model);
 
+    // The pixels on screen that a length of `radius` covers at `centre`, for a thing reaching `reach`
+    // from its centre toward the camera; infinite when the camera gave no scale or the thing reaches
+    // the camera's plane.
+    float pixelsOf(Vector3 centre, float radius, float reach) const;
+
     // The camera's position and view axis, for depths.
     Vector3 eye, axis;
+    // Pixels on screen of a world unit at a depth of one (perspective) or anywhere (orthographic).
+    float pixelsPerUnit = 0;
+    bool orthographic = false;
     std::vector<DrawItem> items;
     std::vector<WorldVertex> vertices;
     std::vector<uint32_t> indices;

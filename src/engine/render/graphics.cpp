@@ -444,6 +444,11 @@ void Graphics::draw() {
         list.clear();
         list.eye = frame.cameraPosition;
         list.axis = camera->transform().forward();
+        const Matrix4x4 projection = camera->projectionMatrix();
+        list.pixelsPerUnit = std::max(std::abs(projection.m[0][0]) * pixels.width,
+                                      std::abs(projection.m[1][1]) * pixels.height) *
+                             0.5f;
+        list.orthographic = camera->orthographic();
         std::vector<std::shared_ptr<Renderer>> alive;
         for (auto& ref : renderers) {
             auto r = ref.lock();

@@ -84,6 +84,26 @@ std::shared_ptr<Mesh> Mesh::copy(const Mesh& other) {
     return mesh;
 }
 
+void Mesh::setLevels(std::vector<Level> levels, float radius) {
+    std::erase_if(levels, [this](const Level& level) {
+        return !level.mesh || level.mesh.get() == this || level.mesh->subMeshCount() != subMeshCount() ||
+               !(level.pixels > 0);
+    });
+    std::sort(levels.begin(), levels.end(),
+              [](const Level& a, const Level& b) { return a.pixels > b.pixels; });
+    m_Levels = std::move(levels);
+    m_LevelRadius = radius;
+}
+
+const Mesh& Mesh::forPixels(float pixels) const {
+    const Mesh* drawn = this;
+    for (const Level& level : m_Levels) {
+        if (!(pixels <= level.pixels)) break;
+        drawn = level.mesh.get();
+    }
+    return *drawn;
+}
+
 void Mesh::setVertices(std::vector<Vector3> vertices) {
     m_Vertices = std::move(vertices);
     recalculateBounds();

@@ -72,6 +72,23 @@ class Mesh final : public Object {
     // The same shapes as new meshes, with a level of detail (segments around).
     static std::shared_ptr<Mesh> makePrimitive(PrimitiveKind kind, int segments = 24);
 
+    // Coarser stand-ins for the mesh drawn small. `radius`, a length in the mesh's own space (a round
+    // shape's largest radius), picks them: a level is drawn instead while that length covers at most
+    // `pixels` on screen, where its facets stray from the true outline by a fraction of a pixel. A copy
+    // does not take them, and any edit drops them.
+    struct Level {
+        float pixels = 0;
+        std::shared_ptr<const Mesh> mesh;
+    };
+    // A level whose sub-mesh count differs is left out.
+    void setLevels(std::vector<Level> levels, float radius);
+    bool hasLevels() const { return !m_Levels.empty(); }
+    const std::vector<Level>& levels() const { return m_Levels; }
+    float levelRadius() const { return m_LevelRadius; }
+    // The mesh to draw while the level radius covers `pixels`: the coarsest level that serves, or
+    // this mesh.
+    const Mesh& forPixels(float pixels) const;
+
     // Engine-internal: binds the mesh's vertex array, uploading what changed; false without a GL
     // context or without vertices. `first` and `count` give the sub-mesh's range of indices.
     bool bindForDraw(int subMesh, uint32_t& first, uint32_t& count) const;
@@ -85,7 +102,10 @@ class Mesh final : public Object {
     void afterRead();
 
   private:
-    void changed() { ++m_Version; }
+    void changed() {
+        ++m_Version;
+        m_Levels.clear();
+    }
     struct Gpu;
     std::vector<Vector3> m_Vertices;
     std::vector<Vector3> m_Normals;
@@ -93,6 +113,8 @@ class Mesh final : public Object {
     std::vector<Color32> m_Colors;
     std::vector<std::vector<uint32_t>> m_SubMeshes;
     Bounds m_Bounds;
+    std::vector<Level> m_Levels;  // coarsest last
+    float m_LevelRadius = 0;
     uint64_t m_Version = 1;
     mutable std::unique_ptr<Gpu> m_Gpu;
 };

@@ -184,6 +184,15 @@ void MeshRenderer::collect(detail::DrawList& list, const Camera&) const {
     const Mesh* mesh = currentMesh();
     if (!mesh || mesh->vertexCount() == 0) return;
     const Matrix4x4& model = transform().localToWorld();
+    // Small on screen, a coarser level of the mesh looks the same.
+    if (mesh->hasLevels()) {
+        auto axis = [&](int c) { return Vector3(model.m[c][0], model.m[c][1], model.m[c][2]).magnitude(); };
+        const float scale = std::max({axis(0), axis(1), axis(2)});
+        const Bounds local = mesh->bounds();
+        const Vector3 centre = model.multiplyPoint3x4(local.center);
+        mesh = &mesh->forPixels(
+            list.pixelsOf(centre, mesh->levelRadius() * scale, local.extents.magnitude() * scale));
+    }
     const int subMeshes = mesh->subMeshCount();
     for (int i = 0; i < subMeshes; ++i)
         if (const Material* material = slotMaterial(size_t(i)))

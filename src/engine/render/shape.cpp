@@ -184,6 +184,35 @@ std::shared_ptr<Mesh> build(ShapeKind kind, int segments, float taper, float thi
     return b.finish(std::string(enumName(kind)));
 }
 
+bool roundKind(ShapeKind kind) {
+    return kind != ShapeKind::Cube && kind != ShapeKind::Quad && kind != ShapeKind::Plane;
+}
+
+// The largest radius of a round kind's curves, in its own space: the circle around y, and the
+// profile's arcs (a capsule's ends are a quarter of its height, a dome is half an ellipsoid as high
+// as the box).
+float roundRadius(ShapeKind kind, Vector3 size) {
+    const float around = std::max(std::abs(size.x), std::abs(size.z)) * 0.5f;
+    switch (kind) {
+        case ShapeKind::Sphere:
+            return std::max(around, std::abs(size.y) * 0.5f);
+        case ShapeKind::Capsule:
+            return std::max(around, std::abs(size.y) * 0.25f);
+        case ShapeKind::Dome:
+            return std::max(around, std::abs(size.y));
+        default:
+            return around;
+    }
+}
+
+// How many pixels on screen the round radius of a shape of `segments` may cover while its outline
+// stays within half a pixel of the true curve: a chord of a circle of radius r across 2 pi / segments
+// misses it by r (1 - cos(pi / segments)). Faceted shapes keep their segments, as each facet shows.
+float pixelsServedBy(int segments) {
+    constexpr float kMiss = 0.5f;
+    return kMiss / (1.0f - std::cos(kPi / float(segments)));
+}
+
 std::string colorKey(Color c) {
     char text[64];
     std::snprintf(text, sizeof text, "%.4g,%.4g,%.4g,%.4g", c.r, c.g, c.b, c.a);
@@ -228,6 +257,14 @@ std::shared_ptr<Mesh> Shape::sharedMesh() const {
                   m_Pivot.z);
     if (auto found = fromCache(cache, key)) return found;
     auto mesh = build(m_Kind, segments, m_Taper, m_Thickness, m_Flat, m_Size, m_Pivot);
+    if (roundKind(m_Kind) && !m_Flat) {
+        std::vector<Mesh::Level> levels;
+        for (int fewer : {32, 24, 16, 12, 10, 8, 6, 5, 4})
+            if (fewer < segments)
+                levels.push_back({pixelsServedBy(fewer),
+                                  build(m_Kind, fewer, m_Taper, m_Thickness, m_Flat, m_Size, m_Pivot)});
+        mesh->setLevels(std::move(levels), roundRadius(m_Kind, m_Size));
+    }
     cache[key] = Ref<Mesh>(mesh);
     return mesh;
 }
