@@ -60,12 +60,14 @@ void cFontTextureRebuildCallback::setCallback() {
     s_isSetttedCallBack = true;
 }
 
-// Texts lay themselves out again from the new texture; this counts the ones that use the font.
+// Every text that uses the font forgets what it laid out from the old texture, and is counted.
 void cFontTextureRebuildCallback::rebuildFontTextureCallback(const Font& font) {
     int changed = 0;
     for (auto& component : findComponents(typeOf<Text>(), true)) {
         auto text = component.as<Text>();
-        if (text && text->font().get() == &font) ++changed;
+        if (!text || text->font().get() != &font) continue;
+        text->fontTextureChanged();
+        ++changed;
     }
     cDebug::Log(std::to_string(changed) + " texts changed");
 }
