@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     Braxo::Sweep::addEnemyChecks(options.checks);
     Braxo::Sweep::addBossChecks(options.checks);
     Braxo::Sweep::addGimmickChecks(options.checks);
+    Braxo::Sweep::addRiderChecks(options.checks);
     Braxo::Sweep::addPartyChecks(options.checks);
     Braxo::Sweep::addHitChecks(options.checks);
     Braxo::Sweep::addHudChecks(options.checks);

@@ -195,6 +195,10 @@ Vector3 inFire(float z) {
     return {0, Play::mbStageEntry::LINE_POS_Y2, z};
 }
 
+float localScaleOf(const Ref<GameObject>& object) {
+    return object ? object->transform().localScale().x : -1;
+}
+
 Field::Ridden Field::bringRidden(int kind) {
     auto script = stage()->getComponent<Play::mbStageEntry>();
     auto table = entryMan().EntryTable();

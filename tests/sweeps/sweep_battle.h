@@ -29,6 +29,7 @@ using Words = std::vector<std::string>;
 void addEnemyChecks(Checks& checks);
 void addBossChecks(Checks& checks);
 void addGimmickChecks(Checks& checks);
+void addRiderChecks(Checks& checks);
 void addPartyChecks(Checks& checks);
 void addHitChecks(Checks& checks);
 void addHudChecks(Checks& checks);
@@ -115,5 +116,8 @@ class Field {
 // Straight up the screen from the unit, which stands where it came in and fires on its own, on the
 // floor at the height the stage script gives its enemies.
 Vector3 inFire(float z = 12);
+
+// The object's own scale along x; -1 for none.
+float localScaleOf(const Ref<GameObject>& object);
 
 }  // namespace Braxo::Sweep
