@@ -36,6 +36,14 @@ bool has(const Info& info, GM::eGachaFlag flag) {
     return info.CheckFlag(flag);
 }
 
+// Prizes that can be drawn: a list whose weights add up to something.
+bool drawable(const std::vector<Network::cGachaItem>* prizes) {
+    int64_t weights = 0;
+    if (prizes)
+        for (const auto& prize : *prizes) weights += prize.weight;
+    return weights != 0;
+}
+
 void startOnManager(Routine routine) {
     if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(std::move(routine));
 }
@@ -169,6 +177,7 @@ int cGachaManager::CostNomal() {
     return info && (info->gacha_flag & DAILY_MASK) != 0 ? 0 : -1;
 }
 
+// The same value as CostNomal, leaving the error alone.
 int cGachaManager::CostSeveral() {
     const Info* info = firstNormal();
     return info && (info->gacha_flag & DAILY_MASK) != 0 ? 0 : -1;
@@ -252,11 +261,7 @@ cGachaManager::eErr cGachaManager::_checkCost(uint32_t gachaId) {
 
 cGachaManager::eErr cGachaManager::check(uint32_t gachaId) {
     if (_checkCost(gachaId) != eErr::None) return m_Error;
-    const auto* prizes = getGachaList(gachaId);
-    int64_t weights = 0;
-    if (prizes)
-        for (const auto& prize : *prizes) weights += prize.weight;
-    return m_Error = prizes && weights != 0 ? eErr::None : eErr::NoItem;
+    return m_Error = drawable(getGachaList(gachaId)) ? eErr::None : eErr::NoItem;
 }
 
 cGachaManager::eErr cGachaManager::checkUnit() {
@@ -284,10 +289,7 @@ cGachaManager::eErr cGachaManager::checkNormal() {
     int coins = _getcoin();
     eErr error = listed != eErr::None ? listed : m_Error;
     if (error == eErr::None && coins < info->coin) return m_Error = eErr::Shortage;
-    int64_t weights = 0;
-    if (prizes)
-        for (const auto& prize : *prizes) weights += prize.weight;
-    return m_Error = prizes && !prizes->empty() && weights != 0 ? error : eErr::NoItem;
+    return m_Error = drawable(prizes) ? error : eErr::NoItem;
 }
 
 // ---- tickets
@@ -416,10 +418,7 @@ bool cGachaManager::playGachaMulti(uint32_t gachaId, eGachaCost costtype) {
     int value = 0;
     if (costtype == eGachaCost::Ticket) value = m_GachaCount;
     if (costtype == eGachaCost::Gem) value = m_CostGem = Cost11(gachaId);
-    if (costtype == eGachaCost::Coin) {
-        const Info* normal = firstNormal();
-        value = m_CostCoin = normal && (normal->gacha_flag & DAILY_MASK) != 0 ? 0 : -1;
-    }
+    if (costtype == eGachaCost::Coin) value = m_CostCoin = CostSeveral();
     if (value < 0) return false;
     if (count == 0) return true;
     m_Playing = true;

@@ -147,9 +147,13 @@ void mbView_Unit::SetDisplayPartyInfo() {
     });
 }
 
-void mbView_Unit::showPartyNumberAndPages() {
+void mbView_Unit::showPartyNumber() {
+    setText(m_PartyNumberText,
+            format(GM::cLocalize::Get("PartyNumber"), cGlobalValue::instance().PartyId() + 1));
+}
+
+void mbView_Unit::showPages() {
     int current = cGlobalValue::instance().PartyId();
-    setText(m_PartyNumberText, format(GM::cLocalize::Get("PartyNumber"), current + 1));
     for (size_t i = 0; i < m_PageItem.size(); ++i)
         Common::cIconManager::GetPageOnOffIcon(m_PageItem[i].get(), static_cast<int>(i) == current);
 }
@@ -176,7 +180,8 @@ void mbView_Unit::DisplayPartyInfo() {
             cardObject.setActive(u > 0);
         }
     }
-    showPartyNumberAndPages();
+    showPartyNumber();
+    showPages();
     Ref<mbView_Unit> self(this);
     startWaitUnloadAssets([self] {
         if (auto* view = self.get()) view->startInDirection();
@@ -294,8 +299,7 @@ void mbView_Unit::OnClick_SwitchParty(int isRight) {
     auto& session = cGlobalValue::instance();
     int count = session.partyList ? static_cast<int>(session.partyList->party_list.size()) : 1;
     session.setPartyId(mbView_PartyFormation::WrapParty(session.PartyId() + (isRight != 0 ? 1 : -1), count));
-    for (size_t i = 0; i < m_PageItem.size(); ++i)
-        Common::cIconManager::GetPageOnOffIcon(m_PageItem[i].get(), static_cast<int>(i) == session.PartyId());
+    showPages();
     if (pager) pager->ShowCurrentAndNext();
     startRoutine(SwichParty());
 }
@@ -303,15 +307,15 @@ void mbView_Unit::OnClick_SwitchParty(int isRight) {
 Routine mbView_Unit::SwichParty() {
     auto self = std::static_pointer_cast<mbView_Unit>(shared_from_this());
     while (self->m_SwipeScroller && !self->m_SwipeScroller->isSlide()) co_await nextFrame();
-    self->setText(self->m_PartyNumberText,
-                  format(GM::cLocalize::Get("PartyNumber"), cGlobalValue::instance().PartyId() + 1));
+    self->showPartyNumber();
     if (auto* pager = self->m_SwipeScroller.get()) pager->HideExcludeCenter();
     self->m_IsChange = false;
 }
 
 void mbView_Unit::UpdatePartyId(int id) {
     cGlobalValue::instance().setPartyId(id);
-    showPartyNumberAndPages();
+    showPartyNumber();
+    showPages();
 }
 
 // ---- a party unit's growth window

@@ -123,7 +123,8 @@ class mbView_Unit final : public mbView_Base,
     void UpdateOneUnitParam(int64_t targetUnitId);
     void SetDisplayPartyInfo();
     void DisplayPartyInfo();
-    void showPartyNumberAndPages();
+    void showPartyNumber();
+    void showPages();
     Ref<GameObject> Create3D(Ref<GameObject> chara, GameObject& parent);
     void DestroyChara();
     void startInDirection();
