@@ -64,9 +64,9 @@ void mbBulletBundle25::SetObjectScale(GameObject* obj, float scale) {
     }
 }
 
-void mbBulletBundle25::setColor(GameObject* target, GameObject* colorSource, int atr) {
-    if (!target || !colorSource || !colorSource->getComponentInChildren<mbBulletBase>()) return;
-    if (auto tint = target->getComponentInChildren<Eff_MaterialColor>(true)) {
+void mbBulletBundle25::setColor(GameObject* targetObj, GameObject* colorResourceObj, int atr) {
+    if (!targetObj || !colorResourceObj || !colorResourceObj->getComponentInChildren<mbBulletBase>()) return;
+    if (auto tint = targetObj->getComponentInChildren<Eff_MaterialColor>(true)) {
         tint->_attributeID = static_cast<GM::eElement>(atr + 1);
         tint->RunAwakeActively();
     }

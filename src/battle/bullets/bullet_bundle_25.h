@@ -49,8 +49,8 @@ class mbBulletBundle25 final : public mbBulletBase {
     void OnAscensionBullet(int idx) override;
     // The _effScale of the meteor line on obj's child "control".
     static void SetObjectScale(GameObject* obj, float scale);
-    // Tints the element look of target by attribute atr when colorSource is a bullet container.
-    static void setColor(GameObject* target, GameObject* colorSource, int atr);
+    // Tints the element look of targetObj by attribute atr when colorResourceObj is a bullet container.
+    static void setColor(GameObject* targetObj, GameObject* colorResourceObj, int atr);
 
     void onStart() override;
     void onUpdate() override;

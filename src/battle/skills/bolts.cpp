@@ -52,16 +52,8 @@ void mbPlayerSkillBolt::describe(Type<mbPlayerSkillBolt>& type) {
 }
 
 void mbPlayerSkillBolt::RemoveRunningBolts() {
-    auto lasers = SkillKit::layerObject(SkillKit::PLAYER_LASER_LAYER);
-    if (!lasers || lasers->transform().childCount() == 0) return;
-    for (int k : Bases()) {
-        const cBulletLaunchBase* base = SkillKit::launchBase(k);
-        if (!base) continue;
-        for (Transform* child : lasers->transform().children()) {
-            auto bolt = child->gameObject().getComponent<mbBulletBase>();
-            if (bolt && bolt->m_ID == base->m_Kind) destroy(Ref<GameObject>(&child->gameObject()));
-        }
-    }
+    const std::array<int, 2> bases = Bases();
+    SkillKit::destroyContainersOfKind(SkillKit::PLAYER_LASER_LAYER, bases);
 }
 
 void mbPlayerSkillBolt::FirstFrame() {

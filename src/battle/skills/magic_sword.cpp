@@ -30,13 +30,8 @@ constexpr float kSwingSoundDelay = 0.2f;
 namespace MagicSwordKit {
 
 void RemoveSwords(int k) {
-    auto laser = SkillKit::layerObject(SkillKit::PLAYER_LASER_LAYER);
-    const auto* base = SkillKit::launchBase(k);
-    if (!laser || !base || laser->transform().childCount() == 0) return;
-    for (Transform* child : laser->transform().children()) {
-        auto bullet = child->gameObject().getComponent<mbBulletBase>();
-        if (bullet && bullet->m_ID == base->m_Kind) destroy(Ref<GameObject>(&child->gameObject()));
-    }
+    const int bases[] = {k};
+    SkillKit::destroyContainersOfKind(SkillKit::PLAYER_LASER_LAYER, bases);
 }
 
 void SetUpSword(const Ref<GameObject>& sword, const sMagicSword& s) {

@@ -157,8 +157,11 @@ Routine mbPlayerSkill021::fallMeteo(Ref<mbBulletMan>, int index, float centerX, 
     if (partyDown()) co_return;
     const float half = w.METEOR_LINE_FALL_WIDTH / 2;
     const MeteorKit::sBand band = MeteorKit::Band(index, rangeZ, w.METEOR_LINE_FALL_GAPZ);
+    // The x is drawn before the z, so that a seed gives the same line of meteors on every build.
     auto& random = Random::shared();
-    const Vector3 p(MeteorKit::FallX(centerX + random.range(-half, half)), 0, random.range(band.z0, band.z1));
+    const float x = MeteorKit::FallX(centerX + random.range(-half, half));
+    const float z = random.range(band.z0, band.z1);
+    const Vector3 p(x, 0, z);
     co_await MeteorKit::MarkedFall(p, m_element, FALL_POINT_NOTICE_BASE_ID, BULLET_LAUNCH_BASE_ID,
                                    BOMB_LAUNCH_BASE_ID1, interval, scale);
 }

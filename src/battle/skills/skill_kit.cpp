@@ -101,6 +101,19 @@ Ref<GameObject> layerObject(int layer) {
     return bman->m_LayersObj[static_cast<size_t>(layer)];
 }
 
+void destroyContainersOfKind(int layer, std::span<const int> bases) {
+    auto container = layerObject(layer);
+    if (!container || container->transform().childCount() == 0) return;
+    for (int k : bases) {
+        const cBulletLaunchBase* base = launchBase(k);
+        if (!base) continue;
+        for (Transform* child : container->transform().children()) {
+            auto bullet = child->gameObject().getComponent<mbBulletBase>();
+            if (bullet && bullet->m_ID == base->m_Kind) destroy(Ref<GameObject>(&child->gameObject()));
+        }
+    }
+}
+
 Ref<GameObject> launchAt(Vector3 pos, int k, float offsetAngle, GM::eElement element, int attacker,
                          int attackIndex, std::span<const Vector2> rates) {
     auto* bman = bulletMan();

@@ -57,6 +57,9 @@ int mergedBase(int k);
 cBulletLaunchBase* launchBase(int k);
 // A layer container object of the bullet manager, or none.
 Ref<GameObject> layerObject(int layer);
+// Ends what runs of launch bases `bases` (offsets of "ActionSkillBullet"): every direct child of
+// layer container `layer` whose bullet container is of one of their kinds, base by base.
+void destroyContainersOfKind(int layer, std::span<const int> bases);
 
 // One player-shot volley of launch base k at a position (the position launch), attacker the unit
 // on the field; none when nothing was launched.
