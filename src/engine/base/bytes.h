@@ -37,7 +37,6 @@ class ByteReader {
     uint16_t u16();
     uint32_t u32();
     uint64_t u64();
-    int8_t i8() { return static_cast<int8_t>(u8()); }
     int16_t i16() { return static_cast<int16_t>(u16()); }
     int32_t i32() { return static_cast<int32_t>(u32()); }
     int64_t i64() { return static_cast<int64_t>(u64()); }
@@ -69,7 +68,6 @@ class ByteWriter {
     void u16(uint16_t v);
     void u32(uint32_t v);
     void u64(uint64_t v);
-    void i8(int8_t v) { u8(static_cast<uint8_t>(v)); }
     void i16(int16_t v) { u16(static_cast<uint16_t>(v)); }
     void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
     void i64(int64_t v) { u64(static_cast<uint64_t>(v)); }

@@ -195,11 +195,6 @@ void Curve::setKeys(std::vector<Keyframe> keys) {
     stableSort(m_Keys, byTime);
 }
 
-void Curve::addKey(Keyframe key) {
-    m_Keys.push_back(key);
-    stableSort(m_Keys, byTime);
-}
-
 float Curve::evaluate(float time) const {
     if (m_Keys.empty()) return 0.0f;
     if (std::isnan(time)) time = m_Keys.front().time;

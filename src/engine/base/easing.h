@@ -62,7 +62,6 @@ class Curve {
     static Curve constant(float value);
 
     void setKeys(std::vector<Keyframe> keys);
-    void addKey(Keyframe key);
     const std::vector<Keyframe>& keys() const { return m_Keys; }
     bool empty() const { return m_Keys.empty(); }
     float startTime() const { return m_Keys.empty() ? 0.0f : m_Keys.front().time; }

@@ -123,12 +123,6 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
     return hits;
 }
 
-bool EventSystem::isPointerOverGameObject(int pointerId) const {
-    for (auto& p : m_Pointers)
-        if ((pointerId < 0 || p->pointerId == pointerId) && p->pointerEnter) return true;
-    return false;
-}
-
 PointerEventData& EventSystem::pointer(int id) {
     for (auto& p : m_Pointers)
         if (p->pointerId == id) return *p;

@@ -141,8 +141,6 @@ class EventSystem final : public Component {
 
     // Graphics under a screen point, topmost first.
     static std::vector<RaycastResult> raycastAll(Vector2 screenPosition);
-    // Whether a finger (any when -1) is over a UI graphic.
-    bool isPointerOverGameObject(int pointerId = -1) const;
 
     // Turns this frame's touches into events (the UI input stage calls it).
     void process();

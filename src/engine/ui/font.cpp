@@ -118,21 +118,15 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& registry() {
     return fonts;
 }
 
-std::vector<std::pair<int, Font::TextureRebuilt>>& rebuiltListeners() {
-    static std::vector<std::pair<int, Font::TextureRebuilt>> listeners;
+std::vector<Font::TextureRebuilt>& rebuiltListeners() {
+    static std::vector<Font::TextureRebuilt> listeners;
     return listeners;
 }
 
 }  // namespace
 
-int Font::addTextureRebuiltListener(TextureRebuilt listener) {
-    static int lastId = 0;
-    rebuiltListeners().emplace_back(++lastId, std::move(listener));
-    return lastId;
-}
-
-void Font::removeTextureRebuiltListener(int id) {
-    std::erase_if(rebuiltListeners(), [id](const auto& l) { return l.first == id; });
+void Font::addTextureRebuiltListener(TextureRebuilt listener) {
+    rebuiltListeners().push_back(std::move(listener));
 }
 
 void Font::notifyTextureRebuilt() {
@@ -143,7 +137,7 @@ void Font::notifyTextureRebuilt() {
     }
     auto listeners = rebuiltListeners();
     for (auto& font : fonts)
-        for (auto& [id, listener] : listeners) listener(*font);
+        for (auto& listener : listeners) listener(*font);
 }
 
 Font::Font() = default;
@@ -195,11 +189,6 @@ bool Font::hasCharacter(char32_t c, FontStyle style) const {
 float Font::ascent(float size) const {
     auto& f = faces(FontStyle::Normal);
     return f.empty() ? size * 0.8f : f.front()->ascender * size;
-}
-
-float Font::descent(float size) const {
-    auto& f = faces(FontStyle::Normal);
-    return f.empty() ? size * 0.2f : f.front()->descender * size;
 }
 
 float Font::lineHeight(float size) const {

@@ -33,17 +33,15 @@ class Font final : public Object {
 
     // Whether some face of the family has a glyph for the character.
     bool hasCharacter(char32_t c, FontStyle style = FontStyle::Normal) const;
-    // Distances from one baseline to the next, above the baseline and below it, for a font size in
-    // canvas units (the size is the em).
+    // Distances from one baseline to the next and above the baseline, for a font size in canvas
+    // units (the size is the em).
     float lineHeight(float size) const;
     float ascent(float size) const;
-    float descent(float size) const;
 
     // Called for every font when the glyph texture that texts draw from was started afresh (it
     // fills up when very many sizes and characters are shown); texts lay themselves out again.
     using TextureRebuilt = std::function<void(Font&)>;
-    static int addTextureRebuiltListener(TextureRebuilt listener);
-    static void removeTextureRebuiltListener(int id);
+    static void addTextureRebuiltListener(TextureRebuilt listener);
     // Engine-internal: tells the listeners.
     static void notifyTextureRebuilt();
 

@@ -222,15 +222,6 @@ std::vector<Ref<Toggle>> ToggleGroup::activeToggles() const {
     return out;
 }
 
-void ToggleGroup::setAllTogglesOff(bool notify) {
-    bool old = m_AllowSwitchOff;
-    m_AllowSwitchOff = true;
-    auto toggles = m_Toggles;
-    for (auto& t : toggles)
-        if (Toggle* toggle = t.get()) toggle->set(false, notify);
-    m_AllowSwitchOff = old;
-}
-
 void ToggleGroup::notifyToggleOn(Toggle& toggle, bool notify) {
     auto toggles = m_Toggles;
     for (auto& t : toggles) {

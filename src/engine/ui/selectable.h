@@ -134,7 +134,6 @@ class ToggleGroup final : public Component {
     void setAllowSwitchOff(bool on) { m_AllowSwitchOff = on; }
     bool anyTogglesOn() const;
     std::vector<Ref<Toggle>> activeToggles() const;
-    void setAllTogglesOff(bool notify = true);
 
     // Engine-internal: membership and the rule that one toggle is on at a time.
     void add(Toggle& toggle);

@@ -18,13 +18,6 @@ void PersistentCall::describe(Type<PersistentCall>& type) {
     type.field("enabled", &PersistentCall::enabled);
 }
 
-const PersistentCall& EventBase::persistentCall(size_t index) const {
-    if (index >= m_Calls.size())
-        throw std::out_of_range("authored call " + std::to_string(index) + " of " +
-                                std::to_string(m_Calls.size()));
-    return m_Calls[index];
-}
-
 void EventBase::setPersistentEnabled(size_t index, bool enabled) {
     if (index < m_Calls.size()) m_Calls[index].enabled = enabled;
 }

@@ -39,7 +39,6 @@ struct PersistentCall {
 class EventBase {
   public:
     size_t persistentCount() const { return m_Calls.size(); }
-    const PersistentCall& persistentCall(size_t index) const;  // checked
     void addPersistentCall(PersistentCall call) { m_Calls.push_back(std::move(call)); }
     // Switches an authored call off or on again; an index out of range is ignored.
     void setPersistentEnabled(size_t index, bool enabled);
