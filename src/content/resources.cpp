@@ -23,13 +23,6 @@ namespace {
 
 constexpr std::string_view kBuiltInPrefix = "Assets/Resources/";
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool isDownload() {
     return cDebugSetting::assetBundleFrom() == eAssetBundleFrom::DOWNLOAD;
 }
@@ -46,7 +39,7 @@ std::string_view fileStem(std::string_view path) {
 // The key of a sprite: beside the listed file of the same name, else under the bundle's name.
 std::string spriteKey(const std::vector<std::string>& paths, std::string_view bundle,
                       std::string_view sprite) {
-    std::string name = lower(sprite);
+    std::string name = lowerAscii(sprite);
     for (const std::string& path : paths) {
         size_t slash = path.rfind('/');
         if (slash != std::string::npos && fileStem(path) == name)
@@ -363,7 +356,7 @@ Ref<Object> cResources::Load(std::string_view path, const TypeInfo* type) {
         return {};
     };
     if (s_instance) {
-        auto it = s_instance->m_entryAssets.find(lower(path));
+        auto it = s_instance->m_entryAssets.find(lowerAscii(path));
         if (it != s_instance->m_entryAssets.end()) return fits(it->second->Obj());
     }
     if (size_t at = path.find(kBuiltInPrefix); at != std::string_view::npos) {

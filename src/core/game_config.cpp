@@ -1,8 +1,7 @@
 #include "core/game_config.h"
 
-#include <cctype>
-
 #include "core/platform.h"
+#include "engine/base/text.h"
 #include "engine/device/settings.h"
 
 namespace Braxo::Sys {
@@ -59,9 +58,7 @@ std::string cGameConfig::GetVersionString() {
 }
 
 std::string cGameConfig::GetServerString() {
-    std::string name = enumName(targetServer);
-    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return "." + name;
+    return "." + lowerAscii(enumName(targetServer));
 }
 
 std::string cGameConfig::GetGameServerUrl(eTargetServer server) {

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "server/account_records.h"
@@ -11,16 +12,6 @@
 namespace Braxo::Network {
 
 FirebaseManager* FirebaseManager::s_instance = nullptr;
-
-namespace {
-
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-}  // namespace
 
 FirebaseCheckResult FirebaseManager::mapCheckResult(const std::string& response) {
     if (response == "none") return FirebaseCheckResult::None;
@@ -35,7 +26,7 @@ bool FirebaseManager::mapSignInResult(const std::string& response) {
 
 FirebasePlatform FirebaseManager::ConvertRuvoSDKPlatformStringToFirebasePlatform(
     const RuvoSDKUserModel& user) {
-    std::string type = lowerCase(user.loginType.value_or(""));
+    std::string type = lowerAscii(user.loginType.value_or(""));
     if (type == "torvane") return FirebasePlatform::Torvane;
     if (type == "google") return FirebasePlatform::Google;
     if (type == "apple") return FirebasePlatform::SignInWithApple;

@@ -41,12 +41,6 @@ constexpr int kFallbackStoreId = 7;
 constexpr int kFirstPlainGem = 7;
 constexpr int kLastPlainGem = 14;
 
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 }  // namespace
 
 cPurchase& cPurchase::instance() {
@@ -168,7 +162,7 @@ void cPurchase::SendResultPurchaseInfo(bool success, const std::string& tid, int
 }
 
 void cPurchase::OnRuvoResultPurchaseResponse(const std::string& response) {
-    std::string result = lowerCase(response);
+    std::string result = lowerAscii(response);
     std::string product = MakeProductNameByProductId(storeId);
     if (result == "success") {
         logDebug("[cPurchase] >>>>>> All Purchase Sequence Completed with SUCCESS!! " + product);

@@ -8,17 +8,12 @@
 #include "content/localize.h"
 #include "core/debug.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 
 namespace Braxo::GM {
 
 namespace {
 using C = cEventScriptCommands::eCommand;
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::vector<std::string> split(const std::string& s, char by) {
     std::vector<std::string> parts;
@@ -119,7 +114,7 @@ cEventScriptCommands::Com cEventScriptCommands::ZuzeOn(int zuze) {
 
 std::optional<int> cEventScriptCommands::zuzeNumber(const std::string& v) {
     auto& words = zuzeWords();
-    if (auto it = words.find(lower(v)); it != words.end()) return it->second;
+    if (auto it = words.find(lowerAscii(v)); it != words.end()) return it->second;
     return parseInteger(v);
 }
 
@@ -142,7 +137,7 @@ std::vector<cEventScriptCommands::Com> cEventScriptCommands::Parse(const std::st
         }
         flush();
         std::vector<std::string> fields = split(line, ':');
-        std::string keyword = lower(fields[0]);
+        std::string keyword = lowerAscii(fields[0]);
         if (keyword == "$break") break;
         auto it = keywords().find(keyword);
         if (it == keywords().end()) continue;

@@ -13,18 +13,13 @@
 #include "bake/name_format.h"
 #include "bake/picture.h"
 #include "bake/sources.h"
+#include "engine/base/text.h"
 
 namespace Braxo::Bake {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string stemOf(const std::string& path) {
     size_t dot = path.rfind('.');
@@ -53,7 +48,7 @@ struct Icon {
 
 PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, const Node& doc,
                                const std::function<const Table&(const std::string&, const Where&)>& tableOf) {
-    std::string path = lower(optionalText(doc, "path", file));
+    std::string path = lowerAscii(optionalText(doc, "path", file));
     std::string bundle = optionalText(doc, "bundle", file);
     std::string tableFile = optionalText(doc, "table", file);
     if (path.empty() || bundle.empty() || tableFile.empty())
@@ -63,11 +58,11 @@ PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, 
     // A drawn picture a row ("kit/icons/unit{id:D4}.png") that stands in for the template.
     std::string drawnPattern = optionalText(doc, "drawn", file);
     std::string stem = stemOf(path);
-    std::string texture = lower(optionalText(doc, "texture", file));
+    std::string texture = lowerAscii(optionalText(doc, "texture", file));
     if (texture.empty()) texture = stem + ".png";
     std::string sheet = stemOf(texture) + ".asset";
     if (sheet == path) sheet = stemOf(texture) + "_sheet.asset";
-    std::string material = lower(optionalText(doc, "material", file));
+    std::string material = lowerAscii(optionalText(doc, "material", file));
     if (material.empty()) material = stem + "_0.mat";
     std::string shader = optionalText(doc, "shader", file);
     if (shader.empty()) shader = "Braxo/UI";

@@ -8,18 +8,13 @@
 #include "bake/error.h"
 #include "bake/md5.h"
 #include "bake/skill_rules.h"
+#include "engine/base/text.h"
 
 namespace Braxo::Bake {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // ramp(first, last, count[, power]): whole numbers from first to last, eased by the power.
 std::optional<Json> ramp(const std::string& cell, const Where& where) {
@@ -105,7 +100,7 @@ std::string masterCellJson(const std::string& cell, const Where& where) {
 PlannedMaster planMaster(const std::string& file, const Node& doc,
                          const std::function<const Table&(const std::string&, const Where&)>& tableOf) {
     std::string className = text(doc, "class", file);
-    std::string path = lower(text(doc, "path", file));
+    std::string path = lowerAscii(text(doc, "path", file));
     std::string bundle = text(doc, "bundle", file);
     Json data = Json::object();
     data["class"] = className;

@@ -12,6 +12,7 @@
 #include "engine/assets/asset_types.h"
 #include "engine/assets/loaders.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -43,13 +44,6 @@ AssetStore* g_CurrentStore = nullptr;
 std::array<AssetLoader, kAssetKindCount>& loaderTable() {
     static std::array<AssetLoader, kAssetKindCount> table = detail::defaultAssetLoaders();
     return table;
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 // "a/b/c.ext" -> "a/b/c"; a path whose last name has no dot is kept whole.

@@ -7,17 +7,11 @@
 #include "engine/assets/bundle_format.h"
 #include "engine/base/bytes.h"
 #include "engine/base/deflate.h"
+#include "engine/base/text.h"
 
 namespace Braxo {
 
 namespace {
-
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool readName(ByteReader& in, std::string& out) {
     std::uint16_t length = in.u16();

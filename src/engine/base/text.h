@@ -37,6 +37,8 @@ inline bool contains(std::string_view text, std::string_view part) {
 // Unicode case mapping of every character.
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
+// Lowers A to Z only, for names, paths and keys that are ASCII by rule.
+std::string lowerAscii(std::string_view text);
 // Comparison of case-folded code points: below 0, 0 or above 0.
 int compareIgnoreCase(std::string_view a, std::string_view b);
 inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {

@@ -1,5 +1,6 @@
 #include "server/records/home_records.h"
 
+#include "engine/base/text.h"
 #include "server/account_records.h"
 #include "server/records/record_services.h"
 
@@ -18,13 +19,6 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
         }
     }
     return pieces;
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 }  // namespace
