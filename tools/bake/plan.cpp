@@ -23,6 +23,7 @@
 #include "bake/stage_rules.h"
 #include "bake/table.h"
 #include "bake/yaml_source.h"
+#include "engine/base/text.h"
 
 namespace Braxo::Bake {
 
@@ -36,12 +37,6 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 std::string stem(const std::string& file) {
     std::size_t slash = file.rfind('/');
     std::size_t dot = file.rfind('.');
@@ -52,7 +47,7 @@ std::string stem(const std::string& file) {
 std::string extensionOf(const std::string& file) {
     std::string base = file.substr(file.rfind('/') + 1);
     std::size_t dot = base.rfind('.');
-    return dot == std::string::npos ? std::string() : lower(base.substr(dot));
+    return dot == std::string::npos ? std::string() : lowerAscii(base.substr(dot));
 }
 
 std::string baseName(const std::string& name) {
@@ -61,7 +56,7 @@ std::string baseName(const std::string& name) {
 
 // The logical path of a source name: under "assets/", lower case, with the given extension.
 std::string logicalPath(const std::string& name, const std::string& extension) {
-    return lower("assets/" + name + extension);
+    return lowerAscii("assets/" + name + extension);
 }
 
 Json toJson(const Node& node) {
@@ -233,7 +228,7 @@ void Planner::planFile(const std::string& file) {
     if (extension == ".svg" && !svgParameters(content).empty()) return;  // a template for a family
     if (extension == ".svg") {
         planPicture(baseName(stem(file)), content, md5Hex(content), rule->bundle, rule->scale, where,
-                    lower("assets/" + stem(file)));
+                    lowerAscii("assets/" + stem(file)));
         return;
     }
     if (extension == ".json") {
@@ -241,11 +236,11 @@ void Planner::planFile(const std::string& file) {
         if (parsed.is_discarded()) throw SourceError(file, 0, "not valid JSON");
     }
     FileKind kind = kindOfFile(extension);
-    std::string logical = lower("assets/" + file);
+    std::string logical = lowerAscii("assets/" + file);
     if (!rule->extension.empty())
-        logical = lower("assets/" + stem(file) + rule->extension);
+        logical = lowerAscii("assets/" + stem(file) + rule->extension);
     else if (*kind.extension)
-        logical = lower("assets/" + stem(file) + kind.extension);
+        logical = lowerAscii("assets/" + stem(file) + kind.extension);
     PlannedItem item{
         {logical}, md5Hex(content), where, [logical, kind, content] {
             return std::vector<BundleItem>{{logical, kind.kind, bytesOf(content), kind.compress}};
@@ -256,7 +251,8 @@ void Planner::planFile(const std::string& file) {
 void Planner::planTable(const std::string& file, const BundleRule& rule) {
     table(file, {file, 0});  // a table that does not parse stops the bake
     std::string content = readFile(m_sources.locate(file));
-    std::string logical = lower("assets/" + stem(file) + (rule.extension.empty() ? ".txt" : rule.extension));
+    std::string logical =
+        lowerAscii("assets/" + stem(file) + (rule.extension.empty() ? ".txt" : rule.extension));
     PlannedItem item{{logical}, md5Hex(content), {file, 0}, [logical, content] {
                          return std::vector<BundleItem>{{logical, AssetKind::Table, bytesOf(content), true}};
                      }};
@@ -330,7 +326,7 @@ void Planner::planDocument(const std::string& file) {
         name, rule && !rule->extension.empty() ? rule->extension : documentKindInfo(kind).extension);
     if (const Node* own = doc.find("path")) {
         if (!own->isString()) throw SourceError(file, own->where().line, "path must be a logical asset path");
-        path = lower(own->asString());
+        path = lowerAscii(own->asString());
     }
     Resolved resolved = resolveDocument(m_library, name, Node::null(where), where);
     add(bundle, where, documentItem(resolved, bundle, path, where));
@@ -421,8 +417,8 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
                     throw SourceError(where.file, where.line,
                                       "missing parameter '" + parameter + "' of '" + templateName + "'");
             if (!drawnPattern.empty()) {
-                std::string path = pathPattern.empty() ? lower("assets/" + member)
-                                                       : lower(formatName(pathPattern, cells, where));
+                std::string path = pathPattern.empty() ? lowerAscii("assets/" + member)
+                                                       : lowerAscii(formatName(pathPattern, cells, where));
                 planDrawnPicture(baseName(member), formatName(drawnPattern, cells, where), bundle, where,
                                  path);
                 continue;
@@ -433,15 +429,15 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
                 m_drawnMembers[atlas].push_back({baseName(member), picture, where});
                 continue;
             }
-            std::string path = pathPattern.empty() ? lower("assets/" + member)
-                                                   : lower(formatName(pathPattern, cells, where));
+            std::string path = pathPattern.empty() ? lowerAscii("assets/" + member)
+                                                   : lowerAscii(formatName(pathPattern, cells, where));
             planPicture(baseName(member), picture, md5Hex(picture), bundle, 1, where, path);
             continue;
         }
         Resolved resolved = resolveDocument(m_library, rowTemplate, args, where);
         std::string path = pathPattern.empty()
                                ? logicalPath(member, documentKindInfo(resolved.kind).extension)
-                               : lower(formatName(pathPattern, cells, where));
+                               : lowerAscii(formatName(pathPattern, cells, where));
         add(bundle, where, documentItem(resolved, bundle, path, where));
     }
 }
@@ -451,7 +447,7 @@ void Planner::planPicture(const std::string& name, const std::string& svg, const
                           const std::string& bundle, double scale, const Where& where,
                           const std::string& path) {
     std::string texture = path + ".png", sheet = path + ".asset";
-    m_parts[sheet] = {lower(name)};
+    m_parts[sheet] = {lowerAscii(name)};
     std::string file = where.file;
     PlannedItem item{{texture, sheet}, recipe + "|" + std::to_string(scale), where, [=] {
                          Picture picture = rasterSvg(svg, file, scale);
@@ -469,7 +465,7 @@ void Planner::planPicture(const std::string& name, const std::string& svg, const
 void Planner::planDrawnPicture(const std::string& name, const std::string& drawn, const std::string& bundle,
                                const Where& where, const std::string& path) {
     std::string texture = path + ".png", sheet = path + ".asset";
-    m_parts[sheet] = {lower(name)};
+    m_parts[sheet] = {lowerAscii(name)};
     std::string file = where.file;
     const bool present = m_sources.contains(drawn);
     std::string png = present ? readFile(m_sources.locate(drawn)) : std::string();
@@ -512,9 +508,9 @@ void Planner::planAtlases() {
         if (members.empty() && drawn.empty())
             throw SourceError(rule.where.file, rule.where.line,
                               "atlas '" + rule.name + "' matches no picture");
-        std::string texture = lower("assets/" + rule.name + ".png"),
-                    sheet = lower("assets/" + rule.name + ".asset");
-        for (const std::string& sprite : names) m_parts[sheet].insert(lower(sprite));
+        std::string texture = lowerAscii("assets/" + rule.name + ".png"),
+                    sheet = lowerAscii("assets/" + rule.name + ".asset");
+        for (const std::string& sprite : names) m_parts[sheet].insert(lowerAscii(sprite));
         Sources sources = m_sources;
         AtlasRule copy = rule;
         PlannedItem item{{texture, sheet}, recipe, rule.where, [=] {
@@ -573,7 +569,7 @@ void Planner::checkAssetLinks() {
         }
         for (const AssetLink& link : links) {
             const std::size_t hash = link.written.find('#');
-            const std::string entry = lower(link.written.substr(0, hash));
+            const std::string entry = lowerAscii(link.written.substr(0, hash));
             if (!paths.contains(entry))
                 throw SourceError(link.where.file, link.where.line,
                                   "link '" + link.written +
@@ -581,7 +577,7 @@ void Planner::checkAssetLinks() {
                                       "' or of a bundle it needs");
             if (hash == std::string::npos) continue;
             auto parts = m_parts.find(entry);
-            if (parts != m_parts.end() && !parts->second.contains(lower(link.written.substr(hash + 1))))
+            if (parts != m_parts.end() && !parts->second.contains(lowerAscii(link.written.substr(hash + 1))))
                 throw SourceError(link.where.file, link.where.line,
                                   "link '" + link.written + "': '" + entry + "' has no sprite '" +
                                       link.written.substr(hash + 1) + "'");

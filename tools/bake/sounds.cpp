@@ -12,6 +12,7 @@
 #include "bake/md5.h"
 #include "bake/name_format.h"
 #include "bake/sources.h"
+#include "engine/base/text.h"
 #include "synth/synth.h"
 
 namespace Braxo::Bake {
@@ -24,12 +25,6 @@ using Json = nlohmann::ordered_json;
 
 // Columns that say where a sound goes rather than how it sounds.
 const std::set<std::string> kPlacementColumns = {"name", "list", "bundle", "output", "gain", "score"};
-
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::vector<std::uint8_t> wavBytes(const Synth::Pcm& pcm) {
     return Synth::encodeWav(pcm);
@@ -158,7 +153,7 @@ std::vector<PlannedSound> planSounds(const Sources& sources, const std::string& 
         if (added) {
             List list;
             list.bundle = bundle;
-            list.path = lowerCase("assets/" + listName + ".prefab");
+            list.path = lowerAscii("assets/" + listName + ".prefab");
             list.name = listName.substr(listName.rfind('/') + 1);
             list.where = where;
             lists.push_back(std::move(list));
@@ -184,11 +179,11 @@ std::vector<PlannedSound> planSounds(const Sources& sources, const std::string& 
                 Player intro = player;
                 intro.name = "intro";
                 intro.intro = true;
-                intro.clip = lowerCase("assets/" + clip + "_intro.wav");
+                intro.clip = lowerAscii("assets/" + clip + "_intro.wav");
                 list.players.push_back(intro);
             }
             player.name = "loop";
-            player.clip = lowerCase("assets/" + clip + "_loop.wav");
+            player.clip = lowerAscii("assets/" + clip + "_loop.wav");
         } else {
             if (name.empty()) throw SourceError(where.file, where.line, "a sound needs a name");
             Synth::EffectParams params;
@@ -205,7 +200,7 @@ std::vector<PlannedSound> planSounds(const Sources& sources, const std::string& 
             }
             player.name = name;
             player.effect = params;
-            player.clip = lowerCase("assets/" + clip + ".wav");
+            player.clip = lowerAscii("assets/" + clip + ".wav");
         }
         for (const Player& other : list.players)
             if (other.name == player.name)
