@@ -249,15 +249,15 @@ void cResources::PreloadAssetBundles(const std::vector<std::string>& names) {
             cDebug::Log("[cResources]containLoadingList");
             continue;
         }
-        if (self.isInSlot(name)) {
-            // Asked for again after a release while it downloads: it is wanted once more, so it
-            // is registered when it arrives instead of being thrown away.
-            cDebug::Log("[cResources]downloading");
-            self.m_loadAssetList.push_back(name);
-            continue;
-        }
+        // Asked for again after a release while it is still on its way (queued, downloading, or
+        // downloaded and waiting to be registered): it is wanted once more, so it is registered
+        // when its turn comes instead of being thrown away. It is not fetched a second time: the
+        // copy on its way stays open until it is registered, and a second copy of an open bundle
+        // does not open.
+        if (self.isInSlot(name)) cDebug::Log("[cResources]downloading");
         self.m_loadAssetList.push_back(name);
-        self.m_loadQueue.push_back(name);
+        if (!self.isQueued(name) && !self.isInSlot(name) && !self.isInBuffer(name))
+            self.m_loadQueue.push_back(name);
     }
 }
 

@@ -57,7 +57,8 @@ class cResources {
     static void Startup();
     static bool IsDoneStartup();
     static void Update();
-    // Asks for bundles; what is registered, queued or downloading is not asked for again.
+    // Asks for bundles; what is registered or on its way (queued, downloading, or downloaded and
+    // waiting to be registered) is not fetched again.
     static void PreloadAssetBundles(const std::vector<std::string>& names);
     static void LoadDependenceAssetBundle();
     // The asset at a path in any letter case; built-in resources by "Assets/Resources/..." paths.

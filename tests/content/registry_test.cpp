@@ -137,6 +137,44 @@ TEST_F(Registry, ABundleReleasedWhileDownloadingIsThrownAwayUnlessAskedForAgain)
     EXPECT_EQ(requests("beta"), 1);
 }
 
+// Released and asked for again before it is registered (as two screens that share an atlas let it
+// go and take it up in turn), a bundle is not fetched a second time: the copy on its way stays
+// open until it is registered, and a second copy of it would not open beside it.
+TEST_F(Registry, ABundleReleasedAndAskedForAgainOnItsWayIsFetchedOnce) {
+    manager();
+    serve("queued", {{"assets/q.txt", AssetKind::Text, "q"}});
+    serve("buffered", {{"assets/b.txt", AssetKind::Text, "b"}});
+    serve("slow", {{"assets/s.txt", AssetKind::Text, "s"}});
+    startUp();
+
+    SCOPED_TRACE("released while queued");
+    cResources::PreloadAssetBundles({"queued"});
+    cResources::RemoveAssetBundle("queued", true);
+    cResources::PreloadAssetBundles({"queued"});
+    EXPECT_EQ(cResources::Instance().queued(), 1u);
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(cResources::IsRegistAssetBundle("queued"));
+    EXPECT_EQ(requests("queued"), 1);
+
+    SCOPED_TRACE("released while it waits to be registered behind a stalled transfer");
+    stall("slow", true);
+    cResources::PreloadAssetBundles({"slow", "buffered"});
+    ASSERT_TRUE(frameUntil([this] { return m_Log.contains("[cResources]downLoad Succeed : buffered"); }));
+    ASSERT_FALSE(cResources::IsRegistAssetBundle("buffered"));
+    cResources::RemoveAssetBundle("buffered", true);
+    cResources::PreloadAssetBundles({"buffered"});
+    EXPECT_EQ(cResources::Instance().queued(), 0u);
+    for (int i = 0; i < 10; ++i) frame();
+    stall("slow", false);
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(cResources::IsRegistAssetBundle("buffered"));
+    EXPECT_TRUE(cResources::Load<TextAsset>("assets/b.txt"));
+
+    EXPECT_FALSE(m_Log.contains("is open already")) << m_Log.text();
+    EXPECT_EQ(manager().pendingRetries(), 0u);
+    EXPECT_FALSE(m_Alerts->waiting());
+}
+
 TEST_F(Registry, ReleasesOf50MiBStartOneUnloadOfUnusedAssets) {
     serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
     serve("beta", {{"assets/b.txt", AssetKind::Text, "b"}});
