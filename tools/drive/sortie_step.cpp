@@ -21,6 +21,7 @@ namespace Braxo::Drive {
 
 namespace {
 
+// The answer to a sign-in or a user-record request; the server client stores the record itself.
 struct SignIn final : Network::iUserInfoListener {
     bool done = false;
     int error = 0;
@@ -80,6 +81,15 @@ void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int
                                          });
     stepUntil(host, [&done] { return done; }, budget, "the stage start and its downloads");
     if (failed) throw std::runtime_error("the stage start failed with error " + std::to_string(failed));
+    // The start has paid the stage's stamina at the server, and the screens learn of it only as the
+    // battle ends; a view that the script opens in the middle of the battle would show the user
+    // record of before the start in its status bar. The record is fetched again, as it stands now.
+    SignIn record;
+    Network::cNetworkListenerManager::getUserInfo(&record);
+    stepUntil(host, [&record] { return record.done; }, budget, "the user record after the stage start");
+    if (record.error)
+        throw std::runtime_error("the user record after the stage start failed with error " +
+                                 std::to_string(record.error));
     if (auto* views = View::mbViewController::instance()) views->Change(View::eView::Play, true);
     stepUntil(host, [] { return Play::mbTestMain::Instance() != nullptr; }, budget, "the battle scene");
 }
