@@ -134,7 +134,8 @@ std::set<int> obtainableUnits() {
 // Every skill body is seen in play: a unit the player can get carries one of the ids it serves. Ids
 // that share a body but have a look of their own (cast effect and launches) are carried too where the
 // sample game has a unit for them: the boomerangs, the web of rays, the bouncing throw, the fixed
-// drone, the shuriken volley, the two lesser heals and the clinging bolts.
+// drone, the shuriken volley, the two lesser heals and the clinging bolts. And every cast effect that
+// a skill shows is shown by a skill that such a unit carries.
 TEST(UnitTable, EverySkillBodyIsCarriedByAUnitThePlayerCanGet) {
     const auto obtainable = obtainableUnits();
     std::set<std::string> known;
@@ -157,8 +158,17 @@ TEST(UnitTable, EverySkillBodyIsCarriedByAUnitThePlayerCanGet) {
     }
     using S = GM::eActionSkill;
     for (const S own : {S::LargeShuriken, S::LargeShuriken2, S::WebMagic, S::Bound, S::FixDrone,
-                        S::ShurikenFire, S::PulseHeal, S::PinpointHeal, S::StickyBolt})
+                        S::ShurikenFire, S::PulseHeal, S::PinpointHeal, S::StickyBolt, S::SearchDrone})
         EXPECT_TRUE(carried.contains(static_cast<int>(own))) << enumName(own);
+    std::map<int, std::vector<int>> casts;
+    for (const sSkillRow& row : SkillRows())
+        if (row.castEffect >= 0) casts[row.castEffect].push_back(row.id);
+    ASSERT_GE(casts.size(), 30u);
+    for (const auto& [cast, ids] : casts) {
+        const bool seen = std::any_of(ids.begin(), ids.end(), [&](int id) { return carried.contains(id); });
+        EXPECT_TRUE(seen) << "cast effect " << cast << " (skill " << ids.front()
+                          << "): no unit a player can get shows it";
+    }
 }
 
 // Whether an object of that name lies at or below a baked object.
