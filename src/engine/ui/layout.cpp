@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/ui/axis.h"
 #include "engine/ui/rect_transform.h"
@@ -20,12 +21,24 @@ float clampLow(float v, float lo, float hi) {
     return v > hi ? hi : v;
 }
 
+// Whether a component class reports sizes (kReports) or sets them (kSets); each class is asked once,
+// as the layout visits every component of a canvas every frame and most are neither.
+constexpr unsigned kReports = 1, kSets = 2;
+unsigned layoutRole(const Component& component) {
+    static std::unordered_map<const TypeInfo*, unsigned> known;
+    auto [at, fresh] = known.try_emplace(&component.type(), 0u);
+    if (fresh)
+        at->second = (dynamic_cast<const LayoutInput*>(&component) ? kReports : 0u) |
+                     (dynamic_cast<const LayoutController*>(&component) ? kSets : 0u);
+    return at->second;
+}
+
 template <class F>
 float layoutProperty(const RectTransform& rect, F property, float fallback) {
     float value = fallback;
     int best = INT_MIN;
     for (auto& c : rect.gameObject().components()) {
-        if (c->isDestroyed() || !c->enabled()) continue;
+        if (c->isDestroyed() || !c->enabled() || !(layoutRole(*c) & kReports)) continue;
         auto* input = dynamic_cast<const LayoutInput*>(c.get());
         if (!input) continue;
         int priority = input->layoutPriority();
@@ -58,10 +71,14 @@ void collect(RectTransform& root, std::vector<RectTransform*>& out) {
     }
 }
 
+// Visits the enabled components of `rect` that take part in layout. Only those are held for the
+// visit, so that a call may change the object's components; an object with none costs no copy.
 template <class F>
 void forEach(RectTransform& rect, F visit) {
-    auto components = rect.gameObject().components();
-    for (auto& c : components)
+    std::vector<std::shared_ptr<Component>> held;
+    for (const auto& c : rect.gameObject().components())
+        if (layoutRole(*c) != 0) held.push_back(c);
+    for (auto& c : held)
         if (!c->isDestroyed() && c->enabled()) visit(*c);
 }
 
@@ -117,14 +134,40 @@ float Layout::flexibleSize(const RectTransform& rect, int axis) {
 }
 
 void Layout::rebuild(RectTransform& root) {
-    if (!root.gameObject().activeInHierarchy()) return;
-    std::vector<RectTransform*> rects;
-    collect(root, rects);
+    GameObject& object = root.gameObject();
+    if (!object.activeInHierarchy()) return;
+    // A canvas is laid out every frame, and its tree seldom changes: what takes part is kept until
+    // the root's tree stamp moves (an object below added, removed, reordered or switched on or off, or
+    // a component added or removed).
+    struct Kept {
+        Ref<GameObject> root;
+        uint64_t stamp = 0;
+        std::vector<RectTransform*> rects;    // all of them, parents first
+        std::vector<RectTransform*> laidOut;  // those with components that report or set sizes
+    };
+    static std::unordered_map<const RectTransform*, Kept> kept;
+    if (kept.size() > 64) std::erase_if(kept, [](const auto& entry) { return !entry.second.root; });
+    Kept& k = kept[&root];
+    if (k.root.get() != &object || k.stamp != object.treeStamp()) {
+        k.root = Ref<GameObject>(&object);
+        k.stamp = object.treeStamp();
+        k.rects.clear();
+        k.laidOut.clear();
+        collect(root, k.rects);
+        for (RectTransform* r : k.rects) {
+            const auto& components = r->gameObject().components();
+            if (std::any_of(components.begin(), components.end(),
+                            [](const auto& c) { return layoutRole(*c) != 0; }))
+                k.laidOut.push_back(r);
+        }
+    }
+    // Copies, as a call below may lay out this root again.
+    const std::vector<RectTransform*> rects = k.rects, laidOut = k.laidOut;
     for (RectTransform* r : rects) r->refresh();
-    calculateInputs(rects, 0);
-    setLayouts(rects, 0);
-    calculateInputs(rects, 1);
-    setLayouts(rects, 1);
+    calculateInputs(laidOut, 0);
+    setLayouts(laidOut, 0);
+    calculateInputs(laidOut, 1);
+    setLayouts(laidOut, 1);
     for (RectTransform* r : rects) r->refresh();
 }
 

@@ -13,7 +13,12 @@ using detail::axisRef;
 }  // namespace
 
 RectTransform* RectTransform::of(const GameObject& object) {
-    return object.getComponent<RectTransform>().get();
+    // Layout and drawing ask this of every object of a canvas each frame: the components are read in
+    // place, without a handle made and dropped for the one found.
+    const TypeInfo& rect = typeOf<RectTransform>();
+    for (const auto& c : object.components())
+        if (!c->isDestroyed() && c->type().isA(rect)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const {
