@@ -130,7 +130,7 @@ void mbLocalize::describe(Type<mbLocalize>& type) {
     type.method("OnLocalize", &mbLocalize::OnLocalize);
 }
 
-void mbLocalize::onEnable() {
+void mbLocalize::fillWhileKey() {
     if (!m_text) m_text = gameObject().getComponent<Text>();
     if (!m_text || m_text->text().empty() || m_text->text() == m_key) OnLocalize();
 }

@@ -71,13 +71,16 @@ class mbLocalize final : public Component {
     Ref<Text> m_text;
 
     void OnLocalize();
-    void onStart() override { OnLocalize(); }
-    // Also as soon as it is shown while it still reads as its key (or nothing), so that a text
-    // shown later never reads as its key for a frame; a text that a screen has written since is
-    // kept.
-    void onEnable() override;
+    // As soon as it is shown, and again at its start, while it still reads as its key (or
+    // nothing), so that a text shown later never reads as its key for a frame; a text that a
+    // screen has written since, even before the first frame, is kept.
+    void onStart() override { fillWhileKey(); }
+    void onEnable() override { fillWhileKey(); }
 
     static void describe(Type<mbLocalize>& type);
+
+  private:
+    void fillWhileKey();
 };
 
 }  // namespace Braxo::Sys

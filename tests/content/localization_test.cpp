@@ -133,6 +133,29 @@ TEST_F(Localization, AShownLabelIsFilledOnlyWhileItReadsAsItsKey) {
     EXPECT_EQ(text->text(), "Change password");
 }
 
+// At its start a caption is filled only if it still reads as its key: one that its screen wrote
+// before the first frame keeps that, and one whose key came with a later table is filled then.
+TEST_F(Localization, AtItsStartACaptionIsFilledOnlyWhileItReadsAsItsKey) {
+    load("Key,English\nHeld,Held\n");
+    auto caption = [](const std::string& key) {
+        Ref<GameObject> object = GameObject::create(key);
+        object->addComponent<Text>();
+        object->setActive(false);
+        object->addComponent<Sys::mbLocalize>()->m_key = key;
+        object->setActive(true);
+        return object->getComponent<Text>();
+    };
+    Ref<Text> written = caption("Held");
+    Ref<Text> later = caption("Lead");
+    EXPECT_EQ(written->text(), "Held");
+    EXPECT_EQ(later->text(), "Lead") << "a key the table lacks is its own text";
+    written->setText("3 held");
+    load("Key,English\nHeld,Held\nLead,Choose a unit\n");
+    frame();
+    EXPECT_EQ(written->text(), "3 held");
+    EXPECT_EQ(later->text(), "Choose a unit");
+}
+
 TEST_F(Localization, TheFullTableArrivesInItsBundle) {
     serve("localize",
           {{"assets/abresources/text/localize.txt", AssetKind::Table, "Key,English\nArrived,yes\n"}});
