@@ -358,7 +358,7 @@ Routine mbWindow_LoginBonus::First() {
     ZuZeShow(true);
     ZuZeTalk2(cHomeManager::instance()->getBonusAppend(m_Priority));
     co_await ShowWindow();
-    for (auto& slot : ZuZeItemObj) show(slot, false);
+    hideRewards();
 }
 
 Routine mbWindow_LoginBonus::Today() {
@@ -406,7 +406,7 @@ Routine mbWindow_LoginBonus::Next() {
 }
 
 Routine mbWindow_LoginBonus::Bye() {
-    for (auto& slot : ZuZeItemObj) show(slot, false);
+    hideRewards();
     ZuZeTalk2(cLocalize::Get("BonusCommentBye"));
     if (auto* t = ZuZeComment2.get()) t->gameObject().setActive(true);
     co_await mbZuzeController::WaitTap(0);
@@ -467,6 +467,16 @@ void mbWindow_LoginBonus::ZuZeTalk2(const std::string& text) {
     }
     setBalloonSize(1, height);
     Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_speech_balloon);
+}
+
+// The reward slots go, and so do the lines that name the rewards and their counts, which would
+// otherwise stand under the mascot's next words in the balloon.
+void mbWindow_LoginBonus::hideRewards() {
+    for (auto& slot : ZuZeItemObj) show(slot, false);
+    m_ItemNames.clear();
+    m_ItemCount.clear();
+    if (auto* t = ZuZeItemName.get()) t->setText("");
+    if (auto* t = ZuZeItemCount.get()) t->setText("");
 }
 
 void mbWindow_LoginBonus::setZuzeItem(const std::optional<Network::cLoginBonusItem>& record) {

@@ -132,6 +132,8 @@ class mbWindow_LoginBonus final : public mbWindow_Base {
     void ZuZeTalk(const std::string& text);
     void ZuZeTalk2(const std::string& text);
     void setZuzeItem(const std::optional<Network::cLoginBonusItem>& record);
+    // Hides the reward slots and empties the reward names and counts.
+    void hideRewards();
     bool setZuzeItem(int slot, GM::eItemCategory category, int64_t id, int64_t count, GM::eRarity rarity);
     void setBalloonSize(int lines);
     void setBalloonSize(int lines, float textHeight);
