@@ -8,6 +8,7 @@
 #include "battle/bullets/bullet_launch_pattern.h"
 #include "battle/party/calc.h"
 #include "battle/party/hunter_eigenvalue.h"
+#include "battle/party/load_marks.h"
 #include "battle/party/player_man.h"
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/wizard_eigenvalue.h"
@@ -24,12 +25,7 @@ constexpr int kLaunchTableCount = 9;
 constexpr int kReflectShot = 39;
 constexpr int kImpactChainShot = 17;
 
-struct Marks {
-    std::vector<int> shots;   // template indices
-    std::vector<int> ids;     // shot identities, marked as a list
-    std::vector<int> skills;  // skill-effect templates
-    std::vector<int> bombs;   // bomb templates
-};
+using Marks = sLoadMarks;
 
 // What each action skill needs; ids without a row mark nothing.
 const std::map<int, Marks>& actionSkillMarks() {
@@ -129,6 +125,11 @@ ShotID nightwalkerDeath(GM::eElement element) {
 
 }  // namespace
 
+const sLoadMarks* ActionSkillLoadMarks(int actionSkill) {
+    auto it = actionSkillMarks().find(actionSkill);
+    return it == actionSkillMarks().end() ? nullptr : &it->second;
+}
+
 void mbPlayerMan::SetUseShot(std::vector<bool>& shotUse, std::vector<bool>& skillUse,
                              std::vector<bool>& bombUse, const std::vector<Ref<GameObject>>& BulletData) {
     m_ShotWait = PerSlot<std::vector<float>>{};
@@ -214,9 +215,7 @@ void mbPlayerMan::SetUseShot(std::vector<bool>& shotUse, std::vector<bool>& skil
             for (int k : marks.skills) mark(skillUse, k);
             for (int k : marks.bombs) mark(bombUse, k);
         };
-        if (auto it = actionSkillMarks().find(static_cast<int>(r.actionSkill));
-            it != actionSkillMarks().end())
-            apply(it->second);
+        if (const Marks* marks = ActionSkillLoadMarks(static_cast<int>(r.actionSkill))) apply(*marks);
         markIds({static_cast<int>(ShotID::HEALER_ALL_HEAL_UNIT),
                  static_cast<int>(ShotID::HEALER_ALL_HEAL_UNIT_UI)});
         for (const auto& entry : r.passiveSkills)

@@ -14,6 +14,7 @@
 #include "battle/collision/collision_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/hunter_eigenvalue.h"
+#include "battle/party/load_marks.h"
 #include "battle/party/player_info.h"
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/wizard_eigenvalue.h"
@@ -267,8 +268,27 @@ TEST(UnitTable, EveryAreaAndShotThatAUnitBringsIsInThePlayBundle) {
         {&wizard.BRANCH_BOLT_ID, ShotID::BRANCH_BOLT1_CENTER},
         {&samurai.COMMON_ID, ShotID::SAMURAI_IAI1C},
     };
+    const int head = mbBulletMan::GetKindHead(mbBulletMan::eBulletType::PLAYER_SHOT);
+    const auto skillRows = tableRows("play/units/units.tsv");
     for (const auto& row : unitRows()) {
         SCOPED_TRACE(format("unit {0}", row.id));
+        // The templates that the unit's action skill has the battle load.
+        for (const auto& unit : skillRows) {
+            if (unit.at("id") != std::to_string(row.id)) continue;
+            const auto skill = parseEnum<GM::eActionSkill>(unit.at("actionSkill"));
+            ASSERT_TRUE(skill) << unit.at("actionSkill");
+            const sLoadMarks* marks = ActionSkillLoadMarks(static_cast<int>(*skill));
+            if (!marks) continue;
+            for (int k : marks->shots)
+                EXPECT_TRUE(has(mbBulletMan::KindPath(head + k))) << unit.at("actionSkill") << " shot " << k;
+            for (int s : marks->ids)
+                EXPECT_TRUE(
+                    has(mbBulletMan::KindPath(head + cCalc::GetSkillId2ShotIdx(static_cast<ShotID>(s)))))
+                    << unit.at("actionSkill") << " shot id " << s;
+            for (int k : marks->skills)
+                EXPECT_TRUE(has(format("Play/Player/Skill/Skill{0:D3}", k)))
+                    << unit.at("actionSkill") << " look " << k;
+        }
         for (const std::string& passive : {row.passive1, row.passive2})
             if (auto area = areas.find(passive); area != areas.end())
                 EXPECT_TRUE(has("Play/Player/PassiveSkill/" + area->second)) << passive;
