@@ -2,6 +2,7 @@
 // The device only ever hears what the mix gives it; it never decides what plays or when.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <algorithm>
 #include <cmath>
 
 #include <fcntl.h>
@@ -76,7 +77,7 @@ class OpenAlOutput final : public AudioOutput {
         if (m_Free.empty()) return;
         m_Samples.resize(block.size());
         for (size_t i = 0; i < block.size(); ++i)
-            m_Samples[i] = static_cast<ALshort>(std::lround(block[i] * 32767.0f));
+            m_Samples[i] = static_cast<ALshort>(std::lround(std::clamp(block[i], -1.0f, 1.0f) * 32767.0f));
         ALuint buffer = m_Free.back();
         m_Free.pop_back();
         alBufferData(buffer, AL_FORMAT_STEREO16, m_Samples.data(),
@@ -85,7 +86,10 @@ class OpenAlOutput final : public AudioOutput {
         ALint state = 0, queued = 0;
         alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
         alGetSourcei(m_Source, AL_BUFFERS_QUEUED, &queued);
-        if (state != AL_PLAYING && !m_Paused && queued >= kPreroll) alSourcePlay(m_Source);
+        if (state != AL_PLAYING && !m_Paused && queued >= kPreroll) {
+            alSourcePlay(m_Source);
+            m_Refilling = false;
+        }
         alGetError();
     }
 
@@ -93,15 +97,27 @@ class OpenAlOutput final : public AudioOutput {
         m_Paused = paused;
         ALint queued = 0;
         alGetSourcei(m_Source, AL_BUFFERS_QUEUED, &queued);
-        if (paused)
+        if (paused) {
             alSourcePause(m_Source);
-        else if (queued >= kPreroll)
+        } else if (queued >= kPreroll) {
             alSourcePlay(m_Source);
+            m_Refilling = false;
+        }
         alGetError();
     }
 
   private:
+    // A source that ran dry stops, and a stopped source counts every buffer in its queue as
+    // played, also those queued after it stopped. So the buffers it held when it stopped are taken
+    // back once; those queued since wait for the preroll that starts it again, instead of being
+    // taken back as played before they are heard (which kept it silent for good).
     void reclaim() {
+        ALint state = 0;
+        alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
+        if (state == AL_STOPPED) {
+            if (m_Refilling) return;
+            m_Refilling = true;
+        }
         ALint processed = 0;
         alGetSourcei(m_Source, AL_BUFFERS_PROCESSED, &processed);
         while (processed-- > 0) {
@@ -118,6 +134,7 @@ class OpenAlOutput final : public AudioOutput {
     ALuint m_Source = 0;
     bool m_HaveSource = false;
     bool m_Paused = false;
+    bool m_Refilling = false;  // stopped after running dry, and filling up to the preroll
     std::vector<ALuint> m_AllBuffers;
     std::vector<ALuint> m_Free;
     std::vector<ALshort> m_Samples;
