@@ -21,7 +21,7 @@ inline constexpr std::array<sSkillParamLength, 129> kSkillParamLengths = {{
     {"ShiningSpear", 2},
     {"DoubleSpear", 6},
     {"RollingShield", 3},
-    {"GuardianShield", 1},
+    {"GuardianShield", 2},  // its shield reads the reach of its flight from element 1
     {"ReflectShield", 1},
     {"Purification", 1},
     {"Yata1", 2},
@@ -45,7 +45,7 @@ inline constexpr std::array<sSkillParamLength, 129> kSkillParamLengths = {{
     {"BranchBolt", 5},
     {"LockOnMagic", 2},
     {"WebMagic", 3},
-    {"GuardianShieldL", 1},
+    {"GuardianShieldL", 2},  // its shield reads the reach of its flight from element 1
     {"LargeShuriken2", 5},
     {"RollingSaw2", 2},
     {"RevolveShield", 1},

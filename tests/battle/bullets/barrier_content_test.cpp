@@ -14,6 +14,7 @@ namespace Braxo::Play {
 namespace {
 
 using L = eCollisionLayer;
+using ShotID = mbCollisionMan::ShotID;
 
 class BarrierContent : public BattleContentFixture {
   protected:
@@ -33,6 +34,9 @@ class BarrierContent : public BattleContentFixture {
         collision->setEnabled(false);  // its frame runs when a test says so
         collision->m_BulletMan = bman;
         collision->m_PlayerMan = Ref<mbPlayerMan>(man);
+        // The reserve of reflected shots and its drain, as the manager's start lays them.
+        bman->m_LaunchShotReserve.assign(mbBulletMan::SHOT_RESERVE_NUM, cLaunchShotReserve());
+        bman->startRoutine(bman->LaunchReflectPlayerBullet());
     }
 
     // The skill's launch of base `local` of the action-skill table at the unit.
@@ -40,6 +44,15 @@ class BarrierContent : public BattleContentFixture {
         return bman->LaunchBullet(unit->transform().position(),
                                   bman->m_BaseIndex[mbBulletMan::PLAYER_SKILL_PAT] + local, 0, 0,
                                   mbBulletMan::eBulletType::PLAYER_SHOT, 0, 0, 3, 0, 0);
+    }
+
+    // The bullets of kind `id` in the containers under layer object `l`.
+    int bulletsOfKind(L l, mbCollisionMan::ShotID id) {
+        int n = 0;
+        for (size_t i = 0; i < layer(l).transform().childCount(); ++i)
+            if (auto bullets = layer(l).transform().child(i).gameObject().getComponent<mbBulletBase>())
+                if (bullets->m_ID == static_cast<int>(id)) n += bullets->m_EmitNum;
+        return n;
     }
 
     // One enemy bullet, hand-laid as a leaf at `at`, and one frame of the collision manager.
@@ -101,12 +114,16 @@ TEST_F(BarrierContent, EachBarrierRidesOnTheUnitAndSwallowsWhatReachesIt) {
                     0, 0.15f)
             << c.what;
 
-        // An enemy bullet on the piece is swallowed; the reflecting barrier fires a shot back.
-        const size_t shotsBefore = layer(L::PLAYER_BULLET).transform().childCount();
+        // An enemy bullet on the piece is swallowed; the reflecting barrier leaves its mark there, and
+        // when the mark has shown, the shots it holds fly back.
         auto enemyBullets = enemyBulletAt(Vector3(leaf.m_Collider[0].m_Pos.x, 0, leaf.m_Collider[0].m_Pos.z));
         collision->CheckCollision();
         EXPECT_EQ(enemyBullets->m_BulletWork[0].m_Life, 0) << c.what;
-        EXPECT_EQ(layer(L::PLAYER_BULLET).transform().childCount() > shotsBefore, c.reflects) << c.what;
+        EXPECT_EQ(bulletsOfKind(L::EFFECT, ShotID::REFLECT_SHIELD_ABSORPTION), c.reflects ? 1 : 0) << c.what;
+        EXPECT_EQ(bulletsOfKind(L::PLAYER_BULLET, ShotID::REFLECT_SHIELD_BULLET), 0) << c.what;
+        engine.run(40);
+        EXPECT_EQ(bulletsOfKind(L::PLAYER_BULLET, ShotID::REFLECT_SHIELD_BULLET), c.reflects ? 3 : 0)
+            << c.what;
         clearField();
     }
 }

@@ -85,12 +85,12 @@ struct Case {
 // The sample values of the skills' units (the drone durations shortened to keep the sweep short).
 const Case CASES[] = {
     {1, {16, 3}, eMakes::Shots, 1, true},
-    {2, {16, 0.7f}, eMakes::Shots, 1, true},
+    {2, {16, 2.4f}, eMakes::Shots, 1, true, 12},
     {3, {16}, eMakes::Shots, 1, true},
     {4, {24, 1.2f}, eMakes::Shots, 1, true},
     {5, {24, 1.2f, -0.9f, 0.3f, 0.9f, 0.3f}, eMakes::Shots, 2, true},
     {6, {3, 0, 2}, eMakes::Shields, 1, false},
-    {7, {3}, eMakes::Shields, 1, false},
+    {7, {3, 6}, eMakes::Shields, 1, false},
     {8, {3}, eMakes::Shields, 1, false},
     {9, {80}, eMakes::Shots, 1, true},
     {10, {4, 360}, eMakes::Shots, 1, true},
@@ -114,7 +114,7 @@ const Case CASES[] = {
     {28, {0.5f, 20, 0.45f, 50, 0.35f}, eMakes::Shots, 2, true, 0, true, {-2, 0, -1.5f}},
     {29, {5, 4}, eMakes::Shots, 4, true, 40, true, {0.5f, 0, 0.5f}},  // locked in the frame
     {30, {6, 4, 10}, eMakes::Shots, 4, true, 40},
-    {31, {3}, eMakes::Shields, 1, false},
+    {31, {3, 6}, eMakes::Shields, 1, false},
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
     {33, {360, 5.5f}, eMakes::Shots, 1, true},
     {34, {3}, eMakes::Shields, 1, false},
