@@ -15,6 +15,7 @@
 #include "battle/runtime/stage_entry.h"
 #include "battle/runtime/test_main.h"
 #include "engine/scene/engine.h"
+#include "live_shots.h"
 
 namespace Braxo::Sweep {
 
@@ -54,21 +55,14 @@ void Field::steer(std::vector<DeviceEvent>& events) {
     float best = 1e9f;
     for (auto layerId : {eCollisionLayer::ENEMY_BULLET, eCollisionLayer::BREAKABLE_BULLET}) {
         if (m_Toward) break;
-        auto container = layer(layerId);
-        if (!container) continue;
-        for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
-            size_t n = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
-                                 bullets->m_BulletWork.size(), bullets->m_Particles.size()});
-            for (size_t i = 0; i < n; ++i) {
-                if (bullets->m_BulletWork[i].m_Life < 1) continue;
-                Vector3 p = bullets->m_Particles[i].position;
-                float d = Vector2(p.x - at->x, p.z - at->z).magnitude();
-                if (d < best) {
-                    best = d;
-                    nearest = p;
-                }
+        Drive::forEachLiveShotUnder(layer(layerId).get(), [&](const Play::mbBulletBase& bullets, size_t i) {
+            Vector3 p = bullets.m_Particles[i].position;
+            float d = Vector2(p.x - at->x, p.z - at->z).magnitude();
+            if (d < best) {
+                best = d;
+                nearest = p;
             }
-        }
+        });
     }
     if (!nearest) return;
     Vector2 gap(nearest->x - at->x, nearest->z - at->z);
@@ -169,19 +163,12 @@ Ref<GameObject> Field::layer(eCollisionLayer layerId) {
 }
 
 int Field::liveBullets(eCollisionLayer layerId, int entryRow) {
-    auto container = layer(layerId);
-    if (!container) return 0;
     int live = 0;
-    for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
-        size_t n = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
-                             bullets->m_BulletWork.size(), bullets->m_Particles.size()});
-        for (size_t i = 0; i < n; ++i) {
-            const auto& work = bullets->m_BulletWork[i];
-            if (work.m_Life < 1 || work.IsDead()) continue;
-            if (entryRow >= 0 && work.m_EntryTableIndex != entryRow) continue;
-            ++live;
-        }
-    }
+    Drive::forEachLiveShotUnder(layer(layerId).get(), [&](const Play::mbBulletBase& bullets, size_t i) {
+        const auto& work = bullets.m_BulletWork[i];
+        if (work.IsDead() || (entryRow >= 0 && work.m_EntryTableIndex != entryRow)) return;
+        ++live;
+    });
     return live;
 }
 

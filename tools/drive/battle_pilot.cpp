@@ -37,6 +37,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "live_shots.h"
 #include "script_watch.h"
 #include "story/window_stage_story.h"
 
@@ -83,20 +84,12 @@ std::optional<Vector3> unitPosition() {
 Vector3 threat(Vector3 at) {
     Vector3 push;
     for (const char* layer : {"/GameSpace/ENEMY_BULLET", "/GameSpace/BREAKABLE_BULLET"}) {
-        auto container = GameObject::find(layer);
-        if (!container) continue;
-        for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
-            size_t live = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
-                                    bullets->m_BulletWork.size(), bullets->m_Particles.size()});
-            for (size_t i = 0; i < live; ++i) {
-                if (bullets->m_BulletWork[i].m_Life < 1) continue;
-                Vector3 p = bullets->m_Particles[i].position;
-                Vector3 away(at.x - p.x, 0, at.z - p.z);
-                float d = away.magnitude();
-                if (d < DANGER_RADIUS && d > 1e-3f)
-                    push += away * ((DANGER_RADIUS - d) / (d * DANGER_RADIUS));
-            }
-        }
+        forEachLiveShotUnder(GameObject::find(layer).get(), [&](const Play::mbBulletBase& bullets, size_t i) {
+            Vector3 p = bullets.m_Particles[i].position;
+            Vector3 away(at.x - p.x, 0, at.z - p.z);
+            float d = away.magnitude();
+            if (d < DANGER_RADIUS && d > 1e-3f) push += away * ((DANGER_RADIUS - d) / (d * DANGER_RADIUS));
+        });
     }
     return push;
 }
@@ -106,21 +99,14 @@ Vector3 lure(Vector3 at) {
     Vector3 best;
     float nearest = 1e9f;
     for (const char* layer : {"/GameSpace/ENEMY_BULLET", "/GameSpace/BREAKABLE_BULLET"}) {
-        auto container = GameObject::find(layer);
-        if (!container) continue;
-        for (auto& bullets : container->getComponentsInChildren<Play::mbBulletBase>()) {
-            size_t live = std::min({static_cast<size_t>(std::max(bullets->m_EmitNum, 0)),
-                                    bullets->m_BulletWork.size(), bullets->m_Particles.size()});
-            for (size_t i = 0; i < live; ++i) {
-                if (bullets->m_BulletWork[i].m_Life < 1) continue;
-                Vector3 p = bullets->m_Particles[i].position;
-                Vector3 way(p.x - at.x, 0, p.z - at.z);
-                if (way.magnitude() < nearest) {
-                    nearest = way.magnitude();
-                    best = way;
-                }
+        forEachLiveShotUnder(GameObject::find(layer).get(), [&](const Play::mbBulletBase& bullets, size_t i) {
+            Vector3 p = bullets.m_Particles[i].position;
+            Vector3 way(p.x - at.x, 0, p.z - at.z);
+            if (way.magnitude() < nearest) {
+                nearest = way.magnitude();
+                best = way;
             }
-        }
+        });
     }
     return best;
 }
@@ -366,14 +352,9 @@ namespace {
 struct Positions {
     std::map<std::pair<const void*, size_t>, Vector3> at;
     void bullets(const char* layer) {
-        auto container = GameObject::find(layer);
-        if (!container) return;
-        for (auto& group : container->getComponentsInChildren<Play::mbBulletBase>()) {
-            size_t live = std::min({static_cast<size_t>(std::max(group->m_EmitNum, 0)),
-                                    group->m_BulletWork.size(), group->m_Particles.size()});
-            for (size_t i = 0; i < live; ++i)
-                if (group->m_BulletWork[i].m_Life >= 1) at[{group.get(), i}] = group->m_Particles[i].position;
-        }
+        forEachLiveShotUnder(GameObject::find(layer).get(), [&](const Play::mbBulletBase& group, size_t i) {
+            at[{&group, i}] = group.m_Particles[i].position;
+        });
     }
     void children(const char* layer) {
         auto container = GameObject::find(layer);

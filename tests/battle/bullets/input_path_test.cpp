@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../pointer_feed.h"
 #include "app/layer_names.h"
 #include "battle/collision/collider_event.h"
 #include "battle/controller/player_action_001.h"
@@ -74,14 +75,7 @@ class InputPath : public BattleContentFixture {
         std::filesystem::remove_all(folder);
     }
 
-    static void pointer(EventKind kind, Vector2 at) {
-        DeviceEvent e;
-        e.kind = kind;
-        e.finger = 0;
-        e.source = PointerSource::Mouse;
-        e.position = at;
-        Input::feed(e);
-    }
+    static void pointer(EventKind kind, Vector2 at) { ::Braxo::Test::feedPointer(kind, at); }
 
     // Drags from the middle of the lower half by `dx` pixels across over ten frames, holds, and
     // gives back how far the unit went along x.

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "../pointer_feed.h"
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_bundle_09.h"
 #include "battle/bullets/bullet_bundle_18.h"
@@ -432,14 +433,7 @@ class SweepSkills : public BattleContentFixture {
         int most = 0, shots = 0;
     };
 
-    static void pointer(EventKind kind, Vector2 at) {
-        DeviceEvent e;
-        e.kind = kind;
-        e.finger = 0;
-        e.source = PointerSource::Mouse;
-        e.position = at;
-        Input::feed(e);
-    }
+    static void pointer(EventKind kind, Vector2 at) { ::Braxo::Test::feedPointer(kind, at); }
 
     // A tap in the play area, clear of the bomb button and the unit bar: the finger is down for a
     // frame and lifts; in the frame of the lift the unit's input asks the overlay for the skill,

@@ -1,0 +1,40 @@
+// The command line that braxo-drive and the programs built on it share: the script, the folder for
+// pictures and the log, and the local server's time of day at the start.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+#include "drive_link.h"
+#include "driver.h"
+
+namespace Braxo::Drive {
+
+struct CommandLine {
+    std::string script;
+    std::string out;
+    std::string serverTime;
+};
+
+inline void addCommandLine(CLI::App& app, CommandLine& line) {
+    app.add_option("SCRIPT", line.script, "the script to play")->required();
+    app.add_option("--out", line.out, "folder for pictures and the game's log (default: the current folder)");
+    app.add_option("--server-time", line.serverTime,
+                   "the local server's time of day at the start, HH:MM or HH:MM:SS (default 09:00)")
+        ->envname("BRAXO_DRIVE_SERVER_TIME")
+        ->check([](const std::string& text) {
+            return parseTimeOfDay(text) ? std::string() : "not a time of day: " + text;
+        });
+}
+
+// A run against the local server, with what the command line asked for.
+inline Options optionsFrom(const CommandLine& line) {
+    Options options;
+    options.out = line.out;
+    options.server = Local::driveServerFactory();
+    if (!line.serverTime.empty()) options.serverTimeOfDay = parseTimeOfDay(line.serverTime);
+    return options;
+}
+
+}  // namespace Braxo::Drive
