@@ -16,6 +16,7 @@
 #include "battle/runtime/test_main.h"
 #include "engine/scene/engine.h"
 #include "live_shots.h"
+#include "touch.h"
 
 namespace Braxo::Sweep {
 
@@ -30,13 +31,7 @@ void Field::step(int frames) {
 }
 
 void Field::steer(std::vector<DeviceEvent>& events) {
-    auto touch = [](EventKind kind, Vector2 at) {
-        DeviceEvent e;
-        e.kind = kind;
-        e.source = PointerSource::Touch;
-        e.position = at;
-        return e;
-    };
+    auto touch = Drive::touchEvent;
     auto at = unit();
     if (!at) {
         if (m_Down) events.push_back(touch(EventKind::PointerUp, m_Finger));
@@ -84,10 +79,7 @@ void Field::lift() {
     m_IntoFire = false;
     m_Toward.reset();
     if (!m_Down) return;
-    DeviceEvent up;
-    up.kind = EventKind::PointerUp;
-    up.source = PointerSource::Touch;
-    up.position = m_Finger;
+    DeviceEvent up = Drive::touchEvent(EventKind::PointerUp, m_Finger);
     m_Down = false;
     m_Host.frame(std::span(&up, 1));
 }

@@ -40,6 +40,7 @@
 #include "live_shots.h"
 #include "script_watch.h"
 #include "story/window_stage_story.h"
+#include "touch.h"
 
 namespace Braxo::Drive {
 
@@ -200,10 +201,8 @@ bool skillReady() {
 
 // A tap on the field where no button lies, which the touch input takes for the action skill.
 void tapSkill(const BattleHost& host) {
-    DeviceEvent e;
-    e.source = PointerSource::Touch;
-    e.position = Vector2(host.screen().x * 0.5f, host.screen().y * 0.5f);
-    e.kind = EventKind::PointerDown;
+    DeviceEvent e =
+        touchEvent(EventKind::PointerDown, Vector2(host.screen().x * 0.5f, host.screen().y * 0.5f));
     host.frame(std::span(&e, 1));
     e.kind = EventKind::PointerUp;
     host.frame(std::span(&e, 1));
@@ -220,10 +219,8 @@ void tapBomb(const BattleHost& host) {
     if (!party) return;
     const Rect bomb = Sys::cGameSetting::isReverseLayout() ? party->m_BombRectRev : party->m_BombRect;
     Vector2 screen = host.screen();
-    DeviceEvent e;
-    e.source = PointerSource::Touch;
-    e.position = Vector2((bomb.x + bomb.width / 2) * screen.x, (bomb.y + bomb.height / 2) * screen.y);
-    e.kind = EventKind::PointerDown;
+    DeviceEvent e = touchEvent(EventKind::PointerDown, Vector2((bomb.x + bomb.width / 2) * screen.x,
+                                                               (bomb.y + bomb.height / 2) * screen.y));
     host.frame(std::span(&e, 1));
     e.kind = EventKind::PointerUp;
     host.frame(std::span(&e, 1));
@@ -480,11 +477,9 @@ void tapUnitSlot(const BattleHost& host, int slot) {
     const Rect bar =
         Sys::cGameSetting::isReverseLayout() ? party->m_PlayerChangeRectRev : party->m_PlayerChangeRect;
     Vector2 screen = host.screen();
-    DeviceEvent e;
-    e.source = PointerSource::Touch;
-    e.position = Vector2((bar.x + bar.width * (static_cast<float>(slot) - 0.5f) / 4) * screen.x,
-                         (bar.y + bar.height / 2) * screen.y);
-    e.kind = EventKind::PointerDown;
+    DeviceEvent e = touchEvent(EventKind::PointerDown,
+                               Vector2((bar.x + bar.width * (static_cast<float>(slot) - 0.5f) / 4) * screen.x,
+                                       (bar.y + bar.height / 2) * screen.y));
     host.frame(std::span(&e, 1));
     e.kind = EventKind::PointerUp;
     host.frame(std::span(&e, 1));
@@ -523,10 +518,7 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
     int formSeen = -1;  // the form of the boss on the field when first seen
     auto release = [&] {
         if (!down) return;
-        DeviceEvent up;
-        up.kind = EventKind::PointerUp;
-        up.source = PointerSource::Touch;
-        up.position = finger;
+        DeviceEvent up = touchEvent(EventKind::PointerUp, finger);
         down = false;
         host.frame(std::span(&up, 1));
     };
@@ -564,11 +556,9 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
         if (Story::mbWindow_StageStory::IsPalying()) {
             release();
             if (f % STORY_TAP_FRAMES == 0) {
-                DeviceEvent tap;
-                tap.source = PointerSource::Touch;
-                tap.position = Vector2(host.screen().x * 0.5f, host.screen().y * 0.7f);
                 // The story goes on at a touch that is held, as a click of a mouse is.
-                tap.kind = EventKind::PointerDown;
+                DeviceEvent tap = touchEvent(EventKind::PointerDown,
+                                             Vector2(host.screen().x * 0.5f, host.screen().y * 0.7f));
                 host.frame(std::span(&tap, 1));
                 for (int held = 0; held < STORY_HOLD_FRAMES; ++held) host.frame({});
                 tap.kind = EventKind::PointerUp;
@@ -588,10 +578,7 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
         if (!down) {
             // A finger on the lower middle of the screen, where no button lies.
             finger = Vector2(screen.x * 0.5f, screen.y * 0.3f);
-            DeviceEvent press;
-            press.kind = EventKind::PointerDown;
-            press.source = PointerSource::Touch;
-            press.position = finger;
+            DeviceEvent press = touchEvent(EventKind::PointerDown, finger);
             down = true;
             host.frame(std::span(&press, 1));
             continue;
@@ -633,10 +620,7 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
             release();
             continue;
         }
-        DeviceEvent moveEvent;
-        moveEvent.kind = EventKind::PointerMove;
-        moveEvent.source = PointerSource::Touch;
-        moveEvent.position = finger;
+        DeviceEvent moveEvent = touchEvent(EventKind::PointerMove, finger);
         host.frame(std::span(&moveEvent, 1));
     }
     release();

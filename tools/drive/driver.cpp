@@ -37,6 +37,7 @@
 #include "sortie_step.h"
 #include "sweep_table.h"
 #include "text_fit.h"
+#include "touch.h"
 
 namespace Braxo::Drive {
 namespace {
@@ -113,15 +114,6 @@ class FreshFolder {
   private:
     std::filesystem::path m_Path;
 };
-
-DeviceEvent pointer(EventKind kind, Vector2 at) {
-    DeviceEvent event;
-    event.kind = kind;
-    event.finger = 0;
-    event.source = PointerSource::Touch;
-    event.position = at;
-    return event;
-}
 
 DeviceEvent keyEvent(EventKind kind, Key key) {
     DeviceEvent event;
@@ -784,15 +776,15 @@ class Run {
     }
 
     void slide(Vector2 from, Vector2 to, int moves, int hold) {
-        DeviceEvent down = pointer(EventKind::PointerDown, from);
+        DeviceEvent down = touchEvent(EventKind::PointerDown, from);
         frame(std::span(&down, 1));
         for (int i = 1; i <= moves; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(moves);
-            DeviceEvent move = pointer(EventKind::PointerMove, from + (to - from) * t);
+            DeviceEvent move = touchEvent(EventKind::PointerMove, from + (to - from) * t);
             frame(std::span(&move, 1));
         }
         frames(hold);
-        DeviceEvent up = pointer(EventKind::PointerUp, to);
+        DeviceEvent up = touchEvent(EventKind::PointerUp, to);
         frame(std::span(&up, 1));
     }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "finder.h"
+#include "touch.h"
 
 namespace Braxo::Drive {
 namespace {
@@ -72,11 +73,7 @@ class Monkey {
     }
 
     void send(EventKind kind, Vector2 at = {}) {
-        DeviceEvent event;
-        event.kind = kind;
-        event.finger = 0;
-        event.source = PointerSource::Touch;
-        event.position = at;
+        DeviceEvent event = touchEvent(kind, at);
         frame(std::span(&event, 1));
     }
 
