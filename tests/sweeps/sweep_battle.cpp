@@ -31,17 +31,16 @@ void Field::step(int frames) {
 }
 
 void Field::steer(std::vector<DeviceEvent>& events) {
-    auto touch = Drive::touchEvent;
     auto at = unit();
     if (!at) {
-        if (m_Down) events.push_back(touch(EventKind::PointerUp, m_Finger));
+        if (m_Down) events.push_back(Drive::touchEvent(EventKind::PointerUp, m_Finger));
         m_Down = false;
         return;
     }
     const Vector2 screen = m_Host.screen();
     if (!m_Down) {
         m_Finger = Vector2(screen.x * 0.5f, screen.y * 0.35f);
-        events.push_back(touch(EventKind::PointerDown, m_Finger));
+        events.push_back(Drive::touchEvent(EventKind::PointerDown, m_Finger));
         m_Down = true;
         return;
     }
@@ -67,12 +66,12 @@ void Field::steer(std::vector<DeviceEvent>& events) {
     if (next.x < screen.x * 0.1f || next.x > screen.x * 0.9f || next.y < screen.y * 0.1f ||
         next.y > screen.y * 0.7f) {
         // Lifted at the edge, and set down again in the middle at the next frame.
-        events.push_back(touch(EventKind::PointerUp, m_Finger));
+        events.push_back(Drive::touchEvent(EventKind::PointerUp, m_Finger));
         m_Down = false;
         return;
     }
     m_Finger = next;
-    events.push_back(touch(EventKind::PointerMove, m_Finger));
+    events.push_back(Drive::touchEvent(EventKind::PointerMove, m_Finger));
 }
 
 void Field::lift() {
