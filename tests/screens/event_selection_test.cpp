@@ -1,11 +1,15 @@
 // The event selection base and the difficulty window: the term dialog that is never stacked and
 // leaves for the quest view, the trimming of the view stack, the sortie road's window names, the
 // play selection a chosen stage writes, the stage groups and rows of the difficulty window, its
-// tips layout and the hand-over to the sortie window.
+// tips layout, the hand-over to the sortie window and the better rank after a battle, and the rule
+// window's tips, its back key and its way out of an ended event.
 #include "core/global_value.h"
 #include "core/server_time.h"
+#include "engine/device/events.h"
+#include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/common_dialog.h"
@@ -15,6 +19,7 @@
 #include "screens/quests/window_select_difficulty.h"
 #include "screens_fixture.h"
 #include "server/records/event_records.h"
+#include "server/records/stage_play_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -44,7 +49,9 @@ class EventSelection : public ScreensTest {
             "Window_TimeLimitOverButton,To quests\nEventDifficultyTips_GetPoint,Points for every clear.\n"
             "EventDifficultyTips_Punitive001,abc\nEventDetail002_Title,Hunt\nEventDetail002_Text,Rules\n"
             "EventDetail002_Tips001_Title,One\nEventDetail002_Tips001_Text,First\n"
-            "EventDetail002_Tips002_Title,Two\nEventDetail002_Tips002_Text,Second\n");
+            "EventDetail002_Tips002_Title,Two\nEventDetail002_Tips002_Text,Second\n"
+            "EventDetail002_Tips004_Title,Not reached\nTitle_ReleaseDailyDetailInfo,Releasing\n"
+            "Tips_ReleaseDailyDetailInfo_001_Title,Keys\nTips_ReleaseDailyDetailInfo_001_Text,A key a day\n");
         auto object = GameObject::create("VIEW_SelectEvent2");
         event = object->addComponent<mbTestEventView>();
         event->m_WindowsObj = {dialogTemplate()};
@@ -257,11 +264,48 @@ TEST_F(EventSelection, ATapChoosesTheStageThroughTheScreenAndOpensTheSortieWindo
     EXPECT_EQ(mbWindow_SelectDifficulty::StageID(), -1);
 }
 
-// The rule window: one tip box a tip number until the first missing title, and a close after the
-// event's end that leaves through the time-limit dialog instead.
-TEST_F(EventSelection, TheRuleWindowListsItsTipsAndAnEndedEventLeavesThroughTheDialog) {
-    auto object = GameObject::create("WINDOW_Rule", &event->transform());
-    auto tips = GameObject::create("Content", &object->transform());
+// After a battle the played row takes a better rank only; a closed window takes no result.
+TEST_F(EventSelection, AfterABattleThePlayedRowKeepsItsBetterRankUntilTheWindowCloses) {
+    using GM::eResultRank;
+    auto window = difficultyWindow();
+    auto e = pointEvent({10001001001, 10001001002});
+    e.stage_list[1].result_rank = eResultRank::B;
+    mbWindow_SelectDifficulty::setInitialData(e);
+    window->updateinfo();
+    auto info = rows(*window).at(0)->getComponent<UI::mbUI_DailyStageInfo>();
+    auto& session = Sys::cGlobalValue::instance();
+    session.setStageId(10001001002);
+    session.setPlayDifficulty(eDifficulty::Normal);
+    Network::cStageResultInfo result;
+    const std::vector<std::pair<eResultRank, eResultRank>> played = {{eResultRank::C, eResultRank::B},
+                                                                     {eResultRank::A, eResultRank::A}};
+    for (const auto& [rank, shown] : played) {
+        result.result_rank = rank;
+        mbWindow_SelectDifficulty::ApplyClear(result);
+        EXPECT_EQ(info->m_difficultyList[1].Rank(), shown);
+    }
+    EXPECT_EQ(info->m_difficultyList[0].Rank(), eResultRank::None);  // another difficulty
+    window->OnClick_Close();
+    EXPECT_FALSE(mbWindow_SelectDifficulty::instance);
+    result.result_rank = eResultRank::S;
+    mbWindow_SelectDifficulty::ApplyClear(result);
+    EXPECT_EQ(info->m_difficultyList[1].Rank(), eResultRank::A);
+}
+
+// The rule window under the event screen: a tips column in its scroll view, the tip box template
+// and the dialog it opens when the event has ended.
+struct RuleWindow {
+    Ref<View::mbWindow_Rule> rule;
+    Ref<GameObject> tipsView;
+};
+
+RuleWindow ruleWindow(View::mbView_SelectEventCommon& event, const Ref<GameObject>& dialog) {
+    auto object = GameObject::create("WINDOW_Rule", &event.transform());
+    auto scroll = GameObject::create("Tips", &object->transform());
+    scroll->addComponent<RectTransform>()->setAnchoredPosition({0, -98});
+    scroll->addComponent<ScrollRect>();
+    auto viewport = GameObject::create("View", &scroll->transform());
+    auto tips = GameObject::create("Content", &viewport->transform());
     auto box = GameObject::create("Tip", &object->transform());
     box->setActive(false);
     auto info = box->addComponent<UI::mbUI_EventInfo>();
@@ -271,25 +315,85 @@ TEST_F(EventSelection, TheRuleWindowListsItsTipsAndAnEndedEventLeavesThroughTheD
     rule->m_TipsParentObj = tips;
     rule->m_TipsBaseObj = box;
     rule->m_QuestTitleTxt = GameObject::create("Heading", &object->transform())->addComponent<Text>();
-    rule->m_WindowsObj = {dialogTemplate()};
+    rule->m_QuestOverviewTxt = GameObject::create("Overview", &object->transform())->addComponent<Text>();
+    rule->m_WindowsObj = {dialog};
+    return {rule, scroll};
+}
+
+// One tip box a tip number until the first missing title, for an event kind and for releasing a
+// daily quest, whose rules have no overview and a fixed column raised into its room.
+TEST_F(EventSelection, TheRuleWindowListsItsTipsUntilTheFirstMissingTitle) {
+    auto [rule, tipsView] = ruleWindow(*event, dialogTemplate());
     rule->SetEventDetailText(2);
     EXPECT_EQ(rule->m_QuestTitleTxt->text(), "Hunt");
-    ASSERT_EQ(tips->transform().childCount(), 2u);
-    EXPECT_EQ(tips->transform().child(1).gameObject().getComponent<UI::mbUI_EventInfo>()->m_InfoText->text(),
-              "Second");
+    EXPECT_EQ(rule->m_QuestOverviewTxt->text(), "Rules");
+    Transform& tips = rule->m_TipsParentObj->transform();
+    ASSERT_EQ(tips.childCount(), 2u);
+    EXPECT_EQ(tips.child(1).gameObject().getComponent<UI::mbUI_EventInfo>()->m_InfoText->text(), "Second");
     EXPECT_TRUE(View::mbWindow_Rule::tips("EventDetail{0:D3}_Tips{1:D3}_Title",
                                           "EventDetail{0:D3}_Tips{1:D3}_Text", 5)
                     .empty());
 
+    auto [daily, dailyView] = ruleWindow(*event, dialogTemplate());
+    daily->SetReleaseDailyDetailText();
+    EXPECT_EQ(daily->m_QuestTitleTxt->text(), "Releasing");
+    ASSERT_EQ(daily->m_TipsParentObj->transform().childCount(), 1u);
+    EXPECT_FALSE(daily->m_QuestOverviewTxt->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(dailyView->getComponent<RectTransform>()->anchoredPosition().y, -1);
+    auto scroll = dailyView->getComponent<ScrollRect>();
+    EXPECT_FALSE(scroll->vertical());
+    EXPECT_EQ(scroll->verticalScrollbarVisibility(), ScrollbarVisibility::AutoHide);
+}
+
+// The back key closes the rules like the close button; after the event's end the close opens the
+// time-limit dialog once, which the back key leaves up, and its button leaves the screen.
+TEST_F(EventSelection, AnEndedEventsRulesLeaveThroughTheDialogWhichTheBackKeyLeavesUp) {
+    installInput(engine);
+    auto pressBack = [this] {
+        DeviceEvent down;
+        down.kind = EventKind::KeyDown;
+        down.key = Key::Back;
+        Input::feed(down);
+        step();
+        DeviceEvent up = down;
+        up.kind = EventKind::KeyUp;
+        Input::feed(up);
+        step();
+    };
+    walk({eView::Home, eView::Quest});
+    Ref<GameObject> template_ = dialogTemplate();
+
+    auto open = ruleWindow(*event, template_).rule;
+    windows->setWindowObj(open->object());
+    EXPECT_FALSE(Sys::mbBackButtonManager::isEnable());  // the window takes the key itself
+    EXPECT_TRUE(open->isEventEnd());                     // no end date: the window may close
+    pressBack();
+    settle();
+    EXPECT_FALSE(open);  // put away
+    EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
+
     Sys::mbServerTimeManager::setCurrentServerTime("2024-06-01 12:00:00");
-    EXPECT_TRUE(rule->isEventEnd());  // no end date: the window may close
+    auto rule = ruleWindow(*event, template_).rule;
+    windows->setWindowObj(rule->object());
+    rule->SetEndData("2024-06-01 12:00:01");
+    EXPECT_TRUE(rule->isEventEnd());
     rule->SetEndData("2024-06-01 11:59:59");
-    EXPECT_FALSE(rule->isEventEnd());
+    rule->OnClick_Close();
+    settle();
     Ref<GameObject> dialog = windows->windowObj();
     ASSERT_TRUE(dialog);
     auto common = dialog->getComponent<View::mbWindow_CommonDialog>();
+    ASSERT_TRUE(common);
     EXPECT_EQ(common->m_windowText->text(), "It has ended.");
     EXPECT_EQ(&dialog->transform(), dialog->transform().parent()->children().back());
+    pressBack();
+    settle();
+    EXPECT_TRUE(dialog->activeSelf());
+    common->OnClick_OK();
+    settle();
+    EXPECT_FALSE(rule);
+    EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
+    EXPECT_EQ(current(), eView::Home);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class mbView_SelectEventCommon : public mbView_SelectStageBase {
     // Leaves the event for the quest view and trims the view stack down to it.
     virtual void changeViewFunction();
     // Opens the difficulty window in the screens that have one.
-    virtual void selectStage(bool /*needCheckTerm*/) {}
+    virtual void selectStage([[maybe_unused]] bool needCheckTerm) {}
     virtual void OnClick_Rule();
     // The stage-select base's `updateClearInfo` and `getStageList` are other operations: a caller
     // holding the view as a stage-select view reaches those, and only an event-screen caller

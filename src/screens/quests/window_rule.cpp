@@ -64,8 +64,9 @@ void mbWindow_Rule::onCreate() {
     Init();
     Sys::mbBackButtonManager::enableBackButton(false);
     m_backKeyHeld = true;
-    if (auto* view = m_ParentViewBase.get()) view->SetGenericShortcutAsLastSibling();
     auto* views = mbViewController::instance();
+    if (auto current = views ? views->GetCurrentViewBase() : Ref<mbView_Base>())
+        current->SetGenericShortcutAsLastSibling();
     if (views && views->GetCurrentView() == eView::SelectEvent1)
         if (auto* bg = m_BgObj.get()) bg->setActive(false);
 }
@@ -127,8 +128,14 @@ void mbWindow_Rule::SetReleaseDailyDetailText() {
 
 bool mbWindow_Rule::isEventEnd() {
     if (!m_EndData || Sys::mbServerTimeManager::getRemainSeconds(*m_EndData) > 0) return true;
-    OpenWindow("Common", nullptr);
     auto* w = mbWindowController::instance();
+    // The dialog is up already (the back key asks again while it shows): opening it once more
+    // would put it away, leaving the rules of an ended event on the screen.
+    if (Ref<GameObject> current = w ? w->windowObj() : Ref<GameObject>();
+        current && current->activeSelf() && current->transform().parent() == &transform() &&
+        current->getComponent<mbWindow_CommonDialog>())
+        return false;
+    OpenWindow("Common", nullptr);
     Ref<mbWindow_Rule> self(this);
     mbWindow_CommonDialog::SetTimeLimitOver(w ? w->windowObj() : Ref<GameObject>(),
                                             "Window_TimeLimitOverText", [self] {
