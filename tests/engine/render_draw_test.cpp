@@ -103,6 +103,27 @@ TEST(RenderDraw, TransparencyDrawsBackToFrontAndNotANumberDrawsNothing) {
     EXPECT_EQ(s.world.graphics.drawCalls(), 2);
 }
 
+TEST(RenderDraw, AClearBlendedSheetCostsNoDrawUntilItFadesIn) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto dim = Material::create("Braxo/Unlit Transparent");
+    dim->setColor(Color(0, 0, 0, 0));
+    auto glow = Material::create("Braxo/Additive");
+    glow->setColor(Color(1, 1, 1, 0));
+    for (const auto& m : {dim, glow}) {
+        auto sheet = createPrimitive(PrimitiveKind::Quad, "Sheet", nullptr, Ref<Material>(m));
+        sheet->transform().setLocalScale({20, 20, 1});
+    }
+    Image image = s.frame();
+    EXPECT_EQ(at(image, kWidth / 2, kHeight / 2), Color32(0, 0, 64, 255));
+    EXPECT_EQ(s.world.graphics.drawCalls(), 0);
+
+    dim->setColor(Color(0, 0, 0, 0.5f));
+    image = s.frame();
+    EXPECT_NEAR(at(image, kWidth / 2, kHeight / 2).b, 32, 2);
+    EXPECT_EQ(s.world.graphics.drawCalls(), 1);
+}
+
 TEST(RenderDraw, FogFadesByDistanceInEachMode) {
     DrawnScene s;
     REQUIRE_GPU(s);

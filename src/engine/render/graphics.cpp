@@ -615,6 +615,18 @@ const Material* lookOf(const Material& material, Looks& looks) {
     candidates.push_back(look);
     return at->second = look.get();
 }
+
+// Whether the draw leaves every pixel as it was: a blended program whose output alpha (and, when
+// adding, its colour) is multiplied by "_Color"'s alpha, with that alpha 0. The battle keeps such
+// clear sheets across the screen until a tint or a dim fades them in.
+bool drawsNothing(const detail::DrawItem& item) {
+    const ShaderOptions& o = item.shader->options();
+    if (o.blend != BlendMode::Alpha && o.blend != BlendMode::Additive) return false;
+    const std::string& program = o.program;
+    if (program != "unlit" && program != "additive" && program != "toon" && program != "mask_bar")
+        return false;
+    return item.material->color().a == 0;
+}
 }  // namespace
 
 void Graphics::drawList(detail::DrawList& list) {
@@ -622,7 +634,7 @@ void Graphics::drawList(detail::DrawList& list) {
     auto& items = list.items;
     std::vector<detail::DrawItem*> opaque, transparent;
     for (auto& item : items) {
-        if (!item.shader || item.shader->isDestroyed()) continue;
+        if (!item.shader || item.shader->isDestroyed() || drawsNothing(item)) continue;
         (item.queue >= kTransparentQueue ? transparent : opaque).push_back(&item);
     }
     // Small opaque meshes whose materials differ only in colour take their look's material, so that
