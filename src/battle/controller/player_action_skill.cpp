@@ -18,6 +18,7 @@
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/skills/player_skill_base.h"
+#include "battle/skills/skill_registry.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 
@@ -38,42 +39,10 @@ float tableAt(const std::shared_ptr<std::vector<float>>& table, int id) {
     return (*table)[std::clamp(id, 0, static_cast<int>(table->size()) - 1)];
 }
 
-enum class SkillGroup { Add, Replace, ReplaceYata, ReplaceStorm, PrePlaced, Reuse };
-
-SkillGroup groupOf(int id) {
-    switch (id) {
-        case 1:
-        case 2:
-        case 3:
-        case 13:
-        case 17:
-        case 21:
-        case 25:
-            return SkillGroup::Add;
-        case 11:
-        case 12:
-        case 14:
-        case 15:
-        case 16:
-        case 19:
-        case 23:
-        case 27:
-        case 28:
-        case 33:
-        case 56:
-            return SkillGroup::Replace;
-        case 10:
-            return SkillGroup::ReplaceYata;
-        case 26:
-            return SkillGroup::ReplaceStorm;
-        case 18:
-        case 22:
-        case 29:
-        case 30:
-            return SkillGroup::PrePlaced;
-        default:
-            return SkillGroup::Reuse;
-    }
+// How the skill action reaches the class of an id: the skill rows say it.
+eSkillCreation creationOf(int id) {
+    const sSkillRow* row = FindSkillRow(id);
+    return row ? row->creation : eSkillCreation::Reuse;
 }
 
 std::string skillClassName(int id) {
@@ -133,20 +102,20 @@ Routine mbPlayerActionBase::SkillAction(Ref<mbUISkillIcon> icon) {
     Ref<GameObject> parent(&parentTransform->gameObject());
     auto* bman = m_BulletMan.get();
     Ref<Component> component;
-    switch (groupOf(id)) {
-        case SkillGroup::Add:
+    switch (creationOf(id)) {
+        case eSkillCreation::Add:
             co_await seconds(wait);
             component = parent->addComponent(*type);
             break;
-        case SkillGroup::ReplaceYata:
+        case eSkillCreation::ReplaceYata:
             endFirstBullets<mbBulletBundle26>(bman, kPlayerSpecialLayer, [](auto&) { return true; });
             [[fallthrough]];
-        case SkillGroup::Replace:
+        case eSkillCreation::Replace:
             if (auto old = parent->getComponent(*type)) destroy(old);
             co_await seconds(wait);
             component = parent->addComponent(*type);
             break;
-        case SkillGroup::ReplaceStorm:
+        case eSkillCreation::ReplaceStorm:
             endFirstBullets<mbBulletBundle18>(bman, kPlayerLaserLayer, [](auto& c) {
                 int skill = static_cast<int>(c.m_ActionSkill);
                 return skill == 25 || skill == 26;
@@ -155,12 +124,12 @@ Routine mbPlayerActionBase::SkillAction(Ref<mbUISkillIcon> icon) {
             co_await seconds(wait);
             component = parent->addComponent(*type);
             break;
-        case SkillGroup::PrePlaced:
+        case eSkillCreation::PrePlaced:
             co_await seconds(wait);
             while (!(component = parent ? parent->getComponent(*type) : Ref<Component>()))
                 co_await nextFrame();
             break;
-        case SkillGroup::Reuse:
+        case eSkillCreation::Reuse:
             co_await seconds(wait);
             component = parent->getComponent(*type);
             if (!component) component = parent->addComponent(*type);

@@ -14,6 +14,7 @@
 #include "battle/party/player_man.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/resurrection.h"
+#include "battle/skills/skill_registry.h"
 #include "content/icon_classes.h"
 #include "core/debug_setting.h"
 #include "core/sound/se.h"
@@ -36,14 +37,6 @@ constexpr eCollisionLayer kClearedLayers[] = {
     eCollisionLayer::PAIR_ANNIHILATION,
 };
 
-// Skills whose objects a bomb leaves in place (cursors, heals, the resurrection).
-constexpr std::string_view kKeptByBomb[] = {"mbPlayerSkill018", "mbPlayerSkill022", "mbPlayerSkill029",
-                                            "mbPlayerSkill030", "mbPlayerSkill039", "mbPlayerSkill040",
-                                            "mbPlayerSkill041", "mbPlayerSkill042", "mbPlayerSkill043"};
-// Skills whose objects a unit change leaves in place (the heals and the resurrection).
-constexpr std::string_view kKeptByChange[] = {"mbPlayerSkill040", "mbPlayerSkill041", "mbPlayerSkill042",
-                                              "mbPlayerSkill043"};
-
 bool noVoice() {
     return Sys::cDebugSetting::isNoVoice();
 }
@@ -57,17 +50,18 @@ Ref<GameObject> layerObject(mbBulletMan& bullets, eCollisionLayer layer) {
     return index < bullets.m_LayersObj.size() ? bullets.m_LayersObj[index] : Ref<GameObject>();
 }
 
-template <size_t N>
-bool listed(std::string_view name, const std::string_view (&list)[N]) {
-    for (std::string_view kept : list)
-        if (kept == name) return true;
-    return false;
+// Whether a clear leaves a skill component of that class in place: a bomb leaves the cursors, the
+// heals and the resurrection; a unit change or a fall only the heals and the resurrection.
+bool keptBy(std::string_view className, bool bomb) {
+    const sSkillRow* row = FindSkillRow(className);
+    if (!row) return false;
+    return bomb ? row->keep != eSkillClearKeep::None : row->keep == eSkillClearKeep::Always;
 }
 
 // The shared steps of the clear-up before a bomb and at a unit change; `retireShots` keeps the unit's
-// flying shots and marks their containers instead of destroying them.
-template <size_t N>
-void clearSkillObjects(bool retireShots, const std::string_view (&keptSkills)[N]) {
+// flying shots and marks their containers instead of destroying them (a unit change or a fall);
+// without it the clear is a bomb's, which leaves more skills in place.
+void clearSkillObjects(bool retireShots) {
     mbBulletMan* bullets = mbBulletMan::Instance();
     if (!bullets) return;
     bullets->ClearLaunchShotReserve();
@@ -94,7 +88,7 @@ void clearSkillObjects(bool retireShots, const std::string_view (&keptSkills)[N]
     }
     if (Ref<GameObject> party = layerObject(*bullets, eCollisionLayer::PLAYER)) {
         for (auto& skill : party->getComponentsInChildren<mbPlayerSkillBase>(true)) {
-            if (listed(skill->type().shortName(), keptSkills)) continue;
+            if (keptBy(skill->type().shortName(), !retireShots)) continue;
             skill->stopAllRoutines();
             destroy(Ref<Object>(skill));
         }
@@ -108,11 +102,11 @@ Ref<mbPlayerActionBase> controllerOf(const Ref<GameObject>& unit) {
 }  // namespace
 
 void mbUIMan::BeforeBomb() {
-    clearSkillObjects(false, kKeptByBomb);
+    clearSkillObjects(false);
 }
 
 void mbUIMan::SkillObjClear() {
-    clearSkillObjects(true, kKeptByChange);
+    clearSkillObjects(true);
 }
 
 void mbUIMan::UseBomb() {

@@ -51,6 +51,18 @@ TEST(SkillRows, OneRowAClassAndALengthForEveryId) {
                                  32, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 48, 56, 90, 100};
     const std::set<int> typeB = {11, 12, 13, 14, 15, 16, 19, 23, 25, 26, 27,
                                  28, 29, 30, 33, 35, 36, 37, 38, 56, 100};
+    // How the unit's skill action reaches each class (it reads this column).
+    const std::set<int> added = {1, 2, 3, 13, 17, 21, 25};
+    const std::set<int> replaced = {11, 12, 14, 15, 16, 19, 23, 27, 28, 33, 56};
+    const std::set<int> prePlaced = {18, 22, 29, 30};
+    auto creation = [&](int id) {
+        if (added.count(id)) return eSkillCreation::Add;
+        if (replaced.count(id)) return eSkillCreation::Replace;
+        if (prePlaced.count(id)) return eSkillCreation::PrePlaced;
+        if (id == 10) return eSkillCreation::ReplaceYata;
+        if (id == 26) return eSkillCreation::ReplaceStorm;
+        return eSkillCreation::Reuse;
+    };
     ASSERT_EQ(SkillRows().size(), 129u);
     for (int id = 1; id <= 129; ++id) {
         SCOPED_TRACE(id);
@@ -59,6 +71,7 @@ TEST(SkillRows, OneRowAClassAndALengthForEveryId) {
         EXPECT_EQ(row->id, id);
         EXPECT_EQ(row->typeA, typeA.count(id) == 1);
         EXPECT_EQ(row->typeB, typeB.count(id) == 1);
+        EXPECT_EQ(row->creation, creation(id));
         const std::string name = format("mbPlayerSkill{0:D3}", id);
         EXPECT_EQ(FindSkillRow(name), row);
         EXPECT_TRUE(TypeInfo::find("Braxo.Play." + name)) << name << " is not registered";
@@ -81,6 +94,9 @@ TEST(SkillRows, OneRowAClassAndALengthForEveryId) {
     // The clears' exemptions.
     for (int id : {18, 22, 29, 30, 39}) EXPECT_EQ(FindSkillRow(id)->keep, eSkillClearKeep::Bomb) << id;
     for (int id : {40, 41, 42, 43}) EXPECT_EQ(FindSkillRow(id)->keep, eSkillClearKeep::Always) << id;
+    for (int id = 1; id <= 129; ++id)
+        if (id != 18 && id != 22 && (id < 29 || id > 30) && (id < 39 || id > 43))
+            EXPECT_EQ(FindSkillRow(id)->keep, eSkillClearKeep::None) << id;
 }
 
 // The shuriken sweep with the defaults: 51 throws from -85 to +85 degrees; a positive angle turns
