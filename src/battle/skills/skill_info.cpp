@@ -10,11 +10,11 @@ void cSkillInfoOne::describe(Type<cSkillInfoOne>& type) {
 void mbSkillInfo::describe(Type<mbSkillInfo>& type) {
     type.field("m_SkillName", &mbSkillInfo::m_SkillName);
     type.field("m_Params", &mbSkillInfo::m_Params);
-    type.field("m_TargetName", &mbSkillInfo::m_TargetName);
-    type.field("m_PlayerIndex", &mbSkillInfo::m_PlayerIndex);
-    type.field("m_ActionSkill", &mbSkillInfo::m_ActionSkill);
-    type.field("m_AttackType", &mbSkillInfo::m_AttackType);
     type.field("m_DamageCount", &mbSkillInfo::m_DamageCount);
+    type.field("m_TargetName", &mbSkillInfo::m_TargetName);
+    type.field("m_ActionSkill", &mbSkillInfo::m_ActionSkill);
+    type.field("m_PlayerIndex", &mbSkillInfo::m_PlayerIndex);
+    type.field("m_AttackType", &mbSkillInfo::m_AttackType);
 }
 
 float mbSkillInfo::GetParams(std::string_view keyName) const {

@@ -23,11 +23,11 @@ class mbSkillInfo : public Component {
   public:
     std::string m_SkillName;  // the object's label in its template
     std::vector<cSkillInfoOne> m_Params;
-    std::string m_TargetName;
-    int m_PlayerIndex = 0;
+    int m_DamageCount = 0;     // hits the object has dealt
+    std::string m_TargetName;  // a transform under the unit object that the object follows
     GM::eActionSkill m_ActionSkill = GM::eActionSkill::None;
+    int m_PlayerIndex = 0;  // the party index of the unit that owns it
     eAttackType m_AttackType = eAttackType::SKILL1;
-    int m_DamageCount = 0;
 
     // The value of the first parameter of that name; 0 when there is none.
     float GetParams(std::string_view keyName) const;
