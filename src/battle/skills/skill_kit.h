@@ -31,7 +31,6 @@ inline constexpr int PLAYER_SPECIAL_LAYER = 6;
 inline constexpr int EFFECT_LAYER = 10;
 inline constexpr int PLAYER_LASER_LAYER = 25;
 inline constexpr int PLAYER_SHIELD_LAYER = 26;
-inline constexpr int PLAYER_LASER2_LAYER = 29;
 inline constexpr int SKILL1 = 3;             // the attack type of skill hits
 inline constexpr float LASER_LENGTH = 1000;  // the laser length every skill volley passes
 

@@ -38,11 +38,8 @@ void mbPlayerSkill010::FirstFrame() {
     auto* pm = SkillKit::playerMan();
     auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID);
     // The skill action has already ended the beams' bullets under the special layer; beams of the
-    // kind under the laser layers go here, also when nothing new comes of this use.
-    if (base) {
-        endBeams(SkillKit::PLAYER_LASER_LAYER, base->m_Kind);
-        endBeams(SkillKit::PLAYER_LASER2_LAYER, base->m_Kind);
-    }
+    // kind under the laser layer go here, also when nothing new comes of this use.
+    if (base) endBeams(SkillKit::PLAYER_LASER_LAYER, base->m_Kind);
     if (m_ActionBase && m_SkillIcon && m_BulletMan && pm && pm->KNIGHT) {
         const auto& knight = *pm->KNIGHT;
         SkillKit::showCastEffect(SKILL_ID, LIFE_TIME);
