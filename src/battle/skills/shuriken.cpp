@@ -20,24 +20,10 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeastCoolDown = 0.01f;
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kLeastScale = 0.01f;
 constexpr std::string_view kAnchorName = "Skill020";
 constexpr std::string_view kShotName = "Shot";
-
-const cHunterEigenvalue* hunterTable() {
-    auto* pm = SkillKit::playerMan();
-    return pm && pm->HUNTER ? pm->HUNTER.get() : nullptr;
-}
-
-void setCoolDown(mbPlayerSkillBase& skill, float wait, float cool) {
-    skill.m_SkillBusyCount = wait;
-    if (auto icon = skill.m_SkillIcon.get()) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(cool, kLeastCoolDown);
-    }
-}
 
 }  // namespace
 
@@ -76,7 +62,7 @@ void mbPlayerSkillSweep::FirstFrame() {
     m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
     m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
     startRoutine(LaunchAction());
-    setCoolDown(*this, t.waitShot, t.coolDownTime);
+    StandardSetUp(t.waitShot, t.coolDownTime);
     startRoutine(SkillAction());
     BaseFirstFrame();
 }
@@ -128,12 +114,11 @@ void mbPlayerSkillBoomerang::FirstFrame() {
     m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
     m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
     startRoutine(LaunchAction());
-    const auto* h = hunterTable();
+    const cHunterEigenvalue& h = HunterTable();
     if (Rapid())
-        setCoolDown(*this, h ? h->RAPID_BOOMERANG_WAIT_SHOT : 0.5f,
-                    h ? h->RAPID_BOOMERANG_COOL_DOWN_TIME : 3.0f);
+        StandardSetUp(h.RAPID_BOOMERANG_WAIT_SHOT, h.RAPID_BOOMERANG_COOL_DOWN_TIME);
     else
-        setCoolDown(*this, h ? h->BIG_BOOMERANG_WAIT_SHOT : 0.5f, h ? h->BIG_BOOMERANG_COOL_DOWN_TIME : 3.0f);
+        StandardSetUp(h.BIG_BOOMERANG_WAIT_SHOT, h.BIG_BOOMERANG_COOL_DOWN_TIME);
     startRoutine(SkillAction());
     BaseFirstFrame();
 }
@@ -162,17 +147,15 @@ void mbPlayerSkillBoomerang::ThrowOne() {
 
 Routine mbPlayerSkill020::LaunchAction() {
     co_await nextFrame();
-    const auto* h = hunterTable();
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID))
-        base->m_HitFrequency = h ? h->BIG_BOOMERANG_DAMAGE_INTERVAL : 0.2f;
+        base->m_HitFrequency = HunterTable().BIG_BOOMERANG_DAMAGE_INTERVAL;
     ThrowOne();
 }
 
 Routine mbPlayerSkill032::LaunchAction() {
     co_await nextFrame();
-    const auto* h = hunterTable();
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID))
-        base->m_HitFrequency = h ? h->RAPID_BOOMERANG_DAMAGE_INTERVAL : 0.2f;
+        base->m_HitFrequency = HunterTable().RAPID_BOOMERANG_DAMAGE_INTERVAL;
     const int owner = SkillKit::playIndex();
     for (int i = 0; static_cast<float>(i) < SkillKit::actionParam(3) && SkillKit::playIndex() == owner &&
                     SkillKit::unitHP() != 0;

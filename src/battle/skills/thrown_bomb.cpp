@@ -12,6 +12,7 @@
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/skills/aim_marker.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
@@ -21,13 +22,7 @@ namespace Braxo::Play {
 namespace {
 
 constexpr float kLeastRadius = 0.01f;
-constexpr float kLeastCoolDown = 0.01f;
 constexpr Vector3 kThrowAhead{0, 0, 1};
-
-const cHunterEigenvalue* hunterTable() {
-    auto* pm = SkillKit::playerMan();
-    return pm && pm->HUNTER ? pm->HUNTER.get() : nullptr;
-}
 
 }  // namespace
 
@@ -118,12 +113,8 @@ void mbPlayerSkill017::FirstFrame() {
         m_Done[static_cast<size_t>(k)] = false;
         startRoutine(LaunchBom(FanAngle(k, between), k));
     }
-    const auto* h = hunterTable();
-    m_SkillBusyCount = h ? h->THROWING_BOMB_WAIT_SHOT : 0.5f;
-    if (auto icon = m_SkillIcon.get()) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(h ? h->THROWING_BOMB_COOL_DOWN_TIME : 3.0f, kLeastCoolDown);
-    }
+    const cHunterEigenvalue& h = HunterTable();
+    StandardSetUp(h.THROWING_BOMB_WAIT_SHOT, h.THROWING_BOMB_COOL_DOWN_TIME);
     BaseFirstFrame();
 }
 
@@ -142,22 +133,17 @@ Routine mbPlayerSkill017::LaunchBom(float launchAngle, int idx) {
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
     auto bomb = SkillKit::launchAt(start, BULLET_LAUNCH_BASE_ID, launchAngle, element, SkillKit::playIndex());
     CreateLaunchEffect();
-    if (!bomb) {
-        // Nothing was thrown: no burst, but the bomb counts as done so that the component goes.
-        Done(idx);
-        co_return;
-    }
     SkillKit::tintElement(bomb, element, true);
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_STICKYBOMB_shot);
-    // The watch follows the bullet this throw made, from the point it was thrown from.
+    // The watch follows the bullet this throw made, from the point it was thrown from; a throw that
+    // made none bursts there at once.
     const auto launched = BombKit::sLaunchedBullet::Of(bomb);
     Vector3 p = start;
     while (launched.Moving()) {
         p = *launched.Position();
         co_await nextFrame();
     }
-    const auto* h = hunterTable();
-    BombKit::Burst(p, BOMB_LAUNCH_BASE_ID, h ? h->THROWING_BOMB_DAMAGE_INTERVAL : 0.2f);
+    BombKit::Burst(p, BOMB_LAUNCH_BASE_ID, HunterTable().THROWING_BOMB_DAMAGE_INTERVAL);
     Done(idx);
 }
 
@@ -196,9 +182,8 @@ Routine mbPlayerSkill018::CursorAction() {
         m_CursorObj = unit
                           ? SkillKit::launchOn(*unit, MARKER_LAUNCH_BASE_ID, 0, SkillKit::unitElement(), 0, 0)
                           : Ref<GameObject>();
-        const auto* h = hunterTable();
         if (auto follow = SkillKit::first<mbFollow>(m_CursorObj))
-            follow->m_OffsetPos.z = SkillKit::actionParam(0) + (h ? h->BOMB_THROWING_LAUNCH_POSZ : 2);
+            follow->m_OffsetPos.z = SkillKit::actionParam(0) + HunterTable().BOMB_THROWING_LAUNCH_POSZ;
     });
 }
 
@@ -211,20 +196,20 @@ void mbPlayerSkill018::Launch() {
 }
 
 Routine mbPlayerSkill018::BusyAction() {
-    const auto* h = hunterTable();
-    return BusyFor(h ? h->BOMB_THROWING_WAIT_SHOT : 0.5f, h ? h->BOMB_THROWING_COOL_DOWN_TIME : 3.0f);
+    const cHunterEigenvalue& h = HunterTable();
+    return BusyFor(h.BOMB_THROWING_WAIT_SHOT, h.BOMB_THROWING_COOL_DOWN_TIME);
 }
 
 Routine mbPlayerSkill018::LaunchBom() {
     co_await until([this] { return static_cast<bool>(m_CursorObj); });
-    const auto* h = hunterTable();
+    const cHunterEigenvalue& h = HunterTable();
     auto unit = m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>();
     if (!unit) co_return;
     const Vector3 u = unit->transform().position();
-    const float d0 = h ? h->BOMB_THROWING_LAUNCH_POSZ : 2;
+    const float d0 = h.BOMB_THROWING_LAUNCH_POSZ;
     const Vector3 c = m_CursorObj->transform().position();
     // A move time of 0 would make the speed endless; the least time keeps it finite.
-    const float moveTime = std::max(h ? h->BOMB_THROWING_MOVE_TIME : 0.5f, LEAST_MOVE_TIME);
+    const float moveTime = std::max(h.BOMB_THROWING_MOVE_TIME, LEAST_MOVE_TIME);
     const float speed = (c.z - u.z - d0) / moveTime;
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID)) {
         base->m_LaunchSpeed = speed;
@@ -234,9 +219,9 @@ Routine mbPlayerSkill018::LaunchBom() {
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
     auto bomb = SkillKit::launchAt(start, BULLET_LAUNCH_BASE_ID, 0, element, SkillKit::playIndex());
     CreateLaunchEffect();
-    if (!bomb) co_return;
     SkillKit::tintElement(bomb, element, true);
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_STICKYBOMB_shot);
+    // The watch follows the bullet this throw made; without one the burst comes where it started.
     const auto launched = BombKit::sLaunchedBullet::Of(bomb);
     Vector3 p = start;
     for (float t = moveTime; t > 0;) {

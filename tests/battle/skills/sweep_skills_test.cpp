@@ -1413,6 +1413,70 @@ TEST_F(SweepSkills, BombFansBurstWhereTheirOwnBombsAre) {
     EXPECT_EQ(right, 3);
 }
 
+// A throw whose bomb does not come out (its launch base names no bullet kind) goes on without it:
+// the bomb bursts where it would have started, and the use ends.
+TEST_F(SweepSkills, AThrowThatMakesNoBombBurstsWhereItWouldHaveStarted) {
+    auto bursts = [&] {
+        std::vector<Vector3> at;
+        for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children())
+            if (child->gameObject().getComponent<mbBulletBundle09>()) at.push_back(child->position());
+        return at;
+    };
+    struct Row {
+        Case use;
+        int bombBase;
+        int frames;
+        Vector3 burst;  // the unit stands at (0, 0, -4)
+    };
+    const Row rows[] = {
+        {{17, {12, 2, 6, 25}, eMakes::Shots, 0, false}, 13, 3, Vector3(0, 0, -3)},
+        {{18, {3, 2.4f}, eMakes::Shots, 0, false}, 18, 60, Vector3(0, 0.1f, -2)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(caseName(row.use.id));
+        addEnemy(Vector3(9, 0, 12));
+        give(row.use);
+        auto* base = SkillKit::launchBase(row.bombBase);
+        ASSERT_TRUE(base);
+        const int kind = base->m_Kind;
+        base->m_Kind = 1000000;
+        fire(row.use, row.frames);
+        base->m_Kind = kind;
+        const auto at = bursts();
+        ASSERT_EQ(at.size(), row.use.id == 17 ? 3u : 1u);
+        for (const Vector3& p : at) EXPECT_NEAR(Vector3::distance(p, row.burst), 0, 1e-3f);
+        EXPECT_TRUE(ends(row.use.id, 60 * 5));
+        wipe();
+    }
+}
+
+// A second Yata use ends the beam of the first at once; a laser of another skill stays.
+TEST_F(SweepSkills, ASecondYataUseEndsTheFirstBeamOnly) {
+    addEnemy(Vector3(9, 0, 12));
+    auto other = GameObject::create("OtherLaser", &layer(eCollisionLayer::PLAYER_LASER).transform());
+    other->addComponent<mbBulletBundle18>()->m_ID = 34;
+    const Case& c = caseOf(10);
+    ASSERT_EQ(c.id, 10);
+    auto* base = SkillKit::launchBase(9);
+    ASSERT_TRUE(base);
+    auto beams = [&] {
+        std::vector<Ref<GameObject>> found;
+        for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children())
+            if (auto b = child->gameObject().getComponent<mbBulletBase>(); b && b->m_ID == base->m_Kind)
+                found.emplace_back(&child->gameObject());
+        return found;
+    };
+    give(c);
+    fire(c, 30);
+    const auto first = beams();
+    ASSERT_EQ(first.size(), 1u);
+    icon->m_Rate = 1;
+    fire(c, 30);
+    EXPECT_FALSE(first[0]) << "the first beam is still there";
+    EXPECT_EQ(beams().size(), 1u);
+    EXPECT_TRUE(other);
+}
+
 // The great boomerang takes its width, run and size from the unit: its star is as wide as the
 // width and runs ahead inside the throw at the run speed, its hit sphere riding with it (half the
 // size across at width 1, widened with the star); a rapid series hides the big glow.
