@@ -284,13 +284,11 @@ bool mbPlayerSkill011::IsFlareContainer(const Ref<GameObject>& muzzle) {
     return container && container->m_UseShriken;
 }
 
-// The drone's own position stands in for a missing shot point.
-Vector3 mbPlayerSkill011::MuzzlePoint(const Ref<GameObject>& muzzle, const Ref<GameObject>& drone,
-                                      float gapX) {
+// A drone without a muzzle of its own (none came, it has ended, or the launch gave a shared flare
+// container) fires from where the drone is.
+Vector3 mbPlayerSkill011::MuzzlePoint(const Ref<GameObject>& muzzle, const Ref<GameObject>& drone) {
     if (muzzle && !IsFlareContainer(muzzle)) return muzzle->transform().position();
-    auto point = SkillKit::findNamed(drone, kShotPosition);
-    const Vector3 at = point ? point->transform().position() : drone->transform().position();
-    return at + Vector3(gapX, 0, 0);
+    return drone->transform().position();
 }
 
 void mbPlayerSkill011::Volley(float wait, int shotBase) {
@@ -300,8 +298,8 @@ void mbPlayerSkill011::Volley(float wait, int shotBase) {
     const int attribute = static_cast<int>(m_Elem) - 1;
     const auto* hunter = m_PlayerMan && m_PlayerMan->HUNTER ? m_PlayerMan->HUNTER.get() : nullptr;
     auto fireFrom = [&](const Ref<GameObject>& muzzle, const Ref<GameObject>& drone, float angle,
-                        std::span<const Vector2> rates, float gapX) {
-        const Vector3 at = MuzzlePoint(muzzle, drone, gapX);
+                        std::span<const Vector2> rates) {
+        const Vector3 at = MuzzlePoint(muzzle, drone);
         auto shot = bman->LaunchBullet(at, index, angle, attribute, mbBulletMan::eBulletType::PLAYER_SHOT, 0,
                                        m_PlayerIndex, SkillKit::SKILL1, 0, wait, rates);
         if (muzzle && !IsFlareContainer(muzzle))
@@ -323,12 +321,10 @@ void mbPlayerSkill011::Volley(float wait, int shotBase) {
             angles.push_back(m_LaunchAngle);
         }
         if (!m_SearchDrone) {
-            for (float angle : angles) fireFrom(m_MuzzleObj[static_cast<size_t>(i)], drone, angle, {}, 0);
+            for (float angle : angles) fireFrom(m_MuzzleObj[static_cast<size_t>(i)], drone, angle, {});
         } else {
             const Vector2 rate[] = {Vector2(hunter ? hunter->SEARCH_DRONE_SHOT_SCALE : 0.7f, 1)};
-            const float gap = hunter ? hunter->SEARCH_DRONE_SHOT_X_GAP : 0.6f;
-            for (size_t m = 0; m < m_MuzzleObj.size(); ++m)
-                fireFrom(m_MuzzleObj[m], drone, angles.front(), rate, m == 0 ? -gap / 2 : gap / 2);
+            for (const auto& muzzle : m_MuzzleObj) fireFrom(muzzle, drone, angles.front(), rate);
         }
     }
 }
@@ -340,13 +336,13 @@ void mbPlayerSkill011::onDestroy() {
     }
     if (onQuit) return;
     for (int i = 0; i < m_DroneNum && i < static_cast<int>(m_Obj.size()); ++i) {
+        // A drone that others have ended takes its muzzle with it through the muzzle's follower.
         auto& drone = m_Obj[static_cast<size_t>(i)];
-        if (drone) {
-            SkillKit::releaseLook(drone);
-            Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BOWMACHINE_release);
-            destroy(drone, RELEASE_TIME);
-            drone = nullptr;
-        }
+        if (!drone) continue;
+        SkillKit::releaseLook(drone);
+        Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BOWMACHINE_release);
+        destroy(drone, RELEASE_TIME);
+        drone = nullptr;
         auto& muzzle = m_MuzzleObj[static_cast<size_t>(i)];
         if (muzzle) destroy(muzzle, RELEASE_TIME);
         muzzle = nullptr;

@@ -77,9 +77,9 @@ class mbPlayerSkill011 : public mbPlayerSkillBase {
     static bool GetNearestSafePos(Vector3& pos1, const std::vector<Vector3>* ngPos, Rect safeArea, float step,
                                   int ringNum);
 
-    // Where a volley leaves a drone: its muzzle object, or the drone's shot point when the muzzle is
-    // gone, never came or is a shared flare container; `gapX` moves it sideways.
-    static Vector3 MuzzlePoint(const Ref<GameObject>& muzzle, const Ref<GameObject>& drone, float gapX);
+    // Where a volley leaves a drone: its muzzle object, or the drone itself when the muzzle is gone,
+    // never came or is a shared flare container.
+    static Vector3 MuzzlePoint(const Ref<GameObject>& muzzle, const Ref<GameObject>& drone);
     static bool IsFlareContainer(const Ref<GameObject>& muzzle);
 
     void onDestroy() override;

@@ -108,13 +108,13 @@ Routine mbPlayerSkill015::DroneAction() {
         auto unit = m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>();
         for (int i = 0; i < 2; ++i) {
             auto& drone = m_Obj[static_cast<size_t>(i)];
-            if (!drone) continue;
-            if (unit)
+            if (drone && unit)
                 drone->transform().setPosition(unit->transform().position() +
                                                m_OffsetPosition[static_cast<size_t>(i)]);
             if (state == previous) continue;
             const float angle = turn.Angle(state, i);
-            if (auto rotate = drone->getComponent<mbRotate>()) rotate->m_RotAngle = angle;
+            if (auto rotate = drone ? drone->getComponent<mbRotate>() : Ref<mbRotate>())
+                rotate->m_RotAngle = angle;
             if (auto& laser = m_LaserObjs[static_cast<size_t>(i)])
                 laser->transform().setLocalRotation(Quaternion::euler(0, angle, 0));
         }

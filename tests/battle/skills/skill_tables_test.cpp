@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/register_types.h"
+#include "battle/bullets/bullet_base.h"
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/party_fixture.h"
@@ -665,17 +666,20 @@ TEST_F(SkillFramework, PinpointHealTarget) {
     mbPlayerMan::SetInstance(nullptr);
 }
 
-// A volley leaves the muzzle object; without one, the drone's shot point, else the drone itself.
+// A volley leaves the muzzle object; without one, or with a shared flare container in its place,
+// it leaves the drone itself (its shot point does not count).
 TEST_F(SkillFramework, DroneVolleysLeaveTheMuzzleOrTheDrone) {
     auto drone = GameObject::create("Drone");
     drone->transform().setPosition(Vector3(1, 0, 2));
-    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(nullptr, drone, 0), Vector3(1, 0, 2));
     auto point = GameObject::create("shotPosition", &drone->transform());
     point->transform().setLocalPosition(Vector3(0, 0, 0.5f));
-    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(nullptr, drone, -0.3f), Vector3(0.7f, 0, 2.5f));
+    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(nullptr, drone), Vector3(1, 0, 2));
     auto muzzle = GameObject::create("Muzzle");
     muzzle->transform().setPosition(Vector3(4, 0, 4));
-    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(muzzle, drone, 0.3f), Vector3(4, 0, 4));
+    muzzle->addComponent<mbBulletBase>()->m_UseShriken = false;
+    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(muzzle, drone), Vector3(4, 0, 4));
+    muzzle->getComponent<mbBulletBase>()->m_UseShriken = true;
+    EXPECT_EQ(mbPlayerSkill011::MuzzlePoint(muzzle, drone), Vector3(1, 0, 2));
 }
 
 // A shockwave that carries no parameters counts as one that has dealt no hit: its colliders go off
