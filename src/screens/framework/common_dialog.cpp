@@ -86,9 +86,17 @@ void mbWindow_CommonDialog::disableAllButton() {
 Ref<mbWindow_CommonDialog> mbWindow_CommonDialog::SetTimeLimitOver(const Ref<GameObject>& window,
                                                                    const std::string& textKey,
                                                                    dChangeViewFunction onTap) {
+    return SetTimeLimitOver(window, GM::cLocalize::Get("Window_TimeLimitOverTitle"),
+                            GM::cLocalize::Get(textKey), std::move(onTap));
+}
+
+Ref<mbWindow_CommonDialog> mbWindow_CommonDialog::SetTimeLimitOver(const Ref<GameObject>& window,
+                                                                   const std::string& title,
+                                                                   const std::string& text,
+                                                                   dChangeViewFunction onTap) {
     auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
     if (!dialog) return {};
-    dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"), GM::cLocalize::Get(textKey));
+    dialog->setText(title, text);
     dialog->setTapFunction(std::move(onTap), GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
     window->transform().setAsLastSibling();
     return dialog;

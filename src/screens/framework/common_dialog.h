@@ -47,6 +47,10 @@ class mbWindow_CommonDialog final : public mbWindow_Base {
     // siblings. The back key does not close it.
     static Ref<mbWindow_CommonDialog> SetTimeLimitOver(const Ref<GameObject>& window,
                                                        const std::string& textKey, dChangeViewFunction onTap);
+    // The same with a title and a text of the caller's.
+    static Ref<mbWindow_CommonDialog> SetTimeLimitOver(const Ref<GameObject>& window,
+                                                       const std::string& title, const std::string& text,
+                                                       dChangeViewFunction onTap);
     void OnClick_OK();
     void OnClick_Cancel();
 

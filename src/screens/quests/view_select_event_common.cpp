@@ -60,18 +60,11 @@ void mbView_SelectEventCommon::openTimeLimitOverDialog() {
 void mbView_SelectEventCommon::OpenDialog(const std::string& title, const std::string& text) {
     Sys::mbBackButtonManager::enableBackButton(false);
     OpenWin(WINDOW_DIALOG, nullptr);
-    Ref<GameObject> window = windowObj();
-    auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
-    if (!dialog) return;
-    dialog->setText(title, text);
     Ref<mbView_SelectEventCommon> self(this);
-    dialog->setTapFunction(
-        [self] {
-            Sys::mbBackButtonManager::enableBackButton(true);
-            if (auto* view = self.get()) view->changeViewFunction();
-        },
-        GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
-    window->transform().setAsLastSibling();
+    mbWindow_CommonDialog::SetTimeLimitOver(windowObj(), title, text, [self] {
+        Sys::mbBackButtonManager::enableBackButton(true);
+        if (auto* view = self.get()) view->changeViewFunction();
+    });
 }
 
 void mbView_SelectEventCommon::changeViewFunction() {
