@@ -1,5 +1,6 @@
 #include "battle/skills/magic_bubble.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/bullets/bullet_launch_base.h"
@@ -18,8 +19,11 @@
 namespace Braxo::Play {
 
 int mbPlayerSkill038::Bubbles(float launchTime, float interval) {
-    const float n = launchTime / interval;
-    return (std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0) + 1;
+    // The stream runs from bubble 0 to the quotient cut toward zero, both included: none when the
+    // quotient is -1 or less, or not a number.
+    const float n = std::trunc(launchTime / interval);
+    if (!(n > -1)) return 0;
+    return static_cast<int>(std::min(n, static_cast<float>(MOST_BUBBLES - 1))) + 1;
 }
 
 void mbPlayerSkill038::describe(Type<mbPlayerSkill038>& type) {

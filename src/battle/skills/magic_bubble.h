@@ -22,6 +22,7 @@ class mbPlayerSkill038 final : public mbPlayerSkillBase {
     static constexpr int SKILL_ID = 24;
     static constexpr float LAUNCH_EFFECT_LIFE_TIME = 1;
     static constexpr float LEAST_INTERVAL = 0.01f;
+    static constexpr int MOST_BUBBLES = 1 << 20;  // bounds a stream of a runaway launch time
 
     Ref<mbBulletMan> m_Bman;
     Ref<mbPlayerActionBase> m_ActionBase;

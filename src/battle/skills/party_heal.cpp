@@ -59,9 +59,8 @@ void mbPlayerSkillPartyHeal::FirstFrame() {
     startRoutine(LaunchAction());
     const cHealerEigenvalue& h = HealerTable();
     const sTimes times = Times();
-    m_SkillBusyCount = h.SKILL_WAIT_SHOT;
-    if (action) action->m_ForceFrontTime = times.forwardTime;
     StandardSetUp(h.SKILL_WAIT_SHOT, h.SKILL_COOL_DOWN_TIME);
+    if (action) action->m_ForceFrontTime = times.forwardTime;
     startRoutine(SkillAction(times.motionEffect, true));
     createStaffEffect();
     BaseFirstFrame();
@@ -158,10 +157,11 @@ mbPlayerSkillPartyHeal::sTimes mbPlayerSkill040::Times() const {
 Routine mbPlayerSkill040::LaunchAction() {
     co_await nextFrame();
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_HEALER_flash);
+    const float percent = SkillKit::actionParam(0);
     FieldEffect(LAUNCH_BASE_ID1);
     MembersEffect(LAUNCH_BASE_ID2);
     co_await seconds(HealerTable().ALL_HEAL_DELAY);
-    HealAll(HealRate());
+    HealAll(HealRate(percent));
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_HEALER_heal);
     co_await seconds(REMOVE_WAIT);
     destroy(Ref<Component>(this));
@@ -170,8 +170,7 @@ Routine mbPlayerSkill040::LaunchAction() {
 // ---- PulseHeal
 
 int mbPlayerSkill041::Pulses(float value) {
-    const float cut = std::trunc(value);
-    return cut >= 1 && std::isfinite(cut) ? static_cast<int>(cut) : 1;
+    return SkillKit::CountAtLeastOne(value);
 }
 
 mbPlayerSkillPartyHeal::sTimes mbPlayerSkill041::Times() const {
@@ -232,6 +231,7 @@ mbPlayerSkillPartyHeal::sTimes mbPlayerSkill042::Times() const {
 Routine mbPlayerSkill042::LaunchAction() {
     co_await nextFrame();
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_HEALER_flash);
+    const float percent = SkillKit::actionParam(0);
     const int target = Target();
     auto* party = SkillKit::playerMan();
     if (party && target == party->PlayIndex()) FieldEffect(LAUNCH_BASE_ID1);
@@ -241,7 +241,7 @@ Routine mbPlayerSkill042::LaunchAction() {
     if (alive) IconEffect(LAUNCH_BASE_ID2, target);
     if (auto* ui = SkillKit::hud()) ui->RecoveryEff(target, false, false);
     co_await seconds(HealerTable().PIN_POINT_HEAL_DELAY);
-    Heal(HealRate(), target);
+    Heal(HealRate(percent), target);
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_HEALER_heal);
     co_await seconds(REMOVE_WAIT);
     destroy(Ref<Component>(this));

@@ -48,9 +48,7 @@ const cPlayerInformation* record(const mbPlayerMan& party, int i) {
 bool mbPlayerSkill043::Fallen(int i) {
     auto* party = SkillKit::playerMan();
     const cPlayerInformation* member = party ? record(*party, i) : nullptr;
-    if (!member) return false;
-    // The record of the unit on the field takes its life only when it leaves.
-    return (i == party->PlayIndex() ? party->HP() : member->hP) == 0;
+    return member && member->hP == 0;
 }
 
 bool mbPlayerSkill043::SkillCheck() {
@@ -112,20 +110,22 @@ void mbPlayerSkill043::Freeze() {
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_HEALER_flash);
     m_Unit = m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>();
     if (m_Unit) mbPlayerActionBase::SetAnimUpdateMode(m_Unit, UpdateMode::Unscaled);
-    auto camera = cCalc::GetMainCamera(false);
-    if (!camera) return;
-    m_Dim = camera->gameObject().getComponentInChildren<Eff_CameraDimFade>(true);
-    if (m_Dim) {
-        m_Dim->_dimOn = true;
-        m_Dim->UnscaledTime = true;
+    // Without a battle camera there is nothing to dim and no revive camera; the unit still moves to
+    // its own layer.
+    if (auto camera = cCalc::GetMainCamera(false)) {
+        m_Dim = camera->gameObject().getComponentInChildren<Eff_CameraDimFade>(true);
+        if (m_Dim) {
+            m_Dim->_dimOn = true;
+            m_Dim->UnscaledTime = true;
+        }
+        for (Transform* child : camera->transform().children()) {
+            const auto& name = child->gameObject().name();
+            if (name == "ReviveCamera1") m_ReviveCameras[0] = Ref<GameObject>(&child->gameObject());
+            if (name == "ReviveCamera2") m_ReviveCameras[1] = Ref<GameObject>(&child->gameObject());
+        }
+        for (auto& revive : m_ReviveCameras)
+            if (revive) revive->setActive(true);
     }
-    for (Transform* child : camera->transform().children()) {
-        const auto& name = child->gameObject().name();
-        if (name == "ReviveCamera1") m_ReviveCameras[0] = Ref<GameObject>(&child->gameObject());
-        if (name == "ReviveCamera2") m_ReviveCameras[1] = Ref<GameObject>(&child->gameObject());
-    }
-    for (auto& revive : m_ReviveCameras)
-        if (revive) revive->setActive(true);
     setRenderLayer(m_Unit, "Effect2");
 }
 

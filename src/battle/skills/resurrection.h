@@ -24,8 +24,7 @@ class mbPlayerSkill043 final : public mbPlayerSkillPartyHeal {
     // True while some member of the party has fallen; otherwise the unit on the field says its
     // refusal line (unless a line of its is showing) and the skill may not start.
     static bool SkillCheck();
-    // Whether the member at roster index i has fallen: its life is exactly 0 (the live life for the
-    // unit on the field).
+    // Whether the member at roster index i has fallen: the life of its record is exactly 0.
     static bool Fallen(int i);
     // The life a revival gives a member of maximum life `boostLife`: `percent` of it, raised by the
     // skill power of the unit on the field and held to the whole life, then the party-heal passive

@@ -1,4 +1,7 @@
 #include "battle/skills/skill_kit.h"
+
+#include <cmath>
+
 #include "battle/hud/ui_skill_icon.h"
 
 #include "battle/bullets/bullet_base.h"
@@ -247,6 +250,13 @@ void countUse() {
     ++pm->m_SkillCount[static_cast<size_t>(pm->PlayIndex())];
     if (auto* ui = hud(); ui && ui->m_Skill1Obj)
         if (auto shown = ui->m_Skill1Obj->getComponent<mbUISkillIcon>()) shown->SetSkillCount();
+}
+
+int CountAtLeastOne(float value) {
+    constexpr float kLargest = 2147483520.0f;  // the largest float below 2^31
+    const float cut = std::trunc(value);
+    if (!(cut >= 1)) return 1;
+    return cut >= kLargest ? static_cast<int>(kLargest) : static_cast<int>(cut);
 }
 
 Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos) {

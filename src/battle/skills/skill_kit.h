@@ -108,6 +108,9 @@ int skillUses();
 int skillUsesMax();
 // One more use for the unit on the field, shown on the HUD's skill button.
 void countUse();
+// A count from a unit value: the value cut toward zero, but at least 1 (also for a value that is
+// not a number); a value beyond the range of int counts as its largest.
+int CountAtLeastOne(float value);
 // A short-lived empty object at `pos` that volleys are anchored on; it goes 0.1 s later.
 Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos);
 

@@ -56,7 +56,7 @@ void mbPlayerSkillThrowShot::FirstFrame() {
 
 // A row of shots at height 0 centred on the launch point, one launch each.
 void mbPlayerSkillThrowShot::LaunchRow(const sThrow& t, Vector3 point) {
-    const int n = std::max(static_cast<int>(SkillKit::actionParam(2)), 1);
+    const int n = SkillKit::CountAtLeastOne(SkillKit::actionParam(2));
     const float d = SkillKit::actionParam(3);
     float x = point.x - static_cast<float>(n - 1) * d / 2;
     for (int j = 0; j < n; ++j, x += d) {
