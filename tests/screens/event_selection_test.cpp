@@ -258,9 +258,15 @@ TEST_F(EventSelection, ATapChoosesTheStageThroughTheScreenAndOpensTheSortieWindo
     EXPECT_EQ(windows->windowObj()->name(), "WINDOW_QuestSortiePreparations");
     EXPECT_EQ(windows->GetBackWin(), window->object());
 
+    // A per-difficulty button reads the event its row was listed from, even after the screen
+    // handed over a new one for the next listing.
+    mbWindow_SelectDifficulty::setInitialData(pointEvent({10002001001}));
+    window->OnClick_SelectDifficultyEasy(row);
+    EXPECT_EQ(mbWindow_SelectDifficulty::StageID(), 10001001001);
+
     // The next listing keeps the choice as the last one played and clears it.
     window->updateinfo();
-    EXPECT_EQ(mbWindow_SelectDifficulty::LastPlayStageID(), 10001001003);
+    EXPECT_EQ(mbWindow_SelectDifficulty::LastPlayStageID(), 10001001001);
     EXPECT_EQ(mbWindow_SelectDifficulty::StageID(), -1);
 }
 

@@ -142,6 +142,8 @@ void mbWindow_SelectDifficulty::initUI() {
     auto onTap = [self](int dayOfWeek, int64_t stageId) {
         if (auto* window = self.get()) window->OnClick_SelectDifficulty(dayOfWeek, stageId);
     };
+    m_listedEvent = m_EventInfo;
+    m_listedPointEvent = m_GetPointEventInfo;
     if (const auto event = m_EventInfo) {
         if (auto* t = m_LeftTopText.get())
             t->setText(GM::cLocalize::Get(
@@ -179,6 +181,8 @@ void mbWindow_SelectDifficulty::TermUI() {
         destroy(row, kRowsDestroyDelay);
     }
     m_DictEvent.clear();
+    m_listedEvent.reset();
+    m_listedPointEvent.reset();
 }
 
 void mbWindow_SelectDifficulty::onDestroy() {

@@ -93,6 +93,11 @@ class mbWindow_SelectDifficulty final : public mbWindow_Base {
     static void describe(Type<mbWindow_SelectDifficulty>& type);
 
   private:
+    // The events the rows were listed from, which the groups point into, kept while the rows are:
+    // a new event handed over before the next listing leaves them whole.
+    std::shared_ptr<const Network::cDefeatBossEventInfo> m_listedEvent;
+    std::shared_ptr<const Network::cGetPointEventInfo> m_listedPointEvent;
+
     void SetSelected(const Ref<GameObject>& row, GM::eDifficulty difficulty);
     void Term();
     mbView_SelectEventCommon* eventScreen() const;
