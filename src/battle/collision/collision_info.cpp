@@ -160,7 +160,7 @@ void mbCollisionInfo::BuildNodes(int leafNum) {
 Rect mbCollisionInfo::CalcAABB(int first, int count) const {
     float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
     for (int i = first; i < first + count; ++i) {
-        const Rect& r = m_CollisionLeaf[static_cast<size_t>(m_LeafIndex[static_cast<size_t>(i)])].m_AABB;
+        const Rect& r = m_LeafBox[static_cast<size_t>(i)];
         xmin = std::min(xmin, r.x);
         zmin = std::min(zmin, r.y);
         xmax = std::max(xmax, r.x + r.width);
@@ -173,6 +173,12 @@ void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
     if (numObj < 1) return;
     if (static_cast<int>(m_StackBuff.size()) < 3 * numObj)
         m_StackBuff.resize(static_cast<size_t>(3 * numObj));
+    // Each leaf's rectangle rides beside its index as the split reorders them, so that every node
+    // reads its leaves' rectangles in a row instead of from the leaf table.
+    if (m_LeafBox.size() < m_LeafIndex.size()) m_LeafBox.resize(m_LeafIndex.size());
+    for (int i = leafIndex; i < leafIndex + numObj; ++i)
+        m_LeafBox[static_cast<size_t>(i)] =
+            m_CollisionLeaf[static_cast<size_t>(m_LeafIndex[static_cast<size_t>(i)])].m_AABB;
     int top = 0;
     int node = nodeIndex, first = leafIndex, count = numObj;
     for (;;) {
@@ -186,13 +192,15 @@ void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
             n.m_Type = cCollisionNode::eType::NODE;
             const bool splitX = n.m_AABB.width > n.m_AABB.height;
             if (static_cast<int>(m_Iv.size()) < count) m_Iv.resize(static_cast<size_t>(count));
+            if (static_cast<int>(m_IvBox.size()) < count) m_IvBox.resize(static_cast<size_t>(count));
             float vmin = BIG_VAL, vmax = -BIG_VAL;
             int imin = 0, imax = 0;
             for (int i = 0; i < count; ++i) {
                 const int leaf = m_LeafIndex[static_cast<size_t>(first + i)];
-                const Rect& r = m_CollisionLeaf[static_cast<size_t>(leaf)].m_AABB;
+                const Rect& r = m_LeafBox[static_cast<size_t>(first + i)];
                 const float v = splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f;
                 m_Iv[static_cast<size_t>(i)] = {leaf, v};
+                m_IvBox[static_cast<size_t>(i)] = r;
                 if (v < vmin) {
                     vmin = v;
                     imin = i;
@@ -207,16 +215,17 @@ void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
                 if (imin != imax) {
                     m_LeafIndex[static_cast<size_t>(first)] = m_Iv[static_cast<size_t>(imin)].index;
                     m_LeafIndex[static_cast<size_t>(first + 1)] = m_Iv[static_cast<size_t>(imax)].index;
+                    m_LeafBox[static_cast<size_t>(first)] = m_IvBox[static_cast<size_t>(imin)];
+                    m_LeafBox[static_cast<size_t>(first + 1)] = m_IvBox[static_cast<size_t>(imax)];
                 }
             } else {
                 const float mid = (vmin + vmax) * 0.5f;
                 int front = first, back = first + count - 1;
                 for (int i = 0; i < count; ++i) {
                     const IndexValue& iv = m_Iv[static_cast<size_t>(i)];
-                    if (iv.value < mid)
-                        m_LeafIndex[static_cast<size_t>(front++)] = iv.index;
-                    else
-                        m_LeafIndex[static_cast<size_t>(back--)] = iv.index;
+                    const int to = iv.value < mid ? front++ : back--;
+                    m_LeafIndex[static_cast<size_t>(to)] = iv.index;
+                    m_LeafBox[static_cast<size_t>(to)] = m_IvBox[static_cast<size_t>(i)];
                 }
                 split = front - first;
                 if (split == 0 || split == count - 1) split = count / 2;

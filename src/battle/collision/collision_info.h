@@ -80,6 +80,8 @@ class mbCollisionInfo final : public Component {
     int m_NodeNum = 0;
     std::vector<IndexValue> m_Iv;
     std::vector<int32_t> m_StackBuff;
+    // While a tree is built: the rectangle of the leaf at each place of m_LeafIndex, and of each m_Iv.
+    std::vector<Rect> m_LeafBox, m_IvBox;
     Ref<Camera> m_c1;
 
     void onStart() override;

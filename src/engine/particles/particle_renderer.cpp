@@ -52,8 +52,12 @@ void ParticleRenderer::onCreate() {
 }
 
 const ParticleSystem* ParticleRenderer::system() const {
+    // Components keep their order, so the first system stays the first while it lives; culling and
+    // drawing ask for it every frame.
+    if (const ParticleSystem* kept = m_System.get()) return kept;
     if (!object()) return nullptr;
-    return gameObject().getComponent<ParticleSystem>().get();
+    m_System = gameObject().getComponent<ParticleSystem>();
+    return m_System.get();
 }
 
 Bounds ParticleRenderer::particleBounds(bool world) const {

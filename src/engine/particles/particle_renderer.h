@@ -48,6 +48,8 @@ class ParticleRenderer final : public Renderer {
     ParticleSortMode m_SortMode = ParticleSortMode::None;
     float m_LengthScale = 2;
     float m_SpeedScale = 0;
+    // The system found last; looked for again only once it is gone.
+    mutable Ref<ParticleSystem> m_System;
 };
 
 // Defines the particle shaders, once:

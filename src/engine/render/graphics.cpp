@@ -275,25 +275,33 @@ int Graphics::drawCallsThisFrame() const {
 void detail::Culling::run(Graphics& graphics, uint64_t pass,
                           std::vector<std::pair<Ref<Camera>, std::vector<Ref<Renderer>>>>& seen) {
     (void)graphics;
-    seen.clear();
     struct View {
         Camera* camera;
         Frustum frustum;
     };
     std::vector<View> views;
-    for (auto& camera : Camera::all()) {
-        views.push_back({camera.get(), Frustum(camera->viewProjectionMatrix())});
-        seen.emplace_back(camera, std::vector<Ref<Renderer>>());
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    // Each camera's list keeps its room from frame to frame.
+    seen.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        views.push_back({cameras[i].get(), Frustum(cameras[i]->viewProjectionMatrix())});
+        seen[i].first = cameras[i];
+        seen[i].second.clear();
     }
-    // Keep everyone alive through the callbacks, which may destroy or switch off anything.
-    std::vector<std::shared_ptr<Renderer>> renderers;
+    // Keep everyone alive through the callbacks, which may destroy or switch off anything. The
+    // list is let go of at the end of the pass but keeps its room.
+    static std::vector<std::shared_ptr<Renderer>> renderers;
+    renderers.clear();
     auto& enabled = rendererRegistry().enabled;
     std::erase_if(enabled, [](const Ref<Renderer>& r) { return !r; });
     renderers.reserve(enabled.size());
     for (auto& r : enabled)
         if (auto locked = r.lock()) renderers.push_back(std::move(locked));
     for (auto& r : renderers) {
-        if (!r->isActiveAndEnabled()) continue;
+        // The list holds exactly the renderers that are active and enabled; one that a callback
+        // below switched off or destroyed has left it, which its own flag tells without a walk up
+        // the tree.
+        if (!r->m_Registered || r->isDestroyed()) continue;
         const Bounds bounds = r->worldBounds();
         if (!finite(bounds.center) || !finite(bounds.extents)) continue;
         const int layer = r->gameObject().layer();
@@ -342,6 +350,7 @@ void detail::Culling::run(Graphics& graphics, uint64_t pass,
             r->m_Visible = false;
             notify(*r, false);
         }
+    renderers.clear();
 }
 
 void Graphics::cull() {

@@ -1,5 +1,8 @@
 #include "engine/scene/transform.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "engine/scene/core.h"
 
 namespace Braxo {
@@ -16,6 +19,14 @@ Vector3 divideKeeping(Vector3 v, Vector3 by, Vector3 fallback) {
             by.z != 0 ? v.z / by.z : fallback.z};
 }
 
+// The same bits: setting a value to itself changes no matrix below, so nothing needs working out
+// again (animation and steering set most values every frame, often to what they were).
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void Transform::invalidate() {
@@ -26,16 +37,19 @@ void Transform::invalidate() {
 }
 
 void Transform::setLocalPosition(Vector3 p) {
+    if (sameBits(m_LocalPosition, p)) return;
     m_LocalPosition = p;
     invalidate();
 }
 
 void Transform::setLocalRotation(Quaternion q) {
+    if (sameBits(m_LocalRotation, q)) return;
     m_LocalRotation = q;
     invalidate();
 }
 
 void Transform::setLocalScale(Vector3 s) {
+    if (sameBits(m_LocalScale, s)) return;
     m_LocalScale = s;
     invalidate();
 }
