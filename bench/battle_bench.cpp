@@ -11,6 +11,8 @@
 // same on every run of one seed), then one line each of `name value`:
 //   logic_ms      mean time of a frame without drawing
 //   logic_p99_ms  its 99th percentile
+//   logic_cpu_ms  the main thread's processor time for the same span, the median frame (on a loaded
+//                 machine it moves far less than the wall time does)
 //   draw_ms       mean time of drawing that frame at 576 x 1024, to the end of the GL work
 //   draw_calls    draw calls of the last frame drawn
 //   peak_mb       peak resident memory of the process
@@ -19,6 +21,7 @@
 #include <CLI/CLI.hpp>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,9 +138,19 @@ class Bench {
     void run() {
         Engine& engine = Engine::current();
         const int first = engine.addSystem(
-            FrameStage::Input, [this] { m_LogicStart = Clock::now(); }, std::numeric_limits<int>::min());
+            FrameStage::Input,
+            [this] {
+                m_LogicStart = Clock::now();
+                m_CpuStart = threadSeconds();
+            },
+            std::numeric_limits<int>::min());
         const int last = engine.addSystem(
-            FrameStage::Culling, [this] { m_LogicEnd = Clock::now(); }, std::numeric_limits<int>::max());
+            FrameStage::Culling,
+            [this] {
+                m_LogicEnd = Clock::now();
+                m_CpuEnd = threadSeconds();
+            },
+            std::numeric_limits<int>::max());
         measure();
         engine.removeSystem(first);
         engine.removeSystem(last);
@@ -152,11 +165,13 @@ class Bench {
         std::vector<double> logic, draw;
         logic.reserve(static_cast<size_t>(m_Load.frames));
         draw.reserve(static_cast<size_t>(m_Load.frames));
+        std::vector<double> cpu;
         long bulletsSeen = 0, shotsSeen = 0, enemiesSeen = 0;
         // Per kind of call: how many, and the triangles they drew.
         std::map<std::string, std::pair<int, long>> calls;
         for (int f = 0; f < m_Load.frames; ++f) {
             logic.push_back(frame(true));
+            cpu.push_back((m_CpuEnd - m_CpuStart) * 1000);
             const bool listed = m_Load.calls && f + 1 == m_Load.frames;
             if (listed)
                 detail::setDrawCallWatcher([&](const detail::DrawCallNote& n) {
@@ -188,6 +203,7 @@ class Bench {
         std::printf("score %lld\n", static_cast<long long>(Play::mbUIMan::m_ScoreNum));
         std::printf("logic_ms %.3f\n", mean(logic));
         std::printf("logic_p99_ms %.3f\n", percentile(logic, 0.99));
+        std::printf("logic_cpu_ms %.3f\n", percentile(cpu, 0.5));
         std::printf("draw_ms %.3f\n", mean(draw));
         std::printf("draw_calls %d\n", m_Graphics.drawCalls());
         for (const auto& [what, tally] : calls)
@@ -208,6 +224,12 @@ class Bench {
     static double mean(const std::vector<double>& v) {
         return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
     }
+    static double threadSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
     static double percentile(std::vector<double> v, double p) {
         if (v.empty()) return 0;
         std::sort(v.begin(), v.end());
@@ -311,6 +333,7 @@ class Bench {
     int64_t m_FullHP = 0;
     int64_t m_Damage = 0;
     Clock::time_point m_LogicStart, m_LogicEnd;
+    double m_CpuStart = 0, m_CpuEnd = 0;  // the main thread's processor time, in seconds
 };
 
 }  // namespace
