@@ -121,12 +121,12 @@ const Case CASES[] = {
     {34, {3}, eMakes::Shields, 1, false},
     {35, {10, 2, 5}, eMakes::Shots, 3, true, 80},  // every burst out
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
-    {38, {30, 1.2f, 8, 4, 0, 1}, eMakes::Shots, 3, true},
+    {38, {30, 1.2f, 8, 4, 0, 0.25f}, eMakes::Shots, 3, true},
     {39, {4, 12, 4}, eMakes::Shots, 12, true, 38},
     {40, {30}, eMakes::Nothing, 0, false},
     {41, {10, 3}, eMakes::Nothing, 0, false},
     {42, {40}, eMakes::Nothing, 0, false},
-    {43, {50}, eMakes::Nothing, 0, false},
+    {43, {50}, eMakes::Nothing, 0, false, 60},  // the cast shows on the stilled field
     {37, {2, 0.12f, 3, 20}, eMakes::Drones, 2, true},
     {44, {9, 14, 1}, eMakes::Shots, 2, true},
     {45, {30, 0.3f}, eMakes::Shots, 1, true},
