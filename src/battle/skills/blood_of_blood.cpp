@@ -144,9 +144,9 @@ void mbPlayerSkill048::PerFrame() {
             if (!target) continue;
             const Vector3 f = cCalc::GetFloorPos(camera, target->transform().position());
             if (Vector2(f.x - pos.x, f.z - pos.z).magnitude() < reach) {
+                Burst(i);
                 if (auto sphere = gem->getComponentInChildren<SphereCollider>(true))
                     sphere->setEnabled(false);
-                Burst(i);
                 break;
             }
         }

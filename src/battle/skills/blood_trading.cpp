@@ -54,12 +54,16 @@ Routine mbPlayerSkill047::SkillAction() {
 Routine mbPlayerSkill047::LaunchAction() {
     const cNightwalkerEigenvalue& n = NightwalkerTable();
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
+    const float interval = n.BLOOD_TRADING_DAMAGE_INTERVAL;
     const int ringSize = n.BLOOD_TRADING_BULLET_NUM;
     const int rings = n.BLOOD_TRADING_LAUNCH_NUM;
+    const float ringInterval = n.BLOOD_TRADING_LAUNCH_INTERVAL;
     const float range = std::max(SkillKit::actionParam(0), kLeast);
     const float speed = std::max(SkillKit::actionParam(1), kLeast);
+    const float shotScale = n.BLOOD_TRADING_SHOT_SCALE, xStartScale = n.BLOOD_TRADING_XSTART_SCALE,
+                xScaleSize = n.BLOOD_TRADING_XSCALE_SIZE, zScaleSize = n.BLOOD_TRADING_ZSCALE_SIZE;
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID)) {
-        base->m_HitFrequency = n.BLOOD_TRADING_DAMAGE_INTERVAL;
+        base->m_HitFrequency = interval;
         base->m_LaunchSpeed = speed;
         base->m_LifeTime = range / speed + n.BLOOD_TRADING_FADE_TIME;
         base->m_LaunchCenterAngle = kCentreAngle;
@@ -73,17 +77,17 @@ Routine mbPlayerSkill047::LaunchAction() {
                 SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, angle, element, SkillKit::playIndex());
             if (!shot) continue;
             if (auto grow = shot->getComponentInChildren<Eff_XScaleUPShot>(true)) {
-                grow->_xStartScale = n.BLOOD_TRADING_XSTART_SCALE;
-                grow->_xScaleSize = n.BLOOD_TRADING_XSCALE_SIZE;
-                grow->_ShotScale = n.BLOOD_TRADING_SHOT_SCALE;
-                grow->_zScaleSize = n.BLOOD_TRADING_ZSCALE_SIZE;
+                grow->_xStartScale = xStartScale;
+                grow->_xScaleSize = xScaleSize;
+                grow->_ShotScale = shotScale;
+                grow->_zScaleSize = zScaleSize;
                 grow->_attackLength = range;
                 grow->_timeScale = speed;
             }
         }
         Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BLOODTRADE_shoot);
         m_StartAngle = Wrap(m_StartAngle + n.BLOOD_TRADING_ROTATE_ANGLE);
-        co_await seconds(n.BLOOD_TRADING_LAUNCH_INTERVAL);
+        co_await seconds(ringInterval);
     }
     destroy(Ref<Component>(this));
 }

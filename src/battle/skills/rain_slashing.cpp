@@ -6,10 +6,8 @@
 #include "battle/collision/info.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/party/calc.h"
-#include "battle/party/healer_eigenvalue.h"
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/tuning_tables.h"
-#include "battle/party/wizard_eigenvalue.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/scene/engine.h"
@@ -22,8 +20,6 @@ constexpr float kLeast = 0.01f;
 constexpr float kSlashLife = 8;
 constexpr float kAnchorLife = 0.2f;
 constexpr int kAllTargets = 31;  // enemies, bosses, map and monster gimmicks, tomb stones, obstacles
-constexpr int kFirstWizardSlot = 81, kLastWizardSlot = 89;
-constexpr int kFirstHealerSlot = 91, kLastHealerSlot = 99;
 
 }  // namespace
 
@@ -41,19 +37,6 @@ int mbPlayerSkillRainSlashing::ChooseTarget(Vector3 from, const std::vector<Vect
         }
     }
     return pick;
-}
-
-void mbPlayerSkillRainSlashing::Times(float& waitShot, float& coolDownTime) const {
-    const int id = SkillId();
-    if (id >= kFirstWizardSlot && id <= kLastWizardSlot) {
-        waitShot = WizardTable().SKILL_WAIT_SHOT;
-        coolDownTime = WizardTable().SKILL_COOL_DOWN_TIME;
-    } else if (id >= kFirstHealerSlot && id <= kLastHealerSlot) {
-        waitShot = HealerTable().SKILL_WAIT_SHOT;
-        coolDownTime = HealerTable().SKILL_COOL_DOWN_TIME;
-    } else {
-        mbPlayerSkillSamurai::Times(waitShot, coolDownTime);
-    }
 }
 
 Routine mbPlayerSkillRainSlashing::LaunchAction() {
@@ -83,9 +66,8 @@ Routine mbPlayerSkillRainSlashing::LaunchAction() {
             base->m_LaunchSpeed = speed;
             base->m_LifeTime = kSlashLife;
         }
-        auto anchor = GameObject::create("Skill046_" + std::to_string(i));
-        anchor->transform().setPosition(m_Bman ? m_Bman->m_PlayerPos : Vector3());
-        destroy(anchor, kAnchorLife);
+        auto anchor = SkillKit::launchAnchor("Skill046_" + std::to_string(i),
+                                             m_Bman ? m_Bman->m_PlayerPos : Vector3(), kAnchorLife);
         auto slash = SkillKit::launchOn(*anchor, k, 0, element, SkillKit::playIndex());
         if (slash) {
             slash->setName("Skill046_Shot5009_" + std::to_string(i));

@@ -24,10 +24,6 @@ class mbPlayerSkillRainSlashing : public mbPlayerSkillSamurai {
 
     Routine LaunchAction() override;
     static void describe(Type<mbPlayerSkillRainSlashing>&) {}
-
-  protected:
-    // The wizard's and the healer's slots read their own class's pair; the rain slashing the samurai's.
-    void Times(float& waitShot, float& coolDownTime) const override;
 };
 
 class mbPlayerSkill046 final : public mbPlayerSkillRainSlashing {

@@ -23,8 +23,6 @@ namespace Braxo::Play::SkillKit {
 
 namespace {
 
-constexpr float kAnchorLife = 0.1f;
-
 const cPlayerInformation* unitRecord() {
     auto* pm = playerMan();
     return pm && pm->Param() ? pm->Param().get() : nullptr;
@@ -259,10 +257,10 @@ int CountAtLeastOne(float value) {
     return cut >= kLargest ? static_cast<int>(kLargest) : static_cast<int>(cut);
 }
 
-Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos) {
+Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos, float life) {
     auto anchor = GameObject::create(std::string(name));
     anchor->transform().setPosition(pos);
-    destroy(anchor, kAnchorLife);
+    destroy(anchor, life);
     return anchor;
 }
 

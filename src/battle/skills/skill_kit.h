@@ -111,8 +111,8 @@ void countUse();
 // A count from a unit value: the value cut toward zero, but at least 1 (also for a value that is
 // not a number); a value beyond the range of int counts as its largest.
 int CountAtLeastOne(float value);
-// A short-lived empty object at `pos` that volleys are anchored on; it goes 0.1 s later.
-Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos);
+// A short-lived empty object at `pos` that volleys are anchored on; it goes `life` seconds later.
+Ref<GameObject> launchAnchor(std::string_view name, Vector3 pos, float life = 0.1f);
 
 }  // namespace SkillKit
 }  // namespace Braxo::Play

@@ -5,7 +5,6 @@
 #include "battle/controller/player_action_base.h"
 #include "battle/effects/scale_up_shots.h"
 #include "battle/hud/ui_skill_icon.h"
-#include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/tuning_tables.h"
 #include "battle/skills/skill_kit.h"
@@ -18,8 +17,6 @@ namespace {
 
 constexpr float kLeast = 0.01f;
 constexpr std::string_view kAnchorName = "Skill044";
-constexpr int kFirstNightwalkerSlot = 111;
-constexpr int kLastNightwalkerSlot = 119;
 
 }  // namespace
 
@@ -28,18 +25,17 @@ void mbPlayerSkillSamurai::describe(Type<mbPlayerSkillSamurai>& type) {
     type.link("m_ActionBase", &mbPlayerSkillSamurai::m_ActionBase);
 }
 
-void mbPlayerSkillSamurai::Times(float& waitShot, float& coolDownTime) const {
-    const cSamuraiEigenvalue& s = SamuraiTable();
-    waitShot = s.SKILL_WAIT_SHOT;
-    coolDownTime = s.SKILL_COOL_DOWN_TIME;
-}
-
 void mbPlayerSkillSamurai::FirstFrame() {
     m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
     m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
     startRoutine(LaunchAction());
+    // The busy and cool-down pair of the member's class table, as its skill row names it (the
+    // samurai's built-in pair in a battle without party manager).
     float wait = 0, cool = 0;
-    Times(wait, cool);
+    if (!SkillTimes(wait, cool)) {
+        wait = SamuraiTable().SKILL_WAIT_SHOT;
+        cool = SamuraiTable().SKILL_COOL_DOWN_TIME;
+    }
     StandardSetUp(wait, cool);
     startRoutine(SkillAction());
     BaseFirstFrame();
@@ -48,17 +44,6 @@ void mbPlayerSkillSamurai::FirstFrame() {
 Routine mbPlayerSkillSamurai::SkillAction() {
     SkillKit::showCastEffect(SKILL_ID, LAUNCH_EFFECT_LIFE_TIME);
     co_return;
-}
-
-void mbPlayerSkillWindBlades::Times(float& waitShot, float& coolDownTime) const {
-    const int id = SkillId();
-    if (id >= kFirstNightwalkerSlot && id <= kLastNightwalkerSlot) {
-        const cNightwalkerEigenvalue& n = NightwalkerTable();
-        waitShot = n.SKILL_WAIT_SHOT;
-        coolDownTime = n.SKILL_COOL_DOWN_TIME;
-        return;
-    }
-    mbPlayerSkillSamurai::Times(waitShot, coolDownTime);
 }
 
 Routine mbPlayerSkillWindBlades::LaunchAction() {

@@ -27,8 +27,6 @@ class mbPlayerSkillSamurai : public mbPlayerSkillBase {
 
   protected:
     void FirstFrame() override;
-    // The busy and cool-down pair of the class's tuning table.
-    virtual void Times(float& waitShot, float& coolDownTime) const;
 };
 
 // The wind blades' body; the family's members differ only by their class.
@@ -40,10 +38,6 @@ class mbPlayerSkillWindBlades : public mbPlayerSkillSamurai {
 
     Routine LaunchAction() override;
     static void describe(Type<mbPlayerSkillWindBlades>&) {}
-
-  protected:
-    // The nightwalker's slots read the nightwalker's pair; the others the samurai's.
-    void Times(float& waitShot, float& coolDownTime) const override;
 };
 
 class mbPlayerSkill044 final : public mbPlayerSkillWindBlades {
