@@ -122,6 +122,10 @@ void mbBulletBundle08::updateSawPosition(int i) {
     else
         alpha = clamp01(m_CircleRadiusMax > 0 ? radius / m_CircleRadiusMax : 1);
     p.startColor = Color32(255, 255, 255, static_cast<uint8_t>(alpha * 255.0f + 0.5f));
+    // The blade turns on itself as it goes round, a few times faster than it circles (drawn only:
+    // its hit circle sits at its centre).
+    constexpr float kSelfTurn = 3;
+    p.rotation = -a * kSelfTurn * 180 / kPi;
     p.velocity = velocity;
     const Vector3 centre = m_playerTrans ? m_playerTrans->transform().position() : m_beforeCenterPos;
     p.position = Vector3(std::cos(t) * radius + centre.x, p.position.y, std::sin(t) * radius + centre.z);

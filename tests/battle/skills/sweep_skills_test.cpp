@@ -106,7 +106,7 @@ const Case CASES[] = {
     {20, {2, 3, 2}, eMakes::Shots, 1, true},
     {21, {5, 3}, eMakes::Shots, 3, false, 62},  // random spots: the hit is shown on its own below
     {22, {4, 5}, eMakes::Shots, 1, true, 40},
-    {23, {240, 5.5f}, eMakes::Shots, 2, true},
+    {23, {240, 5.5f}, eMakes::Shots, 2, true, 84},  // pictured once the saws circle at full radius
     {24, {1, 2}, eMakes::Shots, 1, true},
     {25, {1.4f, 8, 3}, eMakes::Shots, 1, true},
     {26, {1.4f, 8}, eMakes::Shots, 2, false},  // the storms leave to the sides
@@ -117,7 +117,7 @@ const Case CASES[] = {
     {30, {6, 4, 10}, eMakes::Shots, 4, true, 40},
     {31, {3, 6}, eMakes::Shields, 1, false},
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
-    {33, {360, 5.5f}, eMakes::Shots, 1, true},
+    {33, {360, 5.5f}, eMakes::Shots, 1, true, 60},
     {34, {3}, eMakes::Shields, 1, false},
     {35, {10, 2, 5}, eMakes::Shots, 3, true, 80},  // every burst out
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
