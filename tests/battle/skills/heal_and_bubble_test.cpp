@@ -134,6 +134,19 @@ TEST_F(SkillBodies, AHealKeepsThePercentReadAtItsFlash) {
     }
 }
 
+// A pulse heal that loses its icon (the HUD rebuilds it at a unit change) is removed 3 s later:
+// the pulses due before then heal, the later ones are lost.
+TEST_F(SkillBodies, APulseHealThatLosesItsIconEndsThreeSecondsLater) {
+    man->m_Param->boostLife = 1000;
+    man->m_Param->hP = man->m_HP = 100;
+    use<mbPlayerSkill041>({10, 6});
+    steps(2);
+    destroyImmediate(Ref<GameObject>(&icon->gameObject()));
+    steps(60 * 6);
+    EXPECT_FALSE(present<mbPlayerSkill041>());
+    EXPECT_EQ(man->m_HP, 400) << "the heals at 0.4, 1.4 and 2.4 s, none after";
+}
+
 // With no battle camera there is nothing to dim, but the unit still moves to the layer of its own
 // for the cut-scene and back after it, and the fallen member comes back.
 TEST_F(SkillBodies, AResurrectionWithoutABattleCameraStillLiftsTheUnit) {
