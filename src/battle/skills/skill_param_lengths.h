@@ -20,7 +20,7 @@ inline constexpr std::array<sSkillParamLength, 129> kSkillParamLengths = {{
     {"UTurn", 1},
     {"ShiningSpear", 2},
     {"DoubleSpear", 6},
-    {"RollingShield", 3},
+    {"RollingShield", 5},   // its shields read their size and their change of speed from 1 to 4
     {"GuardianShield", 2},  // its shield reads the reach of its flight from element 1
     {"ReflectShield", 1},
     {"Purification", 1},
