@@ -81,11 +81,12 @@ TEST_F(BarrierContent, EachBarrierRidesOnTheUnitAndSwallowsWhatReachesIt) {
         const char* what;
         int local;  // its base in the action-skill table
         bool reflects;
+        int pieces;  // barriers of one launch: the revolving shield's main piece has one on each side
     };
-    const Case cases[] = {{"reflect shield", 7, true},
-                          {"drone barrier", 50, false},
-                          {"revolving shield", 51, false},
-                          {"search drone barrier", 105, false}};
+    const Case cases[] = {{"reflect shield", 7, true, 1},
+                          {"drone barrier", 50, false, 1},
+                          {"revolving shield", 51, false, 3},
+                          {"search drone barrier", 105, false, 1}};
     for (const Case& c : cases) {
         auto made = launch(c.local);
         ASSERT_TRUE(made) << c.what;
@@ -107,9 +108,18 @@ TEST_F(BarrierContent, EachBarrierRidesOnTheUnitAndSwallowsWhatReachesIt) {
         const float reach = Vector2(at.x - 2, at.z + 4).magnitude();
         EXPECT_GT(reach, 0.5f) << c.what << ": the piece stands off the unit";
         auto leaves = layer(L::PLAYER_SHIELD).getComponent<mbCollisionInfo>();
-        ASSERT_EQ(leaves->m_LeafNum, 1) << c.what;
-        const cCollisionLeaf& leaf = leaves->m_CollisionLeaf[0];
-        ASSERT_GE(leaf.m_ColliderNum, 1) << c.what;
+        ASSERT_EQ(leaves->m_LeafNum, c.pieces) << c.what;
+        // The leaf of this barrier's piece: the one nearest to it.
+        const cCollisionLeaf* nearest = nullptr;
+        for (int i = 0; i < leaves->m_LeafNum; ++i) {
+            const cCollisionLeaf& each = leaves->m_CollisionLeaf[static_cast<size_t>(i)];
+            auto off = [&](const cCollisionLeaf& l) {
+                return Vector2(l.m_Collider[0].m_Pos.x - at.x, l.m_Collider[0].m_Pos.z - at.z).magnitude();
+            };
+            if (each.m_ColliderNum >= 1 && (!nearest || off(each) < off(*nearest))) nearest = &each;
+        }
+        ASSERT_TRUE(nearest) << c.what;
+        const cCollisionLeaf& leaf = *nearest;
         EXPECT_NEAR(Vector2(leaf.m_Collider[0].m_Pos.x - at.x, leaf.m_Collider[0].m_Pos.z - at.z).magnitude(),
                     0, 0.15f)
             << c.what;
