@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../pointer_feed.h"
+#include "battle/bullets/barrier_bundles.h"
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_bundle_09.h"
 #include "battle/bullets/bullet_bundle_18.h"
@@ -29,6 +30,7 @@
 #include "battle/collision/leaf_shapes.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_input.h"
+#include "battle/effects/barriers.h"
 #include "battle/effects/camera_effects.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/scale_up_shots.h"
@@ -38,7 +40,9 @@
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/calc.h"
+#include "battle/party/knight_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/party/tuning_tables.h"
 #include "battle/party/wizard_eigenvalue.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
@@ -85,12 +89,12 @@ struct Case {
 
 // The sample values of the skills' units (the drone durations shortened to keep the sweep short).
 const Case CASES[] = {
-    {1, {16, 3}, eMakes::Shots, 1, true},
+    {1, {16, 3}, eMakes::Shots, 1, true, 14},
     {2, {16, 2.4f}, eMakes::Shots, 1, true, 12},
-    {3, {16}, eMakes::Shots, 1, true},
+    {3, {16}, eMakes::Shots, 1, true, 14},
     {4, {24, 1.2f}, eMakes::Shots, 1, true},
     {5, {24, 1.2f, -0.9f, 0.3f, 0.9f, 0.3f}, eMakes::Shots, 2, true},
-    {6, {3, 0, 2}, eMakes::Shields, 1, false},
+    {6, {6, 2.2f, 3, 5, 0.8f}, eMakes::Shields, 3, false, 216},  // pictured as they roll out
     {7, {3, 6}, eMakes::Shields, 1, false},
     {8, {3}, eMakes::Shields, 1, false},
     {9, {80}, eMakes::Shots, 1, true},
@@ -118,7 +122,7 @@ const Case CASES[] = {
     {31, {3, 6}, eMakes::Shields, 1, false},
     {32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true},
     {33, {360, 5.5f}, eMakes::Shots, 1, true, 60},
-    {34, {3}, eMakes::Shields, 1, false},
+    {34, {3}, eMakes::Shields, 3, false},
     {35, {10, 2, 5}, eMakes::Shots, 3, true, 80},  // every burst out
     {36, {2, 0.12f, 30, 60}, eMakes::Drones, 1, true},
     {38, {30, 1.2f, 8, 4, 0, 0.25f}, eMakes::Shots, 3, true},
@@ -1475,6 +1479,67 @@ TEST_F(SweepSkills, ASecondYataUseEndsTheFirstBeamOnly) {
     EXPECT_FALSE(first[0]) << "the first beam is still there";
     EXPECT_EQ(beams().size(), 1u);
     EXPECT_TRUE(other);
+}
+
+// The thrown blades are solid in every element: the shot shader takes their strength from the
+// particle's green, which the bounding and returning containers never write.
+TEST_F(SweepSkills, ThrownBladesShowInEveryElement) {
+    addEnemy(Vector3(9, 0, 12));
+    engine.step();
+    for (GM::eElement element : {GM::eElement::Flame, GM::eElement::Aqua, GM::eElement::Breeze,
+                                 GM::eElement::Light, GM::eElement::Dark}) {
+        for (int id : {1, 3}) {
+            SCOPED_TRACE(caseName(id) + " " + std::to_string(static_cast<int>(element)));
+            const Case& c = caseOf(id);
+            give(c);
+            man->m_Param->element = element;
+            fire(c, 12);
+            int shown = 0;
+            for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children()) {
+                auto b = child->gameObject().getComponent<mbBulletBase>();
+                if (!b || b->m_ID != (id == 1 ? 3 : 32)) continue;
+                for (int i = 0; i < b->m_EmitNum; ++i) {
+                    EXPECT_EQ(b->m_Particles[static_cast<size_t>(i)].startColor.g, 255);
+                    ++shown;
+                }
+            }
+            EXPECT_GE(shown, 1);
+            wipe();
+        }
+    }
+}
+
+// The revolving shield puts its main piece between two smaller ones ahead of the unit, and the
+// pieces turn to the way the unit last moved.
+TEST_F(SweepSkills, TheRevolvingShieldsPiecesTurnWithTheUnit) {
+    addEnemy(Vector3(9, 0, 12));
+    engine.step();
+    const Case& c = caseOf(34);
+    ASSERT_EQ(c.id, 34);
+    give(c);
+    fire(c, 20);
+    std::vector<Ref<mbBulletBundle20>> pieces;
+    for (Transform* child : layer(eCollisionLayer::PLAYER_SHIELD).transform().children())
+        if (auto piece = child->gameObject().getComponent<mbBulletBundle20>()) pieces.push_back(piece);
+    ASSERT_EQ(pieces.size(), 3u);
+    const cKnightEigenvalue& knight = KnightTable();
+    int main = 0, sides = 0;
+    for (auto& piece : pieces) {
+        const float scale = piece->transform().localScale().x;
+        main += scale == knight.REVOLVE_SHIELD_MAIN_SCALE;
+        sides += scale == knight.REVOLVE_SHIELD_SUB_SCALE;
+    }
+    EXPECT_EQ(main, 1);
+    EXPECT_EQ(sides, 2);
+    // The unit last moved toward +x (its input, which would set the heading from the finger, rests).
+    unit->getComponent<mbPlayerInput>()->setEnabled(false);
+    action->m_VelAngleLast = 90;
+    engine.step();
+    for (auto& piece : pieces) {
+        auto barrier = piece->getComponentInChildren<Eff_PlayerBarrier>(true);
+        ASSERT_TRUE(barrier);
+        EXPECT_EQ(barrier->_baseAngle, 90);
+    }
 }
 
 // The great boomerang takes its width, run and size from the unit: its star is as wide as the
