@@ -1286,6 +1286,8 @@ TEST_F(SweepSkills, ABodyWhoseLaunchesMakeNothingGoesOnAndEnds) {
         std::vector<int> bases;  // the launch bases that launch nothing
     };
     const Row rows[] = {
+        {20, {20}},
+        {32, {20}},
         {21, {21, 22, 23}},
         {27, {32, 44}},
         {35, {52, 53, 54, 55, 56, 57, 58}},
