@@ -134,9 +134,9 @@ std::set<int> obtainableUnits() {
 
 // Every skill body is seen in play: a unit the player can get carries one of the ids it serves. Ids
 // that share a body but have a look of their own (cast effect and launches) are carried too where the
-// sample game has a unit for them: the boomerangs, the web of rays, the bouncing throw, the fixed
-// drone, the shuriken volley, the two lesser heals and the clinging bolts. And every cast effect that
-// a skill shows is shown by a skill that such a unit carries.
+// sample game has a unit for them: the boomerangs, the web of rays, the bouncing throw, the fixed,
+// seeker, sweeping and crossing drones, the shuriken volley, the two lesser heals and the clinging
+// bolts. And every cast effect that a skill shows is shown by a skill that such a unit carries.
 TEST(UnitTable, EverySkillBodyIsCarriedByAUnitThePlayerCanGet) {
     const auto obtainable = obtainableUnits();
     std::set<std::string> known;
@@ -158,8 +158,9 @@ TEST(UnitTable, EverySkillBodyIsCarriedByAUnitThePlayerCanGet) {
         EXPECT_TRUE(seen) << body << ": no unit a player can get carries any of its ids";
     }
     using S = GM::eActionSkill;
-    for (const S own : {S::LargeShuriken, S::LargeShuriken2, S::WebMagic, S::Bound, S::FixDrone,
-                        S::ShurikenFire, S::PulseHeal, S::PinpointHeal, S::StickyBolt, S::SearchDrone})
+    for (const S own :
+         {S::LargeShuriken, S::LargeShuriken2, S::WebMagic, S::Bound, S::FixDrone, S::ShurikenFire,
+          S::PulseHeal, S::PinpointHeal, S::StickyBolt, S::SearchDrone, S::SprinkleDrone, S::Crossfix})
         EXPECT_TRUE(carried.contains(static_cast<int>(own))) << enumName(own);
     std::map<int, std::vector<int>> casts;
     for (const sSkillRow& row : SkillRows())
