@@ -9,6 +9,7 @@
 
 #include "../bullets/content_fixture.h"
 #include "battle/bullets/bullet_bundle_25.h"
+#include "battle/bullets/bullet_launch_base.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
@@ -20,6 +21,7 @@
 #include "battle/skills/blood_trading.h"
 #include "battle/skills/mad_blood.h"
 #include "battle/skills/player_skill_base.h"
+#include "battle/skills/rain_slashing.h"
 #include "battle/skills/skill_kit.h"
 #include "engine/scene/engine.h"
 
@@ -188,6 +190,25 @@ TEST_F(SamuraiNightwalkerSkills, BloodOfBloodFillsASlotAUseAndOnlyTheLastEmpties
     engine.step();
     EXPECT_EQ(skill->m_GemState[0], mbPlayerSkill048::GEM_STATE_BOMB);
     EXPECT_FALSE(skill->m_GemObj[0]);
+}
+
+// The rain slashes fire bases 92 on, one a slash: the authored count stays within the ten rows
+// before the other skills' bases (102 on), and each of its rows launches a slash; the wind balls'
+// positions stay within the rows that are theirs.
+TEST_F(SamuraiNightwalkerSkills, TheAuthoredSlashCountKeepsToTheRainSlashesOwnBases) {
+    auto tuning = play->load<GameObject>("Assets/ABResources/Play/Player/Etc/PlayerMan.prefab");
+    ASSERT_TRUE(tuning);
+    auto authored = tuning->getComponent<mbPlayerMan>();
+    ASSERT_TRUE(authored && authored->SAMURAI && authored->WIZARD);
+    const int count = authored->SAMURAI->RAIN_SLASHING_BULLET_NUM;
+    EXPECT_LE(count, 10);
+    EXPECT_LE(authored->WIZARD->WIND_BALL_POS1.size(), 8u);
+    for (int i = 0; i < count; ++i) {
+        const cBulletLaunchBase* base =
+            SkillKit::launchBase(mbPlayerSkillRainSlashing::BULLET_LAUNCH_BASE_ID + i);
+        ASSERT_TRUE(base) << i;
+        EXPECT_EQ(base->m_Kind, 5009) << "slash " << i << " has no rain-slash row";
+    }
 }
 
 // A mad blood of one ball fires it straight along the base, where the fan's step would divide by
