@@ -23,19 +23,16 @@ constexpr float kBallLife = 10;
 
 }  // namespace
 
-mbPlayerSkillMadBlood::sSet mbPlayerSkill049::Set() const {
+mbPlayerSkill049::sSet mbPlayerSkill049::Set() const {
     const cNightwalkerEigenvalue& n = NightwalkerTable();
-    return {n.MAD_BLOOD_BULLET_NUM,
-            n.MAD_BLOOD_RANGE_ANGLE,
-            n.MAD_BLOOD_RANDOM_RATE,
-            n.MAD_BLOOD_TIME_CHANGE_DIRECTION,
-            n.MAD_BLOOD_TURNING_RATE,
-            n.MAD_BLOOD_TIME_AFTER_HIT,
-            "Skill049"};
-}
-
-mbPlayerSkillMadBlood::sSet mbPlayerSkill110::Set() const {
-    const cNightwalkerEigenvalue& n = NightwalkerTable();
+    if (&type() == &typeOf<mbPlayerSkill049>())
+        return {n.MAD_BLOOD_BULLET_NUM,
+                n.MAD_BLOOD_RANGE_ANGLE,
+                n.MAD_BLOOD_RANDOM_RATE,
+                n.MAD_BLOOD_TIME_CHANGE_DIRECTION,
+                n.MAD_BLOOD_TURNING_RATE,
+                n.MAD_BLOOD_TIME_AFTER_HIT,
+                "Skill049"};
     return {n.MAD_BLOOD2_BULLET_NUM,
             n.MAD_BLOOD2_RANGE_ANGLE,
             n.MAD_BLOOD2_RANDOM_RATE,
@@ -45,12 +42,12 @@ mbPlayerSkillMadBlood::sSet mbPlayerSkill110::Set() const {
             "Skill110"};
 }
 
-void mbPlayerSkillMadBlood::describe(Type<mbPlayerSkillMadBlood>& type) {
-    type.link("m_Bman", &mbPlayerSkillMadBlood::m_Bman);
-    type.link("m_ActionBase", &mbPlayerSkillMadBlood::m_ActionBase);
+void mbPlayerSkill049::describe(Type<mbPlayerSkill049>& type) {
+    type.link("m_Bman", &mbPlayerSkill049::m_Bman);
+    type.link("m_ActionBase", &mbPlayerSkill049::m_ActionBase);
 }
 
-void mbPlayerSkillMadBlood::FirstFrame() {
+void mbPlayerSkill049::FirstFrame() {
     m_Bman = Ref<mbBulletMan>(SkillKit::bulletMan());
     m_ActionBase = object()->getComponentInChildren<mbPlayerActionBase>(true);
     SkillKit::PayLife(m_ActionBase.get(), SkillKit::actionParam(1));
@@ -61,12 +58,12 @@ void mbPlayerSkillMadBlood::FirstFrame() {
     BaseFirstFrame();
 }
 
-Routine mbPlayerSkillMadBlood::SkillAction() {
+Routine mbPlayerSkill049::SkillAction() {
     SkillKit::showCastEffect(SKILL_ID, LAUNCH_EFFECT_LIFE_TIME);
     co_return;
 }
 
-Routine mbPlayerSkillMadBlood::LaunchAction() {
+Routine mbPlayerSkill049::LaunchAction() {
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
     const sSet set = Set();
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID)) {

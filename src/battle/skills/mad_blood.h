@@ -10,8 +10,10 @@ namespace Braxo::Play {
 class mbBulletMan;
 class mbPlayerActionBase;
 
-class mbPlayerSkillMadBlood : public mbPlayerSkillBase {
-    BRAXO_OBJECT(mbPlayerSkillMadBlood, mbPlayerSkillBase)
+// MadBlood; the slot variant derives from it and adds nothing: any class but this one exactly reads
+// the second set of tuning values and names its launch point after itself.
+class mbPlayerSkill049 : public mbPlayerSkillBase {
+    BRAXO_OBJECT(mbPlayerSkill049, mbPlayerSkillBase)
   public:
     static constexpr int BULLET_LAUNCH_BASE_ID = 126;
     static constexpr int BULLET_LAUNCH_BASE_ID2 = 127;
@@ -28,34 +30,25 @@ class mbPlayerSkillMadBlood : public mbPlayerSkillBase {
 
     Routine LaunchAction();
     Routine SkillAction();
-    static void describe(Type<mbPlayerSkillMadBlood>& type);
+    static void describe(Type<mbPlayerSkill049>& type);
 
   protected:
+    void FirstFrame() override;
+
+  private:
     struct sSet {
         int bulletNum;
         float rangeAngle, randomRate, timeChangeDirection, turningRate, timeAfterHit;
         const char* anchorName;
     };
-    virtual sSet Set() const = 0;
-    void FirstFrame() override;
+    // The first set for MadBlood itself, the second for the slot variant.
+    sSet Set() const;
 };
 
-class mbPlayerSkill049 final : public mbPlayerSkillMadBlood {
-    BRAXO_OBJECT(mbPlayerSkill049, mbPlayerSkillMadBlood)
-  public:
-    static void describe(Type<mbPlayerSkill049>&) {}
-
-  protected:
-    sSet Set() const override;
-};
-
-class mbPlayerSkill110 final : public mbPlayerSkillMadBlood {
-    BRAXO_OBJECT(mbPlayerSkill110, mbPlayerSkillMadBlood)
+class mbPlayerSkill110 final : public mbPlayerSkill049 {
+    BRAXO_OBJECT(mbPlayerSkill110, mbPlayerSkill049)
   public:
     static void describe(Type<mbPlayerSkill110>&) {}
-
-  protected:
-    sSet Set() const override;
 };
 
 }  // namespace Braxo::Play

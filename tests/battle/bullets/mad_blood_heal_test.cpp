@@ -17,13 +17,13 @@ class MadBloodHeal : public BattleContentFixture {
     // A ball of the skill's own launch base, given the skill's heal values, that has hit something.
     Ref<mbBulletBundle25> ballThatHit(Vector3 at, float pause) {
         const int skillBases = bman->m_BaseIndex[mbBulletMan::PLAYER_SKILL_PAT];
-        auto ball = bman->LaunchBullet(at, skillBases + mbPlayerSkillMadBlood::BULLET_LAUNCH_BASE_ID, 0, 4,
+        auto ball = bman->LaunchBullet(at, skillBases + mbPlayerSkill049::BULLET_LAUNCH_BASE_ID, 0, 4,
                                        mbBulletMan::eBulletType::PLAYER_SHOT, 0, 0, 0, 0, 0);
         auto blood = ball ? ball->getComponentInChildren<mbBulletBundle25>(true) : Ref<mbBulletBundle25>();
         if (!blood) return blood;
         blood->m_MadBloodTimeHit = pause;
         blood->m_MadBloodRecoveryRate = 10;
-        blood->m_MadBloodHealIdx = skillBases + mbPlayerSkillMadBlood::BULLET_LAUNCH_BASE_ID2;
+        blood->m_MadBloodHealIdx = skillBases + mbPlayerSkill049::BULLET_LAUNCH_BASE_ID2;
         blood->m_MadBloodState = mbBulletBundle25::MAD_BLOOD_STATE_HIT;
         blood->m_MadBloodHitTimer = 0;
         return blood;
@@ -38,14 +38,14 @@ TEST_F(MadBloodHeal, TheHealOfABallThatHitRidesOnTheUnit) {
     bman->m_PlayerPos = at;
     const int skillBases = bman->m_BaseIndex[mbBulletMan::PLAYER_SKILL_PAT];
     auto ball =
-        bman->LaunchBullet(at + Vector3(0, 0, 6), skillBases + mbPlayerSkillMadBlood::BULLET_LAUNCH_BASE_ID,
-                           0, 4, mbBulletMan::eBulletType::PLAYER_SHOT, 0, 0, 0, 0, 0);
+        bman->LaunchBullet(at + Vector3(0, 0, 6), skillBases + mbPlayerSkill049::BULLET_LAUNCH_BASE_ID, 0, 4,
+                           mbBulletMan::eBulletType::PLAYER_SHOT, 0, 0, 0, 0, 0);
     ASSERT_TRUE(ball);
     auto blood = ball->getComponentInChildren<mbBulletBundle25>(true);
     ASSERT_TRUE(blood) << "the ball has no mad-blood container";
     blood->m_MadBloodTimeHit = 0.1f;
     blood->m_MadBloodRecoveryRate = 10;
-    blood->m_MadBloodHealIdx = skillBases + mbPlayerSkillMadBlood::BULLET_LAUNCH_BASE_ID2;
+    blood->m_MadBloodHealIdx = skillBases + mbPlayerSkill049::BULLET_LAUNCH_BASE_ID2;
     engine.step();
     // The ball has hit something: it stops, and heals after its pause.
     blood->m_MadBloodState = mbBulletBundle25::MAD_BLOOD_STATE_HIT;

@@ -212,7 +212,7 @@ TEST_F(SamuraiNightwalkerSkills, TheAuthoredSlashCountKeepsToTheRainSlashesOwnBa
 }
 
 // A mad blood of one ball fires it straight along the base, where the fan's step would divide by
-// zero; the slot variant reads the second set of values.
+// zero; the slot variant reads the second set of values, MadBlood the first.
 TEST_F(SamuraiNightwalkerSkills, AMadBloodOfOneBallFiresItStraightAhead) {
     man->NIGHTWALKER->MAD_BLOOD2_BULLET_NUM = 1;
     man->NIGHTWALKER->MAD_BLOOD2_RANDOM_RATE = 1;
@@ -228,6 +228,16 @@ TEST_F(SamuraiNightwalkerSkills, AMadBloodOfOneBallFiresItStraightAhead) {
     const Vector3 p = balls[0]->transform().position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z)) << "the ball flew at an angle that is no number";
     EXPECT_NEAR(p.x, unit->transform().position().x, 1e-3f) << "the single ball left the straight line";
+
+    // MadBlood itself reads the first set.
+    destroyImmediate(Ref<Component>(skill));
+    clearField();
+    use(49, {12, 0, 0.1f, 0.2f, 5});
+    engine.step();
+    int first = 0;
+    for (Transform* child : layer(eCollisionLayer::PLAYER_LASER).transform().children())
+        if (child->gameObject().getComponentInChildren<mbBulletBundle25>(true)) ++first;
+    EXPECT_EQ(first, 4) << "MadBlood fired the slot variant's balls";
 }
 
 }  // namespace

@@ -416,8 +416,8 @@ TEST(SkillGeometry, MadBloodFan) {
     const Row rows[] = {{5, 90, -45, 22.5f}, {2, 90, -45, 90}, {1, 90, 0, 0}, {3, 0, 0, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.n);
-        EXPECT_EQ(mbPlayerSkillMadBlood::FirstAngle(r.n, r.w), r.first);
-        EXPECT_EQ(mbPlayerSkillMadBlood::Step(r.n, r.w), r.step);
+        EXPECT_EQ(mbPlayerSkill049::FirstAngle(r.n, r.w), r.first);
+        EXPECT_EQ(mbPlayerSkill049::Step(r.n, r.w), r.step);
     }
 }
 
