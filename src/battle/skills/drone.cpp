@@ -27,7 +27,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeastCoolDown = 0.01f;
 constexpr std::string_view kShadow = "Shadow";
 constexpr std::string_view kShotPosition = "shotPosition";
 constexpr std::string_view kBody = "body";
@@ -90,19 +89,14 @@ void mbPlayerSkill011::Start1(float busyTime, float coolTime, bool fixDrone) {
         PlaceDrone(i, original);
     }
     if (!m_SearchDrone) {
-        DroneStart::CoolDown(*this, busyTime, coolTime);
+        StandardSetUp(busyTime, coolTime);
         return;
     }
-    m_SkillBusyCount = busyTime;
-    auto icon = m_SkillIcon.get();
-    if (!icon) return;
     // A search drone may be used several times before its cool-down starts.
-    if (!m_PlayerMan || SkillKit::skillUses() < 0) return;
+    m_SkillBusyCount = busyTime;
+    if (!m_SkillIcon || !m_PlayerMan || SkillKit::skillUses() < 0) return;
     const int maxNum = m_PlayerMan->HUNTER ? m_PlayerMan->HUNTER->SEARCH_DRONE_MAX_NUM : 2;
-    if (SkillKit::skillUses() + 1 >= maxNum) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(coolTime, kLeastCoolDown);
-    }
+    if (SkillKit::skillUses() + 1 >= maxNum) StandardSetUp(busyTime, coolTime);
     SkillKit::countUse();
 }
 

@@ -1,6 +1,6 @@
-// The start-up that every drone skill shares: what it takes from the unit and the battle before it
-// places its drones, and the busy time and cool-down of the use. Included by the drone skills'
-// sources only.
+// What every drone skill shares: what it takes from the unit and the battle before it places its
+// drones, and the per-frame work of those that keep their own lifetime. Included by the drone
+// skills' sources only.
 #pragma once
 
 #include <algorithm>
@@ -34,14 +34,13 @@ bool Take(Skill& skill, bool fixedAngle) {
     return false;
 }
 
-// The use's busy time, and the icon's cool-down from empty.
-inline void CoolDown(mbPlayerSkillBase& skill, float busyTime, float coolTime) {
-    constexpr float kLeastCoolDown = 0.01f;
-    skill.m_SkillBusyCount = busyTime;
-    if (auto icon = skill.m_SkillIcon.get()) {
-        icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(coolTime, kLeastCoolDown);
-    }
+// The per-frame work of the drones that keep their own lifetime (the formation and hunting drones):
+// the busy time runs down, and the icon is let go once it is about to fill; the skill never removes
+// itself here.
+inline void OwnPerFrame(mbPlayerSkillBase& skill) {
+    const float dt = SkillKit::frameTime();
+    if (skill.m_SkillBusyCount > 0) skill.m_SkillBusyCount = std::max(skill.m_SkillBusyCount - dt, 0.0f);
+    if (auto icon = skill.m_SkillIcon.get(); icon && icon->m_Rate + dt >= 1) skill.m_SkillIcon = nullptr;
 }
 
 }  // namespace Braxo::Play::DroneStart

@@ -77,7 +77,7 @@ void mbPlayerSkill015::Start1(float busyTime, float coolTime) {
         startRoutine(DroneAction());
         startRoutine(LaunchAction());
     }
-    DroneStart::CoolDown(*this, busyTime, coolTime);
+    StandardSetUp(busyTime, coolTime);
 }
 
 Routine mbPlayerSkill015::DroneAction() {
@@ -156,9 +156,7 @@ Routine mbPlayerSkill015::SkillAction2(int id) {
 }
 
 void mbPlayerSkill015::PerFrame() {
-    const float dt = SkillKit::frameTime();
-    if (m_SkillBusyCount > 0) m_SkillBusyCount = std::max(m_SkillBusyCount - dt, 0.0f);
-    if (auto icon = m_SkillIcon.get(); icon && icon->m_Rate + dt >= 1) m_SkillIcon = nullptr;
+    DroneStart::OwnPerFrame(*this);
 }
 
 void mbPlayerSkill015::onDestroy() {

@@ -128,7 +128,7 @@ void mbPlayerSkill016::Start1(float busyTime, float coolTime, bool fixDrone) {
         m_CursorObj = SkillKit::launchAt(p, MARKER_LAUNCH_BASE_ID, 0, m_Elem, 0, 0);
         markActive(m_CursorObj, true);
     }
-    DroneStart::CoolDown(*this, busyTime, coolTime);
+    StandardSetUp(busyTime, coolTime);
 }
 
 Routine mbPlayerSkill016::DroneAction() {
@@ -221,9 +221,7 @@ Routine mbPlayerSkill016::SkillAction2(int id) {
 }
 
 void mbPlayerSkill016::Update1() {
-    const float dt = SkillKit::frameTime();
-    if (m_SkillBusyCount > 0) m_SkillBusyCount = std::max(m_SkillBusyCount - dt, 0.0f);
-    if (auto icon = m_SkillIcon.get(); icon && icon->m_Rate + dt >= 1) m_SkillIcon = nullptr;
+    DroneStart::OwnPerFrame(*this);
 }
 
 void mbPlayerSkill016::StopLoop() {

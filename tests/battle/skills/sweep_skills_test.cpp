@@ -1012,6 +1012,59 @@ TEST_F(SweepSkills, SearchDronesKeepApartFromTheDronesStillThere) {
     wipe();
 }
 
+// A drone skill of no duration ends on its first frame: its drone only plays its release and goes,
+// and no volley leaves it. Of a drone whose muzzle has gone, the volleys leave the drone itself.
+TEST_F(SweepSkills, DronesOfNoDurationOnlyLeaveAndOnesWithoutAMuzzleFireFromThemselves) {
+    Testing::LogCapture log;
+    addEnemy(Vector3(4, 0, 8));  // out of the drone's way
+    engine.step();
+    Case c = caseOf(11);
+    ASSERT_EQ(c.id, 11);
+    auto liveShots = [&] {
+        int n = 0;
+        for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children())
+            if (auto base = child->gameObject().getComponentInChildren<mbBulletBase>(true))
+                for (int i = 0; i < base->m_EmitNum && i < static_cast<int>(base->m_BulletWork.size()); ++i)
+                    n += base->m_BulletWork[static_cast<size_t>(i)].m_Life > 0;
+        return n;
+    };
+    c.param = {0, 0.1f};
+    give(c);
+    fire(c, 10);
+    EXPECT_FALSE(skillOf(11)) << "the use did not end at once";
+    ASSERT_EQ(layer(eCollisionLayer::PLAYER_SPECIAL).transform().childCount(), 1u);
+    auto& drone = layer(eCollisionLayer::PLAYER_SPECIAL).transform().child(0);
+    EXPECT_FALSE(drone.child(0).gameObject().activeSelf()) << "the drone does not play its release";
+    EXPECT_TRUE(drone.child(1).gameObject().activeSelf());
+    EXPECT_EQ(liveShots(), 0);
+    for (int f = 0; f < 200; ++f) engine.step();
+    EXPECT_EQ(layer(eCollisionLayer::PLAYER_SPECIAL).transform().childCount(), 0u) << "the drone stayed";
+    wipe();
+
+    c.param = {3, 0.1f};
+    give(c);
+    fire(c, 5);
+    auto skill = layer(eCollisionLayer::PLAYER).getComponent<mbPlayerSkill011>();
+    ASSERT_TRUE(skill && skill->m_Obj[0] && skill->m_MuzzleObj[0]);
+    destroy(skill->m_MuzzleObj[0]);
+    const Vector3 at = skill->m_Obj[0]->transform().position();
+    for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children())
+        destroy(Ref<GameObject>(&child->gameObject()));
+    for (int f = 0; f < 12; ++f) engine.step();
+    ASSERT_TRUE(skill && skill->m_Obj[0] && !skill->m_MuzzleObj[0]);
+    EXPECT_GT(liveShots(), 0) << "no volley left a drone without its muzzle";
+    for (Transform* child : layer(eCollisionLayer::PLAYER_BULLET).transform().children())
+        if (auto base = child->gameObject().getComponentInChildren<mbBulletBase>(true))
+            for (int i = 0; i < base->m_EmitNum && i < static_cast<int>(base->m_BulletWork.size()); ++i)
+                if (base->m_BulletWork[static_cast<size_t>(i)].m_Life > 0) {
+                    // A shot has flown at most a fifth of a second from where the drone stands.
+                    const Vector3 d = base->m_Particles[static_cast<size_t>(i)].position - at;
+                    EXPECT_LT(Vector3(d.x, 0, d.z).magnitude(), 5.0f);
+                }
+    EXPECT_FALSE(log.contains("error")) << log.text();
+    wipe();
+}
+
 // A hunting drone whose target's part is gone while the target lives lets go and searches again: it
 // moves on to the target's other part rather than idling where the first one was.
 TEST_F(SweepSkills, AHuntingDroneSearchesAgainWhenItsTargetsPartIsGone) {
