@@ -147,6 +147,33 @@ TEST(RenderDraw, FogFadesByDistanceInEachMode) {
     }
 }
 
+TEST(RenderDraw, ToonRimAndGlowShowOnlyWhileTheirMaterialHasThem) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    // A black body, so that its edge shows only the red rim light and the red glow.
+    auto toon = Material::create("Braxo/Toon");
+    toon->setColor(Color(0, 0, 0, 1));
+    toon->setColor("_RimColor", Color(1, 0, 0, 1));
+    toon->setFloat("_Outline", 0);
+    toon->setFloat("_RimPower", 1);
+    createPrimitive(PrimitiveKind::Sphere, "Ball", nullptr, Ref<Material>(toon));
+    const Vector3 edge = s.camera->worldToScreenPoint({0.47f, 0, 0});
+    struct Case {
+        float rim, glow;
+        bool red;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{0, 0, false}, Case{0, 20, true}, Case{1, 20, true}}) {
+        toon->setFloat("_RimColorPower", c.rim);
+        toon->setFloat("_GlowAdd", c.glow);
+        const Color32 at_edge = at(s.frame(), int(edge.x), int(edge.y));
+        if (c.red)
+            EXPECT_GT(at_edge.r, 60) << "rim " << c.rim << " glow " << c.glow;
+        else
+            EXPECT_LT(at_edge.r, 4) << "rim " << c.rim << " glow " << c.glow;
+        EXPECT_LT(at_edge.g, 4);
+    }
+}
+
 TEST(RenderDraw, SpritesOfOneTextureJoinIntoOneDrawCall) {
     DrawnScene s;
     REQUIRE_GPU(s);

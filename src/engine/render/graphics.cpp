@@ -594,14 +594,19 @@ void bake(const detail::DrawItem& item, Color tint, Color flash, detail::DrawLis
     const auto& normals = mesh.normals();
     const auto& uvs = mesh.uvs();
     const auto& colors = mesh.colors();
+    // Without colours of its own a mesh is white, so that every vertex takes the tint alone; white
+    // tints nothing.
+    const bool coloured = colors.size() == n, tinted = !(tint == Color::white());
+    const Color32 plain = times(Color32(255, 255, 255, 255), tint);
+    list.vertices.resize(base + n);
+    detail::WorldVertex* out = list.vertices.data() + base;
     for (size_t i = 0; i < n; ++i) {
-        detail::WorldVertex v;
+        detail::WorldVertex& v = out[i];
         v.position = carry(item.model, positions[i], 1);
         v.normal = normals.size() == n ? carry(item.model, normals[i], 0).normalized() : Vector3(0, 0, -1);
         v.uv = uvs.size() == n ? uvs[i] : Vector2();
-        v.color = times(colors.size() == n ? colors[i] : Color32(255, 255, 255, 255), tint);
+        v.color = !coloured ? plain : tinted ? times(colors[i], tint) : colors[i];
         v.flash = flashed;
-        list.vertices.push_back(v);
     }
     const auto& triangles = mesh.triangles(item.subMesh);
     for (size_t i = 0; i + 2 < triangles.size(); i += 3)

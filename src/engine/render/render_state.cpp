@@ -115,7 +115,7 @@ void applyRenderState(const ShaderOptions& o) {
 }
 
 const ProgramInfo* useMaterial(const Shader& shader, const Material* material, const Texture* mainTexture) {
-    const ProgramInfo* p = shader.program();
+    const ProgramInfo* p = shader.program(material, g_Frame.fog.z >= 0.5f);
     if (!p) return nullptr;
     Cache& c = g_Cache;
     if (c.program != p->program) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/gpu.h"
+#include "engine/render/material.h"
 
 namespace Braxo {
 
@@ -39,7 +40,13 @@ const ShaderProgram* findProgram(std::string_view name) {
 Shader::Shader() = default;
 
 Shader::~Shader() {
-    if (m_Program) detail::deleteProgramName(m_Program->program, m_Program->generation);
+    release();
+}
+
+void Shader::release() {
+    for (Build& b : m_Builds)
+        if (b.program) detail::deleteProgramName(b.program->program, b.program->generation);
+    m_Builds.clear();
 }
 
 Ref<Shader> Shader::find(std::string_view name) {
@@ -106,26 +113,46 @@ void Shader::rebuild() {
         else
             m_Properties.push_back(own);
     }
-    if (m_Program) detail::deleteProgramName(m_Program->program, m_Program->generation);
-    m_Program.reset();
-    m_Failed = false;
+    const ShaderProgram* program = findProgram(m_Options.program);
+    m_ZeroParts = program ? program->zeroParts : std::vector<std::string>();
+    m_Fog = program && program->fog;
+    release();
 }
 
-const detail::ProgramInfo* Shader::program() const {
-    if (!detail::gpuReady() || m_Failed) return nullptr;
-    if (m_Program && m_Program->generation == detail::gpuGeneration()) return m_Program.get();
+const detail::ProgramInfo* Shader::program(const Material* material, bool fog) const {
+    if (!detail::gpuReady()) return nullptr;
+    uint32_t key = m_Fog && !fog ? 1 : 0;
+    for (size_t i = 0; i < m_ZeroParts.size(); ++i) {
+        const std::string& name = m_ZeroParts[i];
+        const float value =
+            material ? material->getFloat(name) : (property(name) ? property(name)->value.x : 0);
+        if (value == 0) key |= 2u << i;
+    }
+    auto build =
+        std::find_if(m_Builds.begin(), m_Builds.end(), [key](const Build& b) { return b.key == key; });
+    if (build != m_Builds.end()) {
+        if (build->failed) return nullptr;
+        if (build->program->generation == detail::gpuGeneration()) return build->program.get();
+        m_Builds.erase(build);
+    }
     const ShaderProgram* source = findProgram(m_Options.program);
     if (!source) return nullptr;
+    std::string defines;
+    if (key & 1) defines += "#define FOG_OFF\n";
+    for (size_t i = 0; i < m_ZeroParts.size(); ++i)
+        if (key & (2u << i)) defines += "#define " + m_ZeroParts[i] + "_ZERO\n";
     std::string error;
-    uint32_t program = detail::buildProgram(source->vertex, source->fragment, error);
+    uint32_t program = detail::buildProgram(defines + source->vertex, defines + source->fragment, error);
+    Build& made = m_Builds.emplace_back();
+    made.key = key;
     if (!program) {
-        m_Failed = true;
+        made.failed = true;
         detail::warnRender("shader \"" + name() + "\" does not build: " + error);
         return nullptr;
     }
-    m_Program = std::make_unique<detail::ProgramInfo>();
-    detail::describeProgram(program, *m_Program);
-    return m_Program.get();
+    made.program = std::make_unique<detail::ProgramInfo>();
+    detail::describeProgram(program, *made.program);
+    return made.program.get();
 }
 
 }  // namespace Braxo

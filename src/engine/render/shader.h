@@ -14,6 +14,7 @@
 
 namespace Braxo {
 
+class Material;
 namespace detail {
 struct ProgramInfo;
 }
@@ -45,9 +46,25 @@ struct ShaderProperty {
 // u_LightColor, u_Ambient, u_FogColor, u_FogRange (start, end, mode, density) and u_Time when a program
 // declares them. A property named N is the uniform N; a texture N also gets N_ST (scale xy, offset zw).
 struct ShaderProgram {
+    ShaderProgram() = default;
+    ShaderProgram(std::string vertex, std::string fragment, std::vector<ShaderProperty> properties,
+                  std::vector<std::string> zeroParts = {}, bool fog = false)
+        : vertex(std::move(vertex)),
+          fragment(std::move(fragment)),
+          properties(std::move(properties)),
+          zeroParts(std::move(zeroParts)),
+          fog(fog) {}
+
     std::string vertex;
     std::string fragment;
     std::vector<ShaderProperty> properties;
+    // Parts of the program that add nothing while a float property is 0: a material with the
+    // property N of this list at 0 draws with a build of the program that has "#define N_ZERO", so
+    // that the part can be left out of it with #ifndef.
+    std::vector<std::string> zeroParts;
+    // Whether the program reads the fog: while the fog is off it draws with a build that has
+    // "#define FOG_OFF".
+    bool fog = false;
 };
 
 struct ShaderOptions {
@@ -88,18 +105,26 @@ class Shader final : public Object {
     const ShaderProperty* property(std::string_view name) const;
     bool hasProperty(std::string_view name) const { return property(name) != nullptr; }
 
-    // Engine-internal: the linked program, built on first use; null without a GL context or when it
-    // does not build (logged once).
-    const detail::ProgramInfo* program() const;
+    // Engine-internal: the build of the program for a material (or the shader's defaults) and the
+    // fog being on or off, built on first use; null without a GL context or when it does not build
+    // (logged once).
+    const detail::ProgramInfo* program(const Material* material = nullptr, bool fog = true) const;
 
     static void describe(Type<Shader>&) {}
 
   private:
+    struct Build {
+        uint32_t key = 0;  // bit 0 the fog off, bit 1 + i the program's zero part i
+        std::unique_ptr<detail::ProgramInfo> program;
+        bool failed = false;
+    };
     void rebuild();
+    void release();
     ShaderOptions m_Options;
     std::vector<ShaderProperty> m_Properties;
-    mutable std::unique_ptr<detail::ProgramInfo> m_Program;
-    mutable bool m_Failed = false;
+    std::vector<std::string> m_ZeroParts;
+    bool m_Fog = false;
+    mutable std::vector<Build> m_Builds;
 };
 
 namespace detail {

@@ -32,11 +32,17 @@ void main() {
 )";
 
 // Distance fog; u_FogRange is (start, end, mode, density) with mode 0 off, 1 linear, 2 exponential,
-// 3 exponential squared. fogKeep gives how much of the colour stays.
+// 3 exponential squared. fogKeep gives how much of the colour stays. The software renderer works
+// out every branch for every pixel, so the program is built without the fog while it is off.
 constexpr const char* kFog = R"(
 uniform vec3 u_CameraPosition;
 uniform vec4 u_FogColor;
 uniform vec4 u_FogRange;
+#ifdef FOG_OFF
+float fogKeep(vec3 world) {
+    return 1.0;
+}
+#else
 float fogKeep(vec3 world) {
     float mode = u_FogRange.z;
     if (mode < 0.5) return 1.0;
@@ -45,6 +51,7 @@ float fogKeep(vec3 world) {
     float k = u_FogRange.w * d;
     return clamp(mode < 2.5 ? exp(-k) : exp(-k * k), 0.0, 1.0);
 }
+#endif
 )";
 
 constexpr const char* kUnlitFragment = R"(
@@ -128,7 +135,8 @@ void main() {
 )";
 
 // Toon shading: a hard-edged two-tone ramp of half-Lambert light, a cool tinted shade, a small
-// highlight band, soft ambient and a rim of light on the silhouette.
+// highlight band, soft ambient and a rim of light on the silhouette. The rim and the glow are left
+// out of the builds for materials that have them at 0 (the ground and the props have no rim).
 constexpr const char* kToonFragment = R"(
 in vec2 v_Uv;
 in vec4 v_Color;
@@ -155,21 +163,27 @@ void main() {
     vec3 albedo = tex.rgb * _Color.rgb * v_Color.rgb;
     vec3 n = normalize(v_Normal);
     vec3 l = normalize(-u_LightDirection);
-    vec3 v = normalize(u_CameraPosition - v_World);
     float halfLambert = dot(n, l) * 0.5 + 0.5;
     // Two tones with a narrow soft step, and a faint third band where the light is full.
     float lit = smoothstep(0.5, 0.56, halfLambert);
     float bright = smoothstep(0.88, 0.92, halfLambert) * 0.08;
     vec3 shade = albedo * _ShadowColor.rgb;
     vec3 c = mix(shade, albedo, lit) * u_LightColor.rgb + albedo * (u_Ambient.rgb + bright);
-    // Rim light along the silhouette, stronger on the lit side.
+#if !defined(_RimColorPower_ZERO) || !defined(_GlowAdd_ZERO)
+    vec3 v = normalize(u_CameraPosition - v_World);
     float facing = clamp(dot(n, v), 0.0, 1.0);
     float rim = smoothstep(0.0, 1.0, pow(1.0 - facing, max(_RimPower, 0.01)));
+#endif
+#ifndef _RimColorPower_ZERO
+    // Rim light along the silhouette, stronger on the lit side.
     c += _RimColor.rgb * rim * _RimColorPower * mix(0.4, 1.0, lit);
+#endif
     // The flash comes from the material, or from the vertices where meshes were drawn together.
     c += albedo * _ColorPower + _FlashColor.rgb * _FlashPower + v_Flash;
+#ifndef _GlowAdd_ZERO
     // A glow along the silhouette, off while _GlowAdd is 0 (the bomb-ready shine sets it).
     c += _RimColor.rgb * pow(rim, max(_GlowPow * 0.2, 0.01)) * _GlowAdd * 0.05;
+#endif
     c = mix(u_FogColor.rgb, c, fogKeep(v_World));
     o_Color = vec4(c, tex.a * _Color.a * v_Color.a);
 }
@@ -343,18 +357,22 @@ ShaderProperty vector(std::string name, Vector4 v) {
 }  // namespace
 
 void addBuiltinShaders() {
-    const std::string fogged = kFog;
+    // A program whose fragment reads the fog.
+    auto fogged = [](const char* vertex, const char* fragment, std::vector<ShaderProperty> properties,
+                     std::vector<std::string> zeroParts = {}) {
+        return ShaderProgram{vertex, std::string(kFog) + fragment, std::move(properties),
+                             std::move(zeroParts), true};
+    };
     const std::vector<ShaderProperty> plain = {texture("_MainTex"), color("_Color", {1, 1, 1, 1})};
-    Shader::addProgram("unlit", {kMeshVertex, fogged + kUnlitFragment, plain});
-    Shader::addProgram("additive", {kMeshVertex, fogged + kAdditiveFragment, plain});
+    Shader::addProgram("unlit", fogged(kMeshVertex, kUnlitFragment, plain));
+    Shader::addProgram("additive", fogged(kMeshVertex, kAdditiveFragment, plain));
     Shader::addProgram("picture_on_backdrop",
-                       {kPictureOnBackdropVertex,
-                        fogged + kPictureOnBackdropFragment,
-                        {texture("_MainTex"), texture("_BGTex"), color("_Color", {1, 1, 1, 1})}});
-    Shader::addProgram("mask_bar", {kMeshVertex,
-                                    fogged + kMaskBarFragment,
-                                    {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), texture("_MaskTex"),
-                                     texture("_DecalTex"), number("_HandleTime", 0)}});
+                       fogged(kPictureOnBackdropVertex, kPictureOnBackdropFragment,
+                              {texture("_MainTex"), texture("_BGTex"), color("_Color", {1, 1, 1, 1})}));
+    Shader::addProgram("mask_bar",
+                       fogged(kMeshVertex, kMaskBarFragment,
+                              {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), texture("_MaskTex"),
+                               texture("_DecalTex"), number("_HandleTime", 0)}));
     const std::vector<ShaderProperty> outlineProperties = {number("_Outline", 0.0025f),
                                                            color("_OutlineColor", {0.1f, 0.06f, 0.16f, 1})};
     std::vector<ShaderProperty> toonProperties = {texture("_MainTex"),
@@ -369,8 +387,9 @@ void addBuiltinShaders() {
                                                   number("_GlowPow", 0),
                                                   number("_GlowAdd", 0)};
     toonProperties.insert(toonProperties.end(), outlineProperties.begin(), outlineProperties.end());
-    Shader::addProgram("toon", {kMeshVertex, fogged + kToonFragment, toonProperties});
-    Shader::addProgram("toon_outline", {kOutlineVertex, fogged + kOutlineFragment, outlineProperties});
+    Shader::addProgram("toon",
+                       fogged(kMeshVertex, kToonFragment, toonProperties, {"_RimColorPower", "_GlowAdd"}));
+    Shader::addProgram("toon_outline", fogged(kOutlineVertex, kOutlineFragment, outlineProperties));
     Shader::addProgram("ui", {kUiVertex, kUiFragment, plain});
     Shader::addProgram("ui_fog", {kUiVertex,
                                   kUiFogFragment,
