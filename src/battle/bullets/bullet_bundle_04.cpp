@@ -181,8 +181,6 @@ void mbBulletBundle04::onUpdate() {
         }
         if (W.m_Fade < 0) continue;
         counted = true;
-        // The party's shot shader draws a particle at the strength its green channel carries.
-        p.startColor.g = 255;
         const cBulletLaunchBase* B = BaseOf(W.m_BaseIdx);
         const float f =
             W.m_AttackIndex != 0 || (B && B->m_PierceSwitch) || W.m_EnterSlow < 2 ? 1 : SLOW_FIELD_SPEED;
