@@ -51,7 +51,8 @@ void mbPlayerSkillShield::FirstFrame() {
     auto* pm = SkillKit::playerMan();
     if (m_ActionBase && m_SkillIcon && m_BulletMan) {
         uint32_t& serial = ClassSerialNo();
-        FadePrevious(serial);
+        uint32_t& battle = ClassSerialBattle();
+        if (battle == m_BulletMan->instanceId()) FadePrevious(serial);
         SkillKit::showCastEffect(s.skillId, s.lifeTime);
         const Vector3 point = SkillKit::launchPoint(positions.get(), 0, transform().position());
         if (s.kind == eShield::Revolve) m_ActionBase->m_VelAngleLast = 0;
@@ -79,6 +80,7 @@ void mbPlayerSkillShield::FirstFrame() {
                 break;
         }
         serial = m_BulletMan->SerialNo() & kGroupMask;
+        battle = m_BulletMan->instanceId();
         const std::array<Vector3, 1> at{point};
         SkillKit::launchShot(at, s.launchBaseId, m_ActionBase->GetElement());
         StandardSetUp();

@@ -33,8 +33,11 @@ class mbPlayerSkillShield : public mbPlayerSkillBase {
         eShield kind;
     };
     virtual sShield Shield() const { return {}; }
-    // The serial group of the class's last shield volley, kept for the life of the process.
+    // The serial group of the class's last shield volley, kept for the life of the process, and the
+    // bullet manager that numbered it: each battle's manager counts its groups from 0 again, so a
+    // group remembered from an earlier battle names nothing of this one.
     virtual uint32_t& ClassSerialNo() const = 0;
+    virtual uint32_t& ClassSerialBattle() const = 0;
     void FirstFrame() override;
 
   private:
@@ -50,6 +53,7 @@ class mbPlayerSkillShield : public mbPlayerSkillBase {
         static constexpr int BULLET_LAUNCH_BASE_ID = BASE;             \
         static constexpr int LAUNCH_POS_ID = 0;                        \
         static inline uint32_t m_SerialNo = NO_GROUP;                  \
+        static inline uint32_t m_SerialBattle = 0;                     \
         static void describe(Type<mbPlayerSkill##N>&) {}               \
                                                                        \
       protected:                                                       \
@@ -58,6 +62,9 @@ class mbPlayerSkillShield : public mbPlayerSkillBase {
         }                                                              \
         uint32_t& ClassSerialNo() const override {                     \
             return m_SerialNo;                                         \
+        }                                                              \
+        uint32_t& ClassSerialBattle() const override {                 \
+            return m_SerialBattle;                                     \
         }                                                              \
     };
 

@@ -52,6 +52,7 @@
 #include "battle/skills/lock_on_magic.h"
 #include "battle/skills/player_skill_base.h"
 #include "battle/skills/resurrection.h"
+#include "battle/skills/shield.h"
 #include "battle/skills/skill_kit.h"
 #include "battle/skills/skill_registry.h"
 #include "battle/skills/thrown_bomb.h"
@@ -1594,6 +1595,54 @@ TEST_F(SweepSkills, TheRevolvingShieldsPiecesTurnWithTheUnit) {
         auto barrier = piece->getComponentInChildren<Eff_PlayerBarrier>(true);
         ASSERT_TRUE(barrier);
         EXPECT_EQ(barrier->_baseAngle, 90);
+    }
+}
+
+// A shield use fades the shields of the same class's previous use (their colliders go off at once,
+// the objects a second later) and leaves those of another shield class alone, also when a group it
+// remembers from an earlier battle has come round again.
+TEST_F(SweepSkills, AShieldUseFadesOnlyItsOwnClasssLastShields) {
+    addEnemy(Vector3(9, 0, 12));
+    engine.step();
+    auto shieldsOf = [&](int kind) {
+        std::vector<Ref<GameObject>> found;
+        for (Transform* child : layer(eCollisionLayer::PLAYER_SHIELD).transform().children())
+            if (auto b = child->gameObject().getComponent<mbBulletBase>(); b && b->m_ID == kind)
+                found.emplace_back(&child->gameObject());
+        return found;
+    };
+    auto collidersOn = [](const Ref<GameObject>& obj) {
+        int on = 0;
+        for (auto& collider : obj->getComponentsInChildren<Collider>(true)) on += collider->enabled();
+        return on;
+    };
+    const Case& reflect = caseOf(8);
+    const Case& revolve = caseOf(34);
+    // The revolving shield was last used in an earlier battle, whose groups were numbered by another
+    // manager: the group it remembers is the one this battle's first mirror shield gets.
+    mbPlayerSkill034::m_SerialNo = bman->SerialNo() & ~0xFFu;
+    mbPlayerSkill034::m_SerialBattle = 0;
+    give(reflect);
+    fire(reflect, 20);
+    const auto first = shieldsOf(37);
+    ASSERT_EQ(first.size(), 1u);
+    give(revolve);
+    fire(revolve, 20);
+    const auto pieces = shieldsOf(1098);
+    ASSERT_EQ(pieces.size(), 3u);
+    ASSERT_TRUE(first[0]);
+    EXPECT_GT(collidersOn(first[0]), 0) << "another class's use touched the mirror shield";
+    give(reflect);
+    fire(reflect, 20);
+    ASSERT_TRUE(first[0]) << "the faded shield went at once";
+    EXPECT_EQ(collidersOn(first[0]), 0);
+    EXPECT_EQ(shieldsOf(37).size(), 2u);
+    for (int f = 0; f < 50; ++f) engine.step();
+    EXPECT_FALSE(first[0]) << "the faded shield stays after its second";
+    EXPECT_EQ(shieldsOf(37).size(), 1u);
+    for (auto& piece : pieces) {
+        ASSERT_TRUE(piece);
+        EXPECT_GT(collidersOn(piece), 0);
     }
 }
 
