@@ -18,6 +18,7 @@
 #include "../pointer_feed.h"
 #include "battle/bullets/barrier_bundles.h"
 #include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_bundle_08.h"
 #include "battle/bullets/bullet_bundle_09.h"
 #include "battle/bullets/bullet_bundle_18.h"
 #include "battle/bullets/bullet_bundle_25.h"
@@ -1009,6 +1010,48 @@ TEST_F(SweepSkills, SearchDronesKeepApartFromTheDronesStillThere) {
     ASSERT_TRUE(last && last != uses[2] && last->m_Obj[0]);
     for (size_t n = 1; n < uses.size(); ++n)
         EXPECT_GE(floorGap(last->m_Obj[0], uses[n]->m_Obj[0]), apart - 1e-3f) << "it came down on use " << n;
+    EXPECT_FALSE(log.contains("error")) << log.text();
+    wipe();
+}
+
+// The rolling saws of one use share one container, two blades half a turn apart that circle the
+// unit wherever it goes; a use of either saw skill first ends the saws of an earlier use of the other.
+TEST_F(SweepSkills, SawsOfOneUseShareAContainerAndAUseEndsTheOtherSkillsSaws) {
+    Testing::LogCapture log;
+    addEnemy(Vector3(6, 0, 8));  // out of the saws' way
+    engine.step();
+    auto saws = [&] {
+        std::vector<Ref<mbBulletBundle08>> out;
+        for (Transform* child : layer(eCollisionLayer::SHOCK_CHAIN).transform().children())
+            if (auto saw = child->gameObject().getComponent<mbBulletBundle08>()) out.push_back(saw);
+        return out;
+    };
+    Case spell = caseOf(33);
+    ASSERT_EQ(spell.id, 33);
+    give(spell);
+    fire(spell, 20);
+    ASSERT_EQ(saws().size(), 1u);
+    EXPECT_EQ(saws()[0]->m_EmitNum, 1);
+    const Ref<mbBulletBundle08> first = saws()[0];
+
+    Case rolling = caseOf(23);
+    ASSERT_EQ(rolling.id, 23);
+    rolling.param = {240, 2};
+    give(rolling);
+    fire(rolling, 90);  // past the full radius of 2 (2 rad at 240 degrees a second)
+    EXPECT_FALSE(first) << "the spell saw was not ended";
+    ASSERT_EQ(saws().size(), 1u);
+    auto pair = saws()[0];
+    ASSERT_EQ(pair->m_EmitNum, 2);
+    unit->transform().setPosition(Vector3(2, 0, -3));  // the blades follow the unit
+    for (int f = 0; f < 3; ++f) engine.step();
+    const Vector3 centre = unit->transform().position();
+    const Vector3 a = pair->m_Particles[0].position - centre, b = pair->m_Particles[1].position - centre;
+    EXPECT_NEAR(Vector3(a.x, 0, a.z).magnitude(), 2, 0.05f);
+    EXPECT_NEAR(Vector3(b.x, 0, b.z).magnitude(), 2, 0.05f);
+    EXPECT_NEAR(a.x + b.x, 0, 0.05f) << "the blades are not opposite";
+    EXPECT_NEAR(a.z + b.z, 0, 0.05f);
+    unit->transform().setPosition(Vector3(0, 0, -4));
     EXPECT_FALSE(log.contains("error")) << log.text();
     wipe();
 }
