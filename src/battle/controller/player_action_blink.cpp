@@ -83,7 +83,9 @@ void mbPlayerActionBase::addColorFlashes(const Color& color, float cycle, bool r
                                             .use2 = true,
                                             .lifeTime = cycle,
                                             .blinkCycle = cycle,
-                                            .redAction = redMode && body});
+                                            .redAction = redMode && body,
+                                            // The revival replaces each part's flash of its own.
+                                            .shared = false});
         body = false;
     }
 }

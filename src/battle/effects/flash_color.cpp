@@ -43,15 +43,36 @@ void mbColors::describe(Type<mbColors>& type) {
 }
 
 void mbFlashColor::onStart() {
-    auto renderer = getComponent<Renderer>();
-    if (!renderer || renderer->materialCount() == 0) {
+    std::vector<Ref<Renderer>> targets = m_Targets;
+    if (targets.empty())
+        if (auto own = getComponent<Renderer>()) targets.push_back(own);
+    m_Materials.clear();
+    m_Bases.clear();
+    for (const auto& target : targets) {
+        Renderer* renderer = target.get();
+        if (!renderer || renderer->materialCount() == 0) continue;
+        GameObject& object = renderer->gameObject();
+        Ref<mbColors> colors = object.getComponent<mbColors>();
+        if (!colors) colors = object.addComponent<mbColors>();
+        if (!m_Colors) m_Colors = colors;
+        const std::vector<Ref<Material>> materials = renderer->materials();
+        for (size_t i = 0; i < materials.size(); ++i) {
+            m_Materials.push_back(materials[i]);
+            m_Bases.emplace_back(colors, i);
+        }
+    }
+    if (m_Materials.empty()) {
         destroy(Ref<mbFlashColor>(this), std::max(m_LifeTime, 0.0f));
         return;
     }
-    m_Materials = renderer->materials();
-    m_Colors = getComponent<mbColors>();
-    if (!m_Colors) m_Colors = gameObject().addComponent<mbColors>();
     startRoutine(m_UseCurve ? CurveAction() : BlinkAction());
+}
+
+bool mbFlashColor::ColorsCaptured() const {
+    if (!m_Colors) return false;
+    for (const auto& [colors, slot] : m_Bases)
+        if (const mbColors* c = colors.get(); c && !c->Captured()) return false;
+    return true;
 }
 
 float mbFlashColor::Step() const {
@@ -65,13 +86,13 @@ void mbFlashColor::End() {
 void mbFlashColor::Apply(float r) {
     if (m_RedAction)
         if (mbUIMan* hud = mbUIMan::Instance()) hud->SetUnitRedRate(r);
-    const mbColors* base = m_Colors.get();
-    if (!base) return;
     m_Declared.resize(m_Materials.size());
-    for (size_t i = 0; i < m_Materials.size(); ++i) {
-        Material* m = m_Materials[i].get();
-        if (!m) continue;
-        Declared& has = m_Declared[i];
+    for (size_t k = 0; k < m_Materials.size(); ++k) {
+        Material* m = m_Materials[k].get();
+        const mbColors* base = m_Bases[k].first.get();
+        if (!m || !base) continue;
+        const size_t i = m_Bases[k].second;
+        Declared& has = m_Declared[k];
         const Shader* shader = m->shader().get();
         if (has.shader != shader || !shader)
             has = {shader, m->hasProperty(m_ColorProperty1), m->hasProperty(m_ColorProperty2),
@@ -98,7 +119,7 @@ float mbFlashColor::BlinkStrength(float x, bool rising) {
 
 // Rising and falling half-cycles in turn, starting with a rise and always ending after a fall.
 Routine mbFlashColor::BlinkAction() {
-    while (!m_Colors || !m_Colors->Captured()) co_await nextFrame();
+    while (!ColorsCaptured()) co_await nextFrame();
     const float h = m_BlinkCycle / 2;
     float remaining = m_LifeTime;
     // A cycle of 0 or less would never leave its first phase.
@@ -128,7 +149,7 @@ Routine mbFlashColor::BlinkAction() {
 }
 
 Routine mbFlashColor::CurveAction() {
-    while (!m_Colors || !m_Colors->Captured()) co_await nextFrame();
+    while (!ColorsCaptured()) co_await nextFrame();
     float t = m_UnscaledTime ? m_SkipTime : 0;
     bool dirty = false;
     while (!(t > m_LifeTime)) {
@@ -147,22 +168,56 @@ Routine mbFlashColor::CurveAction() {
 }
 
 void mbFlashColor::FlashRenderers(GameObject& root, const cSetting& setting) {
-    for (auto& renderer : root.getComponentsInChildren<Renderer>(true)) {
-        if (!renderer || renderer->gameObject().name() == "Shadow") continue;
-        auto flash = renderer->gameObject().addComponent<mbFlashColor>();
-        flash->m_Color1 = flash->m_Color2 = flash->m_Color3 = setting.color;
-        flash->m_UseColor1 = setting.use1;
-        flash->m_UseColor2 = setting.use2;
-        flash->m_UseColor3 = setting.use3;
-        flash->m_LifeTime = setting.lifeTime;
-        flash->m_BlinkCycle = setting.blinkCycle;
-        flash->m_RedAction = setting.redAction;
+    auto set = [&](mbFlashColor& flash) {
+        flash.m_Color1 = flash.m_Color2 = flash.m_Color3 = setting.color;
+        flash.m_UseColor1 = setting.use1;
+        flash.m_UseColor2 = setting.use2;
+        flash.m_UseColor3 = setting.use3;
+        flash.m_LifeTime = setting.lifeTime;
+        flash.m_BlinkCycle = setting.blinkCycle;
+        flash.m_RedAction = setting.redAction;
+    };
+    std::vector<Ref<Renderer>> targets;
+    for (auto& renderer : root.getComponentsInChildren<Renderer>(true))
+        if (renderer && renderer->gameObject().name() != "Shadow") targets.push_back(renderer);
+    if (targets.empty()) return;
+    // Flashes of their own would start, wait for their base colours and step through the same
+    // frames together, and so does one that colours them all; where they would not (an object off,
+    // a renderer with nothing to colour, base colours captured on some objects only), each gets
+    // its own.
+    bool together = setting.shared && root.activeInHierarchy();
+    int captured = 0;
+    for (const auto& renderer : targets) {
+        const GameObject& object = renderer->gameObject();
+        if (!object.activeInHierarchy() || renderer->materialCount() == 0) together = false;
+        auto colors = object.getComponent<mbColors>();
+        if (colors && !colors->Captured()) together = false;
+        captured += colors ? 1 : 0;
     }
+    if (together && (captured == 0 || captured == static_cast<int>(targets.size()))) {
+        auto flash = root.addComponent<mbFlashColor>();
+        set(*flash);
+        flash->m_Targets = std::move(targets);
+        return;
+    }
+    for (const auto& renderer : targets) set(*renderer->gameObject().addComponent<mbFlashColor>());
 }
 
 bool mbFlashColor::FirstRendererFlashes(const GameObject& root) {
     auto first = root.getComponentInChildren<Renderer>(true);
-    return first && first->gameObject().getComponent<mbFlashColor>();
+    if (!first) return false;
+    const GameObject& own = first->gameObject();
+    if (own.getComponent<mbFlashColor>()) return true;
+    for (const Transform* t = &own.transform(); t; t = t->parent()) {
+        for (const auto& component : t->gameObject().components()) {
+            const auto* flash = dynamic_cast<const mbFlashColor*>(component.get());
+            if (!flash || flash->isDestroyed()) continue;
+            for (const auto& target : flash->m_Targets)
+                if (target.get() == first.get()) return true;
+        }
+        if (&t->gameObject() == &root) break;
+    }
+    return false;
 }
 
 void mbFlashColor::describe(Type<mbFlashColor>& type) {

@@ -11,6 +11,10 @@
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
+namespace Braxo {
+class Renderer;
+}
+
 namespace Braxo::Play {
 
 class mbColors final : public Component {
@@ -51,6 +55,9 @@ class mbFlashColor final : public Component {
     bool m_UnscaledTime = false;
     float m_SkipTime = 0;
     Ref<mbColors> m_Colors;
+    // The renderers it colours, when battle code flashes a whole body with one component (see
+    // FlashRenderers); none: the renderer of its own object.
+    std::vector<Ref<Renderer>> m_Targets;
 
     // Sets every material toward the flash colours by strength r (0 to 1).
     void Apply(float r);
@@ -68,11 +75,18 @@ class mbFlashColor final : public Component {
         float lifeTime = 0.5f;
         float blinkCycle = 0.1f;
         bool redAction = false;
+        // Whether one flash may colour them all (see FlashRenderers); false gives each object its
+        // own, for callers that later look for or replace the flash of one part.
+        bool shared = true;
     };
-    // Adds a flash to the object of every renderer below `root` (itself included) that is not
-    // named "Shadow".
+    // Flashes every renderer below `root` (itself included) whose object is not named "Shadow", each
+    // as a flash of its own object would. When `shared` allows and they all start alike (every
+    // object active, with materials, and none or all of them with captured base colours), one
+    // flash on `root` colours them all, stepped once a frame instead of once a part; otherwise
+    // each object gets its own.
     static void FlashRenderers(GameObject& root, const cSetting& setting);
-    // Whether the first renderer below `root` already flashes.
+    // Whether the first renderer below `root` already flashes: a flash of its own object, or one
+    // on it or above it (up to `root`) that colours it.
     static bool FirstRendererFlashes(const GameObject& root);
 
   private:
@@ -81,7 +95,12 @@ class mbFlashColor final : public Component {
     float Step() const;
     void End();
 
+    // Whether every target's base colours are captured (a gone target counts as done).
+    bool ColorsCaptured() const;
+
     std::vector<Ref<Material>> m_Materials;
+    // Per material: the base colours it returns to, and its slot among them.
+    std::vector<std::pair<Ref<mbColors>, size_t>> m_Bases;
     // Which of the four properties each material's shader declares, looked up again only when the
     // material's shader is another one: a flash sets them every frame.
     struct Declared {
