@@ -31,6 +31,9 @@ add_custom_command(
     COMMENT "Drawing the figures' icons and portraits"
     VERBATIM)
 
+# The drawn pictures as a target of their own, for other bakes that use them (the gallery's).
+add_custom_target(drawn DEPENDS ${CMAKE_BINARY_DIR}/drawn.stamp)
+
 set(BRAXO_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
@@ -41,3 +44,4 @@ add_custom_command(
     COMMENT "Baking content"
     VERBATIM)
 add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+set_property(TARGET content PROPERTY BRAXO_STAMP ${CMAKE_BINARY_DIR}/content.stamp)

@@ -37,3 +37,35 @@ function(braxo_test_program)
     gtest_discover_tests(${ARG_NAME} TEST_PREFIX "${ARG_PREFIX}." DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# TARGET needs the targets NEEDS (the baked content, programs that it starts) to run, not to
+# compile: they are made before TARGET links. add_dependencies would also hold back the compiling of
+# TARGET's own files until they are made, and the content is baked at the end of the build's longest
+# chain (every game library, the schema and the pictures first). A custom target names the file that
+# its command makes in its property BRAXO_STAMP; a program is needed as its file. The needs are
+# looked up by braxo_resolve_run_needs once every folder is read, so that they may be defined after
+# TARGET.
+function(braxo_run_needs target)
+    foreach(need IN LISTS ARGN)
+        set_property(GLOBAL APPEND PROPERTY BRAXO_RUN_NEEDS "${target}>${need}")
+    endforeach()
+endfunction()
+
+function(braxo_resolve_run_needs)
+    get_property(pairs GLOBAL PROPERTY BRAXO_RUN_NEEDS)
+    foreach(pair IN LISTS pairs)
+        string(REPLACE ">" ";" pair "${pair}")
+        list(GET pair 0 target)
+        list(GET pair 1 need)
+        get_target_property(type ${need} TYPE)
+        if(type STREQUAL "UTILITY")
+            get_target_property(stamp ${need} BRAXO_STAMP)
+            if(NOT stamp)
+                message(FATAL_ERROR "braxo_run_needs: the custom target ${need} names no BRAXO_STAMP")
+            endif()
+            set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${stamp})
+        else()
+            set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${need}>)
+        endif()
+    endforeach()
+endfunction()
