@@ -37,6 +37,7 @@
 #include "battle/effects/scale_up_shots.h"
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/skill_effects.h"
+#include "battle/effects/tornado.h"
 #include "battle/effects/web_magic.h"
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_skill_icon.h"
@@ -57,6 +58,7 @@
 #include "battle/skills/skill_kit.h"
 #include "battle/skills/skill_registry.h"
 #include "battle/skills/thrown_bomb.h"
+#include "battle/skills/tornado.h"
 #include "core/game_setting.h"
 #include "core/platform.h"
 #include "engine/base/format.h"
@@ -757,6 +759,52 @@ TEST_F(SweepSkills, StormsLeaveToBothSidesAndCut) {
     EXPECT_EQ(storms[0]->m_BulletWork.front().Group(), storms[1]->m_BulletWork.front().Group())
         << "one serial group";
     EXPECT_TRUE(fire(c, 90).hurt) << "the storm heading right passes the enemy";
+}
+
+// A tornado takes its size, speed and life from the unit's values, leaves straight up the field and
+// fades when its life is over; a second use sends a second tornado beside the first.
+TEST_F(SweepSkills, TornadoesLiveTheirUnitsTimeAndASecondUseAddsOne) {
+    Testing::LogCapture log;
+    addEnemy(Vector3(6, 0, 8));  // away from the tornadoes' path
+    engine.step();
+    const Case c{25, {1.4f, 8, 3}, eMakes::Shots, 1, false};
+    give(c);
+    auto tornadoes = [&] {
+        std::vector<Ref<mbBulletBundle18>> out;
+        for (auto& wind :
+             layer(eCollisionLayer::PLAYER_LASER).getComponentsInChildren<mbBulletBundle18>(true))
+            if (wind->m_ActionSkill == GM::eActionSkill::Tornado && !wind->m_BulletWork.empty() &&
+                wind->m_BulletWork.front().m_Fade == 0)
+                out.push_back(wind);
+        return out;
+    };
+    fire(c, 30);
+    ASSERT_EQ(tornadoes().size(), 1u);
+    auto* base = SkillKit::launchBase(mbPlayerSkill025::BULLET_LAUNCH_BASE_ID);
+    ASSERT_TRUE(base);
+    EXPECT_FLOAT_EQ(base->m_LifeTime, 3);
+    EXPECT_FLOAT_EQ(base->m_LaunchSpeed, 8);
+    auto first = tornadoes()[0];
+    auto look = first->gameObject().getComponentInChildren<Eff_Tornado>(true);
+    ASSERT_TRUE(look);
+    EXPECT_FLOAT_EQ(look->_effScale, 1.4f);
+    EXPECT_GT(first->transform().position().z, unit->transform().position().z + 2)
+        << "it did not leave upward";
+
+    icon->m_Rate = 1;
+    fire(c, 30);
+    EXPECT_EQ(tornadoes().size(), 2u) << "the second use ended the first tornado";
+    // The first has lived a second; two more and it fades, its look with it.
+    for (int f = 0;
+         f < 150 && first && !first->m_BulletWork.empty() && first->m_BulletWork.front().m_Fade == 0; ++f)
+        engine.step();
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->m_BulletWork.front().m_Fade, 0) << "the tornado outlived its three seconds";
+    EXPECT_TRUE(look->_fadeOut);
+    for (int f = 0; f < 120 && first; ++f) engine.step();
+    EXPECT_FALSE(first) << "the faded tornado stayed";
+    EXPECT_FALSE(log.contains("error")) << log.text();
+    wipe();
 }
 
 // The meteor line drops its meteors one band after the other from the top of the field: each mark
