@@ -16,6 +16,7 @@
 //   draw_ms       mean time of drawing that frame at 576 x 1024, to the end of the GL work
 //   draw_calls    draw calls of the last frame drawn
 //   peak_mb       peak resident memory of the process
+//   hp_bar_max    the widest fill of an enemy HP bar seen (1 is a full bar)
 // With --calls it also lists the draw calls of the last frame, grouped by what they drew, with the
 // triangles they drew.
 #include <CLI/CLI.hpp>
@@ -39,6 +40,7 @@
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/enemies/enemy_action_base.h"
+#include "battle/hud/ui_bar.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
@@ -201,6 +203,7 @@ class Bench {
         std::printf("enemy_hits %ld\n", m_EnemyHits);
         std::printf("damage %lld\n", static_cast<long long>(m_Damage));
         std::printf("score %lld\n", static_cast<long long>(Play::mbUIMan::m_ScoreNum));
+        std::printf("hp_bar_max %.3f\n", m_HpBarMax);
         std::printf("logic_ms %.3f\n", mean(logic));
         std::printf("logic_p99_ms %.3f\n", percentile(logic, 0.99));
         std::printf("logic_cpu_ms %.3f\n", percentile(cpu, 0.5));
@@ -278,7 +281,9 @@ class Bench {
                 m_Damage += TOUGH - enemy->m_Health;
                 if (timed) ++m_EnemyHits;
             }
-            enemy->m_Health = TOUGH;
+            toughen(*enemy);
+            if (auto* bar = enemy->m_HPBar.get(); bar && bar->m_Bar)
+                m_HpBarMax = std::max(m_HpBarMax, bar->m_Bar->transform().localScale().x);
         }
         return ms;
     }
@@ -296,7 +301,7 @@ class Bench {
                                   Quaternion::identity(), entry->GetStageObj(), m_Kind.params,
                                   Play::mbEntryMan::eBorder::NONE, 0, false, m_Kind.block, m_Kind.member);
             if (made)
-                if (auto enemy = made->getComponent<Play::mbEnemyActionBase>()) enemy->m_Health = TOUGH;
+                if (auto enemy = made->getComponent<Play::mbEnemyActionBase>()) toughen(*enemy);
         }
         // Enemy bullets rain from the top of the field in a spread toward the unit's end.
         m_Bullets = liveBullets(man, eCollisionLayer::ENEMY_BULLET);
@@ -322,6 +327,8 @@ class Bench {
     }
 
     static constexpr int64_t TOUGH = 1'000'000'000;
+    // Full health out of a maximum as tough, so the enemy's HP bar shows the share it has left.
+    static void toughen(Play::mbEnemyActionBase& enemy) { enemy.m_Life = enemy.m_Health = TOUGH; }
 
     const Drive::BattleHost& m_Host;
     Graphics& m_Graphics;
@@ -332,6 +339,7 @@ class Bench {
     long m_UnitHits = 0, m_EnemyHits = 0;
     int64_t m_FullHP = 0;
     int64_t m_Damage = 0;
+    float m_HpBarMax = 0;
     Clock::time_point m_LogicStart, m_LogicEnd;
     double m_CpuStart = 0, m_CpuEnd = 0;  // the main thread's processor time, in seconds
 };
