@@ -17,17 +17,6 @@ class BackKey : public ScreensTest {
         installInput(engine);
         settle();
     }
-    void pressBack() {
-        DeviceEvent down;
-        down.kind = EventKind::KeyDown;
-        down.key = Key::Back;
-        Input::feed(down);
-        step();
-        DeviceEvent up = down;
-        up.kind = EventKind::KeyUp;
-        Input::feed(up);
-        step();
-    }
 };
 
 TEST_F(BackKey, APushedViewGoesBackWithItsTransition) {

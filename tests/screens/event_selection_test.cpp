@@ -355,17 +355,6 @@ TEST_F(EventSelection, TheRuleWindowListsItsTipsUntilTheFirstMissingTitle) {
 // time-limit dialog once, which the back key leaves up, and its button leaves the screen.
 TEST_F(EventSelection, AnEndedEventsRulesLeaveThroughTheDialogWhichTheBackKeyLeavesUp) {
     installInput(engine);
-    auto pressBack = [this] {
-        DeviceEvent down;
-        down.kind = EventKind::KeyDown;
-        down.key = Key::Back;
-        Input::feed(down);
-        step();
-        DeviceEvent up = down;
-        up.kind = EventKind::KeyUp;
-        Input::feed(up);
-        step();
-    };
     walk({eView::Home, eView::Quest});
     Ref<GameObject> template_ = dialogTemplate();
 

@@ -7,6 +7,8 @@
 
 #include "content/localization.h"
 #include "core/core_fixture.h"
+#include "engine/device/events.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/event_system.h"
@@ -65,6 +67,18 @@ class ScreensTest : public CoreTest {
     View::eView current() const { return manager->GetCurrentView(); }
     // Steps until no transition runs and the view has settled.
     void settle() { step(30); }
+    // The device's back key pressed and let go, a frame each (the input must be installed).
+    void pressBack() {
+        DeviceEvent down;
+        down.kind = EventKind::KeyDown;
+        down.key = Key::Back;
+        Input::feed(down);
+        step();
+        DeviceEvent up = down;
+        up.kind = EventKind::KeyUp;
+        Input::feed(up);
+        step();
+    }
 
     // A window template in no scene, named "WINDOW_" and `name`.
     Ref<GameObject> windowTemplate(const std::string& name) {

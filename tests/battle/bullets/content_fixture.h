@@ -143,6 +143,17 @@ class BattleContentFixture : public ::testing::Test {
     Ref<GameObject> enemyObj;
     Ref<mbEnemyActionBase> enemy;
 
+    // The unit's object on the player layer at `at`, with its collision info, made the battle's
+    // player.
+    Ref<GameObject> placeUnit(const std::string& name, Vector3 at) {
+        auto made = GameObject::create(name, &layer(eCollisionLayer::PLAYER).transform());
+        made->transform().setPosition(at);
+        made->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
+        bman->m_PlayerObj = made;
+        bman->m_PlayerPos = at;
+        return made;
+    }
+
     // Empties every layer but the unit's and the enemies'.
     void clearField() {
         for (auto& layer : layers)

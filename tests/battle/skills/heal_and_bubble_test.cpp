@@ -38,9 +38,7 @@ class SkillBodies : public BattleContentFixture {
     void SetUp() override {
         BattleContentFixture::SetUp();
         if (HasFatalFailure()) return;
-        unit = GameObject::create("Player", &layer(eCollisionLayer::PLAYER).transform());
-        unit->transform().setPosition(Vector3(0, 0, -4));
-        unit->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
+        unit = placeUnit("Player", Vector3(0, 0, -4));
         unit->addComponent<mbPlayerActionBase>();
         auto positions = unit->addComponent<mbLaunchPosition>();
         for (int k = 0; k < 4; ++k) {
@@ -48,8 +46,6 @@ class SkillBodies : public BattleContentFixture {
             point->transform().setLocalPosition(Vector3(0, 0, 1));
             positions->m_PositionObject.push_back(point);
         }
-        bman->m_PlayerObj = unit;
-        bman->m_PlayerPos = unit->transform().position();
         icon = GameObject::create("SkillIcon")->addComponent<mbUISkillIcon>();
         icon->setEnabled(false);
     }

@@ -39,12 +39,8 @@ class SamuraiNightwalkerSkills : public BattleContentFixture {
     void SetUp() override {
         BattleContentFixture::SetUp();
         if (HasFatalFailure()) return;
-        unit = GameObject::create("Player", &layer(eCollisionLayer::PLAYER).transform());
-        unit->transform().setPosition(Vector3(0, 0, -4));
-        unit->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER;
+        unit = placeUnit("Player", Vector3(0, 0, -4));
         action = unit->addComponent<mbPlayerActionBase>();
-        bman->m_PlayerObj = unit;
-        bman->m_PlayerPos = unit->transform().position();
         man->m_Param = man->m_PlayerInfo[0];
         man->m_PlayIndex = 0;
         man->m_HP = man->m_Param->hP;
