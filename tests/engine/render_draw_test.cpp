@@ -18,6 +18,13 @@ namespace {
 constexpr int kWidth = 96;
 constexpr int kHeight = 128;
 
+// A material of `shader` in `color`.
+auto tinted(const char* shader, Color color) {
+    auto made = Material::create(shader);
+    made->setColor(color);
+    return made;
+}
+
 Color32 at(const Image& image, int x, int yFromBottom) {
     const uint8_t* p = image.at(x, image.height - 1 - yFromBottom);
     return {p[0], p[1], p[2], p[3]};
@@ -52,8 +59,7 @@ struct DrawnScene {
 TEST(RenderDraw, ALitCubeAndASpriteShowWhereTheCameraSeesThem) {
     DrawnScene s;
     REQUIRE_GPU(s);
-    auto red = Material::create("Braxo/Toon");
-    red->setColor(Color(0.9f, 0.15f, 0.1f, 1));
+    auto red = tinted("Braxo/Toon", Color(0.9f, 0.15f, 0.1f, 1));
     auto cube = createPrimitive(PrimitiveKind::Cube, "Cube", nullptr, Ref<Material>(red));
     cube->transform().setPosition({-0.8f, 0, 0});
     cube->transform().setEulerAngles({20, 35, 0});
@@ -83,10 +89,8 @@ TEST(RenderDraw, ALitCubeAndASpriteShowWhereTheCameraSeesThem) {
 TEST(RenderDraw, TransparencyDrawsBackToFrontAndNotANumberDrawsNothing) {
     DrawnScene s;
     REQUIRE_GPU(s);
-    auto blue = Material::create("Braxo/Unlit Transparent");
-    blue->setColor(Color(0, 0, 1, 0.5f));
-    auto white = Material::create("Braxo/Unlit Transparent");
-    white->setColor(Color(1, 1, 1, 0.5f));
+    auto blue = tinted("Braxo/Unlit Transparent", Color(0, 0, 1, 0.5f));
+    auto white = tinted("Braxo/Unlit Transparent", Color(1, 1, 1, 0.5f));
     // Made near first: sorting must still draw the far one first.
     auto nearQuad = createPrimitive(PrimitiveKind::Quad, "Near", nullptr, Ref<Material>(blue));
     nearQuad->transform().setPosition({0, 0, -1});
@@ -106,10 +110,8 @@ TEST(RenderDraw, TransparencyDrawsBackToFrontAndNotANumberDrawsNothing) {
 TEST(RenderDraw, AClearBlendedSheetCostsNoDrawUntilItFadesIn) {
     DrawnScene s;
     REQUIRE_GPU(s);
-    auto dim = Material::create("Braxo/Unlit Transparent");
-    dim->setColor(Color(0, 0, 0, 0));
-    auto glow = Material::create("Braxo/Additive");
-    glow->setColor(Color(1, 1, 1, 0));
+    auto dim = tinted("Braxo/Unlit Transparent", Color(0, 0, 0, 0));
+    auto glow = tinted("Braxo/Additive", Color(1, 1, 1, 0));
     for (const auto& m : {dim, glow}) {
         auto sheet = createPrimitive(PrimitiveKind::Quad, "Sheet", nullptr, Ref<Material>(m));
         sheet->transform().setLocalScale({20, 20, 1});
@@ -151,8 +153,7 @@ TEST(RenderDraw, ToonRimAndGlowShowOnlyWhileTheirMaterialHasThem) {
     DrawnScene s;
     REQUIRE_GPU(s);
     // A black body, so that its edge shows only the red rim light and the red glow.
-    auto toon = Material::create("Braxo/Toon");
-    toon->setColor(Color(0, 0, 0, 1));
+    auto toon = tinted("Braxo/Toon", Color(0, 0, 0, 1));
     toon->setColor("_RimColor", Color(1, 0, 0, 1));
     toon->setFloat("_Outline", 0);
     toon->setFloat("_RimPower", 1);
@@ -191,8 +192,7 @@ TEST(RenderDraw, SpritesOfOneTextureJoinIntoOneDrawCall) {
 TEST(RenderDraw, SmallMeshesOfOneMaterialJoinAndStillShowInPlace) {
     DrawnScene s;
     REQUIRE_GPU(s);
-    auto gold = Material::create("Braxo/Toon");
-    gold->setColor(Color(1, 0.8f, 0.1f, 1));
+    auto gold = tinted("Braxo/Toon", Color(1, 0.8f, 0.1f, 1));
     for (int i = 0; i < 20; ++i) {
         auto coin = createPrimitive(PrimitiveKind::Cube, "Coin", nullptr, Ref<Material>(gold));
         coin->transform().setPosition({float(i % 5) - 2.0f, float(i / 5) - 1.5f, 0});
@@ -221,8 +221,7 @@ TEST(RenderDraw, MeshesWhoseMaterialsDifferOnlyInColourJoinAndKeepTheirColours) 
                           {0, Color(0.1f, 0.2f, 0.9f, 1), 0},
                           {1.5f, Color(0.1f, 0.9f, 0.1f, 1), 0.8f}};
     for (const Part& part : parts) {
-        auto material = Material::create("Braxo/Toon");
-        material->setColor(part.color);
+        auto material = tinted("Braxo/Toon", part.color);
         material->setFloat("_RimColorPower", part.rim);
         for (float y : {-0.6f, 0.6f}) {
             auto cube = createPrimitive(PrimitiveKind::Cube, "Part", nullptr, Ref<Material>(material));
@@ -249,8 +248,7 @@ TEST(RenderDraw, FlashingToonPartsJoinAndStillShowTheirFlash) {
     REQUIRE_GPU(s);
     const float flashes[] = {0, 0.9f, 0.4f};
     for (int column = 0; column < 3; ++column) {
-        auto material = Material::create("Braxo/Toon");
-        material->setColor(Color(0.1f, 0.1f, 0.6f, 1));
+        auto material = tinted("Braxo/Toon", Color(0.1f, 0.1f, 0.6f, 1));
         material->setColor("_FlashColor", Color(1, 0, 0, 1));
         material->setFloat("_FlashPower", flashes[column]);
         for (float y : {-0.6f, 0.6f}) {

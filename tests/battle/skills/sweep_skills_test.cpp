@@ -240,6 +240,7 @@ std::vector<Case> everyCase() {
 const Case& caseOf(int id) {
     for (const Case& c : CASES)
         if (c.id == id) return c;
+    ADD_FAILURE() << "no case for skill " << id;
     return CASES[0];
 }
 
@@ -356,6 +357,15 @@ class SweepSkills : public BattleContentFixture {
         prefs.reset();
         std::filesystem::remove(prefsFile);
         BattleContentFixture::TearDown();
+    }
+
+    // Skill `id` given to the unit, with a sturdy enemy standing at `enemyAt`.
+    const Case& giveWithEnemyAt(int id, Vector3 enemyAt = Vector3(9, 0, 12)) {
+        addEnemy(enemyAt);
+        engine.step();
+        const Case& c = caseOf(id);
+        give(c);
+        return c;
     }
 
     void give(const Case& c) {
@@ -685,11 +695,7 @@ TEST_F(SweepSkills, TwinSpearsLeaveAnOlderSpearAlone) {
 // The wind balls come out in a row at their places around the unit, hover there, then shoot up the
 // field one after another.
 TEST_F(SweepSkills, WindBallsStandInARowThenShootUp) {
-    addEnemy(Vector3(9, 0, 12));
-    engine.step();
-    const Case& c = caseOf(80);
-    ASSERT_EQ(c.id, 80);
-    give(c);
+    const Case& c = giveWithEnemyAt(80);
     fire(c, 3);
     auto balls = [&] {
         std::vector<Vector3> at;
@@ -1310,11 +1316,7 @@ TEST_F(SweepSkills, HealsReachTheLivingAndPassTheFallen) {
 // counts towards the skill's uses and leaves the gauge alone; the drone goes after it winds down.
 TEST_F(SweepSkills, HealDroneHealsInsideItsCircle) {
     auto& roster = man->m_PlayerInfo;
-    addEnemy(Vector3(9, 0, 12));
-    engine.step();
-    const Case& c = caseOf(90);
-    ASSERT_EQ(c.id, 90);
-    give(c);
+    const Case& c = giveWithEnemyAt(90);
     for (auto& member : roster) member->boostLife = 1000;
     man->m_HP = 200;
     roster[kTestSlot]->hP = 200;
@@ -1345,11 +1347,7 @@ TEST_F(SweepSkills, HealDroneHealsInsideItsCircle) {
 // The focus-mind dome rises over the unit's reach with its collision spheres on "collider", follows
 // the unit, and goes with its component and its hum at the end of its time.
 TEST_F(SweepSkills, FocusMindDomeFollowsTheUnitAndEndsOnTime) {
-    addEnemy(Vector3(9, 0, 12));
-    engine.step();
-    const Case& c = caseOf(100);
-    ASSERT_EQ(c.id, 100);
-    give(c);
+    const Case& c = giveWithEnemyAt(100);
     action->m_SamuraiRangeScale = Vector3(1, 1, 2);  // an attack range twice as long as wide
     fire(c, 3);
     auto domes = [&] {
@@ -1376,11 +1374,7 @@ TEST_F(SweepSkills, FocusMindDomeFollowsTheUnitAndEndsOnTime) {
 
 // A magic bubble that touches an enemy bursts there into its burst area, before its time runs out.
 TEST_F(SweepSkills, MagicBubblesBurstOnWhatTheyTouch) {
-    addEnemy(Vector3(0, 0, -1.5f));
-    engine.step();
-    const Case& c = caseOf(38);
-    ASSERT_EQ(c.id, 38);
-    give(c);
+    giveWithEnemyAt(38, Vector3(0, 0, -1.5f));
     bool burst = false;
     tap();
     for (int f = 0; f < 50 && !burst; ++f) {  // well within the bubbles' lifetime of 1.2 s
@@ -1659,11 +1653,7 @@ TEST_F(SweepSkills, ThrownBladesShowInEveryElement) {
 // The revolving shield puts its main piece between two smaller ones ahead of the unit, and the
 // pieces turn to the way the unit last moved.
 TEST_F(SweepSkills, TheRevolvingShieldsPiecesTurnWithTheUnit) {
-    addEnemy(Vector3(9, 0, 12));
-    engine.step();
-    const Case& c = caseOf(34);
-    ASSERT_EQ(c.id, 34);
-    give(c);
+    const Case& c = giveWithEnemyAt(34);
     fire(c, 20);
     std::vector<Ref<mbBulletBundle20>> pieces;
     for (Transform* child : layer(eCollisionLayer::PLAYER_SHIELD).transform().children())
