@@ -1,0 +1,133 @@
+#include "engine/render/culling.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+
+namespace Braxo::detail {
+
+namespace {
+
+// Frustum planes (a, b, c, d), inside where a x + b y + c z + d >= 0.
+struct Frustum {
+    Vector4 planes[6];
+    explicit Frustum(const Matrix4x4& m) {
+        auto row = [&](int r) { return Vector4(m.m[0][r], m.m[1][r], m.m[2][r], m.m[3][r]); };
+        const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+        planes[0] = r3 + r0;
+        planes[1] = r3 - r0;
+        planes[2] = r3 + r1;
+        planes[3] = r3 - r1;
+        planes[4] = r3 + r2;
+        planes[5] = r3 - r2;
+    }
+    bool intersects(const Bounds& b) const {
+        for (const Vector4& p : planes) {
+            const float distance = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
+            const float reach =
+                std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
+            if (distance + reach < 0) return false;
+        }
+        return true;
+    }
+};
+
+bool finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The component as a listener for drawing, when its class is one; each class is asked once, as the
+// objects of a hit enemy gain and lose components every frame.
+WillRenderListener* listenerOf(Component& component) {
+    static std::unordered_map<const TypeInfo*, bool> listens;
+    auto [known, fresh] = listens.try_emplace(&component.type(), false);
+    if (fresh) known->second = dynamic_cast<WillRenderListener*>(&component) != nullptr;
+    return known->second ? dynamic_cast<WillRenderListener*>(&component) : nullptr;
+}
+
+}  // namespace
+
+void Culling::run(uint64_t pass, SeenLists& seen) {
+    struct View {
+        Camera* camera;
+        Frustum frustum;
+    };
+    std::vector<View> views;
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    // Each camera's list keeps its room from frame to frame.
+    seen.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        views.push_back({cameras[i].get(), Frustum(cameras[i]->viewProjectionMatrix())});
+        seen[i].first = cameras[i];
+        seen[i].second.clear();
+    }
+    // Keep everyone alive through the callbacks, which may destroy or switch off anything. The
+    // list is let go of at the end of the pass but keeps its room.
+    static std::vector<std::shared_ptr<Renderer>> renderers;
+    renderers.clear();
+    auto& enabled = rendererRegistry().enabled;
+    std::erase_if(enabled, [](const Ref<Renderer>& r) { return !r; });
+    renderers.reserve(enabled.size());
+    for (auto& r : enabled)
+        if (auto locked = r.lock()) renderers.push_back(std::move(locked));
+    for (auto& r : renderers) {
+        // The list holds exactly the renderers that are active and enabled; one that a callback
+        // below switched off or destroyed has left it, which its own flag tells without a walk up
+        // the tree.
+        if (!r->m_Registered || r->isDestroyed()) continue;
+        const Bounds bounds = r->worldBounds();
+        if (!finite(bounds.center) || !finite(bounds.extents)) continue;
+        const int layer = r->gameObject().layer();
+        for (size_t i = 0; i < views.size(); ++i) {
+            Camera* camera = views[i].camera;
+            if (!camera->seesLayer(layer) || !views[i].frustum.intersects(bounds)) continue;
+            if (r->m_SeenPass != pass) {
+                r->m_PreviousSeenPass = r->m_SeenPass;
+                r->m_SeenPass = pass;
+            }
+            seen[i].second.emplace_back(r);
+            const GameObject& object = r->gameObject();
+            if (r->m_ListenersStamp != object.componentsStamp()) {
+                r->m_ListenersStamp = object.componentsStamp();
+                r->m_Listeners.clear();
+                for (auto& component : object.components())
+                    if (auto* listener = listenerOf(*component))
+                        r->m_Listeners.emplace_back(component, listener);
+            }
+            for (auto& [component, listener] : r->m_Listeners)
+                if (component && component->isActiveAndEnabled())
+                    guarded("onWillRender", [&] { listener->onWillRender(*camera); });
+        }
+    }
+    auto notify = [](Renderer& r, bool visible) {
+        if (r.isDestroyed()) return;
+        auto components = r.gameObject().components();
+        for (auto& component : components) {
+            if (component->isDestroyed()) continue;
+            if (visible)
+                guarded("onBecameVisible", [&] { component->onBecameVisible(); });
+            else
+                guarded("onBecameInvisible", [&] { component->onBecameInvisible(); });
+        }
+    };
+    for (auto& r : renderers) {
+        const bool now = r->m_SeenPass == pass;
+        if (now == r->m_Visible) continue;
+        r->m_Visible = now;
+        notify(*r, now);
+    }
+    auto leaving = std::move(rendererRegistry().leaving);
+    rendererRegistry().leaving.clear();
+    for (auto& ref : leaving)
+        if (auto r = ref.lock(); r && r->m_Visible && !r->m_Registered) {
+            r->m_Visible = false;
+            notify(*r, false);
+        }
+    renderers.clear();
+}
+
+}  // namespace Braxo::detail
