@@ -175,6 +175,49 @@ TEST(RenderDraw, ToonRimAndGlowShowOnlyWhileTheirMaterialHasThem) {
     }
 }
 
+// The ground's one pass gives the picture of the toon-lit ground with its patches blended over it
+// as a layer of their own, level for level.
+TEST(RenderDraw, GroundPassGivesTheGroundWithItsPatchesBlendedOver) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto wall = [](const char* name, const std::shared_ptr<Material>& material, float z) {
+        Ref<GameObject> made = createPrimitive(PrimitiveKind::Plane, name, nullptr, Ref<Material>(material));
+        made->transform().setPosition({0, 0, z});
+        made->transform().setEulerAngles({-90, 0, 0});
+        return made;
+    };
+    struct Case {
+        Color32 ground, spot;
+        float strength;
+    };
+    for (const Case& c : {Case{{90, 170, 60, 255}, {250, 240, 180, 255}, 0.35f},
+                          Case{{200, 120, 33, 255}, {10, 20, 90, 200}, 0.35f},
+                          Case{{17, 18, 19, 255}, {255, 255, 255, 255}, 0.8f},
+                          Case{{128, 129, 130, 255}, {127, 126, 125, 101}, 0.5f}}) {
+        auto groundPicture = Texture::create(4, 4, c.ground), spotPicture = Texture::create(4, 4, c.spot);
+        auto toon = tinted("Braxo/Toon", Color(0.9f, 1, 0.8f, 1));
+        toon->setTexture("_MainTex", Ref<Texture>(groundPicture));
+        toon->setFloat("_RimColorPower", 0);
+        toon->setFloat("_Outline", 0);
+        auto layer = tinted("Braxo/Unlit Transparent", Color(1, 1, 1, c.strength));
+        layer->setTexture("_MainTex", Ref<Texture>(spotPicture));
+        Ref<GameObject> under = wall("Ground", toon, 1), over = wall("Patches", layer, 0.99f);
+        const Color32 layered = at(s.frame(), kWidth / 2, kHeight / 2);
+        destroyImmediate(Ref<Object>(under));
+        destroyImmediate(Ref<Object>(over));
+
+        auto ground = tinted("Braxo/Ground", Color(0.9f, 1, 0.8f, 1));
+        ground->setTexture("_MainTex", Ref<Texture>(groundPicture));
+        ground->setTexture("_PatchTex", Ref<Texture>(spotPicture));
+        ground->setColor("_PatchColor", Color(1, 1, 1, c.strength));
+        Ref<GameObject> one = wall("Ground", ground, 1);
+        const Color32 joined = at(s.frame(), kWidth / 2, kHeight / 2);
+        destroyImmediate(Ref<Object>(one));
+        EXPECT_NE(layered, Color32(0, 0, 64, 255)) << "the layers were not drawn";
+        EXPECT_EQ(joined, layered) << int(c.ground.r) << " under " << int(c.spot.r) << " at " << c.strength;
+    }
+}
+
 TEST(RenderDraw, SpritesOfOneTextureJoinIntoOneDrawCall) {
     DrawnScene s;
     REQUIRE_GPU(s);

@@ -189,6 +189,78 @@ void main() {
 }
 )";
 
+// A field's ground: the toon light of a flat face under a picture of broad patches of light and
+// shade. A flat face takes the same light all over, so the light is worked out at the corners
+// instead of at every pixel, and the patches are laid over in the same pass instead of a blended
+// layer of their own; they are mixed in steps of 1/255 as the colour buffer would blend them, so
+// that the picture is the one the two layers gave.
+constexpr const char* kGroundVertex = R"(
+in vec3 a_Position;
+in vec3 a_Normal;
+in vec2 a_Uv;
+in vec4 a_Color;
+in vec4 a_Flash;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+uniform vec4 _MainTex_ST;
+uniform vec4 _PatchTex_ST;
+uniform vec4 _Color;
+uniform float _ColorPower;
+uniform vec4 _ShadowColor;
+uniform vec4 _FlashColor;
+uniform float _FlashPower;
+uniform vec3 u_LightDirection;
+uniform vec4 u_LightColor;
+uniform vec4 u_Ambient;
+out vec2 v_Uv;
+out vec2 v_PatchUv;
+out vec3 v_Scale;
+out vec3 v_Add;
+out float v_Alpha;
+out vec3 v_World;
+void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_PatchUv = a_Uv * _PatchTex_ST.xy + _PatchTex_ST.zw;
+    vec3 n = normalize(mat3(u_Model) * a_Normal);
+    float halfLambert = dot(n, normalize(-u_LightDirection)) * 0.5 + 0.5;
+    float lit = smoothstep(0.5, 0.56, halfLambert);
+    float bright = smoothstep(0.88, 0.92, halfLambert) * 0.08;
+    vec3 light = mix(_ShadowColor.rgb, vec3(1.0), lit) * u_LightColor.rgb + u_Ambient.rgb + bright + _ColorPower;
+    v_Scale = _Color.rgb * a_Color.rgb * light;
+    v_Add = _FlashColor.rgb * _FlashPower + a_Flash.rgb;
+    v_Alpha = _Color.a * a_Color.a;
+    gl_Position = u_ViewProjection * world;
+}
+)";
+
+constexpr const char* kGroundFragment = R"(
+in vec2 v_Uv;
+in vec2 v_PatchUv;
+in vec3 v_Scale;
+in vec3 v_Add;
+in float v_Alpha;
+in vec3 v_World;
+uniform sampler2D _MainTex;
+uniform sampler2D _PatchTex;
+uniform vec4 _PatchColor;
+out vec4 o_Color;
+vec3 levels(vec3 c) {
+    return floor(clamp(c, 0.0, 1.0) * 255.0 + 0.5);
+}
+void main() {
+    vec4 tex = texture(_MainTex, v_Uv);
+    float keep = fogKeep(v_World);
+    vec3 ground = levels(mix(u_FogColor.rgb, tex.rgb * v_Scale + v_Add, keep));
+    vec4 spot = texture(_PatchTex, v_PatchUv) * _PatchColor;
+    vec3 over = levels(mix(u_FogColor.rgb, spot.rgb, keep));
+    float a = floor(clamp(spot.a, 0.0, 1.0) * 255.0 + 0.5);
+    vec3 c = min(floor(over * a / 255.0 + 0.5) + floor(ground * (255.0 - a) / 255.0 + 0.5), 255.0);
+    o_Color = vec4(c / 255.0, spot.a + tex.a * v_Alpha * (1.0 - spot.a));
+}
+)";
+
 // The outline pass of toon shading: back faces pushed out along the normals, so that a thin dark
 // hull shows around the silhouette. The push grows with distance to keep the line's width on screen.
 constexpr const char* kOutlineVertex = R"(
@@ -389,6 +461,12 @@ void addBuiltinShaders() {
     toonProperties.insert(toonProperties.end(), outlineProperties.begin(), outlineProperties.end());
     Shader::addProgram("toon",
                        fogged(kMeshVertex, kToonFragment, toonProperties, {"_RimColorPower", "_GlowAdd"}));
+    Shader::addProgram(
+        "ground",
+        fogged(kGroundVertex, kGroundFragment,
+               {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), number("_ColorPower", 0),
+                color("_ShadowColor", {0.52f, 0.46f, 0.78f, 1}), color("_FlashColor", {1, 1, 1, 1}),
+                number("_FlashPower", 0), texture("_PatchTex"), color("_PatchColor", {1, 1, 1, 0})}));
     Shader::addProgram("toon_outline", fogged(kOutlineVertex, kOutlineFragment, outlineProperties));
     Shader::addProgram("ui", {kUiVertex, kUiFragment, plain});
     Shader::addProgram("ui_fog", {kUiVertex,
@@ -437,6 +515,9 @@ void addBuiltinShaders() {
     toon.blend = BlendMode::Alpha;
     toon.queue = kTransparentDefaultQueue;
     Shader::define("Braxo/Toon Transparent", toon);
+    ShaderOptions ground;
+    ground.program = "ground";
+    Shader::define("Braxo/Ground", ground);
     Shader::define("Oskerby/Common/Chara/CharaVertexRimTransparentShader", toon);
 
     ShaderOptions ui;

@@ -21,6 +21,7 @@ void SurfaceColor::describe(Type<SurfaceColor>& type) {
 void SurfaceTexture::describe(Type<SurfaceTexture>& type) {
     type.field("name", &SurfaceTexture::name);
     type.link("value", &SurfaceTexture::value);
+    type.field("tiling", &SurfaceTexture::tiling);
 }
 
 void Surface::describe(Type<Surface>& type) {
@@ -51,7 +52,8 @@ std::shared_ptr<Material> Surface::sharedMaterial() const {
     }
     for (const SurfaceColor& c : m_Colors) key += "|" + c.name + "=" + color(c.value);
     for (const SurfaceTexture& t : m_Textures) {
-        std::snprintf(buffer, sizeof buffer, "=%u", t.value ? t.value->instanceId() : 0u);
+        std::snprintf(buffer, sizeof buffer, "=%u|%.4g,%.4g", t.value ? t.value->instanceId() : 0u,
+                      t.tiling.x, t.tiling.y);
         key += "|" + t.name + buffer;
     }
     auto found = cache.find(key);
@@ -68,8 +70,13 @@ std::shared_ptr<Material> Surface::sharedMaterial() const {
     }
     for (const SurfaceFloat& f : m_Floats) material->setFloat(f.name, f.value);
     for (const SurfaceColor& c : m_Colors) material->setColor(c.name, c.value);
-    for (const SurfaceTexture& t : m_Textures)
-        if (t.value) material->setTexture(t.name, t.value);
+    for (const SurfaceTexture& t : m_Textures) {
+        Texture* texture = t.value.get();
+        if (!texture) continue;
+        if (t.tiling.x != 1 || t.tiling.y != 1) texture->setWrap(WrapMode::Repeat);
+        material->setTexture(t.name, t.value);
+        material->setTextureScale(t.name, t.tiling);
+    }
     cache[key] = Ref<Material>(material);
     return material;
 }

@@ -8,6 +8,8 @@
 //     floats: [{name: _Soft, value: 1}]
 //     textures: [{name: _BGTex, value: assets/play/bullet/item_back.png}]
 //
+// A named picture laid more than once across (its `tiling` other than [1, 1]) repeats.
+//
 // When it comes alive it gives the first renderer of its object that has no material a material of
 // this look, shared with every surface that looks the same.
 #pragma once
@@ -37,6 +39,7 @@ struct SurfaceColor {
 struct SurfaceTexture {
     std::string name;
     Ref<Texture> value;
+    Vector2 tiling{1, 1};
     static void describe(Type<SurfaceTexture>& type);
 };
 
