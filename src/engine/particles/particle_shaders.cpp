@@ -9,7 +9,8 @@ namespace Braxo {
 namespace {
 
 // v_Local runs from -1 to 1 across the quad, for the shapes drawn without a picture. The quad's right
-// and upper corners come with 16 added to their texture coordinates (kParticleCornerMark).
+// and upper corners come with 16 added to their texture coordinates (kParticleCornerMark). Every
+// corner of a particle has its colour, so the colour is not interpolated across the quad.
 constexpr const char* kParticleVertex = R"(
 in vec3 a_Position;
 in vec3 a_Normal;
@@ -19,7 +20,7 @@ uniform mat4 u_ViewProjection;
 uniform vec4 _MainTex_ST;
 out vec2 v_Uv;
 out vec2 v_Local;
-out vec4 v_Color;
+flat out vec4 v_Color;
 void main() {
     vec2 corner = step(vec2(8.0), a_Uv);
     v_Uv = (a_Uv - corner * 16.0) * _MainTex_ST.xy + _MainTex_ST.zw;
@@ -33,7 +34,7 @@ void main() {
 constexpr const char* kPlainFragment = R"(
 in vec2 v_Uv;
 in vec2 v_Local;
-in vec4 v_Color;
+flat in vec4 v_Color;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _Soft;
@@ -56,7 +57,7 @@ constexpr const char* kAdditiveMain =
 constexpr const char* kBulletFragment = R"(
 in vec2 v_Uv;
 in vec2 v_Local;
-in vec4 v_Color;
+flat in vec4 v_Color;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 out vec4 o_Color;
@@ -80,7 +81,7 @@ void main() {
 constexpr const char* kShotFragment = R"(
 in vec2 v_Uv;
 in vec2 v_Local;
-in vec4 v_Color;
+flat in vec4 v_Color;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 out vec4 o_Color;
