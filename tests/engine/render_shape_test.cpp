@@ -27,6 +27,23 @@ Ref<Shape> makeShape(ShapeKind kind, Vector3 size = {1, 1, 1}, Vector3 pivot = {
     return shape;
 }
 
+// Culling keeps faces wound as their normals point; a face the other way round would vanish. A
+// closed solid's faces also all look away from its middle.
+void expectFacesOut(const Mesh& mesh, bool closed) {
+    const auto& v = mesh.vertices();
+    const auto& n = mesh.normals();
+    const auto& t = mesh.triangles();
+    ASSERT_FALSE(t.empty());
+    const Vector3 centre = mesh.bounds().center;
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const Vector3 face = Vector3::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+        const Vector3 middle = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) * (1.0f / 3);
+        const Vector3 normal = n[t[i]] + n[t[i + 1]] + n[t[i + 2]];
+        ASSERT_GT(Vector3::dot(face, normal), 0) << "triangle " << i / 3 << " is lit from behind";
+        if (closed) ASSERT_GT(Vector3::dot(face, middle - centre), 0) << "triangle " << i / 3;
+    }
+}
+
 TEST(RenderShape, EveryKindFillsItsBoxAroundThePivotAndFacesOut) {
     Testing::RenderWorld world;
     const KindCase cases[] = {
@@ -53,18 +70,7 @@ TEST(RenderShape, EveryKindFillsItsBoxAroundThePivotAndFacesOut) {
             EXPECT_LE(got, want + 0.001f) << "axis " << axis;
             EXPECT_GE(got, want * 0.94f - 0.001f) << "axis " << axis;
         }
-        // Culling keeps faces wound this way; a face the other way round would vanish.
-        const auto& v = mesh->vertices();
-        const auto& n = mesh->normals();
-        const auto& t = mesh->triangles();
-        ASSERT_FALSE(t.empty());
-        for (size_t i = 0; i < t.size(); i += 3) {
-            const Vector3 face = Vector3::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-            const Vector3 middle = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) * (1.0f / 3);
-            const Vector3 normal = n[t[i]] + n[t[i + 1]] + n[t[i + 2]];
-            ASSERT_GT(Vector3::dot(face, normal), 0) << "triangle " << i / 3 << " is lit from behind";
-            if (c.closed) ASSERT_GT(Vector3::dot(face, middle - b.center), 0) << "triangle " << i / 3;
-        }
+        expectFacesOut(*mesh, c.closed);
     }
 }
 
@@ -114,8 +120,8 @@ TEST(RenderShape, ATemplatePartComesAliveWithItsLookSetByName) {
     EXPECT_TRUE(renderer->isActiveAndEnabled());
 }
 
-// Round shapes carry coarser levels for drawing small; what has no curve, or shows its facets, has
-// none, and a copy or an edit is drawn as it stands.
+// Round shapes carry coarser levels for drawing small, down to three segments around, each as sound a
+// solid as the shape itself; what has no curve has none, and a copy or an edit is drawn as it stands.
 TEST(RenderShape, RoundShapesCarryCoarserLevelsThatCopiesAndEditsDrop) {
     Testing::RenderWorld world;
     auto meshOf = [](const Ref<Shape>& s) {
@@ -136,11 +142,40 @@ TEST(RenderShape, RoundShapesCarryCoarserLevelsThatCopiesAndEditsDrop) {
             EXPECT_LT(level.pixels, pixels);
             EXPECT_LT(level.mesh->vertexCount(), previous);
             EXPECT_EQ(&mesh->forPixels(level.pixels), level.mesh.get());
-            EXPECT_FALSE(level.mesh->triangles().empty());
+            expectFacesOut(*level.mesh, kind != ShapeKind::Torus);
             pixels = level.pixels;
             previous = level.mesh->vertexCount();
         }
         EXPECT_FLOAT_EQ(mesh->levelRadius(), radius);
+    }
+    // Four segments around a capsule are a quarter turn each, and so is each step over its ends.
+    {
+        auto capsule = GameObject::create("Part")->addComponent<Shape>();
+        capsule->setKind(ShapeKind::Capsule);
+        capsule->setSegments(4);
+        capsule->apply();
+        EXPECT_EQ(meshOf(capsule)->triangles().size() / 3, 16u);
+    }
+    // A faceted shape drawn small stays faceted: each triangle lit as one. A face's triangles share
+    // their corners: a faceted box has four a face.
+    {
+        auto box = GameObject::create("Part")->addComponent<Shape>();
+        box->setFlat(true);
+        box->apply();
+        EXPECT_EQ(meshOf(box)->vertexCount(), 24u);
+        expectFacesOut(*meshOf(box), true);
+        auto gem = GameObject::create("Part")->addComponent<Shape>();
+        gem->setKind(ShapeKind::Sphere);
+        gem->setFlat(true);
+        gem->apply();
+        Ref<Mesh> mesh = meshOf(gem);
+        ASSERT_TRUE(mesh->hasLevels());
+        const Mesh& small = mesh->forPixels(1);
+        EXPECT_LT(small.triangles().size(), mesh->triangles().size());
+        const auto& n = small.normals();
+        const auto& t = small.triangles();
+        for (size_t i = 0; i < t.size(); i += 3)
+            ASSERT_TRUE(n[t[i]] == n[t[i + 1]] && n[t[i]] == n[t[i + 2]]) << "triangle " << i / 3;
     }
     EXPECT_FALSE(meshOf(makeShape(ShapeKind::Cube))->hasLevels());
     EXPECT_FALSE(meshOf(makeShape(ShapeKind::Plane))->hasLevels());

@@ -28,20 +28,30 @@ class ShapeBuilder : public detail::MeshBuilder {
         for (Vector3& n : m_Normals) n = Vector3(n.x * by.x, n.y * by.y, n.z * by.z).normalized();
     }
 
-    // Every triangle gets vertices of its own with the face's normal.
+    // Every face gets vertices of its own with its normal. The triangles of one flat face (a quad's
+    // two, a disc's fan) come one after another and share theirs.
     void facet() {
         std::vector<Vector3> vertices, normals;
         std::vector<Vector2> uvs;
         std::vector<uint32_t> triangles;
+        Vector3 faceNormal;
+        std::unordered_map<uint32_t, uint32_t> onFace;  // a vertex's copy on the current face
         for (size_t i = 0; i + 2 < m_Triangles.size(); i += 3) {
             const uint32_t a = m_Triangles[i], b = m_Triangles[i + 1], c = m_Triangles[i + 2];
             const Vector3 n =
                 Vector3::cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]).normalized();
+            if (onFace.empty() || Vector3::dot(n, faceNormal) < 1 - 1e-5f) {
+                onFace.clear();
+                faceNormal = n;
+            }
             for (uint32_t v : {a, b, c}) {
-                triangles.push_back(uint32_t(vertices.size()));
-                vertices.push_back(m_Vertices[v]);
-                normals.push_back(n);
-                uvs.push_back(m_Uvs[v]);
+                auto [at, added] = onFace.try_emplace(v, uint32_t(vertices.size()));
+                if (added) {
+                    vertices.push_back(m_Vertices[v]);
+                    normals.push_back(faceNormal);
+                    uvs.push_back(m_Uvs[v]);
+                }
+                triangles.push_back(at->second);
             }
         }
         m_Vertices = std::move(vertices);
@@ -90,6 +100,9 @@ std::shared_ptr<Mesh> build(ShapeKind kind, int segments, float taper, float thi
     // An even count of rings puts one on the equator, where a sphere is widest.
     int rings = std::max(segments / 2, 2);
     rings += rings % 2;
+    // Steps over a quarter arc (a capsule's end, a dome's side): four segments around turn a quarter
+    // each, and so may one step.
+    const int quarter = segments <= 4 ? 1 : std::max(rings / 2, 2);
     switch (kind) {
         case ShapeKind::Cube:
             box(b, taper);
@@ -102,16 +115,15 @@ std::shared_ptr<Mesh> build(ShapeKind kind, int segments, float taper, float thi
         }
         case ShapeKind::Dome: {
             std::vector<ShapeBuilder::Ring> profile;
-            arc(profile, -0.5f, 1.0f, kPi * 0.5f, kPi, std::max(rings / 2, 2));
+            arc(profile, -0.5f, 1.0f, kPi * 0.5f, kPi, quarter);
             b.lathe(segments, profile);
             b.disc(-0.5f, 0.5f, segments, -1);
             break;
         }
         case ShapeKind::Capsule: {
             std::vector<ShapeBuilder::Ring> profile;
-            const int cap = std::max(rings / 2, 2);
-            arc(profile, -0.25f, 0.25f, 0, kPi * 0.5f, cap);
-            arc(profile, 0.25f, 0.25f, kPi * 0.5f, kPi, cap);
+            arc(profile, -0.25f, 0.25f, 0, kPi * 0.5f, quarter);
+            arc(profile, 0.25f, 0.25f, kPi * 0.5f, kPi, quarter);
             b.lathe(segments, profile);
             break;
         }
@@ -206,10 +218,12 @@ float roundRadius(ShapeKind kind, Vector3 size) {
 }
 
 // How many pixels on screen the round radius of a shape of `segments` may cover while its outline
-// stays within half a pixel of the true curve: a chord of a circle of radius r across 2 pi / segments
-// misses it by r (1 - cos(pi / segments)). Faceted shapes keep their segments, as each facet shows.
+// stays within two thirds of a pixel of the true curve: a chord of a circle of radius r across
+// 2 pi / segments misses it by r (1 - cos(pi / segments)). Under a pixel, an edge moves only pixels
+// that it already crosses or touches. A faceted shape's own outline lies between its curve and the
+// coarser one's, so the same measure serves it: drawn that small, its facets are a pixel or two.
 float pixelsServedBy(int segments) {
-    constexpr float kMiss = 0.5f;
+    constexpr float kMiss = 2.0f / 3.0f;
     return kMiss / (1.0f - std::cos(kPi / float(segments)));
 }
 
@@ -257,9 +271,9 @@ std::shared_ptr<Mesh> Shape::sharedMesh() const {
                   m_Pivot.z);
     if (auto found = fromCache(cache, key)) return found;
     auto mesh = build(m_Kind, segments, m_Taper, m_Thickness, m_Flat, m_Size, m_Pivot);
-    if (roundKind(m_Kind) && !m_Flat) {
+    if (roundKind(m_Kind)) {
         std::vector<Mesh::Level> levels;
-        for (int fewer : {32, 24, 16, 12, 10, 8, 6, 5, 4})
+        for (int fewer : {32, 24, 16, 12, 10, 8, 6, 5, 4, 3})
             if (fewer < segments)
                 levels.push_back({pixelsServedBy(fewer),
                                   build(m_Kind, fewer, m_Taper, m_Thickness, m_Flat, m_Size, m_Pivot)});

@@ -46,6 +46,8 @@ class Shape final : public Component {
     void setPivot(Vector3 pivot) { m_Pivot = pivot; }
     Color color() const { return m_Color; }
     void setColor(Color color) { m_Color = color; }
+    void setSegments(int segments) { m_Segments = segments; }
+    void setFlat(bool flat) { m_Flat = flat; }
 
     // Gives the object's holder and renderer this shape's mesh and material now, replacing what they
     // have: for code that changes a live shape's fields.
