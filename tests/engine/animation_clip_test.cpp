@@ -118,6 +118,8 @@ TEST(AnimationClip, CurvesDriveTransformsActiveFlagsAndReflectedFields) {
     auto clip = clipOf({
         line("Arm", "euler.z", 0, 0, 1, 90),
         line("Arm", "scale.y", 0, 1, 1, 3),
+        line("Arm", "position.x", 0, 0, 1, 2),
+        line("Arm", "position.y", 0, 0, 1, 4),
         line("", "Glow.m_Power", 0, 0, 1, 10),
         line("", "Glow.m_Tint.a", 0, 1, 1, 0),
         line("", "Glow.m_Stage", 0, 0, 1, 4),
@@ -129,8 +131,13 @@ TEST(AnimationClip, CurvesDriveTransformsActiveFlagsAndReflectedFields) {
     });
     clip->setLength(1);
     Rig rig(clip);
+    rig.arm->transform().setLocalPosition({0, 0, 7});
     engine.run(30);  // t = 0.5
     EXPECT_NEAR(rig.arm->transform().localEulerAngles().z, 45, 1e-3f);
+    // Channels without a curve keep what they had.
+    EXPECT_NEAR(rig.arm->transform().localPosition().x, 1, 1e-4f);
+    EXPECT_NEAR(rig.arm->transform().localPosition().y, 2, 1e-4f);
+    EXPECT_EQ(rig.arm->transform().localPosition().z, 7);
     EXPECT_NEAR(rig.arm->transform().localScale().y, 2, 1e-4f);
     EXPECT_NEAR(rig.glow->m_Power, 5, 1e-4f);
     EXPECT_NEAR(rig.glow->m_Tint.a, 0.5f, 1e-4f);

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/pose.h"
 #include "engine/animation/system.h"
@@ -38,26 +39,26 @@ std::shared_ptr<AnimatorController> Animator::bound() {
     m_Bindings.clear();
     if (!controller) return controller;
     for (auto& p : controller->parameters()) {
-        if (m_Values.count(p.name)) continue;
+        if (std::as_const(*this).find(p.name)) continue;
         ParameterValue v;
         v.type = p.type;
         v.number = p.value;
         v.integer = toInt(p.value);
         v.flag = p.value != 0;
-        m_Values.emplace(p.name, v);
+        m_Values.emplace_back(p.name, v);
     }
     return controller;
 }
 
 Animator::ParameterValue* Animator::find(std::string_view name) {
     bound();
-    auto it = m_Values.find(std::string(name));
-    return it == m_Values.end() ? nullptr : &it->second;
+    return const_cast<ParameterValue*>(std::as_const(*this).find(name));
 }
 
 const Animator::ParameterValue* Animator::find(std::string_view name) const {
-    auto it = m_Values.find(std::string(name));
-    return it == m_Values.end() ? nullptr : &it->second;
+    for (auto& [key, value] : m_Values)
+        if (key == name) return &value;
+    return nullptr;
 }
 
 void Animator::setTrigger(std::string_view name) {

@@ -129,7 +129,9 @@ class Animator final : public Component {
     UpdateMode m_UpdateMode = UpdateMode::Normal;
 
     uint32_t m_BoundId = 0;  // the controller the values and states below belong to
-    std::unordered_map<std::string, ParameterValue> m_Values;
+    // By name, in the controller's order. Controllers have a handful of parameters, and conditions
+    // look them up several times a frame: a scan of the names is quicker than hashing a copy of one.
+    std::vector<std::pair<std::string, ParameterValue>> m_Values;
     Playing m_Current, m_Next;
     float m_FadeDuration = 0, m_FadeElapsed = 0;
     bool m_Running = false;     // enabled and in the animation stage

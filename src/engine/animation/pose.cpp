@@ -1,5 +1,6 @@
 #include "engine/animation/pose.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -214,6 +215,7 @@ struct ClipBinding::Target {
     void* address = nullptr;  // the field inside `component`
     FieldKind kind = FieldKind::Float;
     int curves[4] = {-1, -1, -1, -1};  // the clip's curve for each channel
+    bool whole = false;                // every channel has a curve: a full pose needs no current value
 };
 
 ClipBinding::ClipBinding(ClipBinding&&) noexcept = default;
@@ -284,6 +286,13 @@ ClipBinding::ClipBinding(const AnimationClip& clip, GameObject& root) {
         if (!same) same = &m_Targets.emplace_back(std::move(target));
         same->curves[channel] = static_cast<int>(i);
     }
+    for (Target& t : m_Targets) {
+        const int channels = t.slot == Slot::Rotation                            ? 4
+                             : t.slot == Slot::Active || t.slot == Slot::Enabled ? 1
+                             : t.slot == Slot::Field                             ? channelsOf(t.kind)
+                                                                                 : 3;
+        t.whole = std::all_of(t.curves, t.curves + channels, [](int c) { return c >= 0; });
+    }
 }
 
 void ClipBinding::apply(const AnimationClip& clip, float time, float weight) const {
@@ -291,40 +300,44 @@ void ClipBinding::apply(const AnimationClip& clip, float time, float weight) con
         GameObject* object = t.object.get();
         if (!object) continue;
         Transform& tr = object->transform();
+        Component* component = nullptr;
+        if (t.slot == Slot::Enabled || t.slot == Slot::Field) {
+            component = t.component.get();
+            if (!component) continue;
+        }
         float v[4] = {0, 0, 0, 0};
-        switch (t.slot) {
-            case Slot::Position: {
-                Vector3 p = tr.localPosition();
-                v[0] = p.x, v[1] = p.y, v[2] = p.z;
-                break;
-            }
-            case Slot::Rotation: {
-                Quaternion q = tr.localRotation();
-                v[0] = q.x, v[1] = q.y, v[2] = q.z, v[3] = q.w;
-                break;
-            }
-            case Slot::Euler: {
-                Vector3 e = tr.localEulerAngles();
-                v[0] = e.x, v[1] = e.y, v[2] = e.z;
-                break;
-            }
-            case Slot::Scale: {
-                Vector3 s = tr.localScale();
-                v[0] = s.x, v[1] = s.y, v[2] = s.z;
-                break;
-            }
-            case Slot::Active:
-                v[0] = object->activeSelf() ? 1.0f : 0.0f;
-                break;
-            case Slot::Enabled:
-            case Slot::Field: {
-                Component* c = t.component.get();
-                if (!c) continue;
-                if (t.slot == Slot::Enabled)
-                    v[0] = c->enabled() ? 1.0f : 0.0f;
-                else
+        // The current value only counts where a channel has no curve or the pose is blended in.
+        if (!(weight >= 1) || !t.whole) {
+            switch (t.slot) {
+                case Slot::Position: {
+                    Vector3 p = tr.localPosition();
+                    v[0] = p.x, v[1] = p.y, v[2] = p.z;
+                    break;
+                }
+                case Slot::Rotation: {
+                    Quaternion q = tr.localRotation();
+                    v[0] = q.x, v[1] = q.y, v[2] = q.z, v[3] = q.w;
+                    break;
+                }
+                case Slot::Euler: {
+                    Vector3 e = tr.localEulerAngles();
+                    v[0] = e.x, v[1] = e.y, v[2] = e.z;
+                    break;
+                }
+                case Slot::Scale: {
+                    Vector3 s = tr.localScale();
+                    v[0] = s.x, v[1] = s.y, v[2] = s.z;
+                    break;
+                }
+                case Slot::Active:
+                    v[0] = object->activeSelf() ? 1.0f : 0.0f;
+                    break;
+                case Slot::Enabled:
+                    v[0] = component->enabled() ? 1.0f : 0.0f;
+                    break;
+                case Slot::Field:
                     readField(t.kind, t.address, v);
-                break;
+                    break;
             }
         }
         for (int ch = 0; ch < 4; ++ch) {

@@ -239,18 +239,43 @@ Particle ParticleSystem::particle(size_t i) const {
     return read(i);
 }
 
+// The bullets read and write their whole buffers every frame: the fields are copied one by one
+// into place, with no particle assembled on the side.
 size_t ParticleSystem::getParticles(std::span<Particle> out, size_t offset) const {
     if (offset >= m_Count) return 0;
     const size_t n = std::min(out.size(), m_Count - offset);
-    for (size_t k = 0; k < n; ++k) out[k] = read(offset + k);
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = offset + k;
+        Particle& p = out[k];
+        p.position = m_Position[i];
+        p.velocity = m_Velocity[i];
+        p.startSize = m_StartSize[i];
+        p.rotation = m_Rotation[i];
+        p.angularVelocity = m_AngularVelocity[i];
+        p.startColor = m_StartColor[i];
+        p.remainingLifetime = m_Remaining[i];
+        p.startLifetime = m_StartLifetime[i];
+        p.randomSeed = m_Seed[i];
+    }
     return n;
 }
 
 void ParticleSystem::setParticles(std::span<const Particle> particles) {
     const size_t n = std::min(particles.size(), size_t(std::max(m_Main.maxParticles, 0)));
-    m_Count = 0;
     resizeArrays(n);
-    for (size_t k = 0; k < n; ++k) append(particles[k]);
+    m_Count = n;
+    for (size_t k = 0; k < n; ++k) {
+        const Particle& p = particles[k];
+        m_Position[k] = p.position;
+        m_Velocity[k] = p.velocity;
+        m_StartSize[k] = p.startSize;
+        m_Rotation[k] = p.rotation;
+        m_AngularVelocity[k] = p.angularVelocity;
+        m_StartColor[k] = p.startColor;
+        m_Remaining[k] = p.remainingLifetime;
+        m_StartLifetime[k] = p.startLifetime;
+        m_Seed[k] = p.randomSeed;
+    }
 }
 
 void ParticleSystem::setParticles(std::span<const Particle> particles, size_t count) {
