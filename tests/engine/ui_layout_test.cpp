@@ -167,5 +167,49 @@ TEST_F(UiLayout, AnchorsStretchWithTheParentAndTransformMovesAreKept) {
     EXPECT_EQ(corner.transform().localPosition(), Vector3(100, 40, 0));
 }
 
+// What takes part in a canvas's layout is kept between frames: sizes and switches changed since must
+// still count, and an object placed in a rectangle that a group resized in the same pass follows it.
+TEST_F(UiLayout, AKeptTreeFollowsSizesSwitchesAndPartsChangedBetweenFrames) {
+    RectTransform& panel = rect("Panel", {}, {200, 100});
+    auto row = panel.gameObject().addComponent<HorizontalLayoutGroup>();
+    row->setChildControlWidth(true);
+    row->setChildControlHeight(true);
+    row->setChildForceExpandWidth(false);
+    RectTransform& mid = rect("Mid", {}, {1, 1}, &panel);
+    auto fill = mid.gameObject().addComponent<LayoutElement>();
+    fill->setFlexibleWidth(1);
+    RectTransform& corner = rect("Corner", {}, {10, 10}, &mid);
+    corner.setAnchorMin({1, 1});
+    corner.setAnchorMax({1, 1});
+    auto atMidsCorner = [&] {
+        Rect m = mid.worldRect();
+        Vector3 p = corner.transform().position();
+        EXPECT_NEAR(p.x, m.xMax(), 1e-4f);
+        EXPECT_NEAR(p.y, m.yMax(), 1e-4f);
+    };
+
+    step();
+    EXPECT_EQ(mid.rect().size(), Vector2(200, 100));
+    atMidsCorner();
+    panel.setSizeDelta({300, 120});
+    step();
+    EXPECT_EQ(mid.rect().size(), Vector2(300, 120));
+    atMidsCorner();
+    fill->setEnabled(false);
+    step();
+    EXPECT_EQ(mid.rect().width, 0);
+    atMidsCorner();
+    mid.gameObject().addComponent<LayoutElement>()->setPreferredWidth(40);
+    step();
+    EXPECT_EQ(mid.rect().width, 40);
+    atMidsCorner();
+    fill->setEnabled(true);
+    row->setEnabled(false);
+    panel.setSizeDelta({100, 100});
+    step();
+    EXPECT_EQ(mid.rect().width, 40);  // nothing sets it now
+    atMidsCorner();
+}
+
 }  // namespace
 }  // namespace Braxo

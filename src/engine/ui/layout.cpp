@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/ui/axis.h"
@@ -61,31 +62,64 @@ bool ignoresLayout(const GameObject& object) {
     return false;
 }
 
-// Objects under `root` (itself first) that take part in layout, parents before children.
-void collect(RectTransform& root, std::vector<RectTransform*>& out) {
+// Objects under `root` (itself first) that take part in layout, parents before children, and where
+// each one's parent is in the list (`parent` for `root`).
+void collect(RectTransform& root, std::vector<RectTransform*>& out, std::vector<int>& parents, int parent) {
+    const int at = static_cast<int>(out.size());
     out.push_back(&root);
+    parents.push_back(parent);
     for (Transform* child : root.transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeSelf()) continue;
-        if (RectTransform* rt = RectTransform::of(go)) collect(*rt, out);
+        if (RectTransform* rt = RectTransform::of(go)) collect(*rt, out, parents, at);
     }
 }
 
-// Visits the enabled components of `rect` that take part in layout. Only those are held for the
-// visit, so that a call may change the object's components; an object with none costs no copy.
-template <class F>
-void forEach(RectTransform& rect, F visit) {
-    std::vector<std::shared_ptr<Component>> held;
-    for (const auto& c : rect.gameObject().components())
-        if (layoutRole(*c) != 0) held.push_back(c);
-    for (auto& c : held)
-        if (!c->isDestroyed() && c->enabled()) visit(*c);
+// A component that takes part in layout, with what it is to the layout.
+struct LayoutPart {
+    Component* component;
+    LayoutInput* input;            // null when it reports no sizes
+    LayoutController* controller;  // null when it sets none
+};
+
+void partsOf(const GameObject& object, std::vector<LayoutPart>& out) {
+    for (const auto& c : object.components())
+        if (layoutRole(*c) != 0)
+            out.push_back(
+                {c.get(), dynamic_cast<LayoutInput*>(c.get()), dynamic_cast<LayoutController*>(c.get())});
 }
 
-void calculateInputs(const std::vector<RectTransform*>& rects, int axis) {
+// An object of the tree that has such components, and which they were when its components last
+// changed, so that a frame's passes neither look up nor cast each component again.
+struct LaidOut {
+    RectTransform* rect;
+    uint64_t componentsStamp;
+    std::vector<LayoutPart> parts;
+};
+
+// Visits the enabled components of `entry` that take part in layout. Only those are held for the
+// visit, so that a call may change the object's components; `held` is the caller's room for them.
+template <class F>
+void forEach(const LaidOut& entry, std::vector<std::shared_ptr<Component>>& held, F visit) {
+    const GameObject& object = entry.rect->gameObject();
+    std::vector<LayoutPart> fresh;
+    const std::vector<LayoutPart>* parts = &entry.parts;
+    if (object.componentsStamp() != entry.componentsStamp) {  // changed during this layout
+        partsOf(object, fresh);
+        parts = &fresh;
+    }
+    held.clear();
+    for (const LayoutPart& part : *parts)
+        held.push_back(std::static_pointer_cast<Component>(part.component->shared_from_this()));
+    for (size_t i = 0; i < parts->size(); ++i)
+        if (!held[i]->isDestroyed() && held[i]->enabled()) visit((*parts)[i]);
+}
+
+void calculateInputs(const std::vector<LaidOut>& rects, int axis) {
+    std::vector<std::shared_ptr<Component>> held;
     for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-        forEach(**it, [axis](Component& c) {
-            if (auto* input = dynamic_cast<LayoutInput*>(&c)) {
+        forEach(*it, held, [axis](const LayoutPart& part) {
+            if (LayoutInput* input = part.input) {
                 if (axis == 0)
                     input->calculateLayoutInputHorizontal();
                 else
@@ -95,12 +129,13 @@ void calculateInputs(const std::vector<RectTransform*>& rects, int axis) {
     }
 }
 
-void setLayouts(const std::vector<RectTransform*>& rects, int axis) {
-    for (RectTransform* rect : rects) {
+void setLayouts(const std::vector<LaidOut>& rects, int axis) {
+    std::vector<std::shared_ptr<Component>> held;
+    for (const LaidOut& entry : rects) {
         // Fitters size their own object before the groups on it place its children.
         for (int pass = 0; pass < 2; ++pass) {
-            forEach(*rect, [axis, pass](Component& c) {
-                auto* controller = dynamic_cast<LayoutController*>(&c);
+            forEach(entry, held, [axis, pass](const LayoutPart& part) {
+                LayoutController* controller = part.controller;
                 if (!controller || controller->sizesItself() != (pass == 0)) return;
                 if (axis == 0)
                     controller->setLayoutHorizontal();
@@ -139,36 +174,55 @@ void Layout::rebuild(RectTransform& root) {
     // A canvas is laid out every frame, and its tree seldom changes: what takes part is kept until
     // the root's tree stamp moves (an object below added, removed, reordered or switched on or off, or
     // a component added or removed).
+    struct Tree {
+        std::vector<RectTransform*> rects;  // all of them, parents first
+        std::vector<int> parents;           // for each, its parent's place in `rects` (-1: the root)
+        std::vector<LaidOut> laidOut;       // those with components that report or set sizes
+    };
     struct Kept {
         Ref<GameObject> root;
         uint64_t stamp = 0;
-        std::vector<RectTransform*> rects;    // all of them, parents first
-        std::vector<RectTransform*> laidOut;  // those with components that report or set sizes
+        std::shared_ptr<const Tree> tree;  // a new one when the tree changes, as a call below may lay
+                                           // out this root again while this one is in use
     };
     static std::unordered_map<const RectTransform*, Kept> kept;
     if (kept.size() > 64) std::erase_if(kept, [](const auto& entry) { return !entry.second.root; });
     Kept& k = kept[&root];
-    if (k.root.get() != &object || k.stamp != object.treeStamp()) {
+    if (k.root.get() != &object || k.stamp != object.treeStamp() || !k.tree) {
+        auto tree = std::make_shared<Tree>();
+        collect(root, tree->rects, tree->parents, -1);
+        for (RectTransform* r : tree->rects) {
+            LaidOut entry{r, r->gameObject().componentsStamp(), {}};
+            partsOf(r->gameObject(), entry.parts);
+            if (!entry.parts.empty()) tree->laidOut.push_back(std::move(entry));
+        }
         k.root = Ref<GameObject>(&object);
         k.stamp = object.treeStamp();
-        k.rects.clear();
-        k.laidOut.clear();
-        collect(root, k.rects);
-        for (RectTransform* r : k.rects) {
-            const auto& components = r->gameObject().components();
-            if (std::any_of(components.begin(), components.end(),
-                            [](const auto& c) { return layoutRole(*c) != 0; }))
-                k.laidOut.push_back(r);
-        }
+        k.tree = std::move(tree);
     }
-    // Copies, as a call below may lay out this root again.
-    const std::vector<RectTransform*> rects = k.rects, laidOut = k.laidOut;
-    for (RectTransform* r : rects) r->refresh();
-    calculateInputs(laidOut, 0);
-    setLayouts(laidOut, 0);
-    calculateInputs(laidOut, 1);
-    setLayouts(laidOut, 1);
-    for (RectTransform* r : rects) r->refresh();
+    const std::shared_ptr<const Tree> tree = k.tree;
+    const std::vector<RectTransform*>& rects = tree->rects;
+    // Parents first, each with its parent's rectangle, in place of every object working out the
+    // rectangles of all above it again.
+    std::vector<Rect> within(rects.size());
+    auto refreshAll = [&] {
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const int parent = tree->parents[i];
+            if (parent < 0) {
+                RectTransform* above = rects[i]->parentRect();
+                const Rect outer = above ? above->rect() : Rect();
+                within[i] = rects[i]->refreshWithin(above ? &outer : nullptr);
+            } else {
+                within[i] = rects[i]->refreshWithin(&within[static_cast<size_t>(parent)]);
+            }
+        }
+    };
+    refreshAll();
+    calculateInputs(tree->laidOut, 0);
+    setLayouts(tree->laidOut, 0);
+    calculateInputs(tree->laidOut, 1);
+    setLayouts(tree->laidOut, 1);
+    refreshAll();
 }
 
 void LayoutElement::describe(Type<LayoutElement>& type) {

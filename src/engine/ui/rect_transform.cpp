@@ -30,26 +30,35 @@ void RectTransform::onCreate() {
     write();
 }
 
-Vector2 RectTransform::anchorReference() const {
+// The parent's rectangle: the one given, or else computed into `room`.
+const Rect* RectTransform::parentRectIn(ParentRect given, Rect& room) const {
+    if (given.known) return given.rect;
     RectTransform* parent = parentRect();
-    if (!parent) return {};
-    Rect pr = parent->rect();
-    Vector2 anchor{m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x,
-                   m_AnchorMin.y + (m_AnchorMax.y - m_AnchorMin.y) * m_Pivot.y};
-    return {pr.x + pr.width * anchor.x, pr.y + pr.height * anchor.y};
+    if (!parent) return nullptr;
+    room = parent->rect();
+    return &room;
 }
 
-void RectTransform::adopt() const {
+Vector2 RectTransform::anchorReference(ParentRect parent) const {
+    Rect room;
+    const Rect* pr = parentRectIn(parent, room);
+    if (!pr) return {};
+    Vector2 anchor{m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x,
+                   m_AnchorMin.y + (m_AnchorMax.y - m_AnchorMin.y) * m_Pivot.y};
+    return {pr->x + pr->width * anchor.x, pr->y + pr->height * anchor.y};
+}
+
+void RectTransform::adopt(ParentRect parent) const {
     if (!m_HasWritten) return;
     Vector3 local = transform().localPosition();
     if (local.x == m_Written.x && local.y == m_Written.y) return;
-    Vector2 ref = anchorReference();
+    Vector2 ref = anchorReference(parent);
     m_AnchoredPosition = {local.x - ref.x, local.y - ref.y};
     m_Written = {local.x, local.y};
 }
 
-void RectTransform::write() {
-    Vector2 ref = anchorReference();
+void RectTransform::write(ParentRect parent) {
+    Vector2 ref = anchorReference(parent);
     Vector2 wanted = ref + m_AnchoredPosition;
     Transform& t = transform();
     Vector3 local = t.localPosition();
@@ -61,6 +70,13 @@ void RectTransform::write() {
 void RectTransform::refresh() {
     adopt();
     write();
+}
+
+Rect RectTransform::refreshWithin(const Rect* parent) {
+    const ParentRect given{true, parent};
+    adopt(given);
+    write(given);
+    return rectIn(given);
 }
 
 void RectTransform::setAnchorMin(Vector2 v) {
@@ -123,8 +139,13 @@ void RectTransform::setOffsetMax(Vector2 v) {
 }
 
 Rect RectTransform::rect() const {
-    RectTransform* parent = parentRect();
-    Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
+    return rectIn(kAskParent);
+}
+
+Rect RectTransform::rectIn(ParentRect parent) const {
+    Rect room;
+    const Rect* pr = parentRectIn(parent, room);
+    Vector2 parentSize = pr ? pr->size() : Vector2{};
     Vector2 size{parentSize.x * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x,
                  parentSize.y * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y};
     return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};

@@ -55,15 +55,26 @@ class RectTransform final : public Component {
     // Engine-internal: brings the local position in line with the anchors after the parent changed
     // size, keeping what was written through the transform.
     void refresh();
+    // The same with the parent's rectangle known (null when the parent has none), for a walk of a
+    // tree parents first; returns this one's rectangle, for its children.
+    Rect refreshWithin(const Rect* parent);
 
     void onCreate() override;
 
     static void describe(Type<RectTransform>& type);
 
   private:
-    Vector2 anchorReference() const;
-    void adopt() const;
-    void write();
+    // What the parent's rectangle is to this one: from parentRect(), or as given.
+    struct ParentRect {
+        bool known;
+        const Rect* rect;  // null: no parent rectangle
+    };
+    static constexpr ParentRect kAskParent{false, nullptr};
+    const Rect* parentRectIn(ParentRect given, Rect& room) const;
+    Vector2 anchorReference(ParentRect parent = kAskParent) const;
+    Rect rectIn(ParentRect parent) const;
+    void adopt(ParentRect parent = kAskParent) const;
+    void write(ParentRect parent = kAskParent);
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
