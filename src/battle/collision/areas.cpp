@@ -39,11 +39,14 @@ void mbCollisionMan::CheckDanger() {
         const auto& etc = *m_PlayerMan->etc();
         auto sphere = area->transform().child(0).gameObject().getComponentInChildren<SphereCollider>(true);
         const int childCount = info->m_ChildCount, leafNum = info->m_LeafNum, nodeIndex = info->m_NodeIndex,
-                  nodeNum = info->m_NodeNum;
+                  nodeNum = info->m_NodeNum, treeLeafNum = info->m_TreeLeafNum;
+        const bool treePending = info->m_TreePending;
         const Rect bounds = info->m_AABB;
-        auto leaves = info->m_CollisionLeaf;
-        auto index = info->m_LeafIndex;
-        auto nodes = info->m_Nodes;
+        // Copied into tables kept from frame to frame, which keep their room and their leaves'
+        // circle lists; they are swapped back below.
+        m_SavedArea.leaves = info->m_CollisionLeaf;
+        m_SavedArea.index = info->m_LeafIndex;
+        m_SavedArea.nodes = info->m_Nodes;
         auto test = [&](float radius) {
             if (sphere) sphere->setRadius(radius);
             info->CheckCollisionInfo(false);
@@ -67,9 +70,11 @@ void mbCollisionMan::CheckDanger() {
         info->m_NodeIndex = nodeIndex;
         info->m_NodeNum = nodeNum;
         info->m_AABB = bounds;
-        info->m_CollisionLeaf = std::move(leaves);
-        info->m_LeafIndex = std::move(index);
-        info->m_Nodes = std::move(nodes);
+        info->m_TreeLeafNum = treeLeafNum;
+        info->m_TreePending = treePending;
+        std::swap(info->m_CollisionLeaf, m_SavedArea.leaves);
+        std::swap(info->m_LeafIndex, m_SavedArea.index);
+        std::swap(info->m_Nodes, m_SavedArea.nodes);
         m_LayersCount[static_cast<int>(L::PLAYER_AREA)] = leafNum;
     } else if (!m_Danger) {
         m_Danger1 = m_Danger2 = false;

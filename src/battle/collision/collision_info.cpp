@@ -98,12 +98,24 @@ void mbCollisionInfo::CheckCollisionInfo(bool forceParticle) {
             leaves = 0;
             break;
     }
-    // An empty layer keeps its old tree and rectangle; callers look at m_LeafNum first.
+    // An empty layer keeps its old tree (built or pending) and rectangle; callers look at m_LeafNum
+    // first.
     m_LeafNum = leaves;
-    if (leaves >= 1) BuildTree(leaves);
+    if (leaves >= 1) PendTree(leaves);
+}
+
+void mbCollisionInfo::PendTree(int leaves) {
+    LayerBounds(leaves);
+    m_TreeLeafNum = leaves;
+    m_TreePending = true;
 }
 
 void mbCollisionInfo::BuildTree(int leaves) {
+    LayerBounds(leaves);
+    BuildNodes(leaves);
+}
+
+void mbCollisionInfo::LayerBounds(int leaves) {
     m_LeafNum = leaves;
     float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
     for (int i = 0; i < leaves; ++i) {
@@ -114,7 +126,6 @@ void mbCollisionInfo::BuildTree(int leaves) {
         zmax = std::max(zmax, r.y + r.height);
     }
     m_AABB = Rect::minMax(xmin, zmin, xmax, zmax);
-    BuildNodes(leaves);
 }
 
 void mbCollisionInfo::ClearLeaf(int sum, int colliderNum) {
@@ -148,6 +159,8 @@ Ref<SphereCollider> mbCollisionInfo::GetSphereColliderForPlayer(const GameObject
 }
 
 void mbCollisionInfo::BuildNodes(int leafNum) {
+    m_TreePending = false;
+    m_TreeLeafNum = leafNum;
     if (static_cast<int>(m_LeafIndex.size()) < leafNum) m_LeafIndex.resize(static_cast<size_t>(leafNum));
     for (int i = 0; i < leafNum; ++i) m_LeafIndex[static_cast<size_t>(i)] = i;
     m_NodeNum = leafNum + std::max(leafNum - 1, 1);

@@ -83,11 +83,16 @@ class mbCollisionInfo final : public Component {
     // While a tree is built: the rectangle of the leaf at each place of m_LeafIndex, and of each m_Iv.
     std::vector<Rect> m_LeafBox, m_IvBox;
     Ref<Camera> m_c1;
+    // The leaf count of the last rebuild that had leaves, and whether its tree is yet to be built.
+    // Whoever saves and restores the tree fields keeps these two with them.
+    int m_TreeLeafNum = 0;
+    bool m_TreePending = false;
 
     void onStart() override;
     void onUpdate() override;
 
-    // Rebuilds the layer's leaves and tree; forceParticle reads every container's particles afresh.
+    // Rebuilds the layer's leaves and rectangle; forceParticle reads every container's particles
+    // afresh. The tree over the new leaves is built when a walk first needs it (EnsureTree).
     void CheckCollisionInfo(bool forceParticle);
     // Makes room for at least `sum` leaves; a new table gets lists of `colliderNum` circles.
     void ClearLeaf(int sum, int colliderNum);
@@ -99,9 +104,25 @@ class mbCollisionInfo final : public Component {
 
     // The tree over leaf indices m_LeafIndex[leafIndex .. leafIndex + numObj - 1], rooted at nodeIndex.
     void MakeBVTree(int nodeIndex, int leafIndex, int numObj);
-    // The layer rectangle and the tree over the first leafNum leaves of the table.
+    // The layer rectangle and the tree over the first leafNum leaves of the table, built at once.
     void BuildTree(int leafNum);
-    bool HasTree() const { return m_NodeIndex > 0; }
+    // The layer rectangle over the first leafNum leaves, their tree left for EnsureTree.
+    void PendTree(int leafNum);
+    // Builds the tree over the leaves of the last rebuild that had any, unless it stands already.
+    // Walks call it once the layer rectangles overlap, so a layer that no walk reaches in a frame
+    // (the enemy bullets far from the unit) builds no tree that frame. The tree is the one an
+    // immediate build would have made: it depends on nothing but those leaves' rectangles.
+    void EnsureTree() {
+        if (m_TreePending) BuildNodes(m_TreeLeafNum);
+    }
+    // A tree stands, or waits to be built, over the leaves of some frame.
+    bool HasTree() const { return m_NodeIndex > 0 || m_TreePending; }
+    bool TreePending() const { return m_TreePending; }
+    // The tree stands or waits over exactly one leaf.
+    bool TreeIsOneLeaf() const {
+        return m_TreePending ? m_TreeLeafNum == 1
+                             : m_NodeIndex > 0 && m_Nodes[0].m_Type == cCollisionNode::eType::LEAF;
+    }
 
     static void describe(Type<mbCollisionInfo>& type);
 
@@ -117,6 +138,8 @@ class mbCollisionInfo final : public Component {
     const std::vector<Ref<SphereCollider>>& BodySpheres(const GameObject& enemy);
     Vector3 FloorPos(Vector3 world) const;
     Rect CalcAABB(int first, int count) const;
+    // m_LeafNum and the layer rectangle over the first `leaves` leaves.
+    void LayerBounds(int leaves);
     void BuildNodes(int leafNum);
 
     // Each enemy's body spheres, searched again only when something below the enemy has changed.

@@ -326,6 +326,19 @@ class mbCollisionMan final : public Component {
     void HitWall(const cHitInfo& hit, GameObject& attacker, GameObject& targetLayer);
     void HitSaw(const cHitInfo& hit, GameObject& attacker, GameObject& targetLayer);
     bool StartWalk(GameObject* layer1, GameObject* layer2);
+    void EnsureTrees();
+    // The contacts of a layer that is one leaf with each leaf of a layer whose tree is still to be
+    // built, tested leaf by leaf so that a walk can often be answered without that tree.
+    struct OneLeafScan {
+        bool usable = false;     // one side is one leaf and the other's tree waits
+        bool uncertain = false;  // a contact that only the tree can tell whether the walk reaches
+        int contacts = 0;        // contacts that the walk is sure to reach
+        int leaf1 = 0, leaf2 = 0;
+        float time = 0;
+        Vector3 pos;  // of the first of them
+    };
+    // Stops at `enough` sure contacts, and at the first uncertain one unless keepOnUncertain.
+    OneLeafScan ScanOneLeaf(int flags, int enough, bool keepOnUncertain);
 
     struct BulletHit;
     struct SkillHit;
@@ -349,6 +362,12 @@ class mbCollisionMan final : public Component {
     int m_AttackerPart = 0;  // the first leaf's part of the hit being resolved
 
     std::vector<std::pair<int32_t, int32_t>> m_WalkStack;
+    // The danger area's leaves and tree at its normal radius while the inner radii are tested.
+    struct SavedArea {
+        std::vector<cCollisionLeaf> leaves;
+        std::vector<int32_t> index;
+        std::vector<cCollisionNode> nodes;
+    } m_SavedArea;
     std::vector<Vector3> m_CoinPoints;
 };
 

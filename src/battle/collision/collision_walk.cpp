@@ -3,6 +3,10 @@
 #include "battle/collision/collision_man.h"
 #include "battle/party/calc.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace Braxo::Play {
 
 namespace {
@@ -37,20 +41,136 @@ bool mbCollisionMan::StartWalk(GameObject* layer1, GameObject* layer2) {
     return m_ci1->m_AABB.overlaps(m_ci2->m_AABB);
 }
 
+void mbCollisionMan::EnsureTrees() {
+    m_ci1->EnsureTree();
+    m_ci2->EnsureTree();
+}
+
+// The unit, its danger area and the party's other area layers are one leaf each, tested against
+// layers of hundreds (the enemy bullets). Each walk below first tests that leaf against the other
+// layer's leaves one by one; where that settles what the walk would find (no contact at all, or
+// the one contact of a walk that records it), the other layer's tree is not built. Where the order
+// of several contacts matters, or a contact sits too near a rectangle's edge to be sure of, the
+// trees are built and walked as always.
 void mbCollisionMan::CheckCollisionSub(GameObject* layer1, GameObject* layer2) {
-    if (StartWalk(layer1, layer2)) BVHCollision(0, 0);
+    if (!StartWalk(layer1, layer2)) return;
+    const OneLeafScan scan = ScanOneLeaf(0, 2, false);
+    if (scan.usable && !scan.uncertain && scan.contacts < 2) {
+        if (scan.contacts == 1)
+            SetHitInfo(scan.time, m_ci1->m_CollisionLayer, scan.leaf1, m_ci2->m_CollisionLayer, scan.leaf2,
+                       scan.pos);
+        return;
+    }
+    EnsureTrees();
+    BVHCollision(0, 0);
 }
 
 void mbCollisionMan::CheckCollisionSub2(GameObject* layer1, GameObject* layer2) {
-    if (StartWalk(layer1, layer2)) BVHCollision2(0, 0);
+    if (!StartWalk(layer1, layer2)) return;
+    const OneLeafScan scan = ScanOneLeaf(3, 2, false);
+    if (scan.usable && !scan.uncertain && scan.contacts < 2) {
+        if (scan.contacts == 1)
+            SetHitInfo(0, m_ci1->m_CollisionLayer, scan.leaf1, m_ci2->m_CollisionLayer, scan.leaf2);
+        return;
+    }
+    EnsureTrees();
+    BVHCollision2(0, 0);
 }
 
 bool mbCollisionMan::CheckCollisionSimple(GameObject* layer1, GameObject* layer2) {
-    return StartWalk(layer1, layer2) && BVHCollisionSimple(0, 0);
+    if (!StartWalk(layer1, layer2)) return false;
+    // The walk counts its first contact on that contact's first-layer leaf: which one that is, only
+    // the walk can say unless the first layer is the one leaf.
+    const bool firstIsOne = m_ci1->TreeIsOneLeaf();
+    const OneLeafScan scan = ScanOneLeaf(3, 1, firstIsOne);
+    if (scan.usable && !scan.uncertain && scan.contacts == 0) return false;
+    if (scan.usable && firstIsOne && scan.contacts > 0) {
+        m_ci1->m_CollisionLeaf[static_cast<size_t>(scan.leaf1)].m_Hits++;
+        return true;
+    }
+    EnsureTrees();
+    return BVHCollisionSimple(0, 0);
 }
 
 int mbCollisionMan::CountCollisionSimple(GameObject* layer1, GameObject* layer2) {
-    return StartWalk(layer1, layer2) ? BVHCollisionCount(0, 0) : 0;
+    if (!StartWalk(layer1, layer2)) return 0;
+    // Each contact counts on its first-layer leaf: all on the one leaf when the first layer is it.
+    if (m_ci1->TreeIsOneLeaf()) {
+        const OneLeafScan scan = ScanOneLeaf(3, std::numeric_limits<int>::max(), false);
+        if (scan.usable && !scan.uncertain) {
+            if (scan.contacts > 0)
+                m_ci1->m_CollisionLeaf[static_cast<size_t>(scan.leaf1)].m_Hits += scan.contacts;
+            return scan.contacts;
+        }
+    }
+    EnsureTrees();
+    return BVHCollisionCount(0, 0);
+}
+
+namespace {
+
+// How far a node's rectangle may fall short of a leaf below it: its far edges are worked out as
+// minimum plus width, each rounded, so they can lie a rounding of the layer's largest coordinate
+// inside the leaf's own. A few times that bound.
+float roundingMargin(const mbCollisionInfo& layer) {
+    float largest = 0;
+    for (int j = 0; j < layer.m_TreeLeafNum; ++j) {
+        const Rect& r = layer.m_CollisionLeaf[static_cast<size_t>(j)].m_AABB;
+        largest = std::max(
+            {largest, std::abs(r.x), std::abs(r.y), std::abs(r.x + r.width), std::abs(r.y + r.height)});
+    }
+    return 1e-6f * (1 + largest);
+}
+
+// The node rectangle overlaps the leaf rectangle with room to spare on every side, so that it
+// overlaps every node above that leaf too.
+bool surelyOverlaps(const Rect& node, const Rect& leaf, float margin) {
+    if (!(leaf.width >= 0 && leaf.height >= 0)) return false;
+    return leaf.x < node.xMax() && leaf.y < node.yMax() && leaf.x + leaf.width - margin > node.xMin() &&
+           leaf.y + leaf.height - margin > node.yMin();
+}
+
+}  // namespace
+
+mbCollisionMan::OneLeafScan mbCollisionMan::ScanOneLeaf(int flags, int enough, bool keepOnUncertain) {
+    OneLeafScan scan;
+    mbCollisionInfo& a = *m_ci1;
+    mbCollisionInfo& b = *m_ci2;
+    const bool firstIsOne = a.TreeIsOneLeaf();
+    if (firstIsOne == b.TreeIsOneLeaf()) return scan;
+    mbCollisionInfo& one = firstIsOne ? a : b;
+    mbCollisionInfo& many = firstIsOne ? b : a;
+    if (!many.TreePending()) return scan;
+    one.EnsureTree();
+    scan.usable = true;
+    const cCollisionNode& root = one.m_Nodes[0];
+    const int oneIndex = one.m_LeafIndex[static_cast<size_t>(root.m_Idx)];
+    const cCollisionLeaf& oneLeaf = one.m_CollisionLeaf[static_cast<size_t>(oneIndex)];
+    float margin = -1;
+    for (int j = 0; j < many.m_TreeLeafNum; ++j) {
+        const cCollisionLeaf& other = many.m_CollisionLeaf[static_cast<size_t>(j)];
+        const cCollisionLeaf& leaf1 = firstIsOne ? oneLeaf : other;
+        const cCollisionLeaf& leaf2 = firstIsOne ? other : oneLeaf;
+        if (!leaf1.m_AABB.overlaps(leaf2.m_AABB)) continue;
+        float t = 0;
+        Vector3 pos;
+        if (!TestLeaves(leaf1, leaf2, t, pos, flags)) continue;
+        if (flags == 0 && !(t < 1)) continue;  // the timed walk records only contacts before the end
+        if (margin < 0) margin = roundingMargin(many);
+        if (!surelyOverlaps(root.m_AABB, other.m_AABB, margin)) {
+            scan.uncertain = true;
+            if (!keepOnUncertain) return scan;
+            continue;
+        }
+        if (scan.contacts++ == 0) {
+            scan.leaf1 = firstIsOne ? oneIndex : j;
+            scan.leaf2 = firstIsOne ? j : oneIndex;
+            scan.time = t;
+            scan.pos = pos;
+        }
+        if (scan.contacts >= enough) return scan;
+    }
+    return scan;
 }
 
 void mbCollisionMan::SetHitInfo(float t, eCollisionLayer layer1, int leaf1, eCollisionLayer layer2, int leaf2,

@@ -67,6 +67,104 @@ TEST_F(GimmickLeavesTest, AnEmptiedLayerKeepsItsOldTreeButCountsNoLeaves) {
     EXPECT_TRUE(info->HasTree());
 }
 
+// The tree of a layer is built when a walk first needs it, over the leaves of the layer's last
+// rebuild: every change of the leaves between two walks must show in the second walk.
+class PendingTreeTest : public GimmickLeavesTest {
+  protected:
+    Ref<GameObject> probeLayer = GameObject::create("PLAYER");
+    Ref<mbCollisionInfo> probe = probeLayer->addComponent<mbCollisionInfo>();
+    Ref<GameObject> manObject = GameObject::create("CollisionMan");
+    Ref<mbCollisionMan> man = manObject->addComponent<mbCollisionMan>();
+
+    void SetUp() override {
+        info->m_CollisionLayer = eCollisionLayer::MAP_GIMMICK;
+        probe->m_CollisionLayer = eCollisionLayer::PLAYER;
+        man->m_DeltaTime = 1.0f / 60;
+    }
+    Ref<GameObject> addWall(float x) {
+        auto object = GameObject::create("Wall", &container->transform());
+        object->transform().setPosition({x, 0, 0});
+        object->addComponent<mbGimmickActionBase>()->m_BulletObstacle = true;
+        object->addComponent<BoxCollider>()->setSize({2, 1, 2});
+        return object;
+    }
+    // The walls' leaves as the layer's own update makes them.
+    void rebuild() { info->onUpdate(); }
+    // The leaves of the wall layer that a small circle at x touches, by a timed walk: once alone,
+    // which lets the walks test the one probe against the walls leaf by leaf while the walls' tree
+    // waits, and once with a second probe far off, which walks both trees. Both must agree.
+    std::vector<int> hitsAt(float x) {
+        std::vector<int> both[2];
+        for (int alone : {1, 0}) {
+            probe->m_CollisionLeaf.assign(2, cCollisionLeaf());
+            for (int i = 0; i < 2; ++i) {
+                cCollisionLeaf& leaf = probe->m_CollisionLeaf[static_cast<size_t>(i)];
+                const float at = i == 0 ? x : 1000;
+                leaf.m_ColliderType = mbCollisionInfo::COLLIDER_TYPE_SPHERE;
+                leaf.m_ColliderNum = 1;
+                leaf.m_Collider = {cBulletCollider({at, 0, 0}, 0.2f)};
+                leaf.m_AABB = Rect::minMax(at - 0.2f, -0.2f, at + 0.2f, 0.2f);
+            }
+            probe->BuildTree(alone ? 1 : 2);
+            man->m_HitArray.clear();
+            man->CheckCollisionSub(probeLayer.get(), container.get());
+            std::vector<int>& leaves = both[alone];
+            for (const cHitInfo& hit : man->m_HitArray) leaves.push_back(hit.m_Leaf2);
+            EXPECT_EQ(man->CheckCollisionSimple(probeLayer.get(), container.get()), !leaves.empty());
+            EXPECT_EQ(man->CountCollisionSimple(probeLayer.get(), container.get()),
+                      static_cast<int>(leaves.size()));
+            if (!alone) EXPECT_FALSE(info->TreePending());
+        }
+        EXPECT_EQ(both[0], both[1]) << "at " << x;
+        return both[0];
+    }
+};
+
+TEST_F(PendingTreeTest, ALeafThatMovedIsFoundWhereItIsNow) {
+    auto left = addWall(-20);
+    addWall(20);
+    rebuild();
+    EXPECT_TRUE(info->TreePending());
+    EXPECT_TRUE(hitsAt(0).empty());
+    // The same frame again: the tree that stands is reused and gives the same answer.
+    EXPECT_TRUE(hitsAt(0).empty());
+    EXPECT_EQ(hitsAt(20), (std::vector<int>{1}));
+    left->transform().setPosition({0, 0, 0});
+    rebuild();
+    EXPECT_EQ(hitsAt(0), (std::vector<int>{0}));
+    EXPECT_EQ(hitsAt(20), (std::vector<int>{1}));
+    EXPECT_TRUE(hitsAt(-20).empty());
+}
+
+TEST_F(PendingTreeTest, ARemovedLeafLeavesNoStaleNumber) {
+    auto first = addWall(0);
+    addWall(20);
+    rebuild();
+    EXPECT_EQ(hitsAt(20), (std::vector<int>{1}));
+    destroyImmediate(first);
+    rebuild();
+    ASSERT_EQ(info->m_LeafNum, 1);
+    EXPECT_EQ(hitsAt(20), (std::vector<int>{0}));
+    EXPECT_TRUE(hitsAt(0).empty());
+}
+
+TEST_F(PendingTreeTest, AnEmptiedLayerKeepsItsLastLeavesAndARefilledOneShowsTheNew) {
+    auto wall = addWall(5);
+    rebuild();  // no walk: the tree is still to be built when the layer empties
+    destroyImmediate(wall);
+    rebuild();
+    EXPECT_EQ(info->m_LeafNum, 0);
+    EXPECT_TRUE(info->HasTree());
+    // Walks that do not look at the leaf count still see the last leaves, as before.
+    EXPECT_EQ(hitsAt(5), (std::vector<int>{0}));
+    addWall(-5);
+    addWall(30);
+    rebuild();
+    EXPECT_TRUE(hitsAt(5).empty());
+    EXPECT_EQ(hitsAt(-5), (std::vector<int>{0}));
+    EXPECT_EQ(hitsAt(30), (std::vector<int>{1}));
+}
+
 TEST(CollisionRules, ShotIdsAndBreakEffectSizes) {
     using S = mbCollisionMan::ShotID;
     for (S id : {S::NORMAL_SHOT, S::WIZARD_SHOT, S::KNIGHT_LASER, S::WIZARD_WIND_CUTTER, S::KNIGHT_STRAIGHT1})

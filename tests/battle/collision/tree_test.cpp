@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
+#include <tuple>
 
 #include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
@@ -88,6 +90,119 @@ TEST_F(TreeTest, EqualCentresKeepTheirOrder) {
     EXPECT_EQ(leavesUnder(*a, 0), (std::vector<int>{0, 1}));
 }
 
+// The build as it reads step by step: each node's rectangle gathered from its leaves through the
+// leaf order, the split over a scratch list, children pushed left then right and built right first.
+struct ReferenceTree {
+    std::vector<int> order;
+    std::vector<cCollisionNode> nodes;
+
+    ReferenceTree(const std::vector<cCollisionLeaf>& leaves, int n) : order(static_cast<size_t>(n)) {
+        for (int i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
+        nodes.assign(static_cast<size_t>(n + std::max(n - 1, 1)), cCollisionNode());
+        int next = 1;
+        std::vector<std::array<int, 3>> stack{{0, 0, n}};
+        while (!stack.empty()) {
+            const auto [node, first, count] = stack.back();
+            stack.pop_back();
+            float xmin = 1e7f, zmin = 1e7f, xmax = -1e7f, zmax = -1e7f;
+            for (int i = first; i < first + count; ++i) {
+                const Rect& r = leaves[static_cast<size_t>(order[static_cast<size_t>(i)])].m_AABB;
+                xmin = std::min(xmin, r.x), zmin = std::min(zmin, r.y);
+                xmax = std::max(xmax, r.x + r.width), zmax = std::max(zmax, r.y + r.height);
+            }
+            cCollisionNode& nd = nodes[static_cast<size_t>(node)];
+            nd.m_AABB = Rect::minMax(xmin, zmin, xmax, zmax);
+            if (count < 2) {
+                nd.m_Type = Type::LEAF, nd.m_Num = count, nd.m_Idx = first;
+                continue;
+            }
+            nd.m_Type = Type::NODE;
+            const bool splitX = nd.m_AABB.width > nd.m_AABB.height;
+            std::vector<IndexValue> iv;
+            for (int i = first; i < first + count; ++i) {
+                const int leaf = order[static_cast<size_t>(i)];
+                const Rect& r = leaves[static_cast<size_t>(leaf)].m_AABB;
+                iv.push_back({leaf, splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f});
+            }
+            int imin = 0, imax = 0;
+            for (int i = 1; i < count; ++i) {
+                if (iv[static_cast<size_t>(i)].value < iv[static_cast<size_t>(imin)].value) imin = i;
+                if (iv[static_cast<size_t>(i)].value > iv[static_cast<size_t>(imax)].value) imax = i;
+            }
+            int split = 1;
+            if (count == 2) {
+                if (imin != imax) {
+                    order[static_cast<size_t>(first)] = iv[static_cast<size_t>(imin)].index;
+                    order[static_cast<size_t>(first + 1)] = iv[static_cast<size_t>(imax)].index;
+                }
+            } else {
+                const float mid =
+                    (iv[static_cast<size_t>(imin)].value + iv[static_cast<size_t>(imax)].value) * 0.5f;
+                int front = first, back = first + count - 1;
+                for (const IndexValue& e : iv)
+                    order[static_cast<size_t>(e.value < mid ? front++ : back--)] = e.index;
+                split = front - first;
+                if (split == 0 || split == count - 1) split = count / 2;
+            }
+            nd.m_LeftIdx = next++;
+            nd.m_RightIdx = next++;
+            stack.push_back({nd.m_LeftIdx, first, split});
+            stack.push_back({nd.m_RightIdx, first + split, count - split});
+        }
+        nodes.resize(static_cast<size_t>(next));
+    }
+};
+
+// The layer's build gives the reference's tree node for node, on scenes with ties, clusters, empty
+// rectangles and outliers, also when one table is rebuilt over and over with fewer leaves.
+TEST_F(TreeTest, BuildMatchesTheStepByStepTree) {
+    std::mt19937 rng(777);
+    std::uniform_real_distribution<float> pos(-20, 20), radius(0.05f, 1.5f);
+    for (int scene = 0; scene < 80; ++scene) {
+        const int n = scene < 10 ? 1 + scene : 1 + static_cast<int>(rng() % 700);
+        std::vector<cCollisionLeaf> leaves;
+        for (int i = 0; i < n; ++i) {
+            const int kind = static_cast<int>(rng() % 8);
+            if (kind == 0 && i > 0) {
+                leaves.push_back(leaves[rng() % leaves.size()]);  // the same rectangle twice
+            } else if (kind == 1) {
+                leaves.push_back(circleLeaf(std::round(pos(rng)), 3, 0.5f));  // centres on a grid
+            } else if (kind == 2) {
+                cCollisionLeaf empty;
+                empty.m_AABB = Rect();
+                leaves.push_back(empty);
+            } else if (kind == 3 && scene % 3 == 0) {
+                leaves.push_back(circleLeaf(pos(rng) * 50, pos(rng), radius(rng)));
+            } else {
+                leaves.push_back(circleLeaf(pos(rng), pos(rng) * (scene % 2 ? 0.2f : 1), radius(rng),
+                                            {pos(rng) * 30, 0, pos(rng) * 30}));
+            }
+        }
+        // A table larger than the leaves in use, its tail stale, as the layers keep theirs.
+        a->m_CollisionLeaf = leaves;
+        for (int i = 0; i < 5; ++i) a->m_CollisionLeaf.push_back(circleLeaf(pos(rng), pos(rng), 9));
+        a->BuildTree(n);
+        const ReferenceTree want(leaves, n);
+        ASSERT_EQ(a->m_NodeIndex, static_cast<int>(want.nodes.size())) << "scene " << scene;
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(a->m_LeafIndex[static_cast<size_t>(i)], want.order[static_cast<size_t>(i)])
+                << "scene " << scene << " place " << i;
+        for (size_t i = 0; i < want.nodes.size(); ++i) {
+            const cCollisionNode& got = a->m_Nodes[i];
+            const cCollisionNode& ref = want.nodes[i];
+            ASSERT_EQ(got.m_Type, ref.m_Type) << "scene " << scene << " node " << i;
+            ASSERT_EQ(got.m_AABB, ref.m_AABB) << "scene " << scene << " node " << i;
+            if (ref.m_Type == Type::LEAF) {
+                ASSERT_EQ(got.m_Num, ref.m_Num);
+                ASSERT_EQ(got.m_Idx, ref.m_Idx);
+            } else {
+                ASSERT_EQ(got.m_LeftIdx, ref.m_LeftIdx);
+                ASSERT_EQ(got.m_RightIdx, ref.m_RightIdx);
+            }
+        }
+    }
+}
+
 TEST_F(TreeTest, AnUntestedLayerGivesNothing) {
     a->m_CollisionLeaf = {circleLeaf(0, 0, 1)};
     a->BuildTree(1);
@@ -144,6 +259,104 @@ TEST_F(TreeTest, TreeHitsEqualBruteForceOnRandomScenes) {
         if (!brute.empty()) ++scenesWithHits;
     }
     EXPECT_GT(scenesWithHits, 20);
+}
+
+// A one-leaf layer against a layer whose tree waits: the four walks give what they give over built
+// trees (the same hits in the same order, the same answers and counts, the same leaf hit counts),
+// with the one leaf first and second. Most of them answer without building the waiting tree.
+TEST_F(TreeTest, AOneLeafLayerAgainstAWaitingTreeGivesWhatTheBuiltTreesGive) {
+    std::mt19937 rng(4242);
+    std::uniform_real_distribution<float> pos(-20, 20), speed(-600, 600), radius(0.05f, 0.6f), big(0.2f, 9);
+    man->m_DeltaTime = 1.0f / 60;
+    a->m_CollisionLayer = eCollisionLayer::PLAYER;
+    b->m_CollisionLayer = eCollisionLayer::ENEMY_BULLET;
+    struct Outcome {
+        std::vector<std::tuple<int, int, float, float, float>> timed, contacts;
+        bool simple = false;
+        int count = 0;
+        std::vector<int> hitsA, hitsB;
+        bool operator==(const Outcome&) const = default;
+    };
+    int unbuilt = 0, withHits = 0;
+    for (int scene = 0; scene < 300; ++scene) {
+        const int n = 1 + static_cast<int>(rng() % 300);
+        const bool oneFirst = scene % 2 == 0;
+        const bool edges = scene % 3 == 0;
+        const float cx = pos(rng) * 0.5f, cz = pos(rng) * 0.5f, r1 = big(rng);
+        std::vector<cCollisionLeaf> one{
+            circleLeaf(cx, cz, r1, edges ? Vector3() : Vector3(speed(rng) * 0.1f, 0, speed(rng) * 0.1f))};
+        std::vector<cCollisionLeaf> many;
+        for (int i = 0; i < n; ++i) {
+            if (edges && i % 4 == 3) {
+                // Circles that overlap the one leaf's by a hair on its left or right, their
+                // rectangles inside its rectangle by as little.
+                const float r = radius(rng),
+                            hair = (rng() % 2 ? 1e-5f : 2e-6f) * (1 + static_cast<float>(rng() % 3));
+                const float x = rng() % 2 ? cx - r1 - r + hair : cx + r1 + r - hair;
+                many.push_back(circleLeaf(x, cz, r));
+            } else {
+                many.push_back(circleLeaf(pos(rng), pos(rng), radius(rng), {speed(rng), 0, speed(rng)}));
+            }
+        }
+        auto& first = oneFirst ? a : b;
+        auto& second = oneFirst ? b : a;
+        first->m_CollisionLeaf = oneFirst ? one : many;
+        second->m_CollisionLeaf = oneFirst ? many : one;
+        const int nFirst = oneFirst ? 1 : n, nSecond = oneFirst ? n : 1;
+        auto run = [&](bool pend) {
+            Outcome out;
+            auto prepare = [&] {
+                for (auto* info : {a.get(), b.get()})
+                    for (auto& leaf : info->m_CollisionLeaf) leaf.m_Hits = 0;
+                if (pend) {
+                    first->PendTree(nFirst);
+                    second->PendTree(nSecond);
+                } else {
+                    first->BuildTree(nFirst);
+                    second->BuildTree(nSecond);
+                }
+                man->m_HitArray.clear();
+            };
+            auto records = [&] {
+                std::vector<std::tuple<int, int, float, float, float>> r;
+                for (const cHitInfo& h : man->m_HitArray)
+                    r.emplace_back(h.m_Leaf1, h.m_Leaf2, h.m_Time, h.m_Pos.x, h.m_Pos.z);
+                return r;
+            };
+            auto hits = [](const mbCollisionInfo& info) {
+                std::vector<int> h;
+                for (const auto& leaf : info.m_CollisionLeaf) h.push_back(leaf.m_Hits);
+                return h;
+            };
+            auto walked = [&] {
+                if (pend && (oneFirst ? b : a)->TreePending()) ++unbuilt;
+            };
+            prepare();
+            man->CheckCollisionSub(layerA.get(), layerB.get());
+            out.timed = records();
+            if (pend && !out.timed.empty()) ++withHits;
+            walked();
+            prepare();
+            man->CheckCollisionSub2(layerA.get(), layerB.get());
+            out.contacts = records();
+            walked();
+            prepare();
+            out.simple = man->CheckCollisionSimple(layerA.get(), layerB.get());
+            walked();
+            prepare();
+            out.count = man->CountCollisionSimple(layerA.get(), layerB.get());
+            walked();
+            out.hitsA = hits(*a);
+            out.hitsB = hits(*b);
+            return out;
+        };
+        const Outcome built = run(false);
+        const Outcome waiting = run(true);
+        ASSERT_TRUE(waiting == built)
+            << "scene " << scene << ", " << n << " leaves, one leaf " << (oneFirst ? "first" : "second");
+    }
+    EXPECT_GT(unbuilt, 200);  // of 1,200 walks
+    EXPECT_GT(withHits, 50);
 }
 
 TEST_F(TreeTest, OverlappingCirclesMeetAtTimeZeroAndADepartingOneNever) {
