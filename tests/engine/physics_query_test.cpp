@@ -177,5 +177,31 @@ TEST_F(PhysicsQuery, ChangesMadeJustBeforeAQueryAreSeenByIt) {
     EXPECT_NEAR(hit->point.x, 3 + 1.5f, 1e-3f);
 }
 
+// A query brings only what it can see up to date; what others left behind is found where it is now.
+TEST_F(PhysicsQuery, QueriesOnOtherLayersLeaveNothingStale) {
+    const uint32_t obstacles = Layers::mask({"Obstacle"}), generators = Layers::mask({"Generator"});
+    auto rock = place<SphereCollider>("rock", "Obstacle", {0, 0, 0});
+    auto gen = place<SphereCollider>("gen", "Generator", {10, 0, 0});
+    EXPECT_TRUE(Physics::checkSphere({}, 1, obstacles));
+    EXPECT_TRUE(Physics::checkSphere({10, 0, 0}, 1, generators));
+
+    rock->transform().setPosition({5, 0, 0});
+    rock->setRadius(0.5f);
+    EXPECT_FALSE(Physics::checkSphere({5, 0, 0}, 1, generators));
+    EXPECT_FALSE(Physics::checkSphere({}, 1, obstacles));
+    EXPECT_TRUE(Physics::checkSphere({5.9f, 0, 0}, 0.5f, obstacles));
+
+    // Switched onto a layer, and off it again, while only other layers were asked about.
+    gen->gameObject().setLayer(Layers::fromName("Obstacle"));
+    EXPECT_FALSE(Physics::checkSphere({}, 1, Layers::mask({"Hole"})));
+    EXPECT_TRUE(Physics::checkSphere({10, 0, 0}, 1, obstacles));
+    gen->gameObject().setLayer(Layers::fromName("Generator"));
+    gen->transform().setPosition({20, 0, 0});
+    EXPECT_FALSE(Physics::checkSphere({10, 0, 0}, 1, Layers::mask({"Hole"})));
+    EXPECT_FALSE(Physics::checkSphere({10, 0, 0}, 1, obstacles));
+    EXPECT_FALSE(Physics::checkSphere({20, 0, 0}, 1, obstacles));
+    EXPECT_TRUE(Physics::checkSphere({20, 0, 0}, 1, generators));
+}
+
 }  // namespace
 }  // namespace Braxo

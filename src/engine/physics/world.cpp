@@ -416,11 +416,20 @@ class PhysicsWorld {
         std::erase_if(m_Entries, [&](auto& p) { return p.get() == e; });
     }
 
-    // Brings the world up to date for a query on `mask`.
+    // Brings the world up to date for a query on `mask`: the colliders it can see, which are those
+    // on its layers now or when last brought up to date (the query tells them apart by the latter),
+    // and those that are gone. Games query many times a frame, each time on a few layers.
     void prepare(uint32_t mask) {
         m_Needed |= mask;
         if (m_AttachmentsDirty) refreshAttachments();
-        syncAll();
+        std::vector<Entry*> dead;
+        for (auto& e : m_Entries) {
+            const Collider* c = e->collider.get();
+            const bool gone = !c || c->isDestroyed();
+            if (!gone && !(mask & (layerBit(e->layer) | layerBit(e->host->layer())))) continue;
+            if (!sync(*e)) dead.push_back(e.get());
+        }
+        dropAll(dead);
     }
 
     void refreshAttachments() {
@@ -452,6 +461,10 @@ class PhysicsWorld {
         std::vector<Entry*> dead;
         for (auto& e : m_Entries)
             if (!sync(*e)) dead.push_back(e.get());
+        dropAll(dead);
+    }
+
+    void dropAll(const std::vector<Entry*>& dead) {
         for (Entry* e : dead) {
             std::erase_if(m_ByCollider, [&](auto& kv) { return kv.second == e; });
             drop(e);
