@@ -228,14 +228,20 @@ void Graphics::cull() {
 }
 
 namespace {
+// Opaque draws go by program, material, picture and mesh, each by its id (the order it was made
+// in), not by its address: where two parts lie in one plane the first drawn shows, and an order of
+// addresses would change with the heap's layout from run to run.
+uint32_t idOf(const Object* o) {
+    return o ? o->instanceId() : 0;
+}
 bool opaqueBefore(const detail::DrawItem& a, const detail::DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.shader != b.shader) return a.shader < b.shader;
-    if (a.material != b.material) return a.material < b.material;
-    if (a.mainTexture != b.mainTexture) return a.mainTexture < b.mainTexture;
+    if (a.shader != b.shader) return idOf(a.shader) < idOf(b.shader);
+    if (a.material != b.material) return idOf(a.material) < idOf(b.material);
+    if (a.mainTexture != b.mainTexture) return idOf(a.mainTexture) < idOf(b.mainTexture);
     if ((a.mesh == nullptr) != (b.mesh == nullptr)) return a.mesh == nullptr;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.mesh != b.mesh) return idOf(a.mesh) < idOf(b.mesh);
     return a.sequence < b.sequence;
 }
 bool transparentBefore(const detail::DrawItem& a, const detail::DrawItem& b) {
