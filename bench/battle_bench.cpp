@@ -1,5 +1,6 @@
 // braxo-bench: the real battle under a heavy load, timed frame by frame.
 //   braxo-bench [--frames N] [--bullets N] [--shots N] [--enemies N] [--seed N] [--out DIR]
+//               [--calls] [--png FILE] [--spare-objects N]
 //   braxo-bench --battles N      resident memory after each of N battles played one after another
 //   braxo-bench --launch         the time of a second launch to the title
 //
@@ -18,7 +19,8 @@
 //   peak_mb       peak resident memory of the process
 //   hp_bar_max    the widest fill of an enemy HP bar seen (1 is a full bar)
 // With --calls it also lists the draw calls of the last frame, grouped by what they drew, with the
-// triangles they drew.
+// triangles they drew. With --spare-objects it first makes that many objects the battle never uses,
+// as the screens or a tool around the game may: the battle and its last frame must not change.
 #include <CLI/CLI.hpp>
 
 #include <sys/resource.h>
@@ -31,6 +33,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
@@ -74,6 +77,7 @@ struct Load {
     uint32_t seed = 7;
     bool calls = false;
     std::string png;  // where to save the last frame drawn, if anywhere
+    int spareObjects = 0;
 };
 
 double millis(Clock::duration d) {
@@ -138,6 +142,8 @@ class Bench {
     // The frame's own work is timed from the first system of its first stage to the last of its
     // culling, so that the driver's pacing and event handling around it are left out.
     void run() {
+        std::vector<std::shared_ptr<Material>> spare;
+        for (int i = 0; i < m_Load.spareObjects; ++i) spare.push_back(std::make_shared<Material>());
         Engine& engine = Engine::current();
         const int first = engine.addSystem(
             FrameStage::Input,
@@ -391,6 +397,8 @@ int main(int argc, char** argv) {
     app.add_flag("--calls", load.calls,
                  "also list the draw calls of the last frame, grouped by what they drew");
     app.add_option("--png", load.png, "also save the last frame drawn as this PNG file");
+    app.add_option("--spare-objects", load.spareObjects,
+                   "first make this many objects that the battle never uses (it must play the same)");
     int battles = 0;
     app.add_option("--battles", battles,
                    "instead: play that many battles of 30 s one after another and print the resident memory "

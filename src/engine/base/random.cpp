@@ -23,6 +23,8 @@ Random& Random::shared() {
 }
 
 void Random::reseed(uint32_t seed) {
+    m_Seed = seed;
+    ++m_Seedings;
     uint64_t x = seed;
     for (uint32_t& word : m_State.s) word = splitMix(x);
     if ((m_State.s[0] | m_State.s[1] | m_State.s[2] | m_State.s[3]) == 0) m_State.s[0] = 1;

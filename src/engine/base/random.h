@@ -21,6 +21,10 @@ class Random {
     static Random& shared();
 
     void reseed(uint32_t seed);
+    // The seed last given, and how many times the source has been seeded: sequences of their own
+    // that should start over with the source's seed (and draw nothing from it) read these.
+    uint32_t seed() const { return m_Seed; }
+    uint32_t seedings() const { return m_Seedings; }
     State state() const { return m_State; }
     void setState(const State& s);
 
@@ -37,6 +41,8 @@ class Random {
 
   private:
     State m_State;
+    uint32_t m_Seed = 0;
+    uint32_t m_Seedings = 0;
 };
 
 }  // namespace Braxo

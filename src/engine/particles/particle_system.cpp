@@ -45,14 +45,27 @@ void installAdvance() {
     r.installedOn = &engine;
 }
 
-// A seed that depends on nothing but the order objects were made in, and leaves the game's random
-// sequence alone.
 uint32_t seedFrom(uint32_t id) {
     uint32_t x = id * 0x9E3779B9u;
     x ^= x >> 16;
     x *= 0x85EBCA6Bu;
     x ^= x >> 13;
     return x;
+}
+
+// An automatic seed: the n-th system seeded since the game's random source was last seeded takes
+// the n-th seed of a sequence that starts from that seed. It draws nothing from the game's source,
+// and depends on nothing else the process made: a seeded battle's effects come out the same whatever
+// objects the screens before it, the drawing or a tool around the game made (an object id would
+// shift with every one of them).
+uint32_t automaticSeed() {
+    static uint32_t seedings = 0, count = 0;
+    const Random& game = Random::shared();
+    if (game.seedings() != seedings) {
+        seedings = game.seedings();
+        count = 0;
+    }
+    return seedFrom(seedFrom(game.seed()) + ++count);
 }
 
 }  // namespace
@@ -131,7 +144,7 @@ std::vector<ParticleSystem*> ParticleSystem::targets(bool withChildren) {
 
 void ParticleSystem::ensureSeeded() {
     if (m_Seeded) return;
-    if (m_Main.autoRandomSeed) m_Main.randomSeed = seedFrom(instanceId());
+    if (m_Main.autoRandomSeed) m_Main.randomSeed = automaticSeed();
     m_Random.reseed(m_Main.randomSeed);
     m_Seeded = true;
 }
