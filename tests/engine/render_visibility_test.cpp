@@ -28,6 +28,24 @@ class VisibilityThrower final : public Component {
     static void describe(Type<VisibilityThrower>&) {}
 };
 
+// When it hears that its object is about to be drawn, switches the objects of one list off and on
+// again, and destroys those of the other at once.
+class VisibilityWrecker final : public Component, public WillRenderListener {
+    BRAXO_OBJECT(VisibilityWrecker, Component)
+  public:
+    void onWillRender(Camera&) override {
+        for (auto& object : std::exchange(flick, {})) {
+            object->setActive(false);
+            object->setActive(true);
+        }
+        for (auto& object : std::exchange(destroy, {})) destroyImmediate(object);
+    }
+    static void describe(Type<VisibilityWrecker>&) {}
+
+    std::vector<Ref<GameObject>> destroy;
+    std::vector<Ref<GameObject>> flick;
+};
+
 namespace {
 
 struct Scene {
@@ -125,6 +143,82 @@ TEST(RenderVisibility, ACallbackThatThrowsEndsOnlyItsOwnCall) {
     s.cube->addComponent<VisibilityThrower>();
     s.step();
     EXPECT_EQ(s.probe->visible, 1);
+}
+
+// Culling walks the renderers without holding each: the ones a callback destroys, before or after
+// the one it runs for, itself included, must drop out of the pass and leave the rest whole.
+TEST(RenderVisibility, RenderersDestroyedOrSwitchedByACallbackLeaveTheRestOfThePassWhole) {
+    Scene s;
+    auto second = createPrimitive(PrimitiveKind::Cube, "Second");
+    auto secondProbe = second->addComponent<VisibilityProbe>();
+    auto third = createPrimitive(PrimitiveKind::Cube, "Third");
+    auto thirdProbe = third->addComponent<VisibilityProbe>();
+    auto fourth = createPrimitive(PrimitiveKind::Cube, "Fourth");
+    auto fourthProbe = fourth->addComponent<VisibilityProbe>();
+    s.step();
+    ASSERT_EQ(secondProbe->visible, 1);
+
+    // The first renderer's listener destroys itself and the third, and flicks the fourth.
+    auto wrecker = s.cube->addComponent<VisibilityWrecker>();
+    wrecker->destroy = {third, s.cube};
+    wrecker->flick = {fourth};
+    s.step();
+    EXPECT_FALSE(s.cube);
+    EXPECT_FALSE(third);
+    EXPECT_EQ(secondProbe->cameras.size(), 2u);
+    EXPECT_TRUE(second->getComponent<MeshRenderer>()->isVisible());
+    // Switched off and on inside the pass: in the list again, at its end, and told on the next pass.
+    ASSERT_TRUE(fourth);
+    const auto all = Renderer::all();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0], second->getComponent<MeshRenderer>());
+    EXPECT_EQ(all[1], fourth->getComponent<MeshRenderer>());
+    s.step();
+    EXPECT_TRUE(fourth->getComponent<MeshRenderer>()->isVisible());
+    EXPECT_EQ(fourthProbe->invisible, 0);
+    EXPECT_EQ(fourthProbe->cameras.size(), 3u);
+
+    // A listener on a later renderer destroys an earlier one, already seen this pass.
+    auto late = fourth->addComponent<VisibilityWrecker>();
+    late->destroy = {second};
+    s.step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Renderer::all().size(), 1u);
+    s.step();
+    EXPECT_TRUE(fourth->getComponent<MeshRenderer>()->isVisible());
+}
+
+// A mesh renderer keeps the holder it found until its object's components change: its bounds must
+// follow a new mesh in the holder, an edit of that mesh, and a holder that goes or comes.
+TEST(RenderVisibility, TheBoundsFollowTheMeshOfTheHolder) {
+    Scene s;
+    auto renderer = s.renderer();
+    auto holder = s.cube->getComponent<MeshHolder>();
+    s.step();
+    ASSERT_TRUE(renderer->isVisible());
+    auto far = Mesh::create();
+    far->setVertices({{100, 0, 0}, {101, 0, 0}, {100, 1, 0}});
+    far->setTriangles({0, 1, 2});
+    holder->setSharedMesh(far);
+    EXPECT_NEAR(renderer->worldBounds().center.x, 100.5f, 1e-4f);
+    s.step();
+    EXPECT_FALSE(renderer->isVisible());
+
+    far->setVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    s.step();
+    EXPECT_TRUE(renderer->isVisible());
+
+    // A second holder is not the one drawn while the first lives.
+    s.cube->addComponent<MeshHolder>()->setSharedMesh(Mesh::primitive(PrimitiveKind::Cube));
+    far->setVertices({{100, 0, 0}, {101, 0, 0}, {100, 1, 0}});
+    s.step();
+    EXPECT_FALSE(renderer->isVisible());
+    destroyImmediate(holder);
+    EXPECT_NEAR(renderer->worldBounds().center.x, 0, 1e-4f);
+    s.step();
+    EXPECT_TRUE(renderer->isVisible());
+    destroyImmediate(s.cube->getComponent<MeshHolder>());
+    EXPECT_EQ(renderer->localBounds().extents, Vector3());
 }
 
 }  // namespace

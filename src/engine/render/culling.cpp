@@ -51,46 +51,77 @@ WillRenderListener* listenerOf(Component& component) {
 
 }  // namespace
 
+namespace {
+// Asks for the memory that the pass reads of a renderer and of its object a few renderers ahead, so
+// that reaching each one does not wait on its own fetch.
+void prefetch(const RendererRegistry::Entry& entry) {
+    if (!entry.renderer) return;
+    const char* renderer = reinterpret_cast<const char*>(entry.renderer);
+    __builtin_prefetch(renderer);
+    __builtin_prefetch(renderer + 64);
+    __builtin_prefetch(renderer + 128);
+    __builtin_prefetch(renderer + 192);
+    const char* object = reinterpret_cast<const char*>(entry.object);
+    for (int line = 0; line < 5; ++line) __builtin_prefetch(object + 64 * line);
+}
+constexpr size_t kPrefetchAhead = 6;
+}  // namespace
+
 void Culling::run(uint64_t pass, SeenLists& seen) {
     struct View {
         Camera* camera;
         Frustum frustum;
     };
     std::vector<View> views;
-    const std::vector<Ref<Camera>> cameras = Camera::all();
+    // The cameras are held through the pass: a callback may destroy one.
+    std::vector<std::shared_ptr<Camera>> cameras;
+    for (auto& camera : Camera::all())
+        if (auto held = camera.lock()) cameras.push_back(std::move(held));
     // Each camera's list keeps its room from frame to frame.
     seen.resize(cameras.size());
     for (size_t i = 0; i < cameras.size(); ++i) {
         views.push_back({cameras[i].get(), Frustum(cameras[i]->viewProjectionMatrix())});
-        seen[i].first = cameras[i];
+        seen[i].first = Ref<Camera>(cameras[i]);
         seen[i].second.clear();
     }
-    // Keep everyone alive through the callbacks, which may destroy or switch off anything. The
-    // list is let go of at the end of the pass but keeps its room.
-    static std::vector<std::shared_ptr<Renderer>> renderers;
-    renderers.clear();
-    auto& enabled = rendererRegistry().enabled;
-    std::erase_if(enabled, [](const Ref<Renderer>& r) { return !r; });
-    renderers.reserve(enabled.size());
-    for (auto& r : enabled)
-        if (auto locked = r.lock()) renderers.push_back(std::move(locked));
-    for (auto& r : renderers) {
+    // The pass walks a copy of the list (callbacks may switch renderers on and off), which keeps its
+    // room; a renderer that a callback frees leaves an empty place in it.
+    RendererRegistry& registry = rendererRegistry();
+    static std::vector<RendererRegistry::Entry> outermost;
+    std::vector<RendererRegistry::Entry> nested;
+    auto& renderers = registry.passes.empty() ? outermost : nested;
+    renderers.assign(registry.enabled.begin(), registry.enabled.end());
+    registry.passes.push_back(&renderers);
+    struct EndPass {
+        RendererRegistry& registry;
+        ~EndPass() { registry.passes.pop_back(); }
+    } endPass{registry};
+
+    const size_t count = renderers.size();
+    for (size_t at = 0; at < count; ++at) {
+        if (at + kPrefetchAhead < count) prefetch(renderers[at + kPrefetchAhead]);
+        Renderer* r = renderers[at].renderer;
         // The list holds exactly the renderers that are active and enabled; one that a callback
         // below switched off or destroyed has left it, which its own flag tells without a walk up
         // the tree.
-        if (!r->m_Registered || r->isDestroyed()) continue;
+        if (!r || !r->m_Registered || r->isDestroyed()) continue;
         const Bounds bounds = r->worldBounds();
         if (!finite(bounds.center) || !finite(bounds.extents)) continue;
-        const int layer = r->gameObject().layer();
+        const int layer = r->m_Host->layer();
+        // Held while its listeners run, which may destroy it.
+        std::shared_ptr<Object> keep;
         for (size_t i = 0; i < views.size(); ++i) {
+            // A listener for an earlier camera may have destroyed it, or its object.
+            if (keep && r->isDestroyed()) break;
             Camera* camera = views[i].camera;
             if (!camera->seesLayer(layer) || !views[i].frustum.intersects(bounds)) continue;
             if (r->m_SeenPass != pass) {
                 r->m_PreviousSeenPass = r->m_SeenPass;
                 r->m_SeenPass = pass;
             }
-            seen[i].second.emplace_back(r);
-            const GameObject& object = r->gameObject();
+            seen[i].second.push_back(r->m_Self);
+            // Not destroyed, so its object is alive, even if a listener switched either off.
+            const GameObject& object = *r->m_Host;
             if (r->m_ListenersStamp != object.componentsStamp()) {
                 r->m_ListenersStamp = object.componentsStamp();
                 r->m_Listeners.clear();
@@ -98,8 +129,10 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
                     if (auto* listener = listenerOf(*component))
                         r->m_Listeners.emplace_back(component, listener);
             }
+            if (r->m_Listeners.empty()) continue;
+            if (!keep && !(keep = r->weak_from_this().lock())) break;
             for (auto& [component, listener] : r->m_Listeners)
-                if (component && component->isActiveAndEnabled())
+                if (auto held = component.lock(); held && held->isActiveAndEnabled())
                     guarded("onWillRender", [&] { listener->onWillRender(*camera); });
         }
     }
@@ -114,20 +147,21 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
                 guarded("onBecameInvisible", [&] { component->onBecameInvisible(); });
         }
     };
-    for (auto& r : renderers) {
+    for (size_t at = 0; at < count; ++at) {
+        Renderer* r = renderers[at].renderer;
+        if (!r) continue;
         const bool now = r->m_SeenPass == pass;
         if (now == r->m_Visible) continue;
         r->m_Visible = now;
         notify(*r, now);
     }
-    auto leaving = std::move(rendererRegistry().leaving);
-    rendererRegistry().leaving.clear();
+    auto leaving = std::move(registry.leaving);
+    registry.leaving.clear();
     for (auto& ref : leaving)
         if (auto r = ref.lock(); r && r->m_Visible && !r->m_Registered) {
             r->m_Visible = false;
             notify(*r, false);
         }
-    renderers.clear();
 }
 
 }  // namespace Braxo::detail

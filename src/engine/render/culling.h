@@ -14,12 +14,35 @@
 namespace Braxo {
 
 class Camera;
+class GameObject;
 class Renderer;
 
 namespace detail {
 
 // What each camera saw in a culling pass, in drawing order.
 using SeenLists = std::vector<std::pair<Ref<Camera>, std::vector<Ref<Renderer>>>>;
+
+// The renderers that culling visits, by address: a renderer is in `enabled` exactly while it is
+// registered (enabled on an active object), and a renderer freed while a pass runs empties its place in
+// that pass's list, so that a pass reaches none but live renderers without holding a share of each.
+struct RendererRegistry {
+    struct Entry {
+        Renderer* renderer;
+        GameObject* object;
+    };
+    // In the order they were enabled.
+    std::vector<Entry> enabled;
+    // Renderers that were visible when they were switched off; the next culling pass tells them.
+    std::vector<Ref<Renderer>> leaving;
+    // The lists that running passes walk (a callback of one may run another).
+    std::vector<std::vector<Entry>*> passes;
+
+    void add(Renderer& renderer, GameObject& object) { enabled.push_back({&renderer, &object}); }
+    void remove(const Renderer& renderer);
+    // Empties the renderer's places in the running passes' lists.
+    void forget(const Renderer& renderer);
+};
+RendererRegistry& rendererRegistry();
 
 struct Culling {
     // Tests every enabled renderer against every camera, stamps the seen ones with `pass`, fills

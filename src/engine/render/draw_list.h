@@ -79,13 +79,6 @@ class DrawList {
     DrawItem& add(const Renderer& renderer, const Material& material, Vector3 centre);
 };
 
-struct RendererRegistry {
-    std::vector<Ref<Renderer>> enabled;
-    // Renderers that were visible when they were switched off; the next culling pass tells them.
-    std::vector<Ref<Renderer>> leaving;
-};
-RendererRegistry& rendererRegistry();
-
 // Trails take their new points for the frame (the culling stage calls it before culling).
 void recordTrails(float deltaTime);
 

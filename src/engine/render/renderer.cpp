@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/culling.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/self_ref.h"
@@ -9,8 +10,23 @@ namespace Braxo {
 
 namespace detail {
 RendererRegistry& rendererRegistry() {
-    static RendererRegistry registry;
-    return registry;
+    // Never freed: renderers kept in static storage may go after it at exit.
+    static RendererRegistry* registry = new RendererRegistry;
+    return *registry;
+}
+
+void RendererRegistry::remove(const Renderer& renderer) {
+    for (auto at = enabled.begin(); at != enabled.end(); ++at)
+        if (at->renderer == &renderer) {
+            enabled.erase(at);
+            return;
+        }
+}
+
+void RendererRegistry::forget(const Renderer& renderer) {
+    for (auto* pass : passes)
+        for (auto& entry : *pass)
+            if (entry.renderer == &renderer) entry = {nullptr, nullptr};
 }
 }  // namespace detail
 
@@ -29,7 +45,12 @@ Bounds transformBounds(const Bounds& local, const Matrix4x4& m) {
 }  // namespace
 
 Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+
+Renderer::~Renderer() {
+    auto& registry = detail::rendererRegistry();
+    if (m_Registered) registry.remove(*this);
+    if (!registry.passes.empty()) registry.forget(*this);
+}
 
 void Renderer::describe(Type<Renderer>& type) {
     type.field("materials", &Renderer::m_Materials);
@@ -99,7 +120,7 @@ const Material* Renderer::slotMaterial(size_t slot) const {
 }
 
 Bounds Renderer::worldBounds() const {
-    return transformBounds(localBounds(), transform().localToWorld());
+    return transformBounds(localBounds(), host().transform().localToWorld());
 }
 
 bool Renderer::isVisible() const {
@@ -114,9 +135,10 @@ bool Renderer::drawnRecently() const {
 }
 
 std::vector<Ref<Renderer>> Renderer::all() {
-    auto& list = detail::rendererRegistry().enabled;
-    std::erase_if(list, [](const Ref<Renderer>& r) { return !r; });
-    return list;
+    std::vector<Ref<Renderer>> out;
+    for (auto& entry : detail::rendererRegistry().enabled)
+        if (Renderer* r = entry.renderer; r->m_Self) out.push_back(r->m_Self);
+    return out;
 }
 
 void Renderer::onCreate() {
@@ -127,12 +149,14 @@ void Renderer::onCreate() {
 void Renderer::onEnable() {
     if (m_Registered) return;
     m_Registered = true;
-    detail::rendererRegistry().enabled.push_back(detail::selfRef<Renderer>(*this));
+    m_Host = &gameObject();
+    m_Self = detail::selfRef<Renderer>(*this);
+    detail::rendererRegistry().add(*this, *m_Host);
 }
 
 void Renderer::onDisable() {
     auto& registry = detail::rendererRegistry();
-    std::erase_if(registry.enabled, [this](const Ref<Renderer>& r) { return !r || r.get() == this; });
+    if (m_Registered) registry.remove(*this);
     m_Registered = false;
     if (m_Visible) registry.leaving.push_back(detail::selfRef<Renderer>(*this));
 }
@@ -166,13 +190,12 @@ Ref<Mesh> MeshHolder::mesh() {
 }
 
 const Mesh* MeshRenderer::currentMesh() const {
-    // Components keep their order, so the first holder stays the first while it lives.
-    const MeshHolder* holder = m_Holder.get();
-    if (!holder) {
-        m_Holder = gameObject().getComponent<MeshHolder>();
-        holder = m_Holder.get();
+    const GameObject& object = host();
+    if (m_HolderStamp != object.componentsStamp()) {
+        m_Holder = object.getComponent<MeshHolder>().get();
+        m_HolderStamp = object.componentsStamp();
     }
-    return holder ? holder->sharedMesh().get() : nullptr;
+    return m_Holder ? m_Holder->m_Mesh.get() : nullptr;
 }
 
 Bounds MeshRenderer::localBounds() const {

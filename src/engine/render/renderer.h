@@ -85,17 +85,25 @@ class Renderer : public Component {
     std::vector<Ref<Material>> m_Materials;
     int m_SortingOrder = 0;
 
+    // Its object, reached without a handle while the renderer is registered (and so its object
+    // alive), else through the handle.
+    const GameObject& host() const { return m_Registered && !isDestroyed() ? *m_Host : gameObject(); }
+
   private:
     friend struct detail::Culling;
-    std::vector<std::shared_ptr<Material>> m_Kept;
-    std::vector<std::shared_ptr<Material>> m_Own;
+    // What culling reads of every renderer every frame, side by side.
+    GameObject* m_Host = nullptr;  // set when first registered; alive while the renderer is not destroyed
     uint64_t m_SeenPass = 0;
     uint64_t m_PreviousSeenPass = 0;
-    // The components of the object that listen for drawing, as of its components' stamp then.
-    std::vector<std::pair<Ref<Component>, WillRenderListener*>> m_Listeners;
     uint64_t m_ListenersStamp = 0;
     bool m_Visible = false;
     bool m_Registered = false;
+    // Itself, for the lists of what each camera saw.
+    Ref<Renderer> m_Self;
+    // The components of the object that listen for drawing, as of its components' stamp then.
+    std::vector<std::pair<Ref<Component>, WillRenderListener*>> m_Listeners;
+    std::vector<std::shared_ptr<Material>> m_Kept;
+    std::vector<std::shared_ptr<Material>> m_Own;
 };
 
 // Holds the mesh that a MeshRenderer on the same object draws.
@@ -114,6 +122,7 @@ class MeshHolder final : public Component {
     static void describe(Type<MeshHolder>& type);
 
   private:
+    friend class MeshRenderer;
     Ref<Mesh> m_Mesh;
     std::shared_ptr<Mesh> m_Kept;
     std::shared_ptr<Mesh> m_Own;
@@ -129,8 +138,10 @@ class MeshRenderer final : public Renderer {
 
   private:
     const Mesh* currentMesh() const;
-    // The holder found last; looked for again only once it is gone (culling asks every frame).
-    mutable Ref<MeshHolder> m_Holder;
+    // The holder found last, as of its object's components stamp then: it is looked for again only
+    // once a component has come or gone (culling asks every frame), and lives while the stamp holds.
+    mutable const MeshHolder* m_Holder = nullptr;
+    mutable uint64_t m_HolderStamp = 0;
 };
 
 // A new object with a MeshHolder of the shared primitive and a MeshRenderer with the given material

@@ -33,6 +33,13 @@ void Transform::invalidate() {
     // A dirty transform's descendants are dirty too, so the walk stops there.
     if (m_WorldDirty) return;
     m_WorldDirty = true;
+    // The children lie apart in memory: ask for all of them before visiting the first, so that the
+    // walk down a figure of many parts waits once a level rather than once a part.
+    for (auto& child : m_Children) {
+        const Transform& t = child->transform();
+        __builtin_prefetch(&t.m_WorldDirty);
+        __builtin_prefetch(&t.m_Children);
+    }
     for (auto& child : m_Children) child->transform().invalidate();
 }
 
