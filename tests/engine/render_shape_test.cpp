@@ -143,6 +143,13 @@ TEST(RenderShape, RoundShapesCarryCoarserLevelsThatCopiesAndEditsDrop) {
             EXPECT_LT(level.mesh->vertexCount(), previous);
             EXPECT_EQ(&mesh->forPixels(level.pixels), level.mesh.get());
             expectFacesOut(*level.mesh, kind != ShapeKind::Torus);
+            // Showing no picture, a level keeps no copies of a vertex for texture seams.
+            const auto& v = level.mesh->vertices();
+            const auto& n = level.mesh->normals();
+            for (size_t a = 0; a < v.size(); ++a)
+                for (size_t b = a + 1; b < v.size(); ++b)
+                    ASSERT_FALSE((v[a] - v[b]).magnitude() < 1e-4f && (n[a] - n[b]).magnitude() < 1e-3f)
+                        << "vertices " << a << " and " << b;
             pixels = level.pixels;
             previous = level.mesh->vertexCount();
         }

@@ -1,7 +1,9 @@
 #include "engine/render/shape.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 #include "engine/render/mesh_builder.h"
@@ -59,6 +61,32 @@ class ShapeBuilder : public detail::MeshBuilder {
         m_Uvs = std::move(uvs);
         m_Triangles = std::move(triangles);
     }
+
+    // Vertices that differ only in their texture coordinates become one: a lathe's seam, and the
+    // ring of copies at a pole. For shapes that show no picture.
+    void weld() {
+        std::map<std::array<int32_t, 6>, uint32_t> seen;
+        std::vector<uint32_t> to(m_Vertices.size());
+        std::vector<Vector3> vertices, normals;
+        std::vector<Vector2> uvs;
+        for (size_t i = 0; i < m_Vertices.size(); ++i) {
+            const Vector3 p = m_Vertices[i], n = m_Normals[i];
+            auto step = [](float v, float per) { return int32_t(std::lround(v * per)); };
+            const std::array<int32_t, 6> key{step(p.x, 1e5f), step(p.y, 1e5f), step(p.z, 1e5f),
+                                             step(n.x, 1e4f), step(n.y, 1e4f), step(n.z, 1e4f)};
+            auto [at, added] = seen.try_emplace(key, uint32_t(vertices.size()));
+            if (added) {
+                vertices.push_back(p);
+                normals.push_back(n);
+                uvs.push_back(m_Uvs[i]);
+            }
+            to[i] = at->second;
+        }
+        for (uint32_t& t : m_Triangles) t = to[t];
+        m_Vertices = std::move(vertices);
+        m_Normals = std::move(normals);
+        m_Uvs = std::move(uvs);
+    }
 };
 
 // A box whose top face is `taper` times the size of its bottom one.
@@ -95,7 +123,7 @@ void arc(std::vector<ShapeBuilder::Ring>& rings, float centre, float height, flo
 }
 
 std::shared_ptr<Mesh> build(ShapeKind kind, int segments, float taper, float thickness, bool flat,
-                            Vector3 size, Vector3 pivot) {
+                            Vector3 size, Vector3 pivot, bool welded = false) {
     ShapeBuilder b;
     // An even count of rings puts one on the equator, where a sphere is widest.
     int rings = std::max(segments / 2, 2);
@@ -193,6 +221,7 @@ std::shared_ptr<Mesh> build(ShapeKind kind, int segments, float taper, float thi
     }
     b.place(size, pivot);
     if (flat) b.facet();
+    if (welded) b.weld();
     return b.finish(std::string(enumName(kind)));
 }
 
@@ -265,18 +294,20 @@ void Shape::describe(Type<Shape>& type) {
 std::shared_ptr<Mesh> Shape::sharedMesh() const {
     static std::unordered_map<std::string, Ref<Mesh>> cache;
     const int segments = std::clamp(m_Segments, 3, 64);
+    // Without a picture, the levels need no seams of texture coordinates.
+    const bool pictured = m_Texture.get() != nullptr;
     char key[192];
-    std::snprintf(key, sizeof key, "%d|%d|%.4g|%.4g|%d|%.4g,%.4g,%.4g|%.4g,%.4g,%.4g", int(m_Kind), segments,
-                  m_Taper, m_Thickness, m_Flat ? 1 : 0, m_Size.x, m_Size.y, m_Size.z, m_Pivot.x, m_Pivot.y,
-                  m_Pivot.z);
+    std::snprintf(key, sizeof key, "%d|%d|%.4g|%.4g|%d|%.4g,%.4g,%.4g|%.4g,%.4g,%.4g|%d", int(m_Kind),
+                  segments, m_Taper, m_Thickness, m_Flat ? 1 : 0, m_Size.x, m_Size.y, m_Size.z, m_Pivot.x,
+                  m_Pivot.y, m_Pivot.z, pictured ? 1 : 0);
     if (auto found = fromCache(cache, key)) return found;
     auto mesh = build(m_Kind, segments, m_Taper, m_Thickness, m_Flat, m_Size, m_Pivot);
     if (roundKind(m_Kind)) {
         std::vector<Mesh::Level> levels;
         for (int fewer : {32, 24, 16, 12, 10, 8, 6, 5, 4, 3})
             if (fewer < segments)
-                levels.push_back({pixelsServedBy(fewer),
-                                  build(m_Kind, fewer, m_Taper, m_Thickness, m_Flat, m_Size, m_Pivot)});
+                levels.push_back({pixelsServedBy(fewer), build(m_Kind, fewer, m_Taper, m_Thickness, m_Flat,
+                                                               m_Size, m_Pivot, !pictured)});
         mesh->setLevels(std::move(levels), roundRadius(m_Kind, m_Size));
     }
     cache[key] = Ref<Mesh>(mesh);
