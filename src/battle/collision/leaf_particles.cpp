@@ -27,7 +27,8 @@ bool singleCircleContainer(int id) {
 bool needsFreshParticles(const mbBulletBase& b) {
     if (b.m_Age < 0.01f) return true;
     const int n = std::min(b.m_EmitNum, static_cast<int>(b.m_BulletWork.size()));
-    for (int i = 0; i < n; ++i) {
+    // From the last record back: launches append, so a young bullet is mostly near the end.
+    for (int i = n - 1; i >= 0; --i) {
         const cBulletWork& w = b.m_BulletWork[static_cast<size_t>(i)];
         if (w.m_Life > 0 && w.m_Age < 0.01f) return true;
     }
@@ -43,19 +44,20 @@ bool ghostHits() {
 }  // namespace
 
 int mbCollisionInfo::BuildParticleLeaves(float dt, bool forceParticle) {
-    const auto children = transform().children();
     int sum = 0;
-    for (Transform* child : children) {
-        auto b = child->gameObject().getComponent<mbBulletBase>();
-        if (b && b->m_Shuriken) sum += std::max(b->m_EmitNum, 0);
+    m_ParticleContainers.clear();
+    for (Transform* child : transform().children()) {
+        GameObject& object = child->gameObject();
+        auto b = object.getComponent<mbBulletBase>();
+        if (!b || !b->m_Shuriken) continue;
+        sum += std::max(b->m_EmitNum, 0);
+        m_ParticleContainers.emplace_back(b.get(), static_cast<int32_t>(object.instanceId()));
     }
     if (sum == 0) return 0;
     const bool ghost = ghostHits();
     int n = 0;
-    for (Transform* child : children) {
-        GameObject& object = child->gameObject();
-        auto b = object.getComponent<mbBulletBase>();
-        if (!b || !b->m_Shuriken || b->m_Colliders.empty()) continue;
+    for (const auto& [b, objectId] : m_ParticleContainers) {
+        if (b->m_Colliders.empty()) continue;
         int count = b->m_EmitNum;
         if (forceParticle || needsFreshParticles(*b)) {
             ParticleSystem& system = *b->m_Shuriken;
@@ -78,7 +80,7 @@ int mbCollisionInfo::BuildParticleLeaves(float dt, bool forceParticle) {
             if (w && (w->m_Fade < 0 || w->m_Life <= 0)) continue;
             if (w && w->m_Age < w->m_SubstantiationTime && !ghost) continue;
             cCollisionLeaf& leaf = m_CollisionLeaf[static_cast<size_t>(n++)];
-            leaf.m_ObjIdx = static_cast<int32_t>(object.instanceId());
+            leaf.m_ObjIdx = objectId;
             leaf.m_PartIdx = k;
             leaf.m_Hits = 0;
             leaf.m_Vel = particle.velocity;

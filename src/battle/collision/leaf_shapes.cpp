@@ -25,41 +25,6 @@ bool isLaunchCollider(const GameObject& object) {
     return launchCollider && object.getComponent(*launchCollider);
 }
 
-Rect circleBounds(const std::vector<cBulletCollider>& circles, int n) {
-    if (n <= 0) return {};
-    float xmin = mbCollisionInfo::BIG_VAL, zmin = mbCollisionInfo::BIG_VAL;
-    float xmax = -mbCollisionInfo::BIG_VAL, zmax = -mbCollisionInfo::BIG_VAL;
-    for (int i = 0; i < n && i < static_cast<int>(circles.size()); ++i) {
-        const cBulletCollider& c = circles[static_cast<size_t>(i)];
-        xmin = std::min(xmin, c.m_Pos.x - c.m_Radius);
-        zmin = std::min(zmin, c.m_Pos.z - c.m_Radius);
-        xmax = std::max(xmax, c.m_Pos.x + c.m_Radius);
-        zmax = std::max(zmax, c.m_Pos.z + c.m_Radius);
-    }
-    return Rect::minMax(xmin, zmin, xmax, zmax);
-}
-
-void widenByMotion(Rect& rect, Vector3 vel, float dt) {
-    const float dx = vel.x * dt;
-    const float dz = vel.z * dt;
-    if (dx > 0)
-        rect.width += dx;
-    else {
-        rect.x += dx;
-        rect.width -= dx;
-    }
-    if (dz > 0)
-        rect.height += dz;
-    else {
-        rect.y += dz;
-        rect.height -= dz;
-    }
-}
-
-void ensureCircles(cCollisionLeaf& leaf, int n) {
-    if (static_cast<int>(leaf.m_Collider.size()) < n) leaf.m_Collider.resize(static_cast<size_t>(n));
-}
-
 static Vector3 capsuleAxis(const CapsuleCollider& capsule) {
     switch (capsule.direction()) {
         case Axis::X:
