@@ -175,6 +175,30 @@ TEST(RenderDraw, ToonRimAndGlowShowOnlyWhileTheirMaterialHasThem) {
     }
 }
 
+// Programs leave the picture out while it is plain white; one set later shows, and one taken off
+// again leaves the material's colour.
+TEST(RenderDraw, APictureShowsOnceItIsSetOnAMaterialThatDrewWithoutOne) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto red = Texture::create(4, 4, Color32(255, 0, 0, 255));
+    for (const char* shader : {"Braxo/Unlit", "Braxo/Toon"}) {
+        auto material = tinted(shader, Color(1, 1, 1, 1));
+        material->setFloat("_Outline", 0);
+        Ref<GameObject> cube = createPrimitive(PrimitiveKind::Cube, "Cube", nullptr, Ref<Material>(material));
+        const Vector3 centre = s.camera->worldToScreenPoint({0, 0, 0});
+        const Color32 plain = at(s.frame(), int(centre.x), int(centre.y));
+        material->setTexture("_MainTex", Ref<Texture>(red));
+        const Color32 pictured = at(s.frame(), int(centre.x), int(centre.y));
+        material->setTexture("_MainTex", Ref<Texture>(&Texture::white()));
+        const Color32 white = at(s.frame(), int(centre.x), int(centre.y));
+        destroyImmediate(Ref<Object>(cube));
+        EXPECT_GT(plain.g, 100) << shader;
+        EXPECT_GT(pictured.r, 100) << shader;
+        EXPECT_LT(pictured.g, 4) << shader;
+        EXPECT_EQ(white, plain) << shader;
+    }
+}
+
 // The ground's one pass gives the picture of the toon-lit ground with its patches blended over it
 // as a layer of their own, level for level.
 TEST(RenderDraw, GroundPassGivesTheGroundWithItsPatchesBlendedOver) {

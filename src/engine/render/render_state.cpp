@@ -114,8 +114,21 @@ void applyRenderState(const ShaderOptions& o) {
     c.valid = true;
 }
 
+const Texture* boundTexture(const Shader& shader, const Material* material, const Texture* mainTexture,
+                            const std::string& name) {
+    const Texture* texture = nullptr;
+    if (mainTexture && name == "_MainTex") texture = mainTexture;
+    if (!texture && material)
+        if (auto* v = material->value(name); v && v->texture && !v->texture->isDestroyed())
+            texture = v->texture.get();
+    if (!texture) texture = fallbackTexture(shader, name);
+    // A picture not on the GPU reads as white.
+    if (!texture->glTexture()) texture = &Texture::white();
+    return texture;
+}
+
 const ProgramInfo* useMaterial(const Shader& shader, const Material* material, const Texture* mainTexture) {
-    const ProgramInfo* p = shader.program(material, g_Frame.fog.z >= 0.5f);
+    const ProgramInfo* p = shader.program(material, g_Frame.fog.z >= 0.5f, mainTexture);
     if (!p) return nullptr;
     Cache& c = g_Cache;
     if (c.program != p->program) {
@@ -137,16 +150,8 @@ const ProgramInfo* useMaterial(const Shader& shader, const Material* material, c
         if (u.name.empty() || u.name[0] != '_') continue;
         const bool st = u.name.size() > 3 && u.name.compare(u.name.size() - 3, 3, "_ST") == 0;
         if (u.glType == GL_SAMPLER_2D) {
-            const Texture* texture = nullptr;
-            if (mainTexture && u.name == "_MainTex") texture = mainTexture;
-            if (!texture && material)
-                if (auto* v = material->value(u.name); v && v->texture && !v->texture->isDestroyed())
-                    texture = v->texture.get();
-            if (!texture) texture = fallbackTexture(shader, u.name);
             glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-            GLuint name = texture->glTexture();
-            if (!name) name = Texture::white().glTexture();
-            glBindTexture(GL_TEXTURE_2D, name);
+            glBindTexture(GL_TEXTURE_2D, boundTexture(shader, material, mainTexture, u.name)->glTexture());
             glUniform1i(u.location, unit);
             ++unit;
             continue;

@@ -40,6 +40,10 @@ void applyRenderState(const ShaderOptions& options);
 // program cannot be used.
 const ProgramInfo* useMaterial(const Shader& shader, const Material* material,
                                const Texture* mainTexture = nullptr);
+// The picture that the shader's sampler `name` reads for the material: `mainTexture` for "_MainTex"
+// when given, else the material's own, else the shader's default (white or black).
+const Texture* boundTexture(const Shader& shader, const Material* material, const Texture* mainTexture,
+                            const std::string& name);
 void setModelMatrix(const ProgramInfo& program, const Matrix4x4& model);
 // Sets the program's view-projection to something other than the camera's (the 2D batch); the next
 // use of the program for a mesh sets the camera's again.

@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
+#include "engine/render/render_state.h"
+#include "engine/render/texture.h"
 
 namespace Braxo {
 
@@ -119,13 +121,18 @@ void Shader::rebuild() {
     release();
 }
 
-const detail::ProgramInfo* Shader::program(const Material* material, bool fog) const {
+const detail::ProgramInfo* Shader::program(const Material* material, bool fog,
+                                           const Texture* mainTexture) const {
     if (!detail::gpuReady()) return nullptr;
     uint32_t key = m_Fog && !fog ? 1 : 0;
     for (size_t i = 0; i < m_ZeroParts.size(); ++i) {
         const std::string& name = m_ZeroParts[i];
-        const float value =
-            material ? material->getFloat(name) : (property(name) ? property(name)->value.x : 0);
+        const ShaderProperty* own = property(name);
+        if (own && own->kind == PropertyKind::Texture) {
+            if (detail::boundTexture(*this, material, mainTexture, name) == &Texture::white()) key |= 2u << i;
+            continue;
+        }
+        const float value = material ? material->getFloat(name) : (own ? own->value.x : 0);
         if (value == 0) key |= 2u << i;
     }
     auto build =

@@ -15,6 +15,7 @@
 namespace Braxo {
 
 class Material;
+class Texture;
 namespace detail {
 struct ProgramInfo;
 }
@@ -58,9 +59,10 @@ struct ShaderProgram {
     std::string vertex;
     std::string fragment;
     std::vector<ShaderProperty> properties;
-    // Parts of the program that add nothing while a float property is 0: a material with the
-    // property N of this list at 0 draws with a build of the program that has "#define N_ZERO", so
-    // that the part can be left out of it with #ifndef.
+    // Parts of the program that add nothing while a float property is 0, or while a texture
+    // property reads the plain white picture: a material with the property N of this list at 0 (or
+    // white) draws with a build of the program that has "#define N_ZERO", so that the part can be
+    // left out of it with #ifndef.
     std::vector<std::string> zeroParts;
     // Whether the program reads the fog: while the fog is off it draws with a build that has
     // "#define FOG_OFF".
@@ -105,10 +107,11 @@ class Shader final : public Object {
     const ShaderProperty* property(std::string_view name) const;
     bool hasProperty(std::string_view name) const { return property(name) != nullptr; }
 
-    // Engine-internal: the build of the program for a material (or the shader's defaults) and the
-    // fog being on or off, built on first use; null without a GL context or when it does not build
-    // (logged once).
-    const detail::ProgramInfo* program(const Material* material = nullptr, bool fog = true) const;
+    // Engine-internal: the build of the program for a material (or the shader's defaults), the
+    // picture that stands in for "_MainTex" when given, and the fog being on or off, built on first
+    // use; null without a GL context or when it does not build (logged once).
+    const detail::ProgramInfo* program(const Material* material = nullptr, bool fog = true,
+                                       const Texture* mainTexture = nullptr) const;
 
     static void describe(Type<Shader>&) {}
 

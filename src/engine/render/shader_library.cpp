@@ -63,7 +63,11 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color;
 out vec4 o_Color;
 void main() {
+#ifdef _MainTex_ZERO
+    vec4 c = _Color * v_Color;
+#else
     vec4 c = texture(_MainTex, v_Uv) * _Color * v_Color;
+#endif
     c.rgb = mix(u_FogColor.rgb, c.rgb, fogKeep(v_World));
     o_Color = c;
 }
@@ -136,7 +140,8 @@ void main() {
 
 // Toon shading: a hard-edged two-tone ramp of half-Lambert light, a cool tinted shade, a small
 // highlight band, soft ambient and a rim of light on the silhouette. The rim and the glow are left
-// out of the builds for materials that have them at 0 (the ground and the props have no rim).
+// out of the builds for materials that have them at 0 (the props have no rim), and the picture for
+// materials without one (the figures).
 constexpr const char* kToonFragment = R"(
 in vec2 v_Uv;
 in vec4 v_Color;
@@ -159,7 +164,11 @@ uniform vec4 u_LightColor;
 uniform vec4 u_Ambient;
 out vec4 o_Color;
 void main() {
+#ifdef _MainTex_ZERO
+    const vec4 tex = vec4(1.0);
+#else
     vec4 tex = texture(_MainTex, v_Uv);
+#endif
     vec3 albedo = tex.rgb * _Color.rgb * v_Color.rgb;
     vec3 n = normalize(v_Normal);
     vec3 l = normalize(-u_LightDirection);
@@ -436,7 +445,8 @@ void addBuiltinShaders() {
                              std::move(zeroParts), true};
     };
     const std::vector<ShaderProperty> plain = {texture("_MainTex"), color("_Color", {1, 1, 1, 1})};
-    Shader::addProgram("unlit", fogged(kMeshVertex, kUnlitFragment, plain));
+    // A texture in a program's zero parts is left out while it is the plain white picture.
+    Shader::addProgram("unlit", fogged(kMeshVertex, kUnlitFragment, plain, {"_MainTex"}));
     Shader::addProgram("additive", fogged(kMeshVertex, kAdditiveFragment, plain));
     Shader::addProgram("picture_on_backdrop",
                        fogged(kPictureOnBackdropVertex, kPictureOnBackdropFragment,
@@ -459,8 +469,8 @@ void addBuiltinShaders() {
                                                   number("_GlowPow", 0),
                                                   number("_GlowAdd", 0)};
     toonProperties.insert(toonProperties.end(), outlineProperties.begin(), outlineProperties.end());
-    Shader::addProgram("toon",
-                       fogged(kMeshVertex, kToonFragment, toonProperties, {"_RimColorPower", "_GlowAdd"}));
+    Shader::addProgram("toon", fogged(kMeshVertex, kToonFragment, toonProperties,
+                                      {"_RimColorPower", "_GlowAdd", "_MainTex"}));
     Shader::addProgram(
         "ground",
         fogged(kGroundVertex, kGroundFragment,
