@@ -188,6 +188,22 @@ TEST(RenderVisibility, RenderersDestroyedOrSwitchedByACallbackLeaveTheRestOfTheP
     EXPECT_TRUE(fourth->getComponent<MeshRenderer>()->isVisible());
 }
 
+// Seen by two cameras, a renderer whose listener destroys its own object for the first is done
+// with; the renderers after it are still culled and told.
+TEST(RenderVisibility, AListenerThatDestroysItsOwnObjectEndsOnlyThatRenderer) {
+    Scene s;
+    auto other = GameObject::create("Other");
+    other->transform().setPosition({0, 0, -20});
+    other->addComponent<Camera>();
+    auto later = createPrimitive(PrimitiveKind::Cube, "Later");
+    auto laterProbe = later->addComponent<VisibilityProbe>();
+    s.cube->addComponent<VisibilityWrecker>()->destroy = {s.cube};
+    s.step();
+    EXPECT_FALSE(s.cube);
+    EXPECT_EQ(laterProbe->visible, 1);
+    EXPECT_EQ(laterProbe->cameras.size(), 2u);
+}
+
 // A mesh renderer keeps the holder it found until its object's components change: its bounds must
 // follow a new mesh in the holder, an edit of that mesh, and a holder that goes or comes.
 TEST(RenderVisibility, TheBoundsFollowTheMeshOfTheHolder) {

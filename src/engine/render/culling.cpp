@@ -65,6 +65,8 @@ void prefetch(const RendererRegistry::Entry& entry) {
     for (int line = 0; line < 5; ++line) __builtin_prefetch(object + 64 * line);
 }
 constexpr size_t kPrefetchAhead = 6;
+// Then, once the renderer's own memory is near, what it reads its bounds from.
+constexpr size_t kSourceAhead = 3;
 }  // namespace
 
 void Culling::run(uint64_t pass, SeenLists& seen) {
@@ -100,6 +102,9 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
     const size_t count = renderers.size();
     for (size_t at = 0; at < count; ++at) {
         if (at + kPrefetchAhead < count) prefetch(renderers[at + kPrefetchAhead]);
+        if (at + kSourceAhead < count)
+            if (const Renderer* next = renderers[at + kSourceAhead].renderer; next && next->m_BoundsSource)
+                __builtin_prefetch(next->m_BoundsSource);
         Renderer* r = renderers[at].renderer;
         // The list holds exactly the renderers that are active and enabled; one that a callback
         // below switched off or destroyed has left it, which its own flag tells without a walk up

@@ -194,6 +194,7 @@ const Mesh* MeshRenderer::currentMesh() const {
     if (m_HolderStamp != object.componentsStamp()) {
         m_Holder = object.getComponent<MeshHolder>().get();
         m_HolderStamp = object.componentsStamp();
+        m_BoundsSource = m_Holder ? &m_Holder->m_Mesh : nullptr;
     }
     return m_Holder ? m_Holder->m_Mesh.get() : nullptr;
 }

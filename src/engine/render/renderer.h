@@ -98,6 +98,13 @@ class Renderer : public Component {
     uint64_t m_ListenersStamp = 0;
     bool m_Visible = false;
     bool m_Registered = false;
+
+  protected:
+    // What a subclass reads its local bounds from, when that is another object (culling asks for its
+    // memory ahead); null when none.
+    mutable const void* m_BoundsSource = nullptr;
+
+  private:
     // Itself, for the lists of what each camera saw.
     Ref<Renderer> m_Self;
     // The components of the object that listen for drawing, as of its components' stamp then.
