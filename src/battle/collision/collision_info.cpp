@@ -170,110 +170,97 @@ void mbCollisionInfo::BuildNodes(int leafNum) {
     MakeBVTree(0, 0, leafNum);
 }
 
-void mbCollisionInfo::RunBounds::add(const Rect& r) {
-    xmin = std::min(xmin, r.x);
-    zmin = std::min(zmin, r.y);
-    xmax = std::max(xmax, r.x + r.width);
-    zmax = std::max(zmax, r.y + r.height);
-    const float cx = r.x + r.width * 0.5f, cz = r.y + r.height * 0.5f;
-    if (cx < cxmin) cxmin = cx;
-    if (cx > cxmax) cxmax = cx;
-    if (cz < czmin) czmin = cz;
-    if (cz > czmax) czmax = cz;
+Rect mbCollisionInfo::CalcAABB(int first, int count) const {
+    float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
+    for (int i = first; i < first + count; ++i) {
+        const Rect& r = m_LeafBox[static_cast<size_t>(i)];
+        xmin = std::min(xmin, r.x);
+        zmin = std::min(zmin, r.y);
+        xmax = std::max(xmax, r.x + r.width);
+        zmax = std::max(zmax, r.y + r.height);
+    }
+    return Rect::minMax(xmin, zmin, xmax, zmax);
 }
 
-mbCollisionInfo::RunBounds mbCollisionInfo::Gather(const std::vector<BuildEntry>& row, int first, int count) {
-    RunBounds b;
-    for (int i = first; i < first + count; ++i) b.add(row[static_cast<size_t>(i)].box);
-    return b;
-}
-
-// Each node's run of leaves lies in one of two rows; its split writes the children's runs into the
-// other row and works out their rectangles and centre ranges on the way, so that a node is one pass
-// over its leaves. The nodes, their numbers and the leaf order are those of splitting the leaf
-// order in place with the rectangles gathered afresh for every node.
 void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
     if (numObj < 1) return;
-    const size_t end = static_cast<size_t>(leafIndex + numObj);
-    for (auto& row : m_BuildRows)
-        if (row.size() < end) row.resize(end);
-    for (int i = leafIndex; i < leafIndex + numObj; ++i) {
-        const int leaf = m_LeafIndex[static_cast<size_t>(i)];
-        m_BuildRows[0][static_cast<size_t>(i)] = {m_CollisionLeaf[static_cast<size_t>(leaf)].m_AABB, leaf};
-    }
-    m_BuildStack.clear();
-    m_BuildStack.push_back({nodeIndex, leafIndex, numObj, 0, Gather(m_BuildRows[0], leafIndex, numObj)});
-    while (!m_BuildStack.empty()) {
-        const BuildTask task = m_BuildStack.back();
-        m_BuildStack.pop_back();
-        const int first = task.first, count = task.count;
-        const std::vector<BuildEntry>& src = m_BuildRows[task.row];
-        cCollisionNode& n = m_Nodes[static_cast<size_t>(task.node)];
-        const RunBounds& b = task.bounds;
-        n.m_AABB = Rect::minMax(b.xmin, b.zmin, b.xmax, b.zmax);
+    if (static_cast<int>(m_StackBuff.size()) < 3 * numObj)
+        m_StackBuff.resize(static_cast<size_t>(3 * numObj));
+    // Each leaf's rectangle rides beside its index as the split reorders them, so that every node
+    // reads its leaves' rectangles in a row instead of from the leaf table.
+    if (m_LeafBox.size() < m_LeafIndex.size()) m_LeafBox.resize(m_LeafIndex.size());
+    for (int i = leafIndex; i < leafIndex + numObj; ++i)
+        m_LeafBox[static_cast<size_t>(i)] =
+            m_CollisionLeaf[static_cast<size_t>(m_LeafIndex[static_cast<size_t>(i)])].m_AABB;
+    int top = 0;
+    int node = nodeIndex, first = leafIndex, count = numObj;
+    for (;;) {
+        cCollisionNode& n = m_Nodes[static_cast<size_t>(node)];
+        n.m_AABB = CalcAABB(first, count);
         if (count < MIN_OBJECTS_PER_LEAF + 1) {
             n.m_Type = cCollisionNode::eType::LEAF;
             n.m_Num = count;
             n.m_Idx = first;
-            for (int i = first; i < first + count; ++i)
-                m_LeafIndex[static_cast<size_t>(i)] = src[static_cast<size_t>(i)].leaf;
-            continue;
-        }
-        n.m_Type = cCollisionNode::eType::NODE;
-        const bool splitX = n.m_AABB.width > n.m_AABB.height;
-        auto centre = [splitX](const Rect& r) {
-            return splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f;
-        };
-        const int left = m_NodeIndex++;
-        const int right = m_NodeIndex++;
-        n.m_LeftIdx = left;
-        n.m_RightIdx = right;
-        if (count == 2) {
-            // The smaller centre first; equal centres keep their order.
-            const BuildEntry& e0 = src[static_cast<size_t>(first)];
-            const BuildEntry& e1 = src[static_cast<size_t>(first + 1)];
+        } else {
+            n.m_Type = cCollisionNode::eType::NODE;
+            const bool splitX = n.m_AABB.width > n.m_AABB.height;
+            if (static_cast<int>(m_Iv.size()) < count) m_Iv.resize(static_cast<size_t>(count));
+            if (static_cast<int>(m_IvBox.size()) < count) m_IvBox.resize(static_cast<size_t>(count));
             float vmin = BIG_VAL, vmax = -BIG_VAL;
             int imin = 0, imax = 0;
-            const float v[2] = {centre(e0.box), centre(e1.box)};
-            for (int i = 0; i < 2; ++i) {
-                if (v[i] < vmin) vmin = v[i], imin = i;
-                if (v[i] > vmax) vmax = v[i], imax = i;
+            for (int i = 0; i < count; ++i) {
+                const int leaf = m_LeafIndex[static_cast<size_t>(first + i)];
+                const Rect& r = m_LeafBox[static_cast<size_t>(first + i)];
+                const float v = splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f;
+                m_Iv[static_cast<size_t>(i)] = {leaf, v};
+                m_IvBox[static_cast<size_t>(i)] = r;
+                if (v < vmin) {
+                    vmin = v;
+                    imin = i;
+                }
+                if (v > vmax) {
+                    vmax = v;
+                    imax = i;
+                }
             }
-            const bool swap = imin != imax && imin == 1;
-            const BuildEntry& lo = swap ? e1 : e0;
-            const BuildEntry& hi = swap ? e0 : e1;
-            RunBounds lb, hb;
-            lb.add(lo.box);
-            hb.add(hi.box);
-            m_BuildRows[1 - task.row][static_cast<size_t>(first)] = lo;
-            m_BuildRows[1 - task.row][static_cast<size_t>(first + 1)] = hi;
-            m_BuildStack.push_back({left, first, 1, 1 - task.row, lb});
-            m_BuildStack.push_back({right, first + 1, 1, 1 - task.row, hb});
-            continue;
-        }
-        std::vector<BuildEntry>& dst = m_BuildRows[1 - task.row];
-        const float vmin = splitX ? b.cxmin : b.czmin, vmax = splitX ? b.cxmax : b.czmax;
-        const float mid = (vmin + vmax) * 0.5f;
-        RunBounds fb, bb;
-        int front = first, back = first + count - 1;
-        for (int i = first; i < first + count; ++i) {
-            const BuildEntry& e = src[static_cast<size_t>(i)];
-            if (centre(e.box) < mid) {
-                dst[static_cast<size_t>(front++)] = e;
-                fb.add(e.box);
+            int split = 1;
+            if (count == 2) {
+                if (imin != imax) {
+                    m_LeafIndex[static_cast<size_t>(first)] = m_Iv[static_cast<size_t>(imin)].index;
+                    m_LeafIndex[static_cast<size_t>(first + 1)] = m_Iv[static_cast<size_t>(imax)].index;
+                    m_LeafBox[static_cast<size_t>(first)] = m_IvBox[static_cast<size_t>(imin)];
+                    m_LeafBox[static_cast<size_t>(first + 1)] = m_IvBox[static_cast<size_t>(imax)];
+                }
             } else {
-                dst[static_cast<size_t>(back--)] = e;
-                bb.add(e.box);
+                const float mid = (vmin + vmax) * 0.5f;
+                int front = first, back = first + count - 1;
+                for (int i = 0; i < count; ++i) {
+                    const IndexValue& iv = m_Iv[static_cast<size_t>(i)];
+                    const int to = iv.value < mid ? front++ : back--;
+                    m_LeafIndex[static_cast<size_t>(to)] = iv.index;
+                    m_LeafBox[static_cast<size_t>(to)] = m_IvBox[static_cast<size_t>(i)];
+                }
+                split = front - first;
+                if (split == 0 || split == count - 1) split = count / 2;
             }
+            const int left = m_NodeIndex++;
+            const int right = m_NodeIndex++;
+            n.m_LeftIdx = left;
+            n.m_RightIdx = right;
+            auto push = [&](int a, int b, int c) {
+                if (top + 3 > static_cast<int>(m_StackBuff.size()))
+                    m_StackBuff.resize(m_StackBuff.size() * 2 + 3);
+                m_StackBuff[static_cast<size_t>(top++)] = a;
+                m_StackBuff[static_cast<size_t>(top++)] = b;
+                m_StackBuff[static_cast<size_t>(top++)] = c;
+            };
+            push(left, first, split);
+            push(right, first + split, count - split);
         }
-        int split = front - first;
-        if (split == 0 || split == count - 1) {
-            split = count / 2;
-            fb = Gather(dst, first, split);
-            bb = Gather(dst, first + split, count - split);
-        }
-        m_BuildStack.push_back({left, first, split, 1 - task.row, fb});
-        m_BuildStack.push_back({right, first + split, count - split, 1 - task.row, bb});
+        if (top == 0) break;
+        count = m_StackBuff[static_cast<size_t>(--top)];
+        first = m_StackBuff[static_cast<size_t>(--top)];
+        node = m_StackBuff[static_cast<size_t>(--top)];
     }
 }
 

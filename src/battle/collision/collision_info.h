@@ -79,6 +79,10 @@ class mbCollisionInfo final : public Component {
     std::vector<cCollisionNode> m_Nodes;
     int m_NodeIndex = 0;  // after a build, the nodes in use; 0 while no tree was ever built
     int m_NodeNum = 0;
+    std::vector<IndexValue> m_Iv;
+    std::vector<int32_t> m_StackBuff;
+    // While a tree is built: the rectangle of the leaf at each place of m_LeafIndex, and of each m_Iv.
+    std::vector<Rect> m_LeafBox, m_IvBox;
     Ref<Camera> m_c1;
     // The leaf count of the last rebuild that had leaves, and whether its tree is yet to be built.
     // Whoever saves and restores the tree fields keeps these two with them.
@@ -134,29 +138,11 @@ class mbCollisionInfo final : public Component {
     // The sphere colliders of an enemy's body: those below it that do not mark a physics body.
     const std::vector<Ref<SphereCollider>>& BodySpheres(const GameObject& enemy);
     Vector3 FloorPos(Vector3 world) const;
+    Rect CalcAABB(int first, int count) const;
     // m_LeafNum and the layer rectangle over the first `leaves` leaves.
     void LayerBounds(int leaves);
     void BuildNodes(int leafNum);
 
-    // The tree build's scratch, kept from frame to frame: two rows of (rectangle, leaf number) that
-    // a node's split reads from one and writes to the other, and the work stack of nodes to build,
-    // each with its run's rectangle and range of centres.
-    struct BuildEntry {
-        Rect box;
-        int32_t leaf = 0;
-    };
-    struct RunBounds {
-        float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
-        float cxmin = BIG_VAL, cxmax = -BIG_VAL, czmin = BIG_VAL, czmax = -BIG_VAL;
-        void add(const Rect& r);
-    };
-    struct BuildTask {
-        int32_t node = 0, first = 0, count = 0, row = 0;
-        RunBounds bounds;
-    };
-    static RunBounds Gather(const std::vector<BuildEntry>& row, int first, int count);
-    std::vector<BuildEntry> m_BuildRows[2];
-    std::vector<BuildTask> m_BuildStack;
     // The bullet containers among the children, while the particle leaves are built.
     std::vector<std::pair<mbBulletBase*, int32_t>> m_ParticleContainers;
 
