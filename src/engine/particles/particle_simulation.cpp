@@ -49,21 +49,29 @@ void ParticleSystem::step(float dt) {
     // Birth children stream at their own rate from every live particle, dying ones included.
     if (dt > 0) streamBirthChildren(dt);
 
-    for (size_t i = 0; i < m_Count; ++i) m_Remaining[i] -= dt;
+    {
+        // The loops below read the columns through plain pointers, so that the compiler need not
+        // fetch each column's start again after every store.
+        float* remaining = m_Remaining.data();
+        for (size_t i = 0; i < m_Count; ++i) remaining[i] -= dt;
+    }
     bool deathChildren = false;
     for (auto& sub : m_SubEmitters)
         if (sub.event == SubEmitterEvent::Death && sub.system) deathChildren = true;
     std::vector<Spot> deaths;
     removeDead(deathChildren ? &deaths : nullptr);
 
+    Vector3* position = m_Position.data();
+    Vector3* velocity = m_Velocity.data();
+    float* rotation = m_Rotation.data();
+    const float* spin = m_AngularVelocity.data();
+    const size_t count = m_Count;
     if (m_Main.gravity != 0) {
         const float fall = m_Main.gravity * kGravity * dt;
-        for (size_t i = 0; i < m_Count; ++i) m_Velocity[i].y -= fall;
+        for (size_t i = 0; i < count; ++i) velocity[i].y -= fall;
     }
-    for (size_t i = 0; i < m_Count; ++i) {
-        m_Position[i] += m_Velocity[i] * dt;
-        m_Rotation[i] += m_AngularVelocity[i] * dt;
-    }
+    for (size_t i = 0; i < count; ++i) position[i] += velocity[i] * dt;
+    for (size_t i = 0; i < count; ++i) rotation[i] += spin[i] * dt;
 
     if (m_State == State::Playing && m_Emitting && !m_IsChild && m_Emission.enabled) {
         float left = dt;

@@ -253,22 +253,34 @@ Particle ParticleSystem::particle(size_t i) const {
 }
 
 // The bullets read and write their whole buffers every frame: the fields are copied one by one
-// into place, with no particle assembled on the side.
+// into place, with no particle assembled on the side, through plain pointers to the columns (a
+// colour's bytes may alias anything, so the compiler would fetch each column's start again after
+// every store).
+
 size_t ParticleSystem::getParticles(std::span<Particle> out, size_t offset) const {
     if (offset >= m_Count) return 0;
     const size_t n = std::min(out.size(), m_Count - offset);
+    const Vector3* position = m_Position.data() + offset;
+    const Vector3* velocity = m_Velocity.data() + offset;
+    const float* startSize = m_StartSize.data() + offset;
+    const float* rotation = m_Rotation.data() + offset;
+    const float* angularVelocity = m_AngularVelocity.data() + offset;
+    const Color32* startColor = m_StartColor.data() + offset;
+    const float* remaining = m_Remaining.data() + offset;
+    const float* startLifetime = m_StartLifetime.data() + offset;
+    const uint32_t* seed = m_Seed.data() + offset;
+    Particle* to = out.data();
     for (size_t k = 0; k < n; ++k) {
-        const size_t i = offset + k;
-        Particle& p = out[k];
-        p.position = m_Position[i];
-        p.velocity = m_Velocity[i];
-        p.startSize = m_StartSize[i];
-        p.rotation = m_Rotation[i];
-        p.angularVelocity = m_AngularVelocity[i];
-        p.startColor = m_StartColor[i];
-        p.remainingLifetime = m_Remaining[i];
-        p.startLifetime = m_StartLifetime[i];
-        p.randomSeed = m_Seed[i];
+        Particle& p = to[k];
+        p.position = position[k];
+        p.velocity = velocity[k];
+        p.startSize = startSize[k];
+        p.rotation = rotation[k];
+        p.angularVelocity = angularVelocity[k];
+        p.startColor = startColor[k];
+        p.remainingLifetime = remaining[k];
+        p.startLifetime = startLifetime[k];
+        p.randomSeed = seed[k];
     }
     return n;
 }
@@ -277,17 +289,27 @@ void ParticleSystem::setParticles(std::span<const Particle> particles) {
     const size_t n = std::min(particles.size(), size_t(std::max(m_Main.maxParticles, 0)));
     resizeArrays(n);
     m_Count = n;
+    Vector3* position = m_Position.data();
+    Vector3* velocity = m_Velocity.data();
+    float* startSize = m_StartSize.data();
+    float* rotation = m_Rotation.data();
+    float* angularVelocity = m_AngularVelocity.data();
+    Color32* startColor = m_StartColor.data();
+    float* remaining = m_Remaining.data();
+    float* startLifetime = m_StartLifetime.data();
+    uint32_t* seed = m_Seed.data();
+    const Particle* from = particles.data();
     for (size_t k = 0; k < n; ++k) {
-        const Particle& p = particles[k];
-        m_Position[k] = p.position;
-        m_Velocity[k] = p.velocity;
-        m_StartSize[k] = p.startSize;
-        m_Rotation[k] = p.rotation;
-        m_AngularVelocity[k] = p.angularVelocity;
-        m_StartColor[k] = p.startColor;
-        m_Remaining[k] = p.remainingLifetime;
-        m_StartLifetime[k] = p.startLifetime;
-        m_Seed[k] = p.randomSeed;
+        const Particle& p = from[k];
+        position[k] = p.position;
+        velocity[k] = p.velocity;
+        startSize[k] = p.startSize;
+        rotation[k] = p.rotation;
+        angularVelocity[k] = p.angularVelocity;
+        startColor[k] = p.startColor;
+        remaining[k] = p.remainingLifetime;
+        startLifetime[k] = p.startLifetime;
+        seed[k] = p.randomSeed;
     }
 }
 
