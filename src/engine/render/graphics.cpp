@@ -472,21 +472,30 @@ void bake(const detail::DrawItem& item, Color tint, Color flash, detail::DrawLis
     // tints nothing.
     const bool coloured = colors.size() == n, tinted = !(tint == Color::white());
     const Color32 plain = times(Color32(255, 255, 255, 255), tint);
-    list.vertices.resize(base + n);
-    detail::WorldVertex* out = list.vertices.data() + base;
-    for (size_t i = 0; i < n; ++i) {
-        detail::WorldVertex& v = out[i];
-        v.position = carry(item.model, positions[i], 1);
-        v.normal = normals.size() == n ? carry(item.model, normals[i], 0).normalized() : Vector3(0, 0, -1);
-        v.uv = uvs.size() == n ? uvs[i] : Vector2();
-        v.color = !coloured ? plain : tinted ? times(colors[i], tint) : colors[i];
-        v.flash = flashed;
-    }
+    const bool hasNormals = normals.size() == n, hasUvs = uvs.size() == n;
+    // Each vertex is written once, in place: a resize would clear them all first.
+    auto& vertices = list.vertices;
+    if (vertices.capacity() < base + n) vertices.reserve(std::max(size_t(base) + n, 2 * vertices.capacity()));
+    for (size_t i = 0; i < n; ++i)
+        vertices.push_back({carry(item.model, positions[i], 1),
+                            hasNormals ? carry(item.model, normals[i], 0).normalized() : Vector3(0, 0, -1),
+                            hasUvs ? uvs[i] : Vector2(),
+                            !coloured ? plain
+                            : tinted  ? times(colors[i], tint)
+                                      : colors[i],
+                            flashed});
+    // Room for every triangle, given back at the end for those that name a vertex the mesh lacks.
     const auto& triangles = mesh.triangles(item.subMesh);
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
-        if (triangles[i] < n && triangles[i + 1] < n && triangles[i + 2] < n)
-            ordered.insert(ordered.end(),
-                           {base + triangles[i], base + triangles[i + 1], base + triangles[i + 2]});
+    const size_t most = triangles.size() / 3 * 3, from = ordered.size();
+    ordered.resize(from + most);
+    uint32_t* out = ordered.data() + from;
+    for (size_t i = 0; i < most; i += 3) {
+        const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        if (a >= n || b >= n || c >= n) continue;
+        out[0] = base + a, out[1] = base + b, out[2] = base + c;
+        out += 3;
+    }
+    ordered.resize(size_t(out - ordered.data()));
 }
 }  // namespace
 
