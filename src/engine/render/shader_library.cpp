@@ -138,6 +138,17 @@ void main() {
 }
 )";
 
+// The toon light's bands, by the half-Lambert term: two tones with a narrow soft step, and a faint
+// third band where the light is full. The figures' shading and the ground's share them.
+constexpr const char* kToonBands = R"(
+float toonLit(float halfLambert) {
+    return smoothstep(0.5, 0.56, halfLambert);
+}
+float toonBright(float halfLambert) {
+    return smoothstep(0.88, 0.92, halfLambert) * 0.08;
+}
+)";
+
 // Toon shading: a hard-edged two-tone ramp of half-Lambert light, a cool tinted shade, a small
 // highlight band, soft ambient and a rim of light on the silhouette. The rim and the glow are left
 // out of the builds for materials that have them at 0 (the props have no rim), and the picture for
@@ -173,9 +184,8 @@ void main() {
     vec3 n = normalize(v_Normal);
     vec3 l = normalize(-u_LightDirection);
     float halfLambert = dot(n, l) * 0.5 + 0.5;
-    // Two tones with a narrow soft step, and a faint third band where the light is full.
-    float lit = smoothstep(0.5, 0.56, halfLambert);
-    float bright = smoothstep(0.88, 0.92, halfLambert) * 0.08;
+    float lit = toonLit(halfLambert);
+    float bright = toonBright(halfLambert);
     vec3 shade = albedo * _ShadowColor.rgb;
     vec3 c = mix(shade, albedo, lit) * u_LightColor.rgb + albedo * (u_Ambient.rgb + bright);
 #if !defined(_RimColorPower_ZERO) || !defined(_GlowAdd_ZERO)
@@ -234,8 +244,8 @@ void main() {
     v_PatchUv = a_Uv * _PatchTex_ST.xy + _PatchTex_ST.zw;
     vec3 n = normalize(mat3(u_Model) * a_Normal);
     float halfLambert = dot(n, normalize(-u_LightDirection)) * 0.5 + 0.5;
-    float lit = smoothstep(0.5, 0.56, halfLambert);
-    float bright = smoothstep(0.88, 0.92, halfLambert) * 0.08;
+    float lit = toonLit(halfLambert);
+    float bright = toonBright(halfLambert);
     vec3 light = mix(_ShadowColor.rgb, vec3(1.0), lit) * u_LightColor.rgb + u_Ambient.rgb + bright + _ColorPower;
     v_Scale = _Color.rgb * a_Color.rgb * light;
     v_Add = _FlashColor.rgb * _FlashPower + a_Flash.rgb;
@@ -439,10 +449,10 @@ ShaderProperty vector(std::string name, Vector4 v) {
 
 void addBuiltinShaders() {
     // A program whose fragment reads the fog.
-    auto fogged = [](const char* vertex, const char* fragment, std::vector<ShaderProperty> properties,
+    auto fogged = [](std::string vertex, const std::string& fragment, std::vector<ShaderProperty> properties,
                      std::vector<std::string> zeroParts = {}) {
-        return ShaderProgram{vertex, std::string(kFog) + fragment, std::move(properties),
-                             std::move(zeroParts), true};
+        return ShaderProgram{std::move(vertex), kFog + fragment, std::move(properties), std::move(zeroParts),
+                             true};
     };
     const std::vector<ShaderProperty> plain = {texture("_MainTex"), color("_Color", {1, 1, 1, 1})};
     // A texture in a program's zero parts is left out while it is the plain white picture.
@@ -457,10 +467,12 @@ void addBuiltinShaders() {
                                texture("_DecalTex"), number("_HandleTime", 0)}));
     const std::vector<ShaderProperty> outlineProperties = {number("_Outline", 0.0025f),
                                                            color("_OutlineColor", {0.1f, 0.06f, 0.16f, 1})};
+    // The shade of the toon light, which the ground shares with the figures.
+    const ShaderProperty shadowColor = color("_ShadowColor", {0.52f, 0.46f, 0.78f, 1});
     std::vector<ShaderProperty> toonProperties = {texture("_MainTex"),
                                                   color("_Color", {1, 1, 1, 1}),
                                                   number("_ColorPower", 0),
-                                                  color("_ShadowColor", {0.52f, 0.46f, 0.78f, 1}),
+                                                  shadowColor,
                                                   color("_RimColor", {1, 0.93f, 0.78f, 1}),
                                                   number("_RimPower", 3.5f),
                                                   number("_RimColorPower", 0.7f),
@@ -469,14 +481,13 @@ void addBuiltinShaders() {
                                                   number("_GlowPow", 0),
                                                   number("_GlowAdd", 0)};
     toonProperties.insert(toonProperties.end(), outlineProperties.begin(), outlineProperties.end());
-    Shader::addProgram("toon", fogged(kMeshVertex, kToonFragment, toonProperties,
+    Shader::addProgram("toon", fogged(kMeshVertex, std::string(kToonBands) + kToonFragment, toonProperties,
                                       {"_RimColorPower", "_GlowAdd", "_MainTex"}));
-    Shader::addProgram(
-        "ground",
-        fogged(kGroundVertex, kGroundFragment,
-               {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), number("_ColorPower", 0),
-                color("_ShadowColor", {0.52f, 0.46f, 0.78f, 1}), color("_FlashColor", {1, 1, 1, 1}),
-                number("_FlashPower", 0), texture("_PatchTex"), color("_PatchColor", {1, 1, 1, 0})}));
+    Shader::addProgram("ground",
+                       fogged(std::string(kToonBands) + kGroundVertex, kGroundFragment,
+                              {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), number("_ColorPower", 0),
+                               shadowColor, color("_FlashColor", {1, 1, 1, 1}), number("_FlashPower", 0),
+                               texture("_PatchTex"), color("_PatchColor", {1, 1, 1, 0})}));
     Shader::addProgram("toon_outline", fogged(kOutlineVertex, kOutlineFragment, outlineProperties));
     Shader::addProgram("ui", {kUiVertex, kUiFragment, plain});
     Shader::addProgram("ui_fog", {kUiVertex,
