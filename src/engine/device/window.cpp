@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/base/leak_check.h"
@@ -325,11 +324,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     UntrackedAllocations driver;  // the GL driver's lifelong allocations
-    // Mesa's drivers take the GL calls on a thread of their own, so that the frame's drawing does not
-    // wait while the driver works through each call (with the software renderer the vertex work of
-    // every draw runs in the call). Read when the display is opened; a choice set outside stands, and
-    // other drivers ignore it.
-    setenv("mesa_glthread", "true", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("No display to open the game window on (") + SDL_GetError() +
                 "). Run it on a desktop, under Xvfb, or with SDL_VIDEODRIVER=offscreen.";

@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
-
 namespace Braxo::detail {
 
 namespace {
@@ -114,22 +112,6 @@ void describeProgram(uint32_t program, ProgramInfo& info) {
             info.time = slot.location;
         info.uniforms.push_back(std::move(slot));
     }
-}
-
-void streamBuffer(uint32_t target, const void* data, size_t bytes) {
-    // A driver that takes the GL calls on a thread of its own (as Mesa's do) copies each call's data
-    // into its queue, but only up to a few kilobytes: a larger upload makes the caller wait until
-    // every call queued before it has run, and then run them itself. In pieces the upload queues
-    // behind the draws before it like any other call.
-    constexpr size_t kPiece = 4096;
-    if (bytes <= kPiece) {
-        glBufferData(target, GLsizeiptr(bytes), data, GL_STREAM_DRAW);
-        return;
-    }
-    glBufferData(target, GLsizeiptr(bytes), nullptr, GL_STREAM_DRAW);
-    const auto* from = static_cast<const unsigned char*>(data);
-    for (size_t at = 0; at < bytes; at += kPiece)
-        glBufferSubData(target, GLintptr(at), GLsizeiptr(std::min(kPiece, bytes - at)), from + at);
 }
 
 void deleteTextureName(uint32_t name, uint32_t generation) {

@@ -2,7 +2,6 @@
 // the vertex attribute slots every program uses, and program building. Engine-internal.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,10 +55,6 @@ struct ProgramInfo {
 uint32_t buildProgram(std::string_view vertex, std::string_view fragment, std::string& error);
 // Fills `info` with the program's uniforms.
 void describeProgram(uint32_t program, ProgramInfo& info);
-
-// Fills the buffer bound to `target` (GL_ARRAY_BUFFER or GL_ELEMENT_ARRAY_BUFFER) with `bytes` of
-// `data` for one frame's drawing.
-void streamBuffer(uint32_t target, const void* data, size_t bytes);
 
 void deleteTextureName(uint32_t name, uint32_t generation);
 void deleteBufferName(uint32_t name, uint32_t generation);

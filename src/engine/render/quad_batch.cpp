@@ -147,9 +147,10 @@ void QuadBatch::flush() {
                 m_Gpu->ensure();
                 glBindVertexArray(m_Gpu->vao);
                 glBindBuffer(GL_ARRAY_BUFFER, m_Gpu->vbo);
-                detail::streamBuffer(GL_ARRAY_BUFFER, m_Vertices.data(), m_Vertices.size() * sizeof(Vertex));
-                detail::streamBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.data(),
-                                     m_Indices.size() * sizeof(uint16_t));
+                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)),
+                             m_Vertices.data(), GL_STREAM_DRAW);
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_Indices.size() * sizeof(uint16_t)),
+                             m_Indices.data(), GL_STREAM_DRAW);
                 glDrawElements(GL_TRIANGLES, GLsizei(m_Indices.size()), GL_UNSIGNED_SHORT, nullptr);
                 glBindVertexArray(0);
             }
