@@ -234,15 +234,7 @@ void ParticleSystem::append(const Particle& p) {
 
 Particle ParticleSystem::read(size_t i) const {
     Particle p;
-    p.position = m_Position[i];
-    p.velocity = m_Velocity[i];
-    p.startSize = m_StartSize[i];
-    p.rotation = m_Rotation[i];
-    p.angularVelocity = m_AngularVelocity[i];
-    p.startColor = m_StartColor[i];
-    p.remainingLifetime = m_Remaining[i];
-    p.startLifetime = m_StartLifetime[i];
-    p.randomSeed = m_Seed[i];
+    getParticles(std::span<Particle>(&p, 1), i);
     return p;
 }
 
