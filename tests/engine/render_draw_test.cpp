@@ -274,6 +274,59 @@ TEST(RenderDraw, SmallMeshesOfOneMaterialJoinAndStillShowInPlace) {
     EXPECT_LT(c.b, 90);
 }
 
+// The joined geometry's buffers are kept from frame to frame: each frame shows where the meshes are
+// now, whether the geometry grew past its room or shrank, and a second camera in the frame shows its
+// own.
+TEST(RenderDraw, JoinedMeshesShowWhereTheyAreEachFrameAndInEachCamera) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto gold = tinted("Braxo/Toon", Color(1, 0.8f, 0.1f, 1));
+    std::vector<Ref<GameObject>> coins;
+    auto place = [&](size_t count, float x) {
+        while (coins.size() < count)
+            coins.push_back(createPrimitive(PrimitiveKind::Cube, "Coin", nullptr, Ref<Material>(gold)));
+        for (size_t i = 0; i < coins.size(); ++i) {
+            coins[i]->setActive(i < count);
+            coins[i]->transform().setPosition({x + 0.3f * float(i % 4), 0.3f * float(i / 4) - 1.0f, 0});
+            coins[i]->transform().setLocalScale({0.3f, 0.3f, 0.3f});
+        }
+    };
+    auto goldAt = [&](const Image& image, Camera& camera, float x, float z = -0.2f) {
+        const Vector3 p = camera.worldToScreenPoint({x, -1.0f, z});
+        const Color32 c = at(image, int(p.x), int(p.y));
+        return c.r > 150 && c.b < 90;
+    };
+    place(2, -1.5f);
+    Image image = s.frame();
+    EXPECT_TRUE(goldAt(image, *s.camera, -1.5f));
+    EXPECT_FALSE(goldAt(image, *s.camera, 1.0f));
+    place(24, 1.0f);  // more than the room of the first frame
+    image = s.frame();
+    EXPECT_FALSE(goldAt(image, *s.camera, -1.5f));
+    EXPECT_TRUE(goldAt(image, *s.camera, 1.0f));
+    place(2, -1.5f);
+    image = s.frame();
+    EXPECT_TRUE(goldAt(image, *s.camera, -1.5f));
+    EXPECT_FALSE(goldAt(image, *s.camera, 1.0f));
+
+    // A second camera on the right half of the screen, looking from the other side at the coins.
+    place(2, -0.3f);
+    s.camera->setRect({0, 0, 0.5f, 1});
+    auto back = GameObject::create("Back Camera");
+    back->transform().setPosition({0, 0, 6});
+    back->transform().setRotation(Quaternion::euler(0, 180, 0));
+    auto second = back->addComponent<Camera>();
+    second->setBackgroundColor(Color(0, 0, 0.25f, 1));
+    second->setFieldOfView(40);
+    second->setRect({0.5f, 0, 0.5f, 1});
+    second->setDepth(1);
+    image = s.frame();
+    EXPECT_TRUE(goldAt(image, *s.camera, -0.3f));
+    EXPECT_GT(second->worldToScreenPoint({-0.3f, -1.0f, 0.2f}).x, kWidth / 2);
+    EXPECT_TRUE(goldAt(image, *second, -0.3f, 0.2f));
+    EXPECT_FALSE(goldAt(image, *second, 0.6f, 0.2f));
+}
+
 // Figures are parts of one look in many colours: the colour rides in the vertices, so the parts draw
 // together, each still in its own colour; a material that differs in anything else draws apart.
 TEST(RenderDraw, MeshesWhoseMaterialsDifferOnlyInColourJoinAndKeepTheirColours) {

@@ -62,20 +62,41 @@ struct OverlayEntry {
     Graphics::Overlay draw;
 };
 
-// World geometry of a camera's draw list, uploaded once per camera pass.
+// World geometry of a camera's draw list, uploaded once per camera pass. The buffers keep their
+// storage from frame to frame and only grow: storage made anew each frame is cleared by the driver
+// before it is filled.
 struct GeometryBuffers {
     uint32_t generation = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
+    size_t vertexRoom = 0, indexRoom = 0;
 
     void release() {
         detail::deleteBufferName(vbo, generation);
         detail::deleteBufferName(ibo, generation);
         if (vao && detail::gpuReady() && generation == detail::gpuGeneration()) glDeleteVertexArrays(1, &vao);
         vao = vbo = ibo = 0;
+        vertexRoom = indexRoom = 0;
+    }
+    // Binds the buffers with room for that many vertices and indices, their contents undefined.
+    void bindWithRoom(size_t vertices, size_t indices) {
+        ensure();
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        if (vertexRoom < vertices) {
+            vertexRoom = std::max(vertices, vertexRoom + vertexRoom / 2);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexRoom * sizeof(detail::WorldVertex)), nullptr,
+                         GL_STREAM_DRAW);
+        }
+        if (indexRoom < indices) {
+            indexRoom = std::max(indices, indexRoom + indexRoom / 2);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexRoom * sizeof(uint32_t)), nullptr,
+                         GL_STREAM_DRAW);
+        }
     }
     void ensure() {
         if (vao && generation == detail::gpuGeneration()) return;
         generation = detail::gpuGeneration();
+        vertexRoom = indexRoom = 0;
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);
         glGenBuffers(1, &ibo);
@@ -110,6 +131,19 @@ struct Looks {
     std::unordered_map<const Material*, const Material*> of;
     std::unordered_map<uint64_t, std::vector<std::shared_ptr<Material>>> byHash;
 };
+
+// A mesh draw joined into the world geometry: its vertices' place there, its colour and its flash.
+struct BakedMesh {
+    const detail::DrawItem* item;
+    uint32_t base;
+    Color tint, flash;
+};
+
+// A mesh draw's own material, colour and flash, while it draws with its look's material.
+struct OwnLook {
+    const Material* material = nullptr;
+    Color tint, flash;
+};
 }  // namespace
 
 struct Graphics::State {
@@ -124,7 +158,12 @@ struct Graphics::State {
     std::unique_ptr<QuadBatch> batch;
     detail::DrawList list;
     std::vector<uint32_t> orderedIndices;
-    GeometryBuffers geometry;
+    std::vector<BakedMesh> bakes;
+    std::vector<OwnLook> own;
+    size_t pass = 0;
+    // One set for each camera pass of a frame, so that a pass never writes into buffers that an
+    // earlier pass still draws from.
+    std::vector<GeometryBuffers> geometry;
     Looks looks;
 };
 
@@ -176,7 +215,7 @@ bool Graphics::attachGpu(std::string& error) {
 
 void Graphics::detachGpu() {
     if (!m_State->gpu) return;
-    m_State->geometry.release();
+    for (auto& g : m_State->geometry) g.release();
     m_State->batch = std::make_unique<QuadBatch>();
     detail::setGpuReady(false);
     m_State->gpu = false;
@@ -263,6 +302,7 @@ void bindTarget(GLuint framebuffer) {
 void Graphics::draw() {
     State& s = *m_State;
     detail::drawCallCounter() = 0;
+    s.pass = 0;
     s.looks.of.clear();
     s.looks.byHash.clear();
     if (!s.gpu) {
@@ -429,19 +469,31 @@ Color flashOf(const Material& m) {
     return {c.r * power, c.g * power, c.b * power, 0};
 }
 
-// Whether a mesh drawn with the material can carry its colour and flash in its vertices.
-bool ridesInVertices(const Material& m) {
+// Whether a mesh drawn with the material can carry its colour and flash in its vertices, and if so
+// which.
+bool ridesInVertices(const Material& m, Color& tint, Color& flash) {
     const Shader* shader = m.shader().get();
-    return shader && colourRidesInVertices(*shader) && inUnitRange(m.color()) && inUnitRange(flashOf(m));
+    if (!shader || !colourRidesInVertices(*shader)) return false;
+    tint = m.color();
+    if (!inUnitRange(tint)) return false;
+    flash = flashOf(m);
+    return inUnitRange(flash);
+}
+
+// A float from 0 to 255 to the nearest whole number, halves up (std::lround's result for these,
+// without its call: the sum is exact in double).
+uint8_t rounded(float x) {
+    return uint8_t(int(double(x) + 0.5));
 }
 
 Color32 unitColour(Color c) {
-    auto channel = [](float x) { return uint8_t(std::lround(std::clamp(x, 0.0f, 1.0f) * 255)); };
+    auto channel = [](float x) { return rounded(std::clamp(x, 0.0f, 1.0f) * 255); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// `b` in the unit range.
 Color32 times(Color32 a, Color b) {
-    auto channel = [](uint8_t x, float y) { return uint8_t(std::lround(float(x) * y)); };
+    auto channel = [](uint8_t x, float y) { return rounded(float(x) * y); };
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
@@ -456,14 +508,14 @@ Vector3 carry(const Matrix4x4& m, Vector3 p, float w) {
             m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * w};
 }
 
-// Appends a mesh draw to the list's world geometry and its indices to `ordered`, its vertex colours
-// times `tint` and `flash` added to its light.
-void bake(const detail::DrawItem& item, Color tint, Color flash, detail::DrawList& list,
-          std::vector<uint32_t>& ordered) {
-    const Color32 flashed = unitColour(flash);
+// Writes a mesh draw's vertices in world space to `out`, their colours times the tint and the flash
+// added to their light.
+void bake(const BakedMesh& baked, detail::WorldVertex* out) {
+    const detail::DrawItem& item = *baked.item;
+    const Color tint = baked.tint;
+    const Color32 flashed = unitColour(baked.flash);
     const Mesh& mesh = *item.mesh;
     const size_t n = mesh.vertexCount();
-    const uint32_t base = uint32_t(list.vertices.size());
     const auto& positions = mesh.vertices();
     const auto& normals = mesh.normals();
     const auto& uvs = mesh.uvs();
@@ -473,19 +525,22 @@ void bake(const detail::DrawItem& item, Color tint, Color flash, detail::DrawLis
     const bool coloured = colors.size() == n, tinted = !(tint == Color::white());
     const Color32 plain = times(Color32(255, 255, 255, 255), tint);
     const bool hasNormals = normals.size() == n, hasUvs = uvs.size() == n;
-    // Each vertex is written once, in place: a resize would clear them all first.
-    auto& vertices = list.vertices;
-    if (vertices.capacity() < base + n) vertices.reserve(std::max(size_t(base) + n, 2 * vertices.capacity()));
+    const Matrix4x4& model = item.model;
     for (size_t i = 0; i < n; ++i)
-        vertices.push_back({carry(item.model, positions[i], 1),
-                            hasNormals ? carry(item.model, normals[i], 0).normalized() : Vector3(0, 0, -1),
-                            hasUvs ? uvs[i] : Vector2(),
-                            !coloured ? plain
-                            : tinted  ? times(colors[i], tint)
-                                      : colors[i],
-                            flashed});
+        out[i] = {carry(model, positions[i], 1),
+                  hasNormals ? carry(model, normals[i], 0).normalized() : Vector3(0, 0, -1),
+                  hasUvs ? uvs[i] : Vector2(),
+                  !coloured ? plain
+                  : tinted  ? times(colors[i], tint)
+                            : colors[i],
+                  flashed};
+}
+
+// Appends a mesh draw's triangles to `ordered`, its vertices numbered from `base`.
+void addTriangles(const detail::DrawItem& item, uint32_t base, std::vector<uint32_t>& ordered) {
+    const size_t n = item.mesh->vertexCount();
     // Room for every triangle, given back at the end for those that name a vertex the mesh lacks.
-    const auto& triangles = mesh.triangles(item.subMesh);
+    const auto& triangles = item.mesh->triangles(item.subMesh);
     const size_t most = triangles.size() / 3 * 3, from = ordered.size();
     ordered.resize(from + most);
     uint32_t* out = ordered.data() + from;
@@ -535,13 +590,17 @@ void Graphics::drawList(detail::DrawList& list) {
         (item.queue >= kTransparentQueue ? transparent : opaque).push_back(&item);
     }
     // Small opaque meshes whose materials differ only in colour take their look's material, so that
-    // they sort and join together; each keeps its own material and colour here (by sequence).
-    std::vector<const Material*> own(items.size() + 1, nullptr);
+    // they sort and join together; each keeps its own material, colour and flash here (by sequence).
+    auto& own = s.own;
+    own.assign(items.size() + 1, {});
     for (detail::DrawItem* item : opaque) {
+        OwnLook& mine = own[item->sequence];
         if (!item->mesh || item->mesh->vertexCount() > kBatchedMeshVertices ||
-            !ridesInVertices(*item->material))
+            !ridesInVertices(*item->material, mine.tint, mine.flash)) {
+            mine = {};
             continue;
-        own[item->sequence] = item->material;
+        }
+        mine.material = item->material;
         item->material = lookOf(*item->material, s.looks);
     }
     std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) { return opaqueBefore(*a, *b); });
@@ -551,6 +610,11 @@ void Graphics::drawList(detail::DrawList& list) {
     // World geometry goes up once, its indices in drawing order so that runs draw as one call.
     std::vector<uint32_t>& ordered = s.orderedIndices;
     ordered.clear();
+    // Joined meshes are numbered after the list's own geometry, and baked once the room for them is
+    // known, straight into the buffer.
+    std::vector<BakedMesh>& bakes = s.bakes;
+    bakes.clear();
+    uint32_t bakedEnd = uint32_t(list.vertices.size());
     struct Run {
         detail::DrawItem* first;
         bool geometry;
@@ -566,15 +630,17 @@ void Graphics::drawList(detail::DrawList& list) {
                     while (j < group.size() && sameMeshBatch(*item, *group[j])) ++j;
                 if (j - i < 2) {
                     // Alone, it draws with its own material after all.
-                    if (const Material* m = own[item->sequence]) item->material = m;
+                    if (const Material* m = own[item->sequence].material) item->material = m;
                     runs.push_back({item, false, 0, 0});
                     continue;
                 }
                 Run run{item, true, uint32_t(ordered.size()), 0};
                 for (size_t k = i; k < j; ++k) {
-                    const Material* m = own[group[k]->sequence];
-                    bake(*group[k], m ? m->color() : Color::white(), m ? flashOf(*m) : Color(0, 0, 0, 0),
-                         list, ordered);
+                    const OwnLook& mine = own[group[k]->sequence];
+                    addTriangles(*group[k], bakedEnd, ordered);
+                    bakes.push_back({group[k], bakedEnd, mine.material ? mine.tint : Color::white(),
+                                     mine.material ? mine.flash : Color(0, 0, 0, 0)});
+                    bakedEnd += uint32_t(group[k]->mesh->vertexCount());
                 }
                 run.count = uint32_t(ordered.size()) - run.start;
                 i = j - 1;
@@ -597,14 +663,27 @@ void Graphics::drawList(detail::DrawList& list) {
     plan(transparent, true);
     if (runs.empty()) return;
 
+    if (s.pass >= s.geometry.size()) s.geometry.resize(s.pass + 1);
+    GeometryBuffers& geometry = s.geometry[s.pass++];
     if (!ordered.empty()) {
-        s.geometry.ensure();
-        glBindVertexArray(s.geometry.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, s.geometry.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(detail::WorldVertex)),
-                     list.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ordered.size() * sizeof(uint32_t)), ordered.data(),
-                     GL_STREAM_DRAW);
+        geometry.bindWithRoom(bakedEnd, ordered.size());
+        using V = detail::WorldVertex;
+        const GLsizeiptr bytes = GLsizeiptr(size_t(bakedEnd) * sizeof(V));
+        auto* mapped = static_cast<V*>(
+            glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+        if (mapped) {
+            std::copy(list.vertices.begin(), list.vertices.end(), mapped);
+            for (const BakedMesh& baked : bakes) bake(baked, mapped + baked.base);
+            // A buffer whose contents were lost while mapped is filled again from a copy.
+            if (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_FALSE) mapped = nullptr;
+        }
+        if (!mapped) {
+            list.vertices.resize(bakedEnd);
+            for (const BakedMesh& baked : bakes) bake(baked, list.vertices.data() + baked.base);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.vertices.data());
+        }
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(ordered.size() * sizeof(uint32_t)),
+                        ordered.data());
     }
     const Matrix4x4 identity;
     const Shader* outline = Shader::find("Braxo/Toon Outline").get();
@@ -613,7 +692,7 @@ void Graphics::drawList(detail::DrawList& list) {
         const detail::DrawItem& item = *run.first;
         uint32_t first = run.start, count = run.count;
         if (run.geometry) {
-            glBindVertexArray(s.geometry.vao);
+            glBindVertexArray(geometry.vao);
             detail::setModelMatrix(program, identity);
         } else {
             if (!item.mesh->bindForDraw(item.subMesh, first, count)) return;
