@@ -84,6 +84,42 @@ TEST_F(SearchTest, ReparentingKeepsWorldOrLocalPlacementAndOrder) {
     EXPECT_EQ(root->transform().parent(), nullptr);
 }
 
+// World matrices are worked out when read: whatever was read last, and in whatever order, a read
+// must see every change above it made since.
+TEST_F(SearchTest, TheWorldPlacementFollowsEveryChangeAboveItWhenRead) {
+    Transform &r = root->transform(), &tb = b->transform(), &tb1 = b1->transform();
+    b1->transform().setLocalPosition({0, 0, 1});
+    EXPECT_EQ(tb1.position(), Vector3(0, 0, 1));
+    const uint64_t stamp = tb1.worldStamp();
+    a->transform().setLocalPosition({7, 0, 0});  // a sibling's branch moves: b1 stays as it was
+    EXPECT_EQ(a1->transform().position(), Vector3(7, 0, 0));
+    EXPECT_EQ(tb1.worldStamp(), stamp);
+    tb1.setLocalPosition({0, 0, 1});  // the same value changes nothing
+    EXPECT_EQ(tb1.worldStamp(), stamp);
+
+    r.setLocalPosition({1, 0, 0});
+    EXPECT_EQ(tb1.position(), Vector3(1, 0, 1));
+    EXPECT_NE(tb1.worldStamp(), stamp);
+    // Only the middle is read after the next move; the part below must still follow it.
+    r.setLocalPosition({2, 0, 0});
+    EXPECT_EQ(tb.position(), Vector3(2, 0, 0));
+    EXPECT_EQ(tb1.position(), Vector3(2, 0, 1));
+    tb.setLocalScale({2, 2, 2});
+    r.setLocalRotation(Quaternion::euler({0, 90, 0}));
+    EXPECT_LT((tb1.position() - Vector3(4, 0, 0)).magnitude(), 1e-5f);
+    EXPECT_LT((tb1.transformPoint({0, 0, 1}) - Vector3(6, 0, 0)).magnitude(), 1e-5f);
+
+    // A new parent, keeping the local placement: the world one is the new parent's.
+    r.setLocalRotation(Quaternion::identity());
+    r.setLocalPosition({});
+    tb1.setParent(&a->transform(), false);
+    EXPECT_EQ(tb1.position(), Vector3(7, 0, 1));
+    a->transform().setLocalPosition({8, 0, 0});
+    EXPECT_EQ(tb1.localToWorld().multiplyPoint3x4({}), Vector3(8, 0, 1));
+    tb1.setParent(nullptr, false);
+    EXPECT_EQ(tb1.position(), Vector3(0, 0, 1));
+}
+
 TEST_F(SearchTest, ActivatingAParentEnablesWhatItHides) {
     step();
     take();

@@ -29,18 +29,15 @@ bool sameBits(const T& a, const T& b) {
 
 }  // namespace
 
+namespace detail {
+// Starts above the check of a transform never read.
+std::atomic<uint64_t> transformChanges{1};
+}  // namespace detail
+
 void Transform::invalidate() {
-    // A dirty transform's descendants are dirty too, so the walk stops there.
-    if (m_WorldDirty) return;
-    m_WorldDirty = true;
-    // The children lie apart in memory: ask for all of them before visiting the first, so that the
-    // walk down a figure of many parts waits once a level rather than once a part.
-    for (auto& child : m_Children) {
-        const Transform& t = child->transform();
-        __builtin_prefetch(&t.m_WorldDirty);
-        __builtin_prefetch(&t.m_Children);
-    }
-    for (auto& child : m_Children) child->transform().invalidate();
+    m_LocalChanged = true;
+    auto& changes = detail::transformChanges;
+    changes.store(changes.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
 void Transform::setLocalPosition(Vector3 p) {
@@ -61,12 +58,22 @@ void Transform::setLocalScale(Vector3 s) {
     invalidate();
 }
 
-const Matrix4x4& Transform::localToWorld() const {
-    if (m_WorldDirty) {
-        Matrix4x4 local = Matrix4x4::trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        m_World = m_Parent ? m_Parent->localToWorld() * local : local;
-        m_WorldDirty = false;
+const Matrix4x4& Transform::refreshWorld() const {
+    const uint64_t now = detail::transformChanges.load(std::memory_order_relaxed);
+    if (m_Parent) {
+        const Matrix4x4& parentWorld = m_Parent->localToWorld();
+        if (m_LocalChanged || m_Parent->m_WorldStamp != m_ParentStampUsed) {
+            m_World = parentWorld * Matrix4x4::trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
+            m_ParentStampUsed = m_Parent->m_WorldStamp;
+            m_WorldStamp = now;
+        }
+    } else if (m_LocalChanged) {
+        m_World = Matrix4x4::trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_ParentStampUsed = 0;
+        m_WorldStamp = now;
     }
+    m_LocalChanged = false;
+    m_CheckedAt = now;
     return m_World;
 }
 

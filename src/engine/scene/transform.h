@@ -2,6 +2,8 @@
 // the object's children in order.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,13 @@
 namespace Braxo {
 
 class GameObject;
+
+namespace detail {
+// Grows with every change of a local placement or of the tree, anywhere: a world matrix worked out
+// while it held its present value is still current. Scenes are used from one thread; the count is
+// atomic only so that separate threads with trees of their own stay well defined.
+extern std::atomic<uint64_t> transformChanges;
+}  // namespace detail
 
 class Transform {
   public:
@@ -45,7 +54,16 @@ class Transform {
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
 
-    const Matrix4x4& localToWorld() const;
+    const Matrix4x4& localToWorld() const {
+        if (m_CheckedAt == detail::transformChanges.load(std::memory_order_relaxed)) return m_World;
+        return refreshWorld();
+    }
+    // A number that changes whenever localToWorld does (and, rarely, when it is worked out again to
+    // the same value): keepers of values made from the world matrix compare it instead of the matrix.
+    uint64_t worldStamp() const {
+        localToWorld();
+        return m_WorldStamp;
+    }
     Matrix4x4 worldToLocal() const { return localToWorld().inverse(); }
     Vector3 transformPoint(Vector3 p) const;
     Vector3 inverseTransformPoint(Vector3 p) const;
@@ -76,16 +94,25 @@ class Transform {
   private:
     friend class GameObject;
     friend struct SceneAccess;
+    // The local placement or the parent changed.
     void invalidate();
+    const Matrix4x4& refreshWorld() const;
 
     GameObject& m_Owner;
     Transform* m_Parent = nullptr;
+    // The world matrix is worked out when it is read, not when something above moves: a reader
+    // whose check is older than the last change anywhere asks its parent for the parent's matrix
+    // and stamp, and works its own out again only when its local placement changed or the parent's
+    // stamp is not the one it used. So a move costs nothing below until a part below is read.
+    mutable uint64_t m_CheckedAt = 0;        // transformChanges when m_World was last found current
+    mutable uint64_t m_WorldStamp = 0;       // the transformChanges at which m_World was worked out
+    mutable uint64_t m_ParentStampUsed = 0;  // the parent's m_WorldStamp that m_World was made from
+    mutable bool m_LocalChanged = true;
+    mutable Matrix4x4 m_World;
     std::vector<std::shared_ptr<GameObject>> m_Children;
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::one();
-    mutable Matrix4x4 m_World;
-    mutable bool m_WorldDirty = true;
 };
 
 }  // namespace Braxo
