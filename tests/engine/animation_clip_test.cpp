@@ -150,6 +150,28 @@ TEST(AnimationClip, CurvesDriveTransformsActiveFlagsAndReflectedFields) {
     EXPECT_FALSE(rig.arm->activeSelf());
 }
 
+TEST(AnimationClip, AnglesWithoutACurveFollowTurnsMadeElsewhere) {
+    Engine engine;
+    auto clip = clipOf({line("Arm", "euler.z", 0, 10, 1, 10)}, {}, true);  // a held pose
+    clip->setLength(1);
+    Rig rig(clip);
+    Transform& arm = rig.arm->transform();
+    arm.setLocalEulerAngles({0, 30, 0});
+    engine.run(3);
+    EXPECT_NEAR(arm.localEulerAngles().y, 30, 1e-3f);
+    EXPECT_NEAR(arm.localEulerAngles().z, 10, 1e-3f);
+    // Turned by other code between two frames: the pose starts from the new angles, and writes its
+    // own again although it is the same as the frame before.
+    arm.setLocalEulerAngles({0, 50, 0});
+    engine.step();
+    EXPECT_NEAR(arm.localEulerAngles().y, 50, 1e-3f);
+    EXPECT_NEAR(arm.localEulerAngles().z, 10, 1e-3f);
+    arm.setLocalRotation(Quaternion::identity());
+    engine.step();
+    EXPECT_NEAR(arm.localEulerAngles().y, 0, 1e-3f);
+    EXPECT_NEAR(arm.localEulerAngles().z, 10, 1e-3f);
+}
+
 TEST(AnimationClip, ClipsAndControllersAreRecords) {
     auto clip = clipOf({line("Arm", "position.y", 0, 0, 2, 4)}, {event(1, "OnHit", 3)}, true);
     Json written = writeRecord(typeOf<AnimationClip>(), clip.get());

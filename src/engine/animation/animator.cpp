@@ -140,9 +140,12 @@ void Animator::enter(Playing& slot, int state, double time) {
     slot = {state, time, true};
     // The parts under the object may have changed since the clip last played.
     if (auto* s = stateOf(slot)) {
-        if (auto* clip = s->clip.get()) m_Bindings.erase(clip->instanceId());
-        for (auto& p : s->poses)
-            if (auto* clip = p.clip.get()) m_Bindings.erase(clip->instanceId());
+        auto forget = [&](const Ref<AnimationClip>& ref) {
+            if (auto* clip = ref.get())
+                std::erase_if(m_Bindings, [&](auto& b) { return b.first == clip->instanceId(); });
+        };
+        forget(s->clip);
+        for (auto& p : s->poses) forget(p.clip);
     }
 }
 
@@ -331,8 +334,13 @@ void Animator::pose(const Playing& slot, float weight) {
     auto apply = [&](const Ref<AnimationClip>& ref, auto&& timeOf) {
         auto clip = ref.lock();
         if (!clip) return;
-        auto& binding = m_Bindings[clip->instanceId()];
-        if (!binding) binding = std::make_unique<detail::ClipBinding>(*clip, gameObject());
+        const uint32_t id = clip->instanceId();
+        detail::ClipBinding* binding = nullptr;
+        for (auto& [key, made] : m_Bindings)
+            if (key == id) binding = made.get();
+        if (!binding)
+            binding = m_Bindings.emplace_back(id, std::make_unique<detail::ClipBinding>(*clip, gameObject()))
+                          .second.get();
         binding->apply(*clip, timeOf(), weight);
     };
     apply(state->clip, [&] { return sampleTime(slot); });

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/controller.h"
@@ -137,7 +136,8 @@ class Animator final : public Component {
     bool m_Running = false;     // enabled and in the animation stage
     std::string m_PendingPlay;  // asked for while not running
     float m_PendingTime = 0;
-    std::unordered_map<uint32_t, std::unique_ptr<detail::ClipBinding>> m_Bindings;  // by clip id
+    // By clip id. A controller's states play a handful of clips, looked up every frame.
+    std::vector<std::pair<uint32_t, std::unique_ptr<detail::ClipBinding>>> m_Bindings;
 };
 
 }  // namespace Braxo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -13,6 +14,14 @@
 namespace Braxo::detail {
 
 namespace {
+
+// Bit for bit: a pose compares what it wrote with what is there, and NaN or -0 must not pass for a
+// change or for none.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 enum class Slot : uint8_t { Position, Rotation, Euler, Scale, Active, Enabled, Field };
 
@@ -211,11 +220,19 @@ void writeField(FieldKind kind, void* at, const float v[4]) {
 struct ClipBinding::Target {
     Slot slot = Slot::Position;
     Ref<GameObject> object;
+    const GameObject* rawObject = nullptr;  // `object`'s address, only to read it ahead of use
+    Transform* transform = nullptr;         // `object`'s, good while `object` is
     Ref<Component> component;
     void* address = nullptr;  // the field inside `component`
     FieldKind kind = FieldKind::Float;
     int curves[4] = {-1, -1, -1, -1};  // the clip's curve for each channel
     bool whole = false;                // every channel has a curve: a full pose needs no current value
+    // The angles this binding last posed and the rotation they made. While the part still holds that
+    // rotation they are its angles: a channel without a curve keeps its value without a conversion
+    // from the rotation, and a pose that repeats them has nothing to write.
+    mutable bool posed = false;
+    mutable Vector3 posedAngles;
+    mutable Quaternion posedRotation;
 };
 
 ClipBinding::ClipBinding(ClipBinding&&) noexcept = default;
@@ -236,6 +253,8 @@ ClipBinding::ClipBinding(const AnimationClip& clip, GameObject& root) {
 
         Target target;
         target.object = Ref<GameObject>(&object);
+        target.rawObject = &object;
+        target.transform = &object.transform();
         int channel = 0;
         if (head == "position" || head == "rotation" || head == "euler" || head == "scale") {
             target.slot = head == "position"   ? Slot::Position
@@ -296,10 +315,17 @@ ClipBinding::ClipBinding(const AnimationClip& clip, GameObject& root) {
 }
 
 void ClipBinding::apply(const AnimationClip& clip, float time, float weight) const {
+    // The parts lie apart in memory: ask for all of them first, so that a figure waits for its parts
+    // about once rather than once a part. (A part that is gone is only read ahead, never used.)
+    for (const Target& t : m_Targets) {
+        // The object with the count of owners that makeObject puts just before it, then its transform.
+        __builtin_prefetch(reinterpret_cast<const char*>(t.rawObject) - 16);
+        __builtin_prefetch(t.transform);
+    }
     for (const Target& t : m_Targets) {
         GameObject* object = t.object.get();
         if (!object) continue;
-        Transform& tr = object->transform();
+        Transform& tr = *t.transform;
         Component* component = nullptr;
         if (t.slot == Slot::Enabled || t.slot == Slot::Field) {
             component = t.component.get();
@@ -320,7 +346,9 @@ void ClipBinding::apply(const AnimationClip& clip, float time, float weight) con
                     break;
                 }
                 case Slot::Euler: {
-                    Vector3 e = tr.localEulerAngles();
+                    Vector3 e = t.posed && sameBits(tr.localRotation(), t.posedRotation)
+                                    ? t.posedAngles
+                                    : tr.localEulerAngles();
                     v[0] = e.x, v[1] = e.y, v[2] = e.z;
                     break;
                 }
@@ -357,9 +385,17 @@ void ClipBinding::apply(const AnimationClip& clip, float time, float weight) con
             case Slot::Rotation:
                 tr.setLocalRotation(Quaternion(v[0], v[1], v[2], v[3]).normalized());
                 break;
-            case Slot::Euler:
-                tr.setLocalEulerAngles({v[0], v[1], v[2]});
+            case Slot::Euler: {
+                const Vector3 angles(v[0], v[1], v[2]);
+                if (t.posed && sameBits(angles, t.posedAngles) &&
+                    sameBits(tr.localRotation(), t.posedRotation))
+                    break;
+                tr.setLocalEulerAngles(angles);
+                t.posed = true;
+                t.posedAngles = angles;
+                t.posedRotation = tr.localRotation();
                 break;
+            }
             case Slot::Scale:
                 tr.setLocalScale({v[0], v[1], v[2]});
                 break;

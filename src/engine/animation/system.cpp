@@ -19,7 +19,8 @@ class AnimationSystem {
         if (std::find_if(m_Members.begin(), m_Members.end(), [&](auto& m) { return m.raw == &c; }) !=
             m_Members.end())
             return;
-        m_Members.push_back({Ref<Component>(&c), &c});
+        m_Members.push_back(
+            {Ref<Component>(&c), &c, dynamic_cast<Animator*>(&c), dynamic_cast<ClipPlayer*>(&c)});
     }
     void remove(const Component& c) {
         std::erase_if(m_Members, [&](auto& m) { return m.raw == &c; });
@@ -28,18 +29,21 @@ class AnimationSystem {
     // Every pose first, then every event, so that handlers see the whole frame's pose.
     void step() {
         Time& time = gameTime();
-        std::vector<Ref<Component>> members;
-        for (auto& m : m_Members) members.push_back(m.ref);
-        std::vector<PendingEvent> events;
-        for (auto& ref : members) {
-            auto c = ref.lock();
+        // Those enabled during the step wait for the next frame. The lists are kept from frame to
+        // frame, so that the copies allocate nothing.
+        std::vector<Member>& members = m_Stepping;
+        members.assign(m_Members.begin(), m_Members.end());
+        std::vector<PendingEvent>& events = m_Events;
+        events.clear();
+        for (auto& m : members) {
+            auto c = m.ref.lock();
             if (!c || !c->isActiveAndEnabled()) continue;
             try {
-                if (auto* animator = dynamic_cast<Animator*>(c.get())) {
+                if (Animator* animator = m.animator) {
                     float dt = animator->updateMode() == UpdateMode::Unscaled ? time.unscaledDeltaTime()
                                                                               : time.deltaTime();
                     animator->advance(dt, events);
-                } else if (auto* player = dynamic_cast<ClipPlayer*>(c.get())) {
+                } else if (ClipPlayer* player = m.player) {
                     player->advance(time.deltaTime(), events);
                 }
             } catch (const std::exception& e) {
@@ -47,16 +51,22 @@ class AnimationSystem {
                          "' failed: " + e.what());
             }
         }
+        members.clear();
         for (auto& e : events)
             if (auto root = e.root.lock()) fireEvent(*root, *e.clip, e.event);
+        events.clear();
     }
 
   private:
     struct Member {
         Ref<Component> ref;
         const Component* raw;  // identifies it while it is being disabled
+        Animator* animator;    // `raw` as what it is, good while `ref` is
+        ClipPlayer* player;
     };
     std::vector<Member> m_Members;  // in the order they were enabled
+    std::vector<Member> m_Stepping;
+    std::vector<PendingEvent> m_Events;
 };
 
 AnimationSystem* animationSystem(bool create) {
