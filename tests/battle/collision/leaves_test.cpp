@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/bullets/bullet_base.h"
 #include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/hit_context.h"
 #include "battle/gimmicks/gimmick_action_base.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -163,6 +165,85 @@ TEST_F(PendingTreeTest, AnEmptiedLayerKeepsItsLastLeavesAndARefilledOneShowsTheN
     EXPECT_TRUE(hitsAt(5).empty());
     EXPECT_EQ(hitsAt(-5), (std::vector<int>{0}));
     EXPECT_EQ(hitsAt(30), (std::vector<int>{1}));
+}
+
+// Enemy bullet containers whose own copy of the particles lags behind their particle systems by
+// 100 along x. A container's leaves read the system afresh when any of its records holds a bullet
+// launched since it last stepped (a young one, age below 0.01), wherever that record lies, and
+// its own copy otherwise.
+class ParticleLeavesTest : public ::testing::Test {
+  protected:
+    static constexpr int kBullets = 20;
+    Engine engine;
+    Ref<GameObject> layer = GameObject::create("ENEMY_BULLET");
+    Ref<mbCollisionInfo> info = layer->addComponent<mbCollisionInfo>();
+
+    Ref<mbBulletBase> container(float z) {
+        auto object = GameObject::create("Bullets", &layer->transform());
+        auto bullets = object->addComponent<mbBulletBase>();
+        auto system = object->addComponent<ParticleSystem>();
+        system->setMaxParticles(kBullets);
+        bullets->m_Shuriken = system;
+        bullets->m_Age = 1;
+        bullets->m_CollisionRadius = 1;
+        bullets->m_IgnoreRotation = true;
+        bullets->m_Colliders = {cBulletCollider({}, 1)};
+        bullets->m_EmitNum = kBullets;
+        bullets->m_BulletWork.assign(kBullets, cBulletWork());
+        std::vector<Particle> live(kBullets);
+        for (int i = 0; i < kBullets; ++i) {
+            cBulletWork& w = bullets->m_BulletWork[static_cast<size_t>(i)];
+            w.m_Life = 1;
+            w.m_Age = 0.5f;
+            live[static_cast<size_t>(i)].position = {static_cast<float>(i) + 100, 0, z};
+            live[static_cast<size_t>(i)].startSize = 1;
+            live[static_cast<size_t>(i)].remainingLifetime = 5;
+        }
+        system->setParticles(live);
+        bullets->m_Particles = live;
+        for (Particle& p : bullets->m_Particles) p.position.x -= 100;
+        return bullets;
+    }
+
+    // For each container, in order, whether its leaves came from the particle system.
+    std::vector<bool> readFromSystem(int containers) {
+        info->m_CollisionLayer = eCollisionLayer::ENEMY_BULLET;
+        info->CheckCollisionInfo(false);
+        EXPECT_EQ(info->m_LeafNum, containers * kBullets);
+        std::vector<bool> fromSystem;
+        for (int c = 0; c < containers; ++c) {
+            const cCollisionLeaf& first = info->m_CollisionLeaf[static_cast<size_t>(c * kBullets)];
+            fromSystem.push_back(first.m_Collider[0].m_Pos.x >= 100);
+            for (int k = 0; k < kBullets; ++k) {
+                const cCollisionLeaf& leaf = info->m_CollisionLeaf[static_cast<size_t>(c * kBullets + k)];
+                EXPECT_EQ(leaf.m_PartIdx, k);
+                EXPECT_EQ(leaf.m_Collider[0].m_Pos.x, static_cast<float>(k) + (fromSystem.back() ? 100 : 0));
+                EXPECT_EQ(leaf.m_Collider[0].m_Pos.z, static_cast<float>(c));
+            }
+        }
+        return fromSystem;
+    }
+};
+
+TEST_F(ParticleLeavesTest, AYoungBulletAnywhereMakesTheLeavesReadTheSystem) {
+    struct Case {
+        int container;  // -1: no young bullet
+        int record;
+        std::vector<bool> fromSystem;
+    };
+    const Case cases[] = {
+        {-1, 0, {false, false, false}}, {0, 0, {true, false, false}},  {0, 19, {true, false, false}},
+        {1, 0, {false, true, false}},   {1, 11, {false, true, false}}, {1, 12, {false, true, false}},
+        {1, 19, {false, true, false}},  {2, 3, {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        for (auto* child : layer->transform().children()) destroyImmediate(&child->gameObject());
+        std::vector<Ref<mbBulletBase>> all;
+        for (int i = 0; i < 3; ++i) all.push_back(container(static_cast<float>(i)));
+        if (c.container >= 0)
+            all[static_cast<size_t>(c.container)]->m_BulletWork[static_cast<size_t>(c.record)].m_Age = 0;
+        EXPECT_EQ(readFromSystem(3), c.fromSystem) << c.container << " " << c.record;
+    }
 }
 
 TEST(CollisionRules, ShotIdsAndBreakEffectSizes) {
