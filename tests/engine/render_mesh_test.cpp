@@ -29,6 +29,23 @@ TEST(RenderMesh, TrianglesAreCheckedAgainstTheVertices) {
     EXPECT_EQ(mesh->colors()[3], Color32(9, 9, 9, 9));
 }
 
+// Drawing leaves normals of length 1 as they are under a turn; whether they are follows every edit.
+TEST(RenderMesh, WhetherTheNormalsAreOfLengthOneFollowsEachEdit) {
+    auto mesh = twoTriangles();
+    EXPECT_FALSE(mesh->unitNormals());  // none yet
+    mesh->recalculateNormals();
+    EXPECT_TRUE(mesh->unitNormals());
+    mesh->setNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -2}, {0, 0, -1}});
+    EXPECT_FALSE(mesh->unitNormals());
+    mesh->setNormals({{0, 0, -1}, {0, 0, -1}, {0.6f, 0, -0.8f}, {0, 0, -1}});
+    EXPECT_TRUE(mesh->unitNormals());
+    mesh->setVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {2, 0, 0}});
+    EXPECT_FALSE(mesh->unitNormals());  // one vertex without a normal
+    EXPECT_FALSE(Mesh::copy(*mesh)->unitNormals());
+    mesh->setVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+    EXPECT_TRUE(Mesh::copy(*mesh)->unitNormals());
+}
+
 TEST(RenderMesh, BoundsFollowTheVertices) {
     auto mesh = twoTriangles();
     EXPECT_EQ(mesh->bounds().center, Vector3(0.5f, 0.5f, 0));

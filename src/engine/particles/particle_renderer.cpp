@@ -163,9 +163,6 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
     const Vector3 floorRight(1, 0, 0), floorUp(0, 0, 1);
     detail::WorldVertex* v = nullptr;
     detail::DrawItem& item = list.addGeometry(*this, *material, order.size() * 4, v);
-    std::vector<uint32_t> indices;
-    indices.reserve(order.size() * 6);
-    uint32_t corner = 0;
     for (uint32_t i : order) {
         const Vector3 centre = centres[i];
         const float size = sizes[i];
@@ -203,10 +200,8 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
         v[2] = {centre + halfRight + halfUp, centre, {uv.xMax() + m, uv.yMax() + m}, color};
         v[3] = {centre - halfRight + halfUp, centre, {uv.xMin(), uv.yMax() + m}, color};
         v += 4;
-        indices.insert(indices.end(), {corner, corner + 3, corner + 2, corner, corner + 2, corner + 1});
-        corner += 4;
     }
-    list.addIndices(item, std::span<const uint32_t>(indices));
+    list.addQuads(item);
 }
 
 }  // namespace Braxo

@@ -51,6 +51,18 @@ void DrawList::addIndices(DrawItem& item, std::span<const uint32_t> local) {
     item.indexCount = uint32_t(indices.size()) - item.firstIndex;
 }
 
+void DrawList::addQuads(DrawItem& item) {
+    const size_t from = indices.size();
+    indices.resize(from + item.vertexCount / 4 * 6);
+    uint32_t* out = indices.data() + from;
+    for (uint32_t corner = item.firstVertex; corner + 4 <= item.firstVertex + item.vertexCount; corner += 4) {
+        out[0] = corner, out[1] = corner + 3, out[2] = corner + 2;
+        out[3] = corner, out[4] = corner + 2, out[5] = corner + 1;
+        out += 6;
+    }
+    item.indexCount = uint32_t(indices.size()) - item.firstIndex;
+}
+
 DrawItem& DrawList::addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
                             const Matrix4x4& model) {
     DrawItem& item = add(renderer, material, renderer.worldBounds().center);

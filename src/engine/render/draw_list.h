@@ -58,6 +58,8 @@ class DrawList {
     void addIndices(DrawItem& item, std::initializer_list<uint32_t> local);
     // Indices relative to the item's vertices; those past them are dropped with their triangle.
     void addIndices(DrawItem& item, std::span<const uint32_t> local);
+    // Two triangles for each four of the item's vertices, in the order 0 3 2, 0 2 1.
+    void addQuads(DrawItem& item);
     DrawItem& addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
                       const Matrix4x4& model);
 

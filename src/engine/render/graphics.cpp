@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/camera.h"
@@ -144,6 +145,37 @@ struct OwnLook {
     const Material* material = nullptr;
     Color tint, flash;
 };
+
+// Opaque draws go by program, material, picture and mesh, each by its id (the order it was made
+// in), not by its address: where two parts lie in one plane the first drawn shows, and an order of
+// addresses would change with the heap's layout from run to run.
+uint32_t idOf(const Object* o) {
+    return o ? o->instanceId() : 0;
+}
+// An opaque draw's place in that order, read out of the draw once rather than at every comparison.
+struct OpaqueKey {
+    int queue, sortingOrder;
+    uint32_t shader, material, texture;
+    bool mesh;  // draws without a mesh go first
+    uint32_t meshId, sequence;
+    detail::DrawItem* item;
+
+    explicit OpaqueKey(detail::DrawItem* d)
+        : queue(d->queue),
+          sortingOrder(d->sortingOrder),
+          shader(idOf(d->shader)),
+          material(idOf(d->material)),
+          texture(idOf(d->mainTexture)),
+          mesh(d->mesh != nullptr),
+          meshId(idOf(d->mesh)),
+          sequence(d->sequence),
+          item(d) {}
+    bool operator<(const OpaqueKey& o) const {
+        return std::tie(queue, sortingOrder, shader, material, texture, mesh, meshId, sequence) <
+               std::tie(o.queue, o.sortingOrder, o.shader, o.material, o.texture, o.mesh, o.meshId,
+                        o.sequence);
+    }
+};
 }  // namespace
 
 struct Graphics::State {
@@ -160,6 +192,7 @@ struct Graphics::State {
     std::vector<uint32_t> orderedIndices;
     std::vector<BakedMesh> bakes;
     std::vector<OwnLook> own;
+    std::vector<OpaqueKey> opaqueKeys;
     size_t pass = 0;
     // One set for each camera pass of a frame, so that a pass never writes into buffers that an
     // earlier pass still draws from.
@@ -267,22 +300,6 @@ void Graphics::cull() {
 }
 
 namespace {
-// Opaque draws go by program, material, picture and mesh, each by its id (the order it was made
-// in), not by its address: where two parts lie in one plane the first drawn shows, and an order of
-// addresses would change with the heap's layout from run to run.
-uint32_t idOf(const Object* o) {
-    return o ? o->instanceId() : 0;
-}
-bool opaqueBefore(const detail::DrawItem& a, const detail::DrawItem& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.shader != b.shader) return idOf(a.shader) < idOf(b.shader);
-    if (a.material != b.material) return idOf(a.material) < idOf(b.material);
-    if (a.mainTexture != b.mainTexture) return idOf(a.mainTexture) < idOf(b.mainTexture);
-    if ((a.mesh == nullptr) != (b.mesh == nullptr)) return a.mesh == nullptr;
-    if (a.mesh != b.mesh) return idOf(a.mesh) < idOf(b.mesh);
-    return a.sequence < b.sequence;
-}
 bool transparentBefore(const detail::DrawItem& a, const detail::DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -508,6 +525,17 @@ Vector3 carry(const Matrix4x4& m, Vector3 p, float w) {
             m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * w};
 }
 
+// Whether the matrix only turns (and moves) what it carries: its axes of length 1 and square to each
+// other, to a float's precision.
+bool turnsOnly(const Matrix4x4& m) {
+    const Vector3 x(m.m[0][0], m.m[0][1], m.m[0][2]), y(m.m[1][0], m.m[1][1], m.m[1][2]),
+        z(m.m[2][0], m.m[2][1], m.m[2][2]);
+    constexpr float e = 1e-6f;
+    return std::abs(Vector3::dot(x, x) - 1) <= e && std::abs(Vector3::dot(y, y) - 1) <= e &&
+           std::abs(Vector3::dot(z, z) - 1) <= e && std::abs(Vector3::dot(x, y)) <= e &&
+           std::abs(Vector3::dot(y, z)) <= e && std::abs(Vector3::dot(z, x)) <= e;
+}
+
 // Writes a mesh draw's vertices in world space to `out`, their colours times the tint and the flash
 // added to their light.
 void bake(const BakedMesh& baked, detail::WorldVertex* out) {
@@ -526,9 +554,13 @@ void bake(const BakedMesh& baked, detail::WorldVertex* out) {
     const Color32 plain = times(Color32(255, 255, 255, 255), tint);
     const bool hasNormals = normals.size() == n, hasUvs = uvs.size() == n;
     const Matrix4x4& model = item.model;
+    // A turn alone keeps normals of length 1 as they are.
+    const bool keepsLength = hasNormals && mesh.unitNormals() && turnsOnly(model);
     for (size_t i = 0; i < n; ++i)
         out[i] = {carry(model, positions[i], 1),
-                  hasNormals ? carry(model, normals[i], 0).normalized() : Vector3(0, 0, -1),
+                  !hasNormals   ? Vector3(0, 0, -1)
+                  : keepsLength ? carry(model, normals[i], 0)
+                                : carry(model, normals[i], 0).normalized(),
                   hasUvs ? uvs[i] : Vector2(),
                   !coloured ? plain
                   : tinted  ? times(colors[i], tint)
@@ -603,7 +635,11 @@ void Graphics::drawList(detail::DrawList& list) {
         mine.material = item->material;
         item->material = lookOf(*item->material, s.looks);
     }
-    std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) { return opaqueBefore(*a, *b); });
+    auto& keys = s.opaqueKeys;
+    keys.clear();
+    for (detail::DrawItem* item : opaque) keys.emplace_back(item);
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i < keys.size(); ++i) opaque[i] = keys[i].item;
     std::sort(transparent.begin(), transparent.end(),
               [](auto* a, auto* b) { return transparentBefore(*a, *b); });
 

@@ -115,6 +115,16 @@ void Mesh::setNormals(std::vector<Vector3> normals) {
     changed();
 }
 
+bool Mesh::unitNormals() const {
+    if (m_UnitNormalsVersion != m_Version) {
+        m_UnitNormalsVersion = m_Version;
+        m_UnitNormals = m_Normals.size() == m_Vertices.size() &&
+                        std::all_of(m_Normals.begin(), m_Normals.end(),
+                                    [](Vector3 n) { return std::abs(Vector3::dot(n, n) - 1) <= 1e-6f; });
+    }
+    return m_UnitNormals;
+}
+
 void Mesh::setUvs(std::vector<Vector2> uvs) {
     m_Uvs = std::move(uvs);
     changed();

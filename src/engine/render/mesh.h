@@ -36,6 +36,8 @@ class Mesh final : public Object {
     const std::vector<Color32>& colors() const { return m_Colors; }
     void setColors(std::vector<Color32> colors);
     size_t vertexCount() const { return m_Vertices.size(); }
+    // Whether there is a normal for every vertex and each is of length 1, to a float's precision.
+    bool unitNormals() const;
 
     int subMeshCount() const { return int(m_SubMeshes.size()); }
     // Fewer sub-meshes drops the last ones; more adds empty ones. At least one remains.
@@ -116,6 +118,9 @@ class Mesh final : public Object {
     std::vector<Level> m_Levels;  // coarsest last
     float m_LevelRadius = 0;
     uint64_t m_Version = 1;
+    // unitNormals() as of that version.
+    mutable uint64_t m_UnitNormalsVersion = 0;
+    mutable bool m_UnitNormals = false;
     mutable std::unique_ptr<Gpu> m_Gpu;
 };
 
