@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/culling.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "render_fixture.h"
@@ -202,6 +203,37 @@ TEST(RenderVisibility, AListenerThatDestroysItsOwnObjectEndsOnlyThatRenderer) {
     EXPECT_FALSE(s.cube);
     EXPECT_EQ(laterProbe->visible, 1);
     EXPECT_EQ(laterProbe->cameras.size(), 2u);
+}
+
+// The lists of what each camera saw hold renderers by address until the next pass: one destroyed
+// in between must not be handed to the drawing, and one freed must leave no address behind.
+TEST(RenderVisibility, TheSeenListsLetGoOfRenderersDestroyedBeforeTheyAreDrawn) {
+    Scene s;
+    auto kept = createPrimitive(PrimitiveKind::Cube, "Kept");
+    auto other = createPrimitive(PrimitiveKind::Cube, "Other");
+    detail::SeenLists seen;
+    detail::Culling::run(1000, seen);
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen[0].second.size(), 3u);
+    EXPECT_EQ(seen[0].second[1].lock().get(), kept->getComponent<MeshRenderer>().get());
+
+    std::shared_ptr<Renderer> held = seen[0].second[1].lock();
+    destroyImmediate(kept);
+    EXPECT_EQ(seen[0].second[1].lock(), nullptr);  // destroyed, its memory still held here
+    destroyImmediate(other);
+    EXPECT_EQ(seen[0].second[2].renderer, nullptr);  // freed
+    EXPECT_NE(seen[0].second[0].lock(), nullptr);
+    held.reset();
+    EXPECT_EQ(seen[0].second[1].renderer, nullptr);
+
+    // A set of lists that is gone is not told any more.
+    auto later = createPrimitive(PrimitiveKind::Cube, "Later");
+    {
+        detail::SeenLists passing;
+        detail::Culling::run(1001, passing);
+    }
+    destroyImmediate(later);
+    EXPECT_EQ(seen[0].second[0].lock().get(), s.renderer().get());
 }
 
 // A mesh renderer keeps the holder it found until its object's components change: its bounds must

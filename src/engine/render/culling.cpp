@@ -80,7 +80,8 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
     for (auto& camera : Camera::all())
         if (auto held = camera.lock()) cameras.push_back(std::move(held));
     // Each camera's list keeps its room from frame to frame.
-    seen.resize(cameras.size());
+    seen.m_Lists.resize(cameras.size());
+    seen.m_Pass = pass;
     for (size_t i = 0; i < cameras.size(); ++i) {
         views.push_back({cameras[i].get(), Frustum(cameras[i]->viewProjectionMatrix())});
         seen[i].first = Ref<Camera>(cameras[i]);
@@ -124,7 +125,7 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
                 r->m_PreviousSeenPass = r->m_SeenPass;
                 r->m_SeenPass = pass;
             }
-            seen[i].second.push_back(r->m_Self);
+            seen[i].second.push_back({r});
             // Not destroyed, so its object is alive, even if a listener switched either off.
             const GameObject& object = *r->m_Host;
             if (r->m_ListenersStamp != object.componentsStamp()) {

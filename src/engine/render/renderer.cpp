@@ -28,6 +28,28 @@ void RendererRegistry::forget(const Renderer& renderer) {
         for (auto& entry : *pass)
             if (entry.renderer == &renderer) entry = {nullptr, nullptr};
 }
+
+void RendererRegistry::forgetSeen(const Renderer& renderer, uint64_t pass) {
+    for (SeenLists* lists : seen) {
+        if (lists->m_Pass != pass) continue;
+        for (auto& [camera, renderers] : lists->m_Lists)
+            for (auto& entry : renderers)
+                if (entry.renderer == &renderer) entry.renderer = nullptr;
+    }
+}
+
+SeenLists::SeenLists() {
+    rendererRegistry().seen.push_back(this);
+}
+
+SeenLists::~SeenLists() {
+    std::erase(rendererRegistry().seen, this);
+}
+
+std::shared_ptr<Renderer> SeenRenderer::lock() const {
+    if (!renderer || renderer->isDestroyed()) return nullptr;
+    return std::static_pointer_cast<Renderer>(renderer->weak_from_this().lock());
+}
 }  // namespace detail
 
 namespace {
@@ -50,6 +72,7 @@ Renderer::~Renderer() {
     auto& registry = detail::rendererRegistry();
     if (m_Registered) registry.remove(*this);
     if (!registry.passes.empty()) registry.forget(*this);
+    if (m_SeenPass != 0) registry.forgetSeen(*this, m_SeenPass);
 }
 
 void Renderer::describe(Type<Renderer>& type) {

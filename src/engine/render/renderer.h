@@ -105,7 +105,7 @@ class Renderer : public Component {
     mutable const void* m_BoundsSource = nullptr;
 
   private:
-    // Itself, for the lists of what each camera saw.
+    // Itself, for all().
     Ref<Renderer> m_Self;
     // The components of the object that listen for drawing, as of its components' stamp then.
     std::vector<std::pair<Ref<Component>, WillRenderListener*>> m_Listeners;
