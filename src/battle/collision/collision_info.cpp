@@ -264,4 +264,96 @@ void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
     }
 }
 
+void mbCollisionInfo::LeafOrder(const std::vector<int>& leaves, std::vector<int>& positions) {
+    const size_t total = static_cast<size_t>(std::max(m_TreeLeafNum, 0));
+    m_OrderIndex.resize(total);
+    m_OrderBox.resize(total);
+    m_OrderMark.assign(total, 0);
+    for (size_t i = 0; i < total; ++i) {
+        m_OrderIndex[i] = static_cast<int>(i);
+        m_OrderBox[i] = m_CollisionLeaf[i].m_AABB;
+    }
+    for (int leaf : leaves) m_OrderMark[static_cast<size_t>(leaf)] = 1;
+    auto marked = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            if (m_OrderMark[static_cast<size_t>(m_OrderIndex[static_cast<size_t>(i)])]) return true;
+        return false;
+    };
+    // The same splits as MakeBVTree, node for node, on the nodes that hold one of the leaves.
+    m_OrderStack.clear();
+    int first = 0, count = static_cast<int>(total);
+    for (;;) {
+        if (count >= MIN_OBJECTS_PER_LEAF + 1) {
+            float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
+            for (int i = first; i < first + count; ++i) {
+                const Rect& r = m_OrderBox[static_cast<size_t>(i)];
+                xmin = std::min(xmin, r.x);
+                zmin = std::min(zmin, r.y);
+                xmax = std::max(xmax, r.x + r.width);
+                zmax = std::max(zmax, r.y + r.height);
+            }
+            const Rect box = Rect::minMax(xmin, zmin, xmax, zmax);
+            const bool splitX = box.width > box.height;
+            if (static_cast<int>(m_Iv.size()) < count) m_Iv.resize(static_cast<size_t>(count));
+            if (static_cast<int>(m_IvBox.size()) < count) m_IvBox.resize(static_cast<size_t>(count));
+            float vmin = BIG_VAL, vmax = -BIG_VAL;
+            int imin = 0, imax = 0;
+            for (int i = 0; i < count; ++i) {
+                const Rect& r = m_OrderBox[static_cast<size_t>(first + i)];
+                const float v = splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f;
+                m_Iv[static_cast<size_t>(i)] = {m_OrderIndex[static_cast<size_t>(first + i)], v};
+                m_IvBox[static_cast<size_t>(i)] = r;
+                if (v < vmin) {
+                    vmin = v;
+                    imin = i;
+                }
+                if (v > vmax) {
+                    vmax = v;
+                    imax = i;
+                }
+            }
+            int split = 1;
+            if (count == 2) {
+                if (imin != imax) {
+                    m_OrderIndex[static_cast<size_t>(first)] = m_Iv[static_cast<size_t>(imin)].index;
+                    m_OrderIndex[static_cast<size_t>(first + 1)] = m_Iv[static_cast<size_t>(imax)].index;
+                    m_OrderBox[static_cast<size_t>(first)] = m_IvBox[static_cast<size_t>(imin)];
+                    m_OrderBox[static_cast<size_t>(first + 1)] = m_IvBox[static_cast<size_t>(imax)];
+                }
+            } else {
+                const float mid = (vmin + vmax) * 0.5f;
+                int front = first, back = first + count - 1;
+                for (int i = 0; i < count; ++i) {
+                    const IndexValue& iv = m_Iv[static_cast<size_t>(i)];
+                    const int to = iv.value < mid ? front++ : back--;
+                    m_OrderIndex[static_cast<size_t>(to)] = iv.index;
+                    m_OrderBox[static_cast<size_t>(to)] = m_IvBox[static_cast<size_t>(i)];
+                }
+                split = front - first;
+                if (split == 0 || split == count - 1) split = count / 2;
+            }
+            if (marked(first, split)) {
+                m_OrderStack.push_back(first);
+                m_OrderStack.push_back(split);
+            }
+            if (marked(first + split, count - split)) {
+                m_OrderStack.push_back(first + split);
+                m_OrderStack.push_back(count - split);
+            }
+        }
+        if (m_OrderStack.empty()) break;
+        count = m_OrderStack.back();
+        m_OrderStack.pop_back();
+        first = m_OrderStack.back();
+        m_OrderStack.pop_back();
+    }
+    positions.assign(leaves.size(), 0);
+    for (size_t i = 0; i < total; ++i) {
+        const int leaf = m_OrderIndex[i];
+        if (!m_OrderMark[static_cast<size_t>(leaf)]) continue;
+        for (size_t q = 0; q < leaves.size(); ++q)
+            if (leaves[q] == leaf) positions[q] = static_cast<int>(i);
+    }
+}
+
 }  // namespace Braxo::Play

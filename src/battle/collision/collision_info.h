@@ -83,6 +83,10 @@ class mbCollisionInfo final : public Component {
     std::vector<int32_t> m_StackBuff;
     // While a tree is built: the rectangle of the leaf at each place of m_LeafIndex, and of each m_Iv.
     std::vector<Rect> m_LeafBox, m_IvBox;
+    // LeafOrder's tables: the leaf order as far as it is split, their rectangles, marks, ranges.
+    std::vector<int> m_OrderIndex, m_OrderStack;
+    std::vector<Rect> m_OrderBox;
+    std::vector<uint8_t> m_OrderMark;
     Ref<Camera> m_c1;
     // The leaf count of the last rebuild that had leaves, and whether its tree is yet to be built.
     // Whoever saves and restores the tree fields keeps these two with them.
@@ -109,6 +113,10 @@ class mbCollisionInfo final : public Component {
     void BuildTree(int leafNum);
     // The layer rectangle over the first leafNum leaves, their tree left for EnsureTree.
     void PendTree(int leafNum);
+    // Where each of `leaves` (distinct leaves of the waiting tree) will stand in the tree's leaf
+    // order, the order of m_LeafIndex once it is built: only the nodes above them are split, on
+    // tables of their own, and the tree stays to be built.
+    void LeafOrder(const std::vector<int>& leaves, std::vector<int>& positions);
     // Builds the tree over the leaves of the last rebuild that had any, unless it stands already.
     // Walks call it once the layer rectangles overlap, so a layer that no walk reaches in a frame
     // (the enemy bullets far from the unit) builds no tree that frame. The tree is the one an

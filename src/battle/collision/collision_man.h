@@ -337,8 +337,20 @@ class mbCollisionMan final : public Component {
         float time = 0;
         Vector3 pos;  // of the first of them
     };
-    // Stops at `enough` sure contacts, and at the first uncertain one unless keepOnUncertain.
-    OneLeafScan ScanOneLeaf(int flags, int enough, bool keepOnUncertain);
+    // A sure contact of the scan: the leaves of the first and second layer, and the many-leaf side's.
+    struct ScanContact {
+        int leaf1 = 0, leaf2 = 0, many = 0;
+        float time = 0;
+        Vector3 pos;
+    };
+    // Stops at `enough` sure contacts, and at the first uncertain one unless keepOnUncertain. With
+    // `all`, every sure contact is also listed there, in the order found.
+    OneLeafScan ScanOneLeaf(int flags, int enough, bool keepOnUncertain,
+                            std::vector<ScanContact>* all = nullptr);
+    // Records the sure contacts of a scan in the order the walk over the trees would meet them.
+    void RecordInWalkOrder(std::vector<ScanContact>& contacts, bool timed);
+    std::vector<ScanContact> m_ScanContacts;
+    std::vector<int> m_ScanLeaves, m_ScanOrder;
 
     struct BulletHit;
     struct SkillHit;

@@ -54,11 +54,10 @@ void mbCollisionMan::EnsureTrees() {
 // trees are built and walked as always.
 void mbCollisionMan::CheckCollisionSub(GameObject* layer1, GameObject* layer2) {
     if (!StartWalk(layer1, layer2)) return;
-    const OneLeafScan scan = ScanOneLeaf(0, 2, false);
-    if (scan.usable && !scan.uncertain && scan.contacts < 2) {
-        if (scan.contacts == 1)
-            SetHitInfo(scan.time, m_ci1->m_CollisionLayer, scan.leaf1, m_ci2->m_CollisionLayer, scan.leaf2,
-                       scan.pos);
+    m_ScanContacts.clear();
+    const OneLeafScan scan = ScanOneLeaf(0, std::numeric_limits<int>::max(), false, &m_ScanContacts);
+    if (scan.usable && !scan.uncertain) {
+        RecordInWalkOrder(m_ScanContacts, true);
         return;
     }
     EnsureTrees();
@@ -67,14 +66,37 @@ void mbCollisionMan::CheckCollisionSub(GameObject* layer1, GameObject* layer2) {
 
 void mbCollisionMan::CheckCollisionSub2(GameObject* layer1, GameObject* layer2) {
     if (!StartWalk(layer1, layer2)) return;
-    const OneLeafScan scan = ScanOneLeaf(3, 2, false);
-    if (scan.usable && !scan.uncertain && scan.contacts < 2) {
-        if (scan.contacts == 1)
-            SetHitInfo(0, m_ci1->m_CollisionLayer, scan.leaf1, m_ci2->m_CollisionLayer, scan.leaf2);
+    m_ScanContacts.clear();
+    const OneLeafScan scan = ScanOneLeaf(3, std::numeric_limits<int>::max(), false, &m_ScanContacts);
+    if (scan.usable && !scan.uncertain) {
+        RecordInWalkOrder(m_ScanContacts, false);
         return;
     }
     EnsureTrees();
     BVHCollision2(0, 0);
+}
+
+// A walk of the one leaf's tree against the other meets the other layer's leaves depth first, left
+// before right, which is the order they stand in below the root once the tree is built. Several
+// contacts are put in that order by splitting only the nodes above them (LeafOrder), so the
+// layer's tree is still left to be built when a walk needs all of it.
+void mbCollisionMan::RecordInWalkOrder(std::vector<ScanContact>& contacts, bool timed) {
+    if (contacts.size() >= 2) {
+        mbCollisionInfo& many = m_ci1->TreeIsOneLeaf() ? *m_ci2 : *m_ci1;
+        m_ScanLeaves.clear();
+        for (const ScanContact& c : contacts) m_ScanLeaves.push_back(c.many);
+        many.LeafOrder(m_ScanLeaves, m_ScanOrder);
+        for (size_t i = 0; i < contacts.size(); ++i) contacts[i].many = m_ScanOrder[i];
+        std::sort(contacts.begin(), contacts.end(),
+                  [](const ScanContact& x, const ScanContact& y) { return x.many < y.many; });
+    }
+    const eCollisionLayer l1 = m_ci1->m_CollisionLayer, l2 = m_ci2->m_CollisionLayer;
+    for (const ScanContact& c : contacts) {
+        if (timed)
+            SetHitInfo(c.time, l1, c.leaf1, l2, c.leaf2, c.pos);
+        else
+            SetHitInfo(0, l1, c.leaf1, l2, c.leaf2);
+    }
 }
 
 bool mbCollisionMan::CheckCollisionSimple(GameObject* layer1, GameObject* layer2) {
@@ -132,7 +154,8 @@ bool surelyOverlaps(const Rect& node, const Rect& leaf, float margin) {
 
 }  // namespace
 
-mbCollisionMan::OneLeafScan mbCollisionMan::ScanOneLeaf(int flags, int enough, bool keepOnUncertain) {
+mbCollisionMan::OneLeafScan mbCollisionMan::ScanOneLeaf(int flags, int enough, bool keepOnUncertain,
+                                                        std::vector<ScanContact>* all) {
     OneLeafScan scan;
     mbCollisionInfo& a = *m_ci1;
     mbCollisionInfo& b = *m_ci2;
@@ -168,6 +191,7 @@ mbCollisionMan::OneLeafScan mbCollisionMan::ScanOneLeaf(int flags, int enough, b
             scan.time = t;
             scan.pos = pos;
         }
+        if (all) all->push_back({firstIsOne ? oneIndex : j, firstIsOne ? j : oneIndex, j, t, pos});
         if (scan.contacts >= enough) return scan;
     }
     return scan;

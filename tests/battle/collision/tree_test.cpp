@@ -277,7 +277,7 @@ TEST_F(TreeTest, AOneLeafLayerAgainstAWaitingTreeGivesWhatTheBuiltTreesGive) {
         std::vector<int> hitsA, hitsB;
         bool operator==(const Outcome&) const = default;
     };
-    int unbuilt = 0, withHits = 0;
+    int unbuilt = 0, withHits = 0, orderedUnbuilt = 0;
     for (int scene = 0; scene < 300; ++scene) {
         const int n = 1 + static_cast<int>(rng() % 300);
         const bool oneFirst = scene % 2 == 0;
@@ -335,6 +335,8 @@ TEST_F(TreeTest, AOneLeafLayerAgainstAWaitingTreeGivesWhatTheBuiltTreesGive) {
             man->CheckCollisionSub(layerA.get(), layerB.get());
             out.timed = records();
             if (pend && !out.timed.empty()) ++withHits;
+            // Several contacts put in the walk's order with the tree still to be built.
+            if (pend && out.timed.size() >= 2 && (oneFirst ? b : a)->TreePending()) ++orderedUnbuilt;
             walked();
             prepare();
             man->CheckCollisionSub2(layerA.get(), layerB.get());
@@ -357,6 +359,7 @@ TEST_F(TreeTest, AOneLeafLayerAgainstAWaitingTreeGivesWhatTheBuiltTreesGive) {
     }
     EXPECT_GT(unbuilt, 200);  // of 1,200 walks
     EXPECT_GT(withHits, 50);
+    EXPECT_GT(orderedUnbuilt, 10);
 }
 
 TEST_F(TreeTest, OverlappingCirclesMeetAtTimeZeroAndADepartingOneNever) {
