@@ -137,12 +137,6 @@ class mbCollisionInfo final : public Component {
 
   private:
     int BuildParticleLeaves(float dt, bool forceParticle);
-    // Reads a container's particles afresh into its own copy; the count read.
-    static int ReadParticles(mbBulletBase& b);
-    // The leaves of a container's first `count` particles, from leaf n on; the leaf after the last.
-    // With checkBelow above 0 it gives up at the first young record below that index and returns -1.
-    int ContainerLeaves(mbBulletBase& b, int32_t objectId, int count, int n, int checkBelow, float dt,
-                        bool ghost, int& sum);
     int BuildEnemyLeaves(float dt);
     int BuildPlayerLeaves(float dt);
     int BuildSpecialLeaves();

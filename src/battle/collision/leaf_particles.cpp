@@ -24,15 +24,16 @@ bool singleCircleContainer(int id) {
            id == static_cast<int>(S::LINE_DETONATION_BOMB) || id == static_cast<int>(S::INDIGNATION_BOMB);
 }
 
-// A bullet launched since its container last stepped: the leaves then read the particles afresh.
-bool young(const cBulletWork& w) {
-    return w.m_Life > 0 && w.m_Age < 0.01f;
+bool needsFreshParticles(const mbBulletBase& b) {
+    if (b.m_Age < 0.01f) return true;
+    const int n = std::min(b.m_EmitNum, static_cast<int>(b.m_BulletWork.size()));
+    // From the last record back: launches append, so a young bullet is mostly near the end.
+    for (int i = n - 1; i >= 0; --i) {
+        const cBulletWork& w = b.m_BulletWork[static_cast<size_t>(i)];
+        if (w.m_Life > 0 && w.m_Age < 0.01f) return true;
+    }
+    return false;
 }
-
-// The newest records looked at before a container's leaves are made: launches append, so a young
-// bullet is mostly among them. Any older one is found while the leaves are made, which then start
-// over from fresh particles.
-constexpr int kNewestRecords = 8;
 
 bool ghostHits() {
     auto party = mbPlayerMan::Instance();
@@ -41,85 +42,6 @@ bool ghostHits() {
 }
 
 }  // namespace
-
-int mbCollisionInfo::ReadParticles(mbBulletBase& b) {
-    ParticleSystem& system = *b.m_Shuriken;
-    if (b.m_Particles.size() < system.particleCount()) b.m_Particles.resize(system.particleCount());
-    return static_cast<int>(system.getParticles(b.m_Particles));
-}
-
-int mbCollisionInfo::ContainerLeaves(mbBulletBase& b, int32_t objectId, int count, int n, int checkBelow,
-                                     float dt, bool ghost, int& sum) {
-    count = std::min(count, static_cast<int>(b.m_Particles.size()));
-    // The table covers every particle read, also when more were read than counted.
-    sum = std::max(sum, n + count);
-    ClearLeaf(sum, MAX_COLLIDER_NUM);
-    const float baseRadius = b.m_CollisionRadius * b.m_ParticleScale;
-    const bool capsules = b.m_Colliders.front().m_Pos.y == 1.0f;
-    const int authored = static_cast<int>(b.m_Colliders.size());
-    const int records = static_cast<int>(b.m_BulletWork.size());
-    for (int k = 0; k < count; ++k) {
-        const cBulletWork* w = k < records ? &b.m_BulletWork[static_cast<size_t>(k)] : nullptr;
-        if (k < checkBelow && young(*w)) return -1;
-        const Particle& particle = b.m_Particles[static_cast<size_t>(k)];
-        if (particle.remainingLifetime < 0 || particle.startSize == 0) continue;
-        if (w && (w->m_Fade < 0 || w->m_Life <= 0)) continue;
-        if (w && w->m_Age < w->m_SubstantiationTime && !ghost) continue;
-        cCollisionLeaf& leaf = m_CollisionLeaf[static_cast<size_t>(n++)];
-        leaf.m_ObjIdx = objectId;
-        leaf.m_PartIdx = k;
-        leaf.m_Hits = 0;
-        leaf.m_Vel = particle.velocity;
-        const Vector3 p = particle.position;
-        if (singleCircleContainer(b.m_ID) || b.m_IgnoreRotation) {
-            const float r = singleCircleContainer(b.m_ID) ? baseRadius : baseRadius * particle.startSize;
-            ensureCircles(leaf, 1);
-            leaf.m_Collider[0] = cBulletCollider(p, r);
-            leaf.m_ColliderType = COLLIDER_TYPE_SPHERE;
-            leaf.m_ColliderNum = 1;
-        } else {
-            const float s = particle.startSize * b.m_ParticleScale;
-            const float angle = -particle.rotation * static_cast<float>(M_PI) / 180.0f;
-            const float ca = std::cos(angle), sa = std::sin(angle);
-            auto place = [&](const cBulletCollider& c) {
-                return Vector3(p.x + s * (c.m_Pos.x * ca - c.m_Pos.z * sa), p.y,
-                               p.z + s * (c.m_Pos.x * sa + c.m_Pos.z * ca));
-            };
-            if (capsules) {
-                const int pairs = std::min(authored, MAX_COLLIDER_NUM) / 2;
-                ensureCircles(leaf, pairs * 4);
-                for (int q = 0; q < pairs; ++q) {
-                    const cBulletCollider& c0 = b.m_Colliders[static_cast<size_t>(2 * q)];
-                    const cBulletCollider& c1 = b.m_Colliders[static_cast<size_t>(2 * q + 1)];
-                    const float r = s * c0.m_Radius;
-                    const Vector3 a = place(c0), e = place(c1), move = particle.velocity * dt;
-                    leaf.m_Collider[static_cast<size_t>(4 * q)] = cBulletCollider(a, r);
-                    leaf.m_Collider[static_cast<size_t>(4 * q + 1)] = cBulletCollider(e, r);
-                    leaf.m_Collider[static_cast<size_t>(4 * q + 2)] = cBulletCollider(a + move, r);
-                    leaf.m_Collider[static_cast<size_t>(4 * q + 3)] = cBulletCollider(e + move, r);
-                }
-                leaf.m_ColliderType = COLLIDER_TYPE_MCAPSULE;
-                leaf.m_ColliderNum = static_cast<int16_t>(pairs);
-                leaf.m_Vel = Vector3();
-                leaf.m_AABB = circleBounds(leaf.m_Collider, pairs * 4);
-                continue;
-            }
-            const int circles = std::min(authored, MAX_COLLIDER_NUM);
-            ensureCircles(leaf, circles);
-            for (int c = 0; c < circles; ++c) {
-                const cBulletCollider& src = b.m_Colliders[static_cast<size_t>(c)];
-                leaf.m_Collider[static_cast<size_t>(c)] = cBulletCollider(place(src), s * src.m_Radius);
-            }
-            leaf.m_ColliderType = COLLIDER_TYPE_SPHERE;
-            leaf.m_ColliderNum = static_cast<int16_t>(circles);
-        }
-        leaf.m_AABB = circleBounds(leaf.m_Collider, leaf.m_ColliderNum);
-        widenByMotion(leaf.m_AABB, leaf.m_Vel, dt);
-    }
-    for (int k = count; k < checkBelow; ++k)
-        if (young(b.m_BulletWork[static_cast<size_t>(k)])) return -1;
-    return n;
-}
 
 int mbCollisionInfo::BuildParticleLeaves(float dt, bool forceParticle) {
     int sum = 0;
@@ -136,29 +58,78 @@ int mbCollisionInfo::BuildParticleLeaves(float dt, bool forceParticle) {
     int n = 0;
     for (const auto& [b, objectId] : m_ParticleContainers) {
         if (b->m_Colliders.empty()) continue;
-        // A container's particles are read afresh when forced, while the container is new, or when
-        // any of its first m_EmitNum records is young. Once a leaf of this frame stands, only the
-        // newest records are looked at first and the rest while the leaves are made; before that
-        // the layer may still end empty, and an emptied layer walks its last leaves, which leaves
-        // made and then made again would have written over.
-        const int records = std::min(b->m_EmitNum, static_cast<int>(b->m_BulletWork.size()));
-        bool fresh = forceParticle || b->m_Age < 0.01f;
-        int checkBelow = 0;
-        if (!fresh) {
-            const int from = n > 0 ? std::max(records - kNewestRecords, 0) : 0;
-            for (int i = records - 1; i >= from && !fresh; --i)
-                fresh = young(b->m_BulletWork[static_cast<size_t>(i)]);
-            if (!fresh) checkBelow = from;
+        int count = b->m_EmitNum;
+        if (forceParticle || needsFreshParticles(*b)) {
+            ParticleSystem& system = *b->m_Shuriken;
+            if (b->m_Particles.size() < system.particleCount()) b->m_Particles.resize(system.particleCount());
+            count = static_cast<int>(system.getParticles(b->m_Particles));
         }
-        if (!fresh) {
-            const int first = n, sumBefore = sum;
-            n = ContainerLeaves(*b, objectId, b->m_EmitNum, n, checkBelow, dt, ghost, sum);
-            if (n >= first) continue;
-            // A young bullet among the older records: this container's leaves are made again.
-            n = first;
-            sum = sumBefore;
+        count = std::min(count, static_cast<int>(b->m_Particles.size()));
+        // The table covers every particle read, also when more were read than counted.
+        sum = std::max(sum, n + count);
+        ClearLeaf(sum, MAX_COLLIDER_NUM);
+        const float baseRadius = b->m_CollisionRadius * b->m_ParticleScale;
+        const bool capsules = b->m_Colliders.front().m_Pos.y == 1.0f;
+        const int authored = static_cast<int>(b->m_Colliders.size());
+        for (int k = 0; k < count; ++k) {
+            const Particle& particle = b->m_Particles[static_cast<size_t>(k)];
+            if (particle.remainingLifetime < 0 || particle.startSize == 0) continue;
+            const cBulletWork* w = k < static_cast<int>(b->m_BulletWork.size())
+                                       ? &b->m_BulletWork[static_cast<size_t>(k)]
+                                       : nullptr;
+            if (w && (w->m_Fade < 0 || w->m_Life <= 0)) continue;
+            if (w && w->m_Age < w->m_SubstantiationTime && !ghost) continue;
+            cCollisionLeaf& leaf = m_CollisionLeaf[static_cast<size_t>(n++)];
+            leaf.m_ObjIdx = objectId;
+            leaf.m_PartIdx = k;
+            leaf.m_Hits = 0;
+            leaf.m_Vel = particle.velocity;
+            const Vector3 p = particle.position;
+            if (singleCircleContainer(b->m_ID) || b->m_IgnoreRotation) {
+                const float r = singleCircleContainer(b->m_ID) ? baseRadius : baseRadius * particle.startSize;
+                ensureCircles(leaf, 1);
+                leaf.m_Collider[0] = cBulletCollider(p, r);
+                leaf.m_ColliderType = COLLIDER_TYPE_SPHERE;
+                leaf.m_ColliderNum = 1;
+            } else {
+                const float s = particle.startSize * b->m_ParticleScale;
+                const float angle = -particle.rotation * static_cast<float>(M_PI) / 180.0f;
+                const float ca = std::cos(angle), sa = std::sin(angle);
+                auto place = [&](const cBulletCollider& c) {
+                    return Vector3(p.x + s * (c.m_Pos.x * ca - c.m_Pos.z * sa), p.y,
+                                   p.z + s * (c.m_Pos.x * sa + c.m_Pos.z * ca));
+                };
+                if (capsules) {
+                    const int pairs = std::min(authored, MAX_COLLIDER_NUM) / 2;
+                    ensureCircles(leaf, pairs * 4);
+                    for (int q = 0; q < pairs; ++q) {
+                        const cBulletCollider& c0 = b->m_Colliders[static_cast<size_t>(2 * q)];
+                        const cBulletCollider& c1 = b->m_Colliders[static_cast<size_t>(2 * q + 1)];
+                        const float r = s * c0.m_Radius;
+                        const Vector3 a = place(c0), e = place(c1), move = particle.velocity * dt;
+                        leaf.m_Collider[static_cast<size_t>(4 * q)] = cBulletCollider(a, r);
+                        leaf.m_Collider[static_cast<size_t>(4 * q + 1)] = cBulletCollider(e, r);
+                        leaf.m_Collider[static_cast<size_t>(4 * q + 2)] = cBulletCollider(a + move, r);
+                        leaf.m_Collider[static_cast<size_t>(4 * q + 3)] = cBulletCollider(e + move, r);
+                    }
+                    leaf.m_ColliderType = COLLIDER_TYPE_MCAPSULE;
+                    leaf.m_ColliderNum = static_cast<int16_t>(pairs);
+                    leaf.m_Vel = Vector3();
+                    leaf.m_AABB = circleBounds(leaf.m_Collider, pairs * 4);
+                    continue;
+                }
+                const int circles = std::min(authored, MAX_COLLIDER_NUM);
+                ensureCircles(leaf, circles);
+                for (int c = 0; c < circles; ++c) {
+                    const cBulletCollider& src = b->m_Colliders[static_cast<size_t>(c)];
+                    leaf.m_Collider[static_cast<size_t>(c)] = cBulletCollider(place(src), s * src.m_Radius);
+                }
+                leaf.m_ColliderType = COLLIDER_TYPE_SPHERE;
+                leaf.m_ColliderNum = static_cast<int16_t>(circles);
+            }
+            leaf.m_AABB = circleBounds(leaf.m_Collider, leaf.m_ColliderNum);
+            widenByMotion(leaf.m_AABB, leaf.m_Vel, dt);
         }
-        n = ContainerLeaves(*b, objectId, ReadParticles(*b), n, 0, dt, ghost, sum);
     }
     return n;
 }
