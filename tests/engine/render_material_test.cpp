@@ -99,5 +99,53 @@ TEST(RenderMaterial, CopyingPropertiesTakesWhatTheShaderDeclares) {
     EXPECT_EQ(copy->shader(), from->shader());
 }
 
+TEST(RenderMaterial, PropertyNumbersStandForTheirNames) {
+    EXPECT_EQ(PropertyId("_Color"), MaterialProperty::Color);
+    EXPECT_EQ(PropertyId(std::string("_FlashPower")), MaterialProperty::FlashPower);
+    EXPECT_EQ(MaterialProperty::Outline.name(), "_Outline");
+    const PropertyId glow("_TestGlow");
+    EXPECT_EQ(PropertyId("_TestGlow"), glow);
+    EXPECT_NE(glow, PropertyId("_TestGlow2"));
+    EXPECT_EQ(glow.name(), "_TestGlow");
+
+    // The engine's own properties are found straight by their place among the values; every way
+    // values come to a material keeps those places right.
+    auto a = Material::create("Braxo/Toon");
+    a->setFloat(glow, 2);
+    a->setColor("_FlashColor", Color(0, 1, 0, 1));
+    a->setColor(Color(0.5f, 0, 0, 1));
+    a->setFloat(MaterialProperty::FlashPower, 0.25f);
+    EXPECT_EQ(a->color(), Color(0.5f, 0, 0, 1));
+    EXPECT_EQ(a->value("_Color"), &a->values()[2]);
+    EXPECT_EQ(a->color(MaterialProperty::FlashColor), Color(0, 1, 0, 1));
+    EXPECT_EQ(a->getFloat("_FlashPower"), 0.25f);
+
+    auto copy = Material::copy(*a);
+    copy->setColor(Color(0, 0, 1, 1));
+    EXPECT_EQ(copy->color(), Color(0, 0, 1, 1));
+    EXPECT_EQ(a->color(), Color(0.5f, 0, 0, 1));
+    EXPECT_EQ(copy->values().size(), a->values().size());
+
+    // Values taken from another material land after those already set, in places of their own.
+    auto into = Material::create("Braxo/Toon");
+    into->setFloat("_TestKeep", 3);
+    into->copyPropertiesFrom(*a);
+    EXPECT_EQ(into->color(), Color(0.5f, 0, 0, 1));
+    EXPECT_EQ(into->getFloat(MaterialProperty::FlashPower), 0.25f);
+    EXPECT_EQ(into->getFloat("_TestKeep"), 3);
+    into->setFloat(MaterialProperty::FlashPower, 0.75f);
+    EXPECT_EQ(into->getFloat("_FlashPower"), 0.75f);
+    EXPECT_EQ(a->getFloat("_FlashPower"), 0.25f);
+    const auto* power = into->value(MaterialProperty::FlashPower);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->name, "_FlashPower");
+
+    // Unset, a property shows the shader's default.
+    auto fresh = Material::create("Braxo/Toon");
+    EXPECT_FALSE(fresh->value(MaterialProperty::Outline));
+    EXPECT_EQ(fresh->getFloat(MaterialProperty::Outline),
+              Shader::find("Braxo/Toon")->property("_Outline")->value.x);
+}
+
 }  // namespace
 }  // namespace Braxo

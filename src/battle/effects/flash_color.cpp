@@ -86,6 +86,13 @@ void mbFlashColor::End() {
 void mbFlashColor::Apply(float r) {
     if (m_RedAction)
         if (mbUIMan* hud = mbUIMan::Instance()) hud->SetUnitRedRate(r);
+    // The names' numbers, found again only when a name is another one.
+    auto id = [](PropertyId& cached, const std::string& name) {
+        if (cached.name() != name) cached = PropertyId(name);
+        return cached;
+    };
+    const PropertyId color1 = id(m_Ids[0], m_ColorProperty1), color2 = id(m_Ids[1], m_ColorProperty2),
+                     color3 = id(m_Ids[2], m_ColorProperty3), power = id(m_Ids[3], m_Property4);
     m_Declared.resize(m_Materials.size());
     for (size_t k = 0; k < m_Materials.size(); ++k) {
         Material* m = m_Materials[k].get();
@@ -95,19 +102,18 @@ void mbFlashColor::Apply(float r) {
         Declared& has = m_Declared[k];
         const Shader* shader = m->shader().get();
         if (has.shader != shader || !shader)
-            has = {shader, m->hasProperty(m_ColorProperty1), m->hasProperty(m_ColorProperty2),
-                   m->hasProperty(m_ColorProperty3), m->hasProperty(m_Property4)};
+            has = {shader, m->hasProperty(color1), m->hasProperty(color2), m->hasProperty(color3),
+                   m->hasProperty(power)};
         auto captured = [&](const std::vector<Color>& colors) {
             return i < colors.size() ? colors[i] : Color::white();
         };
         if (m_UseColor1 && has.color1)
-            m->setColor(m_ColorProperty1, Color::lerp(captured(base->m_Colors1), m_Color1, r));
+            m->setColor(color1, Color::lerp(captured(base->m_Colors1), m_Color1, r));
         if (m_UseColor2 && has.color2)
-            m->setColor(m_ColorProperty2, Color::lerp(captured(base->m_Colors2), m_Color2, r));
+            m->setColor(color2, Color::lerp(captured(base->m_Colors2), m_Color2, r));
         if (m_UseColor3) {
-            if (has.color3)
-                m->setColor(m_ColorProperty3, Color::lerp(captured(base->m_Colors3), m_Color3, r));
-            if (has.power) m->setFloat(m_Property4, r * m_Color3.a);
+            if (has.color3) m->setColor(color3, Color::lerp(captured(base->m_Colors3), m_Color3, r));
+            if (has.power) m->setFloat(power, r * m_Color3.a);
         }
     }
 }

@@ -108,6 +108,7 @@ class mbFlashColor final : public Component {
         bool color1 = false, color2 = false, color3 = false, power = false;
     };
     std::vector<Declared> m_Declared;
+    PropertyId m_Ids[4];  // of the four property names
 };
 
 }  // namespace Braxo::Play

@@ -91,7 +91,13 @@ void describeProgram(uint32_t program, ProgramInfo& info) {
         glGetActiveUniform(program, GLuint(i), sizeof(name) - 1, &length, &size, &type, name);
         std::string text(name, size_t(length));
         if (auto bracket = text.find('['); bracket != std::string::npos) text.resize(bracket);
-        UniformSlot slot{text, glGetUniformLocation(program, name), type, size};
+        UniformSlot slot;
+        slot.name = text;
+        slot.location = glGetUniformLocation(program, name);
+        slot.glType = type;
+        slot.count = size;
+        slot.textureTransform = text.size() > 3 && text.compare(text.size() - 3, 3, "_ST") == 0;
+        slot.property = PropertyId(slot.textureTransform ? text.substr(0, text.size() - 3) : text);
         if (text == "u_Model")
             info.model = slot.location;
         else if (text == "u_ViewProjection")

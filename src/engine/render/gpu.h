@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/property_id.h"
+
 namespace Braxo {
 class Material;
 class Shader;
@@ -39,6 +41,9 @@ struct UniformSlot {
     int location = -1;
     uint32_t glType = 0;
     int count = 1;
+    // The material property it shows: the one of its name, or for N_ST the texture N's.
+    PropertyId property;
+    bool textureTransform = false;  // N_ST
 };
 
 struct ProgramInfo {

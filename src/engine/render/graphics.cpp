@@ -435,11 +435,12 @@ bool flashRidesInVertices(const Shader* shader) {
 
 // What rides in the vertices, and so does not tell looks apart.
 bool isColour(const Material::PropertyValue& v, bool flash) {
-    return v.name == "_Color" || (flash && (v.name == "_FlashColor" || v.name == "_FlashPower"));
+    return v.id == MaterialProperty::Color ||
+           (flash && (v.id == MaterialProperty::FlashColor || v.id == MaterialProperty::FlashPower));
 }
 
 bool sameValue(const Material::PropertyValue& a, const Material::PropertyValue& b) {
-    return a.name == b.name && a.kind == b.kind && a.texture == b.texture && a.value.x == b.value.x &&
+    return a.id == b.id && a.kind == b.kind && a.texture == b.texture && a.value.x == b.value.x &&
            a.value.y == b.value.y && a.value.z == b.value.z && a.value.w == b.value.w;
 }
 
@@ -481,8 +482,8 @@ bool inUnitRange(Color c) {
 // The light a toon material's flash adds, or none.
 Color flashOf(const Material& m) {
     if (!flashRidesInVertices(m.shader().get())) return Color(0, 0, 0, 0);
-    const Color c = m.color("_FlashColor");
-    const float power = m.getFloat("_FlashPower");
+    const Color c = m.color(MaterialProperty::FlashColor);
+    const float power = m.getFloat(MaterialProperty::FlashPower);
     return {c.r * power, c.g * power, c.b * power, 0};
 }
 
@@ -741,7 +742,7 @@ void Graphics::drawList(detail::DrawList& list) {
     for (const Run& run : runs) {
         const detail::DrawItem& item = *run.first;
         if (outline && item.mesh && item.shader->options().outline && item.queue < kTransparentQueue &&
-            item.material->getFloat("_Outline") > 0) {
+            item.material->getFloat(MaterialProperty::Outline) > 0) {
             detail::applyRenderState(outline->options());
             if (const detail::ProgramInfo* program = detail::useMaterial(*outline, item.material))
                 drawRun(run, *program, *outline);

@@ -1,6 +1,40 @@
 #include "engine/render/material.h"
 
+#include <deque>
+#include <unordered_map>
+
 namespace Braxo {
+
+namespace {
+// Every property name seen, by number. The names sit in a deque so that the keys of the index,
+// which point into them, stay good as it grows.
+struct PropertyNames {
+    std::deque<std::string> names{"", "_Color", "_MainTex", "_FlashColor", "_FlashPower", "_Outline"};
+    std::unordered_map<std::string_view, uint32_t> index;
+    PropertyNames() {
+        for (uint32_t i = 0; i < names.size(); ++i) index.emplace(names[i], i);
+    }
+};
+
+PropertyNames& propertyNames() {
+    static PropertyNames table;
+    return table;
+}
+}  // namespace
+
+PropertyId::PropertyId(std::string_view name) {
+    PropertyNames& table = propertyNames();
+    if (auto at = table.index.find(name); at != table.index.end()) {
+        m_Index = at->second;
+        return;
+    }
+    m_Index = uint32_t(table.names.size());
+    table.index.emplace(table.names.emplace_back(name), m_Index);
+}
+
+const std::string& PropertyId::name() const {
+    return propertyNames().names[m_Index];
+}
 
 std::shared_ptr<Material> Material::create(Ref<Shader> shader) {
     auto material = makeObject<Material>();
@@ -22,6 +56,7 @@ std::shared_ptr<Material> Material::copy(const Material& other) {
     material->m_Shader = other.m_Shader;
     material->m_Queue = other.m_Queue;
     material->m_Values = other.m_Values;
+    material->m_KnownAt = other.m_KnownAt;
     return material;
 }
 
@@ -35,89 +70,95 @@ int Material::renderQueue() const {
     return kGeometryQueue;
 }
 
-bool Material::hasProperty(std::string_view name) const {
+bool Material::hasProperty(PropertyId name) const {
     auto s = m_Shader.get();
-    return s && s->hasProperty(name);
+    return s && s->hasProperty(name.name());
 }
 
-const Material::PropertyValue* Material::value(std::string_view name) const {
-    for (auto& v : m_Values)
-        if (v.name == name) return &v;
-    return nullptr;
+int Material::find(PropertyId name) const {
+    if (name.index() < PropertyId::kKnown) return m_KnownAt[name.index()];
+    for (size_t i = 0; i < m_Values.size(); ++i)
+        if (m_Values[i].id == name) return int(i);
+    return -1;
 }
 
-Material::PropertyValue& Material::slot(std::string_view name, PropertyKind kind) {
-    for (auto& v : m_Values)
-        if (v.name == name) return v;
+const Material::PropertyValue* Material::value(PropertyId name) const {
+    const int at = find(name);
+    return at >= 0 ? &m_Values[size_t(at)] : nullptr;
+}
+
+Material::PropertyValue& Material::slot(PropertyId name, PropertyKind kind) {
+    if (const int at = find(name); at >= 0) return m_Values[size_t(at)];
     PropertyValue v;
-    v.name = std::string(name);
+    v.name = name.name();
+    v.id = name;
     v.kind = kind;
     if (kind == PropertyKind::Texture) v.value = {1, 1, 0, 0};
     if (auto s = m_Shader.get())
-        if (auto* p = s->property(name); p && p->kind == kind) v.value = p->value;
+        if (auto* p = s->property(v.name); p && p->kind == kind) v.value = p->value;
+    if (name.index() < PropertyId::kKnown) m_KnownAt[name.index()] = int16_t(m_Values.size());
     m_Values.push_back(std::move(v));
     return m_Values.back();
 }
 
-Vector4 Material::read(std::string_view name, PropertyKind kind, Vector4 fallback) const {
+Vector4 Material::read(PropertyId name, Vector4 fallback) const {
     if (auto* v = value(name)) return v->value;
     if (auto s = m_Shader.get())
-        if (auto* p = s->property(name)) return p->value;
-    (void)kind;
+        if (auto* p = s->property(name.name())) return p->value;
     return fallback;
 }
 
-Color Material::color(std::string_view name) const {
-    Vector4 v = read(name, PropertyKind::Color, {0, 0, 0, 0});
+Color Material::color(PropertyId name) const {
+    Vector4 v = read(name, {0, 0, 0, 0});
     return {v.x, v.y, v.z, v.w};
 }
 
-void Material::setColor(std::string_view name, Color value) {
+void Material::setColor(PropertyId name, Color value) {
     slot(name, PropertyKind::Color).value = {value.r, value.g, value.b, value.a};
 }
 
-float Material::getFloat(std::string_view name) const {
-    return read(name, PropertyKind::Float, {}).x;
+float Material::getFloat(PropertyId name) const {
+    return read(name, {}).x;
 }
 
-void Material::setFloat(std::string_view name, float value) {
+void Material::setFloat(PropertyId name, float value) {
     slot(name, PropertyKind::Float).value = {value, 0, 0, 0};
 }
 
-Vector4 Material::vector(std::string_view name) const {
-    return read(name, PropertyKind::Vector, {});
+Vector4 Material::vector(PropertyId name) const {
+    return read(name, {});
 }
 
-void Material::setVector(std::string_view name, Vector4 value) {
+void Material::setVector(PropertyId name, Vector4 value) {
     slot(name, PropertyKind::Vector).value = value;
 }
 
-Ref<Texture> Material::texture(std::string_view name) const {
+Ref<Texture> Material::texture(PropertyId name) const {
     if (auto* v = value(name)) return Ref<Texture>(v->texture);
     return {};
 }
 
-void Material::setTexture(std::string_view name, const Ref<Texture>& texture) {
+void Material::setTexture(PropertyId name, const Ref<Texture>& texture) {
     slot(name, PropertyKind::Texture).texture = texture.lock();
 }
 
-Vector2 Material::textureScale(std::string_view name) const {
-    Vector4 v = read(name, PropertyKind::Texture, {1, 1, 0, 0});
+Vector2 Material::textureScale(PropertyId name) const {
+    Vector4 v = read(name, {1, 1, 0, 0});
     return {v.x, v.y};
 }
 
-void Material::setTextureScale(std::string_view name, Vector2 scale) {
+void Material::setTextureScale(PropertyId name, Vector2 scale) {
     auto& v = slot(name, PropertyKind::Texture).value;
     v.x = scale.x;
     v.y = scale.y;
 }
 
-Vector2 Material::textureOffset(std::string_view name) const {
-    Vector4 v = read(name, PropertyKind::Texture, {1, 1, 0, 0});
+Vector2 Material::textureOffset(PropertyId name) const {
+    Vector4 v = read(name, {1, 1, 0, 0});
     return {v.z, v.w};
 }
 
-void Material::setTextureOffset(std::string_view name, Vector2 offset) {
+void Material::setTextureOffset(PropertyId name, Vector2 offset) {
     auto& v = slot(name, PropertyKind::Texture).value;
     v.z = offset.x;
     v.w = offset.y;
@@ -129,15 +170,16 @@ void Material::copyPropertiesFrom(const Material& other, bool all) {
     if (const Shader* theirs = other.m_Shader.get())
         for (auto& p : theirs->properties()) {
             if (!all && !(shader && shader->hasProperty(p.name))) continue;
-            if (other.value(p.name)) continue;
-            PropertyValue& v = slot(p.name, p.kind);
+            const PropertyId id(p.name);
+            if (other.value(id)) continue;
+            PropertyValue& v = slot(id, p.kind);
             v.kind = p.kind;
             v.value = p.value;
             v.texture.reset();
         }
     for (auto& theirs : other.m_Values) {
         if (!all && !(shader && shader->hasProperty(theirs.name))) continue;
-        PropertyValue& v = slot(theirs.name, theirs.kind);
+        PropertyValue& v = slot(theirs.id, theirs.kind);
         v = theirs;
     }
 }

@@ -3,6 +3,8 @@
 // shared stays shared by everyone who uses it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "engine/base/math.h"
 #include "engine/reflect/type.h"
+#include "engine/render/property_id.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -26,7 +29,7 @@ class Material final : public Object {
     // A copy with every property value, shader, queue and name of `other`.
     static std::shared_ptr<Material> copy(const Material& other);
 
-    Ref<Shader> shader() const { return m_Shader; }
+    const Ref<Shader>& shader() const { return m_Shader; }
     // Keeps every value set so far; properties of the new shader that were never set show its
     // defaults.
     void setShader(Ref<Shader> shader);
@@ -35,23 +38,23 @@ class Material final : public Object {
     void setRenderQueue(int queue) { m_Queue = queue; }
 
     // Whether the shader declares the property; a value set under any other name does not count.
-    bool hasProperty(std::string_view name) const;
+    bool hasProperty(PropertyId name) const;
 
-    Color color(std::string_view name = "_Color") const;
-    void setColor(std::string_view name, Color value);
-    void setColor(Color value) { setColor("_Color", value); }
-    float getFloat(std::string_view name) const;
-    void setFloat(std::string_view name, float value);
-    Vector4 vector(std::string_view name) const;
-    void setVector(std::string_view name, Vector4 value);
+    Color color(PropertyId name = MaterialProperty::Color) const;
+    void setColor(PropertyId name, Color value);
+    void setColor(Color value) { setColor(MaterialProperty::Color, value); }
+    float getFloat(PropertyId name) const;
+    void setFloat(PropertyId name, float value);
+    Vector4 vector(PropertyId name) const;
+    void setVector(PropertyId name, Vector4 value);
     // The texture of a property, or none when unset (drawing then uses the shader's default).
-    Ref<Texture> texture(std::string_view name = "_MainTex") const;
-    void setTexture(std::string_view name, const Ref<Texture>& texture);
-    void setTexture(const Ref<Texture>& texture) { setTexture("_MainTex", texture); }
-    Vector2 textureScale(std::string_view name = "_MainTex") const;
-    void setTextureScale(std::string_view name, Vector2 scale);
-    Vector2 textureOffset(std::string_view name = "_MainTex") const;
-    void setTextureOffset(std::string_view name, Vector2 offset);
+    Ref<Texture> texture(PropertyId name = MaterialProperty::MainTex) const;
+    void setTexture(PropertyId name, const Ref<Texture>& texture);
+    void setTexture(const Ref<Texture>& texture) { setTexture(MaterialProperty::MainTex, texture); }
+    Vector2 textureScale(PropertyId name = MaterialProperty::MainTex) const;
+    void setTextureScale(PropertyId name, Vector2 scale);
+    Vector2 textureOffset(PropertyId name = MaterialProperty::MainTex) const;
+    void setTextureOffset(PropertyId name, Vector2 offset);
 
     // Takes every property value of `other` that this material's shader declares (all of them when
     // `all`), keeping its own shader.
@@ -59,6 +62,7 @@ class Material final : public Object {
 
     struct PropertyValue {
         std::string name;
+        PropertyId id;  // of the name
         PropertyKind kind = PropertyKind::Float;
         Vector4 value;  // a texture's scale (x, y) and offset (z, w)
         std::shared_ptr<Texture> texture;
@@ -66,17 +70,23 @@ class Material final : public Object {
     // Values set on this material, in the order first set.
     const std::vector<PropertyValue>& values() const { return m_Values; }
     // A value set here, or none.
-    const PropertyValue* value(std::string_view name) const;
+    const PropertyValue* value(PropertyId name) const;
 
     static void describe(Type<Material>&) {}
 
   private:
-    PropertyValue& slot(std::string_view name, PropertyKind kind);
-    Vector4 read(std::string_view name, PropertyKind kind, Vector4 fallback) const;
+    // The place of a value set here in m_Values, or -1.
+    int find(PropertyId name) const;
+    PropertyValue& slot(PropertyId name, PropertyKind kind);
+    Vector4 read(PropertyId name, Vector4 fallback) const;
 
     Ref<Shader> m_Shader;
     int m_Queue = -1;
     std::vector<PropertyValue> m_Values;
+    // Where the values of the engine's own properties sit in m_Values, -1 where none is set: drawing
+    // reads them for every thing it draws, and a look straight at the value is one memory read
+    // instead of a walk through all of them.
+    std::array<int16_t, PropertyId::kKnown> m_KnownAt{-1, -1, -1, -1, -1, -1};
 };
 
 }  // namespace Braxo

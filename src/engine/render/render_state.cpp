@@ -115,13 +115,13 @@ void applyRenderState(const ShaderOptions& o) {
 }
 
 const Texture* boundTexture(const Shader& shader, const Material* material, const Texture* mainTexture,
-                            const std::string& name) {
+                            PropertyId name) {
     const Texture* texture = nullptr;
-    if (mainTexture && name == "_MainTex") texture = mainTexture;
+    if (mainTexture && name == MaterialProperty::MainTex) texture = mainTexture;
     if (!texture && material)
         if (auto* v = material->value(name); v && v->texture && !v->texture->isDestroyed())
             texture = v->texture.get();
-    if (!texture) texture = fallbackTexture(shader, name);
+    if (!texture) texture = fallbackTexture(shader, name.name());
     // A picture not on the GPU reads as white.
     if (!texture->glTexture()) texture = &Texture::white();
     return texture;
@@ -148,24 +148,25 @@ const ProgramInfo* useMaterial(const Shader& shader, const Material* material, c
     int unit = 0;
     for (const UniformSlot& u : p->uniforms) {
         if (u.name.empty() || u.name[0] != '_') continue;
-        const bool st = u.name.size() > 3 && u.name.compare(u.name.size() - 3, 3, "_ST") == 0;
+        const bool st = u.textureTransform;
         if (u.glType == GL_SAMPLER_2D) {
             glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-            glBindTexture(GL_TEXTURE_2D, boundTexture(shader, material, mainTexture, u.name)->glTexture());
+            glBindTexture(GL_TEXTURE_2D,
+                          boundTexture(shader, material, mainTexture, u.property)->glTexture());
             glUniform1i(u.location, unit);
             ++unit;
             continue;
         }
         Vector4 v;
         if (st) {
-            std::string base = u.name.substr(0, u.name.size() - 3);
+            const PropertyId base = u.property;
             v = material ? Vector4(material->textureScale(base).x, material->textureScale(base).y,
                                    material->textureOffset(base).x, material->textureOffset(base).y)
                          : Vector4(1, 1, 0, 0);
             if (!material)
-                if (auto* prop = shader.property(base)) v = prop->value;
+                if (auto* prop = shader.property(base.name())) v = prop->value;
         } else if (material) {
-            if (auto* own = material->value(u.name))
+            if (auto* own = material->value(u.property))
                 v = own->value;
             else if (auto* prop = shader.property(u.name))
                 v = prop->value;

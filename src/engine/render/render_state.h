@@ -43,7 +43,7 @@ const ProgramInfo* useMaterial(const Shader& shader, const Material* material,
 // The picture that the shader's sampler `name` reads for the material: `mainTexture` for "_MainTex"
 // when given, else the material's own, else the shader's default (white or black).
 const Texture* boundTexture(const Shader& shader, const Material* material, const Texture* mainTexture,
-                            const std::string& name);
+                            PropertyId name);
 void setModelMatrix(const ProgramInfo& program, const Matrix4x4& model);
 // Sets the program's view-projection to something other than the camera's (the 2D batch); the next
 // use of the program for a mesh sets the camera's again.
