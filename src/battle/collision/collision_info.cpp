@@ -170,16 +170,57 @@ void mbCollisionInfo::BuildNodes(int leafNum) {
     MakeBVTree(0, 0, leafNum);
 }
 
-Rect mbCollisionInfo::CalcAABB(int first, int count) const {
+Rect mbCollisionInfo::CalcAABB(const std::vector<Rect>& boxes, int first, int count) {
     float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
     for (int i = first; i < first + count; ++i) {
-        const Rect& r = m_LeafBox[static_cast<size_t>(i)];
+        const Rect& r = boxes[static_cast<size_t>(i)];
         xmin = std::min(xmin, r.x);
         zmin = std::min(zmin, r.y);
         xmax = std::max(xmax, r.x + r.width);
         zmax = std::max(zmax, r.y + r.height);
     }
     return Rect::minMax(xmin, zmin, xmax, zmax);
+}
+
+int mbCollisionInfo::SplitLeaves(std::vector<int32_t>& index, std::vector<Rect>& boxes, int first, int count,
+                                 bool splitX) {
+    if (static_cast<int>(m_Iv.size()) < count) m_Iv.resize(static_cast<size_t>(count));
+    if (static_cast<int>(m_IvBox.size()) < count) m_IvBox.resize(static_cast<size_t>(count));
+    float vmin = BIG_VAL, vmax = -BIG_VAL;
+    int imin = 0, imax = 0;
+    for (int i = 0; i < count; ++i) {
+        const Rect& r = boxes[static_cast<size_t>(first + i)];
+        const float v = splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f;
+        m_Iv[static_cast<size_t>(i)] = {index[static_cast<size_t>(first + i)], v};
+        m_IvBox[static_cast<size_t>(i)] = r;
+        if (v < vmin) {
+            vmin = v;
+            imin = i;
+        }
+        if (v > vmax) {
+            vmax = v;
+            imax = i;
+        }
+    }
+    if (count == 2) {
+        if (imin != imax) {
+            index[static_cast<size_t>(first)] = m_Iv[static_cast<size_t>(imin)].index;
+            index[static_cast<size_t>(first + 1)] = m_Iv[static_cast<size_t>(imax)].index;
+            boxes[static_cast<size_t>(first)] = m_IvBox[static_cast<size_t>(imin)];
+            boxes[static_cast<size_t>(first + 1)] = m_IvBox[static_cast<size_t>(imax)];
+        }
+        return 1;
+    }
+    const float mid = (vmin + vmax) * 0.5f;
+    int front = first, back = first + count - 1;
+    for (int i = 0; i < count; ++i) {
+        const IndexValue& iv = m_Iv[static_cast<size_t>(i)];
+        const int to = iv.value < mid ? front++ : back--;
+        index[static_cast<size_t>(to)] = iv.index;
+        boxes[static_cast<size_t>(to)] = m_IvBox[static_cast<size_t>(i)];
+    }
+    const int split = front - first;
+    return split == 0 || split == count - 1 ? count / 2 : split;
 }
 
 void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
@@ -196,53 +237,15 @@ void mbCollisionInfo::MakeBVTree(int nodeIndex, int leafIndex, int numObj) {
     int node = nodeIndex, first = leafIndex, count = numObj;
     for (;;) {
         cCollisionNode& n = m_Nodes[static_cast<size_t>(node)];
-        n.m_AABB = CalcAABB(first, count);
+        n.m_AABB = CalcAABB(m_LeafBox, first, count);
         if (count < MIN_OBJECTS_PER_LEAF + 1) {
             n.m_Type = cCollisionNode::eType::LEAF;
             n.m_Num = count;
             n.m_Idx = first;
         } else {
             n.m_Type = cCollisionNode::eType::NODE;
-            const bool splitX = n.m_AABB.width > n.m_AABB.height;
-            if (static_cast<int>(m_Iv.size()) < count) m_Iv.resize(static_cast<size_t>(count));
-            if (static_cast<int>(m_IvBox.size()) < count) m_IvBox.resize(static_cast<size_t>(count));
-            float vmin = BIG_VAL, vmax = -BIG_VAL;
-            int imin = 0, imax = 0;
-            for (int i = 0; i < count; ++i) {
-                const int leaf = m_LeafIndex[static_cast<size_t>(first + i)];
-                const Rect& r = m_LeafBox[static_cast<size_t>(first + i)];
-                const float v = splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f;
-                m_Iv[static_cast<size_t>(i)] = {leaf, v};
-                m_IvBox[static_cast<size_t>(i)] = r;
-                if (v < vmin) {
-                    vmin = v;
-                    imin = i;
-                }
-                if (v > vmax) {
-                    vmax = v;
-                    imax = i;
-                }
-            }
-            int split = 1;
-            if (count == 2) {
-                if (imin != imax) {
-                    m_LeafIndex[static_cast<size_t>(first)] = m_Iv[static_cast<size_t>(imin)].index;
-                    m_LeafIndex[static_cast<size_t>(first + 1)] = m_Iv[static_cast<size_t>(imax)].index;
-                    m_LeafBox[static_cast<size_t>(first)] = m_IvBox[static_cast<size_t>(imin)];
-                    m_LeafBox[static_cast<size_t>(first + 1)] = m_IvBox[static_cast<size_t>(imax)];
-                }
-            } else {
-                const float mid = (vmin + vmax) * 0.5f;
-                int front = first, back = first + count - 1;
-                for (int i = 0; i < count; ++i) {
-                    const IndexValue& iv = m_Iv[static_cast<size_t>(i)];
-                    const int to = iv.value < mid ? front++ : back--;
-                    m_LeafIndex[static_cast<size_t>(to)] = iv.index;
-                    m_LeafBox[static_cast<size_t>(to)] = m_IvBox[static_cast<size_t>(i)];
-                }
-                split = front - first;
-                if (split == 0 || split == count - 1) split = count / 2;
-            }
+            const int split =
+                SplitLeaves(m_LeafIndex, m_LeafBox, first, count, n.m_AABB.width > n.m_AABB.height);
             const int left = m_NodeIndex++;
             const int right = m_NodeIndex++;
             n.m_LeftIdx = left;
@@ -284,54 +287,8 @@ void mbCollisionInfo::LeafOrder(const std::vector<int>& leaves, std::vector<int>
     int first = 0, count = static_cast<int>(total);
     for (;;) {
         if (count >= MIN_OBJECTS_PER_LEAF + 1) {
-            float xmin = BIG_VAL, zmin = BIG_VAL, xmax = -BIG_VAL, zmax = -BIG_VAL;
-            for (int i = first; i < first + count; ++i) {
-                const Rect& r = m_OrderBox[static_cast<size_t>(i)];
-                xmin = std::min(xmin, r.x);
-                zmin = std::min(zmin, r.y);
-                xmax = std::max(xmax, r.x + r.width);
-                zmax = std::max(zmax, r.y + r.height);
-            }
-            const Rect box = Rect::minMax(xmin, zmin, xmax, zmax);
-            const bool splitX = box.width > box.height;
-            if (static_cast<int>(m_Iv.size()) < count) m_Iv.resize(static_cast<size_t>(count));
-            if (static_cast<int>(m_IvBox.size()) < count) m_IvBox.resize(static_cast<size_t>(count));
-            float vmin = BIG_VAL, vmax = -BIG_VAL;
-            int imin = 0, imax = 0;
-            for (int i = 0; i < count; ++i) {
-                const Rect& r = m_OrderBox[static_cast<size_t>(first + i)];
-                const float v = splitX ? r.x + r.width * 0.5f : r.y + r.height * 0.5f;
-                m_Iv[static_cast<size_t>(i)] = {m_OrderIndex[static_cast<size_t>(first + i)], v};
-                m_IvBox[static_cast<size_t>(i)] = r;
-                if (v < vmin) {
-                    vmin = v;
-                    imin = i;
-                }
-                if (v > vmax) {
-                    vmax = v;
-                    imax = i;
-                }
-            }
-            int split = 1;
-            if (count == 2) {
-                if (imin != imax) {
-                    m_OrderIndex[static_cast<size_t>(first)] = m_Iv[static_cast<size_t>(imin)].index;
-                    m_OrderIndex[static_cast<size_t>(first + 1)] = m_Iv[static_cast<size_t>(imax)].index;
-                    m_OrderBox[static_cast<size_t>(first)] = m_IvBox[static_cast<size_t>(imin)];
-                    m_OrderBox[static_cast<size_t>(first + 1)] = m_IvBox[static_cast<size_t>(imax)];
-                }
-            } else {
-                const float mid = (vmin + vmax) * 0.5f;
-                int front = first, back = first + count - 1;
-                for (int i = 0; i < count; ++i) {
-                    const IndexValue& iv = m_Iv[static_cast<size_t>(i)];
-                    const int to = iv.value < mid ? front++ : back--;
-                    m_OrderIndex[static_cast<size_t>(to)] = iv.index;
-                    m_OrderBox[static_cast<size_t>(to)] = m_IvBox[static_cast<size_t>(i)];
-                }
-                split = front - first;
-                if (split == 0 || split == count - 1) split = count / 2;
-            }
+            const Rect box = CalcAABB(m_OrderBox, first, count);
+            const int split = SplitLeaves(m_OrderIndex, m_OrderBox, first, count, box.width > box.height);
             if (marked(first, split)) {
                 m_OrderStack.push_back(first);
                 m_OrderStack.push_back(split);

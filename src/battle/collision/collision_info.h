@@ -146,7 +146,11 @@ class mbCollisionInfo final : public Component {
     // The sphere colliders of an enemy's body: those below it that do not mark a physics body.
     const std::vector<Ref<SphereCollider>>& BodySpheres(const GameObject& enemy);
     Vector3 FloorPos(Vector3 world) const;
-    Rect CalcAABB(int first, int count) const;
+    // The rectangle around boxes[first .. first + count - 1].
+    static Rect CalcAABB(const std::vector<Rect>& boxes, int first, int count);
+    // Splits a node's leaves index/boxes[first .. first + count - 1] (count of 2 or more) at the middle
+    // of their centres along x (splitX) or z, in place, and gives the size of the first half.
+    int SplitLeaves(std::vector<int32_t>& index, std::vector<Rect>& boxes, int first, int count, bool splitX);
     // m_LeafNum and the layer rectangle over the first `leaves` leaves.
     void LayerBounds(int leaves);
     void BuildNodes(int leafNum);
