@@ -220,16 +220,7 @@ void ParticleSystem::resizeArrays(size_t capacity) {
 
 void ParticleSystem::append(const Particle& p) {
     resizeArrays(m_Count + 1);
-    const size_t i = m_Count++;
-    m_Position[i] = p.position;
-    m_Velocity[i] = p.velocity;
-    m_StartSize[i] = p.startSize;
-    m_Rotation[i] = p.rotation;
-    m_AngularVelocity[i] = p.angularVelocity;
-    m_StartColor[i] = p.startColor;
-    m_Remaining[i] = p.remainingLifetime;
-    m_StartLifetime[i] = p.startLifetime;
-    m_Seed[i] = p.randomSeed;
+    writeRows(&p, m_Count++, 1);
 }
 
 Particle ParticleSystem::read(size_t i) const {
@@ -277,20 +268,16 @@ size_t ParticleSystem::getParticles(std::span<Particle> out, size_t offset) cons
     return n;
 }
 
-void ParticleSystem::setParticles(std::span<const Particle> particles) {
-    const size_t n = std::min(particles.size(), size_t(std::max(m_Main.maxParticles, 0)));
-    resizeArrays(n);
-    m_Count = n;
-    Vector3* position = m_Position.data();
-    Vector3* velocity = m_Velocity.data();
-    float* startSize = m_StartSize.data();
-    float* rotation = m_Rotation.data();
-    float* angularVelocity = m_AngularVelocity.data();
-    Color32* startColor = m_StartColor.data();
-    float* remaining = m_Remaining.data();
-    float* startLifetime = m_StartLifetime.data();
-    uint32_t* seed = m_Seed.data();
-    const Particle* from = particles.data();
+void ParticleSystem::writeRows(const Particle* from, size_t at, size_t n) {
+    Vector3* position = m_Position.data() + at;
+    Vector3* velocity = m_Velocity.data() + at;
+    float* startSize = m_StartSize.data() + at;
+    float* rotation = m_Rotation.data() + at;
+    float* angularVelocity = m_AngularVelocity.data() + at;
+    Color32* startColor = m_StartColor.data() + at;
+    float* remaining = m_Remaining.data() + at;
+    float* startLifetime = m_StartLifetime.data() + at;
+    uint32_t* seed = m_Seed.data() + at;
     for (size_t k = 0; k < n; ++k) {
         const Particle& p = from[k];
         position[k] = p.position;
@@ -303,6 +290,13 @@ void ParticleSystem::setParticles(std::span<const Particle> particles) {
         startLifetime[k] = p.startLifetime;
         seed[k] = p.randomSeed;
     }
+}
+
+void ParticleSystem::setParticles(std::span<const Particle> particles) {
+    const size_t n = std::min(particles.size(), size_t(std::max(m_Main.maxParticles, 0)));
+    resizeArrays(n);
+    m_Count = n;
+    writeRows(particles.data(), 0, n);
 }
 
 void ParticleSystem::setParticles(std::span<const Particle> particles, size_t count) {

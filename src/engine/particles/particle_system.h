@@ -119,6 +119,8 @@ class ParticleSystem final : public Component {
     void startPlaying();
     void resizeArrays(size_t capacity);
     void append(const Particle& p);
+    // Writes n particles into the rows from `at` on (which must exist).
+    void writeRows(const Particle* from, size_t at, size_t n);
     Particle read(size_t index) const;  // unchecked
     void removeDead(std::vector<Spot>* deaths);
     void step(float seconds);
