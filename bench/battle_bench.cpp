@@ -15,6 +15,8 @@
 //   logic_cpu_ms  the main thread's processor time for the same span, the median frame (on a loaded
 //                 machine it moves far less than the wall time does)
 //   draw_ms       mean time of drawing that frame at 576 x 1024, to the end of the GL work
+//   draw_cpu_ms   the main thread's processor time for the same span, the median frame (the rest
+//                 is the wait for the driver's rasterising threads)
 //   draw_calls    draw calls of the last frame drawn
 //   peak_mb       peak resident memory of the process
 //   hp_bar_max    the widest fill of an enemy HP bar seen (1 is a full bar)
@@ -173,7 +175,7 @@ class Bench {
         std::vector<double> logic, draw;
         logic.reserve(static_cast<size_t>(m_Load.frames));
         draw.reserve(static_cast<size_t>(m_Load.frames));
-        std::vector<double> cpu;
+        std::vector<double> cpu, drawCpu;
         long bulletsSeen = 0, shotsSeen = 0, enemiesSeen = 0;
         // Per kind of call: how many, and the triangles they drew.
         std::map<std::string, std::pair<int, long>> calls;
@@ -188,9 +190,11 @@ class Bench {
                     triangles += n.indices / 3;
                 });
             auto t = Clock::now();
+            const double drawCpuStart = threadSeconds();
             m_Graphics.draw();
             m_Graphics.finish();
             draw.push_back(millis(Clock::now() - t));
+            drawCpu.push_back((threadSeconds() - drawCpuStart) * 1000);
             if (listed) detail::setDrawCallWatcher({});
             if (!m_Load.png.empty() && f + 1 == m_Load.frames) {
                 std::string problem;
@@ -214,6 +218,7 @@ class Bench {
         std::printf("logic_p99_ms %.3f\n", percentile(logic, 0.99));
         std::printf("logic_cpu_ms %.3f\n", percentile(cpu, 0.5));
         std::printf("draw_ms %.3f\n", mean(draw));
+        std::printf("draw_cpu_ms %.3f\n", percentile(drawCpu, 0.5));
         std::printf("draw_calls %d\n", m_Graphics.drawCalls());
         for (const auto& [what, tally] : calls)
             std::printf("call %d %ld %s\n", tally.first, tally.second, what.c_str());
