@@ -18,7 +18,9 @@ out vec2 v_Uv;
 out vec4 v_Color;
 out vec3 v_Normal;
 out vec3 v_World;
-out vec3 v_Flash;
+// One flash for all of a mesh's vertices, joined or not: taken from one corner rather than
+// interpolated across each triangle.
+flat out vec3 v_Flash;
 void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     v_World = world.xyz;
@@ -158,7 +160,7 @@ in vec2 v_Uv;
 in vec4 v_Color;
 in vec3 v_Normal;
 in vec3 v_World;
-in vec3 v_Flash;
+flat in vec3 v_Flash;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _ColorPower;
