@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <tuple>
 #include <unordered_map>
 
@@ -520,12 +521,6 @@ bool sameMeshBatch(const detail::DrawItem& a, const detail::DrawItem& b) {
            a.mainTexture == b.mainTexture && b.mesh->vertexCount() <= kBatchedMeshVertices;
 }
 
-Vector3 carry(const Matrix4x4& m, Vector3 p, float w) {
-    return {m.m[0][0] * p.x + m.m[1][0] * p.y + m.m[2][0] * p.z + m.m[3][0] * w,
-            m.m[0][1] * p.x + m.m[1][1] * p.y + m.m[2][1] * p.z + m.m[3][1] * w,
-            m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2] * w};
-}
-
 // Whether the matrix only turns (and moves) what it carries: its axes of length 1 and square to each
 // other, to a float's precision.
 bool turnsOnly(const Matrix4x4& m) {
@@ -537,9 +532,23 @@ bool turnsOnly(const Matrix4x4& m) {
            std::abs(Vector3::dot(y, z)) <= e && std::abs(Vector3::dot(z, x)) <= e;
 }
 
+// Four floats worked on at once; each lane is plain float arithmetic, so a lane's result is the one
+// the same sums give one at a time.
+typedef float Float4 __attribute__((vector_size(16)));
+
+Float4 column(const Matrix4x4& m, int i) {
+    return Float4{m.m[i][0], m.m[i][1], m.m[i][2], m.m[i][3]};
+}
+
+// The matrix with columns c0 to c3 times (v, w), given c3 times w as `moved`.
+Float4 carry(Float4 c0, Float4 c1, Float4 c2, Float4 moved, Vector3 v) {
+    return c0 * v.x + c1 * v.y + c2 * v.z + moved;
+}
+
 // Writes a mesh draw's vertices in world space to `out`, their colours times the tint and the flash
 // added to their light.
 void bake(const BakedMesh& baked, detail::WorldVertex* out) {
+    static_assert(offsetof(detail::WorldVertex, normal) == 12 && offsetof(detail::WorldVertex, uv) == 24);
     const detail::DrawItem& item = *baked.item;
     const Color tint = baked.tint;
     const Color32 flashed = unitColour(baked.flash);
@@ -557,16 +566,31 @@ void bake(const BakedMesh& baked, detail::WorldVertex* out) {
     const Matrix4x4& model = item.model;
     // A turn alone keeps normals of length 1 as they are.
     const bool keepsLength = hasNormals && mesh.unitNormals() && turnsOnly(model);
-    for (size_t i = 0; i < n; ++i)
-        out[i] = {carry(model, positions[i], 1),
-                  !hasNormals   ? Vector3(0, 0, -1)
-                  : keepsLength ? carry(model, normals[i], 0)
-                                : carry(model, normals[i], 0).normalized(),
-                  hasUvs ? uvs[i] : Vector2(),
-                  !coloured ? plain
-                  : tinted  ? times(colors[i], tint)
-                            : colors[i],
-                  flashed};
+    const Float4 c0 = column(model, 0), c1 = column(model, 1), c2 = column(model, 2), c3 = column(model, 3);
+    // A direction has w = 0; the fourth column still comes in, times 0, as in the full product.
+    const Float4 still = c3 * 0.0f;
+    const Float4 none{0, 0, -1, 0};
+    for (size_t i = 0; i < n; ++i) {
+        // The position and the normal are stored four floats at a time, each spilling one float
+        // into the next field, which is written after it.
+        auto* v = reinterpret_cast<unsigned char*>(out + i);
+        const Float4 world = carry(c0, c1, c2, c3, positions[i]);
+        std::memcpy(v, &world, sizeof world);
+        Float4 normal = none;
+        if (hasNormals) {
+            normal = carry(c0, c1, c2, still, normals[i]);
+            if (!keepsLength) {
+                // Vector3::normalized(), lane by lane.
+                const float length =
+                    std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+                normal = length > 1e-5f ? normal / length : Float4{};
+            }
+        }
+        std::memcpy(v + 12, &normal, sizeof normal);
+        out[i].uv = hasUvs ? uvs[i] : Vector2();
+        out[i].color = !coloured ? plain : tinted ? times(colors[i], tint) : colors[i];
+        out[i].flash = flashed;
+    }
 }
 
 // Appends a mesh draw's triangles to `ordered`, its vertices numbered from `base`.
