@@ -262,6 +262,29 @@ TEST(ParticleRender, ABulletFromATileOfASheetKeepsItsCoreBodyAndRim) {
     EXPECT_LT(int(rim[0]) + rim[1] + rim[2], 90);
 }
 
+// A shot's quad is drawn cut down to where its glow can reach; what is left must still show the glow
+// out to its edge on both sides, and leave the ground beyond it as it was.
+TEST(ParticleRender, AShotIsDrawnOutToTheEdgeOfItsGlow) {
+    Scene scene;
+    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    auto ps = bulletSystem("Shot", "Braxo/Particle Shot", Color(1, 0.8f, 0.35f, 1));
+    ps->textureSheet() = {true, 4, 1, SheetFrameMode::Fixed, {}, 1, 2};
+    bullet(*ps, {0, 0, 0}, 90, 0, 4, Color32(255, 255, 255, 255));
+    scene.world.engine.step();
+    const Image image = scene.world.graphics.capture();
+    ASSERT_FALSE(image.empty());
+    const uint8_t* ground = scene.at(image, 3, 0);
+    auto off = [&](const uint8_t* p) {
+        return std::abs(p[0] - ground[0]) + std::abs(p[1] - ground[1]) + std::abs(p[2] - ground[2]);
+    };
+    // Across the shot (4 units wide) its glow ends 4 / 4.8 units from the middle.
+    for (float x : {0.0f, 0.5f, 0.6f, 0.7f}) {
+        EXPECT_GT(off(scene.at(image, -x, 0)), x < 0.65f ? 40 : 5) << x;
+        EXPECT_GT(off(scene.at(image, x, 0)), x < 0.65f ? 40 : 5) << x;
+    }
+    for (float x : {-0.9f, 0.9f, -1.5f, 1.5f}) EXPECT_EQ(off(scene.at(image, x, 0)), 0) << x;
+}
+
 TEST(ParticleRender, TimeToDrawTwoThousandFiveHundredBullets) {
     Scene scene;
     if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";

@@ -159,6 +159,8 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
         }
     }
 
+    const Vector2 reach = detail::particleReach(*material);
+    const bool cut = reach.x != 1 || reach.y != 1;
     const Vector3 camRight = camera.transform().right(), camUp = camera.transform().up();
     const Vector3 floorRight(1, 0, 0), floorUp(0, 0, 1);
     detail::WorldVertex* v = nullptr;
@@ -192,7 +194,14 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
             uv = sheet.tileUv(sheet.frameAt(age));
         }
         const Color32 color = ps->currentColor(i);
-        const Vector3 halfRight = q.right * 0.5f, halfUp = q.up * 0.5f;
+        Vector3 halfRight = q.right * 0.5f, halfUp = q.up * 0.5f;
+        if (cut) {
+            // The quad and its picture are cut down alike, so that every pixel left reads what it did.
+            halfRight = halfRight * reach.x;
+            halfUp = halfUp * reach.y;
+            const Vector2 mid = uv.center(), half(uv.width * 0.5f * reach.x, uv.height * 0.5f * reach.y);
+            uv = Rect::minMax(mid.x - half.x, mid.y - half.y, mid.x + half.x, mid.y + half.y);
+        }
         // Each corner's texture coordinates carry which corner it is, for the shaders' shapes.
         constexpr float m = detail::kParticleCornerMark;
         v[0] = {centre - halfRight - halfUp, centre, {uv.xMin(), uv.yMin()}, color};

@@ -67,6 +67,10 @@ namespace detail {
 // Added to the texture coordinates of a quad's right corners (u) and upper corners (v): the shaders
 // take it off again and so know, whatever tile of a sheet the quad shows, where in the quad they are.
 inline constexpr float kParticleCornerMark = 16;
+// How far from a quad's centre towards its sides (x) and its ends (y) the material's program can
+// draw anything, as a part of the quad's half size: 1 is the whole quad. The quad is drawn no
+// larger, so that the pixels it would leave as they were are not shaded and blended for nothing.
+Vector2 particleReach(const Material& material);
 }  // namespace detail
 
 }  // namespace Braxo

@@ -1,16 +1,20 @@
 // The programs particle renderers draw with, and the shaders named after them.
+#include <cstdio>
 #include <string>
 
 #include "engine/particles/particle_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/shader.h"
 
 namespace Braxo {
 
 namespace {
 
-// v_Local runs from -1 to 1 across the quad, for the shapes drawn without a picture. The quad's right
-// and upper corners come with 16 added to their texture coordinates (kParticleCornerMark). Every
-// corner of a particle has its colour, so the colour is not interpolated across the quad.
+// v_Local runs from -1 to 1 across the particle's whole quad, for the shapes drawn without a picture.
+// The quad's right and upper corners come with 16 added to their texture coordinates
+// (kParticleCornerMark). Every corner of a particle has its colour, so the colour is not
+// interpolated across the quad. A program that draws nothing in the quad's outer parts gets a quad
+// cut down to its reach (c_Reach, 1 for the whole quad), and v_Local then stops short of 1.
 constexpr const char* kParticleVertex = R"(
 in vec3 a_Position;
 in vec3 a_Normal;
@@ -24,7 +28,7 @@ flat out vec4 v_Color;
 void main() {
     vec2 corner = step(vec2(8.0), a_Uv);
     v_Uv = (a_Uv - corner * 16.0) * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_Local = corner * 2.0 - 1.0;
+    v_Local = (corner * 2.0 - 1.0) * c_Reach;
     v_Color = a_Color;
     gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
 }
@@ -73,6 +77,10 @@ void main() {
     o_Color = vec4(c * picture.rgb, cover * tint.a * picture.a);
 }
 )";
+
+// The shot's glow ends where length(v_Local.x * 2.4, v_Local.y) reaches 1, so nothing of it shows
+// beyond 1 / 2.4 of the quad's half width on either side.
+constexpr float kShotReach = 1.0f / 2.4f;
 
 // A party shot in its element's colour (_Color), drawn out along its flight (the quad's up): a
 // white-hot core in a body of the colour inside a dark rim, so that it reads on a bright field as
@@ -148,6 +156,14 @@ void main() {
 }
 )";
 
+// The particle vertex program for a reach across (x) and along (y) the quad.
+std::string particleVertex(Vector2 reach) {
+    char line[96];
+    std::snprintf(line, sizeof line, "const vec2 c_Reach = vec2(%.9g, %.9g);\n", double(reach.x),
+                  double(reach.y));
+    return line + std::string(kParticleVertex);
+}
+
 ShaderProperty color(std::string name, Vector4 v) {
     return {std::move(name), PropertyKind::Color, v, {}};
 }
@@ -170,17 +186,25 @@ void define(const char* name, const char* program, BlendMode blend) {
 
 }  // namespace
 
+Vector2 detail::particleReach(const Material& material) {
+    const Shader* shader = material.shader().get();
+    if (shader && shader->options().program == "particle shot") return {kShotReach, 1};
+    return {1, 1};
+}
+
 void addParticleShaders() {
     static const bool added = [] {
         const Vector4 white{1, 1, 1, 1};
         const std::vector<ShaderProperty> plain = {picture(), color("_Color", white), number("_Soft", 1)};
-        Shader::addProgram("particle", {kParticleVertex, std::string(kPlainFragment) + kBlendedMain, plain});
+        Shader::addProgram("particle",
+                           {particleVertex({1, 1}), std::string(kPlainFragment) + kBlendedMain, plain});
         Shader::addProgram("particle additive",
-                           {kParticleVertex, std::string(kPlainFragment) + kAdditiveMain, plain});
+                           {particleVertex({1, 1}), std::string(kPlainFragment) + kAdditiveMain, plain});
         Shader::addProgram("particle bullet",
-                           {kParticleVertex, kBulletFragment, {picture(), color("_Color", white)}});
-        Shader::addProgram("particle shot",
-                           {kParticleVertex, kShotFragment, {picture(), color("_Color", white)}});
+                           {particleVertex({1, 1}), kBulletFragment, {picture(), color("_Color", white)}});
+        Shader::addProgram(
+            "particle shot",
+            {particleVertex({kShotReach, 1}), kShotFragment, {picture(), color("_Color", white)}});
         // Score colours: white, gold, flame, aqua, breeze, light, dark, pale.
         Shader::addProgram(
             "particle number",
