@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/material.h"
@@ -24,6 +25,13 @@ float DrawList::pixelsOf(Vector3 centre, float radius, float reach) const {
     const float depth = Vector3::dot(centre - eye, axis) - reach;
     if (!(depth > 1e-4f)) return std::numeric_limits<float>::infinity();
     return radius * pixelsPerUnit / depth;
+}
+
+float DrawList::outlinePixels(Vector3 centre, float push, float reach) const {
+    // In perspective the push grows with the distance as fast as the picture shrinks with the depth,
+    // and the distance is never less than the depth.
+    if (!orthographic) return push * pixelsPerUnit;
+    return push * std::max(Vector3::dot(centre - eye, axis) - reach, 0.0f) * pixelsPerUnit;
 }
 
 DrawItem& DrawList::addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,

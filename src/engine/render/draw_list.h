@@ -40,6 +40,8 @@ struct DrawItem {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     Matrix4x4 model;
+    // A coarser level of the same shape for the outline's hull, or none to draw the hull from `mesh`.
+    const Mesh* hullMesh = nullptr;
     // ...or a range of the list's world geometry.
     uint32_t firstVertex = 0, vertexCount = 0;
     uint32_t firstIndex = 0, indexCount = 0;
@@ -67,6 +69,9 @@ class DrawList {
     // from its centre toward the camera; infinite when the camera gave no scale or the thing reaches
     // the camera's plane.
     float pixelsOf(Vector3 centre, float radius, float reach) const;
+    // The least that an outline pushed out by `push` times the distance to the camera covers on
+    // screen, for the same thing.
+    float outlinePixels(Vector3 centre, float push, float reach) const;
 
     // The camera's position and view axis, for depths.
     Vector3 eye, axis;

@@ -134,9 +134,11 @@ struct Looks {
     std::unordered_map<uint64_t, std::vector<std::shared_ptr<Material>>> byHash;
 };
 
-// A mesh draw joined into the world geometry: its vertices' place there, its colour and its flash.
+// A mesh draw joined into the world geometry (its mesh, or its outline's own hull): its vertices'
+// place there, its colour and its flash.
 struct BakedMesh {
     const detail::DrawItem* item;
+    const Mesh* mesh;
     uint32_t base;
     Color tint, flash;
 };
@@ -552,7 +554,7 @@ void bake(const BakedMesh& baked, detail::WorldVertex* out) {
     const detail::DrawItem& item = *baked.item;
     const Color tint = baked.tint;
     const Color32 flashed = unitColour(baked.flash);
-    const Mesh& mesh = *item.mesh;
+    const Mesh& mesh = *baked.mesh;
     const size_t n = mesh.vertexCount();
     const auto& positions = mesh.vertices();
     const auto& normals = mesh.normals();
@@ -593,11 +595,11 @@ void bake(const BakedMesh& baked, detail::WorldVertex* out) {
     }
 }
 
-// Appends a mesh draw's triangles to `ordered`, its vertices numbered from `base`.
-void addTriangles(const detail::DrawItem& item, uint32_t base, std::vector<uint32_t>& ordered) {
-    const size_t n = item.mesh->vertexCount();
+// Appends a sub-mesh's triangles to `ordered`, its vertices numbered from `base`.
+void addTriangles(const Mesh& mesh, int subMesh, uint32_t base, std::vector<uint32_t>& ordered) {
+    const size_t n = mesh.vertexCount();
     // Room for every triangle, given back at the end for those that name a vertex the mesh lacks.
-    const auto& triangles = item.mesh->triangles(item.subMesh);
+    const auto& triangles = mesh.triangles(subMesh);
     const size_t most = triangles.size() / 3 * 3, from = ordered.size();
     ordered.resize(from + most);
     uint32_t* out = ordered.data() + from;
@@ -676,12 +678,21 @@ void Graphics::drawList(detail::DrawList& list) {
     std::vector<BakedMesh>& bakes = s.bakes;
     bakes.clear();
     uint32_t bakedEnd = uint32_t(list.vertices.size());
+    const Shader* outline = Shader::find("Braxo/Toon Outline").get();
+    auto outlined = [outline](const detail::DrawItem& item) {
+        return outline && item.mesh && item.shader->options().outline && item.queue < kTransparentQueue &&
+               item.material->getFloat(MaterialProperty::Outline) > 0;
+    };
+    // A run's outline draws its hull from the indices at `hullStart`: the body's own, or where some
+    // of its meshes take a coarser hull, a list of their own.
     struct Run {
         detail::DrawItem* first;
         bool geometry;
         uint32_t start, count;
+        uint32_t hullStart = 0, hullCount = 0;
     };
     std::vector<Run> runs;
+    std::vector<uint32_t> partStarts;  // where each mesh of a run begins in `ordered`
     auto plan = [&](std::vector<detail::DrawItem*>& group, bool batchMeshes) {
         for (size_t i = 0; i < group.size(); ++i) {
             detail::DrawItem* item = group[i];
@@ -696,14 +707,39 @@ void Graphics::drawList(detail::DrawList& list) {
                     continue;
                 }
                 Run run{item, true, uint32_t(ordered.size()), 0};
+                bool ownHulls = false;
+                partStarts.clear();
                 for (size_t k = i; k < j; ++k) {
                     const OwnLook& mine = own[group[k]->sequence];
-                    addTriangles(*group[k], bakedEnd, ordered);
-                    bakes.push_back({group[k], bakedEnd, mine.material ? mine.tint : Color::white(),
+                    partStarts.push_back(uint32_t(ordered.size()));
+                    addTriangles(*group[k]->mesh, group[k]->subMesh, bakedEnd, ordered);
+                    bakes.push_back({group[k], group[k]->mesh, bakedEnd,
+                                     mine.material ? mine.tint : Color::white(),
                                      mine.material ? mine.flash : Color(0, 0, 0, 0)});
                     bakedEnd += uint32_t(group[k]->mesh->vertexCount());
+                    ownHulls = ownHulls || group[k]->hullMesh;
                 }
                 run.count = uint32_t(ordered.size()) - run.start;
+                run.hullStart = run.start, run.hullCount = run.count;
+                if (ownHulls && outlined(*item)) {
+                    run.hullStart = uint32_t(ordered.size());
+                    partStarts.push_back(run.hullStart);
+                    for (size_t k = i; k < j; ++k) {
+                        const detail::DrawItem& part = *group[k];
+                        if (!part.hullMesh) {
+                            // The body's own triangles, as they were just written.
+                            const size_t from = partStarts[k - i], to = partStarts[k - i + 1],
+                                         at = ordered.size();
+                            ordered.resize(at + (to - from));
+                            std::copy(ordered.begin() + from, ordered.begin() + to, ordered.begin() + at);
+                            continue;
+                        }
+                        addTriangles(*part.hullMesh, part.subMesh, bakedEnd, ordered);
+                        bakes.push_back({&part, part.hullMesh, bakedEnd, Color::white(), Color(0, 0, 0, 0)});
+                        bakedEnd += uint32_t(part.hullMesh->vertexCount());
+                    }
+                    run.hullCount = uint32_t(ordered.size()) - run.hullStart;
+                }
                 i = j - 1;
                 if (run.count) runs.push_back(run);
                 continue;
@@ -747,16 +783,17 @@ void Graphics::drawList(detail::DrawList& list) {
                         ordered.data());
     }
     const Matrix4x4 identity;
-    const Shader* outline = Shader::find("Braxo/Toon Outline").get();
-    // Binds what the run draws from and draws it with the program in use.
-    auto drawRun = [&](const Run& run, const detail::ProgramInfo& program, const Shader& shader) {
+    // Binds what the run draws from, its body or its outline's hull, and draws it with the program in
+    // use.
+    auto drawRun = [&](const Run& run, bool hull, const detail::ProgramInfo& program, const Shader& shader) {
         const detail::DrawItem& item = *run.first;
-        uint32_t first = run.start, count = run.count;
+        uint32_t first = hull ? run.hullStart : run.start, count = hull ? run.hullCount : run.count;
         if (run.geometry) {
             glBindVertexArray(geometry.vao);
             detail::setModelMatrix(program, identity);
         } else {
-            if (!item.mesh->bindForDraw(item.subMesh, first, count)) return;
+            const Mesh& mesh = hull && item.hullMesh ? *item.hullMesh : *item.mesh;
+            if (!mesh.bindForDraw(item.subMesh, first, count)) return;
             detail::setModelMatrix(program, item.model);
         }
         glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
@@ -765,16 +802,15 @@ void Graphics::drawList(detail::DrawList& list) {
     };
     for (const Run& run : runs) {
         const detail::DrawItem& item = *run.first;
-        if (outline && item.mesh && item.shader->options().outline && item.queue < kTransparentQueue &&
-            item.material->getFloat(MaterialProperty::Outline) > 0) {
+        if (outlined(item)) {
             detail::applyRenderState(outline->options());
             if (const detail::ProgramInfo* program = detail::useMaterial(*outline, item.material))
-                drawRun(run, *program, *outline);
+                drawRun(run, true, *program, *outline);
         }
         detail::applyRenderState(item.shader->options());
         if (const detail::ProgramInfo* program =
                 detail::useMaterial(*item.shader, item.material, item.mainTexture))
-            drawRun(run, *program, *item.shader);
+            drawRun(run, false, *program, *item.shader);
     }
 }
 

@@ -82,6 +82,8 @@ class Mesh final : public Object {
         float pixels = 0;
         std::shared_ptr<const Mesh> mesh;
     };
+    // How far, in pixels, the shapes' levels stray from their true outline where they are drawn.
+    static constexpr float kLevelMiss = 2.0f / 3.0f;
     // A level whose sub-mesh count differs is left out.
     void setLevels(std::vector<Level> levels, float radius);
     bool hasLevels() const { return !m_Levels.empty(); }

@@ -3,7 +3,9 @@
 #include "engine/render/culling.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/self_ref.h"
+#include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 
 namespace Braxo {
@@ -63,6 +65,25 @@ Bounds transformBounds(const Bounds& local, const Matrix4x4& m) {
                    std::abs(m.m[0][1]) * e.x + std::abs(m.m[1][1]) * e.y + std::abs(m.m[2][1]) * e.z,
                    std::abs(m.m[0][2]) * e.x + std::abs(m.m[1][2]) * e.y + std::abs(m.m[2][2]) * e.z};
     return out;
+}
+
+// The level of `shape` that the outline's hull draws from, when coarser than the body's `drawn`, for
+// a shape small enough on screen that the body is drawn from a level too. The hull's edge lies the
+// line's width outside the body's, so a level's facets stray further there; a level serves the hull
+// while they stray by at most half the line's width, so that the line keeps at least half its width
+// all round and the body's edge never shows through it. Nearer, where the body has all its segments,
+// the hull has them too.
+const Mesh* hullLevel(const Mesh& shape, const Mesh& drawn, const Material& material,
+                      const detail::DrawList& list, float pixels, Vector3 centre, float reach) {
+    const Shader* shader = material.shader().get();
+    if (!shader || !shader->options().outline || material.renderQueue() >= kTransparentQueue) return nullptr;
+    const float line = list.outlinePixels(centre, material.getFloat(MaterialProperty::Outline), reach);
+    if (!(line > 0)) return nullptr;
+    // A level serves a radius of `pixels` while (pixels + line) strays by line / 2 at most.
+    const float served = (pixels + line) * Mesh::kLevelMiss / (line * 0.5f);
+    if (!(served < pixels)) return nullptr;
+    const Mesh& hull = shape.forPixels(served);
+    return &hull != &drawn ? &hull : nullptr;
 }
 }  // namespace
 
@@ -232,18 +253,26 @@ void MeshRenderer::collect(detail::DrawList& list, const Camera&) const {
     if (!mesh || mesh->vertexCount() == 0) return;
     const Matrix4x4& model = transform().localToWorld();
     // Small on screen, a coarser level of the mesh looks the same.
+    const Mesh* shape = mesh;
+    float pixels = 0;
+    Vector3 centre;
+    float reach = 0;
     if (mesh->hasLevels()) {
         auto axis = [&](int c) { return Vector3(model.m[c][0], model.m[c][1], model.m[c][2]).magnitude(); };
         const float scale = std::max({axis(0), axis(1), axis(2)});
         const Bounds local = mesh->bounds();
-        const Vector3 centre = model.multiplyPoint3x4(local.center);
-        mesh = &mesh->forPixels(
-            list.pixelsOf(centre, mesh->levelRadius() * scale, local.extents.magnitude() * scale));
+        centre = model.multiplyPoint3x4(local.center);
+        reach = local.extents.magnitude() * scale;
+        pixels = list.pixelsOf(centre, mesh->levelRadius() * scale, reach);
+        mesh = &mesh->forPixels(pixels);
     }
     const int subMeshes = mesh->subMeshCount();
     for (int i = 0; i < subMeshes; ++i)
-        if (const Material* material = slotMaterial(size_t(i)))
-            list.addMesh(*this, *material, *mesh, i, model);
+        if (const Material* material = slotMaterial(size_t(i))) {
+            detail::DrawItem& item = list.addMesh(*this, *material, *mesh, i, model);
+            if (mesh != shape)
+                item.hullMesh = hullLevel(*shape, *mesh, *material, list, pixels, centre, reach);
+        }
 }
 
 Ref<GameObject> createPrimitive(PrimitiveKind kind, std::string name, Transform* parent,

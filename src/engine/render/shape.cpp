@@ -252,8 +252,7 @@ float roundRadius(ShapeKind kind, Vector3 size) {
 // that it already crosses or touches. A faceted shape's own outline lies between its curve and the
 // coarser one's, so the same measure serves it: drawn that small, its facets are a pixel or two.
 float pixelsServedBy(int segments) {
-    constexpr float kMiss = 2.0f / 3.0f;
-    return kMiss / (1.0f - std::cos(kPi / float(segments)));
+    return Mesh::kLevelMiss / (1.0f - std::cos(kPi / float(segments)));
 }
 
 std::string colorKey(Color c) {
