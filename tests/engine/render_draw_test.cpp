@@ -416,6 +416,40 @@ TEST(RenderDraw, ARoundShapeSmallOnScreenDrawsFewerTriangles) {
     EXPECT_LT(far * 2, near);
 }
 
+// Far off, a shape with a wide outline draws its hull from a coarser level than its body, for the
+// line still covers the body's edge; near, or with a line too thin to hide the difference, the hull
+// keeps the body's triangles.
+TEST(RenderDraw, AWideOutlineOnASmallShapeTakesACoarserHull) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto ball = GameObject::create("Ball")->addComponent<Shape>();
+    ball->setKind(ShapeKind::Sphere);
+    ball->apply();
+    Ref<Material> material = ball->gameObject().getComponent<MeshRenderer>()->sharedMaterial();
+    uint32_t body = 0, hull = 0;
+    detail::setDrawCallWatcher([&](const detail::DrawCallNote& n) {
+        if (!n.shader) return;
+        if (n.shader->name() == "Braxo/Toon") body += n.indices / 3;
+        if (n.shader->name() == "Braxo/Toon Outline") hull += n.indices / 3;
+    });
+    auto drawAt = [&](float z, float outline) {
+        material->setFloat("_Outline", outline);
+        ball->transform().setPosition({0, 0, z});
+        body = hull = 0;
+        s.frame();
+        return std::pair(body, hull);
+    };
+    const auto [nearBody, nearHull] = drawAt(0, 0.03f);
+    const auto [farBody, farHull] = drawAt(24, 0.03f);
+    const auto [thinBody, thinHull] = drawAt(24, 0.0025f);
+    detail::setDrawCallWatcher({});
+    EXPECT_EQ(nearHull, nearBody);
+    EXPECT_LT(farBody, nearBody);
+    EXPECT_GT(farHull, 0u);
+    EXPECT_LT(farHull, farBody);
+    EXPECT_EQ(thinHull, thinBody);
+}
+
 TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {
     Testing::RenderWorld world;
     auto a = Texture::create(2, 2, Color32(255, 0, 0, 255));
