@@ -168,10 +168,14 @@ template <class F>
 void walkGroups(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
-        for (auto& g : t->gameObject().getComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            visit(*g);
-            stop = stop || g->ignoreParentGroups();
+        // Read in place: every graphic asks this of each object above it every frame, and copies of
+        // the lists cost more than the search. Groups are final, so a group's type is its own.
+        for (const auto& c : t->gameObject().components()) {
+            if (c->isDestroyed() || &c->type() != &typeOf<CanvasGroup>()) continue;
+            const auto& g = static_cast<const CanvasGroup&>(*c);
+            if (!g.enabled()) continue;
+            visit(g);
+            stop = stop || g.ignoreParentGroups();
         }
         if (stop) return;
     }

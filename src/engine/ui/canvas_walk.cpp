@@ -20,11 +20,21 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
     return Rect::minMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
+// `blocks` says whether the groups above the object let touches stop here. The groups at an object
+// and above it are the parent's and its own, so below the root only its own are read. Groups and
+// masks are final classes: a component is one exactly when its type is theirs.
 void walk(GameObject& object, std::optional<Rect> clip, bool blocks, std::vector<CanvasItem>& out) {
-    blocks = blocks && CanvasGroup::blocksRaycastsAt(object);
     Mask* mask = nullptr;
-    for (auto& m : object.getComponents<Mask>())
-        if (m->enabled()) mask = m.get();
+    for (auto& c : object.components()) {
+        if (c->isDestroyed()) continue;
+        const TypeInfo& type = c->type();
+        if (&type == &typeOf<CanvasGroup>()) {
+            auto& group = static_cast<CanvasGroup&>(*c);
+            if (group.enabled()) blocks = blocks && group.blocksRaycasts();
+        } else if (&type == &typeOf<Mask>()) {
+            if (c->enabled()) mask = static_cast<Mask*>(c.get());
+        }
+    }
     for (auto& c : object.components()) {
         if (c->isDestroyed() || !c->enabled()) continue;
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -38,8 +48,10 @@ void walk(GameObject& object, std::optional<Rect> clip, bool blocks, std::vector
     }
     if (mask)
         if (RectTransform* rt = RectTransform::of(object)) clip = intersect(clip, rt->worldRect());
-    for (Transform* child : object.transform().children()) {
-        GameObject& go = child->gameObject();
+    // The walk only reads, so the children are visited in place rather than from a snapshot.
+    const Transform& t = object.transform();
+    for (size_t i = 0; i < t.childCount(); ++i) {
+        GameObject& go = t.child(i).gameObject();
         if (go.activeSelf()) walk(go, clip, blocks, out);
     }
 }
@@ -62,7 +74,8 @@ std::vector<Canvas*> canvasesInDrawOrder() {
 void collectGraphics(Canvas& canvas, std::vector<CanvasItem>& out) {
     GameObject& root = canvas.gameObject();
     if (!root.activeInHierarchy()) return;
-    walk(root, std::nullopt, true, out);
+    // The root's groups and those above it; its own are read again by the walk, which changes nothing.
+    walk(root, std::nullopt, CanvasGroup::blocksRaycastsAt(root), out);
 }
 
 }  // namespace Braxo::detail

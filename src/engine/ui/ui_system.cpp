@@ -46,16 +46,25 @@ void layoutCanvases() {
 
 namespace {
 
-void drawCanvas(Canvas& canvas, QuadBatch& batch) {
+// What a canvas's drawing fills for each graphic, kept from canvas to canvas and frame to frame so
+// that the lists keep their room; every use empties them first.
+struct CanvasScratch {
+    std::vector<CanvasItem> items;
+    UiMesh mesh;
+    std::vector<QuadVertex> vertices;
+};
+
+void drawCanvas(Canvas& canvas, QuadBatch& batch, CanvasScratch& scratch) {
     Vector2 size = canvas.size();
     if (size.x <= 0 || size.y <= 0) return;
     batch.setTransform(Matrix4x4::orthographic(-size.x / 2, size.x / 2, -size.y / 2, size.y / 2, -1, 1));
-    std::vector<CanvasItem> items;
+    std::vector<CanvasItem>& items = scratch.items;
+    items.clear();
     collectGraphics(canvas, items);
     Matrix4x4 toCanvas = canvas.transform().worldToLocal();
     float pixelsPerUnit = canvas.scaleFactor();
-    UiMesh mesh;
-    std::vector<QuadVertex> vertices;
+    UiMesh& mesh = scratch.mesh;
+    std::vector<QuadVertex>& vertices = scratch.vertices;
     for (const CanvasItem& item : items) {
         if (!item.drawn) continue;
         Graphic* g = item.graphic;
@@ -89,13 +98,14 @@ void drawCanvas(Canvas& canvas, QuadBatch& batch) {
 }  // namespace
 
 void drawCanvases(Camera* camera, QuadBatch& batch) {
+    static CanvasScratch scratch;
     if (!camera) GlyphAtlas::instance().beginFrame();
     for (Canvas* canvas : canvasesInDrawOrder()) {
         Camera* own =
             canvas->renderMode() == CanvasMode::ScreenSpaceCamera ? canvas->worldCamera().get() : nullptr;
         if (own && !own->isActiveAndEnabled()) own = nullptr;
         if (own != camera) continue;
-        drawCanvas(*canvas, batch);
+        drawCanvas(*canvas, batch, scratch);
     }
     if (!camera) OverlayGui::draw(batch);
 }
