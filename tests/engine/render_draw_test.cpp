@@ -476,6 +476,49 @@ TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {
     EXPECT_EQ(batch.drawCalls(), 0);
 }
 
+// A piece joins an earlier run of its texture only past runs that lie elsewhere: the picture is the
+// one drawn piece by piece, and the runs kept from a frame leave nothing behind in the next.
+TEST(RenderQuadBatch, PiecesApartJoinEarlierRunsAndThePictureStaysTheSame) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    s.camera->setCullingMask(0);
+    auto red = Texture::create(2, 2, Color32(250, 0, 0, 255));
+    auto green = Texture::create(2, 2, Color32(0, 250, 0, 255));
+    const Color32 white(255, 255, 255, 255);
+    int mode = 0;  // 0 joined, 1 a draw call a piece, 2 one piece alone
+    int overlay = s.world.graphics.addOverlay([&](Camera* camera, QuadBatch& batch) {
+        if (camera) return;
+        auto piece = [&](const Texture* t, Rect r) {
+            batch.quad(t, r, Rect(0, 0, 1, 1), white);
+            if (mode == 1) batch.flush();
+        };
+        if (mode == 2) return piece(green.get(), Rect(60, 60, 20, 20));
+        for (int i = 0; i < 6; ++i) piece(i % 2 ? green.get() : red.get(), Rect(float(i) * 16, 0, 12, 40));
+        piece(red.get(), Rect(0, 60, 40, 40));     // apart from the green row: joins the red one
+        piece(green.get(), Rect(20, 80, 40, 40));  // over the red square
+        piece(red.get(), Rect(25, 85, 10, 10));    // over the green: must not go back under it
+        piece(green.get(), Rect(13, 0, 2, 40));    // in a gap of the row: joins the green run
+    });
+    const Image joined = s.frame();
+    EXPECT_EQ(s.world.graphics.drawCalls(), 3);
+    EXPECT_EQ(at(joined, 30, 90), Color32(250, 0, 0, 255));
+    EXPECT_EQ(at(joined, 50, 110), Color32(0, 250, 0, 255));
+    EXPECT_EQ(at(joined, 5, 65), Color32(250, 0, 0, 255));
+    mode = 1;
+    const Image single = s.frame();
+    EXPECT_EQ(s.world.graphics.drawCalls(), 10);
+    EXPECT_EQ(joined.pixels, single.pixels);
+    mode = 0;
+    s.frame();
+    mode = 2;
+    const Image alone = s.frame();
+    EXPECT_EQ(s.world.graphics.drawCalls(), 1);
+    EXPECT_EQ(at(alone, 5, 65), Color32(0, 0, 64, 255));
+    EXPECT_EQ(at(alone, 30, 90), Color32(0, 0, 64, 255));
+    EXPECT_EQ(at(alone, 70, 70), Color32(0, 250, 0, 255));
+    s.world.graphics.removeOverlay(overlay);
+}
+
 TEST(RenderQuadBatch, QuadsShowInsideTheirClipOnly) {
     DrawnScene s;
     REQUIRE_GPU(s);

@@ -1,4 +1,5 @@
 #include "engine/render/quad_batch.h"
+#include <algorithm>
 #include <cstring>
 
 #include <GLES3/gl3.h>
@@ -14,6 +15,12 @@ namespace Braxo {
 namespace {
 constexpr float kNoClip = 1e30f;
 constexpr size_t kMaxVertices = 65535;
+// How far back a piece looks for a run to join, and how many pieces of a run it checks one by one
+// before it takes the run's bounds for them.
+constexpr size_t kLookBack = 8, kBoxesChecked = 64;
+// Pieces closer than this in clip space (about a pixel at 1,024) count as overlapping: the driver
+// snaps corners to a fraction of a pixel, and two pieces must never reach the same sample.
+constexpr float kApart = 2e-3f;
 }  // namespace
 
 struct QuadBatch::Vertex {
@@ -81,11 +88,28 @@ void QuadBatch::setClip(std::optional<Rect> clip) {
     m_Clip = clip;
 }
 
-void QuadBatch::begin(const Texture* texture, const Material* material, size_t vertexCount) {
-    if (texture != m_Texture || material != m_Material || m_Vertices.size() + vertexCount > kMaxVertices)
-        flush();
-    m_Texture = texture;
-    m_Material = material;
+QuadBatch::Run& QuadBatch::runFor(const Texture* texture, const Material* material, const Box& box) {
+    // Only a flat transform (no perspective) keeps the boxes' order-free test sound.
+    const Matrix4x4& m = m_Transform;
+    const bool flat = m.m[0][3] == 0 && m.m[1][3] == 0 && m.m[2][3] == 0 && m.m[3][3] == 1;
+    for (size_t r = m_RunCount; r-- > 0;) {
+        Run& run = m_Runs[r];
+        if (run.texture == texture && run.material == material) return run;
+        if (!flat || m_RunCount - r >= kLookBack) break;
+        // The piece may go before this run only where nothing of the run lies.
+        if (run.bounds.overlaps(box) &&
+            (run.boxes.size() > kBoxesChecked ||
+             std::any_of(run.boxes.begin(), run.boxes.end(), [&](const Box& b) { return b.overlaps(box); })))
+            break;
+    }
+    if (m_RunCount == m_Runs.size()) m_Runs.emplace_back();
+    Run& run = m_Runs[m_RunCount++];
+    run.texture = texture;
+    run.material = material;
+    run.indices.clear();
+    run.boxes.clear();
+    run.bounds = box;
+    return run;
 }
 
 void QuadBatch::quad(const Texture* texture, Rect rect, Rect uv, Color32 color, const Material* material) {
@@ -106,58 +130,89 @@ void QuadBatch::quad(const Texture* texture, const QuadVertex (&corners)[4], con
 void QuadBatch::triangles(const Texture* texture, std::span<const QuadVertex> vertices,
                           std::span<const uint16_t> indices, const Material* material) {
     if (vertices.empty() || indices.size() < 3 || vertices.size() > kMaxVertices) return;
-    begin(texture, material, vertices.size());
+    if (m_Vertices.size() + vertices.size() > kMaxVertices) flush();
     const uint16_t base = uint16_t(m_Vertices.size());
     Rect clip = m_Clip.value_or(Rect::minMax(-kNoClip, -kNoClip, kNoClip, kNoClip));
-    for (const QuadVertex& q : vertices)
-        m_Vertices.push_back({q.position.x,
-                              q.position.y,
-                              q.uv.x,
-                              q.uv.y,
-                              q.color,
-                              {clip.xMin(), clip.yMin(), clip.xMax(), clip.yMax()}});
-    const size_t whole = indices.size() - indices.size() % 3;
-    for (size_t i = 0; i < whole; ++i) {
-        // Indices past the vertices given would read another quad's corners; they draw nothing.
-        if (indices[i] >= vertices.size()) {
-            m_Indices.resize(m_Indices.size() - i % 3);
-            i += 2 - i % 3;
-            continue;
-        }
-        m_Indices.push_back(uint16_t(base + indices[i]));
+    const float edges[4] = {clip.xMin(), clip.yMin(), clip.xMax(), clip.yMax()};
+    // Written in place: the lists keep their room from flush to flush.
+    m_Vertices.resize(base + vertices.size());
+    Vertex* v = m_Vertices.data() + base;
+    float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+    for (const QuadVertex& q : vertices) {
+        *v++ = {q.position.x, q.position.y, q.uv.x,
+                q.uv.y,       q.color,      {edges[0], edges[1], edges[2], edges[3]}};
+        x0 = std::min(x0, q.position.x), x1 = std::max(x1, q.position.x);
+        y0 = std::min(y0, q.position.y), y1 = std::max(y1, q.position.y);
     }
+    // Nothing shows outside the clip; the corners of what is left, carried to clip space.
+    x0 = std::max(x0, edges[0]), y0 = std::max(y0, edges[1]);
+    x1 = std::min(x1, edges[2]), y1 = std::min(y1, edges[3]);
+    Box box{kNoClip, kNoClip, -kNoClip, -kNoClip};
+    for (Vector2 corner : {Vector2(x0, y0), Vector2(x1, y0), Vector2(x0, y1), Vector2(x1, y1)}) {
+        const Vector3 p = m_Transform.multiplyPoint3x4({corner.x, corner.y, 0});
+        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+    }
+    // A piece at no number may be anywhere.
+    if (!(box.x0 <= box.x1 && box.y0 <= box.y1)) box = {-kNoClip, -kNoClip, kNoClip, kNoClip};
+    box = {box.x0 - kApart, box.y0 - kApart, box.x1 + kApart, box.y1 + kApart};
+    Run& run = runFor(texture, material, box);
+    run.boxes.push_back(box);
+    run.bounds = {std::min(run.bounds.x0, box.x0), std::min(run.bounds.y0, box.y0),
+                  std::max(run.bounds.x1, box.x1), std::max(run.bounds.y1, box.y1)};
+    // Room for every triangle, given back at the end for those that name a vertex not given: they
+    // would read another quad's corners, so they draw nothing.
+    const size_t whole = indices.size() - indices.size() % 3, from = run.indices.size();
+    run.indices.resize(from + whole);
+    uint16_t* out = run.indices.data() + from;
+    const size_t n = vertices.size();
+    for (size_t i = 0; i < whole; i += 3) {
+        const uint16_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= n || b >= n || c >= n) continue;
+        out[0] = uint16_t(base + a), out[1] = uint16_t(base + b), out[2] = uint16_t(base + c);
+        out += 3;
+    }
+    run.indices.resize(size_t(out - run.indices.data()));
 }
 
 void QuadBatch::flush() {
-    if (m_Indices.empty()) {
-        m_Vertices.clear();
-        return;
+    const std::span<Run> runs(m_Runs.data(), m_RunCount);
+    m_Indices.clear();
+    for (const Run& run : runs) m_Indices.insert(m_Indices.end(), run.indices.begin(), run.indices.end());
+    if (!m_Indices.empty() && detail::gpuReady()) {
+        // Every run's vertices and triangles go up at once; each run draws its own range.
+        m_Gpu->ensure();
+        glBindVertexArray(m_Gpu->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m_Gpu->vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_Indices.size() * sizeof(uint16_t)),
+                     m_Indices.data(), GL_STREAM_DRAW);
     }
-    ++m_DrawCalls;
-    const Shader* shader = m_Material ? m_Material->shader().get() : nullptr;
-    if (!shader) shader = Shader::find("Braxo/UI").get();
-    const Texture* main = m_Texture ? m_Texture : (m_Material ? nullptr : &Texture::white());
-    detail::countDrawCall({shader, m_Material, main, true, uint32_t(m_Indices.size())});
-    if (detail::gpuReady()) {
-        if (shader) {
+    size_t first = 0;
+    const Shader* plain = nullptr;  // looked up once, for the runs without a material
+    for (const Run& run : runs) {
+        const size_t count = run.indices.size();
+        if (count == 0) continue;
+        ++m_DrawCalls;
+        const Shader* shader = run.material ? run.material->shader().get() : nullptr;
+        if (!shader) shader = plain ? plain : (plain = Shader::find("Braxo/UI").get());
+        const Texture* main = run.texture ? run.texture : (run.material ? nullptr : &Texture::white());
+        detail::countDrawCall({shader, run.material, main, true, uint32_t(count)});
+        if (detail::gpuReady() && shader) {
             detail::applyRenderState(shader->options());
-            if (const detail::ProgramInfo* program = detail::useMaterial(*shader, m_Material, main)) {
+            if (const detail::ProgramInfo* program = detail::useMaterial(*shader, run.material, main)) {
                 detail::overrideViewProjection(*program, m_Transform);
                 detail::setModelMatrix(*program, Matrix4x4());
-                m_Gpu->ensure();
                 glBindVertexArray(m_Gpu->vao);
-                glBindBuffer(GL_ARRAY_BUFFER, m_Gpu->vbo);
-                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)),
-                             m_Vertices.data(), GL_STREAM_DRAW);
-                glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_Indices.size() * sizeof(uint16_t)),
-                             m_Indices.data(), GL_STREAM_DRAW);
-                glDrawElements(GL_TRIANGLES, GLsizei(m_Indices.size()), GL_UNSIGNED_SHORT, nullptr);
-                glBindVertexArray(0);
+                glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_SHORT,
+                               reinterpret_cast<void*>(first * sizeof(uint16_t)));
             }
         }
+        first += count;
     }
+    if (!m_Indices.empty() && detail::gpuReady()) glBindVertexArray(0);
     m_Vertices.clear();
-    m_Indices.clear();
+    m_RunCount = 0;
 }
 
 }  // namespace Braxo

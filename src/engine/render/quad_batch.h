@@ -1,5 +1,7 @@
 // Draws 2D quads and small triangle lists (images, glyphs, fills) in canvas units, keeping the order
-// in which they were given and joining runs of the same texture and material into one draw call.
+// in which they were given and joining runs of the same texture and material into one draw call. A
+// piece also joins an earlier run of its texture and material when nothing given after that run
+// lies where it lies: its pixels are then the same whichever is drawn first.
 //
 //   batch.setTransform(canvasToClip);
 //   batch.setClip(Rect(0, 0, 576, 400));                       // nothing outside it shows
@@ -62,12 +64,26 @@ class QuadBatch {
   private:
     struct Vertex;
     struct Gpu;
-    void begin(const Texture* texture, const Material* material, size_t vertexCount);
+    // Where a piece's triangles may draw, in clip space, widened a little.
+    struct Box {
+        float x0, y0, x1, y1;
+        bool overlaps(const Box& o) const { return o.x0 <= x1 && x0 <= o.x1 && o.y0 <= y1 && y0 <= o.y1; }
+    };
+    // One draw call to be: its texture and material, its triangles and where its pieces lie.
+    struct Run {
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        std::vector<uint16_t> indices;
+        std::vector<Box> boxes;
+        Box bounds{};
+    };
+    Run& runFor(const Texture* texture, const Material* material, const Box& box);
 
+    // Every run's vertices, shared; the runs are kept for their storage, the first m_RunCount in use.
     std::vector<Vertex> m_Vertices;
-    std::vector<uint16_t> m_Indices;
-    const Texture* m_Texture = nullptr;
-    const Material* m_Material = nullptr;
+    std::vector<Run> m_Runs;
+    size_t m_RunCount = 0;
+    std::vector<uint16_t> m_Indices;  // the runs' triangles one after another, as they go up
     Matrix4x4 m_Transform;
     std::optional<Rect> m_Clip;
     int m_DrawCalls = 0;
