@@ -123,11 +123,14 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
     const ParticleTextureSheet& sheet = ps->textureSheet();
 
     // Which particles show, in drawing order. A particle of size 0 is alive but draws nothing, and so
-    // does one whose place or size is not a number.
-    std::vector<uint32_t> order;
-    order.reserve(n);
-    std::vector<Vector3> centres(n);
-    std::vector<float> sizes(n);
+    // does one whose place or size is not a number. The lists are kept from call to call (drawing
+    // is on one thread), so that the bullets' thousands of particles take no new storage a frame.
+    static std::vector<uint32_t> order;
+    static std::vector<Vector3> centres;
+    static std::vector<float> sizes;
+    order.clear();
+    centres.resize(n);
+    sizes.resize(n);
     for (size_t i = 0; i < n; ++i) {
         centres[i] = local ? toWorld.multiplyPoint3x4(positions[i]) : positions[i];
         sizes[i] = ps->currentSize(i) * sizeScale;
@@ -143,7 +146,8 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
         case ParticleSortMode::None:
             break;
         case ParticleSortMode::Distance: {
-            std::vector<float> depth(n);
+            static std::vector<float> depth;
+            depth.resize(n);
             for (uint32_t i : order) depth[i] = Vector3::dot(centres[i] - eye, axis);
             stableSort(std::span(order), [&](uint32_t a, uint32_t b) { return depth[a] > depth[b]; });
             break;

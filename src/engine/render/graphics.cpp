@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/camera.h"
@@ -155,28 +154,27 @@ struct OwnLook {
 uint32_t idOf(const Object* o) {
     return o ? o->instanceId() : 0;
 }
-// An opaque draw's place in that order, read out of the draw once rather than at every comparison.
+// An opaque draw's place in that order, read out of the draw once rather than at every comparison:
+// queue, sorting order, program, material, picture, whether it has a mesh (draws without one go
+// first), mesh and sequence, two to a word, so that a comparison is at most four.
 struct OpaqueKey {
-    int queue, sortingOrder;
-    uint32_t shader, material, texture;
-    bool mesh;  // draws without a mesh go first
-    uint32_t meshId, sequence;
+    uint64_t words[4];
     detail::DrawItem* item;
 
-    explicit OpaqueKey(detail::DrawItem* d)
-        : queue(d->queue),
-          sortingOrder(d->sortingOrder),
-          shader(idOf(d->shader)),
-          material(idOf(d->material)),
-          texture(idOf(d->mainTexture)),
-          mesh(d->mesh != nullptr),
-          meshId(idOf(d->mesh)),
-          sequence(d->sequence),
-          item(d) {}
+    explicit OpaqueKey(detail::DrawItem* d) : item(d) {
+        // Signed numbers with their sign bit flipped keep their order as unsigned ones.
+        auto order = [](int v) { return uint64_t(uint32_t(v) ^ 0x80000000u); };
+        auto pair = [](uint64_t high, uint32_t low) { return high << 32 | low; };
+        words[0] = pair(order(d->queue), uint32_t(order(d->sortingOrder)));
+        words[1] = pair(idOf(d->shader), idOf(d->material));
+        words[2] = pair(idOf(d->mainTexture), d->mesh != nullptr);
+        words[3] = pair(idOf(d->mesh), d->sequence);
+    }
     bool operator<(const OpaqueKey& o) const {
-        return std::tie(queue, sortingOrder, shader, material, texture, mesh, meshId, sequence) <
-               std::tie(o.queue, o.sortingOrder, o.shader, o.material, o.texture, o.mesh, o.meshId,
-                        o.sequence);
+        if (words[0] != o.words[0]) return words[0] < o.words[0];
+        if (words[1] != o.words[1]) return words[1] < o.words[1];
+        if (words[2] != o.words[2]) return words[2] < o.words[2];
+        return words[3] < o.words[3];
     }
 };
 }  // namespace
@@ -196,6 +194,8 @@ struct Graphics::State {
     std::vector<BakedMesh> bakes;
     std::vector<OwnLook> own;
     std::vector<OpaqueKey> opaqueKeys;
+    // The renderers a camera pass draws, held while it draws them.
+    std::vector<std::shared_ptr<Renderer>> alive;
     size_t pass = 0;
     // One set for each camera pass of a frame, so that a pass never writes into buffers that an
     // earlier pass still draws from.
@@ -392,7 +392,8 @@ void Graphics::draw() {
                                       std::abs(projection.m[1][1]) * pixels.height) *
                              0.5f;
         list.orthographic = camera->orthographic();
-        std::vector<std::shared_ptr<Renderer>> alive;
+        std::vector<std::shared_ptr<Renderer>>& alive = s.alive;
+        alive.clear();
         for (auto& ref : renderers) {
             auto r = ref.lock();
             if (!r || !r->isActiveAndEnabled()) continue;
@@ -408,6 +409,7 @@ void Graphics::draw() {
         for (auto& overlay : s.overlays)
             detail::guarded("overlay", [&] { overlay.draw(camera.get(), *s.batch); });
         s.batch->flush();
+        alive.clear();
     }
 
     bindTarget(screenFramebuffer);
