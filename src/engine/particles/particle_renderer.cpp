@@ -131,13 +131,19 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
     order.clear();
     centres.resize(n);
     sizes.resize(n);
+    // In world space the bounds' corners come along: the middle of the world bounds is the middle of
+    // the particles whose place is a number, whatever their size.
+    Vector3 lo, hi;
+    bool any = false;
     for (size_t i = 0; i < n; ++i) {
         centres[i] = local ? toWorld.multiplyPoint3x4(positions[i]) : positions[i];
         sizes[i] = ps->currentSize(i) * sizeScale;
         const Vector3 c = centres[i];
-        if (sizes[i] != 0 && std::isfinite(sizes[i]) && std::isfinite(c.x) && std::isfinite(c.y) &&
-            std::isfinite(c.z))
-            order.push_back(uint32_t(i));
+        if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) continue;
+        lo = any ? Vector3{std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)} : c;
+        hi = any ? Vector3{std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)} : c;
+        any = true;
+        if (sizes[i] != 0 && std::isfinite(sizes[i])) order.push_back(uint32_t(i));
     }
     if (order.empty()) return;
     const Vector3 eye = camera.transform().position();
@@ -168,7 +174,9 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
     const Vector3 camRight = camera.transform().right(), camUp = camera.transform().up();
     const Vector3 floorRight(1, 0, 0), floorUp(0, 0, 1);
     detail::WorldVertex* v = nullptr;
-    detail::DrawItem& item = list.addGeometry(*this, *material, order.size() * 4, v);
+    detail::DrawItem& item = local
+                                 ? list.addGeometry(*this, *material, order.size() * 4, v)
+                                 : list.addGeometry(*this, *material, order.size() * 4, v, (lo + hi) * 0.5f);
     for (uint32_t i : order) {
         const Vector3 centre = centres[i];
         const float size = sizes[i];

@@ -36,7 +36,12 @@ float DrawList::outlinePixels(Vector3 centre, float push, float reach) const {
 
 DrawItem& DrawList::addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,
                                 WorldVertex*& out) {
-    DrawItem& item = add(renderer, material, renderer.worldBounds().center);
+    return addGeometry(renderer, material, vertexCount, out, renderer.worldBounds().center);
+}
+
+DrawItem& DrawList::addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,
+                                WorldVertex*& out, Vector3 centre) {
+    DrawItem& item = add(renderer, material, centre);
     item.firstVertex = uint32_t(vertices.size());
     item.vertexCount = uint32_t(vertexCount);
     item.firstIndex = uint32_t(indices.size());
@@ -72,8 +77,8 @@ void DrawList::addQuads(DrawItem& item) {
 }
 
 DrawItem& DrawList::addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
-                            const Matrix4x4& model) {
-    DrawItem& item = add(renderer, material, renderer.worldBounds().center);
+                            const Matrix4x4& model, Vector3 centre) {
+    DrawItem& item = add(renderer, material, centre);
     item.mesh = &mesh;
     item.subMesh = subMesh;
     item.model = model;

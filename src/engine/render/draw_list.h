@@ -57,13 +57,17 @@ class DrawList {
     // A draw of world geometry: fill the returned vertices, then add indices relative to them.
     DrawItem& addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,
                           WorldVertex*& out);
+    // The same, for a caller that has the middle of the renderer's world bounds at hand.
+    DrawItem& addGeometry(const Renderer& renderer, const Material& material, size_t vertexCount,
+                          WorldVertex*& out, Vector3 centre);
     void addIndices(DrawItem& item, std::initializer_list<uint32_t> local);
     // Indices relative to the item's vertices; those past them are dropped with their triangle.
     void addIndices(DrawItem& item, std::span<const uint32_t> local);
     // Two triangles for each four of the item's vertices, in the order 0 3 2, 0 2 1.
     void addQuads(DrawItem& item);
+    // `centre` is the middle of the renderer's world bounds, which the caller has at hand.
     DrawItem& addMesh(const Renderer& renderer, const Material& material, const Mesh& mesh, int subMesh,
-                      const Matrix4x4& model);
+                      const Matrix4x4& model, Vector3 centre);
 
     // The pixels on screen that a length of `radius` covers at `centre`, for a thing reaching `reach`
     // from its centre toward the camera; infinite when the camera gave no scale or the thing reaches

@@ -252,16 +252,17 @@ void MeshRenderer::collect(detail::DrawList& list, const Camera&) const {
     const Mesh* mesh = currentMesh();
     if (!mesh || mesh->vertexCount() == 0) return;
     const Matrix4x4& model = transform().localToWorld();
+    // The centre of the world bounds, for the draws' depth: that of the whole mesh, whatever level
+    // draws.
+    const Bounds local = mesh->bounds();
+    const Vector3 centre = model.multiplyPoint3x4(local.center);
     // Small on screen, a coarser level of the mesh looks the same.
     const Mesh* shape = mesh;
     float pixels = 0;
-    Vector3 centre;
     float reach = 0;
     if (mesh->hasLevels()) {
         auto axis = [&](int c) { return Vector3(model.m[c][0], model.m[c][1], model.m[c][2]).magnitude(); };
         const float scale = std::max({axis(0), axis(1), axis(2)});
-        const Bounds local = mesh->bounds();
-        centre = model.multiplyPoint3x4(local.center);
         reach = local.extents.magnitude() * scale;
         pixels = list.pixelsOf(centre, mesh->levelRadius() * scale, reach);
         mesh = &mesh->forPixels(pixels);
@@ -269,7 +270,7 @@ void MeshRenderer::collect(detail::DrawList& list, const Camera&) const {
     const int subMeshes = mesh->subMeshCount();
     for (int i = 0; i < subMeshes; ++i)
         if (const Material* material = slotMaterial(size_t(i))) {
-            detail::DrawItem& item = list.addMesh(*this, *material, *mesh, i, model);
+            detail::DrawItem& item = list.addMesh(*this, *material, *mesh, i, model, centre);
             if (mesh != shape)
                 item.hullMesh = hullLevel(*shape, *mesh, *material, list, pixels, centre, reach);
         }
