@@ -194,6 +194,8 @@ struct Graphics::State {
     std::vector<BakedMesh> bakes;
     std::vector<OwnLook> own;
     std::vector<OpaqueKey> opaqueKeys;
+    // A pass's draws split by queue.
+    std::vector<detail::DrawItem*> opaque, transparent;
     // The renderers a camera pass draws, held while it draws them.
     std::vector<std::shared_ptr<Renderer>> alive;
     size_t pass = 0;
@@ -645,7 +647,10 @@ bool drawsNothing(const detail::DrawItem& item) {
 void Graphics::drawList(detail::DrawList& list) {
     State& s = *m_State;
     auto& items = list.items;
-    std::vector<detail::DrawItem*> opaque, transparent;
+    std::vector<detail::DrawItem*>& opaque = s.opaque;
+    std::vector<detail::DrawItem*>& transparent = s.transparent;
+    opaque.clear();
+    transparent.clear();
     for (auto& item : items) {
         if (!item.shader || item.shader->isDestroyed() || drawsNothing(item)) continue;
         (item.queue >= kTransparentQueue ? transparent : opaque).push_back(&item);
