@@ -1,5 +1,10 @@
 // The particle buffer as game code uses it: index k is record k of the caller's own arrays.
 #include <array>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "engine/particles/particle_renderer.h"
 
 #include "particles_fixture.h"
 
@@ -152,6 +157,69 @@ TEST_F(ParticleTest, VelocityIsAddedOnceAFrameAfterUpdatesAndTheFirstWriteBackRe
     // Frame 3: moving on from there, once a frame.
     EXPECT_FLOAT_EQ(launcher->m_SeenInUpdate[3].z, 1 + moved);
     EXPECT_FLOAT_EQ(ps->particle(0).position.z, 1 + 2 * moved);
+}
+
+// The box that culling tests: around every particle whose place is a number, padded by the largest
+// start size that is a number. Taken a few particles at a time, it must be what one particle after
+// another gives, down to the sign of a zero side (the first met is kept).
+TEST_F(ParticleTest, BoundsHoldEveryPlaceThatIsANumber) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Vector3, float>> particles;
+    };
+    std::vector<Case> cases = {
+        {"one", {{{1, -2, 3}, 0.5f}}},
+        {"three", {{{1, -2, 3}, 0.5f}, {{-4, 5, 6}, 2}, {{7, 8, -9}, 1}}},
+        {"nine",
+         {{{1, 1, 1}, 1},
+          {{-2, 3, 4}, 1},
+          {{5, -6, 7}, 3},
+          {{8, 9, -1}, 1},
+          {{2, 2, 2}, 1},
+          {{-7, 1, 1}, 4},
+          {{3, 3, -8}, 1},
+          {{1, 9, 1}, 1},
+          {{6, -5, 2}, 2}}},
+        {"a place not a number",
+         {{{1, 1, 1}, 1}, {{nan, 50, 50}, 9}, {{2, 3, 4}, 1}, {{-1, -1, -1}, 1}, {{inf, 0, 0}, 9}}},
+        {"sizes not numbers", {{{1, 2, 3}, nan}, {{4, 5, 6}, inf}, {{-1, -2, -3}, -2}, {{7, 8, 9}, 1}}},
+        {"a side at zero", {{{0, 1, 1}, 1}, {{0, 2, 2}, 1}, {{0, 3, 3}, 1}, {{0, 4, 4}, 1}, {{0, 5, 5}, 1}}},
+        {"none a number", {{{nan, 1, 1}, 1}, {{1, inf, 1}, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ps = quietSystem();
+        auto renderer = ps->gameObject().addComponent<ParticleRenderer>();
+        for (auto [place, size] : c.particles) ps->emit(at(place, {}, size));
+        ASSERT_EQ(ps->particleCount(), c.particles.size());
+
+        bool any = false;
+        Vector3 lo, hi;
+        float largest = 0;
+        // As the system holds them (an emitted -0 may come out +0).
+        for (size_t i = 0; i < ps->particleCount(); ++i) {
+            const Vector3 p = ps->positions()[i];
+            const float size = ps->startSizes()[i];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
+            lo = any ? Vector3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)} : p;
+            hi = any ? Vector3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)} : p;
+            any = true;
+            if (std::isfinite(size)) largest = std::max(largest, std::abs(size));
+        }
+        Bounds expected;
+        if (any) {
+            const float margin = largest * (ps->sizeOverLifetime().enabled ? 2.0f : 1.0f);
+            expected.center = (lo + hi) * 0.5f;
+            expected.extents = (hi - lo) * 0.5f + Vector3(margin, margin, margin);
+        }
+        const Bounds b = renderer->worldBounds();
+        EXPECT_EQ(std::memcmp(&b.center, &expected.center, sizeof(Vector3)), 0)
+            << b.center.x << " " << b.center.y << " " << b.center.z;
+        EXPECT_EQ(std::memcmp(&b.extents, &expected.extents, sizeof(Vector3)), 0)
+            << b.extents.x << " " << b.extents.y << " " << b.extents.z;
+    }
 }
 
 }  // namespace

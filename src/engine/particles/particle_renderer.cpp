@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <span>
 
 #include "engine/base/numbers.h"
 #include "engine/base/sort.h"
@@ -35,6 +37,66 @@ QuadAxes rotated(Vector3 right, Vector3 up, float degrees) {
     const float r = degrees * kDeg2Rad;
     const float c = std::cos(r), s = std::sin(r);
     return {right * c - up * s, right * s + up * c};
+}
+
+// The box around the points and the largest of the sizes, worked out four points at a time, when
+// every point is finite. The sides of the box are the smallest and largest values met, whatever the
+// order they are met in, except at 0, where -0 and +0 compare equal and the walk one by one keeps the
+// first it met: so a box with a side at 0, like a box with a point that is not a number, is left to
+// that walk (false), and what this gives is always what it would give.
+bool boundsOfFinite(std::span<const Vector3> points, std::span<const float> sizes, Vector3& lo, Vector3& hi,
+                    float& largest) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    // Lane 3 j + c holds component c of the points j, j + 4, j + 8 and so on.
+    float low[12], high[12], spoilt[12], big[4];
+    std::fill(std::begin(low), std::end(low), kInf);
+    std::fill(std::begin(high), std::end(high), -kInf);
+    std::fill(std::begin(spoilt), std::end(spoilt), 0.0f);
+    std::fill(std::begin(big), std::end(big), 0.0f);
+    const size_t n = points.size();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        float v[12];
+        for (int j = 0; j < 4; ++j) {
+            v[3 * j] = points[i + j].x;
+            v[3 * j + 1] = points[i + j].y;
+            v[3 * j + 2] = points[i + j].z;
+        }
+        for (int k = 0; k < 12; ++k) {
+            low[k] = v[k] < low[k] ? v[k] : low[k];
+            high[k] = high[k] < v[k] ? v[k] : high[k];
+            // Not a number once any value was infinite or not a number.
+            spoilt[k] += v[k] - v[k];
+        }
+        for (int j = 0; j < 4; ++j) {
+            const float size = std::abs(sizes[i + j]);
+            big[j] = size <= kMax && big[j] < size ? size : big[j];
+        }
+    }
+    for (; i < n; ++i) {
+        const Vector3 p = points[i];
+        const float v[3] = {p.x, p.y, p.z};
+        for (int c = 0; c < 3; ++c) {
+            low[c] = v[c] < low[c] ? v[c] : low[c];
+            high[c] = high[c] < v[c] ? v[c] : high[c];
+            spoilt[c] += v[c] - v[c];
+        }
+        const float size = std::abs(sizes[i]);
+        big[0] = size <= kMax && big[0] < size ? size : big[0];
+    }
+    float side[2][3];
+    for (int c = 0; c < 3; ++c) {
+        side[0][c] = std::min({low[c], low[3 + c], low[6 + c], low[9 + c]});
+        side[1][c] = std::max({high[c], high[3 + c], high[6 + c], high[9 + c]});
+        if (side[0][c] == 0 || side[1][c] == 0) return false;
+    }
+    for (float s : spoilt)
+        if (s != 0) return false;
+    lo = {side[0][0], side[0][1], side[0][2]};
+    hi = {side[1][0], side[1][1], side[1][2]};
+    largest = std::max({big[0], big[1], big[2], big[3]});
+    return true;
 }
 
 }  // namespace
@@ -76,7 +138,9 @@ Bounds ParticleRenderer::particleBounds(bool world) const {
     float largest = 0;
     bool any = false;
     Vector3 lo, hi;
-    for (size_t i = 0; i < positions.size(); ++i) {
+    const bool quick = worldSpace == world && boundsOfFinite(positions, sizes, lo, hi, largest);
+    any = quick;
+    for (size_t i = 0; !quick && i < positions.size(); ++i) {
         const Vector3 p = place(positions[i]);
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
         lo = any ? Vector3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)} : p;

@@ -52,20 +52,27 @@ WillRenderListener* listenerOf(Component& component) {
 }  // namespace
 
 namespace {
+// Asks for every cache line of [at, at + bytes).
+void prefetchSpan(const void* at, size_t bytes) {
+    const uintptr_t first = reinterpret_cast<uintptr_t>(at) & ~uintptr_t(63);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(at) + bytes;
+    for (uintptr_t line = first; line < end; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
 // Asks for the memory that the pass reads of a renderer and of its object a few renderers ahead, so
-// that reaching each one does not wait on its own fetch.
+// that reaching each one does not wait on its own fetch. A mesh renderer's holder lies at its end,
+// and the object's layer and components stamp at its own, so both are asked for whole (an object
+// starts anywhere in its first line, and asking for a fixed count of lines from its start left the
+// last one out most of the time); the object's first line is not read here.
 void prefetch(const RendererRegistry::Entry& entry) {
     if (!entry.renderer) return;
-    const char* renderer = reinterpret_cast<const char*>(entry.renderer);
-    __builtin_prefetch(renderer);
-    __builtin_prefetch(renderer + 64);
-    __builtin_prefetch(renderer + 128);
-    __builtin_prefetch(renderer + 192);
-    const char* object = reinterpret_cast<const char*>(entry.object);
-    for (int line = 0; line < 5; ++line) __builtin_prefetch(object + 64 * line);
+    prefetchSpan(entry.renderer, sizeof(MeshRenderer));
+    prefetchSpan(reinterpret_cast<const char*>(entry.object) + sizeof(Object),
+                 sizeof(GameObject) - sizeof(Object));
 }
 constexpr size_t kPrefetchAhead = 6;
-// Then, once the renderer's own memory is near, what it reads its bounds from.
+// Then, once the renderer's and its object's memory is near, what they point to: what the renderer
+// reads its bounds from, and the parent's transform, whose matrix its own is made from.
 constexpr size_t kSourceAhead = 3;
 }  // namespace
 
@@ -104,8 +111,14 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
     for (size_t at = 0; at < count; ++at) {
         if (at + kPrefetchAhead < count) prefetch(renderers[at + kPrefetchAhead]);
         if (at + kSourceAhead < count)
-            if (const Renderer* next = renderers[at + kSourceAhead].renderer; next && next->m_BoundsSource)
-                __builtin_prefetch(next->m_BoundsSource);
+            // Its object is alive only while the renderer is registered and not destroyed.
+            if (const Renderer* next = renderers[at + kSourceAhead].renderer;
+                next && next->m_Registered && !next->isDestroyed()) {
+                // A handle's address and its count's may lie across two lines.
+                if (next->m_BoundsSource) prefetchSpan(next->m_BoundsSource, sizeof(Ref<Object>));
+                if (const Transform* parent = next->m_Host->transform().parent())
+                    prefetchSpan(parent, sizeof(Transform));
+            }
         Renderer* r = renderers[at].renderer;
         // The list holds exactly the renderers that are active and enabled; one that a callback
         // below switched off or destroyed has left it, which its own flag tells without a walk up
