@@ -74,6 +74,9 @@ constexpr size_t kPrefetchAhead = 6;
 // Then, once the renderer's and its object's memory is near, what they point to: what the renderer
 // reads its bounds from, and the parent's transform, whose matrix its own is made from.
 constexpr size_t kSourceAhead = 3;
+
+// Culling passes begun, nested ones too.
+uint64_t passesStarted = 0;
 }  // namespace
 
 void Culling::run(uint64_t pass, SeenLists& seen) {
@@ -100,6 +103,12 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
     static std::vector<RendererRegistry::Entry> outermost;
     std::vector<RendererRegistry::Entry> nested;
     auto& renderers = registry.passes.empty() ? outermost : nested;
+    // The places of the renderers whose visibility changed in their turn, in list order.
+    static std::vector<size_t> outermostChanged;
+    std::vector<size_t> nestedChanged;
+    auto& changed = registry.passes.empty() ? outermostChanged : nestedChanged;
+    changed.clear();
+    const uint64_t started = ++passesStarted;
     renderers.assign(registry.enabled.begin(), registry.enabled.end());
     registry.passes.push_back(&renderers);
     struct EndPass {
@@ -108,7 +117,12 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
     } endPass{registry};
 
     const size_t count = renderers.size();
-    for (size_t at = 0; at < count; ++at) {
+    // After each renderer's turn, whether it is seen now unlike before (its memory is near then).
+    auto note = [&](size_t at) {
+        if (const Renderer* r = renderers[at].renderer; r && (r->m_SeenPass == pass) != r->m_Visible)
+            changed.push_back(at);
+    };
+    for (size_t at = 0; at < count; note(at), ++at) {
         if (at + kPrefetchAhead < count) prefetch(renderers[at + kPrefetchAhead]);
         if (at + kSourceAhead < count)
             // Its object is alive only while the renderer is registered and not destroyed.
@@ -166,14 +180,25 @@ void Culling::run(uint64_t pass, SeenLists& seen) {
                 guarded("onBecameInvisible", [&] { component->onBecameInvisible(); });
         }
     };
-    for (size_t at = 0; at < count; ++at) {
+    auto tell = [&](size_t at) {
         Renderer* r = renderers[at].renderer;
-        if (!r) continue;
+        if (!r) return;
         const bool now = r->m_SeenPass == pass;
-        if (now == r->m_Visible) continue;
+        if (now == r->m_Visible) return;
         r->m_Visible = now;
         notify(*r, now);
+    };
+    // Only a pass sets a renderer's seen pass and visibility, so after its turn only another pass (one
+    // that a listener ran) can change them: until one has, telling the noted renderers is telling
+    // every renderer whose visibility changed, in the same order; from then on every renderer left
+    // is looked at.
+    size_t from = 0;
+    for (size_t k = 0; k < changed.size() && passesStarted == started; ++k) {
+        tell(changed[k]);
+        from = changed[k] + 1;
     }
+    if (passesStarted != started)
+        for (size_t at = from; at < count; ++at) tell(at);
     auto leaving = std::move(registry.leaving);
     registry.leaving.clear();
     for (auto& ref : leaving)
