@@ -1,6 +1,9 @@
 // The engine's own programs and the shaders named after them.
 #include "engine/render/shader.h"
 
+#include <cstdio>
+#include <string>
+
 namespace Braxo::detail {
 
 namespace {
@@ -282,9 +285,18 @@ void main() {
 }
 )";
 
+// The width of the toon outline, as a fraction of the distance to the camera.
+constexpr float kOutlineWidth = 0.0025f;
+
 // The outline pass of toon shading: back faces pushed out along the normals, so that a thin dark
 // hull shows around the silhouette. The push grows with distance to keep the line's width on screen.
-constexpr const char* kOutlineVertex = R"(
+// A figure is made of rigid parts, each with a hull of its own, and a line much wider than the
+// usual one (the bomb-ready shine's) would lie over the figure's neighbouring parts, the hat's over
+// the shoulders and the body's over the arms. What a line has beyond the usual width is therefore
+// also pushed away from the camera, three times as far, along the ray that passes through it: the
+// same place on screen, but behind the figure's own parts, so the wide line shows around the figure
+// rather than over it. Lines no wider than the usual one are left where they were.
+constexpr const char* kOutlineVertexBody = R"(
 in vec3 a_Position;
 in vec3 a_Normal;
 uniform mat4 u_Model;
@@ -295,11 +307,24 @@ out vec3 v_World;
 void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     vec3 n = normalize(mat3(u_Model) * a_Normal);
-    world.xyz += n * _Outline * distance(world.xyz, u_CameraPosition);
+    vec3 ray = world.xyz - u_CameraPosition;
+    float reach = length(ray);
+    world.xyz += n * _Outline * reach;
     v_World = world.xyz;
     gl_Position = u_ViewProjection * world;
+    float beyond = max(_Outline - OUTLINE_WIDTH, 0.0) * reach;
+    if (beyond > 0.0) {
+        vec4 behind = u_ViewProjection * vec4(world.xyz + ray * (3.0 * beyond / reach), 1.0);
+        gl_Position.z = behind.z / behind.w * gl_Position.w;
+    }
 }
 )";
+
+std::string outlineVertex() {
+    char width[32];
+    std::snprintf(width, sizeof width, "%.9g", double(kOutlineWidth));
+    return std::string("const float OUTLINE_WIDTH = ") + width + ";\n" + kOutlineVertexBody;
+}
 
 constexpr const char* kOutlineFragment = R"(
 in vec3 v_World;
@@ -467,7 +492,7 @@ void addBuiltinShaders() {
                        fogged(kMeshVertex, kMaskBarFragment,
                               {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), texture("_MaskTex"),
                                texture("_DecalTex"), number("_HandleTime", 0)}));
-    const std::vector<ShaderProperty> outlineProperties = {number("_Outline", 0.0025f),
+    const std::vector<ShaderProperty> outlineProperties = {number("_Outline", kOutlineWidth),
                                                            color("_OutlineColor", {0.1f, 0.06f, 0.16f, 1})};
     // The shade of the toon light, which the ground shares with the figures.
     const ShaderProperty shadowColor = color("_ShadowColor", {0.52f, 0.46f, 0.78f, 1});
@@ -490,7 +515,7 @@ void addBuiltinShaders() {
                               {texture("_MainTex"), color("_Color", {1, 1, 1, 1}), number("_ColorPower", 0),
                                shadowColor, color("_FlashColor", {1, 1, 1, 1}), number("_FlashPower", 0),
                                texture("_PatchTex"), color("_PatchColor", {1, 1, 1, 0})}));
-    Shader::addProgram("toon_outline", fogged(kOutlineVertex, kOutlineFragment, outlineProperties));
+    Shader::addProgram("toon_outline", fogged(outlineVertex(), kOutlineFragment, outlineProperties));
     Shader::addProgram("ui", {kUiVertex, kUiFragment, plain});
     Shader::addProgram("ui_fog", {kUiVertex,
                                   kUiFogFragment,
