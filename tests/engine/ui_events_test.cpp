@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/reflect/record.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
@@ -154,6 +155,31 @@ TEST_F(UiEvents, ButtonsRespondOnlyWhenEnabledInteractableAndAllowedByGroups) {
     cover.gameObject().addComponent<CanvasGroup>()->setBlocksRaycasts(false);
     tap({0, 0});
     EXPECT_EQ(clicks, 2);
+}
+
+// A group that ignores its parents' groups decides alone whether what lies at and below it takes
+// touches, however deep it sits under a group that lets them through.
+TEST_F(UiEvents, AGroupThatIgnoresItsParentsTakesTouchesOfItsOwn) {
+    int clicks = 0;
+    RectTransform& panel = rect("Panel", {}, {300, 300});
+    panel.gameObject().addComponent<CanvasGroup>()->setBlocksRaycasts(false);
+    RectTransform& row = rect("Row", {}, {300, 300}, &panel);
+    auto b = button("Button", {}, {200, 100}, clicks, &row);
+    tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    auto own = row.gameObject().addComponent<CanvasGroup>();
+    std::string error;
+    ASSERT_TRUE(readRecord(Json::parse(R"({"blocksRaycasts": true, "ignoreParentGroups": true})").value,
+                           typeOf<CanvasGroup>(), own.get(), &error))
+        << error;
+    ASSERT_TRUE(own->ignoreParentGroups());
+    EXPECT_TRUE(CanvasGroup::blocksRaycastsAt(b->gameObject()));
+    tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    // Its own word still counts.
+    own->setBlocksRaycasts(false);
+    tap({0, 0});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiEvents, AuthoredCallsAreBoundByNameAndSurviveRemovingListeners) {

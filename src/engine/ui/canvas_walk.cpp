@@ -21,20 +21,25 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
 }
 
 // `blocks` says whether the groups above the object let touches stop here. The groups at an object
-// and above it are the parent's and its own, so below the root only its own are read. Groups and
-// masks are final classes: a component is one exactly when its type is theirs.
+// and above it are the parent's and its own, so below the root only its own are read; a group of its
+// own that ignores its parents leaves only its own (as CanvasGroup::blocksRaycastsAt has it). Groups
+// and masks are final classes: a component is one exactly when its type is theirs.
 void walk(GameObject& object, std::optional<Rect> clip, bool blocks, std::vector<CanvasItem>& out) {
     Mask* mask = nullptr;
+    bool own = true, ignoresParents = false;
     for (auto& c : object.components()) {
         if (c->isDestroyed()) continue;
         const TypeInfo& type = c->type();
         if (&type == &typeOf<CanvasGroup>()) {
             auto& group = static_cast<CanvasGroup&>(*c);
-            if (group.enabled()) blocks = blocks && group.blocksRaycasts();
+            if (!group.enabled()) continue;
+            own = own && group.blocksRaycasts();
+            ignoresParents = ignoresParents || group.ignoreParentGroups();
         } else if (&type == &typeOf<Mask>()) {
             if (c->enabled()) mask = static_cast<Mask*>(c.get());
         }
     }
+    blocks = (blocks || ignoresParents) && own;
     for (auto& c : object.components()) {
         if (c->isDestroyed() || !c->enabled()) continue;
         auto* g = dynamic_cast<Graphic*>(c.get());
