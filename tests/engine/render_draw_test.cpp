@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/line_renderer.h"
@@ -474,6 +476,38 @@ TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {
     batch.triangles(a.get(), corners, bad);
     batch.flush();
     EXPECT_EQ(batch.drawCalls(), 0);
+}
+
+// A piece with a corner that is not a number, or infinite, may show anywhere: a later piece does not
+// go back under it to join an earlier run, whichever corner it is.
+TEST(RenderQuadBatch, NoPieceJoinsAnEarlierRunPastOneWithACornerAtNoNumber) {
+    Testing::RenderWorld world;
+    auto a = Texture::create(2, 2, Color32(255, 0, 0, 255));
+    auto b = Texture::create(2, 2, Color32(0, 255, 0, 255));
+    const Color32 white(255, 255, 255, 255);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    QuadBatch batch;
+    batch.setTransform(QuadBatch::pixelTransform(100, 100));
+    struct Case {
+        int corner;
+        float x;
+        int calls;
+    };
+    // All corners numbers first: the last piece lies apart from the middle one and joins the first.
+    for (Case c : {Case{0, 60, 2}, Case{0, nan, 3}, Case{1, nan, 3}, Case{2, nan, 3}, Case{3, nan, 3},
+                   Case{2, inf, 3}, Case{3, -inf, 3}}) {
+        batch.quad(a.get(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), white);
+        QuadVertex corners[4] = {{{60, 0}, {0, 0}, white},
+                                 {{70, 0}, {1, 0}, white},
+                                 {{70, 10}, {1, 1}, white},
+                                 {{60, 10}, {0, 1}, white}};
+        corners[c.corner].position.x = c.x;
+        batch.quad(b.get(), corners);
+        batch.quad(a.get(), Rect(30, 0, 10, 10), Rect(0, 0, 1, 1), white);
+        batch.flush();
+        EXPECT_EQ(batch.drawCalls(), c.calls) << c.corner << " " << c.x;
+        batch.resetDrawCalls();
+    }
 }
 
 // A piece joins an earlier run of its texture only past runs that lie elsewhere: the picture is the

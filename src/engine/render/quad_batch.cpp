@@ -138,11 +138,15 @@ void QuadBatch::triangles(const Texture* texture, std::span<const QuadVertex> ve
     m_Vertices.resize(base + vertices.size());
     Vertex* v = m_Vertices.data() + base;
     float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+    // Not a number once any corner is infinite or not a number: such corners pass std::min and
+    // std::max by, but their triangles may show anywhere.
+    float spoilt = 0;
     for (const QuadVertex& q : vertices) {
         *v++ = {q.position.x, q.position.y, q.uv.x,
                 q.uv.y,       q.color,      {edges[0], edges[1], edges[2], edges[3]}};
         x0 = std::min(x0, q.position.x), x1 = std::max(x1, q.position.x);
         y0 = std::min(y0, q.position.y), y1 = std::max(y1, q.position.y);
+        spoilt += (q.position.x - q.position.x) + (q.position.y - q.position.y);
     }
     // Nothing shows outside the clip; the corners of what is left, carried to clip space.
     x0 = std::max(x0, edges[0]), y0 = std::max(y0, edges[1]);
@@ -152,8 +156,8 @@ void QuadBatch::triangles(const Texture* texture, std::span<const QuadVertex> ve
         const Vector3 p = m_Transform.multiplyPoint3x4({corner.x, corner.y, 0});
         box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
     }
-    // A piece at no number may be anywhere.
-    if (!(box.x0 <= box.x1 && box.y0 <= box.y1)) box = {-kNoClip, -kNoClip, kNoClip, kNoClip};
+    // A piece with a corner at no number may be anywhere.
+    if (spoilt != 0 || !(box.x0 <= box.x1 && box.y0 <= box.y1)) box = {-kNoClip, -kNoClip, kNoClip, kNoClip};
     box = {box.x0 - kApart, box.y0 - kApart, box.x1 + kApart, box.y1 + kApart};
     Run& run = runFor(texture, material, box);
     run.boxes.push_back(box);
