@@ -540,7 +540,24 @@ bool turnsOnly(const Matrix4x4& m) {
 
 // Four floats worked on at once; each lane is plain float arithmetic, so a lane's result is the one
 // the same sums give one at a time.
+#if defined(__GNUC__)
 typedef float Float4 __attribute__((vector_size(16)));
+#else
+// Without the vector extension, the same operations lane by lane: the same bits, more slowly.
+struct Float4 {
+    float lane[4];
+    float operator[](int i) const { return lane[i]; }
+};
+Float4 operator+(Float4 a, Float4 b) {
+    return {{a.lane[0] + b.lane[0], a.lane[1] + b.lane[1], a.lane[2] + b.lane[2], a.lane[3] + b.lane[3]}};
+}
+Float4 operator*(Float4 a, float s) {
+    return {{a.lane[0] * s, a.lane[1] * s, a.lane[2] * s, a.lane[3] * s}};
+}
+Float4 operator/(Float4 a, float s) {
+    return {{a.lane[0] / s, a.lane[1] / s, a.lane[2] / s, a.lane[3] / s}};
+}
+#endif
 
 Float4 column(const Matrix4x4& m, int i) {
     return Float4{m.m[i][0], m.m[i][1], m.m[i][2], m.m[i][3]};
