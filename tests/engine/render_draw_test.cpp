@@ -452,6 +452,43 @@ TEST(RenderDraw, AWideOutlineOnASmallShapeTakesACoarserHull) {
     EXPECT_EQ(thinHull, thinBody);
 }
 
+// A line much wider than the usual one shows around a figure's parts, not over the parts beside and
+// behind them: here the wide green line of a flat disc (a hat's brim) against a red ball a little
+// behind it, and against the background above it, where it still shows.
+TEST(RenderDraw, AWideOutlineShowsAroundThePartsBesideItNotOverThem) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto ball = [](const char* name, Vector3 at, Vector3 size, Color color, float outline) {
+        auto shape = GameObject::create(name)->addComponent<Shape>();
+        shape->setKind(ShapeKind::Sphere);
+        shape->setColor(color);
+        shape->apply();
+        shape->transform().setPosition(at);
+        shape->transform().setLocalScale(size);
+        Ref<Material> material = shape->gameObject().getComponent<MeshRenderer>()->sharedMaterial();
+        material->setFloat("_Outline", outline);
+        material->setColor("_OutlineColor", Color(0, 1, 0, 1));
+        return material;
+    };
+    Ref<Material> front = ball("Brim", {0, 0, 0}, {1, 1, 0.2f}, Color(0.2f, 0.2f, 1, 1), 0.03f);
+    ball("Behind", {0.75f, 0, 0.6f}, {1, 1, 1}, Color(1, 0.1f, 0.1f, 1), 0);
+    // The red ball's near surface just beside the disc, inside the wide line's reach.
+    const Vector3 beside = s.camera->worldToScreenPoint({0.6f, 0, 0.12f});
+    const Vector3 above = s.camera->worldToScreenPoint({0, 0.6f, 0});
+    for (float outline : {0.03f, 0.0025f}) {
+        front->setFloat("_Outline", outline);
+        const Image image = s.frame();
+        const Color32 red = at(image, int(beside.x), int(beside.y));
+        EXPECT_GT(red.r, 100) << outline;
+        EXPECT_LT(red.g, 60) << outline;
+        const Color32 line = at(image, int(above.x), int(above.y));
+        if (outline > 0.01f)
+            EXPECT_GT(line.g, 150) << "the wide line shows against the background";
+        else
+            EXPECT_LT(line.g, 60) << "the usual line does not reach that far";
+    }
+}
+
 TEST(RenderQuadBatch, RunsOfOneTextureAreOneDrawCallAndClipsCostNone) {
     Testing::RenderWorld world;
     auto a = Texture::create(2, 2, Color32(255, 0, 0, 255));
