@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -545,6 +546,38 @@ TEST(RenderQuadBatch, NoPieceJoinsAnEarlierRunPastOneWithACornerAtNoNumber) {
         EXPECT_EQ(batch.drawCalls(), c.calls) << c.corner << " " << c.x;
         batch.resetDrawCalls();
     }
+}
+
+// A veil's program draws the whole of its piece whatever the clip: a later piece under it must not
+// go back before it to join an earlier run, or the veil would cover what lay on top of it.
+TEST(RenderQuadBatch, APieceWhoseProgramIgnoresTheClipKeepsLaterPiecesAfterIt) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    s.camera->setCullingMask(0);
+    auto red = Texture::create(2, 2, Color32(250, 0, 0, 255));
+    auto veil = Material::create("Braxo/UI Fog");
+    veil->setFloat("_DepthStart", 0);
+    veil->setFloat("_BlurThick", 0.0001f);
+    veil->setColor(Color(0, 0, 1, 0.5f));
+    const Color32 white(255, 255, 255, 255);
+    bool apart = false;
+    int overlay = s.world.graphics.addOverlay([&](Camera* camera, QuadBatch& batch) {
+        if (camera) return;
+        auto piece = [&](Rect r, const Material* m) {
+            batch.quad(m ? nullptr : red.get(), r, Rect(0, 0, 1, 1), white, m);
+            if (apart) batch.flush();
+        };
+        piece(Rect(0, 0, 20, 20), nullptr);
+        batch.setClip(Rect(70, 80, 20, 15));
+        piece(Rect(0, 40, 96, 60), veil.get());
+        batch.setClip(std::nullopt);
+        piece(Rect(20, 60, 20, 20), nullptr);  // on the veil, away from its clip
+    });
+    const Image joined = s.frame();
+    EXPECT_EQ(at(joined, 30, 70), Color32(250, 0, 0, 255));
+    apart = true;
+    EXPECT_EQ(joined.pixels, s.frame().pixels);
+    s.world.graphics.removeOverlay(overlay);
 }
 
 // A piece joins an earlier run of its texture only past runs that lie elsewhere: the picture is the

@@ -148,9 +148,13 @@ void QuadBatch::triangles(const Texture* texture, std::span<const QuadVertex> ve
         y0 = std::min(y0, q.position.y), y1 = std::max(y1, q.position.y);
         spoilt += (q.position.x - q.position.x) + (q.position.y - q.position.y);
     }
-    // Nothing shows outside the clip; the corners of what is left, carried to clip space.
-    x0 = std::max(x0, edges[0]), y0 = std::max(y0, edges[1]);
-    x1 = std::min(x1, edges[2]), y1 = std::min(y1, edges[3]);
+    // The plain UI program shows nothing outside the clip; others (the veils) may draw the whole
+    // piece. The corners of what is left, carried to clip space.
+    const Shader* shader = material ? material->shader().get() : nullptr;
+    if (m_Clip && (!shader || shader->options().program == "ui")) {
+        x0 = std::max(x0, edges[0]), y0 = std::max(y0, edges[1]);
+        x1 = std::min(x1, edges[2]), y1 = std::min(y1, edges[3]);
+    }
     Box box{kNoClip, kNoClip, -kNoClip, -kNoClip};
     for (Vector2 corner : {Vector2(x0, y0), Vector2(x1, y0), Vector2(x0, y1), Vector2(x1, y1)}) {
         const Vector3 p = m_Transform.multiplyPoint3x4({corner.x, corner.y, 0});
