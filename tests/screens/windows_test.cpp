@@ -175,6 +175,25 @@ TEST_F(Windows, TheDialogTakesDefaultLabelsAndRunsOkOnlyOnceClosed) {
     EXPECT_FALSE(dialog->m_okButton->gameObject().activeSelf());
 }
 
+TEST_F(Windows, ABlankTitleHidesTheDialogsTitlePlateUntilATitleComes) {
+    auto t = dialogTemplate();
+    auto* dialog = t->getComponent<mbWindow_CommonDialog>().get();
+    // The title's text on its plate, as the dialog's layout has it.
+    auto plate = GameObject::create("Plate", &t->transform());
+    plate->addComponent<Picture>();
+    dialog->m_windowTitle->gameObject().transform().setParent(&plate->transform(), false);
+    dialog->setText(" ", "Enter a name.");
+    EXPECT_FALSE(plate->activeSelf());
+    EXPECT_TRUE(t->activeSelf());
+    dialog->setText("Notice", "Saved.");
+    EXPECT_TRUE(plate->activeSelf());
+    EXPECT_EQ(dialog->m_windowTitle->text(), "Notice");
+    // With the text straight on the window there is no plate to hide, and the window stays.
+    auto bare = dialogTemplate();
+    bare->getComponent<mbWindow_CommonDialog>()->setText(" ", "Body");
+    EXPECT_TRUE(bare->activeSelf());
+}
+
 TEST_F(Windows, TheProgressShowsWholePercentsAndFillsTheGauge) {
     auto object = GameObject::create("WINDOW_NowLoading", &title().transform());
     auto progress = object->addComponent<View::mbWindow_NowLoading>();

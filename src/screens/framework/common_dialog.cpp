@@ -3,6 +3,7 @@
 #include "content/localize.h"
 #include "core/misc.h"
 #include "engine/input/input.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/window_controller.h"
@@ -35,7 +36,15 @@ void mbWindow_CommonDialog::onDestroy() {
 }
 
 void mbWindow_CommonDialog::setText(const std::string& title, const std::string& context) {
-    if (m_windowTitle && !title.empty()) m_windowTitle->setText(title);
+    if (m_windowTitle && !title.empty()) {
+        m_windowTitle->setText(title);
+        // A message given with a blank title shows no title plate at all, rather than an empty one
+        // hanging over the panel. The plate is the picture the title's text lies on.
+        bool blank = title.find_first_not_of(" \t\n") == std::string::npos;
+        Transform* plate = m_windowTitle->gameObject().transform().parent();
+        if (plate && &plate->gameObject() != &gameObject() && plate->gameObject().getComponent<Picture>())
+            plate->gameObject().setActive(!blank);
+    }
     if (m_windowText && !context.empty()) m_windowText->setText(context);
 }
 
