@@ -781,7 +781,6 @@ void Graphics::drawList(detail::DrawList& list) {
     // Transparent meshes keep their back-to-front order: only neighbours in it of one material join,
     // which draws them in the same order.
     plan(opaque, true);
-    const size_t opaqueRuns = runs.size();
     plan(transparent, true);
     if (runs.empty()) return;
 
@@ -825,12 +824,14 @@ void Graphics::drawList(detail::DrawList& list) {
                        reinterpret_cast<void*>(uintptr_t(first) * sizeof(uint32_t)));
         detail::countDrawCall({&shader, item.material, item.mainTexture, run.geometry, count});
     };
+    // A driver that rasterises on the processor, in tiles, starts on what it was given only at a
+    // flush: with one where the draws pass from the background to the other opaque queues, and one
+    // before the transparent ones, its threads fill the ground while this thread sets up the
+    // figures, and the figures while it sets up the transparent draws and the overlays, instead of
+    // every pixel waiting for the end of the frame.
+    auto band = [](int queue) { return queue < kGeometryQueue ? 0 : queue < kTransparentQueue ? 1 : 2; };
     for (size_t r = 0; r < runs.size(); ++r) {
-        // A driver that rasterises on the processor, in tiles, starts on what it was given only at
-        // a flush: with one between the queues its threads fill the opaque pixels (the ground, the
-        // figures) while this thread goes on to set up the transparent draws and the overlays,
-        // instead of every pixel waiting for the end of the frame.
-        if (r == opaqueRuns && r > 0) glFlush();
+        if (r > 0 && band(runs[r].first->queue) != band(runs[r - 1].first->queue)) glFlush();
         const Run& run = runs[r];
         const detail::DrawItem& item = *run.first;
         if (outlined(item)) {

@@ -565,6 +565,8 @@ void addBuiltinShaders() {
     Shader::define("Braxo/Toon Transparent", toon);
     ShaderOptions ground;
     ground.program = "ground";
+    // The ground lies under everything else, so it is drawn first (see the flushes in drawList).
+    ground.queue = kBackgroundQueue;
     Shader::define("Braxo/Ground", ground);
     Shader::define("Oskerby/Common/Chara/CharaVertexRimTransparentShader", toon);
 
