@@ -6,6 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -162,43 +163,43 @@ void CanvasScaler::describe(Type<CanvasScaler>& type) {
     type.field("scaleFactor", &CanvasScaler::m_ScaleFactor);
 }
 
-namespace {
+namespace detail {
 
-template <class F>
-void walkGroups(const GameObject& object, F&& visit) {
-    for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        bool stop = false;
-        // Read in place: every graphic asks this of each object above it every frame, and copies of
-        // the lists cost more than the search. Groups are final, so a group's type is its own.
-        for (const auto& c : t->gameObject().components()) {
-            if (c->isDestroyed() || &c->type() != &typeOf<CanvasGroup>()) continue;
-            const auto& g = static_cast<const CanvasGroup&>(*c);
-            if (!g.enabled()) continue;
-            visit(g);
-            stop = stop || g.ignoreParentGroups();
-        }
-        if (stop) return;
-    }
+void GroupEffect::add(const CanvasGroup& group) {
+    if (!group.enabled()) return;
+    alpha *= group.alpha();
+    interactable = interactable && group.interactable();
+    blocksRaycasts = blocksRaycasts && group.blocksRaycasts();
+    ignoresParents = ignoresParents || group.ignoreParentGroups();
 }
 
-}  // namespace
+GroupEffect groupEffectAt(const GameObject& object) {
+    GroupEffect effect;
+    // Once a group that ignores its parents is met, the groups further up change nothing.
+    for (const Transform* t = &object.transform(); t && !effect.ignoresParents; t = t->parent()) {
+        // Read in place: every graphic asks this of each object above it every frame, and copies of
+        // the lists cost more than the search. Groups are final, so a group's type is its own.
+        GroupEffect own;
+        for (const auto& c : t->gameObject().components())
+            if (!c->isDestroyed() && &c->type() == &typeOf<CanvasGroup>())
+                own.add(static_cast<const CanvasGroup&>(*c));
+        effect = effect.over(own);
+    }
+    return effect;
+}
+
+}  // namespace detail
 
 float CanvasGroup::alphaOf(const GameObject& object) {
-    float alpha = 1;
-    walkGroups(object, [&](const CanvasGroup& g) { alpha *= g.m_Alpha; });
-    return alpha;
+    return detail::groupEffectAt(object).alpha;
 }
 
 bool CanvasGroup::interactableAt(const GameObject& object) {
-    bool on = true;
-    walkGroups(object, [&](const CanvasGroup& g) { on = on && g.m_Interactable; });
-    return on;
+    return detail::groupEffectAt(object).interactable;
 }
 
 bool CanvasGroup::blocksRaycastsAt(const GameObject& object) {
-    bool on = true;
-    walkGroups(object, [&](const CanvasGroup& g) { on = on && g.m_BlocksRaycasts; });
-    return on;
+    return detail::groupEffectAt(object).blocksRaycasts;
 }
 
 void CanvasGroup::describe(Type<CanvasGroup>& type) {

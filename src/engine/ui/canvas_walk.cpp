@@ -20,26 +20,23 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
     return Rect::minMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-// `blocks` says whether the groups above the object let touches stop here. The groups at an object
-// and above it are the parent's and its own, so below the root only its own are read; a group of its
-// own that ignores its parents leaves only its own (as CanvasGroup::blocksRaycastsAt has it). Groups
-// and masks are final classes: a component is one exactly when its type is theirs.
-void walk(GameObject& object, std::optional<Rect> clip, bool blocks, std::vector<CanvasItem>& out) {
+// `above` is what the groups above the object make of it; with the object's own it gives what they
+// make of the object and of what lies below (GroupEffect::over). Groups and masks are final
+// classes: a component is one exactly when its type is theirs.
+void walk(GameObject& object, std::optional<Rect> clip, const GroupEffect& above,
+          std::vector<CanvasItem>& out) {
     Mask* mask = nullptr;
-    bool own = true, ignoresParents = false;
+    GroupEffect own;
     for (auto& c : object.components()) {
         if (c->isDestroyed()) continue;
         const TypeInfo& type = c->type();
         if (&type == &typeOf<CanvasGroup>()) {
-            auto& group = static_cast<CanvasGroup&>(*c);
-            if (!group.enabled()) continue;
-            own = own && group.blocksRaycasts();
-            ignoresParents = ignoresParents || group.ignoreParentGroups();
+            own.add(static_cast<CanvasGroup&>(*c));
         } else if (&type == &typeOf<Mask>()) {
             if (c->enabled()) mask = static_cast<Mask*>(c.get());
         }
     }
-    blocks = (blocks || ignoresParents) && own;
+    const GroupEffect groups = own.over(above);
     for (auto& c : object.components()) {
         if (c->isDestroyed() || !c->enabled()) continue;
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -48,7 +45,7 @@ void walk(GameObject& object, std::optional<Rect> clip, bool blocks, std::vector
         item.graphic = g;
         item.clip = clip;
         item.drawn = !mask || mask->showMaskGraphic();
-        item.blocksRaycasts = blocks;
+        item.blocksRaycasts = groups.blocksRaycasts;
         out.push_back(item);
     }
     if (mask)
@@ -57,7 +54,7 @@ void walk(GameObject& object, std::optional<Rect> clip, bool blocks, std::vector
     const Transform& t = object.transform();
     for (size_t i = 0; i < t.childCount(); ++i) {
         GameObject& go = t.child(i).gameObject();
-        if (go.activeSelf()) walk(go, clip, blocks, out);
+        if (go.activeSelf()) walk(go, clip, groups, out);
     }
 }
 
@@ -79,8 +76,8 @@ std::vector<Canvas*> canvasesInDrawOrder() {
 void collectGraphics(Canvas& canvas, std::vector<CanvasItem>& out) {
     GameObject& root = canvas.gameObject();
     if (!root.activeInHierarchy()) return;
-    // The root's groups and those above it; its own are read again by the walk, which changes nothing.
-    walk(root, std::nullopt, CanvasGroup::blocksRaycastsAt(root), out);
+    const Transform* parent = root.transform().parent();
+    walk(root, std::nullopt, parent ? groupEffectAt(parent->gameObject()) : GroupEffect{}, out);
 }
 
 }  // namespace Braxo::detail
