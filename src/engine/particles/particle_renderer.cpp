@@ -99,6 +99,22 @@ bool boundsOfFinite(std::span<const Vector3> points, std::span<const float> size
     return true;
 }
 
+// The box around the particles whose place is a number, one particle at a time; a particle whose
+// place is not a number draws nothing and leaves the box alone.
+struct PlacedBox {
+    Vector3 lo, hi;
+    bool any = false;
+
+    // Says whether the place counted.
+    bool add(Vector3 p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+        lo = any ? Vector3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)} : p;
+        hi = any ? Vector3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)} : p;
+        any = true;
+        return true;
+    }
+};
+
 }  // namespace
 
 void ParticleRenderer::describe(Type<ParticleRenderer>& type) {
@@ -134,28 +150,21 @@ Bounds ParticleRenderer::particleBounds(bool world) const {
     };
     const auto positions = ps->positions();
     const auto sizes = ps->startSizes();
-    // A particle whose place is not a number draws nothing and leaves the bounds alone.
     float largest = 0;
-    bool any = false;
-    Vector3 lo, hi;
-    const bool quick = worldSpace == world && boundsOfFinite(positions, sizes, lo, hi, largest);
-    any = quick;
-    for (size_t i = 0; !quick && i < positions.size(); ++i) {
-        const Vector3 p = place(positions[i]);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
-        lo = any ? Vector3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)} : p;
-        hi = any ? Vector3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)} : p;
-        any = true;
-        if (std::isfinite(sizes[i])) largest = std::max(largest, std::abs(sizes[i]));
-    }
-    if (!any) return Bounds(origin, Vector3());
+    PlacedBox box;
+    const bool quick = worldSpace == world && boundsOfFinite(positions, sizes, box.lo, box.hi, largest);
+    box.any = quick;
+    for (size_t i = 0; !quick && i < positions.size(); ++i)
+        if (box.add(place(positions[i])) && std::isfinite(sizes[i]))
+            largest = std::max(largest, std::abs(sizes[i]));
+    if (!box.any) return Bounds(origin, Vector3());
     // Sizes may grow over their lives and stretch with speed; half the diagonal of the largest
     // start size, doubled, covers the quads of every mode but long stretched ones.
     const float margin = largest * ps->sizeScale() * (ps->sizeOverLifetime().enabled ? 2.0f : 1.0f);
     const Vector3 pad(margin, margin, margin);
     Bounds b;
-    b.center = (lo + hi) * 0.5f;
-    b.extents = (hi - lo) * 0.5f + pad;
+    b.center = (box.lo + box.hi) * 0.5f;
+    b.extents = (box.hi - box.lo) * 0.5f + pad;
     return b;
 }
 
@@ -197,17 +206,11 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
     sizes.resize(n);
     // In world space the bounds' corners come along: the middle of the world bounds is the middle of
     // the particles whose place is a number, whatever their size.
-    Vector3 lo, hi;
-    bool any = false;
+    PlacedBox box;
     for (size_t i = 0; i < n; ++i) {
         centres[i] = local ? toWorld.multiplyPoint3x4(positions[i]) : positions[i];
         sizes[i] = ps->currentSize(i) * sizeScale;
-        const Vector3 c = centres[i];
-        if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) continue;
-        lo = any ? Vector3{std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)} : c;
-        hi = any ? Vector3{std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)} : c;
-        any = true;
-        if (sizes[i] != 0 && std::isfinite(sizes[i])) order.push_back(uint32_t(i));
+        if (box.add(centres[i]) && sizes[i] != 0 && std::isfinite(sizes[i])) order.push_back(uint32_t(i));
     }
     if (order.empty()) return;
     const Vector3 eye = camera.transform().position();
@@ -238,9 +241,9 @@ void ParticleRenderer::collect(detail::DrawList& list, const Camera& camera) con
     const Vector3 camRight = camera.transform().right(), camUp = camera.transform().up();
     const Vector3 floorRight(1, 0, 0), floorUp(0, 0, 1);
     detail::WorldVertex* v = nullptr;
-    detail::DrawItem& item = local
-                                 ? list.addGeometry(*this, *material, order.size() * 4, v)
-                                 : list.addGeometry(*this, *material, order.size() * 4, v, (lo + hi) * 0.5f);
+    detail::DrawItem& item =
+        local ? list.addGeometry(*this, *material, order.size() * 4, v)
+              : list.addGeometry(*this, *material, order.size() * 4, v, (box.lo + box.hi) * 0.5f);
     for (uint32_t i : order) {
         const Vector3 centre = centres[i];
         const float size = sizes[i];
