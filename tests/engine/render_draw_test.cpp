@@ -16,6 +16,19 @@
 #include "render_fixture.h"
 
 namespace Braxo {
+
+// Puts its mesh's corners at no number as the mesh is about to be drawn, after culling has passed it.
+class CornerSpoiler final : public Component, public WillRenderListener {
+    BRAXO_OBJECT(CornerSpoiler, Component)
+  public:
+    void onWillRender(Camera&) override {
+        Ref<Mesh> mesh = gameObject().getComponent<MeshHolder>()->mesh();
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        mesh->setVertices(std::vector<Vector3>(mesh->vertexCount(), Vector3(nan, nan, nan)));
+    }
+    static void describe(Type<CornerSpoiler>&) {}
+};
+
 namespace {
 
 constexpr int kWidth = 96;
@@ -108,6 +121,51 @@ TEST(RenderDraw, TransparencyDrawsBackToFrontAndNotANumberDrawsNothing) {
     EXPECT_NEAR(middle.r, 64, 4);
     EXPECT_NEAR(middle.b, 207, 4);
     EXPECT_EQ(s.world.graphics.drawCalls(), 2);
+}
+
+// A mesh whose place turns out to be no number only after culling has no depth to sort by. It draws
+// nothing, and the others still draw back to front around it.
+TEST(RenderDraw, AMeshWhoseDepthIsNoNumberLeavesTheOthersBackToFront) {
+    DrawnScene s;
+    REQUIRE_GPU(s);
+    auto quad = [](const char* name, float z, Color color) {
+        auto made = createPrimitive(PrimitiveKind::Quad, name, nullptr,
+                                    Ref<Material>(tinted("Braxo/Unlit Transparent", color)));
+        made->transform().setPosition({0, 0, z});
+        return made;
+    };
+    // Made in an order that a sort misled by the spoilt one leaves as it is, the middle one last.
+    auto farQuad = quad("Far", 1, Color(1, 1, 1, 0.5f));
+    auto nearQuad = quad("Near", -1, Color(0, 0, 1, 0.5f));
+    auto spoilt = quad("Spoilt", 0.5f, Color(1, 0, 0, 0.5f));
+    spoilt->addComponent<CornerSpoiler>();
+    auto middle = quad("Middle", 0, Color(0, 1, 0, 0.5f));
+
+    const Image with = s.frame();
+    const Color32 centre = at(with, kWidth / 2, kHeight / 2);
+    // Over the dark blue: white at half, then green, then blue.
+    EXPECT_NEAR(centre.r, 32, 4);
+    EXPECT_NEAR(centre.g, 96, 4);
+    EXPECT_NEAR(centre.b, 167, 4);
+    spoilt->setActive(false);
+    const Image without = s.frame();
+    EXPECT_TRUE(with.pixels == without.pixels);
+
+    // A longer row, past where the sort stops placing one by one: every fourth spoilt, made out of
+    // depth order, each in a colour of its own.
+    for (auto* made : {&farQuad, &nearQuad, &middle}) (*made)->setActive(false);
+    std::vector<Ref<GameObject>> row, spoiltOnes;
+    for (int i = 0; i < 24; ++i) {
+        const int k = i * 7 % 24;
+        row.push_back(quad("Row", -1.5f + 0.125f * float(k),
+                           Color(float(k % 3) * 0.5f, float(k % 4) / 3, float(k % 5) / 4, 0.5f)));
+        if (i % 4 != 1) continue;
+        row.back()->addComponent<CornerSpoiler>();
+        spoiltOnes.push_back(row.back());
+    }
+    const Image rowWith = s.frame();
+    for (auto& made : spoiltOnes) made->setActive(false);
+    EXPECT_TRUE(rowWith.pixels == s.frame().pixels);
 }
 
 TEST(RenderDraw, AClearBlendedSheetCostsNoDrawUntilItFadesIn) {

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/render/material.h"
@@ -14,7 +15,10 @@ DrawItem& DrawList::add(const Renderer& renderer, const Material& material, Vect
     item.shader = material.shader().get();
     item.queue = material.renderQueue();
     item.sortingOrder = renderer.sortingOrder();
-    item.depth = Vector3::dot(centre - eye, axis);
+    // A centre at no number has no depth to sort by: it counts as infinitely far (the cameras' order
+    // takes a depth at no number as infinite too), so that the back-to-front order stays a strict one.
+    const float depth = Vector3::dot(centre - eye, axis);
+    item.depth = std::isnan(depth) ? std::numeric_limits<float>::infinity() : depth;
     item.sequence = uint32_t(items.size());
     return item;
 }
