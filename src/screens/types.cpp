@@ -64,6 +64,7 @@
 #include "screens/units/item_simple_info.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/sprite_list.h"
+#include "screens/units/unit_param_bar.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_simple_info.h"
 #include "screens/units/unit_sort.h"
@@ -189,6 +190,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_RebirthEffInfo>();
     registerType<UI::mbUI_SwipeUnit>();
     registerType<UI::mbUI_SpriteList>();
+    registerType<UI::mbUI_UnitParamBar>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

@@ -1,0 +1,147 @@
+#include "screens/units/unit_detail_common.h"
+
+#include <algorithm>
+
+#include "content/icon_manager.h"
+#include "core/global_value.h"
+#include "engine/base/format.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
+#include "server/records/growth_records.h"
+#include "server/records/unit_records.h"
+
+namespace Braxo::UI {
+
+int cLevelTable::size() const {
+    return m_Entries ? static_cast<int>(m_Entries->size()) : 0;
+}
+
+int64_t cLevelTable::at(int index) const {
+    return holds(index) ? (*m_Entries)[static_cast<size_t>(index)].exp : 0;
+}
+
+float cLevelTable::Fraction(int level, int64_t exp) const {
+    if (!holds(level) || !holds(level - 1)) return 1;
+    const int64_t span = at(level) - at(level - 1);
+    if (span <= 0) return 1;
+    return std::clamp(static_cast<float>(exp - at(level - 1)) / static_cast<float>(span), 0.0f, 1.0f);
+}
+
+cLevelTable::Landing cLevelTable::Land(int level, int64_t exp) const {
+    Landing landing;
+    while (holds(level + landing.gained + 1) && exp >= at(level + landing.gained)) ++landing.gained;
+    landing.level = level + landing.gained;
+    // At the table's last level, experience past its end fills the bar.
+    landing.fraction = holds(landing.level) ? Fraction(landing.level, exp) : 1;
+    if (landing.level == size() - 1 && exp >= at(landing.level)) landing.fraction = 1;
+    return landing;
+}
+
+cLevelTable::Landing cLevelTable::LandDown(int level, int gained, int64_t exp) const {
+    Landing landing;
+    landing.gained = std::max(0, gained);
+    while (landing.gained >= 1 && at(level + landing.gained - 1) >= exp) --landing.gained;
+    landing.level = level + landing.gained;
+    landing.fraction = Fraction(landing.level, exp);
+    return landing;
+}
+
+int GetCorrectionShotLevel(int rarity) {
+    switch (rarity) {
+        case 4:
+            return 1;
+        case 5:
+        case 6:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+int ElementBgIcon(GM::eElement element) {
+    switch (element) {
+        case GM::eElement::Flame:
+            return 39;
+        case GM::eElement::Aqua:
+            return 38;
+        case GM::eElement::Breeze:
+            return 40;
+        case GM::eElement::Light:
+            return 41;
+        case GM::eElement::Dark:
+            return 42;
+        default:
+            return 0;
+    }
+}
+
+bool HasElementImage(GM::eElement element) {
+    return element != GM::eElement::Nothing;
+}
+
+int ElementImageIcon(GM::eElement element) {
+    switch (element) {
+        case GM::eElement::Flame:
+            return 27;
+        case GM::eElement::Aqua:
+            return 25;
+        case GM::eElement::Breeze:
+            return 26;
+        case GM::eElement::Light:
+            return 28;
+        case GM::eElement::Dark:
+            return 29;
+        default:
+            return 0;
+    }
+}
+
+void SetClassLabel(Picture* image, GM::eUnitClass unitClass) {
+    if (!image) return;
+    switch (unitClass) {
+        case GM::eUnitClass::Hunter:
+            Common::cIconManager::GetIconRelatedUnit(image, 23);
+            break;
+        case GM::eUnitClass::Wizard:
+            Common::cIconManager::GetIconRelatedUnit(image, 21);
+            break;
+        case GM::eUnitClass::Healer:
+            Common::cIconManager::PutUIAtlasSprite(image, format("Info{0:D3}", 166));
+            break;
+        case GM::eUnitClass::Samurai:
+            Common::cIconManager::PutUIAtlasSprite(image, format("Info{0:D3}", 171));
+            break;
+        case GM::eUnitClass::Nightwalker:
+            Common::cIconManager::PutUIAtlasSprite(image, format("Info{0:D3}", 172));
+            break;
+        default:
+            Common::cIconManager::GetIconRelatedUnit(image, 22);
+            break;
+    }
+    if (auto sprite = image->sprite())
+        if (auto* rect = image->gameObject().getComponent<RectTransform>().get())
+            rect->setSizeDelta(sprite->rect().size());
+}
+
+int64_t CurrentPartyCost(const Network::cUnitData* shown) {
+    auto& session = Sys::cGlobalValue::instance();
+    if (!session.partyList) return 0;
+    const int index = session.PartyId();
+    if (index < 0 || index >= static_cast<int>(session.partyList->party_list.size())) return 0;
+    const Network::cPartyInfo& party = session.partyList->party_list[static_cast<size_t>(index)];
+    int64_t sum = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int64_t id = party.GetUnitId(slot);
+        if (id < 1) break;
+        if (shown && shown->unit_id == id) {
+            sum += shown->cost;
+        } else if (session.unitList) {
+            if (const auto* unit = session.unitList->getUnitInfo(id)) sum += unit->cost;
+        }
+    }
+    return sum;
+}
+
+}  // namespace Braxo::UI

@@ -1,0 +1,71 @@
+// What the growth window and the detail windows share: the level table's arithmetic (where a sum of
+// experience lands, what a selection of sprites costs and reaches), the shot level shown for a
+// rarity, the element and class pictures of a unit, and the cost of a party.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content/gm_enums.h"
+
+namespace Braxo {
+class Picture;
+}
+
+namespace Braxo::Network {
+struct cUnitExpInfo;
+class cUnitData;
+}  // namespace Braxo::Network
+
+namespace Braxo::UI {
+
+// A level table: entry k holds the total experience at which level k + 1 begins, so a unit at level
+// L has entry L - 1 at the start of its level and entry L at the start of the next.
+class cLevelTable {
+  public:
+    explicit cLevelTable(const std::vector<Network::cUnitExpInfo>* entries) : m_Entries(entries) {}
+
+    int size() const;
+    // The entry, or 0 outside the table.
+    int64_t at(int index) const;
+    bool holds(int index) const { return index >= 0 && index < size(); }
+    // The fraction of level `level` at `exp`; a level whose next entry lies past the table reads as
+    // full, and so does one of no span.
+    float Fraction(int level, int64_t exp) const;
+
+    // Where `exp` lands for a unit at `level`: the levels gained and the fraction of the level
+    // reached. The count never passes the table's last entry; experience beyond it shows that
+    // level with a full bar.
+    struct Landing {
+        int gained = 0;
+        int level = 0;
+        float fraction = 0;
+    };
+    Landing Land(int level, int64_t exp) const;
+    // The same walked down from `level` + `gained` while the experience lies at or below the start
+    // of the level, never below `level`.
+    Landing LandDown(int level, int gained, int64_t exp) const;
+
+  private:
+    const std::vector<Network::cUnitExpInfo>* m_Entries;
+};
+
+// The shot level correction for a shown rarity: 4 gives 1, 5 and 6 give 2, any other 0.
+int GetCorrectionShotLevel(int rarity);
+
+// The unit-related icon numbers of an element's background and of its picture (0 = none; the
+// picture has no entry for `Nothing`, which keeps what it shows).
+int ElementBgIcon(GM::eElement element);
+int ElementImageIcon(GM::eElement element);
+bool HasElementImage(GM::eElement element);
+
+// The class label: Knight, Hunter and Wizard are unit-related icons; Healer, Samurai and
+// Nightwalker UI-atlas sprites; any other class shows the Knight's. The label is sized to its
+// sprite.
+void SetClassLabel(Picture* image, GM::eUnitClass unitClass);
+
+// The cost of the current party: slots 0 to 3 up to the first empty one, the shown unit taken from
+// `shown` (its newest record), the others from the owned units.
+int64_t CurrentPartyCost(const Network::cUnitData* shown);
+
+}  // namespace Braxo::UI

@@ -1,0 +1,158 @@
+// The arithmetic of unit growth against values worked out by hand: where experience lands in a
+// level table (also past its end), the shot level shown for a rarity, and the value bar's
+// piecewise scale with its minimum width and gain overlay.
+#include "core/core_fixture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "screens/units/unit_detail_common.h"
+#include "screens/units/unit_param_bar.h"
+#include "server/records/growth_records.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using UI::cLevelTable;
+
+std::vector<Network::cUnitExpInfo> table(std::initializer_list<int64_t> starts) {
+    std::vector<Network::cUnitExpInfo> entries;
+    int64_t level = 1;
+    for (int64_t exp : starts) entries.push_back({level++, exp});
+    return entries;
+}
+
+TEST(LevelTable, ExperienceLandsOnTheLevelItReaches) {
+    // Level 1 from 0, 2 from 100, 3 from 300, 4 from 600, 5 from 1000.
+    auto entries = table({0, 100, 300, 600, 1000});
+    cLevelTable t(&entries);
+    struct Case {
+        int level;
+        int64_t exp;
+        int gained, reached;
+        float fraction;
+    } cases[] = {
+        {1, 50, 0, 1, 0.5f},      // inside the first level
+        {1, 100, 1, 2, 0.0f},     // exactly the next level's start
+        {1, 450, 2, 3, 0.5f},     // two levels on, half of level 3
+        {2, 999, 2, 4, 0.9975f},  // one short of level 5
+        {1, 1000, 3, 4, 1.0f},    // the table's last level: full bar, no step past the end
+        {3, 99999, 1, 4, 1.0f},   // far past the end
+    };
+    for (const Case& c : cases) {
+        auto landing = t.Land(c.level, c.exp);
+        EXPECT_EQ(landing.gained, c.gained) << c.level << " " << c.exp;
+        EXPECT_EQ(landing.level, c.reached) << c.level << " " << c.exp;
+        EXPECT_FLOAT_EQ(landing.fraction, c.fraction) << c.level << " " << c.exp;
+    }
+    // A short or missing table never indexes past its end.
+    std::vector<Network::cUnitExpInfo> none;
+    EXPECT_EQ(cLevelTable(&none).Land(3, 500).gained, 0);
+    EXPECT_EQ(cLevelTable(nullptr).Land(1, 500).level, 1);
+    EXPECT_FLOAT_EQ(cLevelTable(nullptr).Fraction(1, 0), 1);
+}
+
+TEST(LevelTable, TakingBackWalksDownButNeverBelowTheStart) {
+    auto entries = table({0, 100, 300, 600, 1000});
+    cLevelTable t(&entries);
+    // At level 1 with two levels previewed (450): back to 250 is one level on, back to 90 none.
+    EXPECT_EQ(t.LandDown(1, 2, 250).gained, 1);
+    EXPECT_FLOAT_EQ(t.LandDown(1, 2, 250).fraction, 0.75f);
+    EXPECT_EQ(t.LandDown(1, 2, 90).gained, 0);
+    EXPECT_EQ(t.LandDown(1, 2, -500).gained, 0);
+    // The start of a level itself belongs to the level below when walking down.
+    EXPECT_EQ(t.LandDown(1, 2, 100).gained, 0);
+}
+
+TEST(LevelTable, ShotLevelCorrectionByShownRarity) {
+    const int corrections[] = {0, 0, 0, 0, 1, 2, 2, 0};  // rarities 0 to 7
+    for (int rarity = 0; rarity < 8; ++rarity)
+        EXPECT_EQ(UI::GetCorrectionShotLevel(rarity), corrections[rarity]);
+    // The shot name shown: shot level - correction + 1.
+    EXPECT_EQ(3 - UI::GetCorrectionShotLevel(4) + 1, 3);
+    EXPECT_EQ(3 - UI::GetCorrectionShotLevel(5) + 1, 2);
+    EXPECT_EQ(1 - UI::GetCorrectionShotLevel(2) + 1, 2);
+}
+
+class ParamBar : public CoreTest {
+  protected:
+    ParamBar() {
+        root = GameObject::create("Bar");
+        rect = root->addComponent<RectTransform>();
+        rect->setSizeDelta({200, 20});
+        slider = root->addComponent<Slider>();
+        bar = root->addComponent<UI::mbUI_UnitParamBar>();
+        bar->m_GaugeLength = 300;
+        bar->m_Limit = 10000;
+    }
+    Ref<GameObject> root;
+    Ref<RectTransform> rect;
+    Ref<Slider> slider;
+    Ref<UI::mbUI_UnitParamBar> bar;
+};
+
+TEST_F(ParamBar, TheScaleOfEachKind) {
+    using UI::eParamGauge;
+    struct Case {
+        eParamGauge kind;
+        float limit, value, fraction;
+    } cases[] = {
+        {eParamGauge::Life, 10000, 2500, 0.25f}, {eParamGauge::Life, 10000, 10000, 1.0f},
+        {eParamGauge::Atk, 10000, 500, 0.05f},   {eParamGauge::Atk, 10000, 6000, 0.6f},
+        {eParamGauge::Score, 3, 1.5f, 0.5f},     {eParamGauge::Score, 3, 1.0f, 1.0f / 3},
+        {eParamGauge::Score, 3, 2.5f, 2.5f / 3}, {eParamGauge::None, 10000, 2500, 0.0f},
+    };
+    for (const Case& c : cases) {
+        bar->m_ParamGauge = c.kind;
+        bar->m_Limit = c.limit;
+        EXPECT_NEAR(bar->CalculateGaugeValue(c.value), c.fraction, 1e-5) << c.value;
+    }
+    // Weights stretch their segment: the first segment counted twice.
+    bar->m_ParamGauge = eParamGauge::Life;
+    bar->m_Limit = 10000;
+    bar->m_Rate1 = 2;
+    EXPECT_NEAR(bar->CalculateGaugeValue(1000), 2.0f / 11, 1e-5);
+    EXPECT_NEAR(bar->GrowBaseValue(1000, 5000), 300.0f / 11000, 1e-6);
+}
+
+TEST_F(ParamBar, MinimumWidthGrowsFromTheSameLeftEdge) {
+    bar->m_ParamGauge = UI::eParamGauge::Life;
+    bar->SetGaugeValue(2500, 0);
+    // The first layout widened the bar to 300 and kept its left edge (x moved by 50).
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 300);
+    EXPECT_FLOAT_EQ(bar->m_BasePosition.x, 50);
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    // 100 of life is 3 units of bar: it shows 50 units, shifted left by half of the 47 missing.
+    bar->SetGaugeValue(100, 1);
+    EXPECT_FLOAT_EQ(slider->value(), 50.0f / 300);
+    EXPECT_FLOAT_EQ(root->transform().localPosition().x, 50 - (50 - 3) / 2.0f);
+    bar->SetGaugeValue(5000, 1);
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    EXPECT_FLOAT_EQ(root->transform().localPosition().x, 50);
+}
+
+TEST_F(ParamBar, TheGainOverlayShowsOnlyAGain) {
+    bar->m_ParamGauge = UI::eParamGauge::Life;
+    bar->SetGaugeValue(2500, 0);
+    auto overlay = GameObject::create("Rise", &root->transform())->addComponent<RectTransform>();
+    auto lid = GameObject::create("Lid", &root->transform())->addComponent<RectTransform>();
+    bar->CalculateRizeGauge(4000, overlay.get(), lid.get());
+    EXPECT_TRUE(overlay->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(overlay->sizeDelta().x, 45);
+    EXPECT_FLOAT_EQ(overlay->transform().localPosition().x, 300 * 0.25f / 2 - 14 + 22.5f);
+    EXPECT_FLOAT_EQ(lid->transform().localPosition().x, 22.5f + 2);
+    bar->CalculateRarityUpRizeGauge(2500, overlay.get(), lid.get());
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    EXPECT_FALSE(lid->gameObject().activeSelf());
+    bar->CalculateRarityUpRizeGauge(4000, overlay.get(), lid.get());
+    EXPECT_TRUE(lid->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(lid->transform().localPosition().x, 45 - 5 + (300 * 0.25f / 2 - 14));
+    // Cut to the value: a quarter of the bar long, the slider full, the left edge kept.
+    const float left = rect->anchoredPosition().x - rect->size().x / 2;
+    bar->ChangeImageLength();
+    EXPECT_FLOAT_EQ(slider->value(), 1);
+    EXPECT_FLOAT_EQ(rect->size().x, 75);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x - rect->size().x / 2, left);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
