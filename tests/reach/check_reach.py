@@ -73,9 +73,9 @@ def load_lists(folder):
             head, bar, reason = line.partition("|")
             parts = head.split()
             where = f"{list_name}.txt:{number}"
-            if not bar or not reason.strip() or len(parts) != 2 or parts[0] not in LIST_KINDS + ("source",):
+            if not bar or not reason.strip() or len(parts) != 2 or parts[0] not in LIST_KINDS + ("source", "function"):
                 problems.append(f"{where}: expected `KIND NAME | reason` (KIND one of "
-                                f"{', '.join(LIST_KINDS)}, source), got: {line}")
+                                f"{', '.join(LIST_KINDS)}, source, function), got: {line}")
                 continue
             key = (parts[0], parts[1])
             if key in entries:
@@ -253,10 +253,15 @@ def main(argv):
     known = {short(n) for n in reach.classes}
     for key, (list_name, where, reason) in sorted(entries.items(), key=lambda e: e[1][1]):
         kind, name = key
+        if kind in ("source", "function") and list_name != "waiting":
+            failures.append(f"{where}: {kind} entries belong in waiting.txt")
+            continue
         if kind == "source":
             if not os.path.exists(os.path.join(source, name)):
                 failures.append(f"{where}: source {name} is not there")
             continue
+        if kind == "function":
+            continue  # functions that are no handlers: tools/coverage leaves them out of its figure
         if key in listed_hit:
             continue
         owner = name.split("::")[0]
