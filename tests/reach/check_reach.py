@@ -111,7 +111,7 @@ class Reach:
     # -- what content names ------------------------------------------------------------------
     def read_assets(self):
         self.template_classes = set()
-        self.bound = set()
+        self.bound = {}  # handler name -> the classes named by each file that binds it
         skip = set()
         roots = [os.path.join(self.source, "assets"), os.path.join(self.source, "tests", "scenarios"),
                  os.path.join(self.source, "tests", "sweeps")]
@@ -119,8 +119,10 @@ class Reach:
             for path in walk(root, ASSET_SUFFIXES + (".in", ".sweep"), skip):
                 text = read(path)
                 # handlers named by content: a button's or field's event, an animation's event
-                for match in re.finditer(r"\bmethod:\s*\"?([A-Za-z_][A-Za-z0-9_]*)", text):
-                    self.bound.add(match.group(1))
+                names = {m.group(1) for m in re.finditer(r"\bmethod:\s*\"?([A-Za-z_][A-Za-z0-9_]*)", text)}
+                named = {m.group(1) for m in re.finditer(r"\bclass:\s*\"?([A-Za-z0-9_.]+)", text)}
+                for name in names:
+                    self.bound.setdefault(name, []).append(named)
                 for match in re.finditer(r"\bclass:\s*\"?([A-Za-z0-9_.]+)", text):
                     self.template_classes.add(match.group(1))
                     self.template_classes.add(short(match.group(1)))
@@ -225,10 +227,26 @@ class Reach:
                 found.append(("template", s))
         for name in objects:
             for method in self.classes[name].get("methods", []):
-                if method in self.bound or method in self.code_strings or method in self.calls:
+                if self.is_bound(name, method) or method in self.code_strings or method in self.calls:
                     continue
                 found.append(("method", f"{short(name)}::{method}"))
         return found
+
+    def is_bound(self, owner, method):
+        """A file binds the handler for this class when it names the class (or one derived from
+        it), or names no class that has a handler of that name: then the binding's target is a
+        class of the template that includes it."""
+        for named in self.bound.get(method, []):
+            full = {n for n in named if n in self.classes} | {
+                c for c in self.classes for n in named if short(c) == n}
+            if any(self.is_a(n, owner) for n in full):
+                return True
+            if not any(method in self.methods_of(n) for n in full):
+                return True
+        return False
+
+    def methods_of(self, name):
+        return {m for base in self.bases(name) for m in self.classes[base].get("methods", [])}
 
     def abstract_only(self, name):
         # a base that the schema lists only as the base of others, never named itself
