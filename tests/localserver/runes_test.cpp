@@ -65,7 +65,9 @@ TEST_F(RuneTest, TheAccessoryListHoldsTheOwnedAccessoriesAlone) {
     int64_t user = game.signIn();
     auto reply = game.send(Network::Actions::Accessory::getAccessory, Network::cUserIdParam(user));
     ASSERT_EQ(reply.code, 0) << reply.payload;
-    EXPECT_EQ(reply.payload.find("accessory_id"), std::string::npos);
+    // The starting pieces, and no other.
+    EXPECT_NE(reply.payload.find("\"accessory_id\":3"), std::string::npos) << reply.payload;
+    EXPECT_EQ(reply.payload.find("\"accessory_id\":12"), std::string::npos) << reply.payload;
     store().run("INSERT INTO items (user_id, category, item_id, count) VALUES (?1, 5, 12, 2)", {user});
     reply = game.send(Network::Actions::Accessory::getAccessory, Network::cUserIdParam(user));
     ASSERT_EQ(reply.code, 0) << reply.payload;

@@ -98,9 +98,10 @@ void ServerTest::SetUp() {
     m_Tables = m_Folder.path() / "tables";
     std::filesystem::create_directories(m_Content);
     // The master data of this build's content, which the server reads as the game does.
-    for (const char* bundle : {"munitdata", "mexpdata", "msettingdata", "mactionskilldata",
-                               "mpassiveskilldata", "mbombdata", "mitemdata", "mstagedata", "menemydata",
-                               "mbossdata", "mrunedata", "mloginbonusdata", "mgachadata"}) {
+    for (const char* bundle :
+         {"munitdata", "mexpdata", "msettingdata", "mactionskilldata", "mpassiveskilldata", "mbombdata",
+          "mitemdata", "mstagedata", "menemydata", "mbossdata", "mrunedata", "mloginbonusdata", "mgachadata",
+          "mspritedata", "maccessorydata"}) {
         std::string name = md5Hex(std::string_view(bundle));
         std::filesystem::copy_file(defaultContent() / name, m_Content / name);
     }

@@ -106,7 +106,7 @@ TEST_F(UnitTest, TheItemListNamesEachItemWithItsMasterValues) {
     auto reply = game.send(Network::Actions::Item::getUserItemList, Network::cUserIdParam(user));
     ASSERT_EQ(reply.code, 0) << reply.payload;
     auto items = Client::read<Network::cItemInfoList>(reply).item_list;
-    ASSERT_EQ(items.size(), 4u);
+    ASSERT_EQ(items.size(), 13u);
     EXPECT_EQ(static_cast<int>(items[0].item_category), static_cast<int>(GM::eItemCategory::ConsumerGoods));
     EXPECT_EQ(items[0].item_id, 6);
     EXPECT_EQ(items[0].item_count, 3);

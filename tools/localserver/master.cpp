@@ -55,6 +55,8 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "mrunedata", "runedata", master->runes);
     readMaster(content, "mloginbonusdata", "loginbonusdata", master->loginBonus);
     readMaster(content, "mgachadata", "gachadata", master->gacha);
+    readMaster(content, "mspritedata", "spritedata", master->sprites);
+    readMaster(content, "maccessorydata", "accessorydata", master->accessories);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }
@@ -67,6 +69,24 @@ const GM::sUserExpData& Master::userLevel(int64_t level) const {
 const GM::cUnitBaseData* Master::unit(int64_t unitId) const {
     for (const auto& base : units.unitBase)
         if (static_cast<int64_t>(base.unitId) == unitId) return &base;
+    return nullptr;
+}
+
+const GM::cSpriteBaseData* Master::sprite(int64_t spriteId) const {
+    for (const auto& row : sprites.data)
+        if (static_cast<int64_t>(row.spriteId) == spriteId) return &row;
+    return nullptr;
+}
+
+int64_t Master::spriteCoin(int64_t spriteId) const {
+    for (const auto& row : sprites.cost)
+        if (static_cast<int64_t>(row.spriteId) == spriteId) return row.coin;
+    return 0;
+}
+
+const GM::cAccessoryBaseData* Master::accessory(int64_t accessoryId) const {
+    for (const auto& row : accessories.data)
+        if (static_cast<int64_t>(row.accessoryId) == accessoryId) return &row;
     return nullptr;
 }
 

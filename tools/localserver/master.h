@@ -28,11 +28,17 @@ class Master {
     GM::soRuneData runes;
     GM::soLoginBonusData loginBonus;
     GM::soGachaData gacha;
+    GM::soSpriteData sprites;
+    GM::soAccessoryData accessories;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;
     int64_t userLevelCount() const { return static_cast<int64_t>(experience.user.size()); }
     const GM::cUnitBaseData* unit(int64_t unitId) const;
+    const GM::cSpriteBaseData* sprite(int64_t spriteId) const;
+    // The coins one sprite costs (0 when the cost table has no row for it).
+    int64_t spriteCoin(int64_t spriteId) const;
+    const GM::cAccessoryBaseData* accessory(int64_t accessoryId) const;
     const GM::cStageBaseData* stage(int64_t stageId) const;
     const GM::cStageResultData* result(int64_t resultId) const;
     const GM::cEnemyData* enemy(int64_t enemyId) const;

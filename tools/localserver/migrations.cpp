@@ -221,6 +221,29 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         PRIMARY KEY (user_id, entry_id)
     );
     )",
+    R"(
+    -- What a unit wears: one row a filled slot (0 weapon, 1 guard, 2 and on accessories). The pieces
+    -- themselves stay counted among the items; a worn piece is one of them that is not free.
+    CREATE TABLE unit_accessories (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        unit_id INTEGER NOT NULL,
+        slot INTEGER NOT NULL,
+        accessory_id INTEGER NOT NULL,
+        PRIMARY KEY (user_id, unit_id, slot)
+    );
+    -- A unit's custom-skill slots: a row a slot opened (slots count from 1); type 0 holds no skill.
+    CREATE TABLE unit_custom_skills (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        unit_id INTEGER NOT NULL,
+        slot INTEGER NOT NULL,
+        skill_id INTEGER NOT NULL DEFAULT 0,
+        type INTEGER NOT NULL DEFAULT 0,
+        grade INTEGER NOT NULL DEFAULT 0,
+        value REAL NOT NULL DEFAULT 0,
+        UNIQUE (user_id, unit_id, slot)
+    );
+    )",
 });
 
 }  // namespace

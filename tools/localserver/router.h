@@ -90,6 +90,7 @@ void addDebugActions(Router& router);
 void addHomeActions(Router& router);
 void addRuduActions(Router& router);
 void addRuneActions(Router& router);
+void addSpriteActions(Router& router);
 void addAccessoryActions(Router& router);
 void addGiftActions(Router& router);
 void addGachaActions(Router& router);
@@ -103,6 +104,7 @@ inline void addAllActions(Router& router) {
     addUnitActions(router);
     addItemActions(router);
     addRuneActions(router);
+    addSpriteActions(router);
     addAccessoryActions(router);
     addPurchaseActions(router);
     addStageActions(router);

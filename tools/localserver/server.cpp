@@ -601,9 +601,22 @@ std::string Server::ledger() {
             << "stamina " << users.integer(7) << " as last counted\n"
             << "tutorial " << users.integer(8) << "\n";
         lines(
-            "SELECT unit_id || ' level ' || level || ' exp ' || exp || ' skill ' || skill_level FROM units "
-            "WHERE user_id = ?1 ORDER BY unit_id",
+            "SELECT unit_id || ' level ' || level || ' exp ' || exp || ' skill ' || skill_level || ' skill "
+            "exp ' || "
+            "skill_exp || ' over limit ' || overlimit_count || ' rarity up ' || rarityup_count || ' grade ' "
+            "|| "
+            "grade_up FROM units WHERE user_id = ?1 ORDER BY unit_id",
             user, "unit");
+        lines(
+            "SELECT unit_id || ' slot ' || slot || ' wears ' || accessory_id FROM unit_accessories "
+            "WHERE user_id = ?1 ORDER BY unit_id, slot",
+            user, "equip");
+        lines(
+            "SELECT unit_id || ' slot ' || slot || ' skill ' || skill_id || ' type ' || type || ' grade ' || "
+            "grade || "
+            "' value ' || printf('%.2f', value) FROM unit_custom_skills WHERE user_id = ?1 ORDER BY unit_id, "
+            "slot",
+            user, "custom skill");
         lines(
             "SELECT category || '/' || item_id || ' x' || count FROM items WHERE user_id = ?1 AND count > 0 "
             "ORDER BY category, item_id",

@@ -279,12 +279,51 @@ bool ownsUnit(Call& call, int64_t user, int64_t unitId) {
         .has_value();
 }
 
+namespace {
+
+// What the store keeps beside the unit's row: its custom-skill slots and the values of what it wears.
+void attach(Call& call, int64_t user, Network::cUnitData& unit) {
+    unit.max_custom_skill = kCustomSkillSlots;
+    Statement skills = call.store.prepare(
+        "SELECT id, slot, skill_id, type, grade, value FROM unit_custom_skills WHERE user_id = ?1 AND "
+        "unit_id = ?2 "
+        "ORDER BY slot");
+    skills.bind({user, unit.unit_id});
+    while (skills.step()) {
+        Network::cCustomSkill skill;
+        skill.id = skills.integer(0);
+        skill.slot = static_cast<int32_t>(skills.integer(1));
+        skill.skill_id = skills.integer(2);
+        skill.type = static_cast<GM::eCustomSkillType>(skills.integer(3));
+        skill.grade = static_cast<GM::eCustomSkillGrade>(skills.integer(4));
+        skill.value = static_cast<float>(skills.real(5));
+        unit.custom_skills.push_back(skill);
+    }
+    Statement worn =
+        call.store.prepare("SELECT accessory_id FROM unit_accessories WHERE user_id = ?1 AND unit_id = ?2");
+    worn.bind({user, unit.unit_id});
+    while (worn.step()) {
+        const GM::cAccessoryBaseData* piece = call.master.accessory(worn.integer(0));
+        if (!piece) continue;
+        unit.equip_correct_attack += piece->attack;
+        unit.equip_correct_life += piece->life;
+        unit.equip_correct_score_point += piece->scorePoint;
+        if (piece->effect != GM::eAccessoryEffect::None)
+            unit.equip_correct.push_back(std::make_shared<Network::cEquipEffectParam>(
+                Network::cEquipEffectParam{piece->effect, static_cast<float>(piece->effectValue)}));
+    }
+}
+
+}  // namespace
+
 Network::cUnitData unitData(Call& call, int64_t user, int64_t unitId) {
     Statement row = call.store.prepare("SELECT " + std::string(kOwnedColumns) +
                                        " FROM units WHERE user_id = ?1 AND unit_id = ?2");
     row.bind({user, unitId});
     if (!row.step()) refuse(cErrorCode::Error_UnitNotExist);
-    return build(call.master, readOwned(row));
+    Network::cUnitData unit = build(call.master, readOwned(row));
+    attach(call, user, unit);
+    return unit;
 }
 
 std::vector<Network::cUnitData> unitList(Call& call, int64_t user) {
@@ -293,6 +332,7 @@ std::vector<Network::cUnitData> unitList(Call& call, int64_t user) {
     rows.bind({user});
     std::vector<Network::cUnitData> units;
     while (rows.step()) units.push_back(build(call.master, readOwned(rows)));
+    for (auto& unit : units) attach(call, user, unit);
     return units;
 }
 
@@ -311,6 +351,152 @@ std::vector<Network::cPartyInfo> partyList(Call& call, int64_t user) {
         parties.push_back(party);
     }
     return parties;
+}
+
+// ---- growth
+
+int32_t accessorySlotCount(const Network::cUnitData& unit) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(3 + unit.overlimit_count, 3, GM::cUnitEquipData::SLOT_SIZE));
+}
+
+namespace {
+
+// Entries for levels 1 to `last` + 1 from the starts of each level; a level of no span gets the span
+// of the one before, so that every entry lies above the one before it.
+std::vector<Network::cUnitExpInfo> strictTable(const std::vector<int64_t>& starts) {
+    std::vector<Network::cUnitExpInfo> table;
+    int64_t span = 1;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        int64_t exp = starts[i];
+        if (i > 0) {
+            if (exp <= table.back().exp) exp = table.back().exp + span;
+            span = exp - table.back().exp;
+        }
+        table.push_back({static_cast<int64_t>(i + 1), exp});
+    }
+    return table;
+}
+
+float rateOf(int64_t exp, int64_t current, int64_t next) {
+    const int64_t span = next - current;
+    return span > 0 ? std::clamp(static_cast<float>(exp - current) / static_cast<float>(span), 0.0f, 1.0f)
+                    : 1.0f;
+}
+
+Network::cUnitAddExpInfo change(const Network::cUnitData& before, const Network::cUnitData& after,
+                                bool skill) {
+    Network::cUnitAddExpInfo info;
+    info.unit_id = after.unit_id;
+    if (skill) {
+        info.before_level = static_cast<int32_t>(before.skill_level);
+        info.before_exp = before.skill_exp;
+        info.before_exp_rate =
+            rateOf(before.skill_exp, before.current_skill_level_exp, before.next_skill_level_exp);
+        info.level = static_cast<int32_t>(after.skill_level);
+        info.exp = after.skill_exp;
+        info.exp_rate = rateOf(after.skill_exp, after.current_skill_level_exp, after.next_skill_level_exp);
+    } else {
+        info.before_level = before.level;
+        info.before_exp = before.exp;
+        info.before_exp_rate = rateOf(before.exp, before.current_level_exp, before.next_level_exp);
+        info.level = after.level;
+        info.exp = after.exp;
+        info.exp_rate = rateOf(after.exp, after.current_level_exp, after.next_level_exp);
+    }
+    info.direction_param.attack_param.base_value = static_cast<float>(before.attack);
+    info.direction_param.attack_param.result_value = static_cast<float>(after.attack);
+    info.direction_param.life_param.base_value = static_cast<float>(before.life);
+    info.direction_param.life_param.result_value = static_cast<float>(after.life);
+    info.direction_param.score_point_param.base_value = before.score_point;
+    info.direction_param.score_point_param.result_value = after.score_point;
+    return info;
+}
+
+}  // namespace
+
+std::vector<Network::cUnitExpInfo> unitLevelTable(const Master& master, const Network::cUnitData& unit) {
+    std::vector<int64_t> steps = expSteps(master.experience.unit, number(unit.rarity) + unit.rarityup_count);
+    std::vector<int64_t> starts;
+    for (int64_t level = 1; level <= unit.max_level + 1; ++level) starts.push_back(levelStart(steps, level));
+    return strictTable(starts);
+}
+
+std::vector<Network::cUnitExpInfo> skillLevelTable(const Master& master, const Network::cUnitData& unit) {
+    const GM::cUnitBaseData* base = master.unit(unit.unit_id);
+    std::vector<int64_t> starts;
+    if (!base) return strictTable(starts);
+    for (int64_t s = 1; s <= unit.max_skill_level + 1; ++s) {
+        const int64_t actionLevel = base->actionSkill.level + s - 1;
+        int64_t start = 0;
+        for (const auto& row : master.actionSkills.data)
+            if (row.skillId == base->actionSkill.skill && row.unitId == base->unitId &&
+                row.level < actionLevel)
+                start += row.needToNext;
+        starts.push_back(start);
+    }
+    return strictTable(starts);
+}
+
+Network::cUnitAddExpInfo addExperience(Call& call, int64_t user, int64_t unitId, int64_t exp) {
+    const Network::cUnitData before = unitData(call, user, unitId);
+    int64_t total = before.exp + std::max<int64_t>(0, exp);
+    if (before.max_level_exp > 0) total = std::min(total, std::max(before.exp, before.max_level_exp));
+    call.store.run("UPDATE units SET exp = ?1 WHERE user_id = ?2 AND unit_id = ?3", {total, user, unitId});
+    Network::cUnitData after = unitData(call, user, unitId);
+    while (after.next_level_exp > 0 && after.exp >= after.next_level_exp && after.level < after.max_level) {
+        call.store.run("UPDATE units SET level = ?1 WHERE user_id = ?2 AND unit_id = ?3",
+                       {static_cast<int64_t>(after.level) + 1, user, unitId});
+        after = unitData(call, user, unitId);
+    }
+    return change(before, after, false);
+}
+
+Network::cUnitAddExpInfo addSkillExperience(Call& call, int64_t user, int64_t unitId, int64_t exp) {
+    const Network::cUnitData before = unitData(call, user, unitId);
+    const std::vector<Network::cUnitExpInfo> table = skillLevelTable(call.master, before);
+    int64_t cap = table.size() >= 2 ? table[table.size() - 2].exp : 0;
+    int64_t total = std::min(before.skill_exp + std::max<int64_t>(0, exp), std::max(before.skill_exp, cap));
+    call.store.run("UPDATE units SET skill_exp = ?1 WHERE user_id = ?2 AND unit_id = ?3",
+                   {total, user, unitId});
+    Network::cUnitData after = unitData(call, user, unitId);
+    while (after.skill_level < after.max_skill_level && after.next_skill_level_exp > 0 &&
+           after.skill_exp >= after.next_skill_level_exp) {
+        call.store.run("UPDATE units SET skill_level = ?1 WHERE user_id = ?2 AND unit_id = ?3",
+                       {after.skill_level + 1, user, unitId});
+        after = unitData(call, user, unitId);
+    }
+    return change(before, after, true);
+}
+
+Network::cUnitData grownUnit(Call& call, int64_t user, int64_t unitId, int64_t rarityUps, int64_t grades) {
+    Statement row = call.store.prepare("SELECT " + std::string(kOwnedColumns) +
+                                       " FROM units WHERE user_id = ?1 AND unit_id = ?2");
+    row.bind({user, unitId});
+    if (!row.step()) refuse(cErrorCode::Error_UnitNotExist);
+    Owned o = readOwned(row);
+    if (rarityUps > 0) {
+        o.rarityUp += rarityUps;
+        o.overLimit = 0;
+    }
+    o.grade += std::max<int64_t>(0, grades);
+    Network::cUnitData unit = build(call.master, o);
+    attach(call, user, unit);
+    return unit;
+}
+
+std::vector<Network::cSlotInfo> accessorySlots(Call& call, int64_t user, const Network::cUnitData& unit) {
+    std::vector<Network::cSlotInfo> slots(static_cast<size_t>(accessorySlotCount(unit)));
+    for (size_t i = 0; i < slots.size(); ++i) slots[i].slot = static_cast<int32_t>(i);
+    Statement worn = call.store.prepare(
+        "SELECT slot, accessory_id FROM unit_accessories WHERE user_id = ?1 AND unit_id = ?2");
+    worn.bind({user, unit.unit_id});
+    while (worn.step()) {
+        const int64_t slot = worn.integer(0);
+        if (slot >= 0 && slot < static_cast<int64_t>(slots.size()))
+            slots[static_cast<size_t>(slot)].accessory_id = worn.integer(1);
+    }
+    return slots;
 }
 
 }  // namespace Braxo::Local

@@ -1,4 +1,9 @@
-// The "unit" controller: the owned units and the parties. Growth comes with its own issue.
+// The "unit" controller: the owned units and the parties, and the growth steps decided here: over
+// limit (runes from the over-limit table, at the level cap), rarity up (after every over limit of the
+// rarity, for the materials and coins of rarity_up.csv) and grade up (grade_up.csv). Each takes what
+// it costs or refuses whole: too few coins (16), too few items (25), a level short of the cap (30),
+// nothing further to reach (20, 23, 32).
+#include <optional>
 #include <set>
 
 #include "accounts.h"
@@ -44,6 +49,63 @@ void storeParty(Call& call, int64_t user, const Network::cPartyInfo& party) {
         "UPDATE parties SET member01 = ?1, member02 = ?2, member03 = ?3, member04 = ?4 "
         "WHERE user_id = ?5 AND party_no = ?6",
         {slot(0), slot(1), slot(2), slot(3), user, static_cast<int64_t>(party.party_no)});
+}
+
+const GM::cUnitOverlimitData* nextOverLimit(Call& call, const Network::cUnitData& unit) {
+    const int64_t rarity = static_cast<int64_t>(unit.rarity) + unit.rarityup_count;
+    for (const auto& row : call.master.units.unitOverlimit)
+        if (static_cast<int64_t>(row.unitId) == unit.unit_id && static_cast<int64_t>(row.rarity) == rarity &&
+            row.overlimit == unit.overlimit_count + 1)
+            return &row;
+    return nullptr;
+}
+
+struct Cost {
+    std::vector<Network::cItemInfo> items;
+    int64_t coin = 0;
+};
+
+// A row of rarity_up.csv or grade_up.csv: what the step to `step` costs.
+std::optional<Cost> tableCost(Call& call, std::string_view table, std::string_view column, int64_t step) {
+    const Table& rows = call.tables.table(table);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].integer(column) != step) continue;
+        Cost cost;
+        Network::cItemInfo item;
+        item.item_category = static_cast<GM::eItemCategory>(rows[i].integer("category"));
+        item.item_id = rows[i].integer("item_id");
+        item.item_count = static_cast<int32_t>(rows[i].integer("count"));
+        cost.items.push_back(item);
+        cost.coin = rows[i].integer("coin");
+        return cost;
+    }
+    return std::nullopt;
+}
+
+void payCost(Call& call, int64_t user, const Cost& cost) {
+    if (userInfo(call, user).coin < cost.coin) refuse(cErrorCode::Error_CoinNotWorth);
+    for (const auto& item : cost.items)
+        if (itemCount(call, user, static_cast<int64_t>(item.item_category), item.item_id) < item.item_count)
+            refuse(cErrorCode::Error_ItemNotEnough);
+    for (const auto& item : cost.items)
+        takeItem(call, user, static_cast<int64_t>(item.item_category), item.item_id, item.item_count);
+    call.store.run("UPDATE users SET coin = coin - ?1 WHERE user_id = ?2", {cost.coin, user});
+}
+
+Cost overLimitCost(const GM::cUnitOverlimitData& row) {
+    Cost cost;
+    for (const auto& need : row.cost) {
+        Network::cItemInfo item;
+        item.item_category = need.category;
+        item.item_id = need.id;
+        item.item_count = need.count;
+        cost.items.push_back(item);
+    }
+    return cost;
+}
+
+int64_t shownRarity(const Network::cUnitData& unit) {
+    return static_cast<int64_t>(unit.rarity) + unit.rarityup_count;
 }
 
 }  // namespace
@@ -102,6 +164,92 @@ void addUnitActions(Router& router) {
             checkParty(call, user, party);
         }
         for (const auto& party : request.party_list) storeParty(call, user, party);
+    });
+
+    router.on(A::getOverLimitItem, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+        const Network::cUnitData unit = unitData(call, call.user(request.user_id), request.unit_id);
+        Network::cOverLimitCostList list;
+        list.overlimit_level_max = unit.max_level;
+        if (const auto* row = nextOverLimit(call, unit)) {
+            list.item_list = overLimitCost(*row).items;
+            list.overlimit_level_max = row->maxLevel;
+        }
+        return list;
+    });
+
+    router.on(A::overLimit, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+        int64_t user = call.user(request.user_id);
+        const Network::cUnitData unit = unitData(call, user, request.unit_id);
+        const GM::cUnitOverlimitData* row = nextOverLimit(call, unit);
+        if (!row) refuse(cErrorCode::Error_OverLimitOver);
+        if (unit.level < unit.max_level) refuse(cErrorCode::Error_LevelNotEnough);
+        payCost(call, user, overLimitCost(*row));
+        call.store.run(
+            "UPDATE units SET overlimit_count = overlimit_count + 1 WHERE user_id = ?1 AND unit_id = ?2",
+            {user, unit.unit_id});
+        return unitData(call, user, unit.unit_id);
+    });
+
+    router.on(A::getRarityUpState, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+        int64_t user = call.user(request.user_id);
+        const Network::cUnitData unit = unitData(call, user, request.unit_id);
+        if (unit.rarityup_count >= unit.max_rarity_up) refuse(cErrorCode::Error_RarityUpOver);
+        const Network::cUnitData next = grownUnit(call, user, unit.unit_id, 1, 0);
+        Network::cRarityUpParam param;
+        param.unit_id = unit.unit_id;
+        param.rarity = static_cast<GM::eRarity>(shownRarity(next));
+        param.level = next.level;
+        param.life = next.life - unit.life;
+        param.attack = next.attack - unit.attack;
+        param.score_point = next.score_point - unit.score_point;
+        param.max_level = next.max_level;
+        for (const auto& effect : next.composition_correct)
+            if (effect) param.composition_correct.push_back(*effect);
+        return param;
+    });
+
+    // A unit goes up a rarity once every over limit of its rarity is done.
+    router.on(A::rarityUp, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+        int64_t user = call.user(request.user_id);
+        const Network::cUnitData unit = unitData(call, user, request.unit_id);
+        if (unit.rarityup_count >= unit.max_rarity_up) refuse(cErrorCode::Error_RarityUpOver);
+        if (unit.overlimit_count < unit.max_over_limit || unit.level < unit.max_level)
+            refuse(cErrorCode::Error_LevelNotEnough);
+        auto cost = tableCost(call, "rarity_up", "rarity", shownRarity(unit));
+        if (!cost) refuse(cErrorCode::Error_RarityUpOver);
+        payCost(call, user, *cost);
+        call.store.run(
+            "UPDATE units SET rarityup_count = rarityup_count + 1, overlimit_count = 0 WHERE user_id = ?1 "
+            "AND "
+            "unit_id = ?2",
+            {user, unit.unit_id});
+        return unitData(call, user, unit.unit_id);
+    });
+
+    router.on(A::getGradeUpParam, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+        int64_t user = call.user(request.user_id);
+        const Network::cUnitData unit = unitData(call, user, request.unit_id);
+        if (unit.grade_up >= unit.max_grade_up) refuse(cErrorCode::Error_GradeUpLimitOver);
+        const Network::cUnitData next = grownUnit(call, user, unit.unit_id, 0, 1);
+        Network::cGradeUpParam param;
+        param.unit_id = unit.unit_id;
+        param.grade_up = next.grade_up;
+        param.life = next.life - unit.life;
+        param.attack = next.attack - unit.attack;
+        param.score_point = next.score_point - unit.score_point;
+        return param;
+    });
+
+    router.on(A::gradeUp, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+        int64_t user = call.user(request.user_id);
+        const Network::cUnitData unit = unitData(call, user, request.unit_id);
+        if (unit.grade_up >= unit.max_grade_up) refuse(cErrorCode::Error_GradeUpLimitOver);
+        auto cost = tableCost(call, "grade_up", "grade", unit.grade_up + 1);
+        if (!cost) refuse(cErrorCode::Error_GradeUpLimitOver);
+        payCost(call, user, *cost);
+        call.store.run("UPDATE units SET grade_up = grade_up + 1 WHERE user_id = ?1 AND unit_id = ?2",
+                       {user, unit.unit_id});
+        return unitData(call, user, unit.unit_id);
     });
 }
 
