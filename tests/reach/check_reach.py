@@ -142,8 +142,9 @@ class Reach:
                 relative = os.path.relpath(path, self.source)
                 raw = read(path)
                 text = strip_comments(raw)
-                for literal in STRING.findall("\n".join(
-                        line for line in text.splitlines() if not DESCRIBE_METHOD.search(line))):
+                # a class's own list of its handlers names each, which reaches none of them
+                text = DESCRIBE_METHOD.sub(".method(", text)
+                for literal in STRING.findall(text):
                     for match in NUMBERED.finditer(literal):
                         self.numbered.append((match.group(1), int(match.group(2))))
                     if REGISTRATION.search(relative):
@@ -162,8 +163,6 @@ class Reach:
 
     def scan_calls(self, relative, text):
         for line in text.splitlines():
-            if DESCRIBE_METHOD.search(line):
-                continue
             for match in re.finditer(r"([A-Za-z_][A-Za-z0-9_]*)\s*\(", line):
                 if self.is_call(line[: match.start()]):
                     self.calls.setdefault(match.group(1), set()).add(relative)

@@ -50,7 +50,7 @@ FILES = {
         "}\n",
     "src/battle/lonely.cpp":
         "void mbLonely::describe(Type<mbLonely>& type) {\n"
-        "    type.method(\"OnLonely\", &mbLonely::OnLonely);\n"
+        "    type.method(\"OnLonely\",\n                &mbLonely::OnLonely);\n"
         "}\n"
         "void mbLonely::OnLonely() {}\n",
     "src/battle/lonely.h": "class mbLonely {\n  public:\n    void OnLonely();\n};\n",
