@@ -74,6 +74,7 @@
 #include "screens/units/view_unit_list.h"
 #include "screens/units/window_get_unit.h"
 #include "screens/units/window_unit_detail.h"
+#include "screens/units/window_unit_detail2.h"
 
 namespace Braxo::View {
 
@@ -175,6 +176,7 @@ void registerScreensTypes() {
     registerType<mbWindow_UnitSort>();
     registerType<mbWindow_ConfirmPartySkill>();
     registerType<mbWindow_UnitDetail>();
+    registerType<mbWindow_UnitDetail2>();
     registerType<UI::mbUI_UnitInfo>();
     registerType<UI::mbUI_UnitSimpleInfo>();
     registerType<UI::mbUI_ItemSimpleInfo>();

@@ -19,6 +19,7 @@
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/units/element_color.h"
 #include "screens/units/unit_simple_info.h"
+#include "screens/units/window_unit_detail2.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/item_records.h"
@@ -234,23 +235,25 @@ void mbWindow_QuestSortiePreparations::setPartyCost() {
         text->setText(std::to_string(session.userInfo() ? session.userInfo()->party_cost : 0));
 }
 
-// The read-only unit detail window is not part of this game yet: the slot taps open it only once
-// the window's template is in the list.
+// A party slot opens the unit's detail window over this one, in its sortie form (the party's
+// units to swipe through).
 void mbWindow_QuestSortiePreparations::OnClick_UnitIcon(int64_t unitId) {
     if (m_IsWindowOpening || m_isOpenShop || !CheckWindowList("UnitDetail2")) return;
-    Sys::cDebug::Log(format("unit detail of {0}", unitId));
+    auto& session = cGlobalValue::instance();
+    const Network::cUnitData* unit = session.unitList ? session.unitList->getUnitInfo(unitId) : nullptr;
+    if (!unit) return;
     if (auto* w = windowsOf()) {
         w->SetRendererEnableShortcut(false);
         w->SetRendererEnableSimpleDetail(false);
     }
-    OpenWindow("UnitDetail2", Ref<GameObject>(&gameObject()));
+    mbWindow_UnitDetail2::OpenDetail(this, *unit, Ref<GameObject>(&gameObject()), true);
     m_isOpenUnitDetail = true;
     m_isUpdateConsumeItem = true;
 }
 
-void mbWindow_QuestSortiePreparations::OnClick_NoneUnit() {
-    OnClick_UnitIcon(0);
-}
+// An empty slot: the party change list of the detail window is not part of the game yet, so the
+// tap does nothing.
+void mbWindow_QuestSortiePreparations::OnClick_NoneUnit() {}
 
 void mbWindow_QuestSortiePreparations::setConsumeItemInfo() {
     for (size_t i = 0; i < m_consumeItemCountTexts.size() || i < m_consumeItemCheckImages.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "screens/units/window_get_unit.h"
 
+#include "screens/units/window_unit_detail2.h"
+
 #include <algorithm>
 #include <string>
 
@@ -445,11 +447,17 @@ void mbWindow_GetUnit::OnClick_Window() {
     }
 }
 
+// The unit's detail window over this one: a tap shows it, except for a gacha draw, whose cards
+// open it on a long tap.
 void mbWindow_GetUnit::OnClick_UnitIcon() {
-    // The unit detail window over this one comes with unit growth; until then a tap shows nothing.
+    if (m_HowToGet == eHowToGet::byGacha || !m_UnitData) return;
+    mbWindow_UnitDetail2::OpenDetail(this, *m_UnitData, Ref<GameObject>(&gameObject()), false);
 }
 
-void mbWindow_GetUnit::OnLongTap_UnitIcon() {}
+void mbWindow_GetUnit::OnLongTap_UnitIcon() {
+    if (m_HowToGet != eHowToGet::byGacha || !m_UnitData) return;
+    mbWindow_UnitDetail2::OpenDetail(this, *m_UnitData, Ref<GameObject>(&gameObject()), false);
+}
 
 // ---- panel steps
 

@@ -1,0 +1,830 @@
+#include "screens/units/window_unit_detail2.h"
+
+#include <algorithm>
+
+#include "content/asset_names.h"
+#include "content/icon_classes.h"
+#include "content/icon_manager.h"
+#include "content/localize.h"
+#include "core/debug.h"
+#include "core/game_config.h"
+#include "core/game_manager.h"
+#include "core/global_value.h"
+#include "engine/animation/animator.h"
+#include "engine/base/format.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "screens/framework/back_button_manager.h"
+#include "screens/framework/view_base.h"
+#include "screens/framework/view_controller.h"
+#include "screens/framework/view_direction.h"
+#include "screens/framework/window_controller.h"
+#include "screens/title_home/home_unit_image.h"
+#include "screens/units/party_skill_icon.h"
+#include "screens/units/skill_util.h"
+#include "screens/units/unit_detail_common.h"
+#include "screens/units/unit_model_loader.h"
+#include "screens/units/unit_param_bar.h"
+#include "server/error_code.h"
+#include "server/network_listener_manager.h"
+
+namespace Braxo::View {
+
+using Network::cUnitData;
+using Sys::cGlobalValue;
+
+std::shared_ptr<cUnitData> mbWindow_UnitDetail2::s_Unit;
+int mbWindow_UnitDetail2::s_SelectNumber = -1;
+mbWindow_UnitDetail2::eOpenType mbWindow_UnitDetail2::s_OpenType = eOpenType::None;
+int64_t mbWindow_UnitDetail2::s_GiftId = 0;
+Network::cCustomSkillComposeInfo mbWindow_UnitDetail2::s_TargetCustomSkill;
+
+namespace {
+
+void d2Put(const Ref<Text>& text, const std::string& value) {
+    if (auto* t = text.get()) t->setText(value);
+}
+
+void d2Show(const Ref<GameObject>& object, bool on) {
+    if (auto* o = object.get()) o->setActive(on);
+}
+
+mbWindowController* d2Windows() {
+    return mbWindowController::instance();
+}
+
+eView d2CurrentView() {
+    auto* views = mbViewController::instance();
+    return views ? views->GetCurrentView() : eView::None;
+}
+
+// The detail window on the window controller's current window, if it is one.
+mbWindow_UnitDetail2* d2CurrentDetail() {
+    auto* w = d2Windows();
+    if (!w) return nullptr;
+    Ref<GameObject> current = w->windowObj();
+    if (!current) return nullptr;
+    auto found = current->getComponent<mbWindow_UnitDetail2>();
+    return found ? found.get() : nullptr;
+}
+
+// The current party's four slots, -1 where the session has no such party.
+std::array<int64_t, 4> d2Party() {
+    std::array<int64_t, 4> slots{-1, -1, -1, -1};
+    auto& session = cGlobalValue::instance();
+    if (!session.partyList) return slots;
+    const int index = session.PartyId();
+    const auto& parties = session.partyList->party_list;
+    if (index < 0 || static_cast<size_t>(index) >= parties.size()) return slots;
+    for (int i = 0; i < 4; ++i)
+        slots[static_cast<size_t>(i)] = parties[static_cast<size_t>(index)].GetUnitId(i);
+    return slots;
+}
+
+void d2RunOnManager(Routine routine) {
+    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(std::move(routine));
+}
+
+}  // namespace
+
+void mbWindow_UnitDetail2::describe(Type<mbWindow_UnitDetail2>& type) {
+    type.link("m_MainWindow", &mbWindow_UnitDetail2::m_MainWindow);
+    type.link("m_BGObject", &mbWindow_UnitDetail2::m_BGObject);
+    type.field("m_HideObj", &mbWindow_UnitDetail2::m_HideObj);
+    type.link("m_Mask", &mbWindow_UnitDetail2::m_Mask);
+    type.link("m_HelpObj", &mbWindow_UnitDetail2::m_HelpObj);
+    type.link("m_UnitName", &mbWindow_UnitDetail2::m_UnitName);
+    type.link("m_Family", &mbWindow_UnitDetail2::m_Family);
+    type.link("m_Life", &mbWindow_UnitDetail2::m_Life);
+    type.link("m_Attack", &mbWindow_UnitDetail2::m_Attack);
+    type.link("m_Point", &mbWindow_UnitDetail2::m_Point);
+    type.link("m_CostText", &mbWindow_UnitDetail2::m_CostText);
+    type.link("m_SuppleInfoText", &mbWindow_UnitDetail2::m_SuppleInfoText);
+    type.link("m_LifeBar", &mbWindow_UnitDetail2::m_LifeBar);
+    type.link("m_AtkBar", &mbWindow_UnitDetail2::m_AtkBar);
+    type.link("m_PointBar", &mbWindow_UnitDetail2::m_PointBar);
+    type.field("m_Element", &mbWindow_UnitDetail2::m_Element);
+    type.field("m_Class", &mbWindow_UnitDetail2::m_Class);
+    type.link("m_RareBase", &mbWindow_UnitDetail2::m_RareBase);
+    type.link("m_RareTmp", &mbWindow_UnitDetail2::m_RareTmp);
+    type.link("m_CustomSkillCorrectAtk", &mbWindow_UnitDetail2::m_CustomSkillCorrectAtk);
+    type.link("m_CustomSkillCorrectLife", &mbWindow_UnitDetail2::m_CustomSkillCorrectLife);
+    type.link("m_CustomSkillCorrectScore", &mbWindow_UnitDetail2::m_CustomSkillCorrectScore);
+    type.link("m_RestExpTxt", &mbWindow_UnitDetail2::m_RestExpTxt);
+    type.link("m_RestSkillExpTxt", &mbWindow_UnitDetail2::m_RestSkillExpTxt);
+    type.field("m_Pages", &mbWindow_UnitDetail2::m_Pages);
+    type.field("m_PageBtnObj", &mbWindow_UnitDetail2::m_PageBtnObj);
+    type.field("m_ShotButtonImg", &mbWindow_UnitDetail2::m_ShotButtonImg);
+    type.field("m_ActionSkillButtonImg", &mbWindow_UnitDetail2::m_ActionSkillButtonImg);
+    type.field("m_BombButtonImg", &mbWindow_UnitDetail2::m_BombButtonImg);
+    type.field("m_PartySkillIconImg", &mbWindow_UnitDetail2::m_PartySkillIconImg);
+    type.link("m_PartySkillIconParent", &mbWindow_UnitDetail2::m_PartySkillIconParent);
+    type.link("m_3DCharaParent", &mbWindow_UnitDetail2::m_3DCharaParent);
+    type.link("m_TestRoomObj", &mbWindow_UnitDetail2::m_TestRoomObj);
+    type.link("m_BlackObj", &mbWindow_UnitDetail2::m_BlackObj);
+    type.link("m_SocialShareButton", &mbWindow_UnitDetail2::m_SocialShareButton);
+    type.link("m_VoiceButtonObj", &mbWindow_UnitDetail2::m_VoiceButtonObj);
+    type.field("m_UnitButtonObjs", &mbWindow_UnitDetail2::m_UnitButtonObjs);
+    type.link("m_GetUnitMask", &mbWindow_UnitDetail2::m_GetUnitMask);
+    type.field("m_GetUnitButtonObjs", &mbWindow_UnitDetail2::m_GetUnitButtonObjs);
+    type.link("m_MainCloseButton", &mbWindow_UnitDetail2::m_MainCloseButton);
+    type.link("m_ElementBG", &mbWindow_UnitDetail2::m_ElementBG);
+    type.link("m_FamilyIcon", &mbWindow_UnitDetail2::m_FamilyIcon);
+    type.link("m_HelpLevel", &mbWindow_UnitDetail2::m_HelpLevel);
+    type.link("m_InfoObj", &mbWindow_UnitDetail2::m_InfoObj);
+    type.link("m_UnitIconBase", &mbWindow_UnitDetail2::m_UnitIconBase);
+    type.link("m_UnitListParent", &mbWindow_UnitDetail2::m_UnitListParent);
+    type.method("OnClick_Close", &mbWindow_UnitDetail2::OnClick_Close);
+    type.method("OnClickZoom", &mbWindow_UnitDetail2::OnClickZoom);
+    type.method("OnReturn", &mbWindow_UnitDetail2::OnReturn);
+    type.method("OnClick_ImageClose", &mbWindow_UnitDetail2::OnClick_ImageClose);
+    type.method("OnClick_Back", &mbWindow_UnitDetail2::OnClick_Back);
+    type.method("OnClick_Info", &mbWindow_UnitDetail2::OnClick_Info);
+}
+
+// ---- opening
+
+void mbWindow_UnitDetail2::SetUnit(const cUnitData& data) {
+    cGlobalValue::instance().testUnitId = static_cast<int>(data.unit_id);
+    s_Unit = std::make_shared<cUnitData>(data);
+    UI::cSkillUtil::setUnit(s_Unit);
+}
+
+void mbWindow_UnitDetail2::SetUnit(int64_t uid) {
+    s_Unit = std::make_shared<cUnitData>();
+    s_Unit->unit_id = uid;
+}
+
+namespace {
+
+mbWindow_UnitDetail2* d2OpenedBy(mbView_Base* view, const Ref<GameObject>& back) {
+    if (!view) return nullptr;
+    view->OpenWin(mbWindow_UnitDetail2::WINDOW_NAME, back);
+    return d2CurrentDetail();
+}
+
+mbWindow_UnitDetail2* d2OpenedBy(mbWindow_Base* win, const Ref<GameObject>& back) {
+    if (!win) return nullptr;
+    win->OpenWindow(mbWindow_UnitDetail2::WINDOW_NAME, back);
+    return d2CurrentDetail();
+}
+
+}  // namespace
+
+void mbWindow_UnitDetail2::OpenDetail(mbView_Base* view, const cUnitData& data, const Ref<GameObject>& back) {
+    SetUnit(data);
+    if (auto* window = d2OpenedBy(view, back)) d2RunOnManager(window->Execute(nullptr));
+}
+
+void mbWindow_UnitDetail2::OpenDetail(mbWindow_Base* win, const cUnitData& data, const Ref<GameObject>& back,
+                                      bool isOpenQuest) {
+    if (isOpenQuest) {
+        s_OpenType = eOpenType::Quest;
+    } else {
+        const eView view = d2CurrentView();
+        if (view == eView::Shop || view == eView::SelectEventGetPoint)
+            s_OpenType = eOpenType::Shop;
+        else if (view == eView::NormalGacha)
+            s_OpenType = eOpenType::Gacha;
+    }
+    SetUnit(data);
+    if (auto* window = d2OpenedBy(win, back)) d2RunOnManager(window->Execute(nullptr));
+    if (s_OpenType == eOpenType::Quest) Sys::mbBackButtonManager::enableBackButton(false);
+}
+
+void mbWindow_UnitDetail2::OpenDetail(mbView_Base* view, int64_t unitId, const Ref<GameObject>& back) {
+    SetUnit(unitId);
+    d2OpenedBy(view, back);
+}
+
+void mbWindow_UnitDetail2::OpenDetail(mbWindow_Base* win, int64_t unitId, const Ref<GameObject>& back) {
+    SetUnit(unitId);
+    d2OpenedBy(win, back);
+}
+
+Routine mbWindow_UnitDetail2::CoOpenDetail(Ref<mbView_Base> view, cUnitData data, Ref<GameObject> back,
+                                           bool swipe, dOnOver onOver) {
+    s_OpenType = eOpenType::Gacha;
+    SetUnit(data);
+    mbWindow_UnitDetail2* window = d2OpenedBy(view.get(), back);
+    if (!window) co_return;
+    window->m_SwipeAllowed = swipe;
+    window->m_SwipeForced = true;
+    Ref<mbWindow_UnitDetail2> self(window);
+    auto* host = Sys::mbGameManager::instance();
+    if (!host) co_return;
+    RoutineHandle life = host->startRoutine(window->Execute(std::move(onOver)));
+    co_await life;
+}
+
+Routine mbWindow_UnitDetail2::CoOpenDetail(Ref<mbWindow_Base> win, cUnitData data, Ref<GameObject> back,
+                                           bool isOpenQuest, int selectNumber, dOnOver onOver) {
+    s_OpenType = isOpenQuest ? eOpenType::Quest : eOpenType::Gacha;
+    s_SelectNumber = selectNumber;
+    SetUnit(data);
+    mbWindow_UnitDetail2* window = d2OpenedBy(win.get(), back);
+    if (!window) {
+        if (onOver) onOver();
+        co_return;
+    }
+    co_await window->Execute(std::move(onOver));
+}
+
+void mbWindow_UnitDetail2::OpenDetailGetUnit(mbView_Base* view, const Network::cItemInfoList& datas,
+                                             const Ref<GameObject>& back) {
+    s_OpenType = eOpenType::GetUnit;
+    if (auto* views = mbViewController::instance()) views->SetRendererEnableShortcut(true);
+    if (view) view->ActiveGenericShortcutBottomFilter(true);
+    s_Unit = nullptr;
+    if (auto* window = d2OpenedBy(view, back)) {
+        window->m_GetUnitAllList = datas;
+        d2RunOnManager(window->Execute(nullptr));
+    }
+    Sys::mbBackButtonManager::enableBackButton(false);
+}
+
+// ---- life
+
+Routine mbWindow_UnitDetail2::Execute(dOnOver onOver) {
+    Ref<mbWindow_UnitDetail2> self(this);
+    m_Result = eResult::None;
+    while (self && self->m_Result == eResult::None) co_await nextFrame();
+    if (!self) {
+        // The window went with its screen: the mode ends all the same.
+        s_OpenType = eOpenType::None;
+        if (onOver) onOver();
+        co_return;
+    }
+    self->m_CloseDone = false;
+    self->Return([self] {
+        if (auto* w = self.get()) w->m_CloseDone = true;
+    });
+    while (self && !self->m_CloseDone) co_await nextFrame();
+    const eOpenType mode = s_OpenType;
+    if (self) {
+        if (auto* base = self->m_RareBase.get())
+            for (Transform* child : base->transform().children())
+                destroy(Ref<GameObject>(&child->gameObject()));
+        if (auto* model = self->m_3DChara.get())
+            for (Transform* child : model->transform().children())
+                destroy(Ref<GameObject>(&child->gameObject()));
+        if (self->m_BGObject) destroy(self->m_BGObject);
+    }
+    auto* views = mbViewController::instance();
+    mbView_Base* view = views ? views->GetViewBase(views->GetCurrentView()).get() : nullptr;
+    auto renderersOn = [views] {
+        if (!views) return;
+        views->SetRendererEnableSimpleDetail(true);
+        views->SetRendererEnableShortcut(true);
+    };
+    switch (mode) {
+        case eOpenType::Quest:
+        case eOpenType::Shop:
+            renderersOn();
+            break;
+        case eOpenType::GetUnit:
+            if (view) view->ActiveGenericShortcutBottomFilter(false);
+            if (!d2CurrentDetail() && views) views->SetRendererEnableShortcut(false);
+            renderersOn();
+            if (self && self->m_IsGetUnit && self->m_ReceiveFunc) self->m_ReceiveFunc();
+            break;
+        case eOpenType::CustomSkill:
+            if (!d2CurrentDetail()) {
+                if (view) view->ActiveGenericShortcutBottomFilter(false);
+                if (views) views->SetRendererEnableShortcut(false);
+            }
+            renderersOn();
+            break;
+        case eOpenType::CustomSkillR:
+            if (view) view->ActiveGenericShortcut(false);
+            renderersOn();
+            break;
+        default:
+            break;
+    }
+    s_OpenType = eOpenType::None;
+    if (self) destroy(Ref<GameObject>(&self->gameObject()));
+    if (onOver) onOver();
+}
+
+void mbWindow_UnitDetail2::Term() {
+    m_Result = eResult::Close;
+    UI::cSkillUtil::setUnit(nullptr);
+}
+
+void mbWindow_UnitDetail2::onStart() {
+    Init();
+    if (Sys::cGameConfig::shouldRedirectServer) d2Show(m_SocialShareButton, false);
+    d2Show(m_BlackObj, false);
+    const size_t filters = 6;
+    m_IsLocalNarrowDownElem.assign(filters, true);
+    m_IsLocalNarrowDownClass.assign(filters + 1, true);
+    m_IsLocalNarrowDownRarity.assign(filters, true);
+    m_LocalSortMode = 1;
+    Common::cShotIcon::Download();
+    Common::cBombIcon::Download();
+    Common::cActionSkillIcon::Download();
+    Common::cPassiveSkillIcon::Download();
+    switch (s_OpenType) {
+        case eOpenType::Gacha:
+        case eOpenType::Quest:
+            d2Show(m_TestRoomObj, true);
+            break;
+        case eOpenType::GetUnit:
+        case eOpenType::CustomSkill:
+        case eOpenType::CustomSkillR:
+            // The list modes put their unit grid in front of the page; until a unit is chosen the
+            // page has nothing to show.
+            d2Show(m_TestRoomObj, s_OpenType == eOpenType::GetUnit);
+            m_SwipeAllowed = false;
+            return;
+        default:
+            d2Show(m_TestRoomObj, false);
+            break;
+    }
+    if (!m_IsChangeUnit) {
+        isInitEnd = false;
+        setup();
+        startRoutine(firstDisplay());
+    }
+}
+
+Routine mbWindow_UnitDetail2::firstDisplay() {
+    if (auto* image = m_UnitImage.get()) {
+        image->setUnit(s_Unit ? s_Unit->unit_id : 0, true);
+        while (m_UnitImage && m_UnitImage->IsLoading()) co_await nextFrame();
+    }
+    apply();
+    if (auto direction = gameObject().getComponent<mbViewDirection>())
+        direction->startDirection(true, false, true);
+    isInitEnd = true;
+}
+
+void mbWindow_UnitDetail2::setup() {
+    auto& session = cGlobalValue::instance();
+    bool swipe = false;
+    switch (s_OpenType) {
+        case eOpenType::None:
+        case eOpenType::CustomSkill:
+        case eOpenType::CustomSkillR:
+            swipe = true;
+            break;
+        case eOpenType::Gacha:
+            swipe = session.gachaResultList && !session.gachaResultList->empty();
+            break;
+        case eOpenType::Quest: {
+            if (s_Unit) Network::cNetworkListenerManager::lookNewUnit(this, s_Unit->unit_id);
+            int held = 0;
+            for (int64_t id : d2Party())
+                if (id > 0) ++held;
+            swipe = held > 1;
+            break;
+        }
+        case eOpenType::GetUnit:
+            swipe = !m_GetUnitList.empty();
+            break;
+        case eOpenType::Shop:
+            swipe = false;
+            break;
+    }
+    if (!m_SwipeForced) m_SwipeAllowed = swipe;
+
+    for (const Ref<GameObject>& button : m_UnitButtonObjs) d2Show(button, s_OpenType == eOpenType::Quest);
+    if (s_OpenType == eOpenType::Quest && !m_UnitButtonObjs.empty()) {
+        if (auto* first = m_UnitButtonObjs.front().get()) {
+            int others = 0;
+            for (int64_t id : d2Party()) {
+                if (id <= 0) break;
+                if (!s_Unit || id != s_Unit->unit_id) ++others;
+            }
+            if (auto button = first->getComponent<Button>()) button->setInteractable(others > 0);
+        }
+    }
+
+    auto image = gameObject().getComponent<::mbUI_HomeUnitImage>();
+    m_UnitImage = image ? Ref<::mbUI_HomeUnitImage>(image.get()) : Ref<::mbUI_HomeUnitImage>();
+    if (auto* views = mbViewController::instance())
+        if (auto canvas = views->getBgCanvas(); canvas && m_BGObject)
+            m_BGObject->transform().setParent(&canvas->transform(), false);
+
+    if (!s_Unit) return;
+    const cUnitData& u = *s_Unit;
+    m_ActionSkill = GM::eActionSkill::None;
+    m_PassiveSkill = GM::ePassiveSkill::None;
+    for (const auto& entry : u.skill)
+        if (entry.is_action && entry.skill != 0) {
+            m_ActionSkill = static_cast<GM::eActionSkill>(entry.skill);
+            break;
+        }
+    for (const auto& entry : u.skill)
+        if (!entry.is_action && entry.skill != 0) {
+            m_PassiveSkill = static_cast<GM::ePassiveSkill>(entry.skill);
+            break;
+        }
+    auto iconPair = [&u](const std::vector<Ref<Picture>>& images, Ref<Sprite> icon, Ref<Material> material) {
+        if (auto* bg = images.size() > 0 ? images[0].get() : nullptr) {
+            bg->setSprite(Common::cActionSkillIcon::GetBgSprite(u.element));
+            bg->setMaterial(Common::cActionSkillIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
+        }
+        if (auto* fg = images.size() > 1 ? images[1].get() : nullptr) {
+            fg->setSprite(std::move(icon));
+            fg->setMaterial(std::move(material));
+        }
+    };
+    iconPair(m_ShotButtonImg, Common::cShotIcon::GetSprite(u.shot_type),
+             Common::cShotIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
+    iconPair(m_ActionSkillButtonImg,
+             Common::cActionSkillIcon::GetSprite(static_cast<int>(u.action_skill.skill_id)),
+             Common::cActionSkillIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
+    iconPair(m_BombButtonImg, Common::cBombIcon::GetSprite(u.bomb),
+             Common::cBombIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
+
+    if (u.spec == GM::eSpecialSpec::None) {
+        const int s = u.skill.size() > 1 ? u.skill[1].skill : 0;
+        UI::cPartySkillIcon::Set(m_PartySkillIconImg, m_PartySkillIconParent, s);
+    } else {
+        d2Show(m_PartySkillIconParent, false);
+    }
+}
+
+void mbWindow_UnitDetail2::apply() {
+    if (!s_Unit) return;
+    const cUnitData& u = *s_Unit;
+    if (m_3DCharaParent) startRoutine(Load3DChara(u.unit_id));
+    if (auto* image = m_UnitImage.get()) {
+        image->setUnit(u.unit_id, true);
+        startRoutine(WaitImage());
+    }
+    SetName(static_cast<int>(u.unit_id));
+    SetElement(u.element);
+    SetClass(u.class_);
+    SetFamily(u.family);
+    SetLife(u.life);
+    SetPoint(u.score_point);
+    SetAttack(u.attack);
+    SetRarity(static_cast<int32_t>(u.rarity));
+    SetCustomSkillCorrectValue();
+    OnClick_Info(0);
+    const std::string flavour = GM::cLocalize::GetUnitFlavorText(static_cast<int>(u.unit_id));
+    d2Put(m_SuppleInfoText, flavour);
+    if (m_Pages.size() > 1 && m_Pages[1])
+        if (auto scroll = m_Pages[1]->getComponentInChildren<ScrollRect>(true))
+            scroll->setVertical(std::count(flavour.begin(), flavour.end(), '\n') + 1 > 6);
+    const bool quest = s_OpenType == eOpenType::Quest;
+    if (quest) {
+        d2Put(m_RestExpTxt,
+              u.level < u.max_level ? format("未來 {0}", u.next_level_exp - u.exp) : "未來 ---");
+        d2Put(m_RestSkillExpTxt, u.skill_level < u.max_skill_level
+                                     ? format("未來 {0}", u.next_skill_level_exp - u.skill_exp)
+                                     : "未來 ---");
+    }
+    if (m_RestExpTxt) m_RestExpTxt->gameObject().setActive(quest);
+    if (m_RestSkillExpTxt) m_RestSkillExpTxt->gameObject().setActive(quest);
+    d2Put(m_CostText, std::to_string(u.cost));
+}
+
+void mbWindow_UnitDetail2::SetName(int unitid) {
+    d2Put(m_UnitName, GM::cLocalize::Get(format("UnitLongName_{0:D4}", unitid)));
+}
+
+void mbWindow_UnitDetail2::SetElement(GM::eElement element) {
+    if (element == GM::eElement::None) return;
+    auto image = [this](size_t i) { return i < m_Element.size() ? m_Element[i].get() : nullptr; };
+    Common::cIconManager::GetElementIcon(image(0), element);
+    if (UI::HasElementImage(element))
+        if (const int icon = UI::ElementImageIcon(element); icon > 0 && image(1))
+            Common::cIconManager::GetIconRelatedUnit(image(1), icon);
+    if (const int icon = UI::ElementBgIcon(element); icon > 0 && image(2))
+        Common::cIconManager::GetIconRelatedUnit(image(2), icon);
+}
+
+void mbWindow_UnitDetail2::SetClass(GM::eUnitClass cla) {
+    if (m_Class.empty()) return;
+    Common::cIconManager::GetUnitClassIcon(m_Class[0].get(), cla);
+    if (m_Class.size() > 1) UI::SetClassLabel(m_Class[1].get(), cla);
+}
+
+void mbWindow_UnitDetail2::SetFamily(GM::eFamily family) {
+    if (m_Family)
+        d2Put(m_Family, "種族：" + GM::cLocalize::Get(format("FamilyName_{0:D4}", static_cast<int>(family))));
+}
+
+void mbWindow_UnitDetail2::SetLife(int64_t life) {
+    d2Put(m_Life, std::to_string(life));
+    if (auto* bar = m_LifeBar.get()) bar->SetGaugeValue(static_cast<float>(life), 1);
+}
+
+void mbWindow_UnitDetail2::SetAttack(int64_t attack) {
+    d2Put(m_Attack, std::to_string(attack));
+    if (auto* bar = m_AtkBar.get()) bar->SetGaugeValue(static_cast<float>(attack), 1);
+}
+
+void mbWindow_UnitDetail2::SetPoint(float point) {
+    d2Put(m_Point, format("{0:F2}", point));
+    if (auto* bar = m_PointBar.get()) bar->SetGaugeValue(point, 1);
+}
+
+void mbWindow_UnitDetail2::SetRarity(int32_t rarity) {
+    auto* base = m_RareBase.get();
+    if (!base) return;
+    std::vector<Transform*> old(base->transform().children().begin(), base->transform().children().end());
+    for (Transform* child : old) destroy(Ref<GameObject>(&child->gameObject()));
+    auto* star = m_RareTmp.get();
+    if (!star) return;
+    for (int32_t i = 0; i < rarity; ++i) {
+        Ref<GameObject> copy = instantiate(*star, &base->transform(), false);
+        if (copy) copy->setActive(true);
+    }
+}
+
+void mbWindow_UnitDetail2::SetCustomSkillCorrectValue() {
+    if (!s_Unit) return;
+    const cUnitData& u = *s_Unit;
+    auto one = [](const Ref<Text>& text, bool on, const std::string& value) {
+        if (!text) return;
+        text->gameObject().setActive(on);
+        if (on) text->setText(value);
+    };
+    one(m_CustomSkillCorrectAtk, u.custom_skill_correct_attack > 0,
+        format("+{0}", u.custom_skill_correct_attack));
+    one(m_CustomSkillCorrectLife, u.custom_skill_correct_life > 0,
+        format("+{0}", u.custom_skill_correct_life));
+    one(m_CustomSkillCorrectScore, u.custom_skill_correct_score_point > 0,
+        format("+{0:F2}", u.custom_skill_correct_score_point));
+}
+
+// ---- model and picture
+
+void mbWindow_UnitDetail2::Init3DCharaMotion() {
+    if (auto* model = m_3DChara.get()) cUnitModelLoader::Pose(*model);
+}
+
+Routine mbWindow_UnitDetail2::Load3DChara(int64_t unitId) {
+    Init3DCharaMotion();
+    auto made = std::make_shared<Ref<GameObject>>();
+    co_await cUnitModelLoader::Load(unitId, made);
+    if (auto* model = made->get()) {
+        model->setName(cUnitModelLoader::MODEL_NAME);
+        if (auto* parent = m_3DCharaParent.get()) model->transform().setParent(&parent->transform(), false);
+        model->transform().setLocalPosition({150, -210, -200});
+        model->transform().setLocalEulerAngles({0, 180, 0});
+        model->transform().setLocalScale({49.5f, 49.5f, 49.5f});
+        cUnitModelLoader::SetLayer(*model, Sys::eLayer::Player, true);
+        if (m_3DChara && m_3DChara.get() != model) destroy(m_3DChara);
+        m_3DChara = *made;
+    }
+    m_ModelLoadEnded = true;
+    Init3DCharaMotion();
+    if (auto direction = gameObject().getComponent<mbViewDirection>(); direction && m_3DChara)
+        direction->setModelList(m_3DChara.get());
+}
+
+Routine mbWindow_UnitDetail2::WaitImage() {
+    if (!m_UnitImage) co_return;
+    if (auto* w = d2Windows()) w->OpenLoading(&gameObject(), nullptr);
+    while (m_UnitImage && m_UnitImage->IsLoading()) co_await nextFrame();
+    if (auto* w = d2Windows()) w->CloseLoading();
+}
+
+// ---- switching
+
+void mbWindow_UnitDetail2::SwitchDetail(bool isRight) {
+    if (!m_SwipeAllowed || !s_Unit) return;
+    auto& session = cGlobalValue::instance();
+    std::shared_ptr<cUnitData> next;
+    switch (s_OpenType) {
+        case eOpenType::Gacha: {
+            if (!session.gachaResultList || session.gachaResultList->empty()) return;
+            const int n = static_cast<int>(session.gachaResultList->size());
+            int i = s_SelectNumber + (isRight ? 1 : -1);
+            if (i >= n) i = 0;
+            if (i < 0) i = n - 1;
+            s_SelectNumber = i;
+            next = std::make_shared<cUnitData>((*session.gachaResultList)[static_cast<size_t>(i)]);
+            break;
+        }
+        case eOpenType::Quest: {
+            const auto party = d2Party();
+            int s = 0;
+            for (int i = 0; i < 4; ++i)
+                if (party[static_cast<size_t>(i)] == s_Unit->unit_id) {
+                    s = i;
+                    break;
+                }
+            int t;
+            if (isRight) {
+                t = s + 1;
+                if (t > 3 || party[static_cast<size_t>(t)] <= 0) t = 0;
+            } else {
+                t = s - 1;
+                if (t < 0) {
+                    t = 0;
+                    for (int i = 3; i >= 0; --i)
+                        if (party[static_cast<size_t>(i)] > 0) {
+                            t = i;
+                            break;
+                        }
+                }
+            }
+            const int64_t id = party[static_cast<size_t>(t)];
+            const cUnitData* unit = session.unitList ? session.unitList->getUnitInfo(id) : nullptr;
+            if (!unit) return;
+            next = std::make_shared<cUnitData>(*unit);
+            break;
+        }
+        case eOpenType::GetUnit: {
+            if (m_GetUnitList.empty()) return;
+            const int n = static_cast<int>(m_GetUnitList.size());
+            int a = 0;
+            for (int i = 0; i < n; ++i)
+                if (m_GetUnitList[static_cast<size_t>(i)].unit_id == s_Unit->unit_id) {
+                    a = i;
+                    break;
+                }
+            a += isRight ? 1 : -1;
+            if (a >= n) a = 0;
+            if (a < 0) a = n - 1;
+            next = std::make_shared<cUnitData>(m_GetUnitList[static_cast<size_t>(a)]);
+            break;
+        }
+        default:
+            return;
+    }
+    if (m_Switching) return;
+    startRoutine(SwitchDetailAction(std::move(next)));
+}
+
+// Swipes from the page's drag: a drag to the left shows the next unit, one to the right the previous.
+void mbWindow_UnitDetail2::OnSwipe(bool toLeft) {
+    if (!isInitEnd) return;
+    SwitchDetail(toLeft);
+}
+
+Routine mbWindow_UnitDetail2::SwitchDetailAction(std::shared_ptr<cUnitData> next) {
+    m_Switching = true;
+    Ref<GameObject> before = m_3DChara;
+    auto direction = gameObject().getComponent<mbViewDirection>();
+    Ref<mbViewDirection> dir = direction ? Ref<mbViewDirection>(direction.get()) : Ref<mbViewDirection>();
+    if (dir) {
+        dir->startDirection(false, false, true);
+        while (dir && dir->isRunDirection()) co_await nextFrame();
+    }
+    if (!next || !s_Unit || next->unit_id != s_Unit->unit_id) {
+        s_Unit = next;
+        UI::cSkillUtil::setUnit(s_Unit);
+        cGlobalValue::instance().testUnitId = static_cast<int>(s_Unit ? s_Unit->unit_id : 0);
+        isInitEnd = false;
+        m_PassiveSkill = GM::ePassiveSkill::None;
+        setup();
+        if (auto* image = m_UnitImage.get()) image->setUnit(s_Unit ? s_Unit->unit_id : 0, true);
+        while (m_UnitImage && m_UnitImage->IsLoading()) co_await nextFrame();
+        m_ModelLoadEnded = !m_3DCharaParent;
+        apply();
+        // A model that cannot be made must not hold the page shut: the wait ends with the load.
+        while (!m_ModelLoadEnded && m_3DChara == before) co_await nextFrame();
+    }
+    reopen();
+    while (dir && dir->isRunDirection()) co_await nextFrame();
+    isInitEnd = true;
+    m_Switching = false;
+}
+
+void mbWindow_UnitDetail2::reopen() {
+    gameObject().setActive(true);
+    d2Show(m_BGObject, true);
+    Init3DCharaMotion();
+    if (auto direction = gameObject().getComponent<mbViewDirection>())
+        direction->startDirection(true, false, true);
+}
+
+// ---- per frame
+
+bool mbWindow_UnitDetail2::isZoomed() const {
+    for (const Ref<GameObject>& o : m_HideObj)
+        if (o && !o->activeSelf()) return true;
+    return false;
+}
+
+bool mbWindow_UnitDetail2::isCurrentWindow() const {
+    auto* w = d2Windows();
+    return w && w->windowObj().get() == &gameObject();
+}
+
+void mbWindow_UnitDetail2::onUpdate() {
+    if (s_OpenType != eOpenType::Quest && s_OpenType != eOpenType::Shop) return;
+    if (!Input::backDown() || m_Result == eResult::Close) return;
+    if (isZoomed())
+        OnReturn();
+    else if (isCurrentWindow())
+        OnClick_Close();
+    else
+        startRoutine(CloseWin());
+}
+
+// ---- leaving and sub-windows
+
+void mbWindow_UnitDetail2::OnClick_Close() {
+    if (auto* image = m_UnitImage.get()) image->setUnit(0, true);
+    Term();
+    if (s_OpenType == eOpenType::Quest) Sys::mbBackButtonManager::enableBackButton(true);
+}
+
+Routine mbWindow_UnitDetail2::CloseWin() {
+    if (isCurrentWindow()) co_return;
+    auto* w = d2Windows();
+    if (!w) co_return;
+    Ref<GameObject> front = w->windowObj();
+    w->ActiveWindow(false);
+    while (front && front->activeSelf()) co_await nextFrame();
+    if (auto* again = d2Windows()) again->setWindowObj(Ref<GameObject>(&gameObject()));
+}
+
+void mbWindow_UnitDetail2::OnClick_ImageClose() {
+    startRoutine(CloseWin());
+}
+
+void mbWindow_UnitDetail2::OnClick_Back() {
+    auto* w = d2Windows();
+    if (!w) return;
+    Ref<GameObject> back = w->GetBackWin();
+    if (!back) return;
+    const std::string name = back->name().size() > 7 ? back->name().substr(7) : std::string();
+    OpenWindow(name, {});
+    w->setWindowObj(back);
+}
+
+void mbWindow_UnitDetail2::OnClick_Info(int i) {
+    for (size_t k = 0; k < m_Pages.size(); ++k) d2Show(m_Pages[k], static_cast<int>(k) == i);
+    for (size_t k = 0; k < m_PageBtnObj.size(); ++k) d2Show(m_PageBtnObj[k], static_cast<int>(k) == i);
+    if (i == 1 && m_Pages.size() > 1 && m_Pages[1])
+        if (auto scroll = m_Pages[1]->getComponentInChildren<ScrollRect>(true))
+            scroll->setVerticalNormalizedPosition(1);
+}
+
+void mbWindow_UnitDetail2::OnClickZoom() {
+    for (const Ref<GameObject>& o : m_HideObj) d2Show(o, false);
+    setButton(false);
+}
+
+void mbWindow_UnitDetail2::setButton(bool help) {
+    d2Show(m_HelpObj, help);
+    d2Show(m_Mask, true);
+    if (m_Mask)
+        if (auto button = m_Mask->getComponent<Button>()) button->setInteractable(true);
+}
+
+void mbWindow_UnitDetail2::OnReturn() {
+    d2Show(m_HelpObj, false);
+    for (const Ref<GameObject>& o : m_HideObj) d2Show(o, true);
+    Init3DCharaMotion();
+    d2Show(m_Mask, false);
+}
+
+// ---- server replies
+
+void mbWindow_UnitDetail2::onSuccessLookNewUnit() {
+    if (!s_Unit) return;
+    s_Unit->is_new = false;
+    auto& session = cGlobalValue::instance();
+    if (session.unitList) session.unitList->updateUnitInfo(s_Unit.get());
+}
+
+void mbWindow_UnitDetail2::onFailedLookNewUnit(int errorCode) {
+    Sys::cDebug::Log(Network::cErrorCode::GetErrorInfo(errorCode));
+}
+
+// ---- enable and disable
+
+void mbWindow_UnitDetail2::onEnable() {
+    Init3DCharaMotion();
+    auto* views = mbViewController::instance();
+    if (views && views->nextView() == eView::TestPlay)
+        if (auto* black = m_BlackObj.get())
+            if (auto direction = black->getComponent<mbViewDirection>())
+                direction->startDirection(false, true, false);
+}
+
+void mbWindow_UnitDetail2::onDisable() {
+    auto* views = mbViewController::instance();
+    if (views && views->nextView() == eView::TestPlay) {
+        Init3DCharaMotion();
+        return;
+    }
+    Term();
+}
+
+void mbWindow_UnitDetail2::onDestroy() {
+    if (s_OpenType == eOpenType::Quest) {
+        s_OpenType = eOpenType::None;
+        if (auto* views = mbViewController::instance()) {
+            views->SetRendererEnableSimpleDetail(true);
+            views->SetRendererEnableShortcut(true);
+        }
+    }
+}
+
+}  // namespace Braxo::View

@@ -1,0 +1,217 @@
+// The detail window of a unit met outside the growth window: a unit the gacha offers or drew, one
+// the shop sells or exchanges, one the acquisition presentation shows, a member of the sortie
+// party, the units an exchange card can become and the units that can take a custom skill. It
+// shows the unit and never grows it. How it opens (`eOpenType`) decides its first page, whether
+// the player may swipe to other units and what the back key and the close buttons do; the
+// opening operations keep their choice in class-wide fields, because they run before the window
+// exists, and the window's life runs on the game manager so that it outlives its opener.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screens/framework/window_base.h"
+#include "server/actions/unit_listeners.h"
+#include "server/records/item_records.h"
+#include "server/records/unit_records.h"
+
+class mbUI_HomeUnitImage;
+
+namespace Braxo {
+class Picture;
+class Text;
+}  // namespace Braxo
+
+namespace Braxo::UI {
+class mbUI_UnitParamBar;
+}
+
+namespace Braxo::View {
+
+class mbView_Base;
+
+class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitListener {
+    BRAXO_OBJECT(mbWindow_UnitDetail2, mbWindow_Base)
+  public:
+    enum class eOpenType {
+        None = 0,
+        Gacha = 1,
+        Quest = 2,
+        GetUnit = 3,
+        Shop = 4,
+        CustomSkill = 5,
+        CustomSkillR = 6
+    };
+    enum class eResult { None = 0, Close = 1 };
+    enum class eElmtImg { Icon = 0, TxtImg = 1, Max = 2 };
+
+    static constexpr const char* WINDOW_IMAGEHELP = "SkillDetail";
+    static constexpr const char* WINDOW_IMAGEHELP2 = "ShotDetail";
+    static constexpr const char* LV_TEXT = " LV.{0}";
+    static constexpr float FADETIME = 0.1f;
+    static constexpr float FADESPEED = 0.16666667f;
+    static constexpr int IdxAction = 0;
+    static constexpr int IdxPassive = 1;
+    static constexpr int IdxSpec = 2;
+    static constexpr int IdxShot = 3;
+    static constexpr int IdxBomb = 4;
+    static constexpr bool VOICE_FLAG = true;
+    static constexpr const char* WINDOW_UNITLIST = "UnitList";
+    static constexpr const char* WINDOW_UNITSORT = "UnitSort";
+    static constexpr const char* WINDOW_CHANGEUNIT = "ChangeUnit";
+    static constexpr int MAX_PARTYUNIT = 4;
+    static constexpr const char* WINDOW_NAME = "UnitDetail2";
+
+    using dOnOver = std::function<void()>;
+
+    // ---- opening (class-wide, before the window exists)
+
+    // Shows `data` in the window opened over `view`; the mode stays as it was.
+    static void OpenDetail(mbView_Base* view, const Network::cUnitData& data, const Ref<GameObject>& back);
+    // Shows `data` in the window opened over `win`: the sortie party with `isOpenQuest`, else the
+    // mode follows the current view (shop, event exchange, gacha).
+    static void OpenDetail(mbWindow_Base* win, const Network::cUnitData& data, const Ref<GameObject>& back,
+                           bool isOpenQuest);
+    // Opens on a blank record holding only the unit id; nothing runs the window's life.
+    static void OpenDetail(mbView_Base* view, int64_t unitId, const Ref<GameObject>& back);
+    static void OpenDetail(mbWindow_Base* win, int64_t unitId, const Ref<GameObject>& back);
+    // Opens over `view` in the gacha mode and ends when the window has closed (after `onOver`).
+    static Routine CoOpenDetail(Ref<mbView_Base> view, Network::cUnitData data, Ref<GameObject> back,
+                                bool swipe, dOnOver onOver);
+    // Opens over `win` at the gacha result `selectNumber` (or the sortie party with
+    // `isOpenQuest`) and ends when the window has closed, after `onOver`.
+    static Routine CoOpenDetail(Ref<mbWindow_Base> win, Network::cUnitData data, Ref<GameObject> back,
+                                bool isOpenQuest, int selectNumber, dOnOver onOver);
+    // The exchange-card choice among `datas` (the units the present can become).
+    static void OpenDetailGetUnit(mbView_Base* view, const Network::cItemInfoList& datas,
+                                  const Ref<GameObject>& back);
+    // The choice of the unit that takes the custom skill set with SetTargetCustomSkill.
+    static void OpenDetailCustomSkill(mbWindow_Base* win, const Ref<GameObject>& back);
+
+    static void SetUnit(const Network::cUnitData& data);
+    static void SetUnit(int64_t uid);
+    static void SetGiftId(int64_t id) { s_GiftId = id; }
+    static int64_t GetGiftId() { return s_GiftId; }
+    static void SetTargetCustomSkill(const Network::cCustomSkillComposeInfo& skill) {
+        s_TargetCustomSkill = skill;
+    }
+    static eOpenType OpenType() { return s_OpenType; }
+    static const std::shared_ptr<Network::cUnitData>& Unit() { return s_Unit; }
+    static int SelectNumber() { return s_SelectNumber; }
+
+    void SetReceveFunc(std::function<void()> func) { m_ReceiveFunc = std::move(func); }
+    void SetGetUnitAllList(const Network::cItemInfoList& datas) { m_GetUnitAllList = datas; }
+
+    // The window's life: waits for the close request, closes, tidies the screens behind by mode
+    // and calls `onOver`.
+    Routine Execute(dOnOver onOver);
+    void Term();
+    bool IsInitEnd() const { return isInitEnd; }
+    bool IsClosing() const { return m_Result == eResult::Close; }
+
+    // ---- handlers bound in the template
+    void OnClick_Close();
+    void OnClickZoom();
+    void OnReturn();
+    void OnClick_ImageClose();
+    void OnClick_Back();
+    void OnClick_Info(int i);
+    void OnSwipe(bool toLeft);
+
+    void onSuccessLookNewUnit() override;
+    void onFailedLookNewUnit(int errorCode) override;
+
+    // ---- authored: the detail page
+    Ref<GameObject> m_MainWindow;
+    Ref<GameObject> m_BGObject;
+    std::vector<Ref<GameObject>> m_HideObj;
+    Ref<GameObject> m_Mask;
+    Ref<GameObject> m_HelpObj;
+    Ref<Text> m_UnitName, m_Family, m_Life, m_Attack, m_Point, m_CostText, m_SuppleInfoText;
+    Ref<UI::mbUI_UnitParamBar> m_LifeBar, m_AtkBar, m_PointBar;
+    std::vector<Ref<Picture>> m_Element;
+    std::vector<Ref<Picture>> m_Class;
+    Ref<GameObject> m_RareBase, m_RareTmp;
+    Ref<Text> m_CustomSkillCorrectAtk, m_CustomSkillCorrectLife, m_CustomSkillCorrectScore;
+    Ref<Text> m_RestExpTxt, m_RestSkillExpTxt;
+    std::vector<Ref<GameObject>> m_Pages, m_PageBtnObj;
+    std::vector<Ref<Picture>> m_ShotButtonImg, m_ActionSkillButtonImg, m_BombButtonImg;
+    std::vector<Ref<Picture>> m_PartySkillIconImg;
+    Ref<GameObject> m_PartySkillIconParent;
+    Ref<GameObject> m_3DCharaParent;
+    Ref<GameObject> m_3DChara;
+    Ref<GameObject> m_TestRoomObj;
+    Ref<GameObject> m_BlackObj;
+    Ref<GameObject> m_SocialShareButton;
+    Ref<GameObject> m_VoiceButtonObj;
+    std::vector<Ref<GameObject>> m_UnitButtonObjs;
+    Ref<GameObject> m_GetUnitMask;
+    std::vector<Ref<GameObject>> m_GetUnitButtonObjs;
+    Ref<GameObject> m_MainCloseButton;
+    // Read by no code; the template carries them.
+    Ref<GameObject> m_ElementBG, m_FamilyIcon, m_HelpLevel, m_InfoObj, m_UnitIconBase, m_UnitListParent;
+
+    GM::eActionSkill m_ActionSkill = GM::eActionSkill::None;
+    GM::ePassiveSkill m_PassiveSkill = GM::ePassiveSkill::None;
+    eResult m_Result = eResult::None;
+
+    void onStart() override;
+    void onUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    static void describe(Type<mbWindow_UnitDetail2>& type);
+
+  protected:
+    // Fills the page from the unit's record; nothing without a unit.
+    void setup();
+    void apply();
+    void SetName(int unitid);
+    void SetElement(GM::eElement element);
+    void SetClass(GM::eUnitClass cla);
+    void SetFamily(GM::eFamily family);
+    void SetLife(int64_t life);
+    void SetAttack(int64_t attack);
+    void SetPoint(float point);
+    void SetRarity(int32_t rarity);
+    void SetCustomSkillCorrectValue();
+    void Init3DCharaMotion();
+    void setButton(bool help);
+    void SwitchDetail(bool isRight);
+    void reopen();
+    bool isZoomed() const;
+    bool isCurrentWindow() const;
+
+    Routine firstDisplay();
+    Routine Load3DChara(int64_t unitId);
+    Routine WaitImage();
+    Routine SwitchDetailAction(std::shared_ptr<Network::cUnitData> next);
+    Routine CloseWin();
+
+    Ref<::mbUI_HomeUnitImage> m_UnitImage;
+    bool isInitEnd = false;
+    bool m_IsChangeUnit = false;
+    bool m_IsGetUnit = false;
+    bool m_CloseDone = false;
+    bool m_SwipeAllowed = false;  // the swipe detector enabled
+    bool m_SwipeForced = false;   // the opener decided it
+    bool m_ModelLoadEnded = true;
+    bool m_Switching = false;
+    std::function<void()> m_ReceiveFunc;
+    Network::cItemInfoList m_GetUnitAllList;
+    std::vector<Network::cUnitData> m_GetUnitList;
+    std::vector<bool> m_IsLocalNarrowDownElem, m_IsLocalNarrowDownClass, m_IsLocalNarrowDownRarity;
+    int m_LocalSortMode = 1;
+
+    static std::shared_ptr<Network::cUnitData> s_Unit;
+    static int s_SelectNumber;
+    static eOpenType s_OpenType;
+    static int64_t s_GiftId;
+    static Network::cCustomSkillComposeInfo s_TargetCustomSkill;
+};
+
+}  // namespace Braxo::View
