@@ -7,6 +7,7 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
+#include "core/debug_setting.h"
 #include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
@@ -144,6 +145,19 @@ void mbWindow_UnitDetail2::describe(Type<mbWindow_UnitDetail2>& type) {
     type.method("OnClick_ImageClose", &mbWindow_UnitDetail2::OnClick_ImageClose);
     type.method("OnClick_Back", &mbWindow_UnitDetail2::OnClick_Back);
     type.method("OnClick_Info", &mbWindow_UnitDetail2::OnClick_Info);
+    type.method("OnClick_ImageHelp", &mbWindow_UnitDetail2::OnClick_ImageHelp);
+    type.method("OnClick_Voice", &mbWindow_UnitDetail2::OnClick_Voice);
+    type.method("OnClick_TestRoom", &mbWindow_UnitDetail2::OnClick_TestRoom);
+    type.method("OpenSocialShare", &mbWindow_UnitDetail2::OpenSocialShare);
+    type.field("m_SkillSpec", &mbWindow_UnitDetail2::m_SkillSpec);
+    type.field("m_ImageHelpName", &mbWindow_UnitDetail2::m_ImageHelpName);
+    type.field("m_ImageHelpInf", &mbWindow_UnitDetail2::m_ImageHelpInf);
+    type.field("m_SkillType", &mbWindow_UnitDetail2::m_SkillType);
+    type.field("m_ShotType", &mbWindow_UnitDetail2::m_ShotType);
+    type.field("m_Help", &mbWindow_UnitDetail2::m_Help);
+    type.link("m_SkillImg", &mbWindow_UnitDetail2::m_SkillImg);
+    type.link("m_ShotImg", &mbWindow_UnitDetail2::m_ShotImg);
+    type.link("m_MaxLvText", &mbWindow_UnitDetail2::m_MaxLvText);
 }
 
 // ---- opening
@@ -317,6 +331,7 @@ void mbWindow_UnitDetail2::Term() {
 }
 
 void mbWindow_UnitDetail2::onStart() {
+    m_Started = true;
     Init();
     if (Sys::cGameConfig::shouldRedirectServer) d2Show(m_SocialShareButton, false);
     d2Show(m_BlackObj, false);
@@ -442,6 +457,9 @@ void mbWindow_UnitDetail2::setup() {
              Common::cActionSkillIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
     iconPair(m_BombButtonImg, Common::cBombIcon::GetSprite(u.bomb),
              Common::cBombIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
+    startRoutine(SetDisplaySkillAndShotDetail());
+    d2Show(m_VoiceButtonObj, !Sys::cDebugSetting::isNoVoice());
+    m_PlayVoice = Sys::eVoiceKind::None;
 
     if (u.spec == GM::eSpecialSpec::None) {
         const int s = u.skill.size() > 1 ? u.skill[1].skill : 0;
@@ -463,6 +481,10 @@ void mbWindow_UnitDetail2::apply() {
     SetElement(u.element);
     SetClass(u.class_);
     SetFamily(u.family);
+    if (s_OpenType == eOpenType::Quest)
+        SetSkillOpenQuest(m_ActionSkill, m_PassiveSkill, u.spec, u.shot_type, u.bomb);
+    else
+        SetSkill(m_ActionSkill, m_PassiveSkill, u.spec, u.shot_type, u.bomb);
     SetLife(u.life);
     SetPoint(u.score_point);
     SetAttack(u.attack);
@@ -674,6 +696,7 @@ Routine mbWindow_UnitDetail2::SwitchDetailAction(std::shared_ptr<cUnitData> next
         while (dir && dir->isRunDirection()) co_await nextFrame();
     }
     if (!next || !s_Unit || next->unit_id != s_Unit->unit_id) {
+        stopVoice(true);
         s_Unit = next;
         UI::cSkillUtil::setUnit(s_Unit);
         cGlobalValue::instance().testUnitId = static_cast<int>(s_Unit ? s_Unit->unit_id : 0);
@@ -730,6 +753,7 @@ void mbWindow_UnitDetail2::onUpdate() {
 void mbWindow_UnitDetail2::OnClick_Close() {
     if (auto* image = m_UnitImage.get()) image->setUnit(0, true);
     Term();
+    stopVoice(true);
     if (s_OpenType == eOpenType::Quest) Sys::mbBackButtonManager::enableBackButton(true);
 }
 
@@ -809,6 +833,9 @@ void mbWindow_UnitDetail2::onEnable() {
 }
 
 void mbWindow_UnitDetail2::onDisable() {
+    // The window controller may switch a new window off and on while it opens it; only a window
+    // that has started ends when it is switched off.
+    if (!m_Started) return;
     auto* views = mbViewController::instance();
     if (views && views->nextView() == eView::TestPlay) {
         Init3DCharaMotion();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound/voice.h"
 #include "screens/framework/window_base.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"
@@ -22,6 +23,7 @@
 class mbUI_HomeUnitImage;
 
 namespace Braxo {
+class Button;
 class Picture;
 class Text;
 }  // namespace Braxo
@@ -121,6 +123,14 @@ class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitL
     void OnClick_Back();
     void OnClick_Info(int i);
     void OnSwipe(bool toLeft);
+    void OnClick_ImageHelp(int num);
+    void OnClick_Voice();
+    void OnClick_TestRoom();
+    void OpenSocialShare();
+
+    // The shot level correction of a rarity, and the factor of an action skill's value.
+    static int GetCorrectionShotLevel(int rarity);
+    static float GetSkillValueRate(GM::eActionSkill aSkill);
 
     void onSuccessLookNewUnit() override;
     void onFailedLookNewUnit(int errorCode) override;
@@ -152,12 +162,18 @@ class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitL
     Ref<GameObject> m_GetUnitMask;
     std::vector<Ref<GameObject>> m_GetUnitButtonObjs;
     Ref<GameObject> m_MainCloseButton;
+    std::vector<Ref<Text>> m_SkillSpec, m_ImageHelpName, m_ImageHelpInf, m_SkillType, m_ShotType;
+    std::vector<Ref<Button>> m_Help;
+    Ref<Picture> m_SkillImg, m_ShotImg;
+    Ref<Text> m_MaxLvText;
     // Read by no code; the template carries them.
     Ref<GameObject> m_ElementBG, m_FamilyIcon, m_HelpLevel, m_InfoObj, m_UnitIconBase, m_UnitListParent;
 
     GM::eActionSkill m_ActionSkill = GM::eActionSkill::None;
     GM::ePassiveSkill m_PassiveSkill = GM::ePassiveSkill::None;
     eResult m_Result = eResult::None;
+    Sys::eVoiceKind m_PlayVoice = Sys::eVoiceKind::None;
+    bool m_IsClickVoice = false;
 
     void onStart() override;
     void onUpdate() override;
@@ -192,6 +208,22 @@ class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitL
     Routine SwitchDetailAction(std::shared_ptr<Network::cUnitData> next);
     Routine CloseWin();
 
+    // ---- skill texts, help pages, voices and try-out
+    void SetSkill(GM::eActionSkill act, GM::ePassiveSkill pas, GM::eSpecialSpec spc, int shot, int bomb);
+    void SetSkillOpenQuest(GM::eActionSkill act, GM::ePassiveSkill pas, GM::eSpecialSpec spc, int shot,
+                           int bomb);
+    void setSkillCommon(GM::eActionSkill act, GM::ePassiveSkill pas, GM::eSpecialSpec spc, int bomb);
+    void ShowImageHelp(int num);
+    void SetVoiceType();
+    bool IsPlayVoiceAction2() const;
+    // Stops the chosen voice kind when it plays; with `unload` also unloads the voices and frees
+    // what nothing references.
+    void stopVoice(bool unload);
+    Routine SetDisplaySkillAndShotDetail();
+    Routine SetSkillDetailText();
+    Routine PlayVoiceAction();
+    Routine DirectionTestRoom();
+
     Ref<::mbUI_HomeUnitImage> m_UnitImage;
     bool isInitEnd = false;
     bool m_IsChangeUnit = false;
@@ -201,6 +233,7 @@ class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitL
     bool m_SwipeForced = false;   // the opener decided it
     bool m_ModelLoadEnded = true;
     bool m_Switching = false;
+    bool m_Started = false;
     std::function<void()> m_ReceiveFunc;
     Network::cItemInfoList m_GetUnitAllList;
     std::vector<Network::cUnitData> m_GetUnitList;

@@ -1,0 +1,37 @@
+// What the unit detail windows share for a unit's skills: the shot's level and description with
+// the numbers of its battle record, and the cycle of voices that the voice button plays.
+#pragma once
+
+#include <string>
+
+#include "core/sound/voice.h"
+
+namespace Braxo::Network {
+class cUnitData;
+}
+namespace Braxo::Play {
+class cPlayerInformation;
+}
+
+namespace Braxo::UI {
+
+class cUnitSkillTexts {
+  public:
+    static constexpr const char* NONE_TEXT = "なし";
+
+    // The shot level shown for a party member: its shot level less the correction of its shown
+    // rarity, plus 1.
+    static int ShownShotLevel(const Network::cUnitData& unit);
+    // The shot's name without level, or "なし" for no shot; the bomb's name likewise.
+    static std::string ShotName(int shot);
+    static std::string BombName(int bomb);
+    // The shot's description with the smallest and largest rates of its level (and the shot
+    // kinds' own third values), from the unit's battle record.
+    static std::string ShotDescription(const Network::cUnitData& unit, const Play::cPlayerInformation& info);
+    // The bomb's description with its power.
+    static std::string BombDescription(const Network::cUnitData& unit, const Play::cPlayerInformation& info);
+    // The voice that follows `current` on the voice button.
+    static Sys::eVoiceKind NextVoice(Sys::eVoiceKind current, const Network::cUnitData& unit);
+};
+
+}  // namespace Braxo::UI

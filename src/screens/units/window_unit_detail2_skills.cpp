@@ -1,0 +1,241 @@
+// The skill side of the unit detail window: the skill, shot and bomb names of the page, the help
+// pages with their screenshots and numbers, the voice button and the try-out.
+#include <cmath>
+
+#include "battle/party/player_information.h"
+#include "content/asset_names.h"
+#include "content/icon_classes.h"
+#include "content/localize.h"
+#include "content/resources.h"
+#include "core/debug.h"
+#include "core/debug_setting.h"
+#include "core/global_value.h"
+#include "engine/base/format.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/framework/view_direction.h"
+#include "screens/quests/test_play.h"
+#include "screens/units/skill_util.h"
+#include "screens/units/unit_detail_common.h"
+#include "screens/units/unit_skill_texts.h"
+#include "screens/units/window_unit_detail2.h"
+#include "server/pellorin_ui_manager.h"
+
+namespace Braxo::View {
+
+using Sys::cVoice;
+using Sys::eVoiceKind;
+using UI::cSkillUtil;
+using UI::cUnitSkillTexts;
+
+namespace {
+
+void putAt(const std::vector<Ref<Text>>& texts, size_t i, const std::string& value) {
+    if (i < texts.size())
+        if (auto* t = texts[i].get()) t->setText(value);
+}
+
+void putAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
+    for (const Ref<Text>& t : texts)
+        if (t) t->setText(value);
+}
+
+// The names of `cSkillUtil` hold once it has built the shown unit's battle record.
+bool skillNamesReady() {
+    return cSkillUtil::PlayerInfo() && cSkillUtil::IsOK();
+}
+
+}  // namespace
+
+int mbWindow_UnitDetail2::GetCorrectionShotLevel(int rarity) {
+    return UI::GetCorrectionShotLevel(rarity);
+}
+
+float mbWindow_UnitDetail2::GetSkillValueRate(GM::eActionSkill aSkill) {
+    return static_cast<float>(cSkillUtil::GetSkillValueRate(aSkill));
+}
+
+void mbWindow_UnitDetail2::setSkillCommon(GM::eActionSkill act, GM::ePassiveSkill pas, GM::eSpecialSpec spc,
+                                          int bomb) {
+    putAll(m_SkillType, skillNamesReady() ? cSkillUtil::GetPartySkillType() : std::string());
+    putAll(m_ShotType, GM::cLocalize::Get(format("PlayerShotType_{0:D4}", s_Unit ? s_Unit->shot_type : 0)));
+    putAt(m_SkillSpec, 4, cUnitSkillTexts::BombName(bomb));
+    putAt(m_ImageHelpName, 3, cUnitSkillTexts::BombName(bomb));
+    if (!m_Help.empty() && m_Help[0])
+        m_Help[0]->setInteractable(spc != GM::eSpecialSpec::None || act != GM::eActionSkill::None ||
+                                   pas != GM::ePassiveSkill::None);
+}
+
+void mbWindow_UnitDetail2::SetSkill(GM::eActionSkill act, GM::ePassiveSkill pas, GM::eSpecialSpec spc,
+                                    int shot, int bomb) {
+    const std::string action = cSkillUtil::GetActionSkillName();
+    const std::string party = cSkillUtil::GetPartySkillName();
+    putAt(m_SkillSpec, 0, action);
+    putAt(m_ImageHelpName, 0, action);
+    putAt(m_SkillSpec, 1, party);
+    putAt(m_ImageHelpName, 1, party);
+    putAt(m_SkillSpec, 3, cUnitSkillTexts::ShotName(shot));
+    putAt(m_ImageHelpName, 2, cUnitSkillTexts::ShotName(shot));
+    setSkillCommon(act, pas, spc, bomb);
+}
+
+void mbWindow_UnitDetail2::SetSkillOpenQuest(GM::eActionSkill act, GM::ePassiveSkill pas,
+                                             GM::eSpecialSpec spc, int shot, int bomb) {
+    const int64_t level = s_Unit ? s_Unit->skill_level : 0;
+    const std::string action = skillNamesReady() ? cSkillUtil::GetActionSkillName() : std::string();
+    const std::string party = skillNamesReady() ? cSkillUtil::GetPartySkillName() : std::string();
+    putAt(m_SkillSpec, 0, action);
+    putAt(m_ImageHelpName, 0, action + format(LV_TEXT, level));
+    putAt(m_SkillSpec, 1, party);
+    putAt(m_ImageHelpName, 1, party + format(LV_TEXT, level));
+    const std::string shotName =
+        shot != 0 && s_Unit ? GM::cLocalize::GetPlayerShotName(shot, cUnitSkillTexts::ShownShotLevel(*s_Unit))
+                            : std::string(cUnitSkillTexts::NONE_TEXT);
+    putAt(m_SkillSpec, 3, shotName);
+    putAt(m_ImageHelpName, 2, shotName);
+    setSkillCommon(act, pas, spc, bomb);
+    if (auto* max = m_MaxLvText.get(); max && s_Unit) max->setText(format("/{0}", s_Unit->max_level));
+}
+
+Routine mbWindow_UnitDetail2::SetDisplaySkillAndShotDetail() {
+    if (!s_Unit) co_return;
+    const int id = static_cast<int>(s_Unit->unit_id);
+    Common::cUnitScreenShot::Download(id);
+    const std::string bundle = Sys::cAssetNameManager::GetUnitScreenShotAssetBundleName(id);
+    // A bundle that cannot be fetched leaves the help pages without their pictures.
+    while (!Common::cUnitScreenShot::IsDownloaded(id) && !Sys::cResources::IsFailedAssetBundle(bundle))
+        co_await nextFrame();
+    if (Common::cUnitScreenShot::IsDownloaded(id)) {
+        const Ref<Material> material = Common::cUnitScreenShot::GetMaterial(id);
+        if (auto* img = m_SkillImg.get()) {
+            img->setSprite(Common::cUnitScreenShot::GetSkillSprite(id));
+            img->setMaterial(material);
+        }
+        if (auto* img = m_ShotImg.get()) {
+            img->setSprite(Common::cUnitScreenShot::GetShotSprite(id));
+            img->setMaterial(material);
+        }
+    }
+    if (!s_Unit) co_return;
+    putAt(m_ImageHelpName, 2, cUnitSkillTexts::ShotName(s_Unit->shot_type));
+    putAt(m_ImageHelpName, 3, cUnitSkillTexts::BombName(s_Unit->bomb));
+    putAt(m_ImageHelpName, 0, cSkillUtil::GetActionSkillName());
+    putAt(m_ImageHelpName, 1, cSkillUtil::GetPartySkillName());
+    co_await SetSkillDetailText();
+}
+
+Routine mbWindow_UnitDetail2::SetSkillDetailText() {
+    if (!s_Unit) co_return;
+    while (!cSkillUtil::IsOK()) co_await nextFrame();
+    const std::shared_ptr<Network::cUnitData> unit = s_Unit;
+    const std::shared_ptr<Play::cPlayerInformation> info = cSkillUtil::PlayerInfo();
+    if (!unit || !info) co_return;
+    // The skill names come from the battle record too: a page filled before it was built showed
+    // none, so they are written again now.
+    putAt(m_SkillSpec, 0, cSkillUtil::GetActionSkillName());
+    putAt(m_SkillSpec, 1, cSkillUtil::GetPartySkillName());
+    putAt(m_ImageHelpName, 0, cSkillUtil::GetActionSkillName());
+    putAt(m_ImageHelpName, 1, cSkillUtil::GetPartySkillName());
+    putAll(m_SkillType, cSkillUtil::GetPartySkillType());
+    if (unit->skill_level == 0) unit->skill_level = 1;
+    putAt(m_ImageHelpInf, 2, cUnitSkillTexts::ShotDescription(*unit, *info));
+    if (auto text = cSkillUtil::GetActionSkillInfo()) putAt(m_ImageHelpInf, 0, *text);
+    if (auto text = cSkillUtil::GetPartySkillInfo()) putAt(m_ImageHelpInf, 1, *text);
+    putAt(m_ImageHelpInf, 3, cUnitSkillTexts::BombDescription(*unit, *info));
+}
+
+void mbWindow_UnitDetail2::OnClick_ImageHelp(int num) {
+    if (!isInitEnd) return;
+    ShowImageHelp(num);
+}
+
+void mbWindow_UnitDetail2::ShowImageHelp(int num) {
+    if (num == 0)
+        OpenWindow(WINDOW_IMAGEHELP, {});
+    else if (num == 1)
+        OpenWindow(WINDOW_IMAGEHELP2, {});
+}
+
+// ---- voices
+
+bool mbWindow_UnitDetail2::IsPlayVoiceAction2() const {
+    if (!s_Unit) return false;
+    const auto skill = s_Unit->action_skill.skill_id;
+    return skill == GM::eActionSkill::SearchDrone || skill == GM::eActionSkill::BloodOfBlood;
+}
+
+void mbWindow_UnitDetail2::SetVoiceType() {
+    if (s_Unit) m_PlayVoice = cUnitSkillTexts::NextVoice(m_PlayVoice, *s_Unit);
+}
+
+void mbWindow_UnitDetail2::OnClick_Voice() {
+    if (!s_Unit) return;
+    if (!cVoice::IsPlaying(static_cast<int>(s_Unit->unit_id), m_PlayVoice))
+        startRoutine(PlayVoiceAction());
+    else
+        m_IsClickVoice = true;
+}
+
+Routine mbWindow_UnitDetail2::PlayVoiceAction() {
+    for (;;) {
+        if (!s_Unit) co_return;
+        const int id = static_cast<int>(s_Unit->unit_id);
+        SetVoiceType();
+        const eVoiceKind kind = m_PlayVoice;
+        cVoice::Preload(id, kind);
+        while (!cVoice::IsDonePreload()) co_await nextFrame();
+        cVoice::Play(id, kind);
+        bool again = false;
+        for (;;) {
+            if (!cVoice::IsPlaying(id, kind)) {
+                cVoice::Stop(id, kind);
+                break;
+            }
+            if (m_IsClickVoice) {
+                cVoice::Stop(id, kind);
+                m_IsClickVoice = false;
+                again = true;
+                break;
+            }
+            co_await nextFrame();
+        }
+        if (!again) co_return;
+    }
+}
+
+void mbWindow_UnitDetail2::stopVoice(bool unload) {
+    if (m_PlayVoice == eVoiceKind::None) return;
+    const int id = s_Unit ? static_cast<int>(s_Unit->unit_id) : 0;
+    if (cVoice::IsPlaying(id, m_PlayVoice)) cVoice::Stop(id, m_PlayVoice);
+    if (unload) {
+        cVoice::Unload();
+        Sys::cResources::UnloadUnusedAssets(false);
+    }
+}
+
+// ---- try-out and sharing
+
+void mbWindow_UnitDetail2::OnClick_TestRoom() {
+    stopVoice(false);
+    startRoutine(DirectionTestRoom());
+}
+
+Routine mbWindow_UnitDetail2::DirectionTestRoom() {
+    if (auto* black = m_BlackObj.get()) {
+        black->setActive(true);
+        if (auto direction = black->getComponent<mbViewDirection>()) {
+            Ref<mbViewDirection> dir(direction.get());
+            dir->startDirection(true, false, false);
+            while (dir && dir->isRunDirection()) co_await nextFrame();
+        }
+    }
+    cTestPlay::Start(&gameObject(), s_Unit ? static_cast<int>(s_Unit->unit_id) : 0);
+}
+
+void mbWindow_UnitDetail2::OpenSocialShare() {
+    if (auto* share = Network::PellorinUIManager::Instance()) share->OpenSocialShareArea();
+}
+
+}  // namespace Braxo::View
