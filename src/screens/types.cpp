@@ -55,6 +55,7 @@
 #include "screens/title_home/view_home.h"
 #include "screens/title_home/view_other.h"
 #include "screens/title_home/view_title.h"
+#include "screens/units/compose_item_info.h"
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
 #include "screens/units/equip_sort.h"
@@ -64,6 +65,7 @@
 #include "screens/units/item_simple_info.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/sprite_list.h"
+#include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_param_bar.h"
 #include "screens/units/unit_simple_info.h"
@@ -193,6 +195,8 @@ void registerScreensTypes() {
     registerType<UI::mbUI_SwipeUnit>();
     registerType<UI::mbUI_SpriteList>();
     registerType<UI::mbUI_UnitParamBar>();
+    registerType<UI::mbUI_UnitDetailGauge>();
+    registerType<UI::mbUI_ComposeItemInfo>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

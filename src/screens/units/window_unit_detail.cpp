@@ -5,32 +5,61 @@
 #include "content/asset_names.h"
 #include "content/icon_classes.h"
 #include "content/localize.h"
+#include "core/debug.h"
+#include "core/debug_setting.h"
 #include "core/global_value.h"
+#include "core/sound/se.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/view_controller.h"
+#include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/ui_widgets.h"
+#include "screens/units/confirm_party_skill.h"
 #include "screens/units/skill_util.h"
+#include "screens/units/sprite_list.h"
+#include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_info.h"
+#include "screens/units/unit_param_bar.h"
+#include "server/error_code.h"
 #include "server/network_listener_manager.h"
+#include "server/records/growth_records.h"
+#include "server/records/item_records.h"
+#include "server/records/sprite_records.h"
+#include "server/records/stage_play_records.h"
 #include "server/records/unit_records.h"
+#include "server/user_records.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::View {
 
+using Network::cNetworkListenerManager;
 using Network::cUnitData;
+using Sys::cVoice;
+using Sys::eVoiceKind;
+
+std::shared_ptr<cUnitData> mbWindow_UnitDetail::m_Unit;
 
 namespace {
 
+constexpr const char* REST = "未來{0}";
 constexpr const char* REST_NONE = "---";
 
 void put(const Ref<Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
+}
+
+void putAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
+    for (const auto& text : texts) put(text, value);
 }
 
 float gaugeRate(int64_t value, int64_t from, int64_t to) {
@@ -42,34 +71,77 @@ Sys::cGlobalValue& session() {
     return Sys::cGlobalValue::instance();
 }
 
+void logError(int errorCode) {
+    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
+}
+
+bool clipIs(const Animator& animator, std::string_view name) {
+    auto clip = animator.currentClip();
+    return clip && equalsIgnoreCase(clip->name(), name);
+}
+
 }  // namespace
 
 void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.link("m_UnitCard", &mbWindow_UnitDetail::m_UnitCard);
-    type.link("m_LifeText", &mbWindow_UnitDetail::m_LifeText);
-    type.link("m_AttackText", &mbWindow_UnitDetail::m_AttackText);
-    type.link("m_ScoreText", &mbWindow_UnitDetail::m_ScoreText);
-    type.link("m_LevelText", &mbWindow_UnitDetail::m_LevelText);
-    type.link("m_MaxLevelText", &mbWindow_UnitDetail::m_MaxLevelText);
-    type.link("m_RestText", &mbWindow_UnitDetail::m_RestText);
-    type.link("m_ExpGauge", &mbWindow_UnitDetail::m_ExpGauge);
-    type.link("m_SkillLevelText", &mbWindow_UnitDetail::m_SkillLevelText);
-    type.link("m_SkillRestText", &mbWindow_UnitDetail::m_SkillRestText);
-    type.link("m_SkillGauge", &mbWindow_UnitDetail::m_SkillGauge);
-    type.link("m_FlavorText", &mbWindow_UnitDetail::m_FlavorText);
+    type.field("m_LifeText", &mbWindow_UnitDetail::m_LifeText);
+    type.field("m_ATKText", &mbWindow_UnitDetail::m_ATKText);
+    type.field("m_ScoreText", &mbWindow_UnitDetail::m_ScoreText);
+    type.field("m_LevelTxts", &mbWindow_UnitDetail::m_LevelTxts);
+    type.field("m_LevelMaxTxts", &mbWindow_UnitDetail::m_LevelMaxTxts);
+    type.link("m_DefaultExpGauge", &mbWindow_UnitDetail::m_DefaultExpGauge);
+    type.link("m_DefaultSkillExpGauge", &mbWindow_UnitDetail::m_DefaultSkillExpGauge);
+    type.link("m_RestExpTxt", &mbWindow_UnitDetail::m_RestExpTxt);
+    type.link("m_RestSkillExpTxt", &mbWindow_UnitDetail::m_RestSkillExpTxt);
+    type.link("m_SkillLvTxt", &mbWindow_UnitDetail::m_SkillLvTxt);
+    type.link("m_CustomSkillCorrectAtk", &mbWindow_UnitDetail::m_CustomSkillCorrectAtk);
+    type.link("m_CustomSkillCorrectLife", &mbWindow_UnitDetail::m_CustomSkillCorrectLife);
+    type.link("m_CustomSkillCorrectScore", &mbWindow_UnitDetail::m_CustomSkillCorrectScore);
+    type.field("m_OverLimit", &mbWindow_UnitDetail::m_OverLimit);
+    type.link("m_OverLimitBtn", &mbWindow_UnitDetail::m_OverLimitBtn);
+    type.link("m_CompleteObj", &mbWindow_UnitDetail::m_CompleteObj);
+    type.field("m_UnitParams", &mbWindow_UnitDetail::m_UnitParams);
+    type.link("m_SuppleInfoText", &mbWindow_UnitDetail::m_SuppleInfoText);
+    type.link("m_UnitDetailMain", &mbWindow_UnitDetail::m_UnitDetailMain);
+    type.link("m_FilterObj", &mbWindow_UnitDetail::m_FilterObj);
+    type.link("m_WindowBgFilterObj", &mbWindow_UnitDetail::m_WindowBgFilterObj);
+    type.link("m_SpriteExpBtn", &mbWindow_UnitDetail::m_SpriteExpBtn);
+    type.link("m_SpriteSkillBtn", &mbWindow_UnitDetail::m_SpriteSkillBtn);
+    type.link("m_LvUpGauge", &mbWindow_UnitDetail::m_LvUpGauge);
+    type.link("m_SkillLvUpGauge", &mbWindow_UnitDetail::m_SkillLvUpGauge);
+    type.link("m_LvUpCutInObj", &mbWindow_UnitDetail::m_LvUpCutInObj);
+    type.field("m_SpriteSignObj", &mbWindow_UnitDetail::m_SpriteSignObj);
     type.link("m_PrevButton", &mbWindow_UnitDetail::m_PrevButton);
     type.link("m_NextButton", &mbWindow_UnitDetail::m_NextButton);
     type.method("OnClick_Return", &mbWindow_UnitDetail::OnClick_Return);
     type.method("OnClick_Switch", &mbWindow_UnitDetail::OnClick_Switch);
+    type.method("OnClick_Back", &mbWindow_UnitDetail::OnClick_Back);
+    type.method("OnClick_OpenSpriteWindow", &mbWindow_UnitDetail::OnClick_OpenSpriteWindow);
+    type.method("OnClick_OpenSpriteComposeWindow", &mbWindow_UnitDetail::OnClick_OpenSpriteComposeWindow);
+    type.method("OnClick_DecideUseSprite", &mbWindow_UnitDetail::OnClick_DecideUseSprite);
 }
 
+// ---------------------------------------------------------------- opening
+
 void mbWindow_UnitDetail::SetUnit(int64_t unitId) {
+    chooseUnit(unitId);
+    if (auto* views = mbViewController::instance()) views->SetRendererEnable(false);
+}
+
+void mbWindow_UnitDetail::chooseUnit(int64_t unitId) {
     session().testUnitId = static_cast<int>(unitId);
-    if (unitId > 0) Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(unitId), false);
+    const auto& units = session().unitList;
+    const cUnitData* unit = units ? units->getUnitInfo(unitId) : nullptr;
+    m_Unit = unit ? std::make_shared<cUnitData>(*unit) : nullptr;
+    UI::cSkillUtil::setUnit(m_Unit);
+    if (unitId > 0) {
+        Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(unitId), false);
+        Common::cCutinUnitIcon::Download(static_cast<int>(unitId));
+    }
 }
 
 void mbWindow_UnitDetail::SetShowPartyList(const std::vector<int64_t>& unitIds, bool isOpenList) {
-    m_ShowPartyList = unitIds;
+    m_ShowUnitIds = unitIds;
     m_IsOpenList = isOpenList;
     const bool paging = pageList().size() > 1;
     for (const Ref<GameObject>& arrow : {m_PrevButton, m_NextButton})
@@ -81,8 +153,6 @@ void mbWindow_UnitDetail::CloseUnitDetail() {
     Sys::mbBackButtonManager::enableBackButton(true);
 }
 
-// ---- opening
-
 bool mbWindow_UnitDetail::iconsReady() {
     return Common::cShotIcon::IsDownloaded() && Common::cBombIcon::IsDownloaded() &&
            Common::cActionSkillIcon::IsDownloaded() && Common::cUnitIcon::IsDownloaded();
@@ -90,43 +160,111 @@ bool mbWindow_UnitDetail::iconsReady() {
 
 void mbWindow_UnitDetail::onStart() {
     mbWindow_Base::onStart();
-    // The card's shot, skill and bomb pictures and the unit's own icon.
     Common::cShotIcon::Download();
     Common::cBombIcon::Download();
     Common::cActionSkillIcon::Download();
     Common::cUnitIcon::Download();
     m_IconsShown = iconsReady();
     Sys::mbBackButtonManager::enableBackButton(false);
+    m_StackCount = 0;
+    m_IsOpenCommon = false;
+    m_KeepWindow = {};
+    m_ParentWin = windowObj();
+    put(m_RestExpTxt, "");
+    put(m_RestSkillExpTxt, "");
+    if (auto* filter = m_WindowBgFilterObj.get()) filter->setActive(false);
     Init();
-    showUnit(session().testUnitId);
+    // Opened without a unit chosen (or one no longer owned), the window starts on the first unit
+    // it pages through.
+    int64_t shown = m_Unit ? m_Unit->unit_id : 0;
+    if (!session().unitList || !session().unitList->getUnitInfo(shown)) {
+        std::vector<int64_t> ids = pageList();
+        shown = ids.empty() ? 0 : ids.front();
+    }
+    chooseUnit(shown);
+    showUnit(m_Unit ? m_Unit->unit_id : 0);
     const bool paging = pageList().size() > 1;
     for (const Ref<GameObject>& arrow : {m_PrevButton, m_NextButton})
         if (auto* a = arrow.get()) a->setActive(paging);
-    m_BackButton = true;
+    startRoutine(opening());
 }
 
 void mbWindow_UnitDetail::showUnit(int64_t unitId) {
-    auto& units = session().unitList;
-    const cUnitData* unit = units ? units->getUnitInfo(unitId) : nullptr;
-    // Opened without a unit chosen (or one no longer owned), the window starts on the first unit
-    // it pages through.
-    if (!unit && units) {
-        std::vector<int64_t> ids = pageList();
-        if (!ids.empty()) unit = units->getUnitInfo(ids.front());
-    }
-    m_Unit = unit ? std::make_shared<cUnitData>(*unit) : nullptr;
     if (m_Unit && m_Unit->is_new) {
         // Seen now: the server hears of it and the unit loses its new mark.
-        Network::cNetworkListenerManager::lookNewUnit(this, m_Unit->unit_id);
+        cNetworkListenerManager::lookNewUnit(this, m_Unit->unit_id);
         m_Unit->is_new = false;
-        if (auto* owned = units->getUnitInfo(unitId)) owned->is_new = false;
+        if (auto& units = session().unitList)
+            if (auto* owned = units->getUnitInfo(unitId)) owned->is_new = false;
     }
-    UI::cSkillUtil::setUnit(m_Unit);
-    Display();
 }
+
+Routine mbWindow_UnitDetail::opening() {
+    if (m_Unit) {
+        cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
+        cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
+    }
+    co_await nextFrame();
+    SetInitDisplay();
+    while (directionRunning()) co_await nextFrame();
+    m_BackButton = true;
+    while (!UI::cSkillUtil::IsOK()) co_await nextFrame();
+}
+
+void mbWindow_UnitDetail::SetInitDisplay() {
+    m_IsEffectPriority = IsPSkillEffectPriority();
+    const bool hadItems = m_ItemList != nullptr;
+    if (!hadItems) cNetworkListenerManager::GetUserItemList(this);
+    Display();
+    m_isInitUnitInfo = hadItems;
+    if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+}
+
+bool mbWindow_UnitDetail::IsPSkillEffectPriority() {
+    if (!m_Unit) return false;
+    if (m_ShowUnitIds.empty()) {
+        m_ShowUnitIds.assign(4, -1);
+        const auto& parties = session().partyList;
+        const int index = session().PartyId();
+        if (parties && index >= 0 && index < static_cast<int>(parties->party_list.size()))
+            for (int slot = 0; slot < 4; ++slot)
+                m_ShowUnitIds[static_cast<size_t>(slot)] =
+                    parties->party_list[static_cast<size_t>(index)].GetUnitId(slot);
+    }
+    auto at = std::find(m_ShowUnitIds.begin(), m_ShowUnitIds.end(), m_Unit->unit_id);
+    if (at == m_ShowUnitIds.end()) return false;
+    const int x = static_cast<int>(at - m_ShowUnitIds.begin());
+    for (size_t y = 0; y < m_ShowUnitIds.size(); ++y) {
+        const int64_t id = m_ShowUnitIds[y];
+        if (id <= 0 || id == m_Unit->unit_id) continue;
+        const cUnitData* other = session().unitList ? session().unitList->getUnitInfo(id) : nullptr;
+        if (!other || !mbWindow_ConfirmPartySkill::IsOnSkill(*m_Unit, *other, x, static_cast<int>(y)))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- display
 
 void mbWindow_UnitDetail::Display() {
     if (!m_Unit) return;
+    for (const auto& bar : m_UnitParams) {
+        UI::mbUI_UnitParamBar* b = bar.get();
+        if (!b) continue;
+        switch (b->GetParamGauge()) {
+            case UI::eParamGauge::Life:
+                b->SetGaugeValue(static_cast<float>(m_Unit->life), 1);
+                break;
+            case UI::eParamGauge::Atk:
+                b->SetGaugeValue(static_cast<float>(m_Unit->attack), 1);
+                break;
+            case UI::eParamGauge::Score:
+                b->SetGaugeValue(m_Unit->score_point, 1);
+                break;
+            default:
+                break;
+        }
+    }
     if (auto* card = m_UnitCard.get()) {
         card->SetPartyFormationParam(m_Unit.get());
         card->MakeLine(8);
@@ -139,31 +277,525 @@ void mbWindow_UnitDetail::Display() {
         }
     }
     SetBasicInfo();
+    m_isInitUnitInfo = true;
+    SetLimitBreakInfo();
+    m_isUpdateEnd = true;
 }
 
 void mbWindow_UnitDetail::SetBasicInfo() {
     const cUnitData& u = *m_Unit;
-    put(m_LifeText, std::to_string(u.life));
-    put(m_AttackText, std::to_string(u.attack));
-    put(m_ScoreText, format("{0:F2}", u.score_point));
-    put(m_LevelText, std::to_string(u.level));
-    put(m_MaxLevelText, format("/{0}", u.max_level));
-    if (auto* gauge = m_ExpGauge.get())
+    putAll(m_LifeText, format("{0}", u.life));
+    putAll(m_ATKText, format("{0}", u.attack));
+    putAll(m_ScoreText, format("{0:F2}", u.score_point));
+    putAll(m_LevelTxts, format("{0}", u.level));
+    putAll(m_LevelMaxTxts, format("/{0}", u.max_level));
+    SetCustomSkillCorrectValue();
+    if (auto* gauge = m_DefaultExpGauge.get())
         gauge->setFillAmount(gaugeRate(u.exp, u.current_level_exp, u.next_level_exp));
-    put(m_RestText, u.level < u.max_level ? std::to_string(u.next_level_exp - u.exp) : REST_NONE);
-    if (auto* gauge = m_SkillGauge.get())
+    put(m_RestExpTxt,
+        u.level < u.max_level ? format(REST, u.next_level_exp - u.exp) : format(REST, REST_NONE));
+    if (auto* gauge = m_DefaultSkillExpGauge.get())
         gauge->setFillAmount(gaugeRate(u.skill_exp, u.current_skill_level_exp, u.next_skill_level_exp));
-    put(m_SkillRestText,
-        u.skill_level < u.max_skill_level ? std::to_string(u.next_skill_level_exp - u.skill_exp) : REST_NONE);
-    put(m_SkillLevelText, format("LV.{0}", u.skill_level));
-    put(m_FlavorText, GM::cLocalize::GetUnitFlavorText(static_cast<int>(u.unit_id)));
+    put(m_RestSkillExpTxt, u.skill_level < u.max_skill_level
+                               ? format(REST, u.next_skill_level_exp - u.skill_exp)
+                               : format(REST, REST_NONE));
+    put(m_SkillLvTxt, format(LV_TEXT, u.skill_level));
+    put(m_SuppleInfoText, GM::cLocalize::GetUnitFlavorText(static_cast<int>(u.unit_id)));
 }
 
-// ---- paging
+void mbWindow_UnitDetail::SetCustomSkillCorrectValue() {
+    const cUnitData& u = *m_Unit;
+    auto show = [](const Ref<Text>& text, bool on, const std::string& value) {
+        if (auto* t = text.get()) {
+            t->gameObject().setActive(on);
+            if (on) t->setText(value);
+        }
+    };
+    show(m_CustomSkillCorrectAtk, u.custom_skill_correct_attack > 0,
+         format("+{0}", u.custom_skill_correct_attack));
+    show(m_CustomSkillCorrectLife, u.custom_skill_correct_life > 0,
+         format("+{0}", u.custom_skill_correct_life));
+    show(m_CustomSkillCorrectScore, u.custom_skill_correct_score_point > 0,
+         format("+{0:F2}", u.custom_skill_correct_score_point));
+}
+
+void mbWindow_UnitDetail::SetLimitBreakInfo() {
+    const cUnitData& u = *m_Unit;
+    if (auto* button = m_OverLimitBtn.get()) button->setInteractable(u.overlimit_count < u.max_over_limit);
+    const bool complete = u.overlimit_count == u.max_over_limit;
+    for (size_t i = 0; i < m_OverLimit.size(); ++i) {
+        GameObject* mark = m_OverLimit[i].get();
+        if (!mark) continue;
+        mark->setActive(static_cast<int64_t>(i) < u.max_over_limit);
+        Transform& t = mark->transform();
+        if (t.childCount() < 2) continue;
+        GameObject& plain = t.child(0).gameObject();
+        GameObject& done = t.child(1).gameObject();
+        if (complete) {
+            plain.setActive(false);
+            done.setActive(true);
+        } else {
+            plain.setActive(true);
+            if (plain.transform().childCount() > 0)
+                plain.transform().child(0).gameObject().setActive(static_cast<int64_t>(i) <
+                                                                  u.overlimit_count);
+            done.setActive(false);
+        }
+    }
+    if (auto* done = m_CompleteObj.get()) done->setActive(complete);
+}
+
+// ---------------------------------------------------------------- sub-windows and the back key
+
+bool mbWindow_UnitDetail::directionRunning() const {
+    Ref<GameObject> current = windowObj();
+    GameObject* object = current ? current.get() : const_cast<GameObject*>(&gameObject());
+    auto direction = object->getComponent<mbViewDirection>();
+    return direction && direction->isRunDirection();
+}
+
+void mbWindow_UnitDetail::ClearStackWindow() {
+    for (int i = 0; i < m_StackCount; ++i) GetReturnBackWin();
+    m_StackCount = 0;
+    if (auto* w = mbWindowController::instance()) w->setWindowObj(Ref<GameObject>(&gameObject()));
+}
+
+void mbWindow_UnitDetail::SetWindowBgFilter(bool enable) {
+    GameObject* filter = m_WindowBgFilterObj.get();
+    if (!filter) return;
+    if (enable) {
+        filter->setActive(true);
+        if (auto direction = filter->getComponent<mbViewDirection>())
+            direction->startDirection(true, false, false);
+    } else if (auto direction = filter->getComponent<mbViewDirection>()) {
+        direction->startDirection(false, true, false);
+    } else {
+        filter->setActive(false);
+    }
+}
+
+UI::mbUI_SpriteList* mbWindow_UnitDetail::currentList() const {
+    Ref<GameObject> current = windowObj();
+    if (!current) return nullptr;
+    return current->getComponentInChildren<UI::mbUI_SpriteList>(true).get();
+}
+
+void mbWindow_UnitDetail::OnClick_Back() {
+    auto* w = mbWindowController::instance();
+    if (!w) return;
+    if (m_KeepWindow) {
+        ActiveWindow();
+        w->setWindowObj(m_KeepWindow);
+        m_KeepWindow = {};
+        return;
+    }
+    if (m_StackCount < 1) {
+        if (w->windowObj() && w->windowObj().get() != &gameObject()) ActiveWindow();
+        if (m_WindowBgFilterObj && m_WindowBgFilterObj->activeSelf()) SetWindowBgFilter(false);
+        w->setWindowObj(Ref<GameObject>(&gameObject()));
+    } else {
+        if (auto* list = currentList()) list->ClearSpriteList();
+        Ref<GameObject> back = GetReturnBackWin();
+        if (back) OpenWindow(mbWindowController::windowName(*back), {});
+        --m_StackCount;
+    }
+    if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+}
+
+bool mbWindow_UnitDetail::backWindow() {
+    Ref<GameObject> current = windowObj();
+    if (!current || current.get() == &gameObject()) return false;
+    OnClick_Back();
+    return true;
+}
+
+Routine mbWindow_UnitDetail::WaitDirection() {
+    Ref<GameObject> dialog = windowObj();
+    ActiveWindow();
+    while (directionRunning()) co_await nextFrame();
+    if (dialog) destroy(dialog);
+    if (auto* w = mbWindowController::instance()) w->setWindowObj(m_KeepWindow);
+    m_KeepWindow = {};
+}
+
+Routine mbWindow_UnitDetail::WaitOpenDirection() {
+    co_await nextFrame();
+    while (directionRunning()) co_await nextFrame();
+    if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+    m_BackButton = true;
+}
+
+// ---------------------------------------------------------------- growth by sprites
+
+void mbWindow_UnitDetail::OnClick_OpenSpriteWindow() {
+    if (!m_Unit) return;
+    if (auto* b = m_SpriteExpBtn.get()) b->setInteractable(m_Unit->level < m_Unit->max_level);
+    if (auto* b = m_SpriteSkillBtn.get()) b->setInteractable(m_Unit->skill_level < 5);
+    OpenWindow("Sprite", {});
+    SetWindowBgFilter(true);
+}
+
+void mbWindow_UnitDetail::OnClick_OpenSpriteComposeWindow(int num) {
+    m_SpriteComposeType = static_cast<eSpriteComposeType>(std::clamp(num, 0, 2));
+    startRoutine(WaitSpriteInfo());
+}
+
+void mbWindow_UnitDetail::openLoading() {
+    auto* w = mbWindowController::instance();
+    if (!w) return;
+    // Over the growth window; the sub-window it covers stays shown.
+    Ref<GameObject> current = w->windowObj();
+    w->OpenLoading(&gameObject(), nullptr);
+    if (current) current->setActive(true);
+}
+
+void mbWindow_UnitDetail::closeLoading() {
+    if (auto* w = mbWindowController::instance()) w->CloseLoading();
+}
+
+Routine mbWindow_UnitDetail::WaitSpriteInfo() {
+    if (!m_Unit) co_return;
+    const bool exp = m_SpriteComposeType == eSpriteComposeType::Exp;
+    if (!exp && m_SpriteComposeType != eSpriteComposeType::Skill) co_return;
+    auto present = [this, exp] { return exp ? m_ExpSpriteInfo != nullptr : m_SkillSpriteInfo != nullptr; };
+    if (!present()) {
+        // The skill information was asked for when the window opened; it is asked again only when
+        // that request has failed.
+        if (exp || m_SpriteInfoFailed) {
+            if (exp)
+                cNetworkListenerManager::getExpSpriteComposeInfo(this, m_Unit->unit_id);
+            else
+                cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
+        }
+        m_SpriteInfoFailed = false;
+        auto* w = mbWindowController::instance();
+        if (exp || (w && !w->IsOpenLoading())) openLoading();
+    }
+    // A failed request ends the wait: the list does not open.
+    while (!present() && !m_SpriteInfoFailed) co_await nextFrame();
+    closeLoading();
+    if (!present()) co_return;
+    ++m_StackCount;
+    OpenWindow(exp ? "ExpSpriteList" : "SkillSpriteList", windowObj());
+    if (auto* list = currentList()) {
+        list->InitDropdown();
+        if (exp)
+            list->SetExpCompose(m_Unit, m_ExpSpriteInfo, true);
+        else
+            list->SetSkillCompose(m_Unit, m_SkillSpriteInfo, true);
+    }
+}
+
+void mbWindow_UnitDetail::OnClick_DecideUseSprite() {
+    UI::mbUI_SpriteList* list = currentList();
+    if (!list || !m_Unit || m_Composing) return;
+    const int type = static_cast<int>(m_SpriteComposeType);
+    const int64_t cost = list->GetComposeCoin(type);
+    const int64_t spriteId = list->GetSpriteId(type);
+    if (spriteId < 1) return;
+    const int64_t coins = session().coin();
+    if (coins < cost) {
+        Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_tap_general);
+        ++m_StackCount;
+        OpenWindow(WINDOW_ERROR, windowObj());
+        if (Ref<GameObject> notice = windowObj())
+            if (auto n = notice->getComponentInChildren<mbUI_Notice>(true)) {
+                n->setTitle(format("{0}", cost));
+                n->setText(format("{0}", coins));
+            }
+        return;
+    }
+    Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_execution);
+    m_Composing = true;
+    m_UpdateFailed = false;
+    if (m_SpriteComposeType == eSpriteComposeType::Slot) {
+        list->ActiveFilter(true);
+        m_isUpdateEnd = false;
+        cNetworkListenerManager::extendSlotSpriteCompose(this, m_Unit->unit_id, spriteId, 1);
+        return;
+    }
+    m_BackButton = false;
+    if (auto* filter = m_FilterObj.get()) filter->setActive(true);
+    const int count = list->GetSpriteCount(true);
+    m_isUpdateEnd = false;
+    if (m_SpriteComposeType == eSpriteComposeType::Skill)
+        cNetworkListenerManager::addSkillExpSpriteCompose(this, m_Unit->unit_id, spriteId, count);
+    else
+        cNetworkListenerManager::addExpSpriteCompose(this, m_Unit->unit_id, spriteId, count);
+    openLoading();
+}
+
+void mbWindow_UnitDetail::recoverFromCompose() {
+    m_Composing = false;
+    closeLoading();
+    if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+    if (auto* list = currentList()) list->ActiveFilter(false);
+    m_BackButton = true;
+}
+
+Routine mbWindow_UnitDetail::NewLevelUpAction(Network::cUnitAddExpInfo addInfo) {
+    const bool noVoice = Sys::cDebugSetting::isNoVoice();
+    const int unitId = m_Unit ? static_cast<int>(m_Unit->unit_id) : 0;
+    UI::mbUI_UnitDetailGauge* gauge = m_LvUpGauge.get();
+    Transform* holder = gauge ? gauge->transform().parent() : nullptr;
+    if (gauge) gauge->gameObject().setActive(false);
+    if (holder) holder->gameObject().setActive(true);
+    if (auto* filter = m_FilterObj.get()) filter->setActive(true);
+    if (!noVoice) cVoice::Preload(unitId, eVoiceKind::Levelup);
+    m_BackButton = false;
+    if (m_PlayVoice != eVoiceKind::None && cVoice::IsPlaying(unitId, m_PlayVoice))
+        cVoice::Stop(unitId, m_PlayVoice);
+    // The refreshed unit drawn, or its refresh failed: either way the presentation goes on.
+    while (!m_isUpdateEnd && !m_UpdateFailed) co_await nextFrame();
+    if (!m_UpdateFailed && m_Unit) {
+        m_IsExpSpriteUpdate = true;
+        cNetworkListenerManager::getExpSpriteComposeInfo(this, m_Unit->unit_id);
+    }
+    if (gauge && m_Unit && m_ExpSpriteInfo) {
+        const int maxLevel = m_Unit->max_level;
+        gauge->SetMaxLevel(maxLevel);
+        gauge->setGauge("", addInfo.before_level, addInfo.before_exp_rate, true);
+        gauge->SetText(addInfo.before_level, addInfo.before_exp_rate, 0, maxLevel, 0);
+        gauge->gameObject().setActive(true);
+        gauge->SetTotalExp(addInfo.exp - addInfo.before_exp);
+        gauge->SetExpInfo(m_ExpSpriteInfo->exp_info);
+        gauge->runGauge("", addInfo.before_level, addInfo.before_exp_rate, addInfo.level, addInfo.exp_rate,
+                        0.7f, true);
+        while (m_LvUpGauge && m_LvUpGauge->IsRun()) co_await nextFrame();
+        while (m_LvUpGauge && m_LvUpGauge->isRunGaugeEffAnim()) co_await nextFrame();
+        while (m_LvUpGauge && m_LvUpGauge->isRunUpEffAnim()) co_await nextFrame();
+    }
+    if (addInfo.level == addInfo.before_level || !m_LvUpCutInObj) {
+        co_await seconds(0.5f);
+    } else {
+        Network::cStageResultExpInfo record;
+        record.unit_id = addInfo.unit_id;
+        record.element = m_Unit ? m_Unit->element : GM::eElement::None;
+        record.level = addInfo.level;
+        record.before_level = addInfo.before_level;
+        record.direction_param = addInfo.direction_param;
+        record.before_exp_rate = addInfo.before_exp_rate;
+        record.before_exp = addInfo.before_exp;
+        record.exp = addInfo.exp;
+        record.exp_rate = addInfo.exp_rate;
+        m_LvUpCutInObj->setActive(true);
+        auto animator = m_LvUpCutInObj->getComponent<Animator>();
+        if (animator) animator->setTrigger("Start");
+        if (auto cutIn = m_LvUpCutInObj->getComponent<mbUI_ResultLevelUpCutIn>())
+            cutIn->SetUnitParameter(record);
+        while (animator && animator->currentClip() && !clipIs(*animator, "ResultLvUpCutIn"))
+            co_await nextFrame();
+        while (animator && clipIs(*animator, "ResultLvUpCutIn") && animator->normalizedTime() < 0.6f)
+            co_await nextFrame();
+        if (!noVoice) cVoice::Play(unitId, eVoiceKind::Levelup);
+        while (animator && animator->currentClip() && !clipIs(*animator, "ResultLvUpCutInLoop"))
+            co_await nextFrame();
+        co_await seconds(2.0f);
+        if (!noVoice)
+            while (cVoice::IsPlaying(unitId, eVoiceKind::Levelup)) co_await nextFrame();
+        if (animator) animator->setTrigger("End");
+        co_await nextFrame();
+        while (animator &&
+               (clipIs(*animator, "ResultLvUpCutInEnd") || clipIs(*animator, "ResultLvUpCutInLoop")))
+            co_await nextFrame();
+        if (m_LvUpCutInObj) m_LvUpCutInObj->setActive(false);
+        co_await seconds(0.5f);
+    }
+    if (m_LvUpGauge) m_LvUpGauge->ClearUpDirection();
+    if (holder) holder->gameObject().setActive(false);
+    if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+    m_BackButton = true;
+    m_Composing = false;
+    if (!noVoice) {
+        cVoice::StopAll();
+        cVoice::Unload();
+    }
+    if (m_Unit && m_Unit->level >= m_Unit->max_level) {
+        if (auto* b = m_SpriteExpBtn.get()) b->setInteractable(false);
+        if (Ref<GameObject> back = GetReturnBackWin()) OpenWindow(mbWindowController::windowName(*back), {});
+        --m_StackCount;
+        startRoutine(WaitOpenDirection());
+    }
+}
+
+Routine mbWindow_UnitDetail::NewSkillLevelUpAction(Network::cUnitAddExpInfo addInfo) {
+    UI::mbUI_UnitDetailGauge* gauge = m_SkillLvUpGauge.get();
+    Transform* holder = gauge ? gauge->transform().parent() : nullptr;
+    if (gauge) gauge->gameObject().setActive(false);
+    if (holder) holder->gameObject().setActive(true);
+    m_BackButton = false;
+    while (!m_isUpdateEnd && !m_UpdateFailed) co_await nextFrame();
+    if (!m_UpdateFailed && m_Unit) {
+        m_IsSkillSpriteUpdate = true;
+        cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
+    }
+    if (gauge && m_Unit && m_SkillSpriteInfo) {
+        gauge->SetMaxLevel(5);
+        gauge->setGauge("", addInfo.before_level, addInfo.before_exp_rate, true);
+        gauge->SetText(addInfo.before_level, addInfo.before_exp_rate, 0, m_Unit->max_level, 0);
+        gauge->gameObject().setActive(true);
+        gauge->SetTotalExp(addInfo.exp - addInfo.before_exp);
+        gauge->SetExpInfo(m_SkillSpriteInfo->exp_info);
+        gauge->runGauge("", addInfo.before_level, addInfo.before_exp_rate, addInfo.level, addInfo.exp_rate,
+                        0.7f, true);
+        while (m_SkillLvUpGauge && m_SkillLvUpGauge->IsRun()) co_await nextFrame();
+        while (m_SkillLvUpGauge && m_SkillLvUpGauge->isRunUpEffAnim()) co_await nextFrame();
+    }
+    co_await seconds(1.5f);
+    if (m_SkillLvUpGauge) m_SkillLvUpGauge->ClearUpDirection();
+    if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+    m_BackButton = true;
+    m_Composing = false;
+    if (holder) holder->gameObject().setActive(false);
+    if (m_Unit && m_Unit->skill_level >= m_Unit->max_skill_level) {
+        if (auto* b = m_SpriteSkillBtn.get()) b->setInteractable(false);
+        if (Ref<GameObject> back = GetReturnBackWin()) OpenWindow(mbWindowController::windowName(*back), {});
+        --m_StackCount;
+        startRoutine(WaitOpenDirection());
+    }
+}
+
+void mbWindow_UnitDetail::refreshSpriteSigns() {
+    if (!m_SkillSpriteInfo) return;
+    bool timed = false;
+    for (const auto& sprite : m_SkillSpriteInfo->sprite_list)
+        if (!sprite.limitDate().empty() && sprite.has_count > 0) timed = true;
+    for (const auto& sign : m_SpriteSignObj)
+        if (auto* s = sign.get()) s->setActive(timed);
+}
+
+// ---------------------------------------------------------------- replies
+
+void mbWindow_UnitDetail::onFailedLookNewUnit(int errorCode) {
+    logError(errorCode);
+}
+
+void mbWindow_UnitDetail::onSuccessAddExpSpriteCompose(Network::cReply<Network::cUnitAddExpInfo> info) {
+    if (!m_Unit || !info) return;
+    cNetworkListenerManager::getUserCoinInfo(this);
+    cNetworkListenerManager::getUserUnitInfo(this, m_Unit->unit_id);
+    closeLoading();
+    startRoutine(NewLevelUpAction(*info));
+}
+
+void mbWindow_UnitDetail::onFailedAddExpSpriteCompose(int errorCode) {
+    logError(errorCode);
+    recoverFromCompose();
+}
+
+void mbWindow_UnitDetail::onSuccessAddSkillExpSpriteCompose(Network::cReply<Network::cUnitAddExpInfo> info) {
+    if (!m_Unit || !info) return;
+    cNetworkListenerManager::getUserCoinInfo(this);
+    cNetworkListenerManager::getUserUnitInfo(this, m_Unit->unit_id);
+    closeLoading();
+    startRoutine(NewSkillLevelUpAction(*info));
+}
+
+void mbWindow_UnitDetail::onFailedAddSkillExpSpriteCompose(int errorCode) {
+    logError(errorCode);
+    recoverFromCompose();
+}
+
+void mbWindow_UnitDetail::onSuccessExtendSlotSpriteCompose() {
+    m_Composing = false;
+    if (!m_Unit) return;
+    cNetworkListenerManager::getUserCoinInfo(this);
+    cNetworkListenerManager::getUserUnitInfo(this, m_Unit->unit_id);
+    cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
+    closeLoading();
+}
+
+void mbWindow_UnitDetail::onFailedExtendSlotSpriteCompose(int errorCode) {
+    logError(errorCode);
+    recoverFromCompose();
+}
+
+void mbWindow_UnitDetail::onSuccessGetUserCoinInfo(Network::cReply<Network::cCoinInfo> coinInfo) {
+    if (coinInfo) session().setCoin(coinInfo->coin);
+}
+
+void mbWindow_UnitDetail::onFailedGetUserCoinInfo(int errorCode) {
+    logError(errorCode);
+}
+
+void mbWindow_UnitDetail::onSuccessGetUserUnitInfo(Network::cReply<cUnitData> unitData) {
+    if (!unitData) return;
+    if (auto& units = session().unitList) units->updateUnitInfo(unitData.get());
+    // A reply for another unit than the one shown only refreshes the unit list.
+    if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
+    m_Unit = std::make_shared<cUnitData>(*unitData);
+    UI::cSkillUtil::setUnit(m_Unit);
+    cNetworkListenerManager::GetUserItemList(this);
+}
+
+void mbWindow_UnitDetail::onFailedGetUserUnitInfo(int errorCode) {
+    closeLoading();
+    logError(errorCode);
+    m_UpdateFailed = true;
+}
+
+void mbWindow_UnitDetail::onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList> itemList) {
+    if (!m_UnitDetailMain || !UI::cSkillUtil::Unit()) return;
+    closeLoading();
+    m_ItemList = itemList;
+    Display();
+}
+
+void mbWindow_UnitDetail::onFailedGetUserItemList(int errorCode) {
+    closeLoading();
+    logError(errorCode);
+    m_UpdateFailed = true;
+}
+
+void mbWindow_UnitDetail::onSuccessGetExpSpriteComposeInfo(
+    Network::cReply<Network::cExpSpriteComposeInfo> info) {
+    if (!info) return;
+    m_ExpSpriteInfo = info;
+    if (m_IsExpSpriteUpdate) {
+        if (auto* list = currentList()) list->SetExpCompose(m_Unit, info, false);
+        m_IsExpSpriteUpdate = false;
+    }
+}
+
+void mbWindow_UnitDetail::onFailedGetExpSpriteComposeInfo(int errorCode) {
+    logError(errorCode);
+    m_SpriteInfoFailed = true;
+    m_IsExpSpriteUpdate = false;
+}
+
+void mbWindow_UnitDetail::onSuccessGetSkillExpSpriteComposeInfo(
+    Network::cReply<Network::cSkillExpSpriteComposeInfo> info) {
+    if (!m_UnitDetailMain || !info) return;
+    const bool fresh = info != m_SkillSpriteInfo;
+    m_SkillSpriteInfo = info;
+    if (fresh) refreshSpriteSigns();
+    if (m_IsSkillSpriteUpdate) {
+        if (auto* list = currentList()) list->SetSkillCompose(m_Unit, info, false);
+        m_IsSkillSpriteUpdate = false;
+    }
+}
+
+void mbWindow_UnitDetail::onFailedGetSkillExpSpriteComposeInfo(int errorCode) {
+    logError(errorCode);
+    m_SpriteInfoFailed = true;
+    m_IsSkillSpriteUpdate = false;
+}
+
+void mbWindow_UnitDetail::onSuccessGetSlotSpriteComposeInfo(
+    Network::cReply<Network::cSlotSpriteComposeInfo> info) {
+    if (!m_UnitDetailMain || !info) return;
+    m_SlotInfo = info;
+}
+
+void mbWindow_UnitDetail::onFailedGetSlotSpriteComposeInfo(int errorCode) {
+    logError(errorCode);
+}
+
+// ---------------------------------------------------------------- paging
 
 std::vector<int64_t> mbWindow_UnitDetail::pageList() const {
     std::vector<int64_t> ids;
-    for (int64_t id : m_ShowPartyList)
+    for (int64_t id : m_ShowUnitIds)
         if (id > 0) ids.push_back(id);
     if (!ids.empty()) return ids;
     const auto& units = session().unitListSort ? session().unitListSort : session().unitList;
@@ -174,25 +806,42 @@ std::vector<int64_t> mbWindow_UnitDetail::pageList() const {
 
 void mbWindow_UnitDetail::OnClick_Switch(int step) {
     std::vector<int64_t> ids = pageList();
-    if (ids.size() < 2 || !m_Unit) return;
+    if (ids.size() < 2 || !m_Unit || m_Composing) return;
+    if (auto& units = session().unitList) units->updateUnitInfo(m_Unit.get());
     auto at = std::find(ids.begin(), ids.end(), m_Unit->unit_id);
     int64_t index = at == ids.end() ? 0 : at - ids.begin();
     const int64_t n = static_cast<int64_t>(ids.size());
     index = ((index + step) % n + n) % n;
-    session().testUnitId = static_cast<int>(ids[static_cast<size_t>(index)]);
-    showUnit(ids[static_cast<size_t>(index)]);
+    const int64_t next = ids[static_cast<size_t>(index)];
+    if (m_Unit) Common::cCutinUnitIcon::Unload(static_cast<int>(m_Unit->unit_id));
+    chooseUnit(next);
+    showUnit(next);
+    // What the window knew of the last unit is asked for anew.
+    m_StackCount = 0;
+    m_IsOpenCommon = false;
+    m_KeepWindow = {};
+    put(m_RestExpTxt, "");
+    put(m_RestSkillExpTxt, "");
+    m_ExpSpriteInfo = nullptr;
+    m_SkillSpriteInfo = nullptr;
+    m_SlotInfo = nullptr;
+    if (m_Unit) {
+        cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
+        cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
+    }
+    SetInitDisplay();
 }
 
-// ---- leaving
+// ---------------------------------------------------------------- leaving
 
 void mbWindow_UnitDetail::OnClick_Return() {
     if (!m_BackButton) return;
     m_BackButton = false;
     if (m_Unit)
-        if (auto& units = session().unitList)
-            if (auto* owned = units->getUnitInfo(m_Unit->unit_id)) *owned = *m_Unit;
+        if (auto& units = session().unitList) units->updateUnitInfo(m_Unit.get());
     UI::cSkillUtil::setUnit(nullptr);
     if (auto* views = mbViewController::instance()) views->SetRendererEnable(true);
+    if (m_Unit) Common::cCutinUnitIcon::Unload(static_cast<int>(m_Unit->unit_id));
     Ref<mbWindow_UnitDetail> self(this);
     Return([self] {
         if (auto* window = self.get()) window->returnEnterDelegate();
@@ -211,11 +860,18 @@ void mbWindow_UnitDetail::onUpdate() {
         m_IconsShown = true;
         Display();
     }
-    // The window keeps the back key to itself: it leaves by it when nothing is over it.
+    if (auto* list = currentList()) list->UpdateUseLimitTime();
+    // The window keeps the back key to itself.
     if (Sys::mbBackButtonManager::isEnable()) Sys::mbBackButtonManager::enableBackButton(false);
-    if (!m_BackButton || Story::mbUI_Tutorial::IsEnableTutorial() || !Input::backDown()) return;
-    auto* windows = mbWindowController::instance();
-    if (windows && windows->windowObj().get() == &gameObject()) OnClick_Return();
+    if (!m_BackButton || directionRunning() || Story::mbUI_Tutorial::IsEnableTutorial() || !Input::backDown())
+        return;
+    if (m_IsOpenCommon) {
+        m_IsOpenCommon = false;
+        --m_StackCount;
+        startRoutine(WaitDirection());
+        return;
+    }
+    if (!backWindow()) OnClick_Return();
 }
 
 void mbWindow_UnitDetail::onDestroy() {

@@ -1,35 +1,65 @@
 // The growth window of an owned unit, as the unit screens open it: the unit's card with its shot,
-// skill and party skill, its values, levels and the experience still to go, and its flavour text.
-// It may page through the units the opener hands it, and it leaves by its close button or the
-// back key, giving the opener its view again. The growth requests themselves (experience, skills,
-// slots, accessories, over limit, rarity and grade up) are not part of this window yet.
+// skill and party skill, its values on their bars, its levels and the experience still to go, its
+// over-limit marks and its flavour text. It hosts the unit's growth by sprites: a menu of the
+// experience and skill sprite lists, the request, the refresh of the unit and the items from the
+// server, and the level-up presentation. Its sub-windows stack on one another; the back key closes
+// the top one, and with none open leaves the window.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/sound/voice.h"
 #include "screens/framework/window_base.h"
+#include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
+#include "server/user_listeners.h"
 
 namespace Braxo {
+class Animator;
+class Button;
 class Picture;
 class Text;
 }  // namespace Braxo
 
 namespace Braxo::Network {
 class cUnitData;
-}
+struct cExpSpriteComposeInfo;
+struct cSkillExpSpriteComposeInfo;
+struct cSlotSpriteComposeInfo;
+struct cUnitAddExpInfo;
+struct cItemInfoList;
+}  // namespace Braxo::Network
 
 namespace Braxo::UI {
 class mbUI_UnitInfo;
-}
+class mbUI_UnitParamBar;
+class mbUI_UnitDetailGauge;
+class mbUI_SpriteList;
+}  // namespace Braxo::UI
 
 namespace Braxo::View {
 
-class mbWindow_UnitDetail : public mbWindow_Base, public Network::iLookNewUnitListener {
+class mbWindow_UnitDetail : public mbWindow_Base,
+                            public Network::iLookNewUnitListener,
+                            public Network::iGetUserUnitInfoListener,
+                            public Network::iGetUserItemListListener,
+                            public Network::iGetUserCoinInfoListener,
+                            public Network::iExpSpriteComposeListener,
+                            public Network::iSkillExpSpriteComposeListener,
+                            public Network::iSlotSpriteComposeListener {
     BRAXO_OBJECT(mbWindow_UnitDetail, mbWindow_Base)
   public:
+    static constexpr const char* LV_TEXT = "LV.{0}";
+    static constexpr const char* HOME_POSE = "Home_Pose";
+    static constexpr const char* WINDOW_ERROR = "Error";
+    enum class eSpriteComposeType { Exp = 0, Skill = 1, Slot = 2 };
+
+    // The unit shown; chosen before the window exists and replaced by every growth reply.
+    static std::shared_ptr<Network::cUnitData> m_Unit;
+
     // Chooses the owned unit the window shows when it is next opened and starts its downloads.
     static void SetUnit(int64_t unitId);
     void SetShowPartyList(const std::vector<int64_t>& unitIds, bool isOpenList);
@@ -37,28 +67,94 @@ class mbWindow_UnitDetail : public mbWindow_Base, public Network::iLookNewUnitLi
     // for a battle.
     void CloseUnitDetail();
 
-    std::vector<int64_t> m_ShowPartyList;
+    std::vector<int64_t> m_ShowUnitIds;
     bool m_IsOpenList = false;
+    bool m_isInitUnitInfo = true;
+    bool m_isUpdateEnd = false;
+    bool m_BackButton = false;
+    bool m_IsEffectPriority = false;
+    std::shared_ptr<Network::cItemInfoList> m_ItemList;
+    int m_StackCount = 0;
+    Ref<GameObject> m_KeepWindow;
+    bool m_IsOpenCommon = false;
+    Ref<GameObject> m_ParentWin;
+    eSpriteComposeType m_SpriteComposeType = eSpriteComposeType::Exp;
+    std::shared_ptr<Network::cExpSpriteComposeInfo> m_ExpSpriteInfo;
+    std::shared_ptr<Network::cSkillExpSpriteComposeInfo> m_SkillSpriteInfo;
+    std::shared_ptr<Network::cSlotSpriteComposeInfo> m_SlotInfo;
+    bool m_IsExpSpriteUpdate = false;
+    bool m_IsSkillSpriteUpdate = false;
+    Sys::eVoiceKind m_PlayVoice = Sys::eVoiceKind::None;
 
     // Authored.
     Ref<UI::mbUI_UnitInfo> m_UnitCard;
-    Ref<Text> m_LifeText, m_AttackText, m_ScoreText;
-    Ref<Text> m_LevelText, m_MaxLevelText, m_RestText;
-    Ref<Picture> m_ExpGauge;
-    Ref<Text> m_SkillLevelText, m_SkillRestText;
-    Ref<Picture> m_SkillGauge;
-    Ref<Text> m_FlavorText;
+    std::vector<Ref<Text>> m_LifeText, m_ATKText, m_ScoreText, m_LevelTxts, m_LevelMaxTxts;
+    Ref<Picture> m_DefaultExpGauge, m_DefaultSkillExpGauge;
+    Ref<Text> m_RestExpTxt, m_RestSkillExpTxt, m_SkillLvTxt;
+    Ref<Text> m_CustomSkillCorrectAtk, m_CustomSkillCorrectLife, m_CustomSkillCorrectScore;
+    std::vector<Ref<GameObject>> m_OverLimit;
+    Ref<Button> m_OverLimitBtn;
+    Ref<GameObject> m_CompleteObj;
+    std::vector<Ref<UI::mbUI_UnitParamBar>> m_UnitParams;
+    Ref<Text> m_SuppleInfoText;
+    Ref<GameObject> m_UnitDetailMain;
+    Ref<GameObject> m_FilterObj;
+    Ref<GameObject> m_WindowBgFilterObj;
+    Ref<Button> m_SpriteExpBtn, m_SpriteSkillBtn;
+    Ref<UI::mbUI_UnitDetailGauge> m_LvUpGauge, m_SkillLvUpGauge;
+    Ref<GameObject> m_LvUpCutInObj;
+    std::vector<Ref<GameObject>> m_SpriteSignObj;
     Ref<GameObject> m_PrevButton, m_NextButton;
 
-    std::shared_ptr<Network::cUnitData> m_Unit;
+    // ---- display
+    void Display();
+    void SetInitDisplay();
+    void SetBasicInfo();
+    void SetCustomSkillCorrectValue();
+    void SetLimitBreakInfo();
+    bool IsPSkillEffectPriority();
+
+    // ---- sub-windows and the back key
+    void OnClick_Back();
+    bool backWindow();
+    void ClearStackWindow();
+    void SetWindowBgFilter(bool enable);
+    Routine WaitDirection();
+    Routine WaitOpenDirection();
+
+    // ---- growth by sprites
+    void OnClick_OpenSpriteWindow();
+    void OnClick_OpenSpriteComposeWindow(int num);
+    void OnClick_DecideUseSprite();
+    Routine WaitSpriteInfo();
+    Routine NewLevelUpAction(Network::cUnitAddExpInfo addInfo);
+    Routine NewSkillLevelUpAction(Network::cUnitAddExpInfo addInfo);
 
     void OnClick_Return();
     void OnClick_Switch(int step);
-    void Display();
-    void SetBasicInfo();
 
+    // ---- replies
     void onSuccessLookNewUnit() override {}
-    void onFailedLookNewUnit(int) override {}
+    void onFailedLookNewUnit(int errorCode) override;
+    void onSuccessGetUserUnitInfo(Network::cReply<Network::cUnitData> unitData) override;
+    void onFailedGetUserUnitInfo(int errorCode) override;
+    void onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList> itemList) override;
+    void onFailedGetUserItemList(int errorCode) override;
+    void onSuccessGetUserCoinInfo(Network::cReply<Network::cCoinInfo> coinInfo) override;
+    void onFailedGetUserCoinInfo(int errorCode) override;
+    void onSuccessGetExpSpriteComposeInfo(Network::cReply<Network::cExpSpriteComposeInfo> info) override;
+    void onFailedGetExpSpriteComposeInfo(int errorCode) override;
+    void onSuccessAddExpSpriteCompose(Network::cReply<Network::cUnitAddExpInfo> info) override;
+    void onFailedAddExpSpriteCompose(int errorCode) override;
+    void onSuccessGetSkillExpSpriteComposeInfo(
+        Network::cReply<Network::cSkillExpSpriteComposeInfo> info) override;
+    void onFailedGetSkillExpSpriteComposeInfo(int errorCode) override;
+    void onSuccessAddSkillExpSpriteCompose(Network::cReply<Network::cUnitAddExpInfo> info) override;
+    void onFailedAddSkillExpSpriteCompose(int errorCode) override;
+    void onSuccessGetSlotSpriteComposeInfo(Network::cReply<Network::cSlotSpriteComposeInfo> info) override;
+    void onFailedGetSlotSpriteComposeInfo(int errorCode) override;
+    void onSuccessExtendSlotSpriteCompose() override;
+    void onFailedExtendSlotSpriteCompose(int errorCode) override;
 
     void onStart() override;
     void onUpdate() override;
@@ -66,12 +162,25 @@ class mbWindow_UnitDetail : public mbWindow_Base, public Network::iLookNewUnitLi
     static void describe(Type<mbWindow_UnitDetail>& type);
 
   private:
+    // The unit shown, with its downloads, the screens behind left as they are.
+    static void chooseUnit(int64_t unitId);
+    Routine opening();
     void showUnit(int64_t unitId);
-    // The units the arrows page through: those handed over, else the owned ones.
     std::vector<int64_t> pageList() const;
     static bool iconsReady();
-    bool m_BackButton = false;
-    bool m_IconsShown = false;  // the card was filled with its atlases there
+    UI::mbUI_SpriteList* currentList() const;
+    void openLoading();
+    void closeLoading();
+    // A failed compose leaves the window as it was before the request.
+    void recoverFromCompose();
+    void refreshSpriteSigns();
+    bool directionRunning() const;
+    bool m_IconsShown = false;
+    // The refresh after a compose failed: the presentation waiting for it goes on.
+    bool m_UpdateFailed = false;
+    // The information request of a list failed: its wait ends without opening it.
+    bool m_SpriteInfoFailed = false;
+    bool m_Composing = false;
 };
 
 }  // namespace Braxo::View
