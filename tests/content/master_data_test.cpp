@@ -121,23 +121,28 @@ TEST_F(MasterData, EnemiesAndBossesAtALevel) {
     settings.supportCoinRate = 2;
     std::shared_ptr<const cEnemyData> data = cEnemyData::GetData(3);
     ASSERT_TRUE(data);
-    ASSERT_EQ(data->life.size(), 250u);
+    ASSERT_TRUE(data->life && data->coin);
+    ASSERT_EQ(data->life->size(), 250u);
     EXPECT_EQ(cEnemyData::GetData(3), data) << "the look-up hands out the record of the data itself";
-    // A shallow copy may be changed freely; the data stays as it was.
+    // A shallow copy has single values of its own and shares the arrays with the data.
     std::shared_ptr<cEnemyData> copy = data->ShallowCopy();
     EXPECT_EQ(copy->enemyId, data->enemyId);
     EXPECT_EQ(copy->attack, data->attack);
-    const int64_t firstLife = data->life[0];
+    EXPECT_EQ(copy->life, data->life);
+    EXPECT_EQ(copy->option, data->option);
     copy->score = -1;
-    copy->life[0] = firstLife + 1;
     EXPECT_NE(cEnemyData::GetData(3)->score, -1);
-    EXPECT_EQ(cEnemyData::GetData(3)->life[0], firstLife);
+    // A new record starts with arrays of its own, of the sizes the data has.
+    cEnemyData fresh;
+    EXPECT_EQ(fresh.option->size(), 16u);
+    EXPECT_EQ(fresh.coin->size(), 250u);
+    EXPECT_NE(fresh.life, cEnemyData().life);
     cEnemyParam low(eEnemyId::EN_0003, 0, settings, false);
     EXPECT_EQ(low.level, 1);
-    EXPECT_EQ(low.life, data->life[0]);
+    EXPECT_EQ(low.life, (*data->life)[0]);
     cEnemyParam high(eEnemyId::EN_0003, 300, settings, true);
     EXPECT_EQ(high.level, 250);
-    EXPECT_EQ(high.coin, data->coin[249] * 2);
+    EXPECT_EQ(high.coin, (*data->coin)[249] * 2);
     EXPECT_EQ(cEnemyData::GetData(9998)->enemyId, eEnemyId::EN_0001) << "an unknown kind is the first record";
     cBossParam boss(eBossId::Boss_0053, 10, settings, false);
     ASSERT_EQ(boss.part.size(), 3u);

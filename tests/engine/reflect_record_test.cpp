@@ -43,6 +43,12 @@ struct cReply : cBaseParam {
     std::vector<std::shared_ptr<cItem>> kept;
 };
 
+// Records that share their arrays with their copies.
+struct cLevels {
+    std::shared_ptr<std::vector<int64_t>> life = std::make_shared<std::vector<int64_t>>(2);
+    static void describe(Type<cLevels>& type) { type.field("life", &cLevels::life); }
+};
+
 namespace {
 
 Json parsed(std::string_view text) {
@@ -102,6 +108,28 @@ TEST(ReflectRecord, AbsentEmptyAndNullMembers) {
         EXPECT_EQ(static_cast<bool>(r.best), c.bestPresent) << c.text;
         EXPECT_EQ(r.name, "default") << c.text;  // missing keys keep defaults
     }
+}
+
+TEST(ReflectRecord, SharedListsReadAndWriteAsListsAndReflectedCopiesOwnTheirs) {
+    cLevels levels;
+    ASSERT_TRUE(fromJson(parsed(R"({"life":[3,9007199254740993]})"), levels));
+    ASSERT_TRUE(levels.life);
+    EXPECT_EQ(*levels.life, (std::vector<int64_t>{3, 9007199254740993}));
+    EXPECT_EQ(toJson(levels).dump(), R"({"life":[3,9007199254740993]})");
+    cLevels kept;
+    ASSERT_TRUE(fromJson(parsed("{}"), kept));
+    EXPECT_EQ(kept.life->size(), 2u) << "a missing member keeps the default";
+    ASSERT_TRUE(fromJson(parsed(R"({"life":null})"), kept));
+    EXPECT_FALSE(kept.life);
+    EXPECT_EQ(toJson(kept).dump(), "{}");
+
+    cLevels copy;
+    typeOf<cLevels>().copyFields(&levels, &copy);
+    ASSERT_TRUE(copy.life);
+    EXPECT_NE(copy.life, levels.life);
+    EXPECT_EQ(*copy.life, *levels.life);
+    cLevels shallow = levels;  // the record's own copy shares the list
+    EXPECT_EQ(shallow.life, levels.life);
 }
 
 TEST(ReflectRecord, MembersOfTheWrongShapeAreSkippedAndReported) {

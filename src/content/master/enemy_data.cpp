@@ -17,6 +17,10 @@ int64_t atLevel(const std::vector<int64_t>& values, int level) {
     return index < values.size() ? values[index] : 0;
 }
 
+int64_t atLevel(const std::shared_ptr<std::vector<int64_t>>& values, int level) {
+    return values ? atLevel(*values, level) : 0;
+}
+
 }  // namespace
 
 int clampEnemyLevel(int level) {
@@ -68,7 +72,7 @@ cEnemyParam::cEnemyParam(eEnemyId enemy, int lv, const cSettingPlayData& setting
     int64_t c = settings.GetEnemyCoin(atLevel(data->coin, level));
     if (coinSupport) c = settings.GetCoin(c);
     coin = static_cast<int32_t>(c);
-    option = data->option;
+    if (data->option) option = *data->option;
     atkRate = data->atkRate;
     score = data->score;
 }

@@ -385,17 +385,17 @@ class cEnemyData {
     eFamily family{};
     eEnemySize size{};
     float atkRate = 0;
-    std::vector<double> option = std::vector<double>(OPTION_SIZE);
-    std::vector<int64_t> life = std::vector<int64_t>(LEVEL_SIZE);
-    std::vector<int64_t> attack = std::vector<int64_t>(LEVEL_SIZE);
-    std::vector<int64_t> coin = std::vector<int64_t>(LEVEL_SIZE);
+    // The arrays are held by reference: a shallow copy shares them with its original.
+    std::shared_ptr<std::vector<double>> option = std::make_shared<std::vector<double>>(OPTION_SIZE);
+    std::shared_ptr<std::vector<int64_t>> life = std::make_shared<std::vector<int64_t>>(LEVEL_SIZE);
+    std::shared_ptr<std::vector<int64_t>> attack = std::make_shared<std::vector<int64_t>>(LEVEL_SIZE);
+    std::shared_ptr<std::vector<int64_t>> coin = std::make_shared<std::vector<int64_t>>(LEVEL_SIZE);
     int64_t score = 0;
 
     // The record of an enemy kind in the data itself (callers read it, never change it); the first
     // record when the kind is not in the data, none without the data.
     static std::shared_ptr<const cEnemyData> GetData(int id);
-    // A member-wise copy that may be changed without touching the data. The records hold their
-    // arrays by value, so the copy carries arrays of its own.
+    // A member-wise copy: its own single values, and the same arrays as this record.
     std::shared_ptr<cEnemyData> ShallowCopy() const { return std::make_shared<cEnemyData>(*this); }
 
     static void describe(Type<cEnemyData>& type);

@@ -33,6 +33,12 @@ struct SharedTraits<std::shared_ptr<U>> : std::true_type {
     using Element = U;
 };
 template <class>
+struct SharedListTraits : std::false_type {};
+template <class U, class A>
+struct SharedListTraits<std::shared_ptr<std::vector<U, A>>> : std::true_type {
+    using List = std::vector<U, A>;
+};
+template <class>
 inline constexpr bool kUnsupported = false;
 
 template <class F>
@@ -107,6 +113,16 @@ FieldType makeFieldType() {
         t.emplace = [](void* h) -> void* { return &static_cast<F*>(h)->emplace(); };
         t.resetValue = [](void* h) { static_cast<F*>(h)->reset(); };
         t.valueOf = [](void* h) -> void* { return &**static_cast<F*>(h); };
+    } else if constexpr (SharedListTraits<F>::value) {
+        // A list held by several records reads and writes as a list that may be absent; a
+        // reflected copy gets a list of its own.
+        using E = typename SharedListTraits<F>::List;
+        t.kind = FieldKind::Optional;
+        t.element = &fieldTypeOf<E>();
+        t.hasValue = [](const void* h) { return static_cast<bool>(*static_cast<const F*>(h)); };
+        t.emplace = [](void* h) -> void* { return (*static_cast<F*>(h) = std::make_shared<E>()).get(); };
+        t.resetValue = [](void* h) { static_cast<F*>(h)->reset(); };
+        t.valueOf = [](void* h) -> void* { return static_cast<F*>(h)->get(); };
     } else if constexpr (SharedTraits<F>::value) {
         using E = typename SharedTraits<F>::Element;
         t.kind = FieldKind::Shared;

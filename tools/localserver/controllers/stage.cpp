@@ -117,13 +117,17 @@ std::vector<Network::cEnemyParam> enemyParams(const Master& master,
         Network::cEnemyParam param;
         param.enemy_id = static_cast<int32_t>(entry.id);
         param.level = static_cast<int32_t>(level + 1);
-        param.life = level < data->life.size() ? data->life[level] : 0;
-        param.attack = level < data->attack.size() ? data->attack[level] : 0;
-        param.coin = level < data->coin.size() ? data->coin[level] : 0;
+        auto at = [level](const std::shared_ptr<std::vector<int64_t>>& values) -> int64_t {
+            return values && level < values->size() ? (*values)[level] : 0;
+        };
+        param.life = at(data->life);
+        param.attack = at(data->attack);
+        param.coin = at(data->coin);
         param.element = data->element;
         param.family = static_cast<int32_t>(data->family);
         param.attack_rate = data->atkRate;
-        for (double option : data->option) param.option.push_back(static_cast<float>(option));
+        if (data->option)
+            for (double option : *data->option) param.option.push_back(static_cast<float>(option));
         param.score = data->score;
         params.push_back(param);
     }
