@@ -4,13 +4,13 @@
 
 #include "content/asset_names.h"
 #include "content/gm_enums.h"
-#include "content/story_bundles.h"
 #include "content/version.h"
 #include "content/www.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
 #include "core/sound/bgm.h"
 #include "engine/assets/asset_store.h"
+#include "story/story_sources.h"
 
 namespace Braxo::Sys {
 
@@ -56,12 +56,12 @@ std::vector<std::string> cCaching::makeCachingList() {
         }
         add(list, cBgm::GetAssetBundleName(eBgmId::StageGrassLand));
     }
-    if (cStoryBundles::shouldPlayPreStage(FIRST_STAGE_ID)) {
-        add(list, N::GetPreStageStoryAssetBundleName(cStoryBundles::preStageStoryId(FIRST_STAGE_ID)));
+    if (Common::cPreStageStory::ShouldPlay(FIRST_STAGE_ID)) {
+        add(list, N::GetPreStageStoryAssetBundleName(Common::cPreStageStory::getStoryId(FIRST_STAGE_ID)));
         add(list, cBgm::GetAssetBundleName(eBgmId::StoryPrologue));
     }
-    if (cStoryBundles::shouldPlayStage(FIRST_STAGE_ID))
-        add(list, N::GetStageStoryAssetBundleName(cStoryBundles::stageStoryId(FIRST_STAGE_ID)));
+    if (Common::cStageStory::ShouldPlay(FIRST_STAGE_ID))
+        add(list, N::GetStageStoryAssetBundleName(Common::cStageStory::getStoryId(FIRST_STAGE_ID)));
     return list;
 }
 

@@ -1,6 +1,5 @@
-// Whether a stage's opening or in-stage story exists and should play, from the version list,
-// the story switches and the user's story setting; what the first download asks before it
-// fetches a story.
+// The story of a stage, from the version list: the stage's own when its bundle is listed, else
+// the one of the stage at difficulty 0.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,6 @@ class cStoryBundles {
     // that one's is, else -1.
     static int64_t preStageStoryId(int64_t stageId);
     static int64_t stageStoryId(int64_t stageId);
-    static bool shouldPlayPreStage(int64_t stageId);
-    static bool shouldPlayStage(int64_t stageId);
 };
 
 }  // namespace Braxo::Sys

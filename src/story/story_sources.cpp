@@ -130,12 +130,9 @@ void cStoryHolder<Kind>::Download(int64_t id) {
     } else if constexpr (Kind == eStoryKind::Stage) {
         if (id != s_id) Unload();
     }
-    if constexpr (Kind == eStoryKind::Unit) {
-        // A set still held for another unit stays as it is.
-        if (!s_instance) s_id = id;
-    } else {
-        s_id = id;
-    }
+    // The new id is selected in every case; a unit set still held for another unit stays as it
+    // is (the story window unloads it at the end of each unit story).
+    s_id = id;
     instance().Download();
 }
 

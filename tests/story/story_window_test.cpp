@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bake/version_list_writer.h"
+#include "content/caching.h"
 #include "content/localization.h"
 #include "content/version.h"
 #include "core/core_fixture.h"
@@ -82,6 +83,26 @@ TEST_F(StorySources, TheStorySettingDecidesRepeats) {
     EXPECT_FALSE(cPreStageStory::ShouldPlay(1002001001));  // no story at all
 }
 
+// The first download's bundle list plays by the holders' own rule: a stored story option the game
+// does not know plays the stories, as it does in battle.
+TEST_F(StorySources, TheFirstDownloadFetchesTheStoriesThatWouldPlay) {
+    listBundles({"st_prestage001001001001", "st_stage001001001001"});
+    auto listed = [](const char* name) {
+        auto list = Sys::cCaching::makeCachingList();
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (int setting : {0, 1, 7}) {
+        Sys::cGameSetting::setStoryEventSetting(static_cast<Sys::eStoryEventSetting>(setting));
+        EXPECT_TRUE(cPreStageStory::ShouldPlay(1001001001)) << setting;
+        EXPECT_TRUE(listed("st_prestage001001001001")) << setting;
+        EXPECT_TRUE(listed("st_stage001001001001")) << setting;
+    }
+    Sys::cGameSetting::setStoryEventSetting(Sys::eStoryEventSetting::OnlyFirst);
+    Sys::cLocalValue::SetPreStageStory(1001001001, true);
+    EXPECT_FALSE(listed("st_prestage001001001001"));
+    EXPECT_TRUE(listed("st_stage001001001001"));
+}
+
 TEST_F(StorySources, AUnitSetIsMadeOnlyByItsDownload) {
     listBundles({"st_unit0001"});
     EXPECT_FALSE(cUnitStory::isDownloaded());
@@ -90,6 +111,20 @@ TEST_F(StorySources, AUnitSetIsMadeOnlyByItsDownload) {
     EXPECT_EQ(cUnitStory::selected(), -1);
     cUnitStory::PlayVoice("hello");  // no set: nothing plays and nothing is made
     EXPECT_EQ(cUnitStory::selected(), -1);
+}
+
+// A second unit's download selects that unit even while the first unit's set is still held, so
+// that marking the selected story seen marks the second.
+TEST_F(StorySources, AUnitDownloadAlwaysSelectsItsUnit) {
+    listBundles({"st_unit0001", "st_unit0002"});
+    cUnitStory::Download(1);
+    EXPECT_EQ(cUnitStory::selected(), 1);
+    cUnitStory::Download(2);
+    EXPECT_EQ(cUnitStory::selected(), 2);
+    cUnitStory::SetDone(-1);
+    EXPECT_TRUE(Sys::cLocalValue::IsUnitStory(2));
+    EXPECT_FALSE(Sys::cLocalValue::IsUnitStory(1));
+    cUnitStory::Unload();
 }
 
 class StoryWindow : public CoreTest {
