@@ -272,6 +272,11 @@ TEST_F(SwipePages, ASwipeBackFromTheFirstPageLoopsToTheLast) {
 
     swipe->hideExcludeCenter();
     EXPECT_EQ(standing(), (std::vector<std::string>{"Page0"}));
+    // Set alone, a page still takes the second place in the content, as it does among neighbours.
+    swipe->setCurrentIndex(2);
+    EXPECT_EQ(standing(), (std::vector<std::string>{"Page2"}));
+    EXPECT_EQ(content->transform().child(1).gameObject().name(), "Page2");
+    swipe->setCurrentIndex(0);
     swipe->show();
     EXPECT_EQ(standing(), (std::vector<std::string>{"Page3", "Page0", "Page1"}));
 }

@@ -41,7 +41,8 @@ void cPager::placeAround(const std::vector<Ref<GameObject>>& pages, int current,
         }
     };
     if (!alone) put(wrap(current - 1, n), 0);
-    put(current, alone ? 0 : 1);
+    // The current page is the content's second child whether or not its neighbours are shown.
+    put(current, 1);
     if (!alone) put(wrap(current + 1, n), 2);
 }
 
