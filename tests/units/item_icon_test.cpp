@@ -5,6 +5,7 @@
 #include "content/localization.h"
 #include "core/core_fixture.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
@@ -92,6 +93,22 @@ TEST_F(ItemIcon, AMaterialOrAUnitWaitsHiddenForItsOwnIcon) {
     info->setItemParameter(5, 1, eItemCategory::Coin, GM::eRarity::None);
     info->setIcon();
     EXPECT_FALSE(info->m_isWaitingOwnIcon);
+}
+
+// A unit, follower, treasure or event item sets no picture of its own choosing: what the template
+// put in the picture stays there.
+TEST_F(ItemIcon, ACategoryWithoutAPictureKeepsTheTemplates) {
+    auto texture = Texture::create(4, 4);
+    auto sprite = Sprite::create(Ref<Texture>(texture));
+    for (eItemCategory category :
+         {eItemCategory::Unit, eItemCategory::Follower, eItemCategory::Treasure, eItemCategory::EventItem}) {
+        info->m_itemImage->setSprite(Ref<Sprite>(sprite));
+        info->m_itemImage->setEnabled(true);
+        info->setItemParameter(0, 1, category, GM::eRarity::None);
+        info->setIcon();
+        EXPECT_EQ(info->m_itemImage->sprite().get(), sprite.get()) << static_cast<int>(category);
+        EXPECT_TRUE(info->m_itemImage->enabled()) << static_cast<int>(category);
+    }
 }
 
 // The tappable icon: the count after a multiplication sign, a slate's two extra pictures for

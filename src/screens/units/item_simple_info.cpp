@@ -92,7 +92,9 @@ void mbUI_ItemSimpleInfo::setIcon() {
         case eItemCategory::Follower:
         case eItemCategory::Treasure:
         case eItemCategory::EventItem:
-            put(image, {}, {});
+            // The picture keeps what the template gives it; one that holds nothing would draw a
+            // blank square, so it stays off until the item's own icon comes.
+            if (image && !image->material() && !image->sprite()) image->setEnabled(false);
             break;
         default:
             return;
