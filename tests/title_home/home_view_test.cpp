@@ -3,13 +3,27 @@
 // for the welcome voice.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "content/localization.h"
 #include "core/core_fixture.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
 #include "core/sound/voice.h"
+#include "engine/base/random.h"
 #include "screens/title_home/view_home.h"
+#include "story/zuze_controller.h"
 
 namespace Braxo::View {
+
+struct HomeTalkProbe {
+    static Routine talks(mbView_Home& home) { return home.ExecZuZe(); }
+    static const std::optional<std::vector<GM::cEventScriptCommands::Com>>& talk(mbView_Home& home) {
+        return home.m_Com;
+    }
+    static void setMascot(mbView_Home& home, Ref<Story::mbZuzeController> zuze) { home.m_Zuze = zuze; }
+};
+
 namespace {
 
 class HomeViewTest : public Testing::CoreTest {};
@@ -39,24 +53,64 @@ TEST_F(HomeViewTest, TheBalloonWidensWithItsTextAndNeverBelowNothing) {
 }
 
 TEST_F(HomeViewTest, TheHomeUnitAvoidsTheRecentOnesAndRecordsItsChoice) {
+    Random random(7);
     // Three candidates, a history of two with one slot filled: that unit is passed over, and the
     // choice fills the empty slot.
     std::vector<int> history = {5, 0};
-    int64_t chosen = mbView_Home::chooseHomeUnit({5, 7, 9}, history, 0);
-    EXPECT_EQ(chosen, 7);
-    EXPECT_EQ(history, (std::vector<int>{5, 7}));
-    EXPECT_EQ(Sys::cLocalValue::GetHomeUnit(3), (std::vector<int>{5, 7}));
-    // A full history moves up and takes the new one last.
-    chosen = mbView_Home::chooseHomeUnit({5, 7, 9}, history, 0);
+    int64_t chosen = mbView_Home::chooseHomeUnit({5, 7, 9}, history, random);
+    EXPECT_TRUE(chosen == 7 || chosen == 9) << chosen;
+    EXPECT_EQ(history, (std::vector<int>{5, static_cast<int>(chosen)}));
+    EXPECT_EQ(Sys::cLocalValue::GetHomeUnit(3), history);
+    // A full history moves up and takes the new one last: only the unit not in it is left.
+    history = {5, 7};
+    chosen = mbView_Home::chooseHomeUnit({5, 7, 9}, history, random);
     EXPECT_EQ(chosen, 9);
     EXPECT_EQ(history, (std::vector<int>{7, 9}));
     // A single candidate has no history: it is always shown and nothing is written.
     std::vector<int> none;
-    EXPECT_EQ(mbView_Home::chooseHomeUnit({3}, none, 0), 3);
+    EXPECT_EQ(mbView_Home::chooseHomeUnit({3}, none, random), 3);
     EXPECT_TRUE(none.empty());
     // Every candidate in the history: none is chosen here, and the view falls back to the avatar.
     std::vector<int> all = {1, 2};
-    EXPECT_EQ(mbView_Home::chooseHomeUnit({1, 2}, all, 0), -1);
+    EXPECT_EQ(mbView_Home::chooseHomeUnit({1, 2}, all, random), -1);
+}
+
+TEST_F(HomeViewTest, EveryUnitLeftAfterTheHistoryIsEquallyLikely) {
+    // Five candidates, the first two recently shown: the other three should each come up about a
+    // third of the time, however many candidates the history took away.
+    Random random(11);
+    std::map<int64_t, int> seen;
+    const int draws = 3000;
+    for (int i = 0; i < draws; ++i) {
+        std::vector<int> history = {1, 2, 0, 0};
+        ++seen[mbView_Home::chooseHomeUnit({1, 2, 3, 4, 5}, history, random)];
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    for (int64_t id : {3, 4, 5}) EXPECT_NEAR(seen[id], draws / 3, draws / 20) << id;
+}
+
+// A talk is voiced after a stage and while the view holds no talk: a view whose first pick found
+// no talk of its kind still owes the voiced one.
+TEST_F(HomeViewTest, AViewWithoutATalkYetIsVoicedNextTime) {
+    Sys::cLocalization::table().load("Key,English\nZuze_Home_5000,quiet one\n");
+    Sys::cLocalization::setLanguage("English");
+    mbView_Home::m_PlayGame = false;
+    auto manager = GameObject::create("GameManager")->addComponent<Sys::mbGameManager>();
+    auto object = GameObject::create("VIEW_Home");
+    auto home = object->addComponent<mbView_Home>();
+    HomeTalkProbe::setMascot(*home, GameObject::create("Mascot")->addComponent<Story::mbZuzeController>());
+    manager->startRoutine(HomeTalkProbe::talks(*home));
+    step(90);
+    EXPECT_FALSE(HomeTalkProbe::talk(*home)) << "no voiced talk in the table";
+    Sys::cLocalization::table().load("Key,English\nZuze_Home_0000,voiced one\nZuze_Home_5000,quiet one\n");
+    home->OnClick_ZuZe();
+    step(90);
+    const auto& talk = HomeTalkProbe::talk(*home);
+    ASSERT_TRUE(talk);
+    ASSERT_FALSE(talk->empty());
+    const GM::ScriptParam& text = (*talk)[0].param;
+    ASSERT_TRUE(text && text->size() > 1);
+    EXPECT_EQ((*text)[1], "voiced one");
 }
 
 TEST_F(HomeViewTest, LeavingRemovesAMascotThatNeverTalked) {

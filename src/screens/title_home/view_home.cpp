@@ -23,7 +23,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/framework/digit_row.h"
 #include "screens/framework/generic_shortcut.h"
@@ -306,13 +308,14 @@ Routine mbView_Home::welcomeBack(int unit, int pick) {
 // ---- the unit shown
 
 int64_t mbView_Home::chooseHomeUnit(const std::vector<int64_t>& candidates, std::vector<int>& history,
-                                    int pick) {
+                                    Random& random) {
     std::vector<int64_t> left;
     for (int64_t id : candidates)
         if (std::find(history.begin(), history.end(), static_cast<int>(id)) == history.end())
             left.push_back(id);
     if (left.empty()) return -1;
-    int64_t chosen = left[static_cast<size_t>(pick) % left.size()];
+    // Every unit left after the history has the same chance.
+    int64_t chosen = left[static_cast<size_t>(random.range(0, static_cast<int32_t>(left.size())))];
     if (!history.empty()) Sys::cLocalValue::UpdateHomeUnit(static_cast<int>(chosen), history);
     return chosen;
 }
@@ -333,8 +336,7 @@ Routine mbView_Home::SetAvatar() {
         }
         if (!candidates.empty()) {
             std::vector<int> history = Sys::cLocalValue::GetHomeUnit(static_cast<int>(candidates.size()));
-            int pick = Random::shared().range(0, static_cast<int>(candidates.size()));
-            self->m_Avatar = chooseHomeUnit(candidates, history, pick);
+            self->m_Avatar = chooseHomeUnit(candidates, history, Random::shared());
         }
     }
     if (self->m_Avatar < 1 && global.userInfo()) self->m_Avatar = global.userInfo()->avatar_id;
@@ -612,11 +614,11 @@ Routine mbView_Home::ExecZuZe() {
     for (;;) {
         if (self->m_ZuzeCond == eZuzeCond::Play) {
             self->m_ZuZeTimer = ZuZeFirstInterval;
-            bool voiced = m_PlayGame || !self->m_TalkMade;
+            // Voiced after a stage, and while this view holds no talk yet.
+            bool voiced = m_PlayGame || !self->m_Com;
             m_PlayGame = false;
             m_PlayVoiceOnce = true;
             self->m_Com = GM::cEventScriptCommands::CreateHoneZuZe(voiced);
-            self->m_TalkMade = true;
             co_await self->CheckVoice();
             if (!cGlobalValue::instance().checkClearTutorial(GM::eTutorialType::HomeFirst)) {
                 co_await seconds(1.0f);
@@ -697,7 +699,11 @@ Routine mbView_Home::ShowText(std::string text) {
     if (message) {
         message->setText(text);
         message->setEnabled(true);
-        width = message->preferredWidth();
+        // The text's rectangle is sized to the text by the layout: lay it out now to read it.
+        if (auto* rect = message->gameObject().getComponent<RectTransform>().get()) {
+            Layout::rebuild(*rect);
+            width = rect->rect().width;
+        }
         message->setEnabled(false);
     }
     float sx = balloonWidth(width);

@@ -145,9 +145,10 @@ class mbView_Home final : public mbView_Base,
     static BadgeDigits badgeDigits(int count);
     // The balloon's width factor for a text `width` wide, never below 0.
     float balloonWidth(float width) const;
-    // The unit shown for a home unit mode, from the candidates and the recent history.
+    // The unit shown for a home unit mode: one of the candidates not in the recent history, drawn
+    // from `random`; the choice is recorded in the history when it has a slot.
     static int64_t chooseHomeUnit(const std::vector<int64_t>& candidates, std::vector<int>& history,
-                                  int pick);
+                                  Random& random);
     // The unit's welcome back on the first home after sign-in: one of its two voices, waited for
     // while it plays. One that has not started within VOICE_START_WAIT (voices off, no clip for
     // the unit) is not waited for.
@@ -162,6 +163,7 @@ class mbView_Home final : public mbView_Base,
     static void describe(Type<mbView_Home>& type);
 
   private:
+    friend struct HomeTalkProbe;  // the talk tests reach the talk loop and its talk
     void InitHome();
     void TermHome();
     void initLayer();
@@ -218,7 +220,6 @@ class mbView_Home final : public mbView_Base,
     Ref<Story::mbZuzeController> m_Zuze;
     int m_ZuZeTimer = ZuZeFirstInterval;
     std::optional<std::vector<GM::cEventScriptCommands::Com>> m_Com;
-    bool m_TalkMade = false;
     bool m_IsBalloon = false;
     bool m_IsFirst = true;
     bool m_IsOver = false;
