@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/view_base.h"
 #include "server/purchase_listeners.h"
