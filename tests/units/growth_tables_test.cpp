@@ -3,9 +3,14 @@
 // piecewise scale with its minimum width and gain overlay.
 #include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "screens/units/compose_item_info.h"
+#include "screens/units/sprite_list.h"
 #include "screens/units/unit_detail_common.h"
+#include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_param_bar.h"
 #include "server/records/growth_records.h"
 
@@ -152,6 +157,113 @@ TEST_F(ParamBar, TheGainOverlayShowsOnlyAGain) {
     EXPECT_FLOAT_EQ(slider->value(), 1);
     EXPECT_FLOAT_EQ(rect->size().x, 75);
     EXPECT_FLOAT_EQ(rect->anchoredPosition().x - rect->size().x / 2, left);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+TEST(ComposeList, CountsOfferedAndRarityLimits) {
+    using UI::mbUI_SpriteList;
+    struct Count {
+        int64_t has, each, exp, max;
+        int offered;
+    } counts[] = {
+        {1, 1000, 0, 100000, 1},    // one owned: only 1
+        {25, 1000, 0, 100000, 10},  // at most ten
+        {25, 1000, 500, 5000, 5},   // 4,500 missing: 1 to 5, the fifth reaching the cap
+        {25, 9000, 0, 5000, 1},     // one already reaches the cap
+        {3, 100, 0, 100000, 3},
+    };
+    for (const Count& c : counts)
+        EXPECT_EQ(mbUI_SpriteList::OfferedCount(c.has, c.each, c.exp, c.max), c.offered)
+            << c.has << " " << c.each;
+    // Runes: the results stay within 999, the sources last.
+    EXPECT_EQ(mbUI_SpriteList::OfferedRuneCount(30, 995, 3), 4);
+    EXPECT_EQ(mbUI_SpriteList::OfferedRuneCount(7, 0, 3), 2);
+    EXPECT_EQ(mbUI_SpriteList::OfferedRuneCount(2, 0, 3), 1);
+    EXPECT_EQ(mbUI_SpriteList::OfferedRuneCount(300, 0, 3), 10);
+    struct Limit {
+        int64_t flag;
+        int limit;
+    } limits[] = {{0b11110, 4}, {0b1111111110, 0}, {-1, 0}, {0, 0}, {0b100, 0}, {0b10110, 2}};
+    for (const Limit& l : limits) EXPECT_EQ(mbUI_SpriteList::GetSpriteLimit(l.flag), l.limit) << l.flag;
+}
+
+TEST(ComposeRow, ColourCodes) {
+    using UI::mbUI_ComposeItemInfo;
+    EXPECT_EQ(mbUI_ComposeItemInfo::GetColorCode({1, 1, 1, 1}), "ffffffff");
+    EXPECT_EQ(mbUI_ComposeItemInfo::GetColorCode({0.03f, 0, 1, 0.5f}), "0700ff7f");
+}
+
+class DetailGauge : public CoreTest {
+  protected:
+    DetailGauge() {
+        root = GameObject::create("Gauge");
+        gauge = root->addComponent<UI::mbUI_UnitDetailGauge>();
+        auto text = [&](const char* name) {
+            return GameObject::create(name, &root->transform())->addComponent<Text>();
+        };
+        gauge->m_gauge = GameObject::create("Fill", &root->transform())->addComponent<Picture>();
+        gauge->m_gaugeUpLevelText = text("Levels");
+        gauge->m_updateLevel = text("Level");
+        gauge->m_gaugeUpRateText = text("Gain");
+        gauge->m_restExp = text("Rest");
+    }
+    void runOut() {
+        for (int frame = 0; frame < 60 * 60 && gauge->IsRun(); ++frame) step();
+    }
+    Ref<GameObject> root;
+    Ref<UI::mbUI_UnitDetailGauge> gauge;
+};
+
+TEST_F(DetailGauge, EndStatesAndRuns) {
+    // The end state given by the caller: past the cap the level shows the cap and the gain is cut.
+    gauge->SetText(52, 0.3f, 4, 50, 4.7f);
+    EXPECT_EQ(gauge->m_updateLevel->text(), "50");
+    EXPECT_EQ(gauge->m_gaugeUpLevelText->text(), "+2");
+    EXPECT_EQ(gauge->m_gaugeUpRateText->text(), "+4");
+    EXPECT_FLOAT_EQ(gauge->m_gauge->fillAmount(), 1);
+
+    // From (10, 0.9) to (11, 0.05): one wrap, level 11, "+1", the whole experience at the end.
+    gauge->SetMaxLevel(30);
+    gauge->SetTotalExp(150);
+    gauge->SetExpInfo(table({0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200}));
+    gauge->setGauge("", 10, 0.9f, true);
+    gauge->runGauge("", 10, 0.9f, 11, 0.05f, 0.7f, true);
+    runOut();
+    EXPECT_FALSE(gauge->IsRun());
+    EXPECT_EQ(gauge->m_updateLevel->text(), "11");
+    EXPECT_EQ(gauge->m_gaugeUpLevelText->text(), "+1");
+    EXPECT_EQ(gauge->m_gaugeUpRateText->text(), "+150");
+    EXPECT_NEAR(gauge->m_gauge->fillAmount(), 0.05f, 1e-5);
+    EXPECT_EQ(gauge->m_TotalAddValue, 1);
+    EXPECT_NEAR(gauge->GetTotalRate(), 0.15f, 1e-5);
+
+    // A start fraction of exactly 1 starts at the next level; a run to the cap shows a full bar and
+    // nothing missing.
+    gauge->setGauge("", 28, 1.0f, true);
+    gauge->SetExpInfo(
+        table({0,    100,  200,  300,  400,  500,  600,  700,  800,  900,  1000, 1100, 1200, 1300, 1400, 1500,
+               1600, 1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700, 2800, 2900, 3000}));
+    gauge->runGauge("", 28, 1.0f, 30, 0.0f, 0.7f, true);
+    EXPECT_EQ(gauge->m_startValue, 29);
+    runOut();
+    EXPECT_FLOAT_EQ(gauge->m_gauge->fillAmount(), 1);
+    EXPECT_EQ(gauge->m_restExp->text(), "未來 ---");
+
+    // A break leaves the bar where it is and keeps what was run.
+    gauge->setGauge("", 1, 0.0f, true);
+    gauge->runGauge("", 1, 0.0f, 5, 0.5f, 0.7f, true);
+    step();
+    step();
+    gauge->Break();
+    step();
+    EXPECT_FALSE(gauge->IsRun());
+    EXPECT_GT(gauge->GetTotalRate(), 0);
+    EXPECT_LT(gauge->GetTotalRate(), 4.5f);
 }
 
 }  // namespace
