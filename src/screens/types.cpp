@@ -59,6 +59,7 @@
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
 #include "screens/units/equip_sort.h"
+#include "screens/units/exp_ticket_list.h"
 #include "screens/units/item_count_btn.h"
 #include "screens/units/item_icon.h"
 #include "screens/units/item_info.h"
@@ -197,6 +198,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_UnitParamBar>();
     registerType<UI::mbUI_UnitDetailGauge>();
     registerType<UI::mbUI_ComposeItemInfo>();
+    registerType<UI::mbUI_ExpTicketList>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

@@ -8,11 +8,13 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "screens/units/compose_item_info.h"
+#include "screens/units/exp_ticket_list.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_param_bar.h"
 #include "server/records/growth_records.h"
+#include "server/records/unit_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -264,6 +266,67 @@ TEST_F(DetailGauge, EndStatesAndRuns) {
     EXPECT_FALSE(gauge->IsRun());
     EXPECT_GT(gauge->GetTotalRate(), 0);
     EXPECT_LT(gauge->GetTotalRate(), 4.5f);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+class TicketList : public CoreTest {
+  protected:
+    TicketList() {
+        root = GameObject::create("Tickets");
+        list = root->addComponent<UI::mbUI_ExpTicketList>();
+        for (float shade : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f})
+            list->m_NameColors.push_back({shade, 0, 0, 1});
+        unit = std::make_shared<Network::cUnitData>();
+        unit->level = 1;
+        unit->max_level = 5;
+        unit->element = GM::eElement::Flame;
+        unit->next_level_exp = 1000;
+        tickets = std::make_shared<Network::cUnitExpTicketList>();
+        tickets->exp_info = table({0, 1000, 3000, 6000, 10000, 15000});
+        tickets->exp_item_list = {{GM::eItemCategory::ConsumerGoods, 41, 2, 1000, GM::eElement::Aqua, 1.5f},
+                                  {GM::eItemCategory::ConsumerGoods, 40, 3, 1000, GM::eElement::Flame, 1.5f}};
+    }
+    Ref<GameObject> root;
+    Ref<UI::mbUI_ExpTicketList> list;
+    std::shared_ptr<Network::cUnitData> unit;
+    std::shared_ptr<Network::cUnitExpTicketList> tickets;
+};
+
+TEST_F(TicketList, NameColoursFrameAndExperience) {
+    // Ids 5 to 9 take colours 0 to 4, 36 to 40 colour 4, 41 to 45 colour 5; ids that would fall
+    // before the list or past it keep to its ends.
+    struct Case {
+        int64_t id;
+        float shade;
+    } cases[] = {{5, 0.1f}, {9, 0.5f}, {36, 0.5f}, {40, 0.5f}, {41, 0.6f}, {1, 0.1f}, {12, 0.1f}, {99, 0.6f}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(list->GetNameColor(c.id).r, c.shade) << c.id;
+    const float heights[] = {360, 470, 580, 690, 800, 910, 910};
+    for (int rows = 0; rows <= 6; ++rows)
+        EXPECT_FLOAT_EQ(UI::mbUI_ExpTicketList::FrameHeight(rows), heights[rows]);
+
+    list->SetDisplay(unit, tickets);
+    // Sorted by item id in place.
+    EXPECT_EQ(tickets->exp_item_list.front().item_id, 40);
+    // A ticket of the unit's own element with rate 1.5 gives 1,500; another gives its plain 1,000.
+    list->AddTicket(40, 1);
+    EXPECT_EQ(list->m_NowExp, 1500);
+    EXPECT_EQ(list->GetPlusLevel(), 1);
+    list->AddTicket(41, 1);
+    EXPECT_EQ(list->m_NowExp, 2500);
+    list->AddTicket(40, 1);
+    EXPECT_EQ(list->GetPlusLevel(), 2);
+    EXPECT_TRUE(list->CheckAddTicketEnable());
+    // Taking every ticket back returns to no level gained, never below.
+    for (int64_t id : {40, 41, 40, 40}) list->SubTicket(id, 1);
+    EXPECT_EQ(list->GetPlusLevel(), 0);
+    // A ticket the list does not hold changes nothing.
+    list->AddTicket(7, 1);
+    EXPECT_EQ(list->m_NowExp, -1500);
 }
 
 }  // namespace
