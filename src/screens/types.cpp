@@ -71,6 +71,7 @@
 #include "screens/units/unit_param_bar.h"
 #include "screens/units/unit_simple_info.h"
 #include "screens/units/unit_sort.h"
+#include "screens/units/use_sprite.h"
 #include "screens/units/view_follower_list.h"
 #include "screens/units/view_party_formation.h"
 #include "screens/units/view_unit.h"
@@ -199,6 +200,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_UnitDetailGauge>();
     registerType<UI::mbUI_ComposeItemInfo>();
     registerType<UI::mbUI_ExpTicketList>();
+    registerType<UI::mbUI_UseSprite>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

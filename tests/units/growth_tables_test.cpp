@@ -13,6 +13,7 @@
 #include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_param_bar.h"
+#include "screens/units/use_sprite.h"
 #include "server/records/growth_records.h"
 #include "server/records/unit_records.h"
 
@@ -327,6 +328,60 @@ TEST_F(TicketList, NameColoursFrameAndExperience) {
     // A ticket the list does not hold changes nothing.
     list->AddTicket(7, 1);
     EXPECT_EQ(list->m_NowExp, -1500);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+class UseSprite : public CoreTest {
+  protected:
+    UseSprite() {
+        root = GameObject::create("UseSprite");
+        panel = root->addComponent<UI::mbUI_UseSprite>();
+        auto text = [&](const char* name) {
+            return GameObject::create(name, &root->transform())->addComponent<Text>();
+        };
+        panel->m_AfterUnitLvText = text("After");
+        panel->m_AddRateUnitLvText = text("Rate");
+        panel->m_AfterCountText = text("Left");
+        panel->m_LvUpText = GameObject::create("Up", &root->transform());
+        for (const char* name : {"Before", "Marker", "AfterBar"})
+            panel->m_GaugesImg.push_back(
+                GameObject::create(name, &root->transform())->addComponent<Picture>());
+        unit.level = 1;
+        unit.max_level = 10;
+        unit.exp = 250;
+        unit.next_level_exp = 1000;
+        sprite.sprite_id = 1;
+        sprite.has_count = 1;
+    }
+    Ref<GameObject> root;
+    Ref<UI::mbUI_UseSprite> panel;
+    Network::cUnitData unit;
+    Network::cExpSpriteInfo sprite;
+};
+
+TEST_F(UseSprite, TheLevelReachedByOneSprite) {
+    const auto levels = table({0, 1000, 3000, 6000});
+    // Exactly the experience missing, used at a quarter: one level, an empty after-bar, +75%; the
+    // last sprite owned leaves none.
+    sprite.value = 750;
+    panel->SetExpCompose(unit, sprite, levels);
+    EXPECT_EQ(panel->m_AfterUnitLvText->text(), "2");
+    EXPECT_EQ(panel->m_AddRateUnitLvText->text(), "+75%");
+    EXPECT_FLOAT_EQ(panel->m_GaugesImg[2]->fillAmount(), 0);
+    EXPECT_FLOAT_EQ(panel->m_GaugesImg[0]->fillAmount(), 0.25f);
+    EXPECT_TRUE(panel->m_LvUpText->activeSelf());
+    EXPECT_EQ(panel->m_AfterCountText->text(), "0");
+    // Experience past the table stops at its last level with a full bar.
+    sprite.value = 99999;
+    panel->SetExpCompose(unit, sprite, levels);
+    EXPECT_EQ(panel->m_AfterUnitLvText->text(), "3");
+    EXPECT_FLOAT_EQ(panel->m_GaugesImg[2]->fillAmount(), 1);
+    EXPECT_EQ(panel->GetSpriteId(), 1);
 }
 
 }  // namespace
