@@ -1,6 +1,7 @@
 // The present box and the login bonus through the wire: the welcome presents, a login bonus day
 // given once per calendar day and sent to the box, and receipts into the inventory, once each.
 #include "server/actions/shop_actions.h"
+#include "server/error_code.h"
 #include "server/records/gift_records.h"
 #include "server_fixture.h"
 #include "store.h"
@@ -76,9 +77,9 @@ TEST_F(GiftTest, TheLoginBonusGivesOneDayPerCalendarDayIntoTheBox) {
 
     // Both days' rewards wait in the box, after the welcome presents, oldest first.
     auto gifts = list(game, user);
-    ASSERT_EQ(gifts.size(), 8u + 2u + 2u);
-    EXPECT_EQ(gifts[8].message, "$Present_LoginBonus:1");
-    EXPECT_EQ(gifts[10].message, "$Present_LoginBonus:2");
+    ASSERT_EQ(gifts.size(), 9u + 2u + 2u);
+    EXPECT_EQ(gifts[9].message, "$Present_LoginBonus:1");
+    EXPECT_EQ(gifts[11].message, "$Present_LoginBonus:2");
     for (size_t i = 1; i < gifts.size(); ++i) EXPECT_LT(gifts[i - 1].id, gifts[i].id);
     EXPECT_EQ(gifts[0].limit_date, "9999-12-31 23:59:59");
     EXPECT_FALSE(gifts[0].create_date.empty());
@@ -124,17 +125,57 @@ TEST_F(GiftTest, ReceivingAllTakesEveryPresentAndPresentsTheNewUnit) {
     store().run("UPDATE gifts SET expires = ?1 WHERE gift_id = ?2", {m_Now.load() - 1, gifts[5].id});
     auto all = Client::read<Network::cReceiveGiftResultSet>(
         game.send(A::Gift::receiveGiftAll, Network::cUserIdParam(user)));
-    ASSERT_EQ(all.result.size(), gifts.size());
+    // The exchange card, the last welcome present, waits for its own exchange.
+    ASSERT_TRUE(gifts.back().is_card);
+    ASSERT_EQ(all.result.size(), gifts.size() - 1);
     int received = 0;
     for (const auto& r : all.result) received += r.gift_state == eGiftState::Successful;
-    EXPECT_EQ(received, static_cast<int>(gifts.size()) - 1);
+    EXPECT_EQ(received, static_cast<int>(gifts.size()) - 2);
     EXPECT_EQ(all.result[5].gift_state, eGiftState::Expiration);
     ASSERT_EQ(all.unit.size(), 1u);
     ASSERT_TRUE(all.unit[0].unit_level1_param);
     EXPECT_EQ(all.unit[0].unit_level1_param->unit_id, 2);
     EXPECT_FALSE(all.unit[0].unit_composed_param);  // a unit not owned before
     EXPECT_EQ(store().integer("SELECT coin FROM users WHERE user_id = ?1", {user}), coins + 3000);
-    EXPECT_TRUE(list(game, user).empty());
+    auto left = list(game, user);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].is_card);
+}
+
+TEST_F(GiftTest, AnExchangeCardBecomesOneUnitOfItsListOnce) {
+    Client game = client();
+    int64_t user = game.signIn();
+    const Network::cGiftItem card = list(game, user).back();
+    ASSERT_TRUE(card.is_card);
+    auto offered = Client::read<Network::cItemInfoList>(
+        game.send(A::Gift::getAbleExchangeList, Network::cGiftExchangeParam(user, card.id)));
+    ASSERT_EQ(offered.item_list.size(), 4u);
+    for (const auto& item : offered.item_list) {
+        ASSERT_TRUE(item.unit_info);
+        EXPECT_EQ(item.unit_info->unit_id, item.item_id);
+    }
+    const auto& chosen = offered.item_list[3];
+    ASSERT_FALSE(
+        store().integer("SELECT 1 FROM units WHERE user_id = ?1 AND unit_id = ?2", {user, chosen.item_id}));
+
+    // Refused and nothing spent: a unit the card does not offer, and a present that is no card.
+    Network::cGiftExchangeParam wrong(user, card.id, GM::eItemCategory::Unit, 1);
+    EXPECT_EQ(game.send(A::Gift::exchangeCard, wrong).code, Network::cErrorCode::Error_ItemNotExist);
+    const Network::cGiftItem coins = list(game, user).front();
+    Network::cGiftExchangeParam notCard(user, coins.id, GM::eItemCategory::Unit, chosen.item_id);
+    EXPECT_EQ(game.send(A::Gift::exchangeCard, notCard).code, Network::cErrorCode::Error_ItemNotExist);
+    EXPECT_EQ(list(game, user).size(), 9u);
+
+    Network::cGiftExchangeParam take(user, card.id, chosen.item_category, chosen.item_id);
+    auto got = Client::read<Network::cReceiveGiftResultSet>(game.send(A::Gift::exchangeCard, take));
+    ASSERT_EQ(got.unit.size(), 1u);
+    ASSERT_TRUE(got.unit[0].unit_level1_param);
+    EXPECT_EQ(got.unit[0].unit_level1_param->unit_id, chosen.item_id);
+    EXPECT_TRUE(
+        store().integer("SELECT 1 FROM units WHERE user_id = ?1 AND unit_id = ?2", {user, chosen.item_id}));
+    EXPECT_EQ(list(game, user).size(), 8u);
+    // A second exchange of the spent card is refused.
+    EXPECT_EQ(game.send(A::Gift::exchangeCard, take).code, Network::cErrorCode::Error_ItemNotExist);
 }
 
 }  // namespace

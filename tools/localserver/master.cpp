@@ -57,6 +57,7 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "mgachadata", "gachadata", master->gacha);
     readMaster(content, "mspritedata", "spritedata", master->sprites);
     readMaster(content, "maccessorydata", "accessorydata", master->accessories);
+    readMaster(content, "mcarddata", "carddata", master->cards);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }

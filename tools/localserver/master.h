@@ -30,6 +30,7 @@ class Master {
     GM::soGachaData gacha;
     GM::soSpriteData sprites;
     GM::soAccessoryData accessories;
+    GM::soCardData cards;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;

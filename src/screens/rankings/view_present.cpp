@@ -1,4 +1,5 @@
 #include "screens/rankings/view_present.h"
+#include "screens/units/window_unit_detail2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/common_dialog.h"
+#include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "screens/rankings/gift_manager.h"
@@ -563,6 +565,7 @@ Routine mbView_Present::ItemLimitWarning(int shown) {
 void mbView_Present::OnClick_Receive(int64_t id) {
     if (m_ReceiveFlag) return;
     openLoading();
+    mbWindow_UnitDetail2::SetGiftId(id);
     auto model = cGiftManager::instance();
     if (model->getTicket(id)) {
         m_GiftId[0] = id;
@@ -675,11 +678,27 @@ void mbView_Present::onFailedGetUserInfo(int) {
 
 // ---- exchange cards and custom skills
 
-void mbView_Present::onSuccessGetAbleExchangeList(Network::cReply<Network::cItemInfoList>) {
+void mbView_Present::onSuccessGetAbleExchangeList(Network::cReply<Network::cItemInfoList> list) {
     closeLoading();
-    // The unit detail window that takes the exchange comes with unit growth: nothing opens yet.
-    Sys::cDebug::LogWarning(
-        "the card exchange needs the unit detail window, which is not part of this build");
+    if (auto* views = mbViewController::instance()) {
+        views->SetRendererEnableShortcut(false);
+        views->SetRendererEnableSimpleDetail(false);
+    }
+    mbWindow_UnitDetail2::OpenDetailGetUnit(this, list ? *list : Network::cItemInfoList{}, {});
+    auto* windows = mbWindowController::instance();
+    Ref<GameObject> opened = windows ? windows->windowObj() : Ref<GameObject>();
+    auto detail = opened ? opened->getComponent<mbWindow_UnitDetail2>() : nullptr;
+    if (!detail) return;
+    // After an exchange the box takes the account again and lists what is left.
+    Ref<mbView_Present> self(this);
+    detail->SetReceveFunc([self] {
+        auto* view = self.get();
+        if (!view) return;
+        view->openLoading();
+        Network::cNetworkListenerManager::getUserInfo(view);
+        cGiftManager::instance()->syncUnit();
+        view->startRoutine(view->ItemGet());
+    });
 }
 
 void mbView_Present::failedFlow(int errorCode) {

@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
+#include "screens/framework/grid_scroll_control.h"
 #include "screens/framework/view_base.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
@@ -28,6 +29,7 @@
 #include "screens/units/party_skill_icon.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/unit_detail_common.h"
+#include "screens/units/unit_info.h"
 #include "screens/units/unit_model_loader.h"
 #include "screens/units/unit_param_bar.h"
 #include "server/error_code.h"
@@ -158,6 +160,15 @@ void mbWindow_UnitDetail2::describe(Type<mbWindow_UnitDetail2>& type) {
     type.link("m_SkillImg", &mbWindow_UnitDetail2::m_SkillImg);
     type.link("m_ShotImg", &mbWindow_UnitDetail2::m_ShotImg);
     type.link("m_MaxLvText", &mbWindow_UnitDetail2::m_MaxLvText);
+    type.link("m_SortModeText", &mbWindow_UnitDetail2::m_SortModeText);
+    type.link("m_UnitListScroll", &mbWindow_UnitDetail2::m_UnitListScroll);
+    type.link("m_SelectUnitInfo", &mbWindow_UnitDetail2::m_SelectUnitInfo);
+    type.link("m_SelectUnitText", &mbWindow_UnitDetail2::m_SelectUnitText);
+    type.method("OnClick_GetUnitSelectUnit", &mbWindow_UnitDetail2::OnClick_GetUnitSelectUnit);
+    type.method("OnClick_DecideGetUnit", &mbWindow_UnitDetail2::OnClick_DecideGetUnit);
+    type.method("OnClick_GetUnitBack", &mbWindow_UnitDetail2::OnClick_GetUnitBack);
+    type.method("OnClick_UnitListBack", &mbWindow_UnitDetail2::OnClick_UnitListBack);
+    type.method("OnClick_OpenSort", &mbWindow_UnitDetail2::OnClick_OpenSort);
 }
 
 // ---- opening
@@ -350,12 +361,16 @@ void mbWindow_UnitDetail2::onStart() {
             d2Show(m_TestRoomObj, true);
             break;
         case eOpenType::GetUnit:
+            d2Show(m_TestRoomObj, true);
+            GetUnitInit();
+            return;
         case eOpenType::CustomSkill:
         case eOpenType::CustomSkillR:
-            // The list modes put their unit grid in front of the page; until a unit is chosen the
-            // page has nothing to show.
-            d2Show(m_TestRoomObj, s_OpenType == eOpenType::GetUnit);
+            // The custom-skill target choice is not part of the game yet: the window closes.
+            d2Show(m_TestRoomObj, false);
             m_SwipeAllowed = false;
+            Sys::cDebug::LogWarning("the custom-skill target choice is not part of this build");
+            Term();
             return;
         default:
             d2Show(m_TestRoomObj, false);
@@ -553,7 +568,7 @@ void mbWindow_UnitDetail2::SetPoint(float point) {
 void mbWindow_UnitDetail2::SetRarity(int32_t rarity) {
     auto* base = m_RareBase.get();
     if (!base) return;
-    std::vector<Transform*> old(base->transform().children().begin(), base->transform().children().end());
+    const std::vector<Transform*> old = base->transform().children();
     for (Transform* child : old) destroy(Ref<GameObject>(&child->gameObject()));
     auto* star = m_RareTmp.get();
     if (!star) return;
@@ -738,6 +753,7 @@ bool mbWindow_UnitDetail2::isCurrentWindow() const {
 }
 
 void mbWindow_UnitDetail2::onUpdate() {
+    if (getUnitBackKey()) return;
     if (s_OpenType != eOpenType::Quest && s_OpenType != eOpenType::Shop) return;
     if (!Input::backDown() || m_Result == eResult::Close) return;
     if (isZoomed())

@@ -16,6 +16,7 @@
 
 #include "core/sound/voice.h"
 #include "screens/framework/window_base.h"
+#include "server/actions/shop_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"
 #include "server/records/unit_records.h"
@@ -29,14 +30,19 @@ class Text;
 }  // namespace Braxo
 
 namespace Braxo::UI {
+class mbUI_UnitInfo;
 class mbUI_UnitParamBar;
-}
+}  // namespace Braxo::UI
 
 namespace Braxo::View {
 
 class mbView_Base;
 
-class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitListener {
+class mbGridScrollControl;
+
+class mbWindow_UnitDetail2 : public mbWindow_Base,
+                             public Network::iLookNewUnitListener,
+                             public Network::iExchangeCardListener {
     BRAXO_OBJECT(mbWindow_UnitDetail2, mbWindow_Base)
   public:
     enum class eOpenType {
@@ -91,8 +97,6 @@ class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitL
     // The exchange-card choice among `datas` (the units the present can become).
     static void OpenDetailGetUnit(mbView_Base* view, const Network::cItemInfoList& datas,
                                   const Ref<GameObject>& back);
-    // The choice of the unit that takes the custom skill set with SetTargetCustomSkill.
-    static void OpenDetailCustomSkill(mbWindow_Base* win, const Ref<GameObject>& back);
 
     static void SetUnit(const Network::cUnitData& data);
     static void SetUnit(int64_t uid);
@@ -134,6 +138,22 @@ class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitL
 
     void onSuccessLookNewUnit() override;
     void onFailedLookNewUnit(int errorCode) override;
+
+    // ---- the exchange-card choice
+    void OnClick_UnitIcon(const Network::cUnitData& unitD);
+    void OnClick_GetUnitSelectUnit();
+    void OnClick_DecideGetUnit();
+    void OnClick_GetUnitBack();
+    void OnClick_UnitListBack();
+    void OnClick_OpenSort();
+    void onSuccessGetAbleExchangeList(Network::cReply<Network::cItemInfoList>) override {}
+    void onFailedGetAbleExchangeList(int errorCode) override;
+    void onSuccessExchangeCard(Network::cReply<Network::cReceiveGiftResultSet> result) override;
+    void onFailedExchangeCard(int errorCode) override;
+    Ref<Text> m_SortModeText;
+    Ref<mbGridScrollControl> m_UnitListScroll;
+    Ref<UI::mbUI_UnitInfo> m_SelectUnitInfo;
+    Ref<Text> m_SelectUnitText;
 
     // ---- authored: the detail page
     Ref<GameObject> m_MainWindow;
@@ -224,6 +244,16 @@ class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitL
     Routine PlayVoiceAction();
     Routine DirectionTestRoom();
 
+    void GetUnitInit();
+    void fillGetUnitGrid();
+    void setGetUnitCard(UI::mbUI_UnitInfo& card, int index, int stat);
+    void SetScrollItem(Ref<GameObject> cell, int number);
+    void openGetUnitList();
+    bool getUnitBackKey();
+    Routine UnitUpdateAction(Network::cUnitData unit);
+    Routine GetUnitAction(std::shared_ptr<Network::cReceiveGiftResultSet> result);
+    int m_ScrollListener = 0;
+
     Ref<::mbUI_HomeUnitImage> m_UnitImage;
     bool isInitEnd = false;
     bool m_IsChangeUnit = false;
@@ -234,6 +264,7 @@ class mbWindow_UnitDetail2 : public mbWindow_Base, public Network::iLookNewUnitL
     bool m_ModelLoadEnded = true;
     bool m_Switching = false;
     bool m_Started = false;
+    bool m_ExchangeSent = false;
     std::function<void()> m_ReceiveFunc;
     Network::cItemInfoList m_GetUnitAllList;
     std::vector<Network::cUnitData> m_GetUnitList;

@@ -28,6 +28,14 @@ int64_t calendarDay(int64_t seconds) {
     return (seconds + local.tm_gmtoff) / 86400;
 }
 
+// An exchange card is a consumable whose id the card table lists.
+bool isCard(Call& call, int64_t category, int64_t itemId) {
+    if (category != kCategoryConsumerGoods) return false;
+    for (const auto& row : call.master.cards.exchange)
+        if (static_cast<int64_t>(row.cardId) == itemId) return true;
+    return false;
+}
+
 GM::eRarity unitRarity(Call& call, int64_t unitId) {
     const GM::cUnitBaseData* base = call.master.unit(unitId);
     return base ? base->rarity : GM::eRarity::None;
@@ -55,7 +63,7 @@ Network::cGiftItem giftRecord(Call& call, Statement& row) {
     gift.limit_date = limited ? call.timeText(row.integer(6)) : kNoLimit;
     gift.create_date = call.timeText(row.integer(7));
     gift.gift_state = limited && row.integer(6) < call.now ? eGiftState::Expiration : eGiftState::Successful;
-    gift.is_card = false;
+    gift.is_card = isCard(call, static_cast<int64_t>(gift.item_category), gift.item_id);
     if (gift.item_category == GM::eItemCategory::Unit) {
         if (const GM::cUnitBaseData* base = call.master.unit(gift.item_id)) {
             gift.element = base->element;
@@ -109,7 +117,10 @@ Network::cReceiveGiftResultSet receive(Call& call, int64_t user, const std::vect
             result.gift_state = eGiftState::AlreadyReceived;
         } else {
             Network::cGiftItem gift = giftRecord(call, row);
-            if (gift.gift_state == eGiftState::Expiration) {
+            if (gift.is_card) {
+                // A card becomes a unit through its exchange only.
+                result.gift_state = eGiftState::NotFound;
+            } else if (gift.gift_state == eGiftState::Expiration) {
                 call.store.run("UPDATE gifts SET received = ?1 WHERE gift_id = ?2", {call.now, id});
                 result.gift_state = eGiftState::Expiration;
             } else if (overCap(call, user, gift)) {
@@ -139,6 +150,70 @@ Network::cReceiveGiftResultSet receive(Call& call, int64_t user, const std::vect
         }
         reply.result.push_back(result);
     }
+    return reply;
+}
+
+// The account's unreceived, unexpired exchange card of that present; refused with "no such item"
+// otherwise.
+Network::cGiftItem cardOf(Call& call, int64_t user, int64_t giftId) {
+    Statement row = call.store.prepare(
+        "SELECT gift_id, category, item_id, count, rarity, message, expires, created FROM gifts "
+        "WHERE gift_id = ?1 AND user_id = ?2 AND received IS NULL");
+    row.bind({giftId, user});
+    if (!row.step()) refuse(Network::cErrorCode::Error_ItemNotExist);
+    Network::cGiftItem gift = giftRecord(call, row);
+    if (!gift.is_card || gift.gift_state == eGiftState::Expiration)
+        refuse(Network::cErrorCode::Error_ItemNotExist);
+    return gift;
+}
+
+// What the card can become: one item a unit, each with the unit's first-level record.
+Network::cItemInfoList exchangeList(Call& call, const Network::cGiftItem& card) {
+    Network::cItemInfoList list;
+    for (const auto& row : call.master.cards.exchange) {
+        if (static_cast<int64_t>(row.cardId) != card.item_id) continue;
+        Network::cItemInfo item;
+        item.item_category = row.item.category;
+        item.item_id = row.item.id;
+        item.item_count = row.item.count;
+        if (row.item.category == GM::eItemCategory::Unit) {
+            Network::cUnitData asked;
+            asked.unit_id = row.item.id;
+            item.unit_info = std::make_shared<Network::cUnitData>(previewUnit(call.master, asked));
+            item.rarity = item.unit_info->rarity;
+        }
+        list.item_list.push_back(std::move(item));
+    }
+    return list;
+}
+
+// Turns the card into the chosen unit: the unit joins the account (or composes into the one it
+// has) and the present is spent.
+Network::cReceiveGiftResultSet exchange(Call& call, int64_t user,
+                                        const Network::cGiftExchangeParam& request) {
+    Network::cGiftItem card = cardOf(call, user, request.gift_id);
+    const Network::cItemInfoList offered = exchangeList(call, card);
+    const Network::cItemInfo* chosen = nullptr;
+    for (const auto& item : offered.item_list)
+        if (item.item_category == request.item_category && item.item_id == request.item_id) chosen = &item;
+    if (!chosen || chosen->item_category != GM::eItemCategory::Unit)
+        refuse(Network::cErrorCode::Error_ItemNotExist);
+    Network::cReceiveGiftResultSet reply;
+    const int64_t unitId = chosen->item_id;
+    const bool owned = ownsUnit(call, user, unitId);
+    Network::cGetUnitDirectionParameter shown;
+    shown.unit_level1_param = chosen->unit_info;
+    addItem(call, user, kCategoryUnit, unitId, std::max<int64_t>(1, chosen->item_count));
+    if (owned) {
+        shown.unit_composed_param = std::make_shared<Network::cUnitData>(unitData(call, user, unitId));
+        shown.unit_compose_count = std::max<int64_t>(1, chosen->item_count);
+    }
+    reply.unit.push_back(std::move(shown));
+    call.store.run("UPDATE gifts SET received = ?1 WHERE gift_id = ?2", {call.now, card.id});
+    Network::cReceiveGiftResult result;
+    result.gift_id = static_cast<int32_t>(card.id);
+    result.gift_state = eGiftState::Successful;
+    reply.result.push_back(result);
     return reply;
 }
 
@@ -244,6 +319,15 @@ void addGiftActions(Router& router) {
                 ids.push_back(gift.id);
         return receive(call, user, ids);
     });
+    router.on(A::Gift::getAbleExchangeList, Access::Session,
+              [](Call& call, const Network::cGiftExchangeParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  return exchangeList(call, cardOf(call, user, request.gift_id));
+              });
+    router.on(A::Gift::exchangeCard, Access::Session,
+              [](Call& call, const Network::cGiftExchangeParam& request) {
+                  return exchange(call, call.user(request.user_id), request);
+              });
     router.on(A::LoginBonus::checkLoginBonus, Access::Session,
               [](Call& call, const Network::cUserIdParam& request) {
                   return loginBonusToday(call, call.user(request.user_id));
