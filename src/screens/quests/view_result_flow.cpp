@@ -33,6 +33,7 @@
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
 #include "screens/units/window_get_unit.h"
+#include "screens/units/window_unit_detail.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
@@ -519,8 +520,12 @@ void mbView_Result::OnClick_ItemInfoWindow() {
     disableItemInfoWindow();
 }
 
-void mbView_Result::onClick_UnitIcon(int /*index*/) {
-    // The unit detail window belongs to the unit screens, which this build does not carry.
+// A party unit's icon: its growth window over the result.
+void mbView_Result::onClick_UnitIcon(int index) {
+    if (!m_resultInfo || index < 0 || static_cast<size_t>(index) >= m_resultInfo->unit_exp_info.size())
+        return;
+    mbWindow_UnitDetail::SetUnit(m_resultInfo->unit_exp_info[static_cast<size_t>(index)].unit_id);
+    OpenWin(GM::cLocalize::Get("WindowName_UnitDetail"), {});
 }
 
 void mbView_Result::OpenSocialShare() {
