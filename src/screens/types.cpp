@@ -66,6 +66,7 @@
 #include "screens/units/item_simple_info.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/sprite_list.h"
+#include "screens/units/switch_unit_detail.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_param_bar.h"
@@ -201,6 +202,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_ComposeItemInfo>();
     registerType<UI::mbUI_ExpTicketList>();
     registerType<UI::mbUI_UseSprite>();
+    registerType<UI::mbUI_SwitchUnitDetail>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

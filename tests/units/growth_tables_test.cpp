@@ -10,6 +10,7 @@
 #include "screens/units/compose_item_info.h"
 #include "screens/units/exp_ticket_list.h"
 #include "screens/units/sprite_list.h"
+#include "screens/units/switch_unit_detail.h"
 #include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_param_bar.h"
@@ -382,6 +383,48 @@ TEST_F(UseSprite, TheLevelReachedByOneSprite) {
     EXPECT_EQ(panel->m_AfterUnitLvText->text(), "3");
     EXPECT_FLOAT_EQ(panel->m_GaugesImg[2]->fillAmount(), 1);
     EXPECT_EQ(panel->GetSpriteId(), 1);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+TEST(UnitSwitch, NeighbourByTheListItCameFrom) {
+    using UI::cUnitNeighbour;
+    const std::vector<int64_t> list = {5, 6, 7};
+    EXPECT_EQ(cUnitNeighbour::InList(list, 7, true), 5);   // past the last: the first
+    EXPECT_EQ(cUnitNeighbour::InList(list, 5, false), 7);  // before the first: the last
+    EXPECT_EQ(cUnitNeighbour::InList(list, 99, true), 6);  // absent counts as the first
+    // Party-editor slots (id, -1, id, id): the empty slot is skipped both ways.
+    const std::vector<int64_t> slots = {5, -1, 7, 8};
+    EXPECT_EQ(cUnitNeighbour::InSlots(slots, 5, true), 7);
+    EXPECT_EQ(cUnitNeighbour::InSlots(slots, 7, false), 5);
+    EXPECT_EQ(cUnitNeighbour::InSlots(slots, 5, false), 8);
+    EXPECT_EQ(cUnitNeighbour::InSlots({-1, -1, -1, -1}, 5, true), 5);
+    // The unit menu's party (A, B, -1, -1): next of B is A (the next slot is empty), previous of
+    // A is B (the last filled slot from 3).
+    const std::vector<int64_t> party = {5, 6, -1, -1};
+    EXPECT_EQ(cUnitNeighbour::InParty(party, 6, true), 5);
+    EXPECT_EQ(cUnitNeighbour::InParty(party, 5, false), 6);
+    EXPECT_EQ(cUnitNeighbour::InParty(party, 5, true), 6);
+}
+
+TEST_F(DetailGauge, ASwipeMustPassItsDistance) {
+    auto swipe = root->addComponent<UI::mbUI_SwitchUnitDetail>();
+    swipe->m_swaipeSeId = Sys::eSeId::None;
+    int left = 0, right = 0;
+    swipe->SetLeftEvent([&] { ++left; });
+    swipe->SetRightEvent([&] { ++right; });
+    EXPECT_FALSE(swipe->SwipeEvent({300, 500}, {200, 500}));  // exactly the distance
+    EXPECT_TRUE(swipe->SwipeEvent({300, 500}, {150, 500}));
+    EXPECT_TRUE(swipe->SwipeEvent({100, 500}, {250, 520}));
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 1);
+    swipe->setIsInstantiated(false);
+    EXPECT_FALSE(swipe->SwipeEvent({300, 500}, {0, 500}));
+    EXPECT_EQ(left, 1);
 }
 
 }  // namespace

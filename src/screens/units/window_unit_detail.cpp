@@ -27,9 +27,11 @@
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/sprite_list.h"
+#include "screens/units/switch_unit_detail.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_param_bar.h"
+#include "screens/units/unit_skill_texts.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/growth_records.h"
@@ -113,6 +115,9 @@ void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.field("m_SpriteSignObj", &mbWindow_UnitDetail::m_SpriteSignObj);
     type.link("m_PrevButton", &mbWindow_UnitDetail::m_PrevButton);
     type.link("m_NextButton", &mbWindow_UnitDetail::m_NextButton);
+    type.link("m_SwitchDetailInfo", &mbWindow_UnitDetail::m_SwitchDetailInfo);
+    type.link("m_VoiceBtn", &mbWindow_UnitDetail::m_VoiceBtn);
+    type.method("OnClick_Voice", &mbWindow_UnitDetail::OnClick_Voice);
     type.method("OnClick_Return", &mbWindow_UnitDetail::OnClick_Return);
     type.method("OnClick_Switch", &mbWindow_UnitDetail::OnClick_Switch);
     type.method("OnClick_Back", &mbWindow_UnitDetail::OnClick_Back);
@@ -209,10 +214,100 @@ Routine mbWindow_UnitDetail::opening() {
     while (directionRunning()) co_await nextFrame();
     m_BackButton = true;
     while (!UI::cSkillUtil::IsOK()) co_await nextFrame();
+    setUpSwipe();
+}
+
+std::vector<int64_t> mbWindow_UnitDetail::currentPartySlots() const {
+    std::vector<int64_t> slots(4, -1);
+    const auto& parties = session().partyList;
+    const int index = session().PartyId();
+    if (parties && index >= 0 && index < static_cast<int>(parties->party_list.size()))
+        for (int slot = 0; slot < 4; ++slot)
+            slots[static_cast<size_t>(slot)] =
+                parties->party_list[static_cast<size_t>(index)].GetUnitId(slot);
+    return slots;
+}
+
+void mbWindow_UnitDetail::setUpSwipe() {
+    UI::mbUI_SwitchUnitDetail* swipe = m_SwitchDetailInfo.get();
+    auto* views = mbViewController::instance();
+    if (!swipe || !views) return;
+    auto count = [](const std::shared_ptr<Network::cUserUnitList>& list) {
+        return list ? list->unit_list.size() : size_t{0};
+    };
+    Ref<mbWindow_UnitDetail> self(this);
+    size_t units = 0;
+    switch (views->GetCurrentView()) {
+        case eView::Unit: {
+            const auto slots = currentPartySlots();
+            units = static_cast<size_t>(
+                std::count_if(slots.begin(), slots.end(), [](int64_t id) { return id > 0; }));
+            swipe->SetLeftEvent([self] {
+                if (auto* w = self.get()) w->SwitchDetailFromUnit(true);
+            });
+            swipe->SetRightEvent([self] {
+                if (auto* w = self.get()) w->SwitchDetailFromUnit(false);
+            });
+            break;
+        }
+        case eView::UnitList:
+            units = count(session().unitListSort);
+            swipe->SetLeftEvent([self] {
+                if (auto* w = self.get()) w->SwitchDetailFromUnitList(true);
+            });
+            swipe->SetRightEvent([self] {
+                if (auto* w = self.get()) w->SwitchDetailFromUnitList(false);
+            });
+            break;
+        case eView::PartyFormation:
+            units = m_IsOpenList
+                        ? count(session().unitListPartySort)
+                        : static_cast<size_t>(std::count_if(m_ShowUnitIds.begin(), m_ShowUnitIds.end(),
+                                                            [](int64_t id) { return id > 0; }));
+            swipe->SetLeftEvent([self] {
+                if (auto* w = self.get()) w->SwitchDetailFromParty(true, w->m_IsOpenList);
+            });
+            swipe->SetRightEvent([self] {
+                if (auto* w = self.get()) w->SwitchDetailFromParty(false, w->m_IsOpenList);
+            });
+            break;
+        default:
+            return;
+    }
+    swipe->setIsInstantiated(units > 1);
+}
+
+void mbWindow_UnitDetail::SwitchDetailFromUnit(bool isRight) {
+    if (!m_Unit) return;
+    const int64_t next = UI::cUnitNeighbour::InParty(currentPartySlots(), m_Unit->unit_id, isRight);
+    if (next != m_Unit->unit_id) SwitchDetail(next);
+}
+
+void mbWindow_UnitDetail::SwitchDetailFromUnitList(bool isRight) {
+    if (!m_Unit || !session().unitListSort) return;
+    std::vector<int64_t> ids;
+    for (const auto& unit : session().unitListSort->unit_list) ids.push_back(unit.unit_id);
+    const int64_t next = UI::cUnitNeighbour::InList(ids, m_Unit->unit_id, isRight);
+    if (next != m_Unit->unit_id) SwitchDetail(next);
+}
+
+void mbWindow_UnitDetail::SwitchDetailFromParty(bool isRight, bool isOpenList) {
+    if (!m_Unit) return;
+    int64_t next = m_Unit->unit_id;
+    if (isOpenList) {
+        std::vector<int64_t> ids;
+        if (session().unitListPartySort)
+            for (const auto& unit : session().unitListPartySort->unit_list) ids.push_back(unit.unit_id);
+        next = UI::cUnitNeighbour::InList(ids, m_Unit->unit_id, isRight);
+    } else {
+        next = UI::cUnitNeighbour::InSlots(m_ShowUnitIds, m_Unit->unit_id, isRight);
+    }
+    if (next != m_Unit->unit_id) SwitchDetail(next);
 }
 
 void mbWindow_UnitDetail::SetInitDisplay() {
     m_IsEffectPriority = IsPSkillEffectPriority();
+    if (auto* voice = m_VoiceBtn.get()) voice->setActive(!Sys::cDebugSetting::isNoVoice());
     const bool hadItems = m_ItemList != nullptr;
     if (!hadItems) cNetworkListenerManager::GetUserItemList(this);
     Display();
@@ -806,15 +901,29 @@ std::vector<int64_t> mbWindow_UnitDetail::pageList() const {
 
 void mbWindow_UnitDetail::OnClick_Switch(int step) {
     std::vector<int64_t> ids = pageList();
-    if (ids.size() < 2 || !m_Unit || m_Composing) return;
-    if (auto& units = session().unitList) units->updateUnitInfo(m_Unit.get());
+    if (ids.size() < 2 || !m_Unit) return;
     auto at = std::find(ids.begin(), ids.end(), m_Unit->unit_id);
     int64_t index = at == ids.end() ? 0 : at - ids.begin();
     const int64_t n = static_cast<int64_t>(ids.size());
     index = ((index + step) % n + n) % n;
-    const int64_t next = ids[static_cast<size_t>(index)];
-    if (m_Unit) Common::cCutinUnitIcon::Unload(static_cast<int>(m_Unit->unit_id));
-    chooseUnit(next);
+    SwitchDetail(ids[static_cast<size_t>(index)]);
+}
+
+void mbWindow_UnitDetail::SwitchDetail(int64_t next) {
+    // One switch at a time, and none while a compose runs.
+    if (!m_Unit || m_Composing || m_IsDetailSwipe) return;
+    m_IsDetailSwipe = true;
+    if (auto& units = session().unitList) units->updateUnitInfo(m_Unit.get());
+    if (next != m_Unit->unit_id) {
+        Common::cCutinUnitIcon::Unload(static_cast<int>(m_Unit->unit_id));
+        if (m_PlayVoice != eVoiceKind::None) {
+            if (cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
+                cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
+            cVoice::Unload();
+        }
+        m_PlayVoice = eVoiceKind::None;
+        chooseUnit(next);
+    }
     showUnit(next);
     // What the window knew of the last unit is asked for anew.
     m_StackCount = 0;
@@ -830,6 +939,51 @@ void mbWindow_UnitDetail::OnClick_Switch(int step) {
         cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
     }
     SetInitDisplay();
+    m_IsDetailSwipe = false;
+}
+
+// ---------------------------------------------------------------- voices
+
+bool mbWindow_UnitDetail::IsPlayVoiceAction2() const {
+    if (!m_Unit) return false;
+    const auto skill = static_cast<int>(m_Unit->action_skill.skill_id);
+    return skill == 13 || skill == 48;
+}
+
+void mbWindow_UnitDetail::SetVoiceType() {
+    if (m_Unit) m_PlayVoice = UI::cUnitSkillTexts::NextVoice(m_PlayVoice, *m_Unit);
+}
+
+void mbWindow_UnitDetail::OnClick_Voice() {
+    if (!m_Unit) return;
+    if (!cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
+        startRoutine(PlayVoiceAction());
+    else
+        m_IsClickVoice = true;
+}
+
+Routine mbWindow_UnitDetail::PlayVoiceAction() {
+    for (;;) {
+        if (!m_Unit) co_return;
+        const int id = static_cast<int>(m_Unit->unit_id);
+        SetVoiceType();
+        const eVoiceKind kind = m_PlayVoice;
+        cVoice::Preload(id, kind);
+        while (!cVoice::IsDonePreload()) co_await nextFrame();
+        cVoice::Play(id, kind);
+        for (;;) {
+            if (!cVoice::IsPlaying(id, kind)) {
+                cVoice::Stop(id, kind);
+                co_return;
+            }
+            if (m_IsClickVoice) {
+                cVoice::Stop(id, kind);
+                m_IsClickVoice = false;
+                break;
+            }
+            co_await nextFrame();
+        }
+    }
 }
 
 // ---------------------------------------------------------------- leaving
@@ -842,6 +996,11 @@ void mbWindow_UnitDetail::OnClick_Return() {
     UI::cSkillUtil::setUnit(nullptr);
     if (auto* views = mbViewController::instance()) views->SetRendererEnable(true);
     if (m_Unit) Common::cCutinUnitIcon::Unload(static_cast<int>(m_Unit->unit_id));
+    if (m_PlayVoice != eVoiceKind::None && m_Unit) {
+        if (cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
+            cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
+        cVoice::Unload();
+    }
     Ref<mbWindow_UnitDetail> self(this);
     Return([self] {
         if (auto* window = self.get()) window->returnEnterDelegate();

@@ -38,6 +38,7 @@ class mbUI_UnitInfo;
 class mbUI_UnitParamBar;
 class mbUI_UnitDetailGauge;
 class mbUI_SpriteList;
+class mbUI_SwitchUnitDetail;
 }  // namespace Braxo::UI
 
 namespace Braxo::View {
@@ -105,6 +106,10 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     Ref<GameObject> m_LvUpCutInObj;
     std::vector<Ref<GameObject>> m_SpriteSignObj;
     Ref<GameObject> m_PrevButton, m_NextButton;
+    Ref<UI::mbUI_SwitchUnitDetail> m_SwitchDetailInfo;
+    Ref<GameObject> m_VoiceBtn;
+    bool m_IsClickVoice = false;
+    bool m_IsDetailSwipe = false;
 
     // ---- display
     void Display();
@@ -132,6 +137,17 @@ class mbWindow_UnitDetail : public mbWindow_Base,
 
     void OnClick_Return();
     void OnClick_Switch(int step);
+    // ---- voices
+    void OnClick_Voice();
+    Routine PlayVoiceAction();
+    void SetVoiceType();
+    bool IsPlayVoiceAction2() const;
+    // The neighbour of the shown unit in the list the window was opened from; `isRight` true is
+    // the next one (a left swipe).
+    void SwitchDetailFromUnit(bool isRight);
+    void SwitchDetailFromUnitList(bool isRight);
+    void SwitchDetailFromParty(bool isRight, bool isOpenList);
+    void SwitchDetail(int64_t nextUnitId);
 
     // ---- replies
     void onSuccessLookNewUnit() override {}
@@ -165,6 +181,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // The unit shown, with its downloads, the screens behind left as they are.
     static void chooseUnit(int64_t unitId);
     Routine opening();
+    void setUpSwipe();
+    std::vector<int64_t> currentPartySlots() const;
     void showUnit(int64_t unitId);
     std::vector<int64_t> pageList() const;
     static bool iconsReady();
