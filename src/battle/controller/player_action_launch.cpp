@@ -209,7 +209,8 @@ Routine mbPlayerActionBase::LaunchAction(int idx, int bpIdx, int selectInterval,
             waited = true;
         }
         w.launchPosition = getComponentInChildren<mbLaunchPosition>(true);
-        w.ShotIntervalReduce = pm->GetAccessoryEffectRate(GM::eAccessoryEffect::ShotIntervalReduce, -1);
+        w.ShotIntervalReduce =
+            pm->GetAccessoryEffectRate(GM::eAccessoryEffect::ShotIntervalReduce, pm->m_PlayIndex);
         w.FutileStruggleRate = pm->GetPassiveSkillRate(GM::ePassiveSkill::FutileStruggle, -1);
         w.bodyPos = transform().position();
 

@@ -122,7 +122,8 @@ void mbBossActionMain::Damage(int64_t val, int updown, Vector3 hitPos, bool crit
             const float combo = hud ? hud->GetComboRate() : 1.0f;
             int n = party->CrisisIsCoin() + orbCoins + static_cast<int>(party->NotHunterGetCoinAdd) +
                     static_cast<int>(combo * static_cast<float>(coin()));
-            const float add = party->GetAccessoryEffectRate(GM::eAccessoryEffect::CoinQuantityAdd, -1);
+            const float add =
+                party->GetAccessoryEffectRate(GM::eAccessoryEffect::CoinQuantityAdd, party->PlayIndex());
             if (add > 0) n += static_cast<int>(std::ceil(static_cast<float>(n) * add * 0.01f));
             const auto& etc = *party->etc();
             if (party->BlessingBell && etc.COIN_NUM_SCALE > 1)

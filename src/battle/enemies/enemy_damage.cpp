@@ -123,7 +123,8 @@ void mbEnemyActionBase::PayRewards(int updown, float rate, Vector3 hitPos, int p
     const float combo = hud ? hud->GetComboRate() : 1.0f;
     int n = coinsForOrb + party->CrisisIsCoin() + static_cast<int>(party->NotHunterGetCoinAdd) +
             static_cast<int>((party->KasliChoice() + 1) * (combo * static_cast<float>(m_Coin)));
-    const float add = party->GetAccessoryEffectRate(GM::eAccessoryEffect::CoinQuantityAdd, -1);
+    const float add =
+        party->GetAccessoryEffectRate(GM::eAccessoryEffect::CoinQuantityAdd, party->PlayIndex());
     if (add > 0) n += static_cast<int>(std::ceil(static_cast<float>(n) * add * 0.01f));
     if (party->BlessingBell && etc.COIN_NUM_SCALE > 1)
         n = static_cast<int>(std::ceil(static_cast<float>(n) * etc.COIN_NUM_SCALE));

@@ -184,13 +184,15 @@ class mbGimmickActionBase : public Component {
     // Opens a real chest: the opening routine drops the contents; the gauge goes after 0.5 s and the
     // chest once `deleteTime` has passed and every drop has been given.
     void OpenChest(float scatterRange, Ref<mbUIRadialBar> gauge, float deleteTime);
+    // A chest's coins: the accessory of the unit on the field and the blessing bell added, then
+    // scattered at the speed the whole count is given.
+    void SpillCoins(mbBulletMan& bullets, Vector3 p, int64_t coins);
 
   private:
     Routine ShadowAction();
     Routine ChainBreakAction(Ref<Animator> chain, Ref<Animator> box);
     void StartDamageFlash();
     void PayDefeat(int64_t val, int updown, int playIdx, eAttackType attackType);
-    void SpillCoins(mbBulletMan& bullets, Vector3 p, int64_t coins);
     Routine RemoveAfterOpening(RoutineHandle opening, float deleteTime);
 };
 

@@ -193,7 +193,7 @@ void mbGimmickActionBase::SpillCoins(mbBulletMan& bullets, Vector3 p, int64_t co
     Sys::cSe::PlayOneShot(COIN_POP_SE);
     const cEtcEigenvalue& etc = EtcTable();
     if (party && party->BlessingBell && etc.COIN_NUM_SCALE > 1) n = ceilToInt(float(n) * etc.COIN_NUM_SCALE);
-    LaunchCoinBurst(bullets, etc, p, n);
+    LaunchCoinBurst(bullets, etc, p, n, n);
 }
 
 Ref<mbUIRadialBar> mbGimmickActionBase::MakeChestGauge() {
