@@ -144,7 +144,7 @@ Routine mbPlayerBomb011::EffectAction(Ref<GameObject> object, float delay, float
             time += frameTime();
         } else {
             for (auto& p : particles)
-                if (p) p->simulate(unscaledFrameTime(), true, false);
+                if (p) p->simulate(unscaledFrameTime(), false, false);  // each one once
             time += unscaledFrameTime();
         }
         co_await nextFrame();

@@ -1,10 +1,14 @@
 // The bombs' shared clock, their interval firing and the drone layout, with no battle around them.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "battle/controller/player_bomb_006.h"
+#include "battle/controller/player_bomb_011.h"
 #include "battle/controller/player_bomb_base.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/engine.h"
 #include "engine/scene_fixture.h"
 
 namespace Braxo::Play {
@@ -79,6 +83,34 @@ TEST_F(BombClock, AnIntervalEndingOnAFrameWaitsForTheNextFrame) {
     step(5);
     EXPECT_LE(bomb->launches.size(), 15u);
     EXPECT_GE(bomb->launches.size(), 10u);
+}
+
+// The cutting bomb without its launch and cameras: only its presentation of an effect, run while
+// the world stands still.
+class SlashOnly final : public mbPlayerBomb011 {
+    BRAXO_OBJECT(SlashOnly, mbPlayerBomb011)
+  public:
+    static void describe(Type<SlashOnly>&) {}
+    void present(Ref<GameObject> effect) { startRoutine(EffectAction(std::move(effect), 0, 10)); }
+
+  protected:
+    void onStart() override {}
+};
+
+TEST_F(BombClock, TheSlashAdvancesEveryParticleSystemOnceAFrameWhileTheWorldStandsStill) {
+    auto effect = GameObject::create("Slash");
+    auto outer = effect->addComponent<ParticleSystem>();
+    auto inner = GameObject::create("Sparks", &effect->transform())->addComponent<ParticleSystem>();
+    for (auto& system : {outer, inner}) {
+        system->main().duration = 100;
+        system->play(false);
+    }
+    gameTime().setTimeScale(0);
+    auto slash = GameObject::create("Bomb")->addComponent<SlashOnly>();
+    slash->present(effect);
+    step(30);
+    EXPECT_GT(outer->time(), 0.4f);
+    EXPECT_FLOAT_EQ(inner->time(), outer->time()) << "a system below another is stepped once, not twice";
 }
 
 TEST(DroneLayout, PairsFromTheParametersOrTheDefaults) {
