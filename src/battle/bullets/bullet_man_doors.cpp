@@ -192,6 +192,8 @@ Ref<GameObject> mbBulletMan::LaunchBullets(const GameObject* /*parentObj*/, Game
                 rider->m_TargetObj = own && own->m_TargetObj ? own->m_TargetObj : Ref<GameObject>(&trans);
                 rider->StartAndUpdate();
             } else {
+                // A following kind whose template has no follower would otherwise be left at the
+                // origin it was made at, in the middle of the field; it starts where it was fired.
                 made->transform().setPosition(P);
             }
         } else {
@@ -212,6 +214,8 @@ Ref<GameObject> mbBulletMan::LaunchBullet(float& aimToPlayerAngle, bool aimToPla
     const int kind = m_BulletLaunchBase[static_cast<size_t>(idx)]->m_Kind;
     int test;
     if (bulletType == eBulletType::ITEM) {
+        // Ids below the item range have no item kind of their own; taken as they stand they would
+        // land on the last effect kind, so those launches are tested by their base's kind instead.
         test = GetItemIdx(idx);
         if (test < 0) test = kind;
     } else {

@@ -7,6 +7,7 @@
 #include "battle/runtime/battle_links.h"
 #include "content/icon_classes.h"
 #include "engine/base/format.h"
+#include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/reflect/enum.h"
 #include "engine/render/material.h"
@@ -35,7 +36,14 @@ Ref<mbBulletBase> roomyContainer(mbBulletMan& man, int itemKind, Vector3 at) {
     const auto& original = man.m_BulletOrgs[static_cast<size_t>(K)];
     if (!original) return {};
     auto made = instantiate(*original, at, Quaternion::identity(), &layerObj.transform());
-    return made ? made->getComponentInChildren<mbBulletBase>(true) : Ref<mbBulletBase>();
+    auto base = made ? made->getComponentInChildren<mbBulletBase>(true) : Ref<mbBulletBase>();
+    if (!base) return {};
+    // A new container is drawn at its own sorting order, and not at all with the effects off.
+    if (auto drawer = made->getComponentInChildren<ParticleRenderer>(true)) {
+        if (base->m_SortingOrder > 0) drawer->setSortingOrder(base->m_SortingOrder);
+        if (links::isEffectOff()) drawer->setEnabled(false);
+    }
+    return base;
 }
 
 // The icon of the dropped item on the item's cube: the icon's texture and its place on the atlas,

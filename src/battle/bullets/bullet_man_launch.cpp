@@ -221,8 +221,11 @@ Ref<GameObject> mbBulletMan::LaunchBullets(float& aimToPlayerAngle, bool aimToPl
             const auto skill = shooter ? shooter->actionSkill : GM::eActionSkill::None;
             if (skill == GM::eActionSkill::ThreeStepThrust && system) {
                 system->main().startSize = actionParam(active, 2);
-                if (!system->subEmitters().empty() && system->subEmitters().front().system)
-                    system->subEmitters().front().system->main().startSize = actionParam(active, 2);
+                for (auto& sub : system->subEmitters()) {
+                    if (sub.event != SubEmitterEvent::Birth) continue;
+                    if (sub.system) sub.system->main().startSize = actionParam(active, 2);
+                    break;
+                }
                 S0 = system->main().startSize.constant();
             } else if (skill == GM::eActionSkill::CleaveBoomerang) {
                 if (system) {

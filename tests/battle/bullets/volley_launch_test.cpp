@@ -2,10 +2,18 @@
 // bullet take from the launch, and items on a stage that hides them.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <stdlib.h>
 
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "../party/party_fixture.h"
 #include "bare_bullet_man.h"
 #include "battle/bullets/bullet_bundle_01.h"
+#include "battle/bullets/bullet_bundle_02.h"
+#include "battle/bullets/bullet_bundle_30.h"
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/collision_man.h"
@@ -15,6 +23,9 @@
 #include "battle/gimmicks/stage_gimmick_info.h"
 #include "battle/party/calc.h"
 #include "battle/runtime/entry_man.h"
+#include "core/game_setting.h"
+#include "core/platform.h"
+#include "engine/device/prefs.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/engine.h"
@@ -183,6 +194,99 @@ TEST_F(VolleyLaunch, AnObjectBulletTakesTheElementDrawOrderAndRidesOnItsShooter)
     ASSERT_TRUE(rider);
     EXPECT_EQ(rider->m_TargetObj, shooter);
     EXPECT_TRUE(rider->m_Floor);
+}
+
+// A kind that follows its shooter but whose template has no follower starts where it was fired,
+// not at the origin it was made at.
+TEST_F(VolleyLaunch, AFollowingKindWithoutAFollowerStartsAtItsLaunchPoint) {
+    constexpr int PLAIN_KIND = 2;
+    auto plain = GameObject::createTemplate("EnemyBullet002");
+    plain->addComponent<mbBulletBundle01>()->m_ID = PLAIN_KIND;
+    man->m_CollisionLayer[PLAIN_KIND] = eCollisionLayer::ENEMY_BULLET;
+    man->m_BulletOrgs[PLAIN_KIND] = Ref<GameObject>(plain);
+    man->m_Follow[PLAIN_KIND] = true;
+    base(1).m_Kind = PLAIN_KIND;
+    auto made = man->LaunchBullet(Vector3(5, 0, 7), 1, 0, 0, BT::ENEMY_BULLET, 0, 0, 10, 0, 0);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->transform().position(), Vector3(5, 0, 7));
+}
+
+// The three-step thrust sizes its shot and the shot's first birth child, not whatever child comes
+// first.
+TEST_F(VolleyLaunch, TheThrustSizesTheFirstBirthChildOfItsShot) {
+    auto partyObject = GameObject::create("PlayerMan");
+    auto party = partyObject->addComponent<mbPlayerMan>();
+    giveFreshTables(*party);
+    cPlayerInformation& unit = addPlainUnit(*party);
+    unit.actionSkill = GM::eActionSkill::ThreeStepThrust;
+    unit.actionParam = {0, 0, 0.7f};
+    mbPlayerMan::SetInstance(party.get());
+
+    auto thrust = GameObject::createTemplate("Shot067");
+    thrust->addComponent<mbBulletBundle02>()->m_ID = 0;
+    auto system = thrust->addComponent<ParticleSystem>();
+    system->main().startLifetime = 9999;
+    system->main().startSize = 1;
+    thrust->addComponent<ParticleRenderer>();
+    auto child = [&](const char* name) {
+        auto sub = GameObject::create(name, &thrust->transform())->addComponent<ParticleSystem>();
+        sub->main().startSize = 0.3f;
+        return sub;
+    };
+    system->subEmitters().push_back({SubEmitterEvent::Death, child("Burst"), 1, false});
+    system->subEmitters().push_back({SubEmitterEvent::Birth, child("Trail"), 1, false});
+    const int shot =
+        cCalc::GetShotKind(mbCollisionMan::ShotID(0), 0) + mbBulletMan::GetKindHead(BT::PLAYER_SHOT);
+    man->m_BulletOrgs[static_cast<size_t>(shot)] = Ref<GameObject>(thrust);
+
+    auto made = man->LaunchShotOne(Vector3(), {}, SHOT_BASE, 0, 0, 0, 3, 0);
+    mbPlayerMan::SetInstance(nullptr);
+    ASSERT_TRUE(made);
+    auto subs = made->getComponent<ParticleSystem>()->subEmitters();
+    ASSERT_EQ(subs.size(), 2u);
+    EXPECT_FLOAT_EQ(made->getComponent<ParticleSystem>()->main().startSize.constant(), 0.7f);
+    EXPECT_FLOAT_EQ(subs[0].system->main().startSize.constant(), 0.3f) << "the death child keeps its size";
+    EXPECT_FLOAT_EQ(subs[1].system->main().startSize.constant(), 0.7f);
+}
+
+// The containers of number popups and critical marks are made at their sorting order, and drawn
+// not at all while the battle effects are off.
+TEST_F(VolleyLaunch, NumbersAndCriticalMarksTakeTheirOrderAndHideWithTheEffectsOff) {
+    auto numbers = GameObject::createTemplate("Item004");
+    numbers->addComponent<mbBulletBundle30>()->m_SortingOrder = 6;
+    numbers->addComponent<ParticleSystem>()->main().startLifetime = 9999;
+    numbers->addComponent<ParticleRenderer>();
+    auto marks = GameObject::createTemplate("Item023");
+    particleContainer(*marks, mbBulletMan::ITEM_CRITICAL_KIND);
+    marks->getComponent<mbBulletBase>()->m_SortingOrder = 3;
+    for (auto [kind, original] : {std::pair{mbBulletMan::ITEM_DAMAGE_KIND, numbers},
+                                  std::pair{mbBulletMan::ITEM_CRITICAL_KIND, marks}}) {
+        const size_t k = static_cast<size_t>(kind + mbBulletMan::GetKindHead(BT::ITEM));
+        man->m_CollisionLayer[k] = eCollisionLayer::ITEM;
+        man->m_BulletOrgs[k] = Ref<GameObject>(original);
+    }
+    char pattern[] = "/tmp/braxo-volley-test-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    auto prefs = std::make_unique<Prefs>(folder / "prefs.json");
+    Sys::PlatformServices services;
+    services.prefs = prefs.get();
+    services.dataFolder = folder;
+    Sys::Platform::install(services);
+    for (bool off : {false, true}) {
+        Sys::cGameSetting::setIsEffectOff(off);
+        for (Transform* child : itemLayer->transform().children()) destroyImmediate(&child->gameObject());
+        auto number = man->LaunchNumbers(Vector3(1, 0, 2), 1234, 1, 0, false, true);
+        auto mark = man->LaunchCritical(Vector3(1, 0, 2));
+        ASSERT_TRUE(number);
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(number->getComponent<ParticleRenderer>()->sortingOrder(), 6);
+        EXPECT_EQ(mark->getComponent<ParticleRenderer>()->sortingOrder(), 3);
+        EXPECT_EQ(number->getComponent<ParticleRenderer>()->enabled(), !off) << off;
+        EXPECT_EQ(mark->getComponent<ParticleRenderer>()->enabled(), !off) << off;
+    }
+    Sys::Platform::install({});
+    prefs.reset();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(VolleyLaunch, ItemsAreLaunchedUnseenOnAStageThatHidesThem) {
