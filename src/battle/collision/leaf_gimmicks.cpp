@@ -5,6 +5,7 @@
 #include "battle/collision/collision_man.h"
 #include "battle/collision/leaf_shapes.h"
 #include "battle/collision/obstacle.h"
+#include "battle/effects/follow.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
 #include "battle/gimmicks/generate.h"
 #include "battle/gimmicks/gimmick_action_base.h"
@@ -54,7 +55,7 @@ int mbCollisionInfo::BuildGimmickLeaves(float dt) {
         if (generate && generate->m_CountCheck > 0)
             count += 1;
         else if (object.getComponent<mbObstacle>())
-            count += static_cast<int>(object.getComponentsInChildren<CapsuleCollider>(true).size());
+            count += static_cast<int>(object.getComponentsInChildren<CapsuleCollider>().size());
         else
             count += static_cast<int>(enabledColliders(object).size());
     }
@@ -92,8 +93,9 @@ int mbCollisionInfo::BuildGimmickLeaves(float dt) {
             continue;
         }
         if (object.getComponent<mbObstacle>()) {
+            // Every capsule of the obstacle's live parts, enabled or not; a hidden part is no wall.
             int index = 0;
-            for (const auto& capsule : object.getComponentsInChildren<CapsuleCollider>(true)) {
+            for (const auto& capsule : object.getComponentsInChildren<CapsuleCollider>()) {
                 cCollisionLeaf& leaf = *nextLeaf();
                 Vector3 a, b;
                 capsuleEnds(*capsule, a, b);
@@ -135,7 +137,8 @@ int mbCollisionInfo::BuildGimmickLeaves(float dt) {
             int circles = 0;
             if (lo > GIMMICK_GRID_SIZE) {
                 // Centres spread evenly from the minimum + 4 to the maximum - 4, so the whole box stops
-                // bullets.
+                // bullets. Stepping by the half-extent instead would bunch them in the near half of
+                // the box and let bullets through the far half.
                 const int cols = static_cast<int>(dx / GIMMICK_GRID_SIZE) + 2;
                 const int rows = static_cast<int>(dz / GIMMICK_GRID_SIZE) + 2;
                 const float spanX = 2 * dx - 2 * GIMMICK_GRID_SIZE, spanZ = 2 * dz - 2 * GIMMICK_GRID_SIZE;
@@ -245,23 +248,46 @@ int mbCollisionInfo::BuildLaserLeaves(float dt) {
         leaf.m_Vel = Vector3();
         int shapes = 0;
         if (dynamic_cast<CapsuleCollider*>(colliders.front().get())) {
-            leaf.m_ColliderType = COLLIDER_TYPE_CAPSULE;
+            // A traced beam also places its ends where its follower takes it next, so the capsule
+            // sweeps the ground between the two.
+            auto follow = object.getComponent<mbFollow>();
+            const Transform* next =
+                follow && follow->m_Trace && follow->m_NextObj ? &follow->m_NextObj->transform() : nullptr;
+            const int per = next ? 4 : 2;
+            leaf.m_ColliderType = next ? COLLIDER_TYPE_MCAPSULE : COLLIDER_TYPE_CAPSULE;
             for (const auto& collider : colliders) {
                 auto* capsule = dynamic_cast<CapsuleCollider*>(collider.get());
                 if (!capsule || capsule->radius() <= 0) continue;
                 Vector3 a, b;
                 capsuleEnds(*capsule, a, b);
                 const float r = capsule->radius() * capsule->transform().lossyScale().x;
-                ensureCircles(leaf, 2 * (shapes + 1));
-                leaf.m_Collider[static_cast<size_t>(2 * shapes)] = cBulletCollider(FloorPos(a), r);
-                leaf.m_Collider[static_cast<size_t>(2 * shapes + 1)] = cBulletCollider(FloorPos(b), r);
+                ensureCircles(leaf, per * (shapes + 1));
+                const size_t at = static_cast<size_t>(per * shapes);
+                leaf.m_Collider[at] = cBulletCollider(FloorPos(a), r);
+                leaf.m_Collider[at + 1] = cBulletCollider(FloorPos(b), r);
+                if (next) {
+                    Vector3 na, nb;
+                    capsuleEnds(*capsule, *next, na, nb);
+                    leaf.m_Collider[at + 2] = cBulletCollider(FloorPos(na), r);
+                    leaf.m_Collider[at + 3] = cBulletCollider(FloorPos(nb), r);
+                }
                 ++shapes;
             }
-            leaf.m_AABB = circleBounds(leaf.m_Collider, 2 * shapes);
+            leaf.m_AABB = circleBounds(leaf.m_Collider, per * shapes);
         } else if (dynamic_cast<SphereCollider*>(colliders.front().get())) {
+            // A moving ball reaches from where it is to where its own motion takes it this frame.
+            auto motion = object.getComponentInChildren<mbVelocity>();
             leaf.m_ColliderType = COLLIDER_TYPE_SPHERE;
             Rect bounds;
             bool any = false;
+            auto widen = [&](Vector3 p, float r) {
+                Rect own = Rect::minMax(p.x - r, p.z - r, p.x + r, p.z + r);
+                bounds = any ? Rect::minMax(
+                                   std::min(bounds.xMin(), own.xMin()), std::min(bounds.yMin(), own.yMin()),
+                                   std::max(bounds.xMax(), own.xMax()), std::max(bounds.yMax(), own.yMax()))
+                             : own;
+                any = true;
+            };
             for (const auto& collider : colliders) {
                 auto* sphere = dynamic_cast<SphereCollider*>(collider.get());
                 if (!sphere || sphere->radius() <= 0) continue;
@@ -269,15 +295,12 @@ int mbCollisionInfo::BuildLaserLeaves(float dt) {
                 const float r = sphere->radius() * sphere->transform().lossyScale().x;
                 ensureCircles(leaf, shapes + 1);
                 leaf.m_Collider[static_cast<size_t>(shapes++)] = cBulletCollider(centre, r);
-                Rect own = Rect::minMax(centre.x - r, centre.z - r, centre.x + r, centre.z + r);
-                bounds = any ? Rect::minMax(
-                                   std::min(bounds.xMin(), own.xMin()), std::min(bounds.yMin(), own.yMin()),
-                                   std::max(bounds.xMax(), own.xMax()), std::max(bounds.yMax(), own.yMax()))
-                             : own;
-                any = true;
+                const Vector3 end = motion ? centre + motion->m_DeltaPos : centre;
+                leaf.m_Vel = (end - centre) * f;
+                widen(centre, r);
+                widen(end, r);
             }
             leaf.m_AABB = bounds;
-            (void)f;
         } else {
             leaf.m_ColliderType = COLLIDER_TYPE_SPHERE;
             leaf.m_AABB = Rect();

@@ -4,6 +4,8 @@
 #include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/hit_context.h"
+#include "battle/collision/obstacle.h"
+#include "battle/effects/follow.h"
 #include "battle/gimmicks/gimmick_action_base.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -67,6 +69,89 @@ TEST_F(GimmickLeavesTest, AnEmptiedLayerKeepsItsOldTreeButCountsNoLeaves) {
     info->onUpdate();
     EXPECT_EQ(info->m_LeafNum, 0);
     EXPECT_TRUE(info->HasTree());
+}
+
+// An obstacle makes one capsule leaf a capsule of its live parts; a part that is switched off is no
+// wall, while a capsule that is only disabled still counts.
+TEST_F(GimmickLeavesTest, AnObstacleTakesTheCapsulesOfItsLivePartsOnly) {
+    info->m_CollisionLayer = eCollisionLayer::MAP_GIMMICK;
+    auto object = GameObject::create("Rock", &container->transform());
+    object->addComponent<mbGimmickActionBase>()->m_BulletObstacle = true;
+    object->addComponent<mbObstacle>();
+    auto part = [&](const char* name, float x) {
+        auto p = GameObject::create(name, &object->transform());
+        p->transform().setLocalPosition({x, 0, 0});
+        auto capsule = p->addComponent<CapsuleCollider>();
+        capsule->setRadius(1);
+        capsule->setHeight(4);
+        capsule->setDirection(Axis::Z);
+        return p;
+    };
+    part("Live", 0);
+    part("Disabled", 5)->getComponent<CapsuleCollider>()->setEnabled(false);
+    part("Hidden", 10)->setActive(false);
+    info->CheckCollisionInfo(false);
+    ASSERT_EQ(info->m_LeafNum, 2);
+    for (int i = 0; i < 2; ++i) {
+        const cCollisionLeaf& leaf = info->m_CollisionLeaf[static_cast<size_t>(i)];
+        EXPECT_EQ(leaf.m_ColliderType, mbCollisionInfo::COLLIDER_TYPE_CAPSULE);
+        EXPECT_EQ(leaf.m_PartIdx, i);
+        EXPECT_FLOAT_EQ(leaf.m_Collider[0].m_Pos.x, 5.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(leaf.m_Collider[0].m_Pos.z, -1);
+        EXPECT_FLOAT_EQ(leaf.m_Collider[1].m_Pos.z, 1);
+    }
+}
+
+// On the laser layers a beam that traces its follower sweeps from where it is to where the follower
+// takes it next, and a ball with its own motion reaches ahead by this frame's move.
+TEST_F(GimmickLeavesTest, ATracedBeamSweepsToItsNextPlaceAndAMovingBallReachesAhead) {
+    info->m_CollisionLayer = eCollisionLayer::PLAYER_LASER;
+    auto beam = GameObject::create("Beam", &container->transform());
+    auto capsule = beam->addComponent<CapsuleCollider>();
+    capsule->setRadius(0.5f);
+    capsule->setHeight(5);
+    capsule->setDirection(Axis::Z);
+    auto next = GameObject::create("Next");
+    next->transform().setPosition({3, 0, 0});
+    auto follow = beam->addComponent<mbFollow>();
+    follow->m_NextObj = next;
+
+    // Untraced first: a plain capsule of two circles.
+    info->CheckCollisionInfo(false);
+    ASSERT_EQ(info->m_LeafNum, 1);
+    EXPECT_EQ(info->m_CollisionLeaf[0].m_ColliderType, mbCollisionInfo::COLLIDER_TYPE_CAPSULE);
+
+    follow->m_Trace = true;
+    info->CheckCollisionInfo(false);
+    ASSERT_EQ(info->m_LeafNum, 1);
+    {
+        const cCollisionLeaf& leaf = info->m_CollisionLeaf[0];
+        EXPECT_EQ(leaf.m_ColliderType, mbCollisionInfo::COLLIDER_TYPE_MCAPSULE);
+        EXPECT_EQ(leaf.m_ColliderNum, 1);
+        ASSERT_GE(leaf.m_Collider.size(), 4u);
+        const float expect[4][2] = {{0, -2}, {0, 2}, {3, -2}, {3, 2}};
+        for (size_t c = 0; c < 4; ++c) {
+            EXPECT_FLOAT_EQ(leaf.m_Collider[c].m_Pos.x, expect[c][0]) << c;
+            EXPECT_FLOAT_EQ(leaf.m_Collider[c].m_Pos.z, expect[c][1]) << c;
+            EXPECT_FLOAT_EQ(leaf.m_Collider[c].m_Radius, 0.5f) << c;
+        }
+        EXPECT_FLOAT_EQ(leaf.m_AABB.xMax(), 3.5f);
+    }
+
+    destroyImmediate(beam);
+    auto ball = GameObject::create("Ball", &container->transform());
+    ball->addComponent<SphereCollider>()->setRadius(1);
+    auto motion = ball->addComponent<mbVelocity>();
+    motion->setEnabled(false);
+    motion->m_DeltaPos = {0, 0, 0.5f};
+    info->CheckCollisionInfo(false);
+    ASSERT_EQ(info->m_LeafNum, 1);
+    const cCollisionLeaf& leaf = info->m_CollisionLeaf[0];
+    EXPECT_EQ(leaf.m_ColliderType, mbCollisionInfo::COLLIDER_TYPE_SPHERE);
+    EXPECT_FLOAT_EQ(leaf.m_Collider[0].m_Pos.z, 0);
+    EXPECT_FLOAT_EQ(leaf.m_Vel.z, 30);  // half a unit in a frame of 1/60 s
+    EXPECT_FLOAT_EQ(leaf.m_AABB.yMin(), -1);
+    EXPECT_FLOAT_EQ(leaf.m_AABB.yMax(), 1.5f);
 }
 
 // The tree of a layer is built when a walk first needs it, over the leaves of the layer's last
