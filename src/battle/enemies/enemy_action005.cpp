@@ -45,7 +45,6 @@ Routine mbEnemyAction005::AttackAction() {
                 const float height = eye.y - w.y;
                 const Vector3 target = height != 0 ? eye + (w - eye) * (eye.y / height) : w;
                 Vector3 move = target - transform().position();
-                move.y = 0;
                 const float distance = move.magnitude();
                 if (distance < 0.1f) break;
                 // The step never passes the target, so a fast mimic lands instead of circling it.

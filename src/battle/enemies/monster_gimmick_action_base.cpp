@@ -40,7 +40,7 @@ void mbMonsterGimmickActionBase::BaseStart() {
     m_StartScale = transform().localScale().x;
     m_OutTime = 0;
     if (m_StageObj) m_MapEntry = m_StageObj->getComponentInChildren<mbMapEntry>(true);
-    if (auto renderer = getComponentInChildren<Renderer>(true)) m_WillRender = mbWillRender::Watch(*renderer);
+    if (auto renderer = getComponentInChildren<Renderer>()) m_WillRender = mbWillRender::Watch(*renderer);
 }
 
 void mbMonsterGimmickActionBase::HPBarUpdate() {

@@ -156,7 +156,7 @@ void mbGimmickAction022::SeparatePillars() {
         if (auto layer = bullets->m_LayersObj[size_t(eCollisionLayer::MAP_GIMMICK)].get())
             container = &layer->transform();
     }
-    for (auto& capsuleRef : gameObject().getComponentsInChildren<CapsuleCollider>(true)) {
+    for (auto& capsuleRef : gameObject().getComponentsInChildren<CapsuleCollider>()) {
         auto capsule = capsuleRef.get();
         if (!capsule) continue;
         GameObject& pillar = capsule->gameObject();

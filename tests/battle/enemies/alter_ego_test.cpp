@@ -4,9 +4,11 @@
 
 #include "battle/effects/markers.h"
 #include "battle/enemies/character_fade.h"
+#include "battle/enemies/enemy_action005.h"
 #include "battle/enemies/enemy_action006.h"
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/party_fixture.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -15,6 +17,24 @@ namespace Braxo::Play::Testing {
 namespace {
 
 class AlterEgoFade : public PartyFixture {};
+
+// A chest mimic hops onto the floor point under its target, coming down from wherever it stood.
+TEST_F(AlterEgoFade, AMimicHopsDownOntoTheFloor) {
+    auto cameraObj = GameObject::create("Main Camera");
+    cameraObj->setTag("MainCamera");
+    cameraObj->transform().setPosition(Vector3(0, 40, -48.5283f));
+    cameraObj->transform().setLocalEulerAngles(Vector3(44.0417f, 0, 0));
+    auto camera = cameraObj->addComponent<Camera>();
+    camera->setFieldOfView(31.0022f);
+    camera->setFarClip(1000);
+    auto mimic = GameObject::create("Mimic");
+    mimic->transform().setPosition({-5, 2, 5});  // raised, as a chest standing on a plinth
+    auto hop = mimic->addComponent<mbEnemyAction005>();
+    hop->SetParams({0.2f, 40, -1, 1, 0});
+    hop->m_c1 = camera;
+    for (int i = 0; i < 120; ++i) engine.step();
+    EXPECT_NEAR(mimic->transform().position().y, 0, 0.1f);
+}
 
 TEST_F(AlterEgoFade, TheCopyFadesInThroughTheTransparentShaderAndTheHostStaysOpaque) {
     mbEnemyAction006 names;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/effects/rotate.h"
+#include "battle/effects/will_render.h"
 #include "battle/enemies/boss_action001.h"
 #include "battle/enemies/boss_action002.h"
 #include "battle/enemies/boss_action003.h"
@@ -8,6 +9,7 @@
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
 #include "content/master/enemy_data.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 
@@ -168,6 +170,24 @@ TEST(ShieldFactor, ALiveBarrierBlocksAndTheFirstLiveShieldDecides) {
     EXPECT_FLOAT_EQ(enemy->GetShieldEffect(), 0.5f);
     enemy->m_ReflectBarrier = makeGimmick(10, 1);
     EXPECT_FLOAT_EQ(enemy->GetShieldEffect(), 0);
+}
+
+// A gimmick is seen being drawn through the first of its renderers that is switched on.
+TEST(ShieldFactor, AGimmickWatchesItsFirstShownRenderer) {
+    Engine engine;
+    auto object = GameObject::create("Gimmick");
+    auto spare = GameObject::create("Spare", &object->transform());
+    spare->addComponent<MeshRenderer>();
+    spare->setActive(false);
+    auto body = GameObject::create("Body", &object->transform());
+    body->addComponent<MeshRenderer>();
+    auto gimmick = object->addComponent<mbMonsterGimmickActionBase>();
+    gimmick->m_Life = gimmick->m_Health = 100;
+    gimmick->m_TargetObj = GameObject::create("Host");  // a rider goes with its host
+    engine.step();
+    ASSERT_TRUE(gimmick);
+    ASSERT_TRUE(gimmick->m_WillRender);
+    EXPECT_EQ(gimmick->m_WillRender->gameObject().name(), "Body");
 }
 
 TEST(EnemyTypes, IdsGiveFlightRaceAndKind) {

@@ -214,6 +214,27 @@ TEST_F(SawWall, LengthensAlongAndKeepsTheSawOnAStillWall) {
     EXPECT_FLOAT_EQ(wall->m_SawObj->transform().position().z, -5);
 }
 
+// Only the pillars that stand become obstacles of their own; one that is switched off stays with its
+// wall.
+TEST_F(SawWall, OnlyStandingPillarsBecomeObstacles) {
+    auto object = GameObject::create("Wall");
+    auto pos = GameObject::create("pos", &object->transform());
+    pos->addComponent<BoxCollider>()->setSize({2, 1, 1});
+    auto standing = GameObject::create("Pillar", &pos->transform());
+    standing->addComponent<CapsuleCollider>();
+    auto hidden = GameObject::create("Spare", &pos->transform());
+    hidden->addComponent<CapsuleCollider>();
+    hidden->setActive(false);
+    GameObject::create("entry", &object->transform());
+    GameObject::create("control", &object->transform());
+    auto wall = object->addComponent<mbGimmickAction022>();
+    wall->m_ActionTypeId = 22;
+    wall->SetParams({100, 1, 1, 1, 0, 0, 0, 0, 9, 1, 1, 1, 1});
+    step();
+    EXPECT_TRUE(standing->getComponent<mbGimmickAction001>());
+    EXPECT_FALSE(hidden->getComponent<mbGimmickAction001>());
+}
+
 TEST_F(MapGimmick, BonfireGoesOutAndLightsAgain) {
     auto fire = make<mbGimmickAction027>(27, {5, 100});
     step();
