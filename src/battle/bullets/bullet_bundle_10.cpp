@@ -41,7 +41,11 @@ Routine mbBulletBundle10::InitAction() {
 void mbBulletBundle10::onUpdate() {
     if (!m_Initilized) return;
     auto player = mbPlayerMan::Instance();
-    if (!m_Transform || !player || player->PlayIndex() != 1) {
+    // The bullets leave with the unit that fired them: the container goes as soon as another unit
+    // takes the field. (Tied to the party's second slot, they would vanish at once whenever their
+    // unit stood anywhere else in the party.)
+    const int shooter = m_BulletWork.empty() ? 1 : m_BulletWork.front().m_EntryTableIndex;
+    if (!m_Transform || !player || player->PlayIndex() != shooter) {
         destroy(object());
         return;
     }

@@ -1,6 +1,6 @@
 // Straight-flying bullets with muzzle-flare objects in the colour of the element of the unit on the
 // field. The container ages, blinks, ends and removes its bullets, and removes itself as soon as the
-// unit on the field is not the one at roster index 1.
+// unit that fired them is no longer the unit on the field.
 #pragma once
 
 #include "battle/bullets/bullet_base.h"

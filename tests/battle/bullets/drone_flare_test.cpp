@@ -1,6 +1,6 @@
 // The drone's flare container: its muzzle flares glow in the colour of the unit's element, its
 // bullets keep their authored alpha unless the container blinks, and it leaves with everything it
-// holds as soon as the unit on the field is no longer the party's second.
+// holds as soon as the unit that fired them leaves the field.
 #include <gtest/gtest.h>
 
 #include "../party/party_fixture.h"
@@ -56,6 +56,7 @@ TEST_F(DroneFlare, GlowsInTheUnitsColourAndLeavesWithTheSecondUnit) {
     cBulletWork w;
     w.m_Life = 1;
     w.m_LifeTime = 10;
+    w.m_EntryTableIndex = 1;  // fired by the party's second unit
     flare->m_BulletWork = {w};
     flare->m_EmitNum = 1;
 
@@ -68,6 +69,17 @@ TEST_F(DroneFlare, GlowsInTheUnitsColourAndLeavesWithTheSecondUnit) {
     man->m_PlayIndex = 0;  // the first unit takes the field
     engine.run(1);
     EXPECT_FALSE(object) << "gone with its bullets";
+
+    // The first unit's own flare bullets stay while it is on the field.
+    auto own = GameObject::create("Flare");
+    auto ownFlare = own->addComponent<mbBulletBundle10>();
+    own->addComponent<ParticleSystem>()->main().startLifetime = 9999;
+    ownFlare->m_Particles = {p};
+    w.m_EntryTableIndex = 0;
+    ownFlare->m_BulletWork = {w};
+    ownFlare->m_EmitNum = 1;
+    engine.run(5);
+    EXPECT_TRUE(own);
 }
 
 }  // namespace
