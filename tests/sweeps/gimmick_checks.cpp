@@ -22,6 +22,7 @@
 #include "battle/enemies/monster_gimmick_action007.h"
 #include "battle/enemies/monster_gimmick_action011.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
+#include "battle/gimmicks/generate.h"
 #include "battle/gimmicks/gimmick_action_004.h"
 #include "battle/gimmicks/gimmick_action_022.h"
 #include "battle/gimmicks/gimmick_action_base.h"
@@ -147,7 +148,8 @@ void mapBringCheck(const Drive::BattleHost& host, const Words& words) {
 }
 
 // `check map-view ACT...`: waits until a gimmick of each of these acts stands well inside the screen,
-// so that a picture shows them as a player meets them. A wall is seen by its moving part.
+// so that a picture shows them as a player meets them. A wall is seen by its moving part, a tile hole
+// by the middle of its cells.
 void mapViewCheck(const Drive::BattleHost& host, const Words& words) {
     const std::set<int> acts = actsOf(words);
     Field field(host);
@@ -157,6 +159,10 @@ void mapViewCheck(const Drive::BattleHost& host, const Words& words) {
         Vector3 at = g.transform().position();
         if (auto* wall = dynamic_cast<const Play::mbGimmickAction022*>(&g); wall && wall->m_PosObj)
             at = wall->m_PosObj->transform().position();
+        // A tile hole stands at the corner of its grid of cells; its pits lie around the middle.
+        if (g.m_ActionTypeId == 26)
+            if (auto grid = g.getComponentInChildren<Play::mbGenerate>(true))
+                at += Vector3(4 * grid->m_Size.x, 0, 4 * grid->m_Size.z);
         return camera->worldToViewportPoint(at);
     };
     auto shownActs = [&] {
@@ -597,6 +603,36 @@ void stalkerLivesCheck(const Drive::BattleHost& host, const Words& words) {
     }
 }
 
+// `check map-holes`: every tile hole on the field stands on the left edge of the tile area of a map
+// part, on one of its rows, and has taken tiles out of that part's floor.
+void mapHolesCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    auto holes = mapGimmicksOnAnyLayer({26});
+    expect(!holes.empty(), "no tile hole on the field");
+    auto* map = Play::mbMapEntry::Instance();
+    expect(map && map->m_MapRoot, "no map");
+    int cutParts = 0;
+    for (Transform* part : map->m_MapRoot->transform().children()) {
+        Transform* floor = part->find("Mesh");
+        auto holder = floor ? floor->gameObject().getComponent<MeshHolder>() : Ref<MeshHolder>();
+        if (!holder || !holder->ownsMesh()) continue;
+        if (holder->sharedMesh()->triangles(0).size() < 320 * 3) ++cutParts;
+    }
+    expect(cutParts > 0, "no map part's floor lost a tile");
+    for (auto& hole : holes) {
+        const Vector3 at = hole->transform().position();
+        bool onGrid = false;
+        for (Transform* part : map->m_MapRoot->transform().children()) {
+            const Vector3 m = part->position();
+            const float row = (at.z - (m.z - 25)) / 3.125f;
+            if (std::fabs(at.x - (m.x - 10.75f)) < 0.05f && std::fabs(row - std::round(row)) < 0.02f &&
+                row >= 0 && row <= 16)
+                onGrid = true;
+        }
+        expect(onGrid, format("a tile hole at ({0}, {1}) is off every part's tile grid", at.x, at.z));
+    }
+}
+
 // `check shots-sealed`: the unit on the field fires no shot.
 void shotsSealedCheck(const Drive::BattleHost& host, const Words&) {
     Field field(host);
@@ -620,6 +656,7 @@ void addGimmickChecks(Checks& checks) {
     checks["map-passive"] = mapPassiveCheck;
     checks["map-bring"] = mapBringCheck;
     checks["map-view"] = mapViewCheck;
+    checks["map-holes"] = mapHolesCheck;
     checks["map-hurts"] = mapHurtsCheck;
     checks["map-blocks"] = mapBlocksCheck;
     checks["map-wall-push"] = mapWallPushCheck;

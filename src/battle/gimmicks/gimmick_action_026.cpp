@@ -1,6 +1,7 @@
 #include "battle/gimmicks/gimmick_action_026.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/gimmicks/generate.h"
 #include "battle/party/gimmick_eigenvalue.h"
@@ -52,8 +53,10 @@ void cutFloor(GameObject& floor, const mbGenerate& builder, float x0, float z0) 
             Vector3 c =
                 (vertices[triangles[i]] + vertices[triangles[i + 1]] + vertices[triangles[i + 2]]) * CENTROID;
             c = carry.transformPoint(c);
-            int column = cellX != 0 ? toInt((c.x - x0) / cellX) : 0;
-            int row = 7 - (cellZ != 0 ? toInt((c.z - z0) / cellZ) : 0);
+            // Whole cells counted down from the grid's corner: a tile just left of the grid or just
+            // below it lies outside the hole, not in its first column or its nearest row.
+            int column = cellX != 0 ? toInt(std::floor((c.x - x0) / cellX)) : 0;
+            int row = 7 - (cellZ != 0 ? toInt(std::floor((c.z - z0) / cellZ)) : 0);
             if (builder.Check(column, row)) continue;
             kept.insert(kept.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
         }
@@ -75,6 +78,11 @@ void mbGimmickAction026::SetParams(const std::vector<float>& vals) {
     const Vector3 start = transform().position();
     const Rect hole{start.x, start.z, 8 * builder->m_Size.x, 8 * builder->m_Size.z};
     const float rowHeight = tuning.area.height / float(tuning.gridZ);
+    // The hole snaps once, onto the grid of the first part it lies on, and every floor it overlaps
+    // is cut against that one grid: a part further up would clamp its own snap to its near edge,
+    // and its cut would then open the floor where the hole's pits and walls are not.
+    bool snapped = false;
+    float x = start.x, z = start.z;
     for (Transform* part : root->transform().children()) {
         Vector3 m = part->position();
         Rect r{m.x - PART_WIDTH / 2, m.z - PART_DEPTH / 2, PART_WIDTH, PART_DEPTH};
@@ -83,10 +91,13 @@ void mbGimmickAction026::SetParams(const std::vector<float>& vals) {
             const std::string& name = child->gameObject().name();
             if (std::find(tuning.meshNames.begin(), tuning.meshNames.end(), name) == tuning.meshNames.end())
                 continue;
-            float x = r.xMin() + PART_WIDTH * tuning.area.xMin();
-            int g = rowHeight > 0 ? roundEvenToInt((start.z - r.yMin()) / (rowHeight * PART_DEPTH)) : 0;
-            float z = r.yMin() + PART_DEPTH * clamp01(rowHeight * float(g) + tuning.area.yMin());
-            transform().setPosition({x, FLOOR_Y, z});
+            if (!snapped) {
+                x = r.xMin() + PART_WIDTH * tuning.area.xMin();
+                int g = rowHeight > 0 ? roundEvenToInt((start.z - r.yMin()) / (rowHeight * PART_DEPTH)) : 0;
+                z = r.yMin() + PART_DEPTH * clamp01(rowHeight * float(g) + tuning.area.yMin());
+                transform().setPosition({x, FLOOR_Y, z});
+                snapped = true;
+            }
             if (builder->m_Hole) cutFloor(child->gameObject(), *builder, x, z);
         }
     }
