@@ -8,6 +8,8 @@
 #include "core/local_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -108,20 +110,24 @@ TEST_F(WindowTest, TheTransferNeedsAnIdOfDigitsAndAPasswordOfFourToTwelve) {
     EXPECT_EQ(migration->InputPass->contentType(), ContentType::Password);
 }
 
-// The service-ended notice fills in the stored user id, or the word for none, and shows its
-// button only when the notice names one.
+// The service-ended notice fills in the stored user id, or the word for none, shows its text from
+// the top, and shows its button only when the notice names one; a notice that cannot be read
+// leaves the scene's own words and no button.
 TEST_F(WindowTest, ServiceEndedNoticeNamesTheUserAndItsButton) {
     struct Case {
         int storedId;
         std::string record;
-        std::string text;
+        std::string title, text;
         bool button;
     };
     const Case cases[] = {
-        {4711, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Your id: 4711.", false},
-        {0, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Your id: 不明.", false},
-        {12, R"({"title":"Ended","text":"Bye {0}","button":"Read more","link":"https://x/{0}"})", "Bye 12",
-         true},
+        {4711, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Ended", "Your id: 4711.",
+         false},
+        {0, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Ended", "Your id: 不明.",
+         false},
+        {12, R"({"title":"Ended","text":"Bye {0}","button":"Read more","link":"https://x/{0}"})", "Ended",
+         "Bye 12", true},
+        {12, "not a notice", "scene title", "scene text", false},
     };
     for (const Case& c : cases) {
         Sys::cLocalValue::setUserId(c.storedId);
@@ -129,14 +135,32 @@ TEST_F(WindowTest, ServiceEndedNoticeNamesTheUserAndItsButton) {
         auto root = GameObject::create("WINDOW_ServiceFinished");
         auto window = root->addComponent<mbWindow_ServiceFinished>();
         window->m_title = GameObject::create("Title", &root->transform())->addComponent<Text>();
-        window->m_text = GameObject::create("Text", &root->transform())->addComponent<Text>();
-        window->m_button = GameObject::create("Button", &root->transform());
+        window->m_title->setText("scene title");
+        auto scroll = GameObject::create("Scroll", &root->transform());
+        auto scrollRect = scroll->addComponent<RectTransform>();
+        window->m_textScroll = scroll->addComponent<ScrollRect>();
+        window->m_textScroll->setVertical(true);
+        auto textObject = GameObject::create("Text", &scroll->transform());
+        auto textRect = textObject->addComponent<RectTransform>();
+        window->m_text = textObject->addComponent<Text>();
+        window->m_text->setText("scene text");
+        window->m_textScroll->setContent(textRect);
+        // A text taller than its view, scrolled to its end.
+        scrollRect->setSizeDelta({400, 100});
+        textRect->setAnchorMin({0.5f, 1});
+        textRect->setAnchorMax({0.5f, 1});
+        textRect->setPivot({0.5f, 1});
+        textRect->setSizeDelta({400, 600});
+        window->m_textScroll->setVerticalNormalizedPosition(0);
+        window->m_buttonObj = GameObject::create("Button", &root->transform());
         window->m_buttonText =
-            GameObject::create("Label", &window->m_button->transform())->addComponent<Text>();
+            GameObject::create("Label", &window->m_buttonObj->transform())->addComponent<Text>();
         step(2);
-        EXPECT_EQ(window->m_title->text(), "Ended") << c.record;
+        EXPECT_EQ(window->m_title->text(), c.title) << c.record;
         EXPECT_EQ(window->m_text->text(), c.text) << c.record;
-        EXPECT_EQ(window->m_button->activeSelf(), c.button) << c.record;
+        EXPECT_EQ(window->m_buttonObj->activeSelf(), c.button) << c.record;
+        if (c.title == "Ended")
+            EXPECT_NEAR(window->m_textScroll->verticalNormalizedPosition(), 1, 1e-3) << c.record;
         destroy(Ref<Object>(root.get()));
         step(1);
     }

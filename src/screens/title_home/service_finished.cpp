@@ -1,12 +1,13 @@
 #include "screens/title_home/service_finished.h"
 
-#include "content/localize.h"
 #include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/device/system.h"
+#include "engine/reflect/record.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace Braxo::View {
@@ -19,34 +20,41 @@ std::string userIdText() {
 
 }  // namespace
 
+void mbWindow_ServiceFinished::cServiceInfo::describe(Type<cServiceInfo>& type) {
+    type.field("title", &cServiceInfo::title);
+    type.field("text", &cServiceInfo::text);
+    type.field("button", &cServiceInfo::button);
+    type.field("link", &cServiceInfo::link);
+}
+
 void mbWindow_ServiceFinished::describe(Type<mbWindow_ServiceFinished>& type) {
-    type.field("m_title", &mbWindow_ServiceFinished::m_title);
-    type.field("m_text", &mbWindow_ServiceFinished::m_text);
-    type.field("m_button", &mbWindow_ServiceFinished::m_button);
-    type.field("m_buttonText", &mbWindow_ServiceFinished::m_buttonText);
+    type.link("m_title", &mbWindow_ServiceFinished::m_title);
+    type.link("m_text", &mbWindow_ServiceFinished::m_text);
+    type.link("m_textScroll", &mbWindow_ServiceFinished::m_textScroll);
+    type.link("m_buttonObj", &mbWindow_ServiceFinished::m_buttonObj);
+    type.link("m_buttonText", &mbWindow_ServiceFinished::m_buttonText);
     type.method("OnClick_Button", &mbWindow_ServiceFinished::OnClick_Button);
 }
 
-// A notice without its own words shows the game's farewell from the boot text table.
+// A notice that cannot be read leaves the texts as the scene has them, without the button.
 void mbWindow_ServiceFinished::onStart() {
     const auto parsed = Json::parse(Sys::cGlobalValue::instance().ErrorText());
-    const Json& record = parsed.value;
-    std::string title = record["title"].asString();
-    std::string text = record["text"].asString();
-    if (title.empty() && text.empty()) {
-        title = GM::cLocalize::Get("ServiceFinished_Title");
-        text = GM::cLocalize::Get("ServiceFinished_Text");
+    bool read = parsed.ok() && parsed.value.isObject() && fromJson(parsed.value, m_serviceInfo);
+    bool button = false;
+    if (read) {
+        if (m_title) m_title->setText(m_serviceInfo.title);
+        if (m_text) m_text->setText(format(m_serviceInfo.text, userIdText()));
+        if (auto* scroll = m_textScroll.get()) scroll->setVerticalNormalizedPosition(1);
+        if (!m_serviceInfo.button.empty()) {
+            if (m_buttonText) m_buttonText->setText(m_serviceInfo.button);
+            button = true;
+        }
     }
-    if (m_title) m_title->setText(title);
-    if (m_text) m_text->setText(format(text, userIdText()));
-    const std::string& label = record["button"].asString();
-    m_link = record["link"].asString();
-    if (m_buttonText) m_buttonText->setText(label);
-    if (m_button) m_button->setActive(!label.empty());
+    if (m_buttonObj) m_buttonObj->setActive(button);
 }
 
 void mbWindow_ServiceFinished::OnClick_Button() {
-    if (!m_link.empty()) openAddress(format(m_link, userIdText()));
+    if (!m_serviceInfo.link.empty()) openAddress(format(m_serviceInfo.link, userIdText()));
 }
 
 }  // namespace Braxo::View

@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 
 namespace Braxo {
-class Button;
+class ScrollRect;
 class Text;
 }  // namespace Braxo
 
@@ -19,18 +19,26 @@ class mbWindow_ServiceFinished final : public Component {
     // What stands for the user id when none is stored.
     static constexpr std::string_view UNKNOWN_USER = "不明";
 
+    // The notice as the game server sent it with its stop.
+    struct cServiceInfo {
+        std::string title;
+        std::string text;
+        std::string button;
+        std::string link;
+        static void describe(Type<cServiceInfo>& type);
+    };
+
     Ref<Text> m_title;
     Ref<Text> m_text;
-    Ref<GameObject> m_button;
+    Ref<ScrollRect> m_textScroll;
+    Ref<GameObject> m_buttonObj;
     Ref<Text> m_buttonText;
+    cServiceInfo m_serviceInfo;
 
     void OnClick_Button();
     void onStart() override;
 
     static void describe(Type<mbWindow_ServiceFinished>& type);
-
-  private:
-    std::string m_link;
 };
 
 }  // namespace Braxo::View
