@@ -134,6 +134,7 @@ void mbWindow_WebView::describe(Type<mbWindow_WebView>& type) {
     type.field("URL", &mbWindow_WebView::URL);
     type.link("ViewDirection", &mbWindow_WebView::ViewDirection);
     type.link("TopButton", &mbWindow_WebView::TopButton);
+    type.link("PageText", &mbWindow_WebView::PageText);
     type.field("MarginsT", &mbWindow_WebView::MarginsT);
     type.field("MarginsB", &mbWindow_WebView::MarginsB);
     type.field("MarginsL", &mbWindow_WebView::MarginsL);
@@ -194,6 +195,8 @@ Routine mbWindow_WebView::execWebView(std::string Url) {
         computeMargins(static_cast<float>(detail::screenWidth()), static_cast<float>(detail::screenHeight()),
                        adj, low, high, MarginsT, MarginsB, MarginsL, MarginsR);
     if (!Url.empty()) URL = Url;
+    // The page's own address, without what signs it for this user.
+    setText(PageText, URL.substr(0, URL.find('?')));
     if (auto* direction = ViewDirection.get())
         co_await asLongAs([direction] { return direction->isRunDirection(); });
     m_IsShow = true;

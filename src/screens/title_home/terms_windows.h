@@ -69,6 +69,8 @@ class mbWindow_WebView final : public mbWindow_Base {
     Ref<mbViewDirection> ViewDirection;
     Ref<Button> TopButton;
     float MarginsT = 10, MarginsB = 10, MarginsL = 10, MarginsR = 10;
+    // What stands in the page's area: the address of the page (there is no page display).
+    Ref<Text> PageText;
     static eView m_TargetView;
 
     static Routine ExecWeb(std::string Url, std::string Title, bool EnableTop,

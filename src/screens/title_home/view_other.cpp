@@ -145,6 +145,8 @@ void mbView_Other::describe(Type<mbView_Other>& type) {
     type.method("OpenSelectMigrationModeWindow", &mbView_Other::OpenSelectMigrationModeWindow);
     type.method("OpenSelectMigrationPlatformWindow", &mbView_Other::OpenSelectMigrationPlatformWindow);
     type.method("OpenSelectOverwritePlatformWindow", &mbView_Other::OpenSelectOverwritePlatformWindow);
+    type.method("FirebaseGoogleSignIn", &mbView_Other::FirebaseGoogleSignIn);
+    type.method("FirebaseFacebookSignIn", &mbView_Other::FirebaseFacebookSignIn);
     type.method("FirebaseGoogleSignOut", &mbView_Other::FirebaseGoogleSignOut);
     type.method("OnClick_CloseWindow", &mbView_Other::OnClick_CloseWindow);
     type.method("OnClick_Back", &mbView_Other::OnClick_Back);
@@ -173,7 +175,6 @@ void mbView_Other::OnEnter(OnEnterHandler handler) {
     m_IsSetting = false;
     CreateGenericShortcut(nullptr);
     mbView_Base::OnEnter(std::move(handler));
-    InitItem();
     if (auto* grid = m_Scroll.get()) {
         Ref<mbView_Other> self(this);
         grid->OnScroll.removeAllListeners();
@@ -216,8 +217,14 @@ void mbView_Other::OnLeave(OnLeaveHandler handler) {
 }
 
 Routine mbView_Other::Init() {
+    Ref<mbView_Other> self(this);
     co_await nextFrame();
     PassInit();
+    // The item list's unit icons come once the view has opened, not while it is opening.
+    auto direction = gameObject().getComponent<mbViewDirection>();
+    if (!direction) co_return;
+    co_await asLongAs([direction] { return direction && direction->isRunDirection(); });
+    if (self) InitItem();
 }
 
 Routine mbView_Other::delayOpenRankingWindow(int64_t) {
@@ -449,19 +456,20 @@ void mbView_Other::OpenSelectMigrationPlatformWindow() {
     cNetworkListenerManager::GetSocialMigrationPlatform(this);
 }
 
+// The provider windows open over the window that asked for them, which comes back when they close.
 void mbView_Other::OnSuccess(const std::string& platform) {
     if (platform == "Google" || platform == "Editor")
-        OpenWin(WINDOW_MIGRATION_SIGNOUT_GOOGLE, nullptr);
+        OpenWin(WINDOW_MIGRATION_SIGNOUT_GOOGLE, windowObj());
     else if (platform == "Facebook")
-        OpenWin(WINDOW_MIGRATION_SIGNOUT_FACEBOOK, nullptr);
+        OpenWin(WINDOW_MIGRATION_SIGNOUT_FACEBOOK, windowObj());
     else
-        OpenWin(WINDOW_SELECT_MIGRATION_PLATFORM, nullptr);
+        OpenWin(WINDOW_SELECT_MIGRATION_PLATFORM, windowObj());
 }
 
 void mbView_Other::OnFailure(int) {}
 
 void mbView_Other::OpenSelectOverwritePlatformWindow() {
-    OpenWin(WINDOW_MIGRATION_OVERWRITE, nullptr);
+    OpenWin(WINDOW_MIGRATION_OVERWRITE, windowObj());
     auto window = windowObj();
     if (auto migration = window ? window->getComponent<mbWindow_Migration>() : nullptr) {
         Ref<mbView_Other> self(this);
@@ -471,9 +479,33 @@ void mbView_Other::OpenSelectOverwritePlatformWindow() {
     }
 }
 
+void mbView_Other::FirebaseGoogleSignIn() {
+    providerSignIn(false);
+}
+
+void mbView_Other::FirebaseFacebookSignIn() {
+    providerSignIn(true);
+}
+
+void mbView_Other::providerSignIn(bool facebook) {
+    auto* firebase = Network::FirebaseManager::Instance();
+    if (!firebase) return;
+    Ref<mbView_Other> self(this);
+    auto success = [self] {
+        if (auto* view = self.get()) view->OpenWin(WINDOW_SIGNIN_COMPLETE, view->windowObj());
+    };
+    auto failure = [self] {
+        if (auto* view = self.get()) view->OpenWin(WINDOW_SIGNIN_FAILURE, view->windowObj());
+    };
+    if (facebook)
+        firebase->FacebookLogin(false, true, success, failure);
+    else
+        firebase->GoogleLogin(false, true, success, failure);
+}
+
 void mbView_Other::FirebaseGoogleSignOut() {
     if (auto* firebase = Network::FirebaseManager::Instance()) firebase->FirebaseSignOut(false);
-    OpenWin(WINDOW_SIGNOUT_COMPLETE, nullptr);
+    OpenWin(WINDOW_SIGNOUT_COMPLETE, windowObj());
 }
 
 // ---- profile

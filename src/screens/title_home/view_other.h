@@ -160,8 +160,9 @@ class mbView_Other final : public mbView_Base,
     void OpenSelectMigrationModeWindow();
     void OpenSelectMigrationPlatformWindow();
     void OpenSelectOverwritePlatformWindow();
-    void FirebaseGoogleSignIn() {}
-    void FirebaseFacebookSignIn() {}
+    // The account-link sign-ins: the complete window on success, the failure window otherwise.
+    void FirebaseGoogleSignIn();
+    void FirebaseFacebookSignIn();
     void FirebaseGoogleSignOut();
     void OnClick_CloseWindow();
     void OnClick_Back();
@@ -226,6 +227,7 @@ class mbView_Other final : public mbView_Base,
     static void describe(Type<mbView_Other>& type);
 
   private:
+    void providerSignIn(bool facebook);
     Routine SetItem();
     Routine Init();
     Routine delayOpenRankingWindow(int64_t id);
