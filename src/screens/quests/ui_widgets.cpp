@@ -215,8 +215,10 @@ Ref<GameObject> mbUI_DropRankingResult::addIcon(const Ref<GameObject>& itemTempl
     const int64_t id = item.item_id;
     Common::cIconManager::LoadItemIcon(category, id);
     m_icons.push_back({icon, category, id});
-    Transform* up = gameObject().transform().parent();
-    Ref<mbView_Result> view = up ? up->gameObject().getComponent<mbView_Result>() : Ref<mbView_Result>();
+    // The result view that shows the item's balloon: the panel's parent, or above it.
+    Ref<mbView_Result> view;
+    for (Transform* up = gameObject().transform().parent(); up && !view; up = up->parent())
+        view = up->gameObject().getComponent<mbView_Result>();
     if (auto button = icon->getComponent<Button>()) {
         Ref<GameObject> self = icon;
         button->onClick().addListener([view, self, category, id] {
