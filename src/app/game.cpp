@@ -2,6 +2,7 @@
 
 #include "app/layer_names.h"
 #include "app/register_types.h"
+#include "core/boot/entry_main.h"
 #include "core/boot/game_start.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_system.h"
@@ -125,6 +126,7 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
     Sys::PlatformServices services{&parts->prefs,  &parts->settings,
                                    &parts->alerts, &parts->http,
                                    nullptr,        parts->settings.text("save_folder", data.string())};
+    Sys::mbEntryMain::s_DeveloperMenu = options.developerMenu;
     Sys::startGame(std::move(services), options.bootScene);
 
     return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));

@@ -37,6 +37,8 @@ struct GameOptions {
     std::unique_ptr<Clock> clock;
     // Whether the game starts on its boot scene; a harness that builds scenes of its own says no.
     bool bootScene = true;
+    // Whether the boot scene opens its developer menu instead of going straight to the game.
+    bool developerMenu = false;
 };
 
 class GameApp {

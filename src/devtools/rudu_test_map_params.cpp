@@ -2,7 +2,7 @@
 
 #include "battle/runtime/map_entry.h"
 
-namespace Braxo::Debug {
+namespace Braxo::Tool::RUDU {
 
 namespace {
 std::unique_ptr<cRuduTestMapParams>& current() {
@@ -11,55 +11,102 @@ std::unique_ptr<cRuduTestMapParams>& current() {
 }
 }  // namespace
 
+void cRuduTestMapParams::cMapEntryInfo::describe(Type<cMapEntryInfo>& type) {
+    type.field("m_Size", &cMapEntryInfo::m_Size);
+    type.field("m_Index", &cMapEntryInfo::m_Index);
+    type.field("m_MapId", &cMapEntryInfo::m_MapId);
+    type.field("m_StartLine", &cMapEntryInfo::m_StartLine);
+    type.field("m_EndLine", &cMapEntryInfo::m_EndLine);
+    type.field("m_ScrollSpeed", &cMapEntryInfo::m_ScrollSpeed);
+    type.field("m_Loop", &cMapEntryInfo::m_Loop);
+    type.field("m_RestartLine", &cMapEntryInfo::m_RestartLine);
+    type.field("m_UseTimeLine", &cMapEntryInfo::m_UseTimeLine);
+    type.field("m_SizeX", &cMapEntryInfo::m_SizeX);
+    type.field("m_StartPosition", &cMapEntryInfo::m_StartPosition);
+    type.field("m_GridSize", &cMapEntryInfo::m_GridSize);
+    type.field("m_StartSpeed", &cMapEntryInfo::m_StartSpeed);
+    type.field("m_Speed", &cMapEntryInfo::m_Speed);
+    type.field("m_LoadDone", &cMapEntryInfo::m_LoadDone);
+}
+
+cRuduTestMapParams& cRuduTestMapParams::Create() {
+    if (!current()) current() = std::make_unique<cRuduTestMapParams>();
+    return *current();
+}
+
 cRuduTestMapParams* cRuduTestMapParams::Instance() {
     return current().get();
 }
 
-void cRuduTestMapParams::Set(std::unique_ptr<cRuduTestMapParams> params) {
-    current() = std::move(params);
+cRuduTestMapParams::BaseList cRuduTestMapParams::BulletLaunchBase() {
+    m_passedBulletParams = true;
+    return m_bulletLaunchBase;
 }
 
-std::vector<Play::mbEntryTable::cEntryOne> cRuduTestMapParams::EntryTable() {
-    m_EntryTableTaken = true;
-    return m_EntryTable;
+cRuduTestMapParams::PatternList cRuduTestMapParams::BulletLaunchPattern() {
+    m_passedBulletParams = true;
+    return m_bulletLaunchPattern;
 }
 
-std::vector<Play::mbStageEntry::cEntryInfo> cRuduTestMapParams::EntryInfo() {
-    m_EntryInfoTaken = true;
-    return m_EntryInfo;
+cRuduTestMapParams::EntryInfoList cRuduTestMapParams::EntryInfo() {
+    m_passedEntryInfo = true;
+    return m_entryInfo;
+}
+
+std::shared_ptr<cRuduTestMapParams::cMapEntryInfo> cRuduTestMapParams::MapEntryInfo() {
+    m_passedEntryInfo = true;
+    return m_mapEntryInfo;
+}
+
+cRuduTestMapParams::EntryTableList cRuduTestMapParams::EntryTable() {
+    m_passedEntryTable = true;
+    return m_entryTable;
+}
+
+void cRuduTestMapParams::SetMapEntryInfo(const Play::mbMapEntry& map) {
+    auto info = std::make_shared<cMapEntryInfo>();
+    info->m_Size = map.m_Size;
+    info->m_Index = map.m_Index;
+    info->m_MapId = map.m_MapID;
+    info->m_StartLine = map.m_StartLine;
+    info->m_EndLine = map.m_EndLine;
+    info->m_ScrollSpeed = map.m_ScrollSpeed;
+    info->m_Loop = map.m_Loop;
+    info->m_RestartLine = map.m_RestartLine;
+    info->m_UseTimeLine = map.m_UseTimeLine;
+    info->m_SizeX = map.m_SizeX;
+    info->m_StartPosition = map.m_StartPosition;
+    info->m_GridSize = map.m_GridSize;
+    info->m_StartSpeed = map.m_StartSpeed;
+    info->m_Speed = Vector2(map.m_Speed.x, map.m_Speed.y);
+    info->m_LoadDone = map.m_LoadDone;
+    m_mapEntryInfo = std::move(info);
 }
 
 void cRuduTestMapParams::GetMapEntryInfo(Play::mbMapEntry& map) {
-    map.m_Size = m_Map.m_Size;
-    map.m_Index = m_Map.m_Index;
-    map.m_MapID = m_Map.m_MapID;
-    map.m_StartLine = m_Map.m_StartLine;
-    map.m_EndLine = m_Map.m_EndLine;
-    map.m_ScrollSpeed = m_Map.m_ScrollSpeed;
-    map.m_Loop = m_Map.m_Loop;
-    map.m_RestartLine = m_Map.m_RestartLine;
-    map.m_UseTimeLine = m_Map.m_UseTimeLine;
-    map.m_SizeX = m_Map.m_SizeX;
-    map.m_StartPosition = m_Map.m_StartPosition;
-    map.m_GridSize = m_Map.m_GridSize;
-    map.m_StartSpeed = m_Map.m_StartSpeed;
-    map.m_Speed = Vector3(m_Map.m_Speed.x, m_Map.m_Speed.y, 0);
-    map.m_LoadDone = m_Map.m_LoadDone;
-    m_MapTaken = true;
-}
-
-std::vector<std::shared_ptr<Play::cBulletLaunchBase>> cRuduTestMapParams::BulletLaunchBase() {
-    m_BulletTablesTaken = true;
-    return m_BulletLaunchBase;
-}
-
-std::vector<std::shared_ptr<Play::cBulletLaunchPattern>> cRuduTestMapParams::BulletLaunchPattern() {
-    m_BulletTablesTaken = true;
-    return m_BulletLaunchPattern;
+    m_passedEntryInfo = true;
+    if (!m_mapEntryInfo) return;
+    const cMapEntryInfo& info = *m_mapEntryInfo;
+    map.m_Size = info.m_Size;
+    map.m_Index = info.m_Index;
+    map.m_MapID = info.m_MapId;
+    map.m_StartLine = info.m_StartLine;
+    map.m_EndLine = info.m_EndLine;
+    map.m_ScrollSpeed = info.m_ScrollSpeed;
+    map.m_Loop = info.m_Loop;
+    map.m_RestartLine = info.m_RestartLine;
+    map.m_UseTimeLine = info.m_UseTimeLine;
+    map.m_SizeX = info.m_SizeX;
+    map.m_StartPosition = info.m_StartPosition;
+    map.m_GridSize = info.m_GridSize;
+    map.m_StartSpeed = info.m_StartSpeed;
+    map.m_Speed = Vector3(info.m_Speed.x, info.m_Speed.y, 0);
+    map.m_LoadDone = info.m_LoadDone;
 }
 
 void cRuduTestMapParams::Destroy() {
-    if (m_BulletTablesTaken && m_EntryTableTaken && m_EntryInfoTaken) current().reset();
+    // Whichever record this is called on, it is the waiting one that is tested and dropped.
+    if (current() && current()->checkPassedParams()) current().reset();
 }
 
-}  // namespace Braxo::Debug
+}  // namespace Braxo::Tool::RUDU

@@ -1,5 +1,10 @@
 #include "devtools/types.h"
 
+#include "devtools/boss_and_party_editors.h"
+#include "devtools/group_editor.h"
+#include "devtools/rudu_bullet_editors.h"
+#include "devtools/rudu_entry_records.h"
+#include "devtools/rudu_manager.h"
 #include "devtools/select_menu.h"
 
 namespace Braxo::Debug {
@@ -11,6 +16,16 @@ void registerDevtoolsTypes() {
     registerType<soAllSceneList>();
     registerType<soAllStageList>();
     registerType<soTestStageList>();
+    using namespace Tool::RUDU;
+    registerType<cSoStageEntryParameters>();
+    registerType<cSoRuduPartyParameter>();
+    registerType<mbRuduBulletClassification>();
+    registerType<mbEnemyBulletBaseEditor>();
+    registerType<mbEnemyBulletPatternEditor>();
+    registerType<mbGroupEditor>();
+    registerType<mbBossEntryEditor>();
+    registerType<mbRuduPartyEditor>();
+    registerType<mbRUDUManager>();
 }
 
 }  // namespace Braxo::Debug

@@ -324,6 +324,31 @@ TEST_F(StageTest, TheTestRoomGetsFullRecordsOfTheUnitsItAsksFor) {
     EXPECT_EQ(units[2].unit_id, -1);
 }
 
+// The stage editor's scenes sign in to nothing: its actions need no session, on a developer server only.
+TEST_F(StageTest, TheStageEditorsActionsNeedNoSessionButADeveloperServer) {
+    const Network::cGetStageInfoParameter ask(0, GM::eStageCategory::None, 1001001001);
+    EXPECT_EQ(client("editor").send(Network::Actions::Rudu::getTestStageInfo, ask).code,
+              cErrorCode::Error_File_NotFound);
+    m_Developer = true;
+    stopServer();
+    ServerTest::start();
+    Client editor = client("editor");
+    auto reply = editor.send(Network::Actions::Rudu::getTestStageInfo, ask);
+    ASSERT_EQ(reply.code, 0) << reply.payload;
+    const auto stage = Client::read<Network::cStartStageResponse>(reply);
+    EXPECT_EQ(stage.stageId, 1001001001);
+    EXPECT_FALSE(stage.drop_list.empty());
+    EXPECT_EQ(editor
+                  .send(Network::Actions::Rudu::getTestStageInfo,
+                        Network::cGetStageInfoParameter(0, GM::eStageCategory::None, 42))
+                  .code,
+              cErrorCode::Error_StageNotFound);
+    Network::cUserUnitList ask2;
+    ask2.unit_list.resize(1);
+    ask2.unit_list[0].unit_id = 1;
+    EXPECT_EQ(editor.send(Network::Actions::Rudu::getRuduPartyInfo, ask2).code, 0);
+}
+
 }  // namespace
 }  // namespace Braxo::Local::Testing
 

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string script;
     std::string out;
     std::string serverTime;
+    bool developerMenu = false;
 };
 
 inline void addCommandLine(CLI::App& app, CommandLine& line) {
@@ -26,6 +27,7 @@ inline void addCommandLine(CLI::App& app, CommandLine& line) {
         ->check([](const std::string& text) {
             return parseTimeOfDay(text) ? std::string() : "not a time of day: " + text;
         });
+    app.add_flag("--developer-menu", line.developerMenu, "boot the game on its developer menu");
 }
 
 // A run against the local server, with what the command line asked for.
@@ -34,6 +36,7 @@ inline Options optionsFrom(const CommandLine& line) {
     options.out = line.out;
     options.server = Local::driveServerFactory();
     if (!line.serverTime.empty()) options.serverTimeOfDay = parseTimeOfDay(line.serverTime);
+    options.developerMenu = line.developerMenu;
     return options;
 }
 

@@ -221,6 +221,7 @@ class Run {
         options.dataFolder = m_GameFolder;
         options.clock = std::make_unique<SteppedClock>(&m_Now);
         options.bootScene = !m_Options.onBoot;
+        options.developerMenu = m_Options.developerMenu;
         std::string error;
         m_Game = App::GameApp::boot(std::move(options), error);
         if (!m_Game) throw Failure{"the game did not start: " + error};

@@ -51,6 +51,8 @@ struct Options {
     // Where the run reports the commands it runs, alerts, trees and its verdict; standard output when
     // null.
     std::ostream* report = nullptr;
+    // Boots the game on its developer menu (the game's own start option).
+    bool developerMenu = false;
 };
 
 struct Result {

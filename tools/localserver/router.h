@@ -22,6 +22,7 @@ enum class Access {
     Session,    // needs the session that the sign-in gave
     Open,       // launch check, account look-up, link, sign-in and transfer
     Developer,  // needs a session, and a server started for development
+    Tool,       // a server started for development; no session: the action reads no account
 };
 
 class Router {
@@ -89,6 +90,7 @@ void addStageActions(Router& router);
 void addDebugActions(Router& router);
 void addHomeActions(Router& router);
 void addRuduActions(Router& router);
+void addManageActions(Router& router);
 void addRuneActions(Router& router);
 void addSpriteActions(Router& router);
 void addAccessoryActions(Router& router);
@@ -114,6 +116,7 @@ inline void addAllActions(Router& router) {
     addGachaActions(router);
     addShopActions(router);
     addRuduActions(router);
+    addManageActions(router);
 }
 
 }  // namespace Braxo::Local

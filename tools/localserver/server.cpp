@@ -343,7 +343,8 @@ struct Server::Impl {
                 return fail(cErrorCode::Error_InvalidParams);
 
             const Router::Route* route = router.find(controller, action);
-            if (!route || (route->access == Access::Developer && !options.developer))
+            if (!route ||
+                ((route->access == Access::Developer || route->access == Access::Tool) && !options.developer))
                 return fail(cErrorCode::Error_File_NotFound);
 
             auto text = Wire::decodeParam(form->param, options.protocolKey);
@@ -355,7 +356,7 @@ struct Server::Impl {
                 param = std::move(parsed.value);
             }
 
-            bool needsSession = route->access != Access::Open;
+            bool needsSession = route->access != Access::Open && route->access != Access::Tool;
             // A resend is known by its token: a request without one is always new.
             bool resendable = needsSession && !form->token.empty();
             if (needsSession) {

@@ -22,9 +22,9 @@ namespace Braxo {
 class Camera;
 }
 
-namespace Braxo::Debug {
+namespace Braxo::Tool::RUDU {
 class cRuduTestMapParams;
-}  // namespace Braxo::Debug
+}  // namespace Braxo::Tool::RUDU
 
 namespace Braxo::Play {
 
@@ -217,7 +217,7 @@ class mbBulletMan final : public Component {
     // The merge of the ten source tables and the reserve entries.
     void AddBulletLaunchBase();
     // Puts the stage editor's test-map bullet table into the map's own table (none without a map).
-    void TakeTestMapTables(Debug::cRuduTestMapParams& handOver);
+    void TakeTestMapTables(Tool::RUDU::cRuduTestMapParams& handOver);
     // The merge itself, over the stage's table and the nine party tables in merge order; a missing
     // source takes the failure path. Starts no clock.
     void MergeTables(std::span<const mbBulletData* const> sources);

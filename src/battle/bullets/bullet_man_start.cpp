@@ -144,7 +144,7 @@ Routine mbBulletMan::StartAction() {
 }
 
 // A test battle of the stage editor fires the test map's enemy bullets: they become the map's table.
-void mbBulletMan::TakeTestMapTables(Debug::cRuduTestMapParams& handOver) {
+void mbBulletMan::TakeTestMapTables(Tool::RUDU::cRuduTestMapParams& handOver) {
     auto* map = mbMapEntry::Instance();
     if (!map) return;
     auto data = map->getComponent<mbBulletData>();

@@ -88,6 +88,10 @@ void mbEntryMain::describe(Type<mbEntryMain>& type) {
 
 void mbEntryMain::onStart() {
     cMisc::CleanCache();
+    if (s_DeveloperMenu) {
+        setStat(eStat::TopMenu);
+        return;
+    }
     startRoutine(GameSeq());
 }
 

@@ -138,10 +138,10 @@ TEST_F(BulletManTest, MissingTableKeepsOwnEntriesAndMarksTheFailure) {
 
 TEST_F(BulletManTest, TheStageEditorsTestMapTableBecomesTheMapsTable) {
     Debug::cRuduTestMapParams handOver;
-    handOver.m_BulletLaunchBase = {std::make_shared<cBulletLaunchBase>(),
+    handOver.m_bulletLaunchBase = {std::make_shared<cBulletLaunchBase>(),
                                    std::make_shared<cBulletLaunchBase>()};
-    handOver.m_BulletLaunchBase[1]->m_LaunchSpeed = 3;
-    handOver.m_BulletLaunchPattern = {std::make_shared<cBulletLaunchPattern>()};
+    handOver.m_bulletLaunchBase[1]->m_LaunchSpeed = 3;
+    handOver.m_bulletLaunchPattern = {std::make_shared<cBulletLaunchPattern>()};
     // Without a map the tables are not used.
     man->TakeTestMapTables(handOver);
     auto map = GameObject::create("Stage")->addComponent<mbMapEntry>();
@@ -155,7 +155,7 @@ TEST_F(BulletManTest, TheStageEditorsTestMapTableBecomesTheMapsTable) {
     EXPECT_EQ(data->m_BulletLaunchBase[1]->m_LaunchSpeed, 3);
     EXPECT_EQ(data->m_BulletLaunchPattern.size(), 1u);
     // A map with a table of its own has it replaced.
-    handOver.m_BulletLaunchBase.pop_back();
+    handOver.m_bulletLaunchBase.pop_back();
     man->TakeTestMapTables(handOver);
     EXPECT_EQ(map->gameObject().getComponents<mbBulletData>().size(), 1u);
     EXPECT_EQ(data->m_BulletLaunchBase.size(), 1u);

@@ -573,6 +573,12 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
 
 }  // namespace
 
+// A stage's data as a stage start answers it, for the stage editor's test battles, which play no
+// account: no party, no stamina, no clears counted.
+Network::cStartStageResponse testStageReply(Call& call, int64_t stageId) {
+    return startReply(call, 0, stageOf(call, stageId), Network::cStartStageParameter());
+}
+
 void addStageActions(Router& router) {
     // Only the categories whose selection the game has: the adventure.
     router.on(A::getOpenStageCategory, Access::Session,
