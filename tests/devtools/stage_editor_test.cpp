@@ -16,7 +16,7 @@
 #include "engine/reflect/record.h"
 #include "engine/scene/game_object.h"
 
-namespace Braxo::Testing {
+namespace Braxo::Testing::StageEditorData {
 namespace {
 
 using namespace Braxo::Tool;
@@ -477,4 +477,4 @@ TEST_F(StageEditor, TestPartyShape) {
 }
 
 }  // namespace
-}  // namespace Braxo::Testing
+}  // namespace Braxo::Testing::StageEditorData

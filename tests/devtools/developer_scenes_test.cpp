@@ -1,0 +1,53 @@
+// The developer scenes' own rules: the frame-rate meter's reading, and the switch editor writing a
+// switch that the device keeps.
+#include <gtest/gtest.h>
+
+#include "core/core_fixture.h"
+#include "core/debug_setting.h"
+#include "devtools/debug_setting_main.h"
+#include "devtools/other_dev_scenes.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/selectable.h"
+
+namespace Braxo::Testing::DeveloperScenes {
+namespace {
+
+TEST(FrameRateMeter, ReadsSixteenStampsOverTheirSpanAndSkipsASpanOfNoTime) {
+    float stamps[Play::mbFPScheck::HIST_NUM];
+    for (float& stamp : stamps) stamp = 2.0f;  // as the meter starts: every stamp the same
+    float rate = -1;
+    EXPECT_FALSE(Play::mbFPScheck::Reading(stamps, 0, &rate));
+    EXPECT_EQ(rate, -1);
+    for (int i = 0; i < Play::mbFPScheck::HIST_NUM; ++i) stamps[i] = static_cast<float>(i) / 60.0f;
+    ASSERT_TRUE(Play::mbFPScheck::Reading(stamps, 0, &rate));  // oldest in slot 0, newest in slot 15
+    EXPECT_NEAR(rate, 16.0f / (15.0f / 60.0f), 0.01f);
+    const Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
+    EXPECT_EQ(Play::mbFPScheck::ColorOf(30.5f), white);
+    EXPECT_NE(Play::mbFPScheck::ColorOf(30), white);  // exactly 30 is yellow
+    EXPECT_NE(Play::mbFPScheck::ColorOf(30), red);
+    EXPECT_EQ(Play::mbFPScheck::ColorOf(20), red);
+}
+
+class SwitchEditor : public CoreTest {};
+
+TEST_F(SwitchEditor, AToggleWritesItsSwitchAtOnceAndTheDeviceKeepsIt) {
+    Sys::cDebugSetting::Init();
+    auto host = GameObject::create("Canvas");
+    auto editor = host->addComponent<Debug::mbDebugSettingMain>();
+    editor->m_Shot055 = GameObject::create("Shot055", &host->transform())->addComponent<Toggle>();
+    step();
+    EXPECT_TRUE(editor->m_Shot055->isOn());  // the switch is on until it is turned off
+    editor->m_Shot055->setIsOnWithoutNotify(false);
+    editor->OnClick_Toggle_Shot055();
+    EXPECT_FALSE(Sys::cDebugSetting::isShot055FromRes());
+    Sys::cDebugSetting::Init();  // as a new launch reads the store
+    EXPECT_FALSE(Sys::cDebugSetting::isShot055FromRes());
+    auto again = GameObject::create("Canvas")->addComponent<Debug::mbDebugSettingMain>();
+    again->m_Shot055 = GameObject::create("Shot055")->addComponent<Toggle>();
+    again->m_Shot055->setIsOnWithoutNotify(true);
+    step();
+    EXPECT_FALSE(again->m_Shot055->isOn());
+}
+
+}  // namespace
+}  // namespace Braxo::Testing::DeveloperScenes
