@@ -64,6 +64,7 @@
 #include "screens/units/item_icon.h"
 #include "screens/units/item_info.h"
 #include "screens/units/item_simple_info.h"
+#include "screens/units/over_limit_info.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/switch_unit_detail.h"
@@ -203,6 +204,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_ExpTicketList>();
     registerType<UI::mbUI_UseSprite>();
     registerType<UI::mbUI_SwitchUnitDetail>();
+    registerType<UI::mbUI_OverLimitInfo>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

@@ -20,11 +20,13 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
+#include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/units/confirm_party_skill.h"
+#include "screens/units/over_limit_info.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/switch_unit_detail.h"
@@ -118,6 +120,8 @@ void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.link("m_SwitchDetailInfo", &mbWindow_UnitDetail::m_SwitchDetailInfo);
     type.link("m_VoiceBtn", &mbWindow_UnitDetail::m_VoiceBtn);
     type.method("OnClick_Voice", &mbWindow_UnitDetail::OnClick_Voice);
+    type.method("OnClick_OverLimitConfirm", &mbWindow_UnitDetail::OnClick_OverLimitConfirm);
+    type.method("OnClick_OverLimit", &mbWindow_UnitDetail::OnClick_OverLimit);
     type.method("OnClick_Return", &mbWindow_UnitDetail::OnClick_Return);
     type.method("OnClick_Switch", &mbWindow_UnitDetail::OnClick_Switch);
     type.method("OnClick_Back", &mbWindow_UnitDetail::OnClick_Back);
@@ -139,6 +143,8 @@ void mbWindow_UnitDetail::chooseUnit(int64_t unitId) {
     const cUnitData* unit = units ? units->getUnitInfo(unitId) : nullptr;
     m_Unit = unit ? std::make_shared<cUnitData>(*unit) : nullptr;
     UI::cSkillUtil::setUnit(m_Unit);
+    Common::cAccessoryIcon::Download();
+    Common::cMaterialIcon::Download();
     if (unitId > 0) {
         Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(unitId), false);
         Common::cCutinUnitIcon::Download(static_cast<int>(unitId));
@@ -831,6 +837,7 @@ void mbWindow_UnitDetail::onFailedGetUserUnitInfo(int errorCode) {
 
 void mbWindow_UnitDetail::onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList> itemList) {
     if (!m_UnitDetailMain || !UI::cSkillUtil::Unit()) return;
+    m_ItemListFailed = false;
     closeLoading();
     m_ItemList = itemList;
     Display();
@@ -840,6 +847,7 @@ void mbWindow_UnitDetail::onFailedGetUserItemList(int errorCode) {
     closeLoading();
     logError(errorCode);
     m_UpdateFailed = true;
+    m_ItemListFailed = !m_ItemList;
 }
 
 void mbWindow_UnitDetail::onSuccessGetExpSpriteComposeInfo(
@@ -940,6 +948,141 @@ void mbWindow_UnitDetail::SwitchDetail(int64_t next) {
     }
     SetInitDisplay();
     m_IsDetailSwipe = false;
+}
+
+// ---------------------------------------------------------------- over limit
+
+void mbWindow_UnitDetail::openCommon(const std::string& title, const std::string& text,
+                                     std::function<void()> confirm) {
+    ++m_StackCount;
+    OpenWindow("Common", windowObj());
+    Ref<GameObject> window = windowObj();
+    auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
+    m_IsOpenCommon = true;
+    Sys::mbBackButtonManager::enableBackButton(false);
+    if (dialog) {
+        dialog->setText(title, text);
+        dialog->setTapFunction(std::move(confirm), "", false);
+    }
+    if (window) window->transform().setAsLastSibling();
+}
+
+void mbWindow_UnitDetail::OnClick_OverLimitConfirm() {
+    if (!m_Unit || m_Unit->overlimit_count >= m_Unit->max_over_limit) return;
+    cNetworkListenerManager::getOverLimitItem(this, m_Unit->unit_id);
+    openLoading();
+    if (auto* filter = m_FilterObj.get()) filter->setActive(true);
+}
+
+void mbWindow_UnitDetail::onSuccessGetOverLimitItem(Network::cReply<Network::cOverLimitCostList> list) {
+    if (list) startRoutine(OpenOverLimitWindow(*list));
+}
+
+void mbWindow_UnitDetail::onFailedGetOverLimitItem(int errorCode) {
+    closeLoading();
+    logError(errorCode);
+    if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+}
+
+Routine mbWindow_UnitDetail::OpenOverLimitWindow(Network::cOverLimitCostList list) {
+    if (!m_ItemList && !m_ItemListFailed) cNetworkListenerManager::GetUserItemList(this);
+    // Without the owned items the panel cannot tell what is lacking: a failed list opens nothing.
+    while ((!m_ItemList && !m_ItemListFailed) || !Common::cMaterialIcon::IsDownloaded()) co_await nextFrame();
+    closeLoading();
+    if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+    if (!m_ItemList || !m_Unit) co_return;
+    OpenWindow(WINDOW_OVER_LIMIT, {});
+    if (Ref<GameObject> panel = windowObj())
+        if (auto info = panel->getComponentInChildren<UI::mbUI_OverLimitInfo>(true))
+            info->SetDisplay(list, *m_Unit, m_ItemList.get());
+}
+
+void mbWindow_UnitDetail::OnClick_OverLimit() {
+    if (m_IsOverLimit || !m_Unit) return;
+    m_IsOverLimit = true;
+    Ref<GameObject> panel = windowObj();
+    auto info =
+        panel ? panel->getComponentInChildren<UI::mbUI_OverLimitInfo>(true) : Ref<UI::mbUI_OverLimitInfo>();
+    const bool levelled = m_Unit->level >= m_Unit->max_level;
+    const bool runes = info && info->IsEnoughRune();
+    if (levelled && runes) {
+        Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_execution);
+        cNetworkListenerManager::overLimit(this, m_Unit->unit_id);
+        openLoading();
+        startRoutine(ClassChangeFadeOut());
+        return;
+    }
+    Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_tap_general);
+    m_KeepWindow = panel;
+    if (auto* w = mbWindowController::instance()) w->setWindowObj({});
+    const char* key = !levelled && !runes ? "Error_OverLimitNotEnoughLevelAndRune"
+                      : !levelled         ? "Error_OverLimitNotEnoughLevel"
+                                          : "Error_OverLimitNotEnoughRune";
+    Ref<mbWindow_UnitDetail> self(this);
+    openCommon(GM::cLocalize::Get("UnitDetail_OverLimitErrorTitleText"), GM::cLocalize::Get(key), [self] {
+        auto* me = self.get();
+        if (!me) return;
+        if (auto* w = mbWindowController::instance()) w->setWindowObj(me->m_KeepWindow);
+        me->m_KeepWindow = {};
+        me->m_IsOverLimit = false;
+        me->m_IsOpenCommon = false;
+        --me->m_StackCount;
+    });
+}
+
+void mbWindow_UnitDetail::onSuccessOverLimit(Network::cReply<cUnitData> unitData) {
+    if (!unitData) return;
+    if (auto& units = session().unitList) units->updateUnitInfo(unitData.get());
+    if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
+    m_Unit = std::make_shared<cUnitData>(*unitData);
+    UI::cSkillUtil::setUnit(m_Unit);
+    cNetworkListenerManager::GetUserItemList(this);
+}
+
+void mbWindow_UnitDetail::onFailedOverLimit(int errorCode) {
+    closeLoading();
+    logError(errorCode);
+    m_IsOverLimit = false;
+    m_KeepWindow = windowObj();
+    if (auto* w = mbWindowController::instance()) w->setWindowObj({});
+    const char* key = errorCode == Network::cErrorCode::Error_ItemNotEnough ? "Error_OverLimitNotEnoughRune"
+                      : errorCode == Network::cErrorCode::Error_LevelNotEnough
+                          ? "Error_OverLimitNotEnoughLevel"
+                          : "Error_NetworkConnectionFailed";
+    Ref<mbWindow_UnitDetail> self(this);
+    openCommon(GM::cLocalize::Get("UnitDetail_OverLimitErrorTitleText"), GM::cLocalize::Get(key), [self] {
+        auto* me = self.get();
+        if (!me) return;
+        if (auto* w = mbWindowController::instance()) w->setWindowObj(me->m_KeepWindow);
+        me->m_KeepWindow = {};
+        me->m_IsOpenCommon = false;
+        me->m_IsOverLimit = false;
+        me->m_BackButton = true;
+        cVoice::Unload();
+        --me->m_StackCount;
+    });
+}
+
+// The over limit's answer: with a new count the page is drawn anew and the panel closes; a refused
+// one ends here (its dialog gives the window back).
+Routine mbWindow_UnitDetail::ClassChangeFadeOut() {
+    if (!m_Unit) co_return;
+    const int unitId = static_cast<int>(m_Unit->unit_id);
+    if (!Sys::cDebugSetting::isNoVoice()) cVoice::Preload(unitId, eVoiceKind::Overlimit);
+    if (m_PlayVoice != eVoiceKind::None && cVoice::IsPlaying(unitId, m_PlayVoice))
+        cVoice::Stop(unitId, m_PlayVoice);
+    const int64_t before = m_Unit->overlimit_count;
+    m_BackButton = false;
+    while (m_Unit && m_Unit->overlimit_count == before) {
+        if (!m_IsOverLimit) co_return;
+        co_await nextFrame();
+    }
+    closeLoading();
+    Display();
+    OnClick_Back();
+    if (!Sys::cDebugSetting::isNoVoice()) cVoice::Play(unitId, eVoiceKind::Overlimit);
+    m_IsOverLimit = false;
+    m_BackButton = true;
 }
 
 // ---------------------------------------------------------------- voices

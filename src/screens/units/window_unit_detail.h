@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct cSkillExpSpriteComposeInfo;
 struct cSlotSpriteComposeInfo;
 struct cUnitAddExpInfo;
 struct cItemInfoList;
+struct cOverLimitCostList;
 }  // namespace Braxo::Network
 
 namespace Braxo::UI {
@@ -50,12 +52,15 @@ class mbWindow_UnitDetail : public mbWindow_Base,
                             public Network::iGetUserCoinInfoListener,
                             public Network::iExpSpriteComposeListener,
                             public Network::iSkillExpSpriteComposeListener,
-                            public Network::iSlotSpriteComposeListener {
+                            public Network::iSlotSpriteComposeListener,
+                            public Network::iGetOverLimitItemListener,
+                            public Network::iOverLimitListener {
     BRAXO_OBJECT(mbWindow_UnitDetail, mbWindow_Base)
   public:
     static constexpr const char* LV_TEXT = "LV.{0}";
     static constexpr const char* HOME_POSE = "Home_Pose";
     static constexpr const char* WINDOW_ERROR = "Error";
+    static constexpr const char* WINDOW_OVER_LIMIT = "OverLimit";
     enum class eSpriteComposeType { Exp = 0, Skill = 1, Slot = 2 };
 
     // The unit shown; chosen before the window exists and replaced by every growth reply.
@@ -109,6 +114,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     Ref<UI::mbUI_SwitchUnitDetail> m_SwitchDetailInfo;
     Ref<GameObject> m_VoiceBtn;
     bool m_IsClickVoice = false;
+    bool m_IsOverLimit = false;
     bool m_IsDetailSwipe = false;
 
     // ---- display
@@ -137,6 +143,18 @@ class mbWindow_UnitDetail : public mbWindow_Base,
 
     void OnClick_Return();
     void OnClick_Switch(int step);
+    // ---- over limit
+    void OnClick_OverLimitConfirm();
+    void OnClick_OverLimit();
+    Routine OpenOverLimitWindow(Network::cOverLimitCostList list);
+    Routine ClassChangeFadeOut();
+    void onSuccessGetOverLimitItem(Network::cReply<Network::cOverLimitCostList> list) override;
+    void onFailedGetOverLimitItem(int errorCode) override;
+    void onSuccessOverLimit(Network::cReply<Network::cUnitData> unitData) override;
+    void onFailedOverLimit(int errorCode) override;
+    // The common dialog over the growth window, the current sub-window put aside.
+    void openCommon(const std::string& title, const std::string& text, std::function<void()> confirm);
+
     // ---- voices
     void OnClick_Voice();
     Routine PlayVoiceAction();
@@ -199,6 +217,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // The information request of a list failed: its wait ends without opening it.
     bool m_SpriteInfoFailed = false;
     bool m_Composing = false;
+    bool m_ItemListFailed = false;
 };
 
 }  // namespace Braxo::View
