@@ -11,7 +11,9 @@
 #include "battle/runtime/floor_navi.h"
 #include "battle/runtime/map_entry.h"
 #include "content/asset_holders.h"
+#include "content/asset_names.h"
 #include "content/localization.h"
+#include "content/resources.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
@@ -321,6 +323,17 @@ Routine mbRUDUManager::loadScene() {
         Sys::cGlobalValue::instance().setStageId(stageId);
     }
 
+    // The battle scene comes in its own bundle, as for the play view, and the battle places the
+    // session stage's object (its map parts and the components that take the hand-over).
+    std::vector<std::string> bundles{"bench01"};
+    if (const int64_t id = Sys::cGlobalValue::instance().getStageId(); id != 0)
+        bundles.push_back(Sys::cAssetNameManager::GetStageAssetBundleName(id));
+    Sys::cResources::PreloadAssetBundles(bundles);
+    co_await until([bundles] {
+        for (const auto& bundle : bundles)
+            if (!Sys::cResources::IsRegistAssetBundle(bundle)) return false;
+        return true;
+    });
     Sys::cSceneManager::LoadSceneAdditive("bench01");
     co_await until([] { return Engine::current().scenes().find("bench01") != nullptr; });
     if (m_mapEntry && m_mapEntry->m_MapRoot) m_mapEntry->m_MapRoot->setActive(false);
