@@ -60,6 +60,7 @@
 #include "screens/units/element_color.h"
 #include "screens/units/equip_sort.h"
 #include "screens/units/exp_ticket_list.h"
+#include "screens/units/grade_up_info.h"
 #include "screens/units/item_count_btn.h"
 #include "screens/units/item_icon.h"
 #include "screens/units/item_info.h"
@@ -205,6 +206,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_UseSprite>();
     registerType<UI::mbUI_SwitchUnitDetail>();
     registerType<UI::mbUI_OverLimitInfo>();
+    registerType<UI::mbUI_GradeUpInfo>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

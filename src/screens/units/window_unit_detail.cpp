@@ -26,6 +26,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/units/confirm_party_skill.h"
+#include "screens/units/grade_up_info.h"
 #include "screens/units/over_limit_info.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/sprite_list.h"
@@ -122,6 +123,8 @@ void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.method("OnClick_Voice", &mbWindow_UnitDetail::OnClick_Voice);
     type.method("OnClick_OverLimitConfirm", &mbWindow_UnitDetail::OnClick_OverLimitConfirm);
     type.method("OnClick_OverLimit", &mbWindow_UnitDetail::OnClick_OverLimit);
+    type.method("OnClick_GradeUp", &mbWindow_UnitDetail::OnClick_GradeUp);
+    type.method("OnClick_DecideGradeUp", &mbWindow_UnitDetail::OnClick_DecideGradeUp);
     type.method("OnClick_Return", &mbWindow_UnitDetail::OnClick_Return);
     type.method("OnClick_Switch", &mbWindow_UnitDetail::OnClick_Switch);
     type.method("OnClick_Back", &mbWindow_UnitDetail::OnClick_Back);
@@ -1082,6 +1085,39 @@ Routine mbWindow_UnitDetail::ClassChangeFadeOut() {
     OnClick_Back();
     if (!Sys::cDebugSetting::isNoVoice()) cVoice::Play(unitId, eVoiceKind::Overlimit);
     m_IsOverLimit = false;
+    m_BackButton = true;
+}
+
+// ---------------------------------------------------------------- grade up
+
+void mbWindow_UnitDetail::OnClick_GradeUp() {
+    if (!m_Unit) return;
+    ++m_StackCount;
+    OpenWindow("ClassChange", windowObj());
+    if (Ref<GameObject> panel = windowObj())
+        if (auto info = panel->getComponentInChildren<UI::mbUI_GradeUpInfo>(true)) info->SetDisplay(m_Unit);
+}
+
+void mbWindow_UnitDetail::OnClick_DecideGradeUp() {
+    if (!m_Unit || m_IsOverLimit) return;
+    cNetworkListenerManager::gradeUp(this, m_Unit->unit_id);
+    startRoutine(ClassChangeFadeOut());
+}
+
+void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) {
+    if (!unitData) return;
+    if (auto& units = session().unitList) units->updateUnitInfo(unitData.get());
+    if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
+    m_Unit = std::make_shared<cUnitData>(*unitData);
+    UI::cSkillUtil::setUnit(m_Unit);
+    // The grade up has no presentation: the page shows the new record and the window is usable.
+    Display();
+    OnClick_Back();
+    m_BackButton = true;
+}
+
+void mbWindow_UnitDetail::onFailedGradeUp(std::vector<int> errorCodes) {
+    for (int code : errorCodes) logError(code);
     m_BackButton = true;
 }
 

@@ -54,7 +54,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
                             public Network::iSkillExpSpriteComposeListener,
                             public Network::iSlotSpriteComposeListener,
                             public Network::iGetOverLimitItemListener,
-                            public Network::iOverLimitListener {
+                            public Network::iOverLimitListener,
+                            public Network::iGradeUpListener {
     BRAXO_OBJECT(mbWindow_UnitDetail, mbWindow_Base)
   public:
     static constexpr const char* LV_TEXT = "LV.{0}";
@@ -154,6 +155,12 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void onFailedOverLimit(int errorCode) override;
     // The common dialog over the growth window, the current sub-window put aside.
     void openCommon(const std::string& title, const std::string& text, std::function<void()> confirm);
+
+    // ---- grade up
+    void OnClick_GradeUp();
+    void OnClick_DecideGradeUp();
+    void onSuccessGradeUp(Network::cReply<Network::cUnitData> unitData) override;
+    void onFailedGradeUp(std::vector<int> errorCodes) override;
 
     // ---- voices
     void OnClick_Voice();

@@ -1,0 +1,42 @@
+// The grade-up confirmation: the class icon, and life, attack and score after the grade up with the
+// gains the server answers, each on its value bar with the rise overlaid.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "server/actions/unit_listeners.h"
+
+namespace Braxo {
+class Picture;
+class RectTransform;
+class Text;
+}  // namespace Braxo
+
+namespace Braxo::Network {
+class cUnitData;
+}
+
+namespace Braxo::UI {
+
+class mbUI_UnitParamBar;
+
+class mbUI_GradeUpInfo final : public Component, public Network::iGradeUpParamListener {
+    BRAXO_OBJECT(mbUI_GradeUpInfo, Component)
+  public:
+    Ref<Text> m_AfterLife, m_AfterAtk, m_AfterScore, m_AfterLifePlus, m_AfterAtkPlus, m_AfterScorePlus;
+    Ref<Picture> m_ClassImg, m_AfterClassImg;
+    std::vector<Ref<mbUI_UnitParamBar>> m_UnitParams;
+    std::vector<Ref<RectTransform>> m_RizeGauges, m_Lids;
+    std::shared_ptr<Network::cUnitData> m_Unit;
+
+    void SetDisplay(std::shared_ptr<Network::cUnitData> unit);
+    void SetUnitClass(Picture* image, GM::eUnitClass unitClass);
+    void onSuccessGradeUpParam(Network::cReply<Network::cGradeUpParam> param) override;
+    void onFailedGradeUpParam(int errorCode) override;
+
+    static void describe(Type<mbUI_GradeUpInfo>& type);
+};
+
+}  // namespace Braxo::UI
