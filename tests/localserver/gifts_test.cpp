@@ -77,9 +77,9 @@ TEST_F(GiftTest, TheLoginBonusGivesOneDayPerCalendarDayIntoTheBox) {
 
     // Both days' rewards wait in the box, after the welcome presents, oldest first.
     auto gifts = list(game, user);
-    ASSERT_EQ(gifts.size(), 9u + 2u + 2u);
-    EXPECT_EQ(gifts[9].message, "$Present_LoginBonus:1");
-    EXPECT_EQ(gifts[11].message, "$Present_LoginBonus:2");
+    ASSERT_EQ(gifts.size(), 10u + 2u + 2u);
+    EXPECT_EQ(gifts[10].message, "$Present_LoginBonus:1");
+    EXPECT_EQ(gifts[12].message, "$Present_LoginBonus:2");
     for (size_t i = 1; i < gifts.size(); ++i) EXPECT_LT(gifts[i - 1].id, gifts[i].id);
     EXPECT_EQ(gifts[0].limit_date, "9999-12-31 23:59:59");
     EXPECT_FALSE(gifts[0].create_date.empty());
@@ -125,12 +125,13 @@ TEST_F(GiftTest, ReceivingAllTakesEveryPresentAndPresentsTheNewUnit) {
     store().run("UPDATE gifts SET expires = ?1 WHERE gift_id = ?2", {m_Now.load() - 1, gifts[5].id});
     auto all = Client::read<Network::cReceiveGiftResultSet>(
         game.send(A::Gift::receiveGiftAll, Network::cUserIdParam(user)));
-    // The exchange card, the last welcome present, waits for its own exchange.
+    // The custom skill and the exchange card, the last welcome presents, wait for their own steps.
     ASSERT_TRUE(gifts.back().is_card);
-    ASSERT_EQ(all.result.size(), gifts.size() - 1);
+    ASSERT_EQ(gifts[gifts.size() - 2].item_category, GM::eItemCategory::CustomSkill);
+    ASSERT_EQ(all.result.size(), gifts.size() - 2);
     int received = 0;
     for (const auto& r : all.result) received += r.gift_state == eGiftState::Successful;
-    EXPECT_EQ(received, static_cast<int>(gifts.size()) - 2);
+    EXPECT_EQ(received, static_cast<int>(gifts.size()) - 3);
     EXPECT_EQ(all.result[5].gift_state, eGiftState::Expiration);
     ASSERT_EQ(all.unit.size(), 1u);
     ASSERT_TRUE(all.unit[0].unit_level1_param);
@@ -138,8 +139,8 @@ TEST_F(GiftTest, ReceivingAllTakesEveryPresentAndPresentsTheNewUnit) {
     EXPECT_FALSE(all.unit[0].unit_composed_param);  // a unit not owned before
     EXPECT_EQ(store().integer("SELECT coin FROM users WHERE user_id = ?1", {user}), coins + 3000);
     auto left = list(game, user);
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_TRUE(left[0].is_card);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_TRUE(left[1].is_card);
 }
 
 TEST_F(GiftTest, AnExchangeCardBecomesOneUnitOfItsListOnce) {
@@ -164,7 +165,7 @@ TEST_F(GiftTest, AnExchangeCardBecomesOneUnitOfItsListOnce) {
     const Network::cGiftItem coins = list(game, user).front();
     Network::cGiftExchangeParam notCard(user, coins.id, GM::eItemCategory::Unit, chosen.item_id);
     EXPECT_EQ(game.send(A::Gift::exchangeCard, notCard).code, Network::cErrorCode::Error_ItemNotExist);
-    EXPECT_EQ(list(game, user).size(), 9u);
+    EXPECT_EQ(list(game, user).size(), 10u);
 
     Network::cGiftExchangeParam take(user, card.id, chosen.item_category, chosen.item_id);
     auto got = Client::read<Network::cReceiveGiftResultSet>(game.send(A::Gift::exchangeCard, take));
@@ -173,9 +174,42 @@ TEST_F(GiftTest, AnExchangeCardBecomesOneUnitOfItsListOnce) {
     EXPECT_EQ(got.unit[0].unit_level1_param->unit_id, chosen.item_id);
     EXPECT_TRUE(
         store().integer("SELECT 1 FROM units WHERE user_id = ?1 AND unit_id = ?2", {user, chosen.item_id}));
-    EXPECT_EQ(list(game, user).size(), 8u);
+    EXPECT_EQ(list(game, user).size(), 9u);
     // A second exchange of the spent card is refused.
     EXPECT_EQ(game.send(A::Gift::exchangeCard, take).code, Network::cErrorCode::Error_ItemNotExist);
+}
+
+TEST_F(GiftTest, ACustomSkillPresentIsExchangedForItsRunesOnce) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto gifts = list(game, user);
+    const Network::cGiftItem skill = gifts[gifts.size() - 2];
+    ASSERT_EQ(skill.item_category, GM::eItemCategory::CustomSkill);
+    auto info = Client::read<Network::cCustomSkill>(
+        game.send(A::Gift::getGiftCustomSkillParam, Network::cGiftExchangeParam(user, skill.id)));
+    EXPECT_EQ(info.id, skill.id);
+    EXPECT_EQ(info.type, GM::eCustomSkillType::Attack);
+    EXPECT_EQ(info.grade, GM::eCustomSkillGrade::B1);
+    EXPECT_GT(info.value, 0);
+    ASSERT_GT(info.unuse_item.item_count, 0);
+    // A present that is no custom skill is refused, and so is one of another account.
+    EXPECT_EQ(
+        game.send(A::Gift::getGiftCustomSkillParam, Network::cGiftExchangeParam(user, gifts[0].id)).code,
+        Network::cErrorCode::Error_ItemNotExist);
+    Client other = client("device-2");
+    int64_t stranger = other.signIn();
+    EXPECT_EQ(
+        other.send(A::Gift::convertCustomSkillToItem, Network::cGiftExchangeParam(stranger, skill.id)).code,
+        Network::cErrorCode::Error_ItemNotExist);
+
+    const int64_t runes = held(user, 4, info.unuse_item.item_id);
+    EXPECT_EQ(game.send(A::Gift::convertCustomSkillToItem, Network::cGiftExchangeParam(user, skill.id)).code,
+              0);
+    EXPECT_EQ(held(user, 4, info.unuse_item.item_id), runes + info.unuse_item.item_count);
+    EXPECT_EQ(list(game, user).size(), gifts.size() - 1);
+    EXPECT_EQ(game.send(A::Gift::convertCustomSkillToItem, Network::cGiftExchangeParam(user, skill.id)).code,
+              Network::cErrorCode::Error_ItemNotExist);
+    EXPECT_EQ(held(user, 4, info.unuse_item.item_id), runes + info.unuse_item.item_count);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST_F(HomeTest, PresentsAndRankingRewardsAnswerForTheSignedInUserOnly) {
     ASSERT_EQ(gifts.code, 0) << gifts.payload;
     auto parsed = Json::parse(gifts.payload);
     ASSERT_TRUE(parsed.ok() && parsed.value.isArray());
-    EXPECT_EQ(parsed.value.size(), 9u);  // the welcome presents, an exchange card among them
+    EXPECT_EQ(parsed.value.size(),
+              10u);  // the welcome presents, an exchange card and a custom skill among them
     EXPECT_EQ(game.send(A::Reward::receiveRankingReward, Network::cUserIdParam(user)).code, 0);
     EXPECT_NE(game.send(A::Gift::getGiftList, Network::cUserIdParam(user + 7)).code, 0);
     EXPECT_NE(client("no-session").send(A::Home::getHomeInfo, Network::cUserIdParam(user)).code, 0);

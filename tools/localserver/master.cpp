@@ -58,6 +58,7 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "mspritedata", "spritedata", master->sprites);
     readMaster(content, "maccessorydata", "accessorydata", master->accessories);
     readMaster(content, "mcarddata", "carddata", master->cards);
+    readMaster(content, "mcustomskilldata", "customskilldata", master->customSkills);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }

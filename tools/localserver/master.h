@@ -31,6 +31,7 @@ class Master {
     GM::soSpriteData sprites;
     GM::soAccessoryData accessories;
     GM::soCardData cards;
+    GM::soCustomSkillData customSkills;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;

@@ -1,4 +1,5 @@
 #include "screens/rankings/view_present.h"
+#include "screens/units/window_custom_skill.h"
 #include "screens/units/window_unit_detail2.h"
 
 #include <algorithm>
@@ -719,11 +720,23 @@ void mbView_Present::onFailedExchangeCard(int errorCode) {
     Sys::cDebug::Log(Network::cErrorCode::GetErrorInfo(errorCode));
 }
 
-void mbView_Present::onSuccessGetGiftCustomSkillInfo(Network::cReply<Network::cCustomSkill>) {
+void mbView_Present::onSuccessGetGiftCustomSkillInfo(Network::cReply<Network::cCustomSkill> info) {
     closeLoading();
-    // The custom-skill window comes with unit growth: nothing opens yet.
-    Sys::cDebug::LogWarning(
-        "a custom-skill present needs the custom-skill window, which is not part of this build");
+    Network::cCustomSkillComposeInfo skill;
+    if (info) static_cast<Network::cCustomSkill&>(skill) = *info;
+    mbWindow_CustomSkill::CustomSkillList = {skill};
+    OpenWin("CustomSkill", {});
+    auto* windows = mbWindowController::instance();
+    Ref<GameObject> opened = windows ? windows->windowObj() : Ref<GameObject>();
+    auto window = opened ? opened->getComponent<mbWindow_CustomSkill>() : nullptr;
+    if (!window) return;
+    Ref<mbView_Present> self(this);
+    window->SetReceveFunc([self] {
+        auto* view = self.get();
+        if (!view) return;
+        view->openLoading();
+        view->startRoutine(view->ItemGet());
+    });
 }
 
 void mbView_Present::onFailedGetGiftCustomSkillInfo(int errorCode) {

@@ -217,6 +217,40 @@ Network::cReceiveGiftResultSet exchange(Call& call, int64_t user,
     return reply;
 }
 
+// The account's unreceived custom-skill present; refused with "no such item" otherwise.
+Network::cGiftItem customSkillGift(Call& call, int64_t user, int64_t giftId) {
+    Statement row = call.store.prepare(
+        "SELECT gift_id, category, item_id, count, rarity, message, expires, created FROM gifts "
+        "WHERE gift_id = ?1 AND user_id = ?2 AND received IS NULL");
+    row.bind({giftId, user});
+    if (!row.step()) refuse(Network::cErrorCode::Error_ItemNotExist);
+    Network::cGiftItem gift = giftRecord(call, row);
+    if (static_cast<int64_t>(gift.item_category) != kCategoryCustomSkill ||
+        gift.gift_state == eGiftState::Expiration)
+        refuse(Network::cErrorCode::Error_ItemNotExist);
+    return gift;
+}
+
+// A custom skill's id is its type times 1000 and its grade; its value is the best its master row
+// allows, and set aside it becomes the runes that the grade is worth.
+Network::cCustomSkill customSkillOf(Call& call, const Network::cGiftItem& gift) {
+    Network::cCustomSkill skill;
+    skill.id = gift.id;
+    skill.skill_id = gift.item_id;
+    skill.type = static_cast<GM::eCustomSkillType>(gift.item_id / 1000);
+    skill.grade = static_cast<GM::eCustomSkillGrade>(gift.item_id % 1000);
+    for (const auto& row : call.master.customSkills.data)
+        if (row.type == skill.type && row.grade == skill.grade) skill.value = row.maxValue;
+    const Table& runes = call.tables.table("custom_skill_runes");
+    for (size_t i = 0; i < runes.size(); ++i)
+        if (runes[i].integer("grade") == static_cast<int64_t>(skill.grade)) {
+            skill.unuse_item.item_category = static_cast<GM::eItemCategory>(runes[i].integer("category"));
+            skill.unuse_item.item_id = runes[i].integer("item_id");
+            skill.unuse_item.item_count = static_cast<int32_t>(runes[i].integer("count"));
+        }
+    return skill;
+}
+
 }  // namespace
 
 int64_t sendGift(Call& call, int64_t user, int64_t category, int64_t itemId, int64_t count,
@@ -327,6 +361,22 @@ void addGiftActions(Router& router) {
     router.on(A::Gift::exchangeCard, Access::Session,
               [](Call& call, const Network::cGiftExchangeParam& request) {
                   return exchange(call, call.user(request.user_id), request);
+              });
+    router.on(A::Gift::getGiftCustomSkillParam, Access::Session,
+              [](Call& call, const Network::cGiftExchangeParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  return customSkillOf(call, customSkillGift(call, user, request.gift_id));
+              });
+    // The skill is set aside for the runes it is worth, and the present is spent.
+    router.on(A::Gift::convertCustomSkillToItem, Access::Session,
+              [](Call& call, const Network::cGiftExchangeParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  Network::cCustomSkill skill =
+                      customSkillOf(call, customSkillGift(call, user, request.gift_id));
+                  if (skill.unuse_item.item_id > 0 && skill.unuse_item.item_count > 0)
+                      addItem(call, user, static_cast<int64_t>(skill.unuse_item.item_category),
+                              skill.unuse_item.item_id, skill.unuse_item.item_count);
+                  call.store.run("UPDATE gifts SET received = ?1 WHERE gift_id = ?2", {call.now, skill.id});
               });
     router.on(A::LoginBonus::checkLoginBonus, Access::Session,
               [](Call& call, const Network::cUserIdParam& request) {

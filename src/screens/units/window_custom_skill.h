@@ -1,0 +1,66 @@
+// The window of custom skills obtained and not yet given to a unit (from a present): one row a
+// skill, and the exchange of every listed skill for the runes it is worth. It closes itself once
+// nothing is left to do and then calls its opener's completion.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "screens/framework/window_base.h"
+#include "server/actions/shop_listeners.h"
+#include "server/actions/unit_listeners.h"
+#include "server/records/unit_records.h"
+
+namespace Braxo::View {
+
+class mbWindow_CustomSkill final : public mbWindow_Base,
+                                   public Network::iGiftCustomSkillListener,
+                                   public Network::iGetPartyListListener {
+    BRAXO_OBJECT(mbWindow_CustomSkill, mbWindow_Base)
+  public:
+    enum class eExecute { None = 0, Close = 1 };
+
+    // The skills waiting; set by the opener before the window starts.
+    static std::vector<Network::cCustomSkillComposeInfo> CustomSkillList;
+
+    // Authored.
+    Ref<GameObject> m_TopWindow;
+    Ref<GameObject> m_CustomSkillBaseObj;
+    Ref<GameObject> m_ButtonParent;
+    Ref<GameObject> m_Scroll;
+    Ref<GameObject> m_CancelButtonObj;
+    Ref<GameObject> m_ExchangeRuneBaseObj;
+    Ref<GameObject> m_ExchangeRuneParent;
+    Ref<GameObject> m_ExchangeResultParent;
+
+    void SetReceveFunc(std::function<void()> func) { m_ReceiveFunc = std::move(func); }
+    void SetSkillList();
+    void SetExchangeRuneList();
+    Routine Execute();
+
+    void OnClick_Setting(int num);
+    void OnClick_AllExchangeRune();
+    void OnClick_DecideExchangeRune();
+    void OnClick_Cancel();
+    void OnClick_Back();
+
+    void onSuccessGetGiftCustomSkillInfo(Network::cReply<Network::cCustomSkill>) override {}
+    void onFailedGetGiftCustomSkillInfo(int) override {}
+    void onSuccessUpdateCustomSkill(Network::cReply<Network::cUnitData>) override {}
+    void onFailedUpdateCustomSkill(int) override {}
+    void onSuccessConvertCustomSkillToItem() override;
+    void onFailedConvertCustomSkillToItem(int errorCode) override;
+    void onSuccessGetPartyList(Network::cReply<Network::cPartyList> partyList) override;
+    void onFailedGetPartyList(int errorCode) override;
+
+    void onStart() override;
+    static void describe(Type<mbWindow_CustomSkill>& type);
+
+  private:
+    std::function<void()> m_ReceiveFunc;
+    eExecute m_Execute = eExecute::None;
+    bool m_Sending = false;
+};
+
+}  // namespace Braxo::View
