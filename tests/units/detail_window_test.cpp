@@ -1,0 +1,78 @@
+// The unit detail windows' shared rules, worked by hand: the voice button's cycle, the shot level a
+// party member shows, the party-skill icon of a skill named after another, and the shot's rates in
+// its help text.
+#include <gtest/gtest.h>
+
+#include "battle/party/player_information.h"
+#include "content/localization.h"
+#include "screens/units/party_skill_icon.h"
+#include "screens/units/unit_skill_texts.h"
+#include "server/records/unit_records.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using Sys::eVoiceKind;
+using UI::cUnitSkillTexts;
+
+TEST(DetailWindow, TheVoiceButtonCyclesAndTakesTheSecondActionVoiceOnlyForItsSkills) {
+    Network::cUnitData unit;
+    unit.action_skill.skill_id = static_cast<GM::eActionSkill>(48);
+    const eVoiceKind withSecond[] = {eVoiceKind::Intro,     eVoiceKind::Gacha,  eVoiceKind::Levelup,
+                                     eVoiceKind::Overlimit, eVoiceKind::Bomb,   eVoiceKind::Action,
+                                     eVoiceKind::Action2,   eVoiceKind::Damage, eVoiceKind::Change,
+                                     eVoiceKind::Intro};
+    eVoiceKind kind = eVoiceKind::None;
+    for (eVoiceKind expected : withSecond) {
+        kind = cUnitSkillTexts::NextVoice(kind, unit);
+        EXPECT_EQ(kind, expected);
+    }
+    unit.action_skill.skill_id = static_cast<GM::eActionSkill>(7);
+    EXPECT_EQ(cUnitSkillTexts::NextVoice(eVoiceKind::Action, unit), eVoiceKind::Damage);
+    // Kinds outside the cycle stay as they are.
+    EXPECT_EQ(cUnitSkillTexts::NextVoice(eVoiceKind::Story, unit), eVoiceKind::Story);
+}
+
+TEST(DetailWindow, APartyMembersShotLevelIsCorrectedByItsShownRarity) {
+    struct Case {
+        int rarity, rarityUps, shotLevel, shown;
+    };
+    const Case cases[] = {{5, 0, 3, 2}, {3, 0, 3, 4}, {3, 1, 3, 3}, {6, 0, 1, 0}, {7, 0, 2, 3}};
+    for (const Case& c : cases) {
+        Network::cUnitData unit;
+        unit.rarity = static_cast<GM::eRarity>(c.rarity);
+        unit.rarityup_count = c.rarityUps;
+        unit.shot_level = c.shotLevel;
+        EXPECT_EQ(cUnitSkillTexts::ShownShotLevel(unit), c.shown) << c.rarity << "+" << c.rarityUps;
+    }
+}
+
+TEST(DetailWindow, APartySkillNamedAfterAnotherWithATwoShowsTheOthersIcon) {
+    EXPECT_EQ(UI::cPartySkillIcon::IconId(181), 10);  // PinchChance2 shows PinchChance
+    EXPECT_EQ(UI::cPartySkillIcon::IconId(1), 1);
+}
+
+TEST(DetailWindow, TheShotHelpShowsItsRatesAsPercentsOrAsMultiples) {
+    ASSERT_TRUE(
+        Sys::cLocalization::table().load("Key,English\n"
+                                         "PlayerShotDescription_0001,from {0}% to {1}%\n"));
+    Play::cPlayerInformation info;
+    info.m_LevelShot = std::vector<Play::cBulletOptions>(2);
+    auto rates = [&info](std::vector<Vector2> first, std::vector<Vector2> second) {
+        (*info.m_LevelShot)[1].m_Shot = {Play::cBulletOption{{}, std::move(first)},
+                                         Play::cBulletOption{{}, std::move(second)}};
+    };
+    Network::cUnitData unit;
+    unit.shot_type = 1;
+    unit.shot_level = 1;
+    rates({{0, 0.8f}, {0, 1.2f}}, {{0, 1.5f}});
+    EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 80% to 150%");
+    rates({{0, 12.5f}}, {{0, 20}});
+    EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 13倍 to 20倍");
+    // A level the table does not hold shows no rates rather than reading past it.
+    unit.shot_level = 5;
+    EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 0% to 0%");
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
