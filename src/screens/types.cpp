@@ -21,6 +21,9 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
+#include "screens/gacha/gacha_widgets.h"
+#include "screens/gacha/gacha_windows.h"
+#include "screens/gacha/view_normal_gacha.h"
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
 #include "screens/quests/daily_stage_info.h"
@@ -88,6 +91,22 @@ namespace Braxo::View {
 
 void registerScreensTypes() {
     registerType<mbViewDirection>();
+    registerType<mbView_NormalGacha>();
+    registerType<mbView_UnitGacha>();
+    registerType<mbView_EventGacha>();
+    registerType<mbWindow_GachaConfirm>();
+    registerType<mbWindow_GachaConfirmTicket>();
+    registerType<mbWindow_GachaGetUnit>();
+    registerType<mbWindow_GachaResult>();
+    registerType<mbWindow_GachaUnitList>();
+    registerType<mbUI_GachaUnitList>();
+    registerType<mbUI_GachaBanner>();
+    registerType<cGachaBunnerAdjust>();
+    registerType<cGachaMultiController>();
+    registerType<mbUI_GachaTouch>();
+    registerType<UI::mbUI_GachaBG>();
+    registerType<UI::mbUI_GachaUnit>();
+    registerType<UI::mbUI_SkillDetail>();
     registerType<mbViewDirectionActivater>();
     registerType<mbViewDirectionEffectInterlock>();
     registerType<mbUI_UnitMaterialController>();

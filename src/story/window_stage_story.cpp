@@ -20,6 +20,7 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
+#include "screens/gacha/gacha_widgets.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/title_home/home_unit_image.h"
 #include "server/pellorin_ui_manager.h"
@@ -344,6 +345,8 @@ Routine mbWindow_StageStory::PlayUnit(int id, bool needroom) {
     if (needroom && GachaRoomSrc) {
         if (Ref<GameObject> made = instantiate(*GachaRoomSrc, &transform(), false)) {
             made->transform().setAsFirstSibling();
+            if (auto room = made->getComponentInChildren<UI::mbUI_GachaBG>(true))
+                room->SetMaterial("ストーリー");
             room = true;
         }
         View::mbBgFade::FadeOut(0.5f);

@@ -244,6 +244,12 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         UNIQUE (user_id, unit_id, slot)
     );
     )",
+    R"(
+    -- The normal gacha's free draws count from a moment and its reset times rather than from the
+    -- calendar day; and how many multi draws of each gacha in a row held no rare.
+    ALTER TABLE gacha_draws ADD COLUMN free_start INTEGER NOT NULL DEFAULT -1;
+    ALTER TABLE gacha_draws ADD COLUMN norare INTEGER NOT NULL DEFAULT 0;
+    )",
 });
 
 }  // namespace

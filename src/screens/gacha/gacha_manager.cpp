@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/sort.h"
 #include "screens/shop/shop_manager.h"
+#include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/battle_params.h"
 #include "server/records/unit_records.h"
@@ -67,6 +68,7 @@ void cGachaManager::getInfo(bool force) {
     DateTime now = DateTime::now();
     if (!force && !(m_InfoTimeStamp < now - TimeSpan::fromHours(1))) return;
     m_GettingInfo = true;
+    m_InfoFailed = false;
     m_InfoTicketDummy.reset();
     Network::cNetworkListenerManager::GachaInfo(this);
     m_InfoTimeStamp = now;
@@ -77,6 +79,7 @@ void cGachaManager::getList(bool force) {
     DateTime now = DateTime::now();
     if (!force && !(m_ListTimeStamp < now - TimeSpan::fromHours(1))) return;
     m_GettingList = true;
+    m_ListFailed = false;
     Network::cNetworkListenerManager::GachaList(this, {});
     m_ListTimeStamp = now;
 }
@@ -384,6 +387,7 @@ bool cGachaManager::playGacha(uint32_t gachaId, eGachaCost costtype) {
     if (costtype == eGachaCost::Coin) value = m_CostCoin = CostNomal();
     if (value < 0) return false;
     m_Playing = true;
+    m_PlayingGacha = gachaId;
     Network::cNetworkListenerManager::GachaPlay(this, gachaId, costtype, 1);
     return true;
 }
@@ -423,6 +427,7 @@ bool cGachaManager::playGachaMulti(uint32_t gachaId, eGachaCost costtype) {
     if (count == 0) return true;
     m_Playing = true;
     shouldCheckTotalGacha = true;
+    m_PlayingGacha = gachaId;
     Network::cNetworkListenerManager::GachaPlay(this, gachaId, costtype, count);
     return true;
 }
@@ -475,8 +480,12 @@ void cGachaManager::onSuccessGetGachaInfo(Network::cReplyArray<Network::cGachaIn
     startOnManager(GetTotalGachaEnumerator());
 }
 
+// A failed request does not hold the next one back for an hour: the screen that waited for it goes
+// back home, and coming again asks anew.
 void cGachaManager::onFailedGetGachaInfo(int) {
     m_GettingInfo = false;
+    m_InfoFailed = true;
+    m_InfoTimeStamp = *DateTime::make(2000, 1, 1);
 }
 
 void cGachaManager::onSuccessGetGachaList(Network::cReplyArray<Network::cGachaItem> response) {
@@ -494,10 +503,47 @@ void cGachaManager::onSuccessGetGachaList(Network::cReplyArray<Network::cGachaIt
 
 void cGachaManager::onFailedGetGachaList(int) {
     m_GettingList = false;
+    m_ListFailed = true;
     m_GachaListByID.clear();
+    m_InfoTimeStamp = *DateTime::make(2000, 1, 1);
+    m_ListTimeStamp = *DateTime::make(2000, 1, 1);
+}
+
+bool cGachaManager::IsSoundResult(const Network::cGachaResult& result,
+                                  const std::vector<Network::cGachaItem>* prizes) {
+    for (const auto& item : result.gacha_result) {
+        if (item.item_count < 1) return false;
+        if (item.category == GM::eItemCategory::Unit) {
+            const auto& level1 = item.unit_param.unit_level1_param;
+            if (!level1 || level1->unit_id != item.item_id || item.item_id < 1) return false;
+        }
+        if (prizes) {
+            bool known = false;
+            for (const auto& prize : *prizes)
+                if (prize.category == item.category && prize.item_id == item.item_id) known = true;
+            if (!known) return false;
+        }
+    }
+    return true;
 }
 
 void cGachaManager::onSuccessGachaPlay(Network::cReply<Network::cGachaResult> response) {
+    auto prizes = m_GachaListByID.find(m_PlayingGacha);
+    if (response && !IsSoundResult(*response, prizes == m_GachaListByID.end() ? nullptr : &prizes->second)) {
+        // What it names is not what the gacha gives: nothing of it is shown, and the catalogue, the
+        // units and the gems are fetched again as after any draw.
+        Sys::cDebug::LogError("gacha result names what the gacha does not give");
+        getInfo(true);
+        SyncUnit();
+        Network::cNetworkListenerManager::getUserInfo(this);
+        m_Playing = false;
+        m_PlayError = Network::cErrorCode::Error_Parse;
+        m_CostCoin = 0;
+        m_CostGem = 0;
+        procResult(false);
+        return;
+    }
+    m_PlayError = 0;
     m_GachaBonus = response ? response->gacha_bonus_item : std::vector<Network::cItemInfoLightness>{};
     m_GachaResult = response ? response->gacha_result : std::vector<Network::cGachaItem>{};
     for (const auto& item : m_GachaResult)
@@ -513,8 +559,9 @@ void cGachaManager::onSuccessGachaPlay(Network::cReply<Network::cGachaResult> re
     procResult(true);
 }
 
-void cGachaManager::onFailedGachaPlay(int) {
+void cGachaManager::onFailedGachaPlay(int errorCode) {
     m_Playing = false;
+    m_PlayError = errorCode == 0 ? Network::cErrorCode::Error_Unknown : errorCode;
     Sys::cDebug::LogError("failed gachaplay");
     procResult(false);
     m_CostCoin = 0;

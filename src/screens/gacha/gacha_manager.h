@@ -53,6 +53,9 @@ class cGachaManager final : public Network::iGachaInfoListener,
     void getList(bool force);
     bool GettingInfo() const { return m_GettingInfo; }
     bool GettingList() const { return m_GettingList; }
+    // The last catalogue or prize-list request failed; cleared when the next one is sent.
+    bool InfoFailed() const { return m_InfoFailed; }
+    bool ListFailed() const { return m_ListFailed; }
     const std::vector<Network::cGachaInfo>* GachaInfoList() const { return m_GachaInfoBase.get(); }
     const std::map<uint32_t, std::vector<Network::cGachaItem>>& GachaListbyID() const {
         return m_GachaListByID;
@@ -112,6 +115,11 @@ class cGachaManager final : public Network::iGachaInfoListener,
     bool Playing() const { return m_Playing; }
     bool PlayOver() const { return m_PlayOver; }
     bool PlaySuccess() const { return m_PlaySuccess; }
+    // The error code of the last failed draw; 0 after a success.
+    int PlayError() const { return m_PlayError; }
+    // Whether a draw reply holds only what the gacha can give, each unit with its record.
+    static bool IsSoundResult(const Network::cGachaResult& result,
+                              const std::vector<Network::cGachaItem>* prizes);
     const std::vector<Network::cGachaItem>& Result() const { return m_GachaResult; }
     const std::vector<Network::cItemInfoLightness>* BonusItem() const;
     static const std::vector<Network::cUnitData>& OldUnitList();
@@ -153,6 +161,10 @@ class cGachaManager final : public Network::iGachaInfoListener,
     DateTime m_ListTimeStamp = *DateTime::make(2000, 1, 1);
     eErr m_Error = eErr::None;
     bool m_GettingInfo = false;
+    bool m_InfoFailed = false;
+    bool m_ListFailed = false;
+    int m_PlayError = 0;
+    uint32_t m_PlayingGacha = 0;
     bool m_GettingList = false;
     bool m_Playing = false;
     int m_CostCoin = 0;

@@ -1,0 +1,178 @@
+// The gacha's draw: each sample gacha, drawn many times from a seeded source, gives each rarity as
+// often as its catalogue says; and the draw, paid and refused, through the server's actions.
+#include <cmath>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "controllers/gacha_draw.h"
+#include "master.h"
+#include "server.h"
+#include "server/actions/gacha_actions.h"
+#include "server/error_code.h"
+#include "server/user_actions.h"
+#include "server_fixture.h"
+
+namespace Braxo::Local::Testing {
+namespace {
+
+namespace G = Network::Actions::Gacha;
+using Network::cErrorCode;
+
+struct SampleGacha {
+    int64_t id = 0;
+    bool ticket = false;
+    std::array<float, kGachaRarities> percent{};
+    std::vector<GachaPrize> prizes;
+};
+
+std::vector<SampleGacha> sampleGachas(const Master& master) {
+    std::vector<SampleGacha> out;
+    for (const auto& info : master.gacha.info) {
+        SampleGacha g;
+        g.id = info.gachaId;
+        g.ticket = info.gachaType == GM::eGachaType::Ticket;
+        for (size_t r = 0; r < info.rarityProbability.size() && r < g.percent.size(); ++r)
+            g.percent[r] = info.rarityProbability[r];
+        for (const auto& row : master.gacha.item) {
+            if (row.gachaId != info.gachaId || row.weight <= 0) continue;
+            GachaPrize prize;
+            prize.weight = row.weight;
+            if (row.item.category == GM::eItemCategory::Unit) {
+                const auto* unit = master.unit(row.item.id);
+                EXPECT_NE(unit, nullptr) << "gacha " << info.gachaId << " gives unknown unit " << row.item.id;
+                if (unit) prize.group = static_cast<int>(unit->rarity) - 1;
+            }
+            g.prizes.push_back(prize);
+        }
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+TEST(GachaDraw, EachSampleGachaGivesItsRaritiesAsOftenAsItsCatalogueSays) {
+    auto master = Master::load(defaultContent());
+    std::vector<SampleGacha> gachas = sampleGachas(*master);
+    ASSERT_GE(gachas.size(), 8u);
+    constexpr int kDraws = 100000;
+    for (const SampleGacha& g : gachas) {
+        SCOPED_TRACE("gacha " + std::to_string(g.id));
+        auto rates = gachaGroupRates(g.percent, g.ticket, g.prizes);
+        // What the catalogue shows is what the prizes can give: every rarity with a chance has a
+        // prize, and the shown rates add up to 100.
+        double sum = 0;
+        for (int r = 0; r < kGachaRarities; ++r) {
+            if (g.percent[r] > 0) EXPECT_NEAR(rates[r], g.percent[r], 1e-3) << "rarity " << r + 1;
+            sum += rates[r];
+        }
+        sum += rates[kGachaItemGroup];
+        EXPECT_NEAR(sum, 100.0, 1e-6);
+        std::mt19937_64 random(static_cast<uint64_t>(g.id) * 7919u);
+        std::array<int, kGachaGroups> counts{};
+        for (int i = 0; i < kDraws; ++i) {
+            size_t at = pickGachaPrize(g.prizes, rates, random);
+            ASSERT_LT(at, g.prizes.size());
+            ++counts[g.prizes[at].group];
+        }
+        for (int group = 0; group < kGachaGroups; ++group) {
+            double p = rates[group] / 100;
+            double sd = std::sqrt(kDraws * p * (1 - p));
+            EXPECT_LE(std::abs(counts[group] - kDraws * p), 3 * sd + 1e-9)
+                << "group " << group << ": " << counts[group] << " of " << kDraws << " for " << rates[group]
+                << "%";
+        }
+    }
+}
+
+TEST(GachaDraw, GroupsWithoutPrizesGiveTheirShareToTheOthers) {
+    // Rarities 5, 4 and 3 at 3, 12 and 85 percent and other items among the prizes: the items
+    // take what is left, none here; without rarity 5 and without items the others are scaled.
+    std::array<float, kGachaRarities> percent{0, 0, 85, 12, 3, 0, 0};
+    std::vector<GachaPrize> all{{2, 1}, {3, 1}, {4, 1}, {kGachaItemGroup, 1}};
+    auto rates = gachaGroupRates(percent, false, all);
+    EXPECT_NEAR(rates[4], 3, 1e-4);
+    EXPECT_NEAR(rates[kGachaItemGroup], 0, 1e-9);
+    std::vector<GachaPrize> noTop{{2, 1}, {3, 1}};
+    rates = gachaGroupRates(percent, false, noTop);
+    EXPECT_NEAR(rates[3], 12.37, 0.01);
+    EXPECT_NEAR(rates[2], 87.63, 0.01);
+    std::vector<GachaPrize> noTopItems{{2, 1}, {3, 1}, {kGachaItemGroup, 1}};
+    rates = gachaGroupRates(percent, false, noTopItems);
+    EXPECT_NEAR(rates[kGachaItemGroup], 3, 1e-4);
+    // A ticket gacha never gives the rest to items.
+    rates = gachaGroupRates(percent, true, noTopItems);
+    EXPECT_NEAR(rates[kGachaItemGroup], 0, 1e-9);
+    std::mt19937_64 random(1);
+    EXPECT_EQ(pickGachaPrize({}, rates, random), 0u);
+}
+
+using GachaTest = ServerTest;
+
+// The catalogue as the game reads it: the records of the array before the reply's trailer.
+std::map<uint32_t, Network::cGachaInfo> catalogueOf(const Reply& reply) {
+    std::map<uint32_t, Network::cGachaInfo> byId;
+    std::string text = reply.payload.substr(0, reply.payload.rfind(']') + 1);
+    auto parsed = Json::parse(text);
+    EXPECT_TRUE(parsed.ok() && parsed.value.isArray()) << reply.payload.substr(0, 200);
+    if (!parsed.ok() || !parsed.value.isArray()) return byId;
+    for (size_t i = 0; i < parsed.value.size(); ++i) {
+        Network::cGachaInfo info;
+        fromJson(parsed.value[i], info);
+        byId[info.gacha_id] = info;
+    }
+    return byId;
+}
+
+TEST_F(GachaTest, ADrawIsPaidOnceAndARefusedOneTakesNothing) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto gems = [&] {
+        auto info = Client::read<Network::cUserInfo>(
+            game.send(Network::Actions::getUserInfo, Network::cUserIdParam(user)));
+        return info.free_gem + info.charge_gem;
+    };
+    int64_t before = gems();
+    // The newcomer gacha's first multi draw at its first-time price; the counter starts.
+    auto multi = game.send(G::gachaPlay, Network::cGachaPlayParam(user, 3501, -1, GM::eGachaCost::Gem));
+    ASSERT_EQ(multi.code, 0) << multi.payload;
+    EXPECT_EQ(Client::read<Network::cGachaResult>(multi).gacha_result.size(), 11u);
+    EXPECT_EQ(gems(), before - 40);
+    auto byId = catalogueOf(game.send(G::gachaInfo, Network::cUserIdParam(user)));
+    EXPECT_EQ(byId[3501].count_11_norare, 1);
+    EXPECT_FALSE(byId[3501].CheckFlag(GM::eGachaFlag::FirstMulti));
+    EXPECT_FLOAT_EQ(byId[3501].rarity_probability_5, 10);
+    EXPECT_FALSE(byId[3501].cm_unit.empty());
+    // A cost kind the gacha does not take, a ticket not held, a gacha that is not on: nothing moves.
+    int64_t held = gems();
+    EXPECT_NE(game.send(G::gachaPlay, Network::cGachaPlayParam(user, 3501, 1, GM::eGachaCost::Ticket)).code,
+              0);
+    EXPECT_EQ(game.send(G::gachaPlay, Network::cGachaPlayParam(user, 4002, 1, GM::eGachaCost::Ticket)).code,
+              cErrorCode::Error_ItemNotEnough);
+    EXPECT_NE(game.send(G::gachaPlay, Network::cGachaPlayParam(user, 9999, 1, GM::eGachaCost::Gem)).code, 0);
+    EXPECT_EQ(gems(), held);
+}
+
+TEST_F(GachaTest, TheFourthMultiDrawHoldsARareAndTheCounterStartsAgain) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto norare = [&] {
+        auto byId = catalogueOf(game.send(G::gachaInfo, Network::cUserIdParam(user)));
+        return byId.count(3501) ? byId[3501].count_11_norare : -1;
+    };
+    for (int draw = 1; draw <= 4; ++draw) {
+        auto reply = game.send(G::gachaPlay, Network::cGachaPlayParam(user, 3501, -1, GM::eGachaCost::Gem));
+        ASSERT_EQ(reply.code, 0) << "draw " << draw << ": " << reply.payload;
+        if (draw == 4) {
+            bool rare = false;
+            for (const auto& item : Client::read<Network::cGachaResult>(reply).gacha_result)
+                if (item.unit_param.unit_level1_param &&
+                    static_cast<int>(item.unit_param.unit_level1_param->rarity) >= 5)
+                    rare = true;
+            EXPECT_TRUE(rare);
+        }
+        EXPECT_EQ(norare(), draw % 4) << "after draw " << draw;
+    }
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing
