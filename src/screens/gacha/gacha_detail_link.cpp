@@ -2,23 +2,22 @@
 
 #include "screens/framework/view_base.h"
 #include "screens/framework/window_base.h"
+#include "screens/units/window_unit_detail2.h"
 
 namespace Braxo::View::GachaDetail {
 
-// The read-only detail window is not part of the game yet: the results show their units, and a
-// tap on a card does nothing.
 bool available() {
-    return false;
+    return true;
 }
 
-Routine openFromView(Ref<mbView_Base>, Network::cUnitData, std::function<void()> onOver) {
-    if (onOver) onOver();
-    co_return;
+Routine openFromView(Ref<mbView_Base> view, Network::cUnitData unit, std::function<void()> onOver) {
+    co_await mbWindow_UnitDetail2::CoOpenDetail(std::move(view), std::move(unit), {}, false, std::move(onOver));
 }
 
-Routine openFromWindow(Ref<mbWindow_Base>, Network::cUnitData, int, std::function<void()> onOver) {
-    if (onOver) onOver();
-    co_return;
+Routine openFromWindow(Ref<mbWindow_Base> window, Network::cUnitData unit, int selectNumber,
+                       std::function<void()> onOver) {
+    co_await mbWindow_UnitDetail2::CoOpenDetail(std::move(window), std::move(unit), {}, false, selectNumber,
+                                                std::move(onOver));
 }
 
 }  // namespace Braxo::View::GachaDetail
