@@ -49,15 +49,16 @@ class GachaModel : public GameClientTest {
 TEST_F(GachaModel, TheCatalogueIsSortedAndTheTicketPageReadsTheFirstTicketGacha) {
     const auto* list = model->GachaInfoList();
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->size(), 2u);
-    EXPECT_EQ((*list)[0].gacha_id, kTicket);  // Ticket sorts before the other kinds
-    EXPECT_EQ((*list)[1].gacha_id, kNormal);
+    // Newcomer, event, unit, the tickets newest first, then the normal gacha.
+    std::vector<uint32_t> ids;
+    for (const auto& info : *list) ids.push_back(info.gacha_id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{3501, 3001, 2101, 4004, 4003, 4002, kTicket, kNormal}));
     ASSERT_TRUE(model->getGachaInfo(cGachaManager::TICKETGACHABASE));
     EXPECT_EQ(model->getGachaInfo(cGachaManager::TICKETGACHABASE)->gacha_id, kTicket);
     EXPECT_EQ(model->GetNormalGachaID(), kNormal);
     EXPECT_EQ(model->checkGacha(77), Err::NotExist);
     ASSERT_TRUE(model->getGachaList(kNormal));
-    EXPECT_EQ(model->getGachaList(kNormal)->size(), 3u);
+    EXPECT_EQ(model->getGachaList(kNormal)->size(), 22u);
     // An unforced refresh within the hour sends nothing.
     model->getInfo(false);
     EXPECT_FALSE(model->GettingInfo());

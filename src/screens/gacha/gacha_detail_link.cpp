@@ -11,7 +11,8 @@ bool available() {
 }
 
 Routine openFromView(Ref<mbView_Base> view, Network::cUnitData unit, std::function<void()> onOver) {
-    co_await mbWindow_UnitDetail2::CoOpenDetail(std::move(view), std::move(unit), {}, false, std::move(onOver));
+    co_await mbWindow_UnitDetail2::CoOpenDetail(std::move(view), std::move(unit), {}, false,
+                                                std::move(onOver));
 }
 
 Routine openFromWindow(Ref<mbWindow_Base> window, Network::cUnitData unit, int selectNumber,

@@ -330,15 +330,12 @@ void addGachaActions(Router& router) {
                 count = std::clamp<int64_t>(request.play_count, 1, 2);
                 FreeClock clock = freeClock(*data);
                 int64_t start = freeStart(call, clock, d);
-                if (d.singles + d.multis == 0) {
-                    // The first draw is a gift beside the draws of the day.
-                    d.freeStart = start;
-                } else {
-                    int free = freeDraws(call, clock, start);
-                    if (free < count) refuse(cErrorCode::Error_Unknown);
-                    int64_t next = nextReset(call, clock);
-                    d.freeStart = free - count == 0 ? next - clock.first : next - clock.second;
-                }
+                // The first draw is free whatever the day's count, and is the day's draw too.
+                bool first = d.singles + d.multis == 0;
+                int free = freeDraws(call, clock, start);
+                if (!first && free < count) refuse(cErrorCode::Error_Unknown);
+                int64_t next = nextReset(call, clock);
+                d.freeStart = first || free - count <= 0 ? next - clock.first : next - clock.second;
                 break;
             }
             case eGachaCost::Gem: {
