@@ -304,6 +304,9 @@ Routine mbWindow_GachaGetUnit::Setup(bool VoiceCheck) {
     m_okTap = false;
     m_VoiceID = -1;
     auto* image = m_Image.get();
+    // The picture lets its unit go while the body is hidden between two reveals: the same unit
+    // revealed again is loaded again, though it is no new arrival and gets no voice.
+    if (image && m_ShownUnit == m_UnitParam.unit_id && !image->IsLoadOK()) image->setUnit(m_ShownUnit, true);
     if (image && m_ShownUnit != m_UnitParam.unit_id) {
         m_ShownUnit = m_UnitParam.unit_id;
         image->setUnit(m_UnitParam.unit_id, true);
