@@ -170,6 +170,61 @@ TEST_F(GachaModel, TheFreeDoubleDrawIsTheDaysFreeDrawAndNotAFirstDrawForEver) {
     EXPECT_EQ(model->Result().size(), 2u);
 }
 
+// A catalogue or prize list that does not come does not hold the next request back for an hour, and
+// the screen waiting for it can tell it failed; a draw the server refuses carries its code.
+TEST_F(GachaModel, AFailedRequestIsMarkedAndAskedAgainAtOnce) {
+    failNext("get_info", Network::cErrorCode::Error_Unknown);
+    model->getInfo(true);
+    ASSERT_TRUE(stepUntil([&] { return !model->GettingInfo(); }));
+    EXPECT_TRUE(model->InfoFailed());
+    model->getInfo(false);  // within the hour of the failed one
+    EXPECT_TRUE(model->GettingInfo());
+    EXPECT_FALSE(model->InfoFailed());
+    ASSERT_TRUE(stepUntil([&] { return !model->GettingInfo() && !model->GettingList(); }));
+    EXPECT_TRUE(model->GachaInfoList());
+
+    failNext("get_list", Network::cErrorCode::Error_Unknown);
+    model->getList(true);
+    ASSERT_TRUE(stepUntil([&] { return !model->GettingList(); }));
+    EXPECT_TRUE(model->ListFailed());
+    EXPECT_FALSE(model->IsGachaOk());
+    model->getInfo(false);  // the failed list lets the next entry ask for both again
+    EXPECT_TRUE(model->GettingInfo());
+    ASSERT_TRUE(
+        stepUntil([&] { return !model->GettingInfo() && !model->GettingList() && model->IsGachaOk(); }));
+    EXPECT_FALSE(model->ListFailed());
+
+    failNext("play", Network::cErrorCode::Error_ComposeLimitOver);
+    ASSERT_TRUE(model->playGacha(kNormal, Cost::None));
+    ASSERT_TRUE(drawn());
+    EXPECT_FALSE(model->PlaySuccess());
+    EXPECT_EQ(model->PlayError(), Network::cErrorCode::Error_ComposeLimitOver);
+}
+
+// A reply naming what the gacha does not give is not shown.
+TEST_F(GachaModel, AResultOutsideThePrizesIsNoResult) {
+    const auto* prizes = model->getGachaList(kNormal);
+    ASSERT_TRUE(prizes);
+    Network::cGachaResult sound;
+    sound.gacha_result.push_back(prizes->front());
+    EXPECT_TRUE(cGachaManager::IsSoundResult(sound, prizes));
+    Network::cGachaResult stranger = sound;
+    stranger.gacha_result[0].item_id = 9999;
+    if (stranger.gacha_result[0].unit_param.unit_level1_param) {
+        auto level1 =
+            std::make_shared<Network::cUnitData>(*stranger.gacha_result[0].unit_param.unit_level1_param);
+        level1->unit_id = 9999;
+        stranger.gacha_result[0].unit_param.unit_level1_param = level1;
+    }
+    EXPECT_FALSE(cGachaManager::IsSoundResult(stranger, prizes));
+    Network::cGachaResult bare = sound;
+    bare.gacha_result[0].unit_param.unit_level1_param.reset();
+    EXPECT_FALSE(cGachaManager::IsSoundResult(bare, nullptr));
+    Network::cGachaResult none = sound;
+    none.gacha_result[0].item_count = 0;
+    EXPECT_FALSE(cGachaManager::IsSoundResult(none, nullptr));
+}
+
 TEST_F(GachaModel, TheCatalogueSortsByKindThenNewestFirst) {
     auto reply = std::make_shared<std::vector<Network::cGachaInfo>>();
     auto add = [&](uint32_t id, GM::eGachaType type) {

@@ -15,6 +15,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"

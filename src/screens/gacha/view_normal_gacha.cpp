@@ -10,6 +10,7 @@
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"

@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/random.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"

@@ -17,6 +17,7 @@
 #include "engine/base/text.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
