@@ -18,6 +18,7 @@
 #include "screens/framework/text_controller.h"
 #include "screens/framework/unit_material_controller.h"
 #include "screens/framework/view_controller.h"
+#include "screens/framework/view_debug.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
@@ -129,6 +130,7 @@ void registerScreensTypes() {
     registerType<mbUI_HomeUnitEffect>();
     registerType<mbUI_HomeUnitModel>();
     registerType<mbViewController>();
+    registerType<mbView_Debug>();
     registerType<mbView_Base>();
     registerType<mbView_Banner>();
     registerType<mbView_SelectStageBase>();

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "screens/framework/view_base.h"
 #include "screens/framework/view_controller.h"
+#include "screens/framework/view_debug.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "screens/gacha/gacha_widgets.h"
@@ -171,14 +172,17 @@ Routine mbWindow_StageStory::Execute(Ref<View::mbView_Base> view, int64_t id, in
 }
 
 Routine mbWindow_StageStory::Execute(int64_t id, int index) {
-    // Without a view there is only the current one to open the window in.
+    // Without a view there is only the current one to open the window in; a scene without the
+    // screens gets a view manager of its own for the while.
     s_playing = true;
+    co_await View::mbView_Debug::CreateDebugViewController();
     auto* views = View::mbViewController::instance();
     Ref<View::mbView_Base> view = views ? views->GetCurrentViewBase() : Ref<View::mbView_Base>();
     if (view) {
         view->OpenWin("StageStory", {});
         if (Ref<mbWindow_StageStory> story = storyWindowOf(currentWindow())) co_await story->Play(id, index);
     }
+    co_await View::mbView_Debug::DestroyDebugViewController();
     s_playing = false;
 }
 
