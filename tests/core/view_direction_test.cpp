@@ -2,15 +2,19 @@
 // hiding at the end, skipping, delays, and a first state that leaves input as it was.
 #include "screens/framework/view_direction.h"
 #include "core_fixture.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "screens/framework/unit_material_controller.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using View::mbViewDirection;
+using Kind = mbViewDirection::eDirectionType;
 
 class ViewDirection : public CoreTest {
   protected:
@@ -122,6 +126,67 @@ TEST_F(ViewDirection, ADelayedStartShowsTheFirstStateAndIsDroppedByAnotherStart)
     direction->startDirection(false, false, true);
     step(30);
     EXPECT_FLOAT_EQ(x(), 250);  // the close ran; the delayed open gave up
+}
+
+// A first state whose kind leaves no time (none, or a blackout with no fade to wait for) ends as a
+// transition does: after a close that hid the object, showing it with that first state hides it
+// again, while a first state that takes time leaves it shown.
+TEST_F(ViewDirection, AFirstStateThatTakesNoTimeEndsLikeATransition) {
+    for (Kind kind : {Kind::None, Kind::Blackout, Kind::Slide}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        panel->setActive(true);
+        direction->setDirectionParam(kind, Kind::SlideAlpha, 0.15f);
+        direction->startDirection(false, true, true);
+        step(20);
+        ASSERT_FALSE(panel->activeSelf());
+        panel->setActive(true);
+        direction->setDirectionFirstState(true);
+        EXPECT_EQ(panel->activeSelf(), kind == Kind::Slide);
+        EXPECT_TRUE(input->enabled());
+        EXPECT_FALSE(direction->isRunDirection());
+    }
+}
+
+// The alpha fades the unit models that were given to it, not those it would find under its object.
+TEST_F(ViewDirection, TheFadeTakesTheModelsGivenInPlaceOfThoseUnderItsObject) {
+    auto shared = Material::create("Braxo/Toon");
+    auto model = [&](const char* name, Transform& parent) {
+        auto object = GameObject::create(name, &parent);
+        auto renderer = object->addComponent<MeshRenderer>();
+        renderer->setSharedMaterial(shared);
+        object->addComponent<View::mbUI_UnitMaterialController>();
+        return renderer;
+    };
+    auto own = model("Own", content->transform());
+    auto stage = GameObject::create("Stage");
+    auto given = model("Given", stage->transform());
+    direction->setDirectionParam(Kind::Alpha, Kind::Alpha, 0.15f);
+    direction->m_enableFadeModel = true;
+    direction->setModelList(stage.get());
+    direction->startDirection(true, false, true);
+    step(3);
+    const float a = 1 - direction->getDirectionRate();
+    EXPECT_NEAR(given->sharedMaterial()->color().a, a, 1e-5);
+    EXPECT_FALSE(own->ownsMaterial(0)) << "a model under the object was faded";
+    step(10);
+    EXPECT_FLOAT_EQ(given->sharedMaterial()->color().a, 1);
+}
+
+// Giving the effect interlock its particle systems later keeps the meshes' own colours, not the
+// faded ones they show at that moment.
+TEST_F(ViewDirection, TheInterlockKeepsTheMeshColoursWhenItsParticlesAreGivenLater) {
+    auto mesh = GameObject::create("Mesh", &content->transform());
+    auto renderer = mesh->addComponent<MeshRenderer>();
+    auto shared = Material::create("Braxo/Toon");
+    shared->setColor(Color{1, 1, 1, 0.8f});
+    renderer->setSharedMaterial(shared);
+    auto interlock = panel->addComponent<View::mbViewDirectionEffectInterlock>();
+    interlock->m_meshRenderers.push_back(renderer);
+    step();  // it starts, records the colours and shows alpha 0
+    EXPECT_FLOAT_EQ(renderer->material()->color().a, 0);
+    interlock->setParticleSystems({});
+    interlock->setAlpha(1);
+    EXPECT_FLOAT_EQ(renderer->material()->color().a, 0.8f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -96,8 +97,8 @@ RectTransform& uiRect(std::string name, Transform& parent, Vector2 at, Vector2 s
     return *rect;
 }
 
-// A canvas with a button labelled "Go now" (in rich text), a notice that does not fit its box, and
-// a caption kept hidden.
+// A canvas with a button labelled "Go now" (in rich text), a notice that does not fit its box, texts
+// that are not drawn, and a caption kept hidden.
 Ref<GameObject> buildUi() {
     auto root = GameObject::create("Canvas");
     root->addComponent<Canvas>();
@@ -115,6 +116,29 @@ Ref<GameObject> buildUi() {
     // A notice written into too small a box: it loses its second line.
     RectTransform& notice = uiRect("Notice", root->transform(), {0, 150}, {300, 30});
     notice.gameObject().addComponent<Text>()->setText("First line\nSecond line");
+
+    // What a player cannot see: texts under a canvas group at alpha 0, outside the mask of their
+    // list and off the screen, and a pane of clear glass.
+    RectTransform& faded = uiRect("Faded", root->transform(), {0, -100}, {300, 40});
+    faded.gameObject().addComponent<CanvasGroup>()->setAlpha(0);
+    uiRect("Hidden", faded.transform(), {}, {300, 40})
+        .gameObject()
+        .addComponent<Text>()
+        ->setText("Under a faded group");
+    RectTransform& list = uiRect("List", root->transform(), {0, -200}, {300, 40});
+    list.gameObject().addComponent<Mask>();
+    uiRect("Row", list.transform(), {0, 60}, {300, 40})
+        .gameObject()
+        .addComponent<Text>()
+        ->setText("Outside the mask");
+    uiRect("Away", root->transform(), {700, 0}, {300, 40})
+        .gameObject()
+        .addComponent<Text>()
+        ->setText("Off the screen");
+    uiRect("Glass", root->transform(), {0, -300}, {300, 40})
+        .gameObject()
+        .addComponent<Picture>()
+        ->setColor(Color{1, 1, 1, 0});
 
     RectTransform& caption = uiRect("Caption", root->transform(), {0, 300}, {400, 60});
     caption.gameObject().addComponent<Text>()->setText("Menu_Title");

@@ -64,6 +64,39 @@ TEST_F(DriveTest, TapsReachUiButtonsByTextAndByPath) {
     EXPECT_EQ(driveRecord().clicks, 2);
 }
 
+// What a player cannot see is not there for a script: a text under a canvas group at alpha 0, one
+// outside its list's mask and one off the screen are neither found as texts nor touched, while
+// their objects still stand in the tree; `expect seen` tells the button, whose pixels are its own,
+// from a pane of clear glass.
+TEST_F(DriveTest, WhatIsNotDrawnIsNeitherFoundNorTouched) {
+    auto result = drive(
+        "expect no \"Under a faded group\"\n"
+        "expect no \"Outside the mask\"\n"
+        "expect no \"Off the screen\"\n"
+        "expect /Canvas/Faded/Hidden\n"
+        "expect seen /Canvas/Go\n");
+    ASSERT_TRUE(result.passed) << result.message << "\n" << report.str();
+    struct Case {
+        const char* script;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"tap /Canvas/Faded/Hidden",
+         "/Canvas/Faded/Hidden is not drawn: the canvas group of /Canvas/Faded is at alpha 0"},
+        {"tap \"Under a faded group\"",
+         "on /Canvas/Faded/Hidden is not drawn: the canvas group of /Canvas/Faded"},
+        {"tap /Canvas/List/Row", "is not drawn: it lies outside the mask of /Canvas/List"},
+        {"tap Away", "/Canvas/Away is not drawn: it lies off the screen"},
+        {"expect seen /Canvas/Faded/Hidden", "cannot be seen: /Canvas/Faded/Hidden is not drawn"},
+        {"expect seen Glass", "is not seen: only 0 of the"},
+    };
+    for (const Case& c : cases) {
+        auto refused = drive(c.script);
+        EXPECT_FALSE(refused.passed) << c.script;
+        EXPECT_NE(refused.message.find(c.why), std::string::npos) << c.script << ": " << refused.message;
+    }
+}
+
 // A wait that retries does its command again each time the game has been quiet for a second, and
 // a `when` acts on its target once it has been in view for a second.
 TEST_F(DriveTest, RetryingWaitsAndWhenCommandsActAsAPlayerWould) {
@@ -214,11 +247,13 @@ TEST_F(DriveTest, ServerCommandsReachTheLocalServerAndItsSettingsTheGame) {
         "server stall login\n"
         "server garble android/version\n"
         "server drop-after getUserInfo\n"
+        "server cut start\n"
+        "server refuse end\n"
         "server drop-before unknownAction\n",
         fakeServer(log));
-    EXPECT_EQ(result.message, "fixture:7: the local server refused the fault: no such action");
+    EXPECT_EQ(result.message, "fixture:9: the local server refused the fault: no such action");
     EXPECT_EQ(log->downs, (std::vector<bool>{true, false}));
-    ASSERT_EQ(log->rules.size(), 4u);
+    ASSERT_EQ(log->rules.size(), 6u);
     EXPECT_EQ(log->rules[0].kind, Drive::Fault::Fail);
     EXPECT_EQ(log->rules[0].action, "checkLaunchInfo");
     EXPECT_EQ(log->rules[0].code, 49);
@@ -228,6 +263,8 @@ TEST_F(DriveTest, ServerCommandsReachTheLocalServerAndItsSettingsTheGame) {
     EXPECT_FALSE(log->rules[1].code);
     EXPECT_EQ(log->rules[2].kind, Drive::Fault::Garble);
     EXPECT_EQ(log->rules[3].kind, Drive::Fault::DropAfter);
+    EXPECT_EQ(log->rules[4].kind, Drive::Fault::Cut);
+    EXPECT_EQ(log->rules[5].kind, Drive::Fault::Refuse);
     EXPECT_EQ(driveRecord().settingSeen, "http://fake");
 }
 

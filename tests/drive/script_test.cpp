@@ -75,6 +75,17 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     EXPECT_EQ(retrying.then[0].kind, Command::Kind::LongPress);
     EXPECT_EQ(retrying.then[0].frames, 6);
     EXPECT_EQ(retrying.then[0].source, "wait-for view VIEW_Home within 60s retrying long-press @288,500 6");
+    // A `when` may do several commands, in order: the server brought back, the window judged by
+    // the picture, then the tap.
+    auto several =
+        only("when window WINDOW_RetryServerAccess server up ; expect seen \"Retry\" ; tap \"Retry\"");
+    ASSERT_EQ(several.then.size(), 3u);
+    EXPECT_EQ(several.then[0].kind, Command::Kind::Server);
+    EXPECT_EQ(several.then[0].fault, "up");
+    EXPECT_EQ(several.then[1].kind, Command::Kind::ExpectSeen);
+    EXPECT_EQ(several.then[1].target.value, "Retry");
+    EXPECT_EQ(several.then[2].kind, Command::Kind::Tap);
+    EXPECT_EQ(only("server cut login").fault, "cut");
     // Commands to try in turn are split by `;`, a long-press with its default hold included.
     auto inTurn =
         only("wait-for window WINDOW_LoginBonus retrying long-press @288,600 ; tap \"Menu\" ; tap \"Home\"");
@@ -113,12 +124,15 @@ TEST(DriveScript, MistakesNameTheLine) {
         {"tap @1", "s:1: a point is written @X,Y"},
         {"open door Home", "s:1: open takes \"view NAME\" or \"window NAME\""},
         {"restart twice", "s:1: unexpected \"twice\""},
-        {"when \"Retry\" wait 1", "s:1: that runs a tap, long-press, press, answer, drag, type or png"},
+        {"when \"Retry\" wait 1",
+         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen or server up|down"},
+        {"when \"Retry\" server fail login",
+         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen or server up|down"},
+        {"expect seen @1,2", "s:1: expect seen looks for an object or a text on the screen"},
         {"wait-for Home retrying", "s:1: missing a command"},
         {"wait-for Home retrying tap A ;", "s:1: missing a command"},
         {"wait-for Home retrying tap A ; wait 1",
-         "s:1: that runs a tap, long-press, press, answer, drag, type or png"},
-        {"when Home tap A ; tap B", "s:1: unexpected \";\""},
+         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen or server up|down"},
         {"tap A ; tap B", "s:1: unexpected \";\""},
         {"ledger ../up", "s:1: a ledger's name is a plain file name"},
         {"server clock 24:00", "s:1: the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"},

@@ -134,6 +134,46 @@ TEST_F(FaultTest, DownRefusesConnectionsAndUpServesTheSameState) {
     EXPECT_EQ(back.code, 0) << back.payload;
 }
 
+// A cut runs the action, sends part of the reply and goes down: the game hears no reply, finds the
+// server refusing until it is up again, and then its resend is answered from the stored reply
+// without a second use.
+TEST_F(FaultTest, ACutGoesDownInTheMiddleOfTheReplyAndTheResendIsAnsweredOnceUp) {
+    Client game = client();
+    int64_t user = game.signIn();
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("UPDATE users SET stamina = 1 WHERE user_id = ?1", {user});
+    arm(FaultKind::Cut, "recoverStaminaItem");
+    auto request = useStaminaItem(user, 6, 1);
+    EXPECT_TRUE(game.send(A::recoverStaminaItem, request).transportFailed);
+    for (int i = 0; i < 200 && logText().find("went down") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(game.send(A::getUserInfo, Network::cUserIdParam(user)).transportFailed);
+    EXPECT_NE(m_Server->ledger().find("stamina 21 as last counted"), std::string::npos);
+    ASSERT_TRUE(m_Server->setDown(false));
+    Reply resent = game.send(A::recoverStaminaItem, request);
+    ASSERT_EQ(resent.code, 0) << resent.payload;
+    EXPECT_EQ(Client::read<Network::cStaminaInfo>(resent).stamina, 21);
+    EXPECT_NE(logText().find("resent"), std::string::npos);
+}
+
+// A server that goes away as a request comes refuses it and every later connection, and has run
+// nothing; once up, the same request is served as new.
+TEST_F(FaultTest, ARefusalGoesDownBeforeTheActionRuns) {
+    Client game = client();
+    int64_t user = game.signIn();
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("UPDATE users SET stamina = 1 WHERE user_id = ?1", {user});
+    arm(FaultKind::Refuse, "recoverStaminaItem");
+    auto request = useStaminaItem(user, 6, 1);
+    EXPECT_TRUE(game.send(A::recoverStaminaItem, request).transportFailed);
+    EXPECT_TRUE(game.send(A::getUserInfo, Network::cUserIdParam(user)).transportFailed);
+    EXPECT_NE(m_Server->ledger().find("stamina 1 as last counted"), std::string::npos);
+    ASSERT_TRUE(m_Server->setDown(false));
+    Reply served = game.send(A::recoverStaminaItem, request);
+    ASSERT_EQ(served.code, 0) << served.payload;
+    EXPECT_EQ(Client::read<Network::cStaminaInfo>(served).stamina, 21);
+}
+
 TEST_F(FaultTest, BundlesAreServedUnderTheirDigestNames) {
     std::string name = md5Hex(std::string_view("localize"));
     {

@@ -1,5 +1,6 @@
 // The view manager: the first view, changes with and without pushing, the view stack and going
 // back over it, a change to the current view, and hiding the screen behind a full-screen window.
+#include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "screens/framework/view_direction.h"
 #include "screens_fixture.h"
@@ -64,6 +65,55 @@ TEST_F(ViewManager, BackOnAnEmptyStackDoesNothing) {
     EXPECT_EQ(current(), eView::Title);
     EXPECT_EQ(called, 0);
     EXPECT_FALSE(logs.contains("rror")) << logs.text();
+}
+
+// A view that waits for its data behind the faded-out start of a fade-in that does not run by
+// itself hides its content, but not what stands over it: its status bar and the loading window
+// opened over it stay in sight, as does a loading window opened over a window that waits the same
+// way. The content shows once the view runs its fade-in.
+TEST_F(ViewManager, AViewWaitingFadedOutKeepsItsStatusBarAndLoadingInSight) {
+    using Kind = View::mbViewDirection::eDirectionType;
+    auto& quest = view(2);
+    auto direction = quest.gameObject().addComponent<View::mbViewDirection>();
+    direction->setDirectionParam(Kind::Alpha, Kind::Alpha, 0.25f);
+    direction->m_isRunAutoIn = false;
+    auto bar = GameObject::createTemplate("GenericShortcut");
+    GameObject::create("Top", &bar->transform());
+    templates.push_back(bar);
+    quest.m_SHORTCUT = Ref<GameObject>(bar.get());
+    auto loading = windowTemplate("Loading");
+    GameObject::create("Spinner", &loading->transform());
+    windows->m_loadingPrefab = loading;
+
+    manager->Change(eView::Quest, true);
+    quest.CreateGenericShortcut(nullptr);
+    windows->OpenLoading(&quest.gameObject(), {});
+    settle();
+    const GameObject& content = *quest.m_ViewObj;
+    EXPECT_FLOAT_EQ(CanvasGroup::alphaOf(content), 0) << "the content waits faded out";
+    const GameObject* shown = nullptr;
+    for (Transform* child : quest.gameObject().transform().children())
+        if (child->gameObject().name().starts_with("GenericShortcut")) shown = &child->gameObject();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->activeInHierarchy());
+    EXPECT_FLOAT_EQ(CanvasGroup::alphaOf(shown->transform().child(0).gameObject()), 1);
+    ASSERT_TRUE(windows->m_loadingObj);
+    EXPECT_FLOAT_EQ(CanvasGroup::alphaOf(windows->m_loadingObj->transform().child(0).gameObject()), 1);
+    windows->CloseLoading();
+
+    auto waiting = GameObject::create("WINDOW_Waiting", &quest.gameObject().transform());
+    auto windowFade = waiting->addComponent<View::mbViewDirection>();
+    windowFade->setDirectionParam(Kind::Alpha, Kind::Alpha, 0.2f);
+    windowFade->setDirectionFirstState(true);
+    windows->OpenLoading(waiting.get(), {});
+    step();
+    EXPECT_FLOAT_EQ(CanvasGroup::alphaOf(*waiting), 0);
+    EXPECT_FLOAT_EQ(CanvasGroup::alphaOf(*windows->m_loadingObj), 1);
+    windows->CloseLoading();
+
+    quest.startCurrentViewDirection(true, false);
+    settle();
+    EXPECT_FLOAT_EQ(CanvasGroup::alphaOf(content), 1);
 }
 
 // Leaving a play for the quest menu drops the stack down to the way into the quests.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -25,8 +26,10 @@
 #include "engine/device/window.h"
 #include "engine/net/http.h"
 #include "engine/render/graphics.h"
+#include "engine/render/image.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "finder.h"
 #include "monkey.h"
@@ -54,6 +57,12 @@ constexpr int kSettleFrames = 60;
 // How long a quiet game may keep refusing touches, as a presentation does while it plays, before
 // the screen counts as stuck.
 constexpr int kStuckFrames = 20 * 60;
+// `expect seen`: a pixel is the target's own when leaving the target out changes a colour channel
+// by more than this, and the target is seen when at least kSeenPixels and one in kSeenShare of the
+// pixels where it lies are its own.
+constexpr int kSeenChannelStep = 16;
+constexpr int kSeenPixels = 16;
+constexpr int kSeenShare = 50;
 
 // Ends the run: the message says what went wrong at the command being run.
 struct Failure {
@@ -624,6 +633,9 @@ class Run {
                 if (std::string why = inputRefused(); !why.empty())
                     throw Failure{"the screen takes no input: " + why};
                 break;
+            case K::ExpectSeen:
+                expectSeen(c.target);
+                break;
             case K::SameScore: {
                 const size_t n = m_BattleScores.size();
                 if (n < 2 || !m_BattleScores[n - 1] || !m_BattleScores[n - 2])
@@ -712,10 +724,22 @@ class Run {
     }
 
     // Whether a command of `retrying` can be done now: a picture always, a touch on a point always,
-    // anything else once its target is shown.
+    // a touch once its target is drawn where a player could see it, anything else once its target
+    // is shown.
     bool canRetry(const Command& again) {
-        return again.kind == Command::Kind::Png || again.target.kind == Target::Kind::Point ||
-               isPresent(again.target, game().alerts());
+        using K = Command::Kind;
+        if (again.kind == K::Png || again.target.kind == Target::Kind::Point) return true;
+        if (!isPresent(again.target, game().alerts())) return false;
+        // A touch waits until a player could see what it touches.
+        if (again.kind == K::Tap || again.kind == K::LongPress || again.kind == K::Drag ||
+            again.kind == K::Scroll) {
+            Window& window = game().window();
+            Vector2 screen{static_cast<float>(window.screenWidth()),
+                           static_cast<float>(window.screenHeight())};
+            std::string why;
+            return touchPoint(again.target, game().alerts(), screen, why).has_value();
+        }
+        return true;
     }
 
     // With `retry`, the player does it again each time the game has gone quiet without the target,
@@ -839,6 +863,53 @@ class Run {
         m_Report << "  wrote " << file.string() << "\n";
     }
 
+    // `expect seen`: draws the next frame and fails unless the target shows in it where a player
+    // could see it (seenRect), and leaving it out of the picture changes a part of the pixels
+    // there: something of its own is drawn, not only the room it takes.
+    void expectSeen(const Target& target) {
+        UntrackedAllocations driver;
+        frame({}, true);
+        auto object = findObject(target, game().alerts()).lock();
+        if (!object) throw Failure{"there is no " + target.describe()};
+        Window& window = game().window();
+        Vector2 screen{static_cast<float>(window.screenWidth()), static_cast<float>(window.screenHeight())};
+        std::string why;
+        auto rect = seenRect(*object, screen, why);
+        if (!rect) throw Failure{target.describe() + " cannot be seen: " + why};
+        Graphics& graphics = m_Game->graphics();
+        Image with = graphics.capture();
+        if (with.empty()) throw Failure{"nothing is drawn: no OpenGL ES context"};
+        // The picture again without the target: a group of its own at alpha 0 leaves it out.
+        Ref<CanvasGroup> group = object->getComponent<CanvasGroup>();
+        const bool added = !group;
+        if (added) group = object->addComponent<CanvasGroup>();
+        const float alpha = group->alpha();
+        group->setAlpha(0);
+        graphics.draw();
+        Image without = graphics.capture();
+        group->setAlpha(alpha);
+        if (added) destroyImmediate(Ref<Object>(group));
+        m_Game->present();
+        const int x0 = std::clamp(static_cast<int>(rect->xMin()), 0, with.width);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(rect->xMax())), 0, with.width);
+        const int top = std::clamp(with.height - static_cast<int>(std::ceil(rect->yMax())), 0, with.height);
+        const int bottom = std::clamp(with.height - static_cast<int>(rect->yMin()), 0, with.height);
+        int changed = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* a = with.at(x, y);
+                const uint8_t* b = without.at(x, y);
+                int most = 0;
+                for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int(a[k]) - int(b[k])));
+                if (most > kSeenChannelStep) ++changed;
+            }
+        const int area = std::max(0, x1 - x0) * std::max(0, bottom - top);
+        m_Report << "  " << target.describe() << ": " << changed << " of " << area << " pixels its own\n";
+        if (changed < kSeenPixels || changed * kSeenShare < area)
+            throw Failure{target.describe() + " is not seen: only " + std::to_string(changed) + " of the " +
+                          std::to_string(area) + " pixels where it lies change without it"};
+    }
+
     void tree(const Command& c) {
         game();
         if (c.target.value.empty() && c.target.kind == Target::Kind::Name) {
@@ -864,8 +935,9 @@ class Run {
             return;
         }
         static const std::map<std::string_view, Fault> faults = {
-            {"fail", Fault::Fail},   {"drop-before", Fault::DropBefore}, {"drop-after", Fault::DropAfter},
-            {"stall", Fault::Stall}, {"garble", Fault::Garble},
+            {"fail", Fault::Fail},     {"drop-before", Fault::DropBefore}, {"drop-after", Fault::DropAfter},
+            {"stall", Fault::Stall},   {"garble", Fault::Garble},          {"cut", Fault::Cut},
+            {"refuse", Fault::Refuse},
         };
         FaultRule rule;
         rule.kind = faults.at(c.fault);
@@ -904,7 +976,7 @@ class Run {
             m_Report << "  " << when.source << "\n";
             m_InHandler = true;
             try {
-                perform(when.then.front());
+                for (const Command& then : when.then) perform(then);
             } catch (...) {
                 m_InHandler = false;
                 throw;

@@ -1,15 +1,18 @@
 #include "finder.h"
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 
 #include "engine/base/text.h"
 #include "engine/device/system.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_markup.h"
@@ -41,6 +44,79 @@ void componentTexts(std::vector<ShownText>& out) {
     }
 }
 
+Rect screenRectOf(const RectTransform& rect, const Canvas& canvas) {
+    Vector3 corners[4];
+    rect.worldCorners(corners);
+    Vector2 a = canvas.worldToScreen(corners[0]), b = canvas.worldToScreen(corners[2]);
+    return Rect::minMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+Rect overlap(Rect a, Rect b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect::minMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+// Whether a rectangle shows inside another: some area of it, or for a rectangle without area
+// (a point or a line), its centre.
+bool showsIn(Rect rect, Rect within) {
+    if (rect.width > 0 && rect.height > 0) return rect.overlaps(within);
+    Vector2 c = rect.center();
+    return c.x >= within.xMin() && c.x <= within.xMax() && c.y >= within.yMin() && c.y <= within.yMax();
+}
+
+// The object at or above this one whose canvas group is at alpha 0, for the report.
+std::string faintGroupAbove(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const GameObject& at = t->gameObject();
+        bool ignoresParents = false;
+        for (auto& component : at.components()) {
+            auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || component->isDestroyed() || !group->enabled()) continue;
+            if (group->alpha() <= 0) return pathOf(at);
+            ignoresParents = ignoresParents || group->ignoreParentGroups();
+        }
+        if (ignoresParents) break;
+    }
+    return pathOf(object);
+}
+
+// Why a player cannot see a UI object now, or empty when it is drawn. An object is drawn when the
+// canvas groups above it leave it some alpha, the masks above it leave some of it, and some of it
+// lies on the screen; `shows` then gets the part that shows, in pixels from the lower left.
+std::string unseenReason(const GameObject& object, Vector2 screen, Rect* shows) {
+    auto* rect = object.getComponent<RectTransform>().get();
+    Canvas* canvas = Canvas::of(object);
+    if (!rect || !canvas) return {};
+    if (CanvasGroup::alphaOf(object) <= 0)
+        return "not drawn: the canvas group of " + faintGroupAbove(object) + " is at alpha 0";
+    const Rect own = screenRectOf(*rect, *canvas);
+    Rect visible = own;
+    // A mask clips what lies below its object, not the object itself.
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        const GameObject& above = t->gameObject();
+        auto mask = above.getComponent<Mask>();
+        auto* masking = above.getComponent<RectTransform>().get();
+        if (!mask || !mask->enabled() || !masking) continue;
+        Rect clip = screenRectOf(*masking, *canvas);
+        if (!showsIn(visible, clip)) return "not drawn: it lies outside the mask of " + pathOf(above);
+        if (visible.width > 0 && visible.height > 0) visible = overlap(visible, clip);
+    }
+    const Rect whole = Rect::minMax(0, 0, screen.x, screen.y);
+    if (!showsIn(visible, whole)) return "not drawn: it lies off the screen";
+    if (visible.width > 0 && visible.height > 0) visible = overlap(visible, whole);
+    if (shows) *shows = visible;
+    return {};
+}
+
+Vector2 screenSize() {
+    return {static_cast<float>(detail::screenWidth()), static_cast<float>(detail::screenHeight())};
+}
+
+bool drawn(const GameObject& object) {
+    return unseenReason(object, screenSize(), nullptr).empty();
+}
+
 // The live scenes: the loaded ones, and those of objects kept across scenes.
 std::vector<Scene*> liveScenes() {
     std::vector<Scene*> scenes = Engine::current().scenes().loadedScenes();
@@ -54,11 +130,11 @@ std::vector<Scene*> liveScenes() {
     return scenes;
 }
 
-// The topmost camera that shows the point, or failing that the topmost that sees the layer.
+// The point of the topmost camera that sees the object's layer and shows its position.
 std::optional<Vector2> throughCamera(const GameObject& object, std::string& why) {
     auto cameras = Camera::all();
     Vector3 world = object.transform().position();
-    std::optional<Vector2> fallback;
+    bool seen = false;
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         Camera* camera = it->get();
         if (!camera || !camera->seesLayer(object.layer())) continue;
@@ -66,11 +142,12 @@ std::optional<Vector2> throughCamera(const GameObject& object, std::string& why)
         if (screen.z <= 0) continue;
         Vector2 point{screen.x, screen.y};
         if (camera->pixelRect().contains(point)) return point;
-        if (!fallback) fallback = point;
+        seen = true;
     }
-    if (!fallback)
-        why = "no camera shows " + pathOf(object) + " (layer " + std::to_string(object.layer()) + ")";
-    return fallback;
+    // A touch off every camera's part of the screen reaches nothing.
+    why = seen ? pathOf(object) + " is not drawn: it lies off the screen"
+               : "no camera shows " + pathOf(object) + " (layer " + std::to_string(object.layer()) + ")";
+    return std::nullopt;
 }
 
 void printObject(std::ostream& out, const GameObject& object, int depth) {
@@ -119,8 +196,10 @@ Ref<GameObject> findObject(const Target& target, const Alerts& alerts) {
         case Target::Kind::Window:
             return GameObject::find(target.value);
         case Target::Kind::Text:
-            for (auto& shown : shownTexts(alerts))
-                if (shown.text == target.value && shown.object) return shown.object;
+            for (auto& shown : shownTexts(alerts)) {
+                if (shown.text != target.value || !shown.object) continue;
+                if (auto object = shown.object.lock(); object && drawn(*object)) return shown.object;
+            }
             return {};
         case Target::Kind::Point:
         case Target::Kind::Alert:
@@ -136,12 +215,28 @@ bool isPresent(const Target& target, const Alerts& alerts) {
         case Target::Kind::Point:
             return true;
         case Target::Kind::Text:
-            for (auto& shown : shownTexts(alerts))
-                if (shown.text == target.value) return true;
+            for (auto& shown : shownTexts(alerts)) {
+                if (shown.text != target.value) continue;
+                auto object = shown.object.lock();
+                if (!object || drawn(*object)) return true;
+            }
             return false;
         default:
             return static_cast<bool>(findObject(target, alerts));
     }
+}
+
+std::optional<Rect> seenRect(const GameObject& object, Vector2 screen, std::string& why) {
+    if (!throughCanvas(object)) {
+        why = pathOf(object) + " is no object of a canvas";
+        return std::nullopt;
+    }
+    Rect shows;
+    if (std::string unseen = unseenReason(object, screen, &shows); !unseen.empty()) {
+        why = pathOf(object) + " is " + unseen;
+        return std::nullopt;
+    }
+    return shows;
 }
 
 std::string pathOf(const GameObject& object) {
@@ -159,9 +254,21 @@ std::optional<Vector2> touchPoint(const Target& target, const Alerts& alerts, Ve
         why = target.kind == Target::Kind::Text && isPresent(target, alerts)
                   ? target.describe() + " belongs to the native alert: answer it"
                   : "there is no " + target.describe();
+        if (target.kind == Target::Kind::Text)
+            for (auto& shown : shownTexts(alerts))
+                if (auto unseen = shown.object.lock(); unseen && shown.text == target.value) {
+                    why = target.describe() + " on " + pathOf(*unseen) + " is " +
+                          unseenReason(*unseen, screen, nullptr);
+                    break;
+                }
         return std::nullopt;
     }
-    if (auto point = throughCanvas(*object)) return point;
+    Rect shows;
+    if (std::string unseen = unseenReason(*object, screen, &shows); !unseen.empty()) {
+        why = pathOf(*object) + " is " + unseen;
+        return std::nullopt;
+    }
+    if (throughCanvas(*object)) return shows.center();
     return throughCamera(*object, why);
 }
 

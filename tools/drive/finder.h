@@ -27,7 +27,8 @@ struct ShownText {
 // and buttons of the native alert that waits.
 std::vector<ShownText> shownTexts(const Alerts& alerts);
 
-// Whether the target is there now.
+// Whether the target is there now. A text counts only where a player can see it (see seenRect);
+// an object by name or path counts while it is active.
 bool isPresent(const Target& target, const Alerts& alerts);
 
 // The active object a target names (the one carrying the text, for a text), or none.
@@ -37,12 +38,18 @@ Ref<GameObject> findObject(const Target& target, const Alerts& alerts);
 // object that is not on a canvas.
 std::optional<Vector2> throughCanvas(const GameObject& object);
 
+// The part of a UI object's rectangle that a player can see now, in screen pixels from the lower
+// left: not when a canvas group above it is at alpha 0, nor what the masks above it cut off, nor
+// what lies off the screen. Nothing, with the reason, when none of it shows.
+std::optional<Rect> seenRect(const GameObject& object, Vector2 screen, std::string& why);
+
 // "/Root/Child/Leaf".
 std::string pathOf(const GameObject& object);
 
-// Where a touch on the target lands, in screen pixels from the lower left: a UI object's centre, a
-// scene object's position as the topmost camera that sees its layer shows it, or the point given.
-// Nothing, with the reason, when the target is not there or no camera shows it.
+// Where a touch on the target lands, in screen pixels from the lower left: the centre of the part
+// of a UI object that shows, a scene object's position as the topmost camera that sees its layer
+// shows it, or the point given. Nothing, with the reason, when the target is not there or a player
+// could not see it: faded out by a canvas group, cut off by masks, or off the screen.
 std::optional<Vector2> touchPoint(const Target& target, const Alerts& alerts, Vector2 screen,
                                   std::string& why);
 

@@ -20,6 +20,10 @@ enum class Fault {
     DropAfter,   // run the action and keep its changes, then close the connection without a reply
     Stall,       // hold the request without a reply until the game gives up on it
     Garble,      // answer with bytes that are no valid reply (or no valid file, for content)
+    Cut,         // go down in the middle of the reply: the action runs and keeps its changes, part
+                 // of the reply goes out, and connections are refused from then on, until up again
+    Refuse,      // go away as the request comes, before the action runs: that request and every
+                 // later connection are refused, until up again
 };
 
 struct FaultRule {

@@ -215,8 +215,10 @@ void parseScroll(Reader& in, Command& c) {
 }
 
 void parseServer(Reader& in, Command& c) {
-    static const char* const kFaults[] = {"fail", "drop-before", "drop-after", "stall", "garble"};
-    c.fault = in.word("what the server does (fail, drop-before, drop-after, stall, garble, down, up, clock)");
+    static const char* const kFaults[] = {"fail",   "drop-before", "drop-after", "stall",
+                                          "garble", "cut",         "refuse"};
+    c.fault = in.word(
+        "what the server does (fail, drop-before, drop-after, stall, garble, cut, refuse, down, up, clock)");
     if (c.fault == "down" || c.fault == "up") return;
     if (c.fault == "clock") {
         // "+1d", "+6h", "+30m", "+90s": the server's calendar moves on by that much; "23:50" sets its
@@ -306,9 +308,13 @@ Command parseLine(Reader& in, bool nested = false);
 void parseAction(Reader& in, Command& c) {
     using K = Command::Kind;
     Command then = parseLine(in, true);
-    static const K kActions[] = {K::Tap, K::LongPress, K::Press, K::Answer, K::Drag, K::Type, K::Png};
-    if (std::find(std::begin(kActions), std::end(kActions), then.kind) == std::end(kActions))
-        throw Mistake{"that runs a tap, long-press, press, answer, drag, type or png"};
+    static const K kActions[] = {K::Tap,  K::LongPress, K::Press, K::Answer,
+                                 K::Drag, K::Type,      K::Png,   K::ExpectSeen};
+    bool serverUpOrDown = then.kind == K::Server && (then.fault == "up" || then.fault == "down");
+    if (std::find(std::begin(kActions), std::end(kActions), then.kind) == std::end(kActions) &&
+        !serverUpOrDown)
+        throw Mistake{
+            "that runs a tap, long-press, press, answer, drag, type, png, expect seen or server up|down"};
     c.then.push_back(std::move(then));
 }
 
@@ -340,6 +346,13 @@ Command parseLine(Reader& in, bool nested) {
             }
             if (in.takeWord("input")) {
                 c.kind = K::ExpectInput;
+                break;
+            }
+            if (in.takeWord("seen")) {
+                c.kind = K::ExpectSeen;
+                c.target = in.target();
+                if (c.target.kind == Target::Kind::Point || c.target.kind == Target::Kind::Alert)
+                    throw Mistake{"expect seen looks for an object or a text on the screen"};
                 break;
             }
             if (in.takeWord("screen")) {
@@ -427,6 +440,7 @@ Command parseLine(Reader& in, bool nested) {
             c.absent = in.takeWord("no");
             c.target = in.target();
             parseAction(in, c);
+            while (in.takeWord(";")) parseAction(in, c);
             in.end();
             return c;
         case K::Settle:
@@ -434,6 +448,7 @@ Command parseLine(Reader& in, bool nested) {
             if (in.takeWord("within")) c.frames = in.duration("the time-out");
             break;
         case K::ExpectInput:
+        case K::ExpectSeen:
         case K::ExpectFits:
         case K::ExpectScreen:
         case K::SameScore:

@@ -47,7 +47,8 @@ struct Command {
         Restart,       // restart [server|new-save]
         Open,          // open view NAME ["option"] | open window NAME
         ExpectFits,    // expect fits [TARGET]
-        Server,        // server fail|drop-before|drop-after|stall|garble ACTION [after N] [times N] [code N]
+        Server,        // server fail|drop-before|drop-after|stall|garble|cut|refuse ACTION
+                       // [after N] [times N] [code N]
                        // | server down|up
                        // | server clock +DURATION (Nd, Nh, Nm or Ns) | server clock HH:MM[:SS]
         Battle,        // battle STAGE PARTY [seed N]
@@ -68,9 +69,10 @@ struct Command {
         Seed,          // seed N: the next battle's random source
         Ledger,        // ledger NAME: what the server's accounts hold, to NAME.txt
         ExpectLedger,  // expect-ledger FILE
-        When,          // when [no] TARGET COMMAND: from here on, during waits
+        When,          // when [no] TARGET COMMAND [; COMMAND...]: from here on, during waits
         Settle,        // settle [within DURATION]
         ExpectInput,   // expect input
+        ExpectSeen,    // expect seen TARGET
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -106,7 +108,7 @@ struct Command {
     int item = 0;                     // pickup: the item kind
     bool timeStop = false;            // expect-still: the time stop (else the pause)
     std::vector<std::string> words;   // check: the words after its name
-    std::vector<Command> then;        // when: the command to run; wait-for retrying: those in turn
+    std::vector<Command> then;        // when: the commands, done in order; wait-for retrying: in turn
 };
 
 struct Script {

@@ -56,6 +56,12 @@ class DrivenServer final : public Drive::LocalServer {
             case Drive::Fault::Garble:
                 fault.kind = FaultKind::Garble;
                 break;
+            case Drive::Fault::Cut:
+                fault.kind = FaultKind::Cut;
+                break;
+            case Drive::Fault::Refuse:
+                fault.kind = FaultKind::Refuse;
+                break;
         }
         fault.target = rule.action;
         fault.after = rule.after;

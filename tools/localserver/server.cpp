@@ -126,6 +126,10 @@ std::string describe(FaultKind kind) {
             return "stall";
         case FaultKind::Garble:
             return "garble";
+        case FaultKind::Cut:
+            return "cut";
+        case FaultKind::Refuse:
+            return "refuse";
     }
     return "fault";
 }
@@ -150,6 +154,10 @@ struct Server::Impl {
     std::atomic<bool> down{false};
     std::atomic<bool> stopping{false};
     std::atomic<int> held{0};
+    // Takes the server down after a cut, off the worker that serves the cut reply: stopping waits
+    // for every worker.
+    std::mutex downerMutex;
+    std::thread downer;
 
     // What an API request is answered with.
     struct Answer {
@@ -211,6 +219,42 @@ struct Server::Impl {
                                       [](size_t, size_t, httplib::DataSink&) { return false; });
     }
 
+    // Sends the first half of the reply and goes down before the rest: the connection ends in the
+    // middle of the body, and from then on connections are refused.
+    void cut(httplib::Response& response, std::string bytes, const std::string& what) {
+        response.status = 200;
+        const size_t length = bytes.size();
+        response.set_content_provider(
+            length, "application/octet-stream",
+            [this, bytes = std::move(bytes), what](size_t, size_t, httplib::DataSink& sink) {
+                sink.write(bytes.data(), bytes.size() / 2);
+                goDown(what + ": went down in the middle of the reply (injected); connections are refused");
+                return false;
+            });
+    }
+
+    // Goes down from a worker: nothing more is accepted from now on, and the rest of stopping, which
+    // waits for every worker, runs on a thread of its own.
+    void goDown(std::string notice) {
+        down = true;
+        std::lock_guard lock(downerMutex);
+        if (serveMutex.try_lock()) {
+            if (http) http->stop();
+            serveMutex.unlock();
+        }
+        if (downer.joinable()) downer.join();
+        downer = std::thread([this, notice = std::move(notice)] {
+            std::lock_guard serving(serveMutex);
+            halt();
+            log(notice);
+        });
+    }
+
+    void joinDowner() {
+        std::lock_guard lock(downerMutex);
+        if (downer.joinable()) downer.join();
+    }
+
     // ---- the API
 
     void serveApi(const httplib::Request& request, httplib::Response& response,
@@ -230,6 +274,11 @@ struct Server::Impl {
 
         auto fault = takeFault([&](const Fault& f) { return f.target == action; });
         std::string what = controller + "/" + action;
+        if (fault && fault->kind == FaultKind::Refuse) {
+            goDown(what + ": went away as the request came (injected); connections are refused");
+            dropConnection(findConnection(request.local_port, request.remote_port));
+            return;
+        }
         if (fault && (fault->kind == FaultKind::DropBefore || fault->kind == FaultKind::Stall)) {
             log(what + ": " + describe(fault->kind) + " (injected)");
             if (fault->kind == FaultKind::Stall)
@@ -262,6 +311,8 @@ struct Server::Impl {
         }
         if (fault && fault->kind == FaultKind::DropAfter) {
             drop(response);
+        } else if (fault && fault->kind == FaultKind::Cut) {
+            cut(response, *sealed, what);
         } else {
             response.set_content(*sealed, "application/octet-stream");
             if (!answer.cookie.empty())
@@ -413,7 +464,10 @@ struct Server::Impl {
             [&](const Fault& f) { return !router.knowsAction(f.target) && namesFile(f.target, name); });
         std::string what = "content " + name;
         if (fault) log(what + ": " + describe(fault->kind) + " (injected)");
-        if (fault && fault->kind == FaultKind::DropBefore) return drop(response);
+        if (fault && (fault->kind == FaultKind::DropBefore || fault->kind == FaultKind::Refuse)) {
+            if (fault->kind == FaultKind::Refuse) goDown(what + ": went away (injected)");
+            return drop(response);
+        }
         if (fault && fault->kind == FaultKind::Stall) return hold(request);
         if (fault && fault->kind == FaultKind::Fail) {
             response.status = 500;
@@ -433,6 +487,7 @@ struct Server::Impl {
         std::stringstream bytes;
         bytes << in.rdbuf();
         if (fault && fault->kind == FaultKind::DropAfter) return drop(response);
+        if (fault && fault->kind == FaultKind::Cut) return cut(response, bytes.str(), what);
         response.set_content(bytes.str(), "application/octet-stream");
     }
 
@@ -556,6 +611,7 @@ bool Server::inject(const Fault& fault, std::string& error) {
 }
 
 bool Server::setDown(bool down, std::string* error) {
+    m_Impl->joinDowner();
     std::lock_guard lock(m_Impl->serveMutex);
     if (down == m_Impl->down) return true;
     m_Impl->down = down;
@@ -641,6 +697,7 @@ std::string Server::ledger() {
 
 void Server::stop() {
     if (!m_Impl) return;
+    m_Impl->joinDowner();
     std::lock_guard lock(m_Impl->serveMutex);
     m_Impl->stopping = true;
     m_Impl->halt();

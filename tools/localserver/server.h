@@ -27,7 +27,12 @@ struct Options {
     std::function<void(std::string_view)> log;
 };
 
-enum class FaultKind { Fail, DropBefore, DropAfter, Stall, Garble };
+// Refuse: the server goes away as the request comes, before the action runs: it stops listening
+// at once and the connection ends without a byte, so that the client's next connection (its own
+// resend included) is refused. Cut: the server goes down in the middle of the reply, as when its
+// process ends: the action has run and kept its changes and part of the reply has gone out. After
+// either, connections are refused until the server is brought up again.
+enum class FaultKind { Fail, DropBefore, DropAfter, Stall, Garble, Cut, Refuse };
 
 struct Fault {
     FaultKind kind = FaultKind::Fail;

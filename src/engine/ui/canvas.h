@@ -109,6 +109,7 @@ class CanvasGroup final : public Component {
     bool blocksRaycasts() const { return m_BlocksRaycasts; }
     void setBlocksRaycasts(bool on) { m_BlocksRaycasts = on; }
     bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
+    void setIgnoreParentGroups(bool on) { m_IgnoreParentGroups = on; }
 
     // What the enabled groups at and above an object make of it, up to a group that ignores its
     // parents.

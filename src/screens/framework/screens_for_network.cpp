@@ -65,6 +65,8 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
         windows->OpenWindow("RetryServerAccess", {prefab}, &view->gameObject(), windows->windowObj());
         Ref<GameObject> window = windows->windowObj();
         if (!window) return;
+        // The view may still be faded out, waiting for the very answer that failed.
+        mbWindowController::keepInSight(*window);
         Vector3 p = window->transform().localPosition();
         window->transform().setLocalPosition({p.x, p.y, RETRY_Z});
         window->transform().setAsLastSibling();

@@ -107,6 +107,8 @@ void mbView_Base::CreateGenericShortcut(GameObject* parent) {
         found->transform().setLocalPosition({0, 0, 0});
         found->transform().setLocalScale({1, 1, 1});
     }
+    // The bar stays in sight while the view's content waits, faded out, for its data.
+    mbWindowController::keepInSight(*found);
     found->setActive(true);
     m_Shortcut = found->getComponent<mbGenericShortcut>();
 }

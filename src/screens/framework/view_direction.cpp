@@ -187,8 +187,11 @@ void mbViewDirection::setDirectionParam(eDirectionType inDirectionType, eDirecti
     if (directionTime >= 0) m_directionTime_sec = directionTime;
 }
 
+// The models given here are the ones the alpha fades from now on, in place of those it found
+// under the object.
 void mbViewDirection::setModelList(GameObject* root) {
     m_modelList.clear();
+    m_modelsCollected = true;
     if (!root) return;
     m_modelList = root->getComponentsInChildren<mbUI_UnitMaterialController>(false);
 }
@@ -266,8 +269,10 @@ void mbViewDirection::updateKind(eDirectionType kind) {
     }
 }
 
+// A first state ends here too when its kind leaves no time (none, or a blackout whose fade is
+// over), and hides the object when the last transition was to.
 void mbViewDirection::endIfDone() {
-    if (m_timer > 0 || m_state == eDirectionState::InReset || m_state == eDirectionState::OutReset) return;
+    if (m_timer > 0) return;
     if (m_isCloseFinishDirection)
         if (auto host = object()) host->setActive(false);
     m_state = eDirectionState::None;
@@ -328,10 +333,10 @@ void mbViewDirection::alpha(float rate) {
     if (!m_enableFadeModel) return;
     if (!m_modelsCollected) {
         if (auto host = object())
-            m_collectedModels = host->getComponentsInChildren<mbUI_UnitMaterialController>(false);
+            m_modelList = host->getComponentsInChildren<mbUI_UnitMaterialController>(false);
         m_modelsCollected = true;
     }
-    for (auto& model : m_collectedModels)
+    for (auto& model : m_modelList)
         if (model) model->setAlpha(1 - rate);
 }
 
@@ -409,6 +414,10 @@ void mbViewDirectionEffectInterlock::recordColours() {
         auto material = renderer ? renderer->material() : Ref<Material>();
         m_meshDefaultColors.push_back(material ? material->color() : Color{1, 1, 1, 1});
     }
+    recordParticleColours();
+}
+
+void mbViewDirectionEffectInterlock::recordParticleColours() {
     m_particleDefaultColors.clear();
     for (auto& system : m_particleSystems)
         m_particleDefaultColors.push_back(system ? system->main().startColor : Color{1, 1, 1, 1});
@@ -430,9 +439,11 @@ void mbViewDirectionEffectInterlock::onUpdate() {
         setAlpha(m_canvasGroup->alpha());
 }
 
+// Only the particle systems' colours are taken: the meshes' were recorded when the interlock
+// started and may be faded now.
 void mbViewDirectionEffectInterlock::setParticleSystems(const std::vector<Ref<ParticleSystem>>& systems) {
     m_particleSystems = systems;
-    recordColours();
+    recordParticleColours();
 }
 
 void mbViewDirectionEffectInterlock::setAlpha(float a) {

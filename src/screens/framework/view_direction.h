@@ -117,8 +117,7 @@ class mbViewDirection final : public Component {
     static Routine delayedStart(Ref<mbViewDirection> self, bool isInDirection, float delay);
     bool inProgress() const { return m_state != eDirectionState::None; }
 
-    std::vector<Ref<mbUI_UnitMaterialController>> m_collectedModels;
-    bool m_modelsCollected = false;
+    bool m_modelsCollected = false;  // the models under the object were looked for, or set
     RoutineHandle m_delayed;
 };
 BRAXO_ENUM(mbViewDirection::eDirectionType, None, Slide, Scale, Alpha, Blackout, ScaleAlpha, SlideAlpha,
@@ -177,6 +176,7 @@ class mbViewDirectionEffectInterlock final : public Component {
   private:
     void findDirection();
     void recordColours();
+    void recordParticleColours();
     bool m_started = false;
 };
 

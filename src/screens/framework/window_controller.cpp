@@ -3,6 +3,7 @@
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/text_util.h"
+#include "engine/ui/canvas.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/loading.h"
 #include "screens/framework/view_base.h"
@@ -197,6 +198,12 @@ Ref<GameObject> mbWindowController::GetBackWin() {
 
 // ---- loading
 
+void mbWindowController::keepInSight(GameObject& overlay) {
+    Ref<CanvasGroup> group = overlay.getComponent<CanvasGroup>();
+    if (!group) group = overlay.addComponent<CanvasGroup>();
+    group->setIgnoreParentGroups(true);
+}
+
 void mbWindowController::OpenLoading(GameObject* trans, const Ref<GameObject>& backWindow) {
     if (m_loadingObj) {
         Sys::cDebug::LogWarning("WINDOW_Loading is already open.");
@@ -212,7 +219,10 @@ void mbWindowController::OpenLoading(GameObject* trans, const Ref<GameObject>& b
     Ref<GameObject> before = m_WindowObj;
     OpenWindow("Loading", {m_loadingPrefab}, trans, backWindow);
     m_loadingObj = m_WindowObj;
-    if (m_loadingObj) m_loadingObj->transform().setAsLastSibling();
+    if (m_loadingObj) {
+        keepInSight(*m_loadingObj);
+        m_loadingObj->transform().setAsLastSibling();
+    }
     m_WindowObj = before;
 }
 

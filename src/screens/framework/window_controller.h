@@ -63,6 +63,12 @@ class mbWindowController final : public Component {
     // The window name of a window object: its name after "WINDOW_", or the name itself.
     static std::string windowName(const GameObject& window);
 
+    // Keeps an overlay in sight whatever the screen it is opened over looks like: it stands outside
+    // the canvas groups above it, so that a view or window still at the faded-out start of its
+    // transition (one that waits for its data before fading in) does not hide it. The loading and
+    // retry windows and the status bar are such overlays: the player must see what they wait for.
+    static void keepInSight(GameObject& overlay);
+
     void OpenLoading(GameObject* trans, const Ref<GameObject>& backWindow);
     bool IsOpenLoading() const { return static_cast<bool>(m_loadingObj); }
     void CloseLoading();
