@@ -60,9 +60,26 @@ std::shared_ptr<cStartStageManager> cStartStageManager::startStage(successDelega
     if (auto* overlay = Network::PellorinUIManager::Instance())
         if (auto* loading = overlay->loadingPrefab.get()) loading->setActive(true);
     run(manager->downloadStagePrefabSeq(true));
-    if (!session().unitList) Network::cNetworkListenerManager::getUserUnitList(manager.get());
-    if (!session().partyList) Network::cNetworkListenerManager::getPartyList(manager.get());
+    if (!session().unitList) {
+        manager->listSent();
+        Network::cNetworkListenerManager::getUserUnitList(manager.get());
+    }
+    if (!session().partyList) {
+        manager->listSent();
+        Network::cNetworkListenerManager::getPartyList(manager.get());
+    }
     return manager;
+}
+
+void cStartStageManager::listSent() {
+    ++m_listsOut;
+    m_selfWhileListsOut = shared_from_this();
+}
+
+void cStartStageManager::listAnswered() {
+    if (m_listsOut > 0 && --m_listsOut > 0) return;
+    // The last hold may go here: nothing of the manager is touched after it.
+    auto keep = std::move(m_selfWhileListsOut);
 }
 
 void cStartStageManager::downloadStagePrefab(successDelegate success) {

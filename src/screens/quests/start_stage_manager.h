@@ -51,10 +51,16 @@ class cStartStageManager final : public Network::iStartStageListener,
     void onFailedStartStage(int errorCode) override;
     // The unit and party lists that the start waits for: the facade keeps them in the session; a
     // refused one ends the start as a failed one, where waiting would hang the loading screen.
-    void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override {}
-    void onFailedGetUserUnitList(int errorCode) override { m_listErrorCode = errorCode; }
-    void onSuccessGetPartyList(Network::cReply<Network::cPartyList>) override {}
-    void onFailedGetPartyList(int errorCode) override { m_listErrorCode = errorCode; }
+    void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override { listAnswered(); }
+    void onFailedGetUserUnitList(int errorCode) override {
+        m_listErrorCode = errorCode;
+        listAnswered();
+    }
+    void onSuccessGetPartyList(Network::cReply<Network::cPartyList>) override { listAnswered(); }
+    void onFailedGetPartyList(int errorCode) override {
+        m_listErrorCode = errorCode;
+        listAnswered();
+    }
 
     static void DownloadEntryAssetBundles(const GameObject& stageObj);
     static void DownloadTutorialAssetBundle();
@@ -76,6 +82,12 @@ class cStartStageManager final : public Network::iStartStageListener,
     static void run(Routine routine);
 
     bool m_isFinish = false;
+    // The manager listens to its list requests by pointer, and the start may end before they have
+    // answered (another request filled the session's lists): it keeps itself until they have.
+    void listSent();
+    void listAnswered();
+    int m_listsOut = 0;
+    std::shared_ptr<cStartStageManager> m_selfWhileListsOut;
     int m_errorCode = 0;
     int m_listErrorCode = 0;  // a list request of the start was refused with this code
     int64_t m_downloadStageId = 0;
