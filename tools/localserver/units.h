@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "call.h"
+#include "server/records/accessory_records.h"
 #include "server/records/growth_records.h"
 #include "server/records/sprite_records.h"
 #include "server/records/unit_records.h"
@@ -47,6 +48,11 @@ Network::cUnitData grownUnit(Call& call, int64_t user, int64_t unitId, int64_t r
 
 // One entry a slot of the unit, in slot order; an empty slot holds accessory id 0.
 std::vector<Network::cSlotInfo> accessorySlots(Call& call, int64_t user, const Network::cUnitData& unit);
+
+// An accessory kind as the lists show it: its values and restrictions, the free pieces and the units
+// that wear one (`except` left out).
+Network::cAbleEquipAccessory accessoryPiece(Call& call, int64_t user, const GM::cAccessoryBaseData& row,
+                                            int64_t except);
 
 // The full record of a unit the user need not own, at the level, skill level, over-limit count and
 // special spec asked for; an unknown unit or id -1 gives an empty slot (unit id -1).

@@ -38,33 +38,6 @@ int64_t freeCount(Call& call, int64_t user, int64_t accessoryId) {
         0, itemCount(call, user, kAccessory, accessoryId) - wornCount(call, user, accessoryId));
 }
 
-Network::cAbleEquipAccessory piece(Call& call, int64_t user, const GM::cAccessoryBaseData& row,
-                                   int64_t except) {
-    Network::cAbleEquipAccessory a;
-    a.item_category = kAccessory;
-    a.item_id = static_cast<int64_t>(row.accessoryId);
-    a.category = static_cast<int64_t>(row.category);
-    a.rarity = row.rarity;
-    a.effect = row.effect;
-    a.effect_value = static_cast<float>(row.effectValue);
-    a.attack = row.attack;
-    a.life = row.life;
-    a.score_point = row.scorePoint;
-    a.equip_rarity_flag = clientFlag(row.unitRestrict.rarityFlag);
-    a.equip_class_flag = clientFlag(row.unitRestrict.classFlag);
-    a.equip_element_flag = clientFlag(row.unitRestrict.elementFlag);
-    a.equip_family_flag = clientFlag(row.unitRestrict.familyFlag);
-    a.equip_gender_flag = clientFlag(row.unitRestrict.genderFlag);
-    a.equip_unit = static_cast<int64_t>(row.unitRestrict.unitId);
-    a.count = freeCount(call, user, a.item_id);
-    Statement wearers = call.store.prepare(
-        "SELECT unit_id FROM unit_accessories WHERE user_id = ?1 AND accessory_id = ?2 AND unit_id != ?3 "
-        "ORDER BY unit_id, slot");
-    wearers.bind({user, a.item_id, except});
-    while (wearers.step()) a.equiping_unit_list.push_back(wearers.integer(0));
-    return a;
-}
-
 bool allows(int32_t flag, int64_t value) {
     return flag == GM::cRestrict::ALL ||
            (value >= 0 && value < 32 && ((static_cast<uint32_t>(flag) >> value) & 1u));
@@ -106,6 +79,33 @@ void takeOff(Call& call, int64_t user, int64_t unitId, int64_t slot) {
 
 }  // namespace
 
+Network::cAbleEquipAccessory accessoryPiece(Call& call, int64_t user, const GM::cAccessoryBaseData& row,
+                                            int64_t except) {
+    Network::cAbleEquipAccessory a;
+    a.item_category = kAccessory;
+    a.item_id = static_cast<int64_t>(row.accessoryId);
+    a.category = static_cast<int64_t>(row.category);
+    a.rarity = row.rarity;
+    a.effect = row.effect;
+    a.effect_value = static_cast<float>(row.effectValue);
+    a.attack = row.attack;
+    a.life = row.life;
+    a.score_point = row.scorePoint;
+    a.equip_rarity_flag = clientFlag(row.unitRestrict.rarityFlag);
+    a.equip_class_flag = clientFlag(row.unitRestrict.classFlag);
+    a.equip_element_flag = clientFlag(row.unitRestrict.elementFlag);
+    a.equip_family_flag = clientFlag(row.unitRestrict.familyFlag);
+    a.equip_gender_flag = clientFlag(row.unitRestrict.genderFlag);
+    a.equip_unit = static_cast<int64_t>(row.unitRestrict.unitId);
+    a.count = freeCount(call, user, a.item_id);
+    Statement wearers = call.store.prepare(
+        "SELECT unit_id FROM unit_accessories WHERE user_id = ?1 AND accessory_id = ?2 AND unit_id != ?3 "
+        "ORDER BY unit_id, slot");
+    wearers.bind({user, a.item_id, except});
+    while (wearers.step()) a.equiping_unit_list.push_back(wearers.integer(0));
+    return a;
+}
+
 void addAccessoryActions(Router& router) {
     router.on(A::getAccessory, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
         int64_t user = call.user(request.user_id);
@@ -131,7 +131,7 @@ void addAccessoryActions(Router& router) {
         Network::cAbleEquipAccessoryList list;
         for (const auto& row : call.master.accessories.data)
             if (itemCount(call, user, kAccessory, static_cast<int64_t>(row.accessoryId)) > 0)
-                list.accessory_list.push_back(piece(call, user, row, 0));
+                list.accessory_list.push_back(accessoryPiece(call, user, row, 0));
         return list;
     });
 
@@ -145,7 +145,7 @@ void addAccessoryActions(Router& router) {
                   for (const auto& row : call.master.accessories.data)
                       if (static_cast<int64_t>(row.category) == slotCategory(request.slot_id) &&
                           itemCount(call, user, kAccessory, static_cast<int64_t>(row.accessoryId)) > 0)
-                          list.accessory_list.push_back(piece(call, user, row, unit.unit_id));
+                          list.accessory_list.push_back(accessoryPiece(call, user, row, unit.unit_id));
                   return list;
               });
 

@@ -1,8 +1,12 @@
 // The "item" controller: the item list, with each item's rarity and selling price from the
-// game's item master data. Accessories and their workshop come with their own issue.
+// game's item master data, and the accessory workshop: what can be made, with the materials held
+// against those needed, and the making itself, which spends the recipe's materials whole or not at
+// all.
 #include "accounts.h"
 #include "router.h"
 #include "server/actions/unit_actions.h"
+#include "server/records/accessory_records.h"
+#include "units.h"
 
 namespace Braxo::Local {
 namespace {
@@ -42,6 +46,44 @@ void describeItem(const Master& master, Network::cItemInfo& item) {
     item.is_sellable = item.price > 0;
 }
 
+constexpr int64_t kAccessory = static_cast<int64_t>(eItemCategory::Accessory);
+
+// Every accessory kind the master data gives a recipe, owned or not, with its recipe.
+Network::cAbleEquipAccessoryList composeList(Call& call, int64_t user) {
+    Network::cAbleEquipAccessoryList list;
+    for (const auto& row : call.master.accessories.data) {
+        if (row.materials.empty()) continue;
+        Network::cAbleEquipAccessory piece = accessoryPiece(call, user, row, 0);
+        for (const auto& material : row.materials) {
+            Network::cAccessoryMaterialItemInfo need;
+            need.item_category = material.category;
+            need.item_id = material.id;
+            need.item_count = material.count;
+            need.has_count = itemCount(call, user, static_cast<int64_t>(material.category), material.id);
+            describeItem(call.master, need);
+            piece.create_materials.push_back(std::move(need));
+        }
+        list.accessory_list.push_back(std::move(piece));
+    }
+    return list;
+}
+
+// Makes one accessory: every material of the recipe must be held in the number needed.
+void compose(Call& call, int64_t user, int64_t accessoryId) {
+    const GM::cAccessoryBaseData* row = call.master.accessory(accessoryId);
+    if (!row || row->materials.empty()) refuse(Network::cErrorCode::Error_InvalidParams);
+    for (const auto& material : row->materials) {
+        if (material.count < 1) continue;
+        auto category = static_cast<int64_t>(material.category);
+        if (itemCount(call, user, category, material.id) < material.count)
+            refuse(Network::cErrorCode::Error_ItemNotEnough);
+        call.store.run(
+            "UPDATE items SET count = count - ?1 WHERE user_id = ?2 AND category = ?3 AND item_id = ?4",
+            {static_cast<int64_t>(material.count), user, category, material.id});
+    }
+    addItem(call, user, kAccessory, accessoryId, 1);
+}
+
 }  // namespace
 
 void addItemActions(Router& router) {
@@ -66,6 +108,15 @@ void addItemActions(Router& router) {
             }
             return list;
         });
+
+    router.on(Network::Actions::Item::getUnitComposeAccessoryList, Access::Session,
+              [](Call& call, const Network::cUserIdParam& request) {
+                  return composeList(call, call.user(request.user_id));
+              });
+    router.on(Network::Actions::Item::composeUnitAccessory, Access::Session,
+              [](Call& call, const Network::cChangeUnitAccessoryParam& request) {
+                  compose(call, call.user(request.user_id), request.accessory_id);
+              });
 }
 
 }  // namespace Braxo::Local

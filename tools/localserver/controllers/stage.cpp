@@ -579,6 +579,32 @@ Network::cStartStageResponse testStageReply(Call& call, int64_t stageId) {
     return startReply(call, 0, stageOf(call, stageId), Network::cStartStageParameter());
 }
 
+// The stages whose drops or treasures hold the item, in the stage table's order; a point-ranking
+// stage carries the boss levels its events play it at, a daily stage its weekdays.
+static Network::cItemDropStageList itemDropStages(const Master& master, GM::eItemCategory category,
+                                                  int64_t itemId) {
+    auto drops = [&](int64_t dropId) {
+        for (const auto& row : master.stages.drop)
+            if (row.dropId == dropId && row.item.category == category && row.item.id == itemId) return true;
+        for (const auto& row : master.stages.treasure)
+            if (row.dropId == dropId && row.item.category == category && row.item.id == itemId) return true;
+        return false;
+    };
+    Network::cItemDropStageList list;
+    for (const auto& stage : master.stages.stage) {
+        if (stage.dropId == 0 || !drops(stage.dropId)) continue;
+        Network::cItemDropStageInfo info;
+        info.stage_id = stage.stageId;
+        for (const auto& row : master.stages.daily)
+            if (row.stageId == stage.stageId)
+                info.day_of_week_flag |= static_cast<int32_t>(row.dayOfWeekFlag);
+        for (const auto& row : master.stages.ranking)
+            if (row.stageId == stage.stageId) info.boss_level.push_back(row.bossLevel);
+        list.stage_list.push_back(std::move(info));
+    }
+    return list;
+}
+
 void addStageActions(Router& router) {
     // Only the categories whose selection the game has: the adventure.
     router.on(A::getOpenStageCategory, Access::Session,
@@ -592,6 +618,12 @@ void addStageActions(Router& router) {
                   adventure.value = adventureClearRate(call, user);
                   list.category_list.push_back(adventure);
                   return list;
+              });
+
+    router.on(A::getItemDropStageList, Access::Session,
+              [](Call& call, const Network::cGetItemDropStageParam& request) {
+                  call.user(request.user_id);
+                  return itemDropStages(call.master, request.item_category, request.item_id);
               });
 
     router.on(A::getStageList, Access::Session,
