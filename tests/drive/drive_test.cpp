@@ -207,6 +207,7 @@ struct ServerLog {
     std::vector<Drive::FaultRule> rules;
     std::vector<bool> downs;
     std::vector<int> timesOfDay;
+    std::vector<Drive::CalendarDay> days;
     int held = 0;
 };
 
@@ -228,6 +229,7 @@ class FakeServer final : public Drive::LocalServer {
     int heldRequests() const override { return m_Log->held; }
     void advanceClock(int64_t) override {}
     void setTimeOfDay(int seconds) override { m_Log->timesOfDay.push_back(seconds); }
+    void setDay(int year, int month, int day) override { m_Log->days.push_back({year, month, day}); }
     std::string ledger() override { return "coins 5000\n"; }
 
   private:
@@ -272,9 +274,15 @@ TEST_F(DriveTest, ServerCommandsReachTheLocalServerAndItsSettingsTheGame) {
 // another.
 TEST_F(DriveTest, TheServersTimeOfDayIsPinnedAtTheStartAndByTheScript) {
     auto log = std::make_shared<ServerLog>();
-    auto result = drive("server clock 23:50\nserver clock +1h\nserver clock 00:00:30\n", fakeServer(log));
+    auto result =
+        drive("server clock 23:50\nserver clock +1h\nserver clock 00:00:30\nserver clock 2028-02-29\n",
+              fakeServer(log));
     ASSERT_TRUE(result.passed) << result.message;
     EXPECT_EQ(log->timesOfDay, (std::vector<int>{Drive::kServerTimeOfDay, 23 * 3600 + 50 * 60, 30}));
+    EXPECT_EQ(log->days, (std::vector<Drive::CalendarDay>{{2028, 2, 29}}));
+    // Days the calendar lacks are mistakes of the script.
+    for (const char* day : {"2027-02-29", "2027-13-01", "2027-04-31", "1969-12-31", "2027-1-05"})
+        EXPECT_FALSE(Drive::parseCalendarDay(day)) << day;
 }
 
 // The ledger is written beside the pictures and compared line by line.

@@ -928,7 +928,9 @@ class Run {
             return;
         }
         if (c.fault == "clock") {
-            if (c.timeOfDay)
+            if (c.date)
+                m_Server->setDay(c.date->year, c.date->month, c.date->day);
+            else if (c.timeOfDay)
                 m_Server->setTimeOfDay(*c.timeOfDay);
             else
                 m_Server->advanceClock(c.clockSeconds);

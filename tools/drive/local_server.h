@@ -55,6 +55,9 @@ class LocalServer {
     // Sets the server's clock to that time of day (seconds after local midnight) on the day it
     // stands at, forwards or back; later moves go on from there, and a restarted server keeps it.
     virtual void setTimeOfDay(int seconds) = 0;
+    // Sets the server's clock to that day, at the time of day it stands at; later moves go on from
+    // there, and a restarted server keeps it.
+    virtual void setDay(int year, int month, int day) = 0;
     // What the server's accounts hold, as lines of text that two runs granting the same agree on.
     virtual std::string ledger() = 0;
 };

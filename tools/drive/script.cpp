@@ -223,8 +223,14 @@ void parseServer(Reader& in, Command& c) {
     if (c.fault == "clock") {
         // "+1d", "+6h", "+30m", "+90s": the server's calendar moves on by that much; "23:50" sets its
         // time of day.
-        std::string step =
-            in.word("how far the clock moves (+Nd, +Nh, +Nm or +Ns) or the time of day (HH:MM)");
+        std::string step = in.word(
+            "how far the clock moves (+Nd, +Nh, +Nm or +Ns), the time of day (HH:MM) or the day "
+            "(YYYY-MM-DD)");
+        if (step.find('-') != std::string::npos) {
+            c.date = parseCalendarDay(step);
+            if (!c.date) throw Mistake{"the day is YYYY-MM-DD, a day of the calendar from 1970 on"};
+            return;
+        }
         if (step.front() != '+') {
             c.timeOfDay = parseTimeOfDay(step);
             if (!c.timeOfDay) throw Mistake{"the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"};
@@ -577,6 +583,20 @@ std::optional<int> parseTimeOfDay(std::string_view text) {
     auto [hours, minutes, seconds] = fields;
     if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
     return hours * 3600 + minutes * 60 + seconds;
+}
+
+std::optional<CalendarDay> parseCalendarDay(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    CalendarDay day;
+    if (!parseWhole(text.substr(0, 4), day.year) || !parseWhole(text.substr(5, 2), day.month) ||
+        !parseWhole(text.substr(8, 2), day.day))
+        return std::nullopt;
+    if (day.year < 1970 || day.month < 1 || day.month > 12 || day.day < 1) return std::nullopt;
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (day.year % 4 == 0 && day.year % 100 != 0) || day.year % 400 == 0;
+    const int last = kDays[day.month - 1] + (day.month == 2 && leap ? 1 : 0);
+    if (day.day > last) return std::nullopt;
+    return day;
 }
 
 std::string Target::describe() const {

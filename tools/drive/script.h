@@ -10,6 +10,12 @@
 
 namespace Braxo::Drive {
 
+// A day of the calendar.
+struct CalendarDay {
+    int year = 1970, month = 1, day = 1;
+    bool operator==(const CalendarDay&) const = default;
+};
+
 // What a command acts on or looks for.
 struct Target {
     enum class Kind {
@@ -96,6 +102,7 @@ struct Command {
     int64_t life = 0;         // wound: the life left
     int64_t clockSeconds = 0;         // server clock: how far the server's clock moves on
     std::optional<int> timeOfDay;     // server clock HH:MM: the time of day it is set to, in seconds
+    std::optional<CalendarDay> date;  // server clock YYYY-MM-DD: the day it is set to
     std::optional<uint32_t> seed;     // battle: the random seed the battle starts from; monkey: its own
     bool untilWin = false;            // pilot: the battle must be won within the time
     bool untilBoss = false;           // pilot: stops once a boss is on the field, which must come in time
@@ -124,5 +131,8 @@ int framesFor(double seconds);
 
 // "HH:MM" or "HH:MM:SS" as seconds after midnight; nothing when it is no time of day.
 std::optional<int> parseTimeOfDay(std::string_view text);
+
+// "YYYY-MM-DD", a day that the calendar has, from 1970 to 9999; nothing otherwise.
+std::optional<CalendarDay> parseCalendarDay(std::string_view text);
 
 }  // namespace Braxo::Drive

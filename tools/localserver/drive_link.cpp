@@ -90,6 +90,19 @@ class DrivenServer final : public Drive::LocalServer {
         keepOffset();
     }
 
+    void setDay(int year, int month, int day) override {
+        int64_t wall = wallSeconds();
+        std::time_t now = static_cast<std::time_t>(wall + m_Offset->load());
+        std::tm local{};
+        localtime_r(&now, &local);
+        local.tm_year = year - 1900;
+        local.tm_mon = month - 1;
+        local.tm_mday = day;
+        local.tm_isdst = -1;
+        *m_Offset = static_cast<int64_t>(std::mktime(&local)) - wall;
+        keepOffset();
+    }
+
   private:
     // Kept beside the state, so that a restarted server goes on from the same day; replaced whole,
     // so that a kill in the middle never leaves a server that lost its day.

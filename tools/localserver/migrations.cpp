@@ -250,6 +250,29 @@ constexpr auto kSteps = std::to_array<std::string_view>({
     ALTER TABLE gacha_draws ADD COLUMN free_start INTEGER NOT NULL DEFAULT -1;
     ALTER TABLE gacha_draws ADD COLUMN norare INTEGER NOT NULL DEFAULT 0;
     )",
+    R"(
+    -- A day of the daily quests released for gems: open from start to end (seconds).
+    CREATE TABLE daily_releases (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        day_of_week INTEGER NOT NULL,
+        start_time INTEGER NOT NULL,
+        end_time INTEGER NOT NULL,
+        PRIMARY KEY (user_id, day_of_week)
+    );
+    -- An account's standing in an event: its points (and the most one play brought), best score and
+    -- best time, over the whole event (day 0) and on each day (local midnight in seconds), with the rank it last held there.
+    CREATE TABLE event_records (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        event_id INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        point INTEGER NOT NULL DEFAULT 0,
+        best_point INTEGER NOT NULL DEFAULT 0,
+        score INTEGER NOT NULL DEFAULT 0,
+        clear_time REAL NOT NULL DEFAULT 0,
+        rank INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (user_id, event_id, day)
+    );
+    )",
 });
 
 }  // namespace

@@ -87,6 +87,7 @@ void addUnitActions(Router& router);
 void addItemActions(Router& router);
 void addPurchaseActions(Router& router);
 void addStageActions(Router& router);
+void addEventFloorActions(Router& router);
 void addDebugActions(Router& router);
 void addHomeActions(Router& router);
 void addRuduActions(Router& router);
@@ -110,6 +111,7 @@ inline void addAllActions(Router& router) {
     addAccessoryActions(router);
     addPurchaseActions(router);
     addStageActions(router);
+    addEventFloorActions(router);
     addDebugActions(router);
     addHomeActions(router);
     addGiftActions(router);

@@ -4,13 +4,17 @@
 // values from the master data), continue, retry, retire and end (what the battle reports, bounded
 // by the stage's limits, becomes the user's, and a clear moves the adventure on).
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
 #include "accounts.h"
 #include "adventure.h"
+#include "calendar.h"
+#include "endless.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
+#include "event_standing.h"
 #include "router.h"
 #include "server/actions/stage_actions.h"
 #include "server/records/stage_play_records.h"
@@ -25,6 +29,8 @@ using Network::cErrorCode;
 
 constexpr int kLevelCount = GM::cEnemyData::LEVEL_SIZE;
 constexpr int64_t kMaxReportedCoins = 1000000;
+constexpr int64_t kMaxReportedPoints = 10000000;
+constexpr int64_t kLastReleaseSeconds = 300;  // no day is released in the last minutes of a day
 
 struct Play {
     int64_t stageId = 0;
@@ -40,11 +46,16 @@ std::optional<Play> currentPlay(Call& call, int64_t user) {
     return Play{statement.integer(0), statement.integer(1), statement.integer(2)};
 }
 
-// The play of this stage, refused when the user is playing another one or none.
+// The play of this stage, refused when the user is playing another one or none. An endless-floor
+// play is one set of floors, started on its first: any floor of the set is the play's.
 Play playOf(Call& call, int64_t user, int64_t stageId) {
     auto play = currentPlay(call, user);
-    if (!play || play->stageId != stageId) refuse(cErrorCode::Error_InvalidParams);
-    return *play;
+    if (!play) refuse(cErrorCode::Error_InvalidParams);
+    if (play->stageId == stageId) return *play;
+    if (categoryOf(stageId) == static_cast<int64_t>(GM::eStageCategory::InfiniteTry))
+        if (auto tower = towerOf(call, play->stageId); tower && floorOfSet(*tower, play->stageId, stageId))
+            return *play;
+    refuse(cErrorCode::Error_InvalidParams);
 }
 
 const GM::cStageBaseData& stageOf(Call& call, int64_t stageId) {
@@ -207,6 +218,30 @@ void payContinues(Call& call, int64_t user, const Play& play) {
         call.store.run("UPDATE users SET coin = max(coin - ?1, 0) WHERE user_id = ?2", {cost, user});
 }
 
+// An endless-floor start carries the whole set: the floors a battle, every floor's drops (each known by
+// its floor's stage id) and treasures, and the enemy levels the lap adds.
+void addTowerSet(Call& call, const GM::cStageBaseData& stage, Network::cStartStageResponse& reply) {
+    auto tower = towerOf(call, stage.stageId);
+    if (!tower) refuse(cErrorCode::Error_StageNotFound);
+    reply.battle_count = tower->battleCount;
+    reply.difficulty = tower->difficulty;
+    const int64_t first = orderOf(stage.stageId);
+    if (tower->lapFloors > 0)
+        reply.enemy_level_correct =
+            static_cast<int32_t>((first - 1) / tower->lapFloors * tower->levelCorrect);
+    reply.drop_list.clear();
+    reply.infinite_treasure_list.clear();
+    for (int64_t floor = first; floor < first + tower->battleCount && floor <= tower->floors(); ++floor) {
+        const GM::cStageBaseData* floorStage = call.master.stage(tower->stageOfFloor(floor));
+        if (!floorStage) break;
+        for (auto drop : dropList(call.master, floorStage->dropId)) {
+            drop.drop_id = floorStage->stageId;
+            reply.drop_list.push_back(drop);
+        }
+        reply.infinite_treasure_list.push_back(treasureList(call.master, floorStage->dropId));
+    }
+}
+
 Network::cStartStageResponse startReply(Call& call, int64_t user, const GM::cStageBaseData& stage,
                                         const Network::cStartStageParameter& request) {
     Network::cStartStageResponse reply;
@@ -220,6 +255,7 @@ Network::cStartStageResponse startReply(Call& call, int64_t user, const GM::cSta
     reply.boss_param_list =
         bossParams(call.master, request.entry_boss.value_or(std::vector<Network::cEntryInfo>{}));
     reply.battle_count = static_cast<int32_t>(clearCount(call, user, stage.stageId));
+    if (stage.category == GM::eStageCategory::InfiniteTry) addTowerSet(call, stage, reply);
     return reply;
 }
 
@@ -458,10 +494,63 @@ std::optional<Network::cStageResultInfo> endedBefore(Call& call, int64_t user,
     return result;
 }
 
+// A ranked event's boards move with the play: points add up (point ranking, point collection), the
+// best score (score ranking) and the best clear time of a won play (time attack) count, over the
+// whole event and on the day.
+void recordEventResult(Call& call, int64_t user, const GM::cStageBaseData& stage,
+                       const Network::cEndStageParameter& request, Network::cStageResultInfo& result) {
+    using C = GM::eStageCategory;
+    const int64_t eventId = eventIdOf(stage.stageId);
+    const bool won = !request.time_up;
+    auto play = [&](int64_t day, Board board) {
+        const EventStanding before = eventStanding(call, user, eventId, day, board);
+        const EventStanding after = recordEventPlay(call, user, eventId, day, board, request.get_point,
+                                                    request.score, won ? request.boss_clear_time : 0.0);
+        return std::make_pair(before, after);
+    };
+    const int64_t today = call.dayStart();
+    switch (stage.category) {
+        case C::Ranking:
+        case C::GetPoint: {
+            auto [totalBefore, total] = play(0, Board::Point);
+            auto [dayBefore, daily] = play(today, Board::Point);
+            result.add_point = request.get_point;
+            result.total_point = total.point;
+            result.is_add_point_new_record = request.get_point > totalBefore.bestPoint;
+            result.total_point_rank_info = pointRankInfo(call, eventId, 0, totalBefore, total);
+            result.daily_point_rank_info = pointRankInfo(call, eventId, today, dayBefore, daily);
+            result.get_point_info.before = totalBefore.point;
+            result.get_point_info.current = total.point;
+            break;
+        }
+        case C::TimeAttack: {
+            auto [totalBefore, total] = play(0, Board::Time);
+            auto [dayBefore, daily] = play(today, Board::Time);
+            result.total_time_rank_info = timeRankInfo(call, eventId, 0, totalBefore, total);
+            result.daily_time_rank_info = timeRankInfo(call, eventId, today, dayBefore, daily);
+            break;
+        }
+        case C::Ranking2: {
+            auto [totalBefore, total] = play(0, Board::Score);
+            auto [dayBefore, daily] = play(today, Board::Score);
+            result.total_score_ranking_info = scoreRankInfo(call, eventId, 0, totalBefore, total);
+            result.daily_score_ranking_info = scoreRankInfo(call, eventId, today, dayBefore, daily);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndStageParameter& request) {
     if (auto again = endedBefore(call, user, request)) return *again;
     const Play play = playOf(call, user, request.stage_id);
-    const GM::cStageBaseData& stage = stageOf(call, request.stage_id);
+    // An endless-floor set ends on its last floor; what it gives is its first floor's.
+    const GM::cStageBaseData& stage = stageOf(call, play.stageId);
+    const bool endless = stage.category == GM::eStageCategory::InfiniteTry;
+    if (request.get_coin < 0 || request.get_point < 0 || request.get_point > kMaxReportedPoints ||
+        request.boss_clear_time < 0 || !std::isfinite(request.boss_clear_time))
+        refuse(cErrorCode::Error_InvalidParams);
     if (request.get_coin < 0 || request.get_coin > kMaxReportedCoins || request.score < 0)
         refuse(cErrorCode::Error_InvalidParams);
     // A score the play record does not account for is refused. Only a record that came whole with
@@ -473,14 +562,22 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     }
 
     std::map<std::pair<int64_t, int64_t>, int64_t> dropLimits, treasureLimits;
-    for (const auto& entry : dropList(call.master, stage.dropId))
+    Network::cStartStageResponse played;
+    played.drop_list = dropList(call.master, stage.dropId);
+    played.infinite_treasure_list.push_back(treasureList(call.master, stage.dropId));
+    if (endless) addTowerSet(call, stage, played);
+    for (const auto& entry : played.drop_list)
         dropLimits[{static_cast<int64_t>(entry.item_category), entry.item_id}] += entry.drop_limit;
-    const Network::cTreasureList treasures = treasureList(call.master, stage.dropId);
-    for (const auto* list : {&treasures.large_box, &treasures.small_box, &treasures.chest})
-        for (const auto& entry : *list) {
-            auto& limit = treasureLimits[{static_cast<int64_t>(entry.item_category), entry.item_id}];
-            limit = std::max(limit, entry.drop_limit * std::max<int64_t>(entry.item_count, 1));
-        }
+    // A treasure's limit counts once a floor.
+    for (const auto& treasures : played.infinite_treasure_list) {
+        std::map<std::pair<int64_t, int64_t>, int64_t> floorLimits;
+        for (const auto* list : {&treasures.large_box, &treasures.small_box, &treasures.chest})
+            for (const auto& entry : *list) {
+                auto& limit = floorLimits[{static_cast<int64_t>(entry.item_category), entry.item_id}];
+                limit = std::max(limit, entry.drop_limit * std::max<int64_t>(entry.item_count, 1));
+            }
+        for (const auto& [key, limit] : floorLimits) treasureLimits[key] += limit;
+    }
 
     Network::cStageResultInfo result;
     result.get_coin = request.get_coin;
@@ -510,13 +607,18 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
             .value_or(0);
     result.is_high_score = request.score > best;
     result.higher_score = std::max(best, request.score);
-    call.store.run(
-        "INSERT INTO stage_clears (user_id, stage_id, clear_count, high_score, best_rank) VALUES (?1, ?2, "
-        "?3, ?4, ?5) "
-        "ON CONFLICT (user_id, stage_id) DO UPDATE SET clear_count = ?3, high_score = ?4, "
-        "best_rank = CASE WHEN best_rank = 0 OR ?5 < best_rank THEN ?5 ELSE best_rank END",
-        {user, stage.stageId, clears + (request.time_up ? 0 : 1), result.higher_score,
-         static_cast<int64_t>(result.result_rank)});
+    if (endless)
+        endSet(call, user, *towerOf(call, stage.stageId), stage.stageId, request.stage_id, !request.time_up,
+               result.result_rank, result);
+    else
+        call.store.run(
+            "INSERT INTO stage_clears (user_id, stage_id, clear_count, high_score, best_rank) VALUES (?1, "
+            "?2, "
+            "?3, ?4, ?5) "
+            "ON CONFLICT (user_id, stage_id) DO UPDATE SET clear_count = ?3, high_score = ?4, "
+            "best_rank = CASE WHEN best_rank = 0 OR ?5 < best_rank THEN ?5 ELSE best_rank END",
+            {user, stage.stageId, clears + (request.time_up ? 0 : 1), result.higher_score,
+             static_cast<int64_t>(result.result_rank)});
 
     // The stage's score ranking, by each account's best score on it.
     result.score_rank = stageScoreRank(call, user, stage.stageId);
@@ -527,6 +629,8 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.total_point = standingAfter.point;
     result.point_rank = standingAfter.rank;
     result.point_rank_delta = standingBefore.rank > 0 ? standingBefore.rank - standingAfter.rank : 0;
+    // In a ranked event the points are the event's.
+    recordEventResult(call, user, stage, request, result);
 
     if (!request.time_up) {
         const auto released = clearAdventureStage(call, user, stage);
@@ -571,6 +675,161 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     return result;
 }
 
+// When a stage outside the adventure stops being open (or stopped): its term's end, or now when it
+// is closed and has none. Adventure stages never close.
+std::string stageLimitText(Call& call, int64_t user, const GM::cStageBaseData& stage) {
+    if (stage.category == GM::eStageCategory::Regular || stage.category == GM::eStageCategory::Test)
+        return "9999-12-31 23:59:59";
+    if (auto until = stageOpenUntil(call, user, stage)) return call.timeText(*until);
+    if (auto term = eventTerm(call, stage.stageId); term && term->end <= call.now)
+        return call.timeText(term->end);
+    return call.nowText();
+}
+
+Network::cStageSimpleInfo simpleInfo(Call& call, int64_t user, const GM::cStageBaseData& stage) {
+    Network::cStageSimpleInfo info;
+    info.stage_id = stage.stageId;
+    const GM::eResultRank best = bestRank(call, user, stage.stageId);
+    if (best != GM::eResultRank::Max) info.result_rank = best;
+    info.stamina = stage.stamina;
+    info.stamina_cleared = stage.staminaCleared;
+    return info;
+}
+
+// The daily quests: every daily stage with its days, and each day's release.
+Network::cDailyStageList dailyStageList(Call& call, int64_t user) {
+    Network::cDailyStageList list;
+    auto term = eventTerm(call, static_cast<int64_t>(GM::eStageCategory::Daily) * kStageCategoryStep);
+    for (const auto& row : call.master.stages.daily) {
+        const GM::cStageBaseData* stage = call.master.stage(row.stageId);
+        if (!stage) continue;
+        Network::cDailyStageInfo entry;
+        static_cast<Network::cStageSimpleInfo&>(entry) = simpleInfo(call, user, *stage);
+        entry.day_of_week_flag = static_cast<int32_t>(row.dayOfWeekFlag);
+        if (term) {
+            entry.start_date = call.timeText(term->start);
+            entry.end_date = call.timeText(term->end - 1);
+        }
+        list.daily_stage_list.push_back(entry);
+    }
+    // Today is open to its end; a released day to the end of its release.
+    const int today = dayOfWeek(call);
+    for (int day = 0; day < 7; ++day) {
+        Network::cReleaseDailyQuestInfo release;
+        if (day == today) {
+            release.start_date = call.timeText(call.dayStart());
+            release.end_date = call.timeText(nextMidnight(call));
+        } else if (auto end = dailyReleaseEnd(call, user, day)) {
+            release.start_date = call.nowText();
+            release.end_date = call.timeText(*end);
+        }
+        list.release_day_of_week.push_back(release);
+    }
+    // A release bought in the last minutes of a day would be over at once: none then until midnight.
+    list.next_maintenance_timestamp = call.timeText(nextMidnight(call));
+    list.is_able_release = nextMidnight(call) - call.now > kLastReleaseSeconds;
+    return list;
+}
+
+// The time-limited stages open now, of one event (its category and chapter), or of every event for an
+// id that names none.
+Network::cDailyStageList guerrillaStageList(Call& call, int64_t user, int64_t eventId) {
+    Network::cDailyStageList list;
+    const bool oneEvent = categoryOf(eventId) == static_cast<int64_t>(GM::eStageCategory::Hours);
+    for (const auto& stage : call.master.stages.stage) {
+        if (stage.category != GM::eStageCategory::Hours) continue;
+        if (oneEvent && eventIdOf(stage.stageId) != eventIdOf(eventId)) continue;
+        auto opening = hourOpening(call, stage.stageId);
+        if (!opening) continue;
+        Network::cHourStageInfo entry;
+        static_cast<Network::cStageSimpleInfo&>(entry) = simpleInfo(call, user, stage);
+        entry.start_date = opening->row->_startDate;
+        entry.end_date = opening->row->_endDate;
+        entry.start_time = call.timeText(opening->start);
+        entry.end_time = call.timeText(opening->end);
+        list.hour_stage_list.push_back(entry);
+    }
+    return list;
+}
+
+// The highest floor reached in an endless-floor event, its clears in a boss event: the number a
+// category's button shows.
+int64_t categoryValue(Call& call, int64_t user, const EventTerm& term) {
+    switch (term.category) {
+        case GM::eStageCategory::InfiniteTry:
+            if (auto tower = towerOf(call, term.eventId())) return floorReached(call, user, *tower);
+            return 0;
+        case GM::eStageCategory::Punitive:
+            return call.store
+                .integer(
+                    "SELECT coalesce(sum(clear_count), 0) FROM stage_clears WHERE user_id = ?1 AND stage_id "
+                    "> ?2 "
+                    "AND stage_id < ?3",
+                    {user, term.eventId(), term.eventId() + kStageChapterStep})
+                .value_or(0);
+        case GM::eStageCategory::Ranking:
+            return eventStanding(call, user, term.eventId(), 0, Board::Point).rank;
+        case GM::eStageCategory::GetPoint:
+            return eventStanding(call, user, term.eventId(), 0, Board::Point).point;
+        default:
+            return 0;
+    }
+}
+
+// The quest categories open now: the adventure, the daily quests, each time-limited event with a
+// stage open, and each event in its term. Events are numbered by their chapter in the titles; the
+// boss and point-collection events show their banner from the stage banners, by event id, the
+// others the quest banner of their category.
+Network::cOpenStageCategoryList openCategories(Call& call, int64_t user) {
+    using C = GM::eStageCategory;
+    Network::cOpenStageCategoryList list;
+    Network::cOpenStageCategoryInfo adventure;
+    adventure.stage_category = C::Regular;
+    adventure.open_count = 1;
+    adventure.banner_id = static_cast<int64_t>(C::Regular);
+    adventure.value = adventureClearRate(call, user);
+    list.category_list.push_back(adventure);
+
+    auto dailyTerm = eventTerm(call, static_cast<int64_t>(C::Daily) * kStageCategoryStep);
+    if (!call.master.stages.daily.empty() && (!dailyTerm || dailyTerm->openAt(call.now))) {
+        Network::cOpenStageCategoryInfo daily;
+        daily.stage_category = C::Daily;
+        daily.open_count = static_cast<int32_t>(call.master.stages.daily.size());
+        daily.banner_id = static_cast<int64_t>(C::Daily);
+        list.category_list.push_back(daily);
+    }
+
+    for (const auto& term : openEvents(call, C::Hours)) {
+        Network::cDailyStageList open = guerrillaStageList(call, user, term.eventId());
+        if (open.hour_stage_list.empty()) continue;
+        Network::cOpenStageCategoryInfo hours;
+        hours.stage_category = C::Hours;
+        hours.open_count = static_cast<int32_t>(open.hour_stage_list.size());
+        for (const auto& entry : open.hour_stage_list)
+            hours.limit_date = std::max(hours.limit_date, entry.end_time);
+        hours.end_date = call.timeText(term.end - 1);
+        hours.event_id = term.eventId();
+        hours.banner_id = static_cast<int64_t>(C::Hours);
+        list.category_list.push_back(hours);
+    }
+
+    for (C category : {C::InfiniteTry, C::Punitive, C::Ranking, C::TimeAttack, C::Ranking2, C::GetPoint})
+        for (const auto& term : openEvents(call, category)) {
+            Network::cOpenStageCategoryInfo event;
+            event.stage_category = category;
+            event.open_count = 1;
+            event.limit_date = call.timeText(term.end);
+            event.end_date = call.timeText(term.end - 1);
+            event.event_id = term.chapter;
+            event.banner_id = category == C::Punitive || category == C::GetPoint
+                                  ? term.eventId()
+                                  : static_cast<int64_t>(category);
+            event.value = categoryValue(call, user, term);
+            list.category_list.push_back(event);
+        }
+    return list;
+}
+
 }  // namespace
 
 // A stage's data as a stage start answers it, for the stage editor's test battles, which play no
@@ -606,18 +865,9 @@ static Network::cItemDropStageList itemDropStages(const Master& master, GM::eIte
 }
 
 void addStageActions(Router& router) {
-    // Only the categories whose selection the game has: the adventure.
     router.on(A::getOpenStageCategory, Access::Session,
               [](Call& call, const Network::cGetStageInfoParameter& request) {
-                  const int64_t user = call.user(request.user_id);
-                  Network::cOpenStageCategoryList list;
-                  Network::cOpenStageCategoryInfo adventure;
-                  adventure.stage_category = GM::eStageCategory::Regular;
-                  adventure.open_count = 1;
-                  adventure.banner_id = 1;
-                  adventure.value = adventureClearRate(call, user);
-                  list.category_list.push_back(adventure);
-                  return list;
+                  return openCategories(call, call.user(request.user_id));
               });
 
     router.on(A::getItemDropStageList, Access::Session,
@@ -634,6 +884,8 @@ void addStageActions(Router& router) {
                   return adventureStageList(call, user);
               });
 
+    // A stage outside the adventure is answered also once its term is over, with the end that has
+    // passed, so that the result screen can tell it is over.
     router.on(A::getStageInfo, Access::Session,
               [](Call& call, const Network::cGetStageInfoParameter& request) {
                   const int64_t user = call.user(request.user_id);
@@ -649,10 +901,44 @@ void addStageActions(Router& router) {
                           .integer("SELECT high_score FROM stage_clears WHERE user_id = ?1 AND stage_id = ?2",
                                    {user, stage.stageId})
                           .value_or(0);
-                  // Stages here have no term; outside the adventure the client needs one.
-                  info.limit_date = "9999-12-31 23:59:59";
+                  info.limit_date = stageLimitText(call, user, stage);
                   return info;
               });
+
+    router.on(A::getDailyStageList, Access::Session,
+              [](Call& call, const Network::cGetStageInfoParameter& request) {
+                  return dailyStageList(call, call.user(request.user_id));
+              });
+
+    router.on(A::getGuerrillaStageList, Access::Session,
+              [](Call& call, const Network::cGetStageInfoParameter& request) {
+                  return guerrillaStageList(call, call.user(request.user_id), request.stage_id);
+              });
+
+    // Releasing a day of the daily quests for gems: open to the end of today.
+    router.on(
+        A::releaseDailyStage, Access::Session,
+        [](Call& call, const Network::cReleaseDailyStageParameter& request) {
+            const int64_t user = call.user(request.user_id);
+            if (request.day_of_week < 0 || request.day_of_week > 6) refuse(cErrorCode::Error_InvalidParams);
+            Network::cDailyStageList list = dailyStageList(call, user);
+            if (!list.is_able_release) {
+                // Nothing is taken; the reply tells when a release can be bought again.
+                list.daily_stage_list.clear();
+                return list;
+            }
+            if (openDailyDays(call, user) & (1 << request.day_of_week))
+                refuse(cErrorCode::Error_NotAbleReleaseDaily);
+            const int64_t price = call.master.settings.cost.openDailyStage;
+            const Network::cGemInfo gems = gemInfo(call, user);
+            if (gems.gem_free + gems.gem_charge < price) refuse(cErrorCode::Error_GemNotWorth);
+            spendGems(call, user, price);
+            call.store.run(
+                "INSERT INTO daily_releases (user_id, day_of_week, start_time, end_time) VALUES (?1, ?2, ?3, "
+                "?4) ON CONFLICT (user_id, day_of_week) DO UPDATE SET start_time = ?3, end_time = ?4",
+                {user, static_cast<int64_t>(request.day_of_week), call.now, nextMidnight(call)});
+            return dailyStageList(call, user);
+        });
 
     router.on(A::getStageDropRewardList, Access::Session,
               [](Call& call, const Network::cStartStageParameter& request) {
@@ -667,6 +953,7 @@ void addStageActions(Router& router) {
     router.on(A::startStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
         const int64_t user = call.user(request.user_id);
         const GM::cStageBaseData& stage = openStageOf(call, user, request.stage_id);
+        checkStageOpen(call, user, stage);
         checkParty(call, user, request.party_id);
         checkStageRequirements(call, user, stage, request.party_id);
         takeSupportItems(call, user, request.consume_item_list);
@@ -693,8 +980,10 @@ void addStageActions(Router& router) {
     router.on(A::retryStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
         const int64_t user = call.user(request.user_id);
         const Play play = playOf(call, user, request.stage_id);
+        const GM::cStageBaseData& stage = stageOf(call, play.stageId);
+        checkStageOpen(call, user, stage);
         payContinues(call, user, play);
-        beginPlay(call, user, stageOf(call, request.stage_id), play.partyId);
+        beginPlay(call, user, stage, play.partyId);
         return userInfo(call, user);
     });
 
