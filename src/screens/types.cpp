@@ -71,6 +71,7 @@
 #include "screens/units/item_simple_info.h"
 #include "screens/units/over_limit_info.h"
 #include "screens/units/party_scroll.h"
+#include "screens/units/rarity_up_panels.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/switch_unit_detail.h"
 #include "screens/units/unit_detail_gauge.h"
@@ -230,6 +231,9 @@ void registerScreensTypes() {
     registerType<UI::mbUI_SwitchUnitDetail>();
     registerType<UI::mbUI_OverLimitInfo>();
     registerType<UI::mbUI_GradeUpInfo>();
+    registerType<UI::mbUI_RarityUpInfo>();
+    registerType<UI::mbUI_RarityUp>();
+    registerType<UI::mbUI_ClassChangeAction>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

@@ -15,8 +15,10 @@
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
@@ -28,11 +30,13 @@
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/grade_up_info.h"
 #include "screens/units/over_limit_info.h"
+#include "screens/units/rarity_up_panels.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/switch_unit_detail.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_info.h"
+#include "screens/units/unit_model_loader.h"
 #include "screens/units/unit_param_bar.h"
 #include "screens/units/unit_skill_texts.h"
 #include "server/error_code.h"
@@ -120,6 +124,17 @@ void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.link("m_NextButton", &mbWindow_UnitDetail::m_NextButton);
     type.link("m_SwitchDetailInfo", &mbWindow_UnitDetail::m_SwitchDetailInfo);
     type.link("m_VoiceBtn", &mbWindow_UnitDetail::m_VoiceBtn);
+    type.link("m_RarityUpBtn", &mbWindow_UnitDetail::m_RarityUpBtn);
+    type.link("m_RareStar", &mbWindow_UnitDetail::m_RareStar);
+    type.link("m_RareUpStar", &mbWindow_UnitDetail::m_RareUpStar);
+    type.link("m_CenterBGObj", &mbWindow_UnitDetail::m_CenterBGObj);
+    type.link("m_BGModelParent", &mbWindow_UnitDetail::m_BGModelParent);
+    type.link("m_3DCharaParent", &mbWindow_UnitDetail::m_3DCharaParent);
+    type.field("m_FadeTime", &mbWindow_UnitDetail::m_FadeTime);
+    type.method("OnClick_BackAction", &mbWindow_UnitDetail::OnClick_BackAction);
+    type.method("OnClick_RarityUp", &mbWindow_UnitDetail::OnClick_RarityUp);
+    type.method("OnClick_ActionRarityUp", &mbWindow_UnitDetail::OnClick_ActionRarityUp);
+    type.method("OnClick_BackActionRarityUp", &mbWindow_UnitDetail::OnClick_BackActionRarityUp);
     type.method("OnClick_Voice", &mbWindow_UnitDetail::OnClick_Voice);
     type.method("OnClick_OverLimitConfirm", &mbWindow_UnitDetail::OnClick_OverLimitConfirm);
     type.method("OnClick_OverLimit", &mbWindow_UnitDetail::OnClick_OverLimit);
@@ -384,6 +399,47 @@ void mbWindow_UnitDetail::Display() {
     m_isInitUnitInfo = true;
     SetLimitBreakInfo();
     m_isUpdateEnd = true;
+    SetUnitRarityStar();
+}
+
+void mbWindow_UnitDetail::SetUnitRarityStar() {
+    GameObject* star = m_RareStar.get();
+    GameObject* upStar = m_RareUpStar.get();
+    Transform* row = star ? star->transform().parent() : nullptr;
+    if (!m_Unit || !star || !upStar || !row) return;
+    const int64_t rarity = static_cast<int64_t>(m_Unit->rarity);
+    const int64_t ups = m_Unit->rarityup_count;
+    const size_t count = row->childCount();
+    // The row holds the two templates and, once drawn, one star a shown rarity before them.
+    if (count > 2 && static_cast<int64_t>(count) == rarity + ups + 2) return;
+    if (count > 2) {
+        const std::vector<Transform*> children = row->children();
+        for (size_t i = 0; i + 2 < children.size(); ++i) destroy(Ref<GameObject>(&children[i]->gameObject()));
+    }
+    auto widthOf = [](GameObject& object) {
+        auto rect = object.getComponent<RectTransform>();
+        return rect ? rect->rect().width : 0.0f;
+    };
+    const Vector3 base = star->transform().localPosition();
+    const float width = widthOf(*star);
+    for (int64_t i = 0; i < rarity; ++i)
+        if (Ref<GameObject> clone = CreateCloneObj(*star, *row))
+            clone->transform().setLocalPosition({base.x + static_cast<float>(i) * width, base.y, base.z});
+    for (int64_t i = 0; i < ups; ++i)
+        if (Ref<GameObject> clone = CreateCloneObj(*upStar, *row))
+            clone->transform().setLocalPosition(
+                {base.x + static_cast<float>(rarity + i) * width, base.y, base.z});
+}
+
+Ref<GameObject> mbWindow_UnitDetail::CreateCloneObj(GameObject& baseObj, Transform& parent) {
+    Ref<GameObject> clone = instantiate(baseObj, &parent, false);
+    if (!clone) return {};
+    clone->transform().setLocalScale(baseObj.transform().localScale());
+    clone->transform().setLocalPosition(baseObj.transform().localPosition());
+    clone->transform().setLocalRotation(baseObj.transform().localRotation());
+    clone->transform().setAsFirstSibling();
+    clone->setActive(true);
+    return clone;
 }
 
 void mbWindow_UnitDetail::SetBasicInfo() {
@@ -447,6 +503,7 @@ void mbWindow_UnitDetail::SetLimitBreakInfo() {
         }
     }
     if (auto* done = m_CompleteObj.get()) done->setActive(complete);
+    if (auto* button = m_RarityUpBtn.get()) button->setInteractable(u.rarityup_count < u.max_rarity_up);
 }
 
 // ---------------------------------------------------------------- sub-windows and the back key
@@ -500,7 +557,13 @@ void mbWindow_UnitDetail::OnClick_Back() {
     } else {
         if (auto* list = currentList()) list->ClearSpriteList();
         Ref<GameObject> back = GetReturnBackWin();
-        if (back) OpenWindow(mbWindowController::windowName(*back), {});
+        if (back && back.get() == &gameObject()) {
+            // A panel opened from the page itself: closing it leaves the page current.
+            if (w->windowObj() && w->windowObj().get() != &gameObject()) ActiveWindow();
+            w->setWindowObj(back);
+        } else if (back) {
+            OpenWindow(mbWindowController::windowName(*back), {});
+        }
         --m_StackCount;
     }
     if (auto* filter = m_FilterObj.get()) filter->setActive(false);
@@ -953,6 +1016,22 @@ void mbWindow_UnitDetail::SwitchDetail(int64_t next) {
     m_IsDetailSwipe = false;
 }
 
+namespace {
+
+Sys::cGlobalValue& rankSession() {
+    return Sys::cGlobalValue::instance();
+}
+
+void rankLogError(int errorCode) {
+    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
+}
+
+void rankShow(const Ref<GameObject>& object, bool on) {
+    if (auto* o = object.get()) o->setActive(on);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- over limit
 
 void mbWindow_UnitDetail::openCommon(const std::string& title, const std::string& text,
@@ -983,7 +1062,7 @@ void mbWindow_UnitDetail::onSuccessGetOverLimitItem(Network::cReply<Network::cOv
 
 void mbWindow_UnitDetail::onFailedGetOverLimitItem(int errorCode) {
     closeLoading();
-    logError(errorCode);
+    rankLogError(errorCode);
     if (auto* filter = m_FilterObj.get()) filter->setActive(false);
 }
 
@@ -1035,7 +1114,7 @@ void mbWindow_UnitDetail::OnClick_OverLimit() {
 
 void mbWindow_UnitDetail::onSuccessOverLimit(Network::cReply<cUnitData> unitData) {
     if (!unitData) return;
-    if (auto& units = session().unitList) units->updateUnitInfo(unitData.get());
+    if (auto& units = rankSession().unitList) units->updateUnitInfo(unitData.get());
     if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
     m_Unit = std::make_shared<cUnitData>(*unitData);
     UI::cSkillUtil::setUnit(m_Unit);
@@ -1044,7 +1123,7 @@ void mbWindow_UnitDetail::onSuccessOverLimit(Network::cReply<cUnitData> unitData
 
 void mbWindow_UnitDetail::onFailedOverLimit(int errorCode) {
     closeLoading();
-    logError(errorCode);
+    rankLogError(errorCode);
     m_IsOverLimit = false;
     m_KeepWindow = windowObj();
     if (auto* w = mbWindowController::instance()) w->setWindowObj({});
@@ -1066,8 +1145,9 @@ void mbWindow_UnitDetail::onFailedOverLimit(int errorCode) {
     });
 }
 
-// The over limit's answer: with a new count the page is drawn anew and the panel closes; a refused
-// one ends here (its dialog gives the window back).
+// After an over-limit or grade-up request: a new over-limit count fades the panel out and plays
+// the presentation; a refused request (which clears `m_IsOverLimit`) or a grade up, which keeps
+// the count, ends here.
 Routine mbWindow_UnitDetail::ClassChangeFadeOut() {
     if (!m_Unit) co_return;
     const int unitId = static_cast<int>(m_Unit->unit_id);
@@ -1081,11 +1161,143 @@ Routine mbWindow_UnitDetail::ClassChangeFadeOut() {
         co_await nextFrame();
     }
     closeLoading();
+    rankShow(m_UnitDetailMain, false);
+    rankShow(m_CenterBGObj, false);
+    setLargePictureEnabled(false);
+    Ref<GameObject> panel = windowObj();
+    GameObject* body =
+        panel && panel->transform().childCount() > 1 ? &panel->transform().child(1).gameObject() : nullptr;
+    if (body) body->setActive(false);
+    Ref<Picture> faded = panel ? panel->getComponentInChildren<Picture>(true) : Ref<Picture>();
+    const Color start = faded ? faded->color() : Color{};
+    for (float t = 0; faded && t < m_FadeTime; t += Engine::current().time().deltaTime()) {
+        Color c = start;
+        c.a = start.a * (1 - t / m_FadeTime);
+        faded->setColor(c);
+        co_await nextFrame();
+    }
+    OpenWindow(WINDOW_CLASS_CHANGE_ACTION, {});
+    Ref<GameObject> presentation = windowObj();
+    auto action = presentation ? presentation->getComponentInChildren<UI::mbUI_ClassChangeAction>(true)
+                               : Ref<UI::mbUI_ClassChangeAction>();
+    if (action && m_Unit) action->SetDisplay(*m_Unit);
     Display();
-    OnClick_Back();
-    if (!Sys::cDebugSetting::isNoVoice()) cVoice::Play(unitId, eVoiceKind::Overlimit);
+    if (faded) faded->setColor(start);
+    if (body) body->setActive(true);
+    co_await nextFrame();
+    rankShow(m_BGModelParent, false);
+    for (;;) {
+        if (m_UnitDetailMain && m_UnitDetailMain->activeSelf()) break;
+        auto animator =
+            action && action->m_PosObj ? action->m_PosObj->getComponent<Animator>() : Ref<Animator>();
+        if (!animator || animator->normalizedTime() >= 0.55f) {
+            if (!Sys::cDebugSetting::isNoVoice()) cVoice::Play(unitId, eVoiceKind::Overlimit);
+            break;
+        }
+        co_await nextFrame();
+    }
+}
+
+void mbWindow_UnitDetail::OnClick_BackAction() {
+    setLargePictureEnabled(true);
+    if (Ref<GameObject> current = windowObj()) {
+        current->setActive(false);
+        if (auto action = current->getComponentInChildren<UI::mbUI_ClassChangeAction>(true))
+            action->SkipProcess();
+    }
+    if (auto* w = mbWindowController::instance()) w->setWindowObj(m_ParentWin);
+    showPageAgain();
     m_IsOverLimit = false;
     m_BackButton = true;
+    cVoice::StopAll();
+    cVoice::Unload();
+}
+
+void mbWindow_UnitDetail::showPageAgain() {
+    rankShow(m_UnitDetailMain, true);
+    rankShow(m_CenterBGObj, true);
+    rankShow(m_BGModelParent, true);
+    if (auto* parent = m_3DCharaParent.get())
+        if (auto animator = parent->getComponent<Animator>()) animator->setTrigger("Ingauge");
+    if (auto* parent = m_3DCharaParent.get()) cUnitModelLoader::PoseAll(*parent);
+}
+
+void mbWindow_UnitDetail::setLargePictureEnabled(bool enable) {
+    (void)enable;
+}
+
+// ---------------------------------------------------------------- rarity up
+
+void mbWindow_UnitDetail::OnClick_RarityUp() {
+    if (!m_Unit) return;
+    ++m_StackCount;
+    OpenWindow(WINDOW_RARITYUP, windowObj());
+    if (Ref<GameObject> panel = windowObj())
+        if (auto info = panel->getComponentInChildren<UI::mbUI_RarityUpInfo>(true)) info->SetDisplay(m_Unit);
+}
+
+void mbWindow_UnitDetail::OnClick_ActionRarityUp() {
+    if (!m_Unit) return;
+    OnClick_Back();
+    if (Ref<GameObject> current = windowObj(); current && current->transform().childCount() > 0)
+        current->transform().child(0).gameObject().setActive(false);
+    cNetworkListenerManager::rarityUp(this, m_Unit->unit_id);
+    openLoading();
+    m_BackButton = false;
+}
+
+void mbWindow_UnitDetail::onSuccessRarityUp(Network::cReply<cUnitData> unitData) {
+    if (!unitData || !m_Unit) return;
+    cUnitData before = *m_Unit;
+    m_Unit = std::make_shared<cUnitData>(*unitData);
+    UI::cSkillUtil::setUnit(m_Unit);
+    startRoutine(RarityUpAction(std::move(before)));
+}
+
+Routine mbWindow_UnitDetail::RarityUpAction(cUnitData before) {
+    co_await nextFrame();
+    closeLoading();
+    if (auto* main = m_UnitDetailMain.get(); main && main->transform().childCount() > 1)
+        main->transform().child(1).gameObject().setActive(false);
+    if (auto* models = m_BGModelParent.get(); models && models->transform().childCount() > 0)
+        models->transform().child(0).gameObject().setActive(false);
+    OpenWindow(WINDOW_RARITY_UP_ACTION, {});
+    if (Ref<GameObject> presentation = windowObj())
+        if (auto action = presentation->getComponentInChildren<UI::mbUI_RarityUp>(true); action && m_Unit)
+            action->SetDisplay(*m_Unit, before);
+    SetBasicInfo();
+    SetLimitBreakInfo();
+    SetUnitRarityStar();
+}
+
+void mbWindow_UnitDetail::OnClick_BackActionRarityUp() {
+    if (Ref<GameObject> current = windowObj()) current->setActive(false);
+    if (auto* w = mbWindowController::instance()) w->setWindowObj(m_ParentWin);
+    // What the presentation hid by its place under the page comes back with the page.
+    if (auto* main = m_UnitDetailMain.get(); main && main->transform().childCount() > 1)
+        main->transform().child(1).gameObject().setActive(true);
+    if (auto* models = m_BGModelParent.get(); models && models->transform().childCount() > 0)
+        models->transform().child(0).gameObject().setActive(true);
+    showPageAgain();
+    m_BackButton = true;
+}
+
+void mbWindow_UnitDetail::onFailedRarityUp(int errorCode) {
+    closeLoading();
+    rankLogError(errorCode);
+    // The refused request leaves the window as it was before it.
+    if (Ref<GameObject> current = windowObj(); current && current->transform().childCount() > 0)
+        current->transform().child(0).gameObject().setActive(true);
+    m_BackButton = true;
+}
+
+Routine mbWindow_UnitDetail::CoTuto() {
+    for (;;) {
+        Ref<GameObject> current = windowObj();
+        if (current && current.get() == &gameObject()) break;
+        co_await nextFrame();
+    }
+    co_await Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::RarityUpFirst, 1, {}, -1, false);
 }
 
 // ---------------------------------------------------------------- grade up
@@ -1106,7 +1318,7 @@ void mbWindow_UnitDetail::OnClick_DecideGradeUp() {
 
 void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) {
     if (!unitData) return;
-    if (auto& units = session().unitList) units->updateUnitInfo(unitData.get());
+    if (auto& units = rankSession().unitList) units->updateUnitInfo(unitData.get());
     if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
     m_Unit = std::make_shared<cUnitData>(*unitData);
     UI::cSkillUtil::setUnit(m_Unit);
@@ -1117,7 +1329,7 @@ void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) 
 }
 
 void mbWindow_UnitDetail::onFailedGradeUp(std::vector<int> errorCodes) {
-    for (int code : errorCodes) logError(code);
+    for (int code : errorCodes) rankLogError(code);
     m_BackButton = true;
 }
 

@@ -55,6 +55,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
                             public Network::iSlotSpriteComposeListener,
                             public Network::iGetOverLimitItemListener,
                             public Network::iOverLimitListener,
+                            public Network::iRarityUpListener,
                             public Network::iGradeUpListener {
     BRAXO_OBJECT(mbWindow_UnitDetail, mbWindow_Base)
   public:
@@ -62,6 +63,10 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     static constexpr const char* HOME_POSE = "Home_Pose";
     static constexpr const char* WINDOW_ERROR = "Error";
     static constexpr const char* WINDOW_OVER_LIMIT = "OverLimit";
+    static constexpr const char* WINDOW_RARITYUP = "RarityUp";
+    static constexpr const char* WINDOW_RARITY_UP_ACTION = "RarityUpAction";
+    static constexpr const char* WINDOW_CLASS_CHANGE = "ClassChange";
+    static constexpr const char* WINDOW_CLASS_CHANGE_ACTION = "ClassChangeAction";
     enum class eSpriteComposeType { Exp = 0, Skill = 1, Slot = 2 };
 
     // The unit shown; chosen before the window exists and replaced by every growth reply.
@@ -101,10 +106,17 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     Ref<Text> m_CustomSkillCorrectAtk, m_CustomSkillCorrectLife, m_CustomSkillCorrectScore;
     std::vector<Ref<GameObject>> m_OverLimit;
     Ref<Button> m_OverLimitBtn;
+    // Only a unit with a rarity still to reach can open its rarity up.
+    Ref<Button> m_RarityUpBtn;
     Ref<GameObject> m_CompleteObj;
+    Ref<GameObject> m_RareStar, m_RareUpStar;
     std::vector<Ref<UI::mbUI_UnitParamBar>> m_UnitParams;
     Ref<Text> m_SuppleInfoText;
     Ref<GameObject> m_UnitDetailMain;
+    Ref<GameObject> m_CenterBGObj;
+    Ref<GameObject> m_BGModelParent;
+    Ref<GameObject> m_3DCharaParent;
+    float m_FadeTime = 0.5f;
     Ref<GameObject> m_FilterObj;
     Ref<GameObject> m_WindowBgFilterObj;
     Ref<Button> m_SpriteExpBtn, m_SpriteSkillBtn;
@@ -124,6 +136,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void SetBasicInfo();
     void SetCustomSkillCorrectValue();
     void SetLimitBreakInfo();
+    void SetUnitRarityStar();
+    Ref<GameObject> CreateCloneObj(GameObject& baseObj, Transform& parent);
     bool IsPSkillEffectPriority();
 
     // ---- sub-windows and the back key
@@ -155,6 +169,18 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void onFailedOverLimit(int errorCode) override;
     // The common dialog over the growth window, the current sub-window put aside.
     void openCommon(const std::string& title, const std::string& text, std::function<void()> confirm);
+
+    // ---- the over-limit presentation
+    void OnClick_BackAction();
+
+    // ---- rarity up
+    void OnClick_RarityUp();
+    void OnClick_ActionRarityUp();
+    void OnClick_BackActionRarityUp();
+    Routine RarityUpAction(Network::cUnitData before);
+    Routine CoTuto();
+    void onSuccessRarityUp(Network::cReply<Network::cUnitData> unitData) override;
+    void onFailedRarityUp(int errorCode) override;
 
     // ---- grade up
     void OnClick_GradeUp();
@@ -218,6 +244,10 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void recoverFromCompose();
     void refreshSpriteSigns();
     bool directionRunning() const;
+    // The page, its backdrop and the model shown again with the model's pose, after a presentation.
+    void showPageAgain();
+    // The picture of the unit's large picture, switched off while a presentation shows it.
+    void setLargePictureEnabled(bool enable);
     bool m_IconsShown = false;
     // The refresh after a compose failed: the presentation waiting for it goes on.
     bool m_UpdateFailed = false;
