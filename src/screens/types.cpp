@@ -45,6 +45,9 @@
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/shop/stamina_manager.h"
 #include "screens/shop/window_recovery_stamina.h"
+#include "screens/shop/window_shop_equip_create.h"
+#include "screens/shop/window_shop_equip_where.h"
+#include "screens/shop/window_shop_equip_workshop.h"
 #include "screens/shop/window_shop_shortage.h"
 #include "screens/title_home/banner_selector.h"
 #include "screens/title_home/game_settings_window.h"
@@ -240,6 +243,11 @@ void registerScreensTypes() {
     registerType<mbWindow_ShopShortage>();
     registerType<mbWindow_RecoveryStamina>();
     registerType<mbUI_StaminaRecoveryItem>();
+    registerType<mbWindow_ShopEquipWorkShop>();
+    registerType<mbWindow_ShopEquipCreate>();
+    registerType<UI::mbUI_EquipCreateMaterial>();
+    registerType<mbWindow_ShopEquipWhereToGet>();
+    registerType<UI::mbUI_EquipCreateDropStage>();
     // The present box and the login bonus.
     registerType<mbView_Present>();
     registerType<mbUI_PresentPage>();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/gm_enums.h"
 #include "engine/scene/component.h"
 #include "server/actions/unit_listeners.h"
 

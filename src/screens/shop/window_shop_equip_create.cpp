@@ -1,0 +1,187 @@
+#include "screens/shop/window_shop_equip_create.h"
+
+#include "content/icon_classes.h"
+#include "content/localize.h"
+#include "content/master/master_records.h"
+#include "core/game_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/framework/window_controller.h"
+#include "screens/shop/equip_manager.h"
+#include "screens/shop/window_shop_equip_where.h"
+#include "screens/shop/window_shop_equip_workshop.h"
+
+namespace Braxo::UI {
+
+using GM::cLocalize;
+
+void mbUI_EquipCreateMaterial::describe(Type<mbUI_EquipCreateMaterial>& type) {
+    type.link("Icon", &mbUI_EquipCreateMaterial::Icon).required();
+    type.field("WindowBase", &mbUI_EquipCreateMaterial::WindowBase);
+    type.link("CountHave", &mbUI_EquipCreateMaterial::CountHave).required();
+    type.link("CountNeed", &mbUI_EquipCreateMaterial::CountNeed).required();
+    type.link("ItemName", &mbUI_EquipCreateMaterial::ItemName);
+    type.method("OnClick", &mbUI_EquipCreateMaterial::OnClick);
+}
+
+void mbUI_EquipCreateMaterial::SetInfo(std::shared_ptr<Network::cAccessoryMaterialItemInfo> info,
+                                       dTap callback) {
+    CallBack = std::move(callback);
+    m_OK = false;
+    m_Info = std::move(info);
+    if (!m_Info) {
+        gameObject().setActive(false);
+        return;
+    }
+    m_OK = m_Info->has_count >= m_Info->item_count;
+    SetupUI();
+}
+
+void mbUI_EquipCreateMaterial::SetupUI() {
+    if (!m_Info) return;
+    const auto category = m_Info->item_category;
+    const int64_t id = m_Info->item_id;
+    if (auto* icon = Icon.get()) {
+        icon->setSprite(Common::cItemIcon::GetSprite(category, id));
+        icon->setMaterial(m_OK ? Common::cItemIcon::GetMaterial(category, id)
+                               : Common::cItemIcon::GetMonoMaterial(category, id));
+    }
+    for (size_t i = 0; i < WindowBase.size() && i < 2; ++i)
+        if (auto* frame = WindowBase[i].get()) frame->setActive(i == 0 ? m_OK : !m_OK);
+    if (auto* t = CountNeed.get())
+        t->setText(format(cLocalize::Get(m_OK ? "ShopUIEquipCreateNeed" : "ShopUIEquipCreateNeedShotage"),
+                          m_Info->item_count));
+    if (auto* t = CountHave.get())
+        t->setText(format(cLocalize::Get("ShopUIEquipCreateHave"), m_Info->has_count));
+    // Materials have no pictures of their own: the row names what it shows.
+    if (auto* t = ItemName.get()) t->setText(cLocalize::GetItemName(category, id, false));
+}
+
+void mbUI_EquipCreateMaterial::OnClick() {
+    if (CallBack && m_Info) CallBack(*m_Info);
+}
+
+}  // namespace Braxo::UI
+
+namespace Braxo::View {
+
+using Network::cEquipManager;
+
+void putStars(GameObject* parent, GameObject* star, int count);
+
+void mbWindow_ShopEquipCreate::describe(Type<mbWindow_ShopEquipCreate>& type) {
+    type.link("Grid", &mbWindow_ShopEquipCreate::Grid).required();
+    type.link("MaterialPrefab", &mbWindow_ShopEquipCreate::MaterialPrefab).required();
+    type.link("CreateBtn", &mbWindow_ShopEquipCreate::CreateBtn).required();
+    type.link("CreateCost", &mbWindow_ShopEquipCreate::CreateCost);
+    type.link("SelectItemInfo", &mbWindow_ShopEquipCreate::SelectItemInfo);
+    type.link("LimitInfo", &mbWindow_ShopEquipCreate::LimitInfo);
+    type.link("ItemName", &mbWindow_ShopEquipCreate::ItemName);
+    type.link("ItemIcon", &mbWindow_ShopEquipCreate::ItemIcon).required();
+    type.field("EffectValue", &mbWindow_ShopEquipCreate::EffectValue);
+    type.link("StarPrefab", &mbWindow_ShopEquipCreate::StarPrefab).required();
+    type.link("StarParent", &mbWindow_ShopEquipCreate::StarParent).required();
+    type.method("OnClickOk", &mbWindow_ShopEquipCreate::OnClickOk);
+    type.method("OnClickClose", &mbWindow_ShopEquipCreate::OnClickClose);
+    type.method("Close", &mbWindow_ShopEquipCreate::Close);
+}
+
+void mbWindow_ShopEquipCreate::onStart() {
+    // Runs on the game manager, so that a compose in flight outlives the window's own routines.
+    if (auto* manager = Sys::mbGameManager::instance())
+        manager->startRoutine(Execute());
+    else
+        startRoutine(Execute());
+    Init();
+}
+
+Routine mbWindow_ShopEquipCreate::Execute() {
+    Ref<mbWindow_ShopEquipCreate> self(this);
+    m_Condition = eCondition::Execute;
+    while (self && !self->m_Info) co_await nextFrame();
+    if (!self) co_return;
+    if (auto* icon = ItemIcon.get()) icon->gameObject().setActive(false);
+    SetUp();
+    while (self && self->m_Condition == eCondition::Execute) co_await nextFrame();
+    if (!self) co_return;
+    auto closed = std::make_shared<bool>(false);
+    Return([closed] { *closed = true; });
+    while (self && !*closed) co_await nextFrame();
+    if (self) destroy(self->object());
+}
+
+void mbWindow_ShopEquipCreate::Clean() {
+    auto* grid = Grid.get();
+    if (!grid) return;
+    for (Transform* child : grid->transform().children()) destroy(Ref<GameObject>(&child->gameObject()));
+}
+
+void mbWindow_ShopEquipCreate::SetUp() {
+    Clean();
+    if (auto* icon = ItemIcon.get()) icon->gameObject().setActive(false);
+    const int64_t id = m_Info->item_id;
+    if (id == 0) return;
+    Ref<mbWindow_ShopEquipCreate> self(this);
+    if (auto* row = MaterialPrefab.get(); row && Grid)
+        for (const auto& material : m_Info->create_materials) {
+            auto copy = instantiate(*row, &Grid->transform());
+            if (!copy) continue;
+            copy->setActive(true);
+            if (auto widget = copy->getComponent<UI::mbUI_EquipCreateMaterial>())
+                widget->SetInfo(std::make_shared<Network::cAccessoryMaterialItemInfo>(material),
+                                [self](const Network::cAccessoryMaterialItemInfo& tapped) {
+                                    if (auto* window = self.get()) window->OnClickItem(tapped);
+                                });
+        }
+    if (auto* button = CreateBtn.get()) button->setInteractable(cEquipManager::CheckCompose(*m_Info));
+    if (auto* icon = ItemIcon.get()) {
+        icon->setMaterial(Common::cAccessoryIcon::GetMaterial(static_cast<int>(id)));
+        icon->setSprite(Common::cAccessoryIcon::GetSprite(static_cast<int>(id)));
+    }
+    const GM::cAccessoryBaseData* dat = cEquipManager::GetAccessoryData(id);
+    if (auto* t = ItemName.get()) t->setText(cEquipManager::GetEquipNameText(dat));
+    if (auto* t = SelectItemInfo.get()) t->setText(cEquipManager::GetEquipInfoText(dat));
+    auto text = [this](size_t i) { return i < EffectValue.size() ? EffectValue[i].get() : nullptr; };
+    cEquipManager::SetEquipParamText(dat, text(0), text(1), text(2));
+    putStars(StarParent.get(), StarPrefab.get(), dat ? static_cast<int>(dat->rarity) : 0);
+    if (auto* t = LimitInfo.get()) t->setText(cEquipManager::GetEquipLimitText(dat));
+    if (auto* icon = ItemIcon.get()) icon->gameObject().setActive(true);
+}
+
+void mbWindow_ShopEquipCreate::OnClickItem(const Network::cAccessoryMaterialItemInfo& material) {
+    OpenWindow(WINDOW_WHERE, object());
+    Ref<GameObject> opened = windowObj();
+    if (auto where = opened ? opened->getComponent<mbWindow_ShopEquipWhereToGet>() : nullptr)
+        where->m_Info = std::make_shared<Network::cAccessoryMaterialItemInfo>(material);
+}
+
+void mbWindow_ShopEquipCreate::OnClickOk() {
+    // A second tap while the first compose runs would spend the materials again.
+    if (m_Composing || m_Condition != eCondition::Execute) return;
+    m_Composing = true;
+    if (auto* button = CreateBtn.get()) button->setInteractable(false);
+    startRoutine(Compose());
+}
+
+Routine mbWindow_ShopEquipCreate::Compose() {
+    Ref<mbWindow_ShopEquipCreate> self(this);
+    co_await startRoutine(cEquipManager::Compose(m_Info->item_id));
+    if (!self) co_return;
+    if (!cEquipManager::Result()) {
+        m_Condition = eCondition::Over;
+        co_return;
+    }
+    mbWindow_ShopEquipWorkShop::ReLoad();
+    co_await nextFrame();
+    if (!self) co_return;
+    if (CheckWindowList(WINDOW_RESULT)) {
+        OpenWindow(WINDOW_RESULT, object());
+        while (self && windowObj() != object()) co_await nextFrame();
+        if (!self) co_return;
+    }
+    m_Condition = eCondition::Over;
+}
+
+}  // namespace Braxo::View
