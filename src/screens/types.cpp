@@ -65,6 +65,7 @@
 #include "screens/units/compose_item_info.h"
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
+#include "screens/units/equip_list.h"
 #include "screens/units/equip_sort.h"
 #include "screens/units/exp_ticket_list.h"
 #include "screens/units/grade_up_info.h"
@@ -237,6 +238,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_RarityUpInfo>();
     registerType<UI::mbUI_RarityUp>();
     registerType<UI::mbUI_ClassChangeAction>();
+    registerType<UI::mbUI_EquipList>();
     registerType<UI::mbUI_EquipSort>();
     registerType<mbWindow_GetUnit>();
     // The shop's windows.

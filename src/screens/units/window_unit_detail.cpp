@@ -28,7 +28,9 @@
 #include "screens/framework/window_controller.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/units/confirm_party_skill.h"
+#include "screens/units/equip_list.h"
 #include "screens/units/grade_up_info.h"
+#include "screens/units/item_icon.h"
 #include "screens/units/over_limit_info.h"
 #include "screens/units/rarity_up_panels.h"
 #include "screens/units/skill_util.h"
@@ -146,6 +148,13 @@ void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.method("OnClick_OpenSpriteWindow", &mbWindow_UnitDetail::OnClick_OpenSpriteWindow);
     type.method("OnClick_OpenSpriteComposeWindow", &mbWindow_UnitDetail::OnClick_OpenSpriteComposeWindow);
     type.method("OnClick_DecideUseSprite", &mbWindow_UnitDetail::OnClick_DecideUseSprite);
+    type.field("m_EquipSlots", &mbWindow_UnitDetail::m_EquipSlots);
+    type.method("OnClick_EquipSlot", &mbWindow_UnitDetail::OnClick_EquipSlot);
+    type.method("OnClick_Equip", &mbWindow_UnitDetail::OnClick_Equip);
+    type.method("OnClick_TakeOffEquip", &mbWindow_UnitDetail::OnClick_TakeOffEquip);
+    type.method("OnClick_OpenEquipSort", &mbWindow_UnitDetail::OnClick_OpenEquipSort);
+    type.method("OnClick_ChangeEquipSort", &mbWindow_UnitDetail::OnClick_ChangeEquipSort);
+    type.method("OnClick_ChangeEquipUnit", &mbWindow_UnitDetail::OnClick_ChangeEquipUnit);
 }
 
 // ---------------------------------------------------------------- opening
@@ -198,6 +207,8 @@ void mbWindow_UnitDetail::onStart() {
     m_StackCount = 0;
     m_IsOpenCommon = false;
     m_KeepWindow = {};
+    m_SelectSlot = -1;
+    m_ChangeUnitId = -1;
     m_ParentWin = windowObj();
     put(m_RestExpTxt, "");
     put(m_RestSkillExpTxt, "");
@@ -544,6 +555,7 @@ UI::mbUI_SpriteList* mbWindow_UnitDetail::currentList() const {
 void mbWindow_UnitDetail::OnClick_Back() {
     auto* w = mbWindowController::instance();
     if (!w) return;
+    if (auto* list = currentEquipList()) list->Exit();
     if (m_KeepWindow) {
         ActiveWindow();
         w->setWindowObj(m_KeepWindow);
@@ -888,6 +900,11 @@ void mbWindow_UnitDetail::onFailedGetUserCoinInfo(int errorCode) {
 void mbWindow_UnitDetail::onSuccessGetUserUnitInfo(Network::cReply<cUnitData> unitData) {
     if (!unitData) return;
     if (auto& units = session().unitList) units->updateUnitInfo(unitData.get());
+    // The wearer of a moved accessory comes first and only refreshes the unit list.
+    if (m_ChangeUnitId >= 1 && unitData->unit_id == m_ChangeUnitId) {
+        m_ChangeUnitId = -1;
+        return;
+    }
     // A reply for another unit than the one shown only refreshes the unit list.
     if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
     m_Unit = std::make_shared<cUnitData>(*unitData);
@@ -954,6 +971,7 @@ void mbWindow_UnitDetail::onSuccessGetSlotSpriteComposeInfo(
     Network::cReply<Network::cSlotSpriteComposeInfo> info) {
     if (!m_UnitDetailMain || !info) return;
     m_SlotInfo = info;
+    SetEquipSlots();
 }
 
 void mbWindow_UnitDetail::onFailedGetSlotSpriteComposeInfo(int errorCode) {
@@ -1008,6 +1026,7 @@ void mbWindow_UnitDetail::SwitchDetail(int64_t next) {
     m_ExpSpriteInfo = nullptr;
     m_SkillSpriteInfo = nullptr;
     m_SlotInfo = nullptr;
+    SetEquipSlots();
     if (m_Unit) {
         cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
         cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
@@ -1280,6 +1299,8 @@ void mbWindow_UnitDetail::OnClick_BackActionRarityUp() {
         models->transform().child(0).gameObject().setActive(true);
     showPageAgain();
     m_BackButton = true;
+    // A rarity up may raise the unit's cost above what its party may field.
+    CostOver();
 }
 
 void mbWindow_UnitDetail::onFailedRarityUp(int errorCode) {

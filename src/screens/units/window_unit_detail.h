@@ -33,6 +33,7 @@ struct cSlotSpriteComposeInfo;
 struct cUnitAddExpInfo;
 struct cItemInfoList;
 struct cOverLimitCostList;
+struct cAbleEquipAccessoryList;
 }  // namespace Braxo::Network
 
 namespace Braxo::UI {
@@ -41,6 +42,8 @@ class mbUI_UnitParamBar;
 class mbUI_UnitDetailGauge;
 class mbUI_SpriteList;
 class mbUI_SwitchUnitDetail;
+class mbUI_EquipList;
+class mbUI_ItemIcon;
 }  // namespace Braxo::UI
 
 namespace Braxo::View {
@@ -56,7 +59,9 @@ class mbWindow_UnitDetail : public mbWindow_Base,
                             public Network::iGetOverLimitItemListener,
                             public Network::iOverLimitListener,
                             public Network::iRarityUpListener,
-                            public Network::iGradeUpListener {
+                            public Network::iGradeUpListener,
+                            public Network::iUnitAccessoryListener,
+                            public Network::iAccessoryListener {
     BRAXO_OBJECT(mbWindow_UnitDetail, mbWindow_Base)
   public:
     static constexpr const char* LV_TEXT = "LV.{0}";
@@ -200,6 +205,50 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void SwitchDetailFromParty(bool isRight, bool isOpenList);
     void SwitchDetail(int64_t nextUnitId);
 
+    // ---- accessories: the slots of the page, the list of a slot, its sort and the change of wearer
+    int m_SelectSlot = -1;
+    int64_t m_ChangeUnitId = -1;
+    std::shared_ptr<Network::cAbleEquipAccessoryList> m_EquipAccList;
+    // Authored: one icon a slot of the page (0 weapon, 1 guard, then the accessory slots).
+    std::vector<Ref<UI::mbUI_ItemIcon>> m_EquipSlots;
+    void OnClick_EquipSlot(int num);
+    void OnClick_Equip();
+    void OnClick_TakeOffEquip();
+    void OnClick_OpenEquipSort();
+    void OnClick_ChangeEquipSort();
+    void OnClick_ConfirmChangeEquipUnit();
+    void OnClick_ChangeEquipUnit();
+    // Shows what each slot of the page wears, from the slot information.
+    void SetEquipSlots();
+    void onSuccessGetAbleEquipList(Network::cReply<Network::cAbleEquipAccessoryList> accessoryList) override;
+    void onFailedGetAbleEquipList(int errorCode) override;
+    void onSuccessAddUnitAccessory() override;
+    void onFailedAddUnitAccessory(int errorCode) override;
+    void onSuccessChangeUnitAccessory() override;
+    void onFailedChangeUnitAccessory(int errorCode) override;
+    void onSuccessRemoveUnitAccessory() override;
+    void onFailedRemoveUnitAccessory(int errorCode) override;
+    void onSuccessSwapUnitAccessory() override;
+    void onFailedSwapUnitAccessory(int errorCode) override;
+    void onSuccessGetAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedGetAccessory(int errorCode) override;
+    void onSuccessAddAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedAddAccessory(int errorCode) override;
+    void onSuccessComposeAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedComposeAccessory(int errorCode) override;
+    void onSuccessEquipAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedEquipAccessory(int errorCode) override;
+    void onSuccessDebug(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedDebug(int errorCode) override;
+    void onSuccessDebugEffect(Network::cReply<Network::cAccessoryEffect>) override {}
+    void onFailedDebugEffect(int errorCode) override;
+
+    // ---- the party cost after a rarity up
+    // Whether the current party, with the shown unit's new record, costs more than the user's limit.
+    bool CheckCostOver() const;
+    // Warns of a party over its cost; the back key comes back when the warning closes.
+    void CostOver();
+
     // ---- replies
     void onSuccessLookNewUnit() override {}
     void onFailedLookNewUnit(int errorCode) override;
@@ -255,6 +304,11 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     bool m_SpriteInfoFailed = false;
     bool m_Composing = false;
     bool m_ItemListFailed = false;
+    UI::mbUI_EquipList* currentEquipList() const;
+    // The loading window over the growth window, the current sub-window left current.
+    void openEquipLoading();
+    // A refused accessory request: the loading window goes and the page is current again.
+    void recoverFromEquip(int errorCode);
 };
 
 }  // namespace Braxo::View

@@ -1,0 +1,158 @@
+// The accessory list's rules worked by hand: who may wear a piece and how the rule reads, which
+// icons the grid holds for a slot, the up and down marks, and the party cost the growth window and
+// the party change check.
+#include "content/localize.h"
+#include "core/core_fixture.h"
+#include "engine/scene/game_object.h"
+
+#include "screens/units/equip_list.h"
+#include "screens/units/party_cost.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using Network::cAbleEquipAccessory;
+using UI::mbUI_EquipList;
+using Kind = mbUI_EquipList::eEntryKind;
+
+std::string text(const std::string& key) {
+    return GM::cLocalize::Get(key);
+}
+
+cAbleEquipAccessory piece(int64_t id, int64_t free, std::vector<int64_t> wearers = {}) {
+    cAbleEquipAccessory a;
+    a.item_id = id;
+    a.category = 3;
+    a.count = free;
+    a.equiping_unit_list = std::move(wearers);
+    return a;
+}
+
+class EquipList : public CoreTest {
+  protected:
+    Ref<mbUI_EquipList> make() {
+        Ref<mbUI_EquipList> list = GameObject::create("EquipList")->addComponent<mbUI_EquipList>();
+        auto unit = std::make_shared<Network::cUnitData>();
+        unit->unit_id = 9;
+        unit->rarity = GM::eRarity::_3;
+        unit->rarityup_count = 1;
+        unit->class_ = GM::eUnitClass::Knight;
+        unit->element = GM::eElement::Aqua;
+        unit->family = GM::eFamily::Human;
+        unit->gender = GM::eUnitGender::Female;
+        list->m_Unit = unit;
+        return list;
+    }
+};
+
+// A set allowing values 1 to k names them too; only a set allowing every value reads as no rule.
+TEST_F(EquipList, RestrictionSetsNameWhatTheyAllow) {
+    const std::string knight = text("UnitClassName_0001");
+    const std::string hunter = text("UnitClassName_0002");
+    const std::string wizard = text("UnitClassName_0003");
+    struct Case {
+        int length;
+        int64_t flag;
+        std::string expected;
+    } cases[] = {
+        {15, 1 << 1, knight},                              // Knight only: 1 to 1
+        {15, (1 << 1) | (1 << 2), knight + "," + hunter},  // 1 to 2
+        {15, 1 << 2, hunter},                              // {2}
+        {15, (1 << 1) | (1 << 3), knight + "," + wizard},  // {1, 3}
+        {15, 0x7ffe, ""},                                  // every class, 1 to 14
+        {15, 0x7fff, ""},                                  // the unused bit 0 changes nothing
+        {1, 1 << 1, ""},                                   // an enumeration without values
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mbUI_EquipList::CheckFlag(c.length, c.flag, "UnitClassName_{0:D4}"), c.expected) << c.flag;
+}
+
+TEST_F(EquipList, TheRuleTextAndWhetherTheUnitMayWearIt) {
+    mbUI_EquipList& list = *make();
+    cAbleEquipAccessory free = piece(1, 1);
+    EXPECT_EQ(list.GetEquipLimit(free), text("UnitDetail_NotEquipLimit"));
+    EXPECT_TRUE(list.IsEquipLimit(free));
+
+    cAbleEquipAccessory knightAqua = piece(2, 1);
+    knightAqua.equip_class_flag = 1 << 1;
+    knightAqua.equip_element_flag = 1 << 2;
+    EXPECT_EQ(list.GetEquipLimit(knightAqua), text("UnitClassName_0001") + "," + text("ElementName_0002"));
+    EXPECT_TRUE(list.IsEquipLimit(knightAqua));
+
+    cAbleEquipAccessory hunters = piece(3, 1);
+    hunters.equip_class_flag = 1 << 2;
+    EXPECT_FALSE(list.IsEquipLimit(hunters));
+
+    // The shown rarity counts its rarity ups: 3 + 1.
+    cAbleEquipAccessory fourStars = piece(4, 1);
+    fourStars.equip_rarity_flag = 1 << 4;
+    EXPECT_TRUE(list.IsEquipLimit(fourStars));
+    fourStars.equip_rarity_flag = 1 << 3;
+    EXPECT_FALSE(list.IsEquipLimit(fourStars));
+
+    // One unit's own piece: its name is the rule, and the sets do not matter.
+    cAbleEquipAccessory own = piece(5, 1);
+    own.equip_unit = 17;
+    own.equip_class_flag = 1 << 1;
+    EXPECT_EQ(list.GetEquipLimit(own), GM::cLocalize::GetUnitName(17));
+    EXPECT_FALSE(list.IsEquipLimit(own));
+    own.equip_unit = 9;
+    EXPECT_TRUE(list.IsEquipLimit(own));
+}
+
+// Free stock, then this unit's pieces from the opened slot on, then the other wearers.
+TEST_F(EquipList, TheGridCountsEachPieceForTheOpenedSlot) {
+    mbUI_EquipList& list = *make();
+    auto pieces = std::make_shared<Network::cAbleEquipAccessoryList>();
+    pieces->accessory_list = {piece(5, 1, {17}), piece(6, 0, {21, 24})};
+    list.m_AccList = pieces;
+    list.m_MyAccList = {0, 0, 5, 5};
+
+    list.m_AccSlotNum = 2;
+    list.SetShow(true);
+    EXPECT_EQ(list.m_EndItem, 6);  // 1 free + 2 mine + 1 other, then 2 others
+    std::vector<Kind> kinds;
+    for (int n = 0; n < list.m_EndItem; ++n) kinds.push_back(list.EntryAt(n)->kind);
+    EXPECT_EQ(kinds,
+              (std::vector<Kind>{Kind::Free, Kind::Mine, Kind::Mine, Kind::Other, Kind::Other, Kind::Other}));
+    EXPECT_EQ(list.EntryAt(3)->wearer, 17);
+    EXPECT_EQ(list.EntryAt(5)->wearer, 24);
+    EXPECT_EQ(list.EntryAt(5)->first, 4);
+    EXPECT_FALSE(list.EntryAt(6).has_value());
+
+    list.m_AccSlotNum = 3;
+    list.SetShow(true);
+    EXPECT_EQ(list.m_EndItem, 5);
+    EXPECT_EQ(list.MineCount(5), 1);
+
+    // The weapon and guard slots count only themselves.
+    list.m_MyAccList = {5, 0, 5, 5};
+    list.m_AccSlotNum = 0;
+    EXPECT_EQ(list.MineCount(5), 1);
+    list.m_AccSlotNum = 1;
+    EXPECT_EQ(list.MineCount(5), 0);
+}
+
+TEST_F(EquipList, TheChosenValuesAreMarkedAgainstTheWornOnes) {
+    EXPECT_EQ(mbUI_EquipList::GetUpDownText(1500, 1200), "<color=#ff3446ff>1200 <size=15>▼</size></color>");
+    EXPECT_EQ(mbUI_EquipList::GetUpDownText(0, 300), "<color=#47fffeff>300 <size=15>▲</size></color>");
+    EXPECT_EQ(mbUI_EquipList::GetUpDownText(1.5f, 1.5f), "1.5");
+}
+
+TEST_F(EquipList, ThePartyCostStopsAtTheFirstEmptySlot) {
+    Network::cUserUnitList units;
+    for (auto [id, cost] : {std::pair{1, 10}, {2, 8}, {3, 13}}) {
+        Network::cUnitData unit;
+        unit.unit_id = id;
+        unit.cost = cost;
+        units.unit_list.push_back(unit);
+    }
+    EXPECT_EQ(UI::cPartyCost::Sum({1, 2, -1, -1}, &units), 18);
+    EXPECT_EQ(UI::cPartyCost::Sum({1, 2, -1, 3}, &units), 18);
+    EXPECT_EQ(UI::cPartyCost::Sum({-1, 2, 3, 1}, &units), 0);
+    // The unit whose record changed counts its new cost.
+    EXPECT_EQ(UI::cPartyCost::Sum({1, 2, -1, -1}, &units, 2, 13), 23);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
