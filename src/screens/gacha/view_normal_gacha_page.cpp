@@ -478,6 +478,9 @@ void mbView_NormalGacha::initLayer() {
             if (auto* parent = back->transform().parent()) OrgParent = Ref<GameObject>(&parent->gameObject());
     m_BgDepth = 0;
     m_UiDepth = 0;
+    // Found afresh on every entry: the backdrop went back under the screen when it was last left,
+    // and must be placed on the background again before the search may stop.
+    BGModel = {};
     bool done = false;
     for (Scene* scene : Engine::current().scenes().loadedScenes()) {
         if (done) break;
