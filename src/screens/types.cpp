@@ -43,8 +43,14 @@
 #include "screens/quests/window_select_difficulty.h"
 #include "screens/rankings/view_present.h"
 #include "screens/rankings/window_login_bonus.h"
+#include "screens/shop/exchange_item_button.h"
+#include "screens/shop/shop_item_campaign.h"
 #include "screens/shop/stamina_manager.h"
+#include "screens/shop/window_certify_age.h"
+#include "screens/shop/window_exchange_item.h"
+#include "screens/shop/window_purchase_navigation.h"
 #include "screens/shop/window_recovery_stamina.h"
+#include "screens/shop/window_shop_confirm_campaign.h"
 #include "screens/shop/window_shop_equip_create.h"
 #include "screens/shop/window_shop_equip_where.h"
 #include "screens/shop/window_shop_equip_workshop.h"
@@ -250,6 +256,15 @@ void registerScreensTypes() {
     registerType<UI::mbUI_EquipCreateMaterial>();
     registerType<mbWindow_ShopEquipWhereToGet>();
     registerType<UI::mbUI_EquipCreateDropStage>();
+    registerType<mbWindow_ExchangeItem>();
+    registerType<mbUI_ExchangeItemButton>();
+    registerType<mbWindow_CertifyAge>();
+    registerType<mbWindow_ShopConfirmCampaign>();
+    registerType<mbUI_ShopItemCampaign>();
+    registerType<mbWindow_ConfirmGem>();
+    registerType<mbWindow_PurchaseCoin>();
+    registerType<mbWindow_GemShortage>();
+    registerType<mbWindow_PurchaseGem>();
     // The present box and the login bonus.
     registerType<mbView_Present>();
     registerType<mbUI_PresentPage>();

@@ -191,7 +191,10 @@ TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     auto credited = game.send(A::creditPurchase, credit);
     ASSERT_EQ(credited.code, 0) << credited.payload;
     EXPECT_EQ(Client::read<Network::cGemShopBuyInfo>(credited).store_id, 9);
-    EXPECT_EQ(game.send(A::creditPurchase, credit).code, cErrorCode::Error_PurchaseCompleted);
+    // A resend after a lost answer is answered again, and credits nothing more.
+    auto again = game.send(A::creditPurchase, credit);
+    ASSERT_EQ(again.code, 0) << again.payload;
+    EXPECT_EQ(again.payload, credited.payload);
     auto after = info(game, user);
     EXPECT_EQ(after.charge_gem, charged + 200);
     EXPECT_TRUE(after.is_purchased);
@@ -213,6 +216,11 @@ TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     EXPECT_EQ(other.send(A::creditPurchase, credit).code, cErrorCode::Error_PurchaseFailed);
     regist.store_id = 7001;
     EXPECT_EQ(game.send(A::registPurchaseInfo, regist).code, cErrorCode::Error_PurchaseFailed);
+    // A pack that would lift the account past its gem cap is not sold.
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("UPDATE users SET charge_gem = ?1 WHERE user_id = ?2", {int64_t{999999 - 300 - 200}, user});
+    regist.store_id = 9;
+    EXPECT_EQ(game.send(A::registPurchaseInfo, regist).code, cErrorCode::Error_ItemCountOverLimit);
 }
 
 TEST_F(ActionTest, PackagesOfLimitedSaleBecomeUnavailableForTheirPeriod) {

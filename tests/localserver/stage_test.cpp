@@ -5,6 +5,7 @@
 
 #include "adventure.h"
 #include "engine/base/json.h"
+#include "server/actions/shop_actions.h"
 #include "server/actions/stage_actions.h"
 #include "server/actions/tool_actions.h"
 #include "server/actions/unit_actions.h"
@@ -92,6 +93,11 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     EXPECT_EQ((*result.drop_list)[0].item_count, 2);
     EXPECT_EQ(result.get_coin, 120);
     EXPECT_TRUE(result.is_first_clear);
+    // A clear earns the points of the exchange counter's event.
+    auto points = Client::read<Network::cExchangeInfoList>(
+        game.send(Network::Actions::Shop::getExchangePointList, Network::cUserIdParam(user)));
+    ASSERT_EQ(points.point_list.size(), 1u);
+    EXPECT_EQ(points.point_list[0].point, 60);
     EXPECT_FALSE(result.first_reward_list.empty());
     EXPECT_TRUE(result.is_high_score);
     // 25000 of the table's 20000 is 125 %: at least A's 100, short of S's 130.

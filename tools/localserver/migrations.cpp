@@ -273,6 +273,25 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         PRIMARY KEY (user_id, event_id, day)
     );
     )",
+    R"(
+    -- The exchange counter: each account's points of a point event, and the exchanges it has made
+    -- of each entry since the entry's count last started (0, or the start of the week).
+    CREATE TABLE event_points (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        event_id INTEGER NOT NULL,
+        point INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (user_id, event_id)
+    );
+    CREATE TABLE exchange_counts (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        entry_id INTEGER NOT NULL,
+        since INTEGER NOT NULL,
+        count INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (user_id, entry_id, since)
+    );
+    -- The reply a credited purchase was answered with, so that a resend gets the same answer.
+    ALTER TABLE purchases ADD COLUMN reply TEXT;
+    )",
 });
 
 }  // namespace

@@ -98,6 +98,7 @@ void addAccessoryActions(Router& router);
 void addGiftActions(Router& router);
 void addGachaActions(Router& router);
 void addShopActions(Router& router);
+void addExchangeActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -117,6 +118,7 @@ inline void addAllActions(Router& router) {
     addGiftActions(router);
     addGachaActions(router);
     addShopActions(router);
+    addExchangeActions(router);
     addRuduActions(router);
     addManageActions(router);
 }

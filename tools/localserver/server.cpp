@@ -678,6 +678,8 @@ std::string Server::ledger() {
             "SELECT category || '/' || item_id || ' x' || count FROM items WHERE user_id = ?1 AND count > 0 "
             "ORDER BY category, item_id",
             user, "item");
+        lines("SELECT event_id || ' x' || point FROM event_points WHERE user_id = ?1 ORDER BY event_id", user,
+              "event points");
         lines(
             "SELECT category || '/' || item_id || ' x' || count || ' ' || "
             "(CASE WHEN received IS NULL THEN 'in the box' ELSE 'received' END) || ': ' || message "

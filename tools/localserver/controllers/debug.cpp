@@ -5,6 +5,8 @@
 
 #include "accounts.h"
 #include "adventure.h"
+#include "engine/base/json.h"
+#include "engine/reflect/record.h"
 #include "router.h"
 #include "server/actions/tool_actions.h"
 #include "server/purchase_actions.h"
@@ -36,21 +38,28 @@ void addDebugActions(Router& router) {
     router.on(A::creditPurchase, Access::Session,
               [](Call& call, const Network::cCreditPurchaseParam& request) {
                   int64_t user = call.user(request.user_id);
+                  // Only a registration this server issued, to this account, can be credited.
                   Statement row = call.store.prepare(
-                      "SELECT store_id, credited FROM purchases WHERE handle = ?1 AND user_id = ?2");
+                      "SELECT store_id, credited, reply FROM purchases WHERE handle = ?1 AND user_id = ?2");
                   row.bind({request.handle, user});
                   if (!row.step()) refuse(cErrorCode::Error_PurchaseFailed);
                   int64_t storeId = row.integer(0);
-                  if (!row.isNull(1)) refuse(cErrorCode::Error_PurchaseCompleted);
                   auto entry = call.tables.table("store").find("store_id", storeId);
                   if (!entry || entry->text("product_id") != request.product_id)
                       refuse(cErrorCode::Error_PurchaseValidateFailed);
-                  addGems(call, user, entry->integer("bonus_gems"), entry->integer("gems"));
-                  giveItems(call, user, entry->text("items"));
-                  call.store.run("UPDATE purchases SET credited = ?1 WHERE handle = ?2",
-                                 {call.now, request.handle});
                   Network::cGemShopBuyInfo info;
                   info.store_id = static_cast<int32_t>(storeId);
+                  // A resend after a lost answer gets the answer kept with the credit, and nothing
+                  // is credited twice.
+                  if (!row.isNull(1)) {
+                      if (!row.isNull(2))
+                          if (auto kept = Json::parse(row.text(2)); kept.ok()) fromJson(kept.value, info);
+                      return info;
+                  }
+                  addGems(call, user, entry->integer("bonus_gems"), entry->integer("gems"));
+                  giveItems(call, user, entry->text("items"));
+                  call.store.run("UPDATE purchases SET credited = ?1, reply = ?2 WHERE handle = ?3",
+                                 {call.now, toJson(info).dump(), request.handle});
                   return info;
               });
 

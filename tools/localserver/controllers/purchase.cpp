@@ -50,6 +50,11 @@ void addPurchaseActions(Router& router) {
             int64_t since = limit == "daily" ? call.dayStart() : limit == "weekly" ? call.weekStart() : 0;
             if (limit != "none" && contains(boughtSince(call, user, since, limit), request.store_id))
                 refuse(cErrorCode::Error_PurchaseCompleted);
+            // Nothing is sold that would lift the account past its gem cap.
+            Network::cUserInfo held = userInfo(call, user);
+            if (held.free_gem + held.charge_gem + entry.integer("gems") + entry.integer("bonus_gems") >
+                held.gem_limit)
+                refuse(cErrorCode::Error_ItemCountOverLimit);
             call.store.run("INSERT INTO purchases (user_id, store_id, registered) VALUES (?1, ?2, ?3)",
                            {user, static_cast<int64_t>(request.store_id), call.now});
             Network::cRegistPurchaseResultInfo info;

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "accounts.h"
+#include "goods.h"
 #include "router.h"
 #include "server/actions/shop_actions.h"
 #include "server/records/shop_records.h"
@@ -135,6 +136,16 @@ std::vector<cShopInfo> gemPacks(Call& call, int64_t user) {
         entry.price_usd = store[i].real("price_usd");
         entry.discount = 100;
         entry.modify_date = kListChanged;
+        // A campaign set: gems and the goods of the store entry, sold until the week ends.
+        entry.campaign_id = static_cast<int32_t>(store[i].integer("campaign_id"));
+        entry.campaign_set_id = static_cast<int32_t>(store[i].integer("campaign_set_id"));
+        if (entry.campaign_set_id != 0) {
+            for (const Goods& g : goodsOf(store[i].text("items"), "store"))
+                entry.campaign_set.emplace_back(static_cast<GM::eItemCategory>(g.category), g.id,
+                                                static_cast<int32_t>(g.count), 0);
+            entry.start_date = call.timeText(call.weekStart());
+            entry.end_date = call.timeText(call.weekStart() + 7 * 24 * 3600);
+        }
         const std::string& limit = store[i].text("limit");
         if (limit == "none") {
             entry.item_remain = static_cast<int32_t>(kUnlimitedRemain);
@@ -276,13 +287,6 @@ void addShopActions(Router& router) {
             {user});
         return allLists(call, user);
     });
-
-    // No point-exchange event runs in this game: the list is empty and has no closing date.
-    router.on(A::Shop::getExchangePointList, Access::Session,
-              [](Call& call, const Network::cUserIdParam& request) {
-                  call.user(request.user_id);
-                  return Network::cExchangeInfoList{};
-              });
 }
 
 }  // namespace Braxo::Local

@@ -14,6 +14,7 @@
 #include "endless.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
+#include "event_points.h"
 #include "event_standing.h"
 #include "router.h"
 #include "server/actions/stage_actions.h"
@@ -633,6 +634,7 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     recordEventResult(call, user, stage, request, result);
 
     if (!request.time_up) {
+        awardEventPoints(call, user);
         const auto released = clearAdventureStage(call, user, stage);
         if (stage.category == GM::eStageCategory::Regular)
             for (bool flag : released) result.adventure_release_state.push_back(flag);

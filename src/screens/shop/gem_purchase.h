@@ -1,0 +1,31 @@
+// The real-money purchase of one product of the paid shop, as the gem shop and the campaign set
+// confirmation run it: the gem cap first (a warning when the product would lift the gems past it),
+// then the purchase sequencer, the shop model's bookkeeping and the notice of items sent to the
+// present box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/routine.h"
+#include "screens/framework/window_base.h"
+
+namespace Braxo::View {
+
+class cGemPurchase {
+  public:
+    // The gem cap check, then `buySeq` or `limitWarning`; runs on `win` and ends when done.
+    static Routine Buy(Ref<mbWindow_Base> win, int32_t storeId);
+    static Routine buySeq(Ref<mbWindow_Base> win, int32_t storeId);
+    static Routine limitWarning(Ref<mbWindow_Base> win);
+    static Routine PresentInfo(Ref<mbWindow_Base> win, int count);
+    // The common dialog from `win`'s list with a single confirm button; ends once it is tapped.
+    static Routine OneButtonDialog(Ref<mbWindow_Base> win, std::string title, std::string text);
+    // Whether the last `buySeq` bought.
+    static bool LastSucceeded() { return s_LastSucceeded; }
+
+  private:
+    static inline bool s_LastSucceeded = false;
+};
+
+}  // namespace Braxo::View

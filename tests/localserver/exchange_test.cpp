@@ -1,0 +1,119 @@
+// The exchange counter through the wire: item and point exchanges, their limits and refusals, each
+// one transaction.
+#include "server/actions/shop_actions.h"
+#include "server/error_code.h"
+#include "server/user_actions.h"
+#include "server_fixture.h"
+#include "store.h"
+
+namespace Braxo::Local::Testing {
+namespace {
+
+namespace A = Network::Actions;
+using Network::cErrorCode;
+
+class ExchangeTest : public ServerTest {
+  protected:
+    Store state() { return Store(m_Folder.path() / "state" / "state.sqlite"); }
+    int64_t held(int64_t user, int64_t category, int64_t id) {
+        return state()
+            .integer("SELECT count FROM items WHERE user_id = ?1 AND category = ?2 AND item_id = ?3",
+                     {user, category, id})
+            .value_or(0);
+    }
+    Reply exchange(Client& game,
+                   const Network::cAction<Network::cExchangeParam, Network::cExchangeResultInfo>& row,
+                   int64_t user, int64_t entry, int64_t event, int64_t count) {
+        return game.send(row, Network::cExchangeParam(user, entry, event, count));
+    }
+};
+
+const Network::cExchangeInfo* entryOf(const Network::cExchangeInfoList& list, int64_t id) {
+    for (const auto& entry : list.exchange_list)
+        if (entry.shop_id == id) return &entry;
+    return nullptr;
+}
+
+TEST_F(ExchangeTest, ItemExchangesTakeTheSourceGiveTheGoodsAndCountTowardsTheLimit) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto list = Client::read<Network::cExchangeInfoList>(
+        game.send(A::Shop::getExchangeItemList, Network::cUserIdParam(user)));
+    const auto* weekly = entryOf(list, 8002);
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_EQ(weekly->limit, 3);
+    EXPECT_EQ(weekly->count, 0);
+    EXPECT_FALSE(weekly->end_date.empty());
+    EXPECT_TRUE(list.point_list.empty());
+    EXPECT_EQ(entryOf(list, 9001), nullptr);  // point entries are not item entries
+
+    // Three drinks of 20 held: one exchange of two for a drink of 50.
+    ASSERT_EQ(held(user, 4, 6), 3);
+    int64_t fifty = held(user, 4, 7);
+    auto reply = exchange(game, A::Shop::exchangeItem, user, 8001, 0, 1);
+    ASSERT_EQ(reply.code, 0) << reply.payload;
+    EXPECT_EQ(held(user, 4, 6), 1);
+    EXPECT_EQ(held(user, 4, 7), fifty + 1);
+    auto result = Client::read<Network::cExchangeResultInfo>(reply);
+    EXPECT_EQ(entryOf(result, 8001)->count, 1);
+    bool listed = false;
+    for (const auto& item : result.item_list) listed = listed || (item.item_id == 6 && item.item_count == 1);
+    EXPECT_TRUE(listed);
+
+    // Short of the source, beyond the limit, out of range or unknown: refused, nothing taken.
+    struct Refusal {
+        int64_t entry, count;
+        int code;
+    };
+    state().run("UPDATE items SET count = 10 WHERE user_id = ?1 AND category = 4 AND item_id = 7", {user});
+    for (Refusal r : {Refusal{8001, 1, cErrorCode::Error_ItemNotEnough},
+                      Refusal{8002, 4, cErrorCode::Error_ExchangeCountOver},
+                      Refusal{8002, 0, cErrorCode::Error_InvalidParams},
+                      Refusal{8002, -3, cErrorCode::Error_InvalidParams},
+                      Refusal{9001, 1, cErrorCode::Error_ExchangeNotFound},
+                      Refusal{123, 1, cErrorCode::Error_ExchangeNotFound}}) {
+        EXPECT_EQ(exchange(game, A::Shop::exchangeItem, user, r.entry, 0, r.count).code, r.code) << r.entry;
+        EXPECT_EQ(held(user, 4, 7), 10);
+        EXPECT_EQ(held(user, 4, 6), 1);
+    }
+    ASSERT_EQ(exchange(game, A::Shop::exchangeItem, user, 8002, 0, 3).code, 0);
+    EXPECT_EQ(held(user, 4, 7), 4);
+    EXPECT_EQ(exchange(game, A::Shop::exchangeItem, user, 8002, 0, 1).code,
+              cErrorCode::Error_ExchangeCountOver);
+    // The weekly entry counts again from the next week.
+    m_Now += 7 * 24 * 3600;
+    EXPECT_EQ(exchange(game, A::Shop::exchangeItem, user, 8002, 0, 1).code, 0);
+}
+
+TEST_F(ExchangeTest, PointExchangesSpendTheEventsPoints) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto list = Client::read<Network::cExchangeInfoList>(
+        game.send(A::Shop::getExchangePointList, Network::cUserIdParam(user)));
+    ASSERT_EQ(list.point_list.size(), 1u);
+    EXPECT_EQ(list.point_list[0].event_id, 1);
+    EXPECT_EQ(list.point_list[0].point, 0);
+    EXPECT_FALSE(list.limit_date.empty());
+    EXPECT_NE(entryOf(list, 9001), nullptr);
+
+    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, 1, 1).code,
+              cErrorCode::Error_PointNotEnough);
+    state().run("INSERT INTO event_points (user_id, event_id, point) VALUES (?1, 1, 130)", {user});
+    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, 2, 1).code,
+              cErrorCode::Error_ExchangeNotFound);
+    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 8001, 1, 1).code,
+              cErrorCode::Error_ExchangeNotFound);
+    int64_t drinks = held(user, 4, 6);
+    auto reply = exchange(game, A::Shop::exchangePoint, user, 9001, 1, 3);
+    ASSERT_EQ(reply.code, 0) << reply.payload;
+    EXPECT_EQ(held(user, 4, 6), drinks + 3);
+    auto result = Client::read<Network::cExchangeResultInfo>(reply);
+    ASSERT_EQ(result.point_list.size(), 1u);
+    EXPECT_EQ(result.point_list[0].point, 10);
+    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, 1, 1).code,
+              cErrorCode::Error_PointNotEnough);
+    EXPECT_EQ(held(user, 4, 6), drinks + 3);
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing
