@@ -109,8 +109,13 @@ TEST_F(ShopModel, TheListsArriveByKindAndAreAskedForAgainAtMostOnceAMinute) {
     EXPECT_EQ(model->AccountingShop()->front().store_id(), model->AccountingShop()->front().item_id);
     EXPECT_FALSE(model->GuerrillaShop());  // 10:00: the guerrilla shop opens at noon
     EXPECT_FALSE(model->PawunShop());      // nothing held that the pawn shop buys
-    EXPECT_FALSE(model->CampaignTop());
-    EXPECT_EQ(model->getShopTimeRemain(eShop::PointExchange), 0);  // no point exchange runs
+    ASSERT_TRUE(model->CampaignTop());  // the first campaign set of the paid list
+    EXPECT_EQ(model->CampaignTop()->store_id(), 13);
+    // The point exchange runs to the end of the week, as do the campaign sets.
+    int64_t week = 7 * 24 * 3600;
+    EXPECT_GT(model->getShopTimeRemain(eShop::PointExchange), 0);
+    EXPECT_LE(model->getShopTimeRemain(eShop::PointExchange), week);
+    EXPECT_EQ(model->getShopTimeRemain(eShop::Accounting), model->getShopTimeRemain(eShop::PointExchange));
 
     // Within the minute nothing is sent; a request, a force or a minute gone by sends again.
     EXPECT_FALSE(refreshed());

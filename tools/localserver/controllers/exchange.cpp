@@ -66,7 +66,9 @@ Network::cExchangeInfo entryOf(Call& call, int64_t user, const Table::Row& row) 
     info.limit = row.integer("limit");
     info.count = madeCount(call, user, info.shop_id, countSince(call, row));
     info.start_date = call.timeText(call.weekStart());
-    if (row.text("ends") == "week") info.end_date = call.timeText(periodEnd(call));
+    // A point exchange lasts as long as its event.
+    if (row.text("ends") == "week" || row.text("kind") == "point")
+        info.end_date = call.timeText(periodEnd(call));
     return info;
 }
 
