@@ -296,6 +296,8 @@ TEST_F(Fixture, MistakesNameFileLineAndThingAndKeepTheLastGoodOutput) {
          "ui/odd.yaml", 3, "colour"},
         {"unclosed quote in a table", "boot/Text/LocalizeBoot.csv", "Key,English\nA,\"open\nB,b\n",
          "boot/Text/LocalizeBoot.csv", 2, "quoted"},
+        {"a text key given twice", "boot/Text/LocalizeBoot.csv", "Key,English\nA,a\nB,b\nA,again\n",
+         "boot/Text/LocalizeBoot.csv", 4, "'A' is already on line 2"},
         {"unknown object key", "ui/shape.yaml", "kind: template\nobject:\n  name: A\n  colour: red\n",
          "ui/shape.yaml", 4, "colour"},
         {"expected bundle not produced", "bundles.yaml",

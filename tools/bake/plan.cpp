@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -249,7 +250,19 @@ void Planner::planFile(const std::string& file) {
 }
 
 void Planner::planTable(const std::string& file, const BundleRule& rule) {
-    table(file, {file, 0});  // a table that does not parse stops the bake
+    const Table& parsed = table(file, {file, 0});  // a table that does not parse stops the bake
+    // A text table keyed twice keeps only one of the texts, whichever the game reads first.
+    if (parsed.header.size() > 0 && parsed.header[0] == "Key") {
+        std::map<std::string, int> seen;
+        for (const auto& row : parsed.rows) {
+            if (row.cells.empty() || row.cells[0].empty()) continue;
+            auto [at, added] = seen.emplace(row.cells[0], row.line);
+            if (!added)
+                throw SourceError(
+                    file, row.line,
+                    "the key '" + row.cells[0] + "' is already on line " + std::to_string(at->second));
+        }
+    }
     std::string content = readFile(m_sources.locate(file));
     std::string logical =
         lowerAscii("assets/" + stem(file) + (rule.extension.empty() ? ".txt" : rule.extension));
