@@ -109,7 +109,7 @@ TEST_F(ShopModel, TheListsArriveByKindAndAreAskedForAgainAtMostOnceAMinute) {
     EXPECT_EQ(model->AccountingShop()->front().store_id(), model->AccountingShop()->front().item_id);
     EXPECT_FALSE(model->GuerrillaShop());  // 10:00: the guerrilla shop opens at noon
     EXPECT_FALSE(model->PawunShop());      // nothing held that the pawn shop buys
-    ASSERT_TRUE(model->CampaignTop());  // the first campaign set of the paid list
+    ASSERT_TRUE(model->CampaignTop());     // the first campaign set of the paid list
     EXPECT_EQ(model->CampaignTop()->store_id(), 13);
     // The point exchange runs to the end of the week, as do the campaign sets.
     int64_t week = 7 * 24 * 3600;
