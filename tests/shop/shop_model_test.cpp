@@ -113,6 +113,7 @@ TEST_F(ShopModel, TheListsArriveByKindAndAreAskedForAgainAtMostOnceAMinute) {
     EXPECT_EQ(model->CampaignTop()->store_id(), 13);
     // The point exchange runs to the end of the week, as do the campaign sets.
     int64_t week = 7 * 24 * 3600;
+    ASSERT_TRUE(stepUntil([&] { return model->ExchangePointInfo().has_value(); }));  // asked after the lists
     EXPECT_GT(model->getShopTimeRemain(eShop::PointExchange), 0);
     EXPECT_LE(model->getShopTimeRemain(eShop::PointExchange), week);
     EXPECT_EQ(model->getShopTimeRemain(eShop::Accounting), model->getShopTimeRemain(eShop::PointExchange));
