@@ -96,6 +96,7 @@
 #include "screens/units/view_unit_list.h"
 #include "screens/units/window_custom_skill.h"
 #include "screens/units/window_get_unit.h"
+#include "screens/units/window_slot_compose.h"
 #include "screens/units/window_unit_detail.h"
 #include "screens/units/window_unit_detail2.h"
 
@@ -218,6 +219,7 @@ void registerScreensTypes() {
     registerType<mbWindow_UnitDetail>();
     registerType<mbWindow_UnitDetail2>();
     registerType<mbWindow_CustomSkill>();
+    registerType<mbWindow_SlotCompose>();
     registerType<UI::mbUI_UnitInfo>();
     registerType<UI::mbUI_UnitSimpleInfo>();
     registerType<UI::mbUI_ItemSimpleInfo>();

@@ -15,6 +15,7 @@ inline constexpr int64_t kCategoryGem = 1;
 inline constexpr int64_t kCategoryCoin = 2;
 inline constexpr int64_t kCategoryConsumerGoods = 4;
 inline constexpr int64_t kCategoryUnit = 7;
+inline constexpr int64_t kCategoryCustomSkill = 12;
 
 // The account of a device key, or nothing.
 std::optional<int64_t> findAccount(Call& call, const std::string& deviceKey);

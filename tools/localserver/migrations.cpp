@@ -292,6 +292,15 @@ constexpr auto kSteps = std::to_array<std::string_view>({
     -- The reply a credited purchase was answered with, so that a resend gets the same answer.
     ALTER TABLE purchases ADD COLUMN reply TEXT;
     )",
+    R"(
+    -- Custom skills won in battle and not yet set into a unit's slot or exchanged for runes.
+    CREATE TABLE waiting_custom_skills (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        skill_id INTEGER NOT NULL,
+        created INTEGER NOT NULL
+    );
+    )",
 });
 
 }  // namespace

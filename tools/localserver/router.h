@@ -84,6 +84,7 @@ void addUserActions(Router& router);
 void addLinkActions(Router& router);
 void addTutorialActions(Router& router);
 void addUnitActions(Router& router);
+void addUnitCustomSkillActions(Router& router);
 void addItemActions(Router& router);
 void addPurchaseActions(Router& router);
 void addStageActions(Router& router);
@@ -106,6 +107,7 @@ inline void addAllActions(Router& router) {
     addLinkActions(router);
     addTutorialActions(router);
     addUnitActions(router);
+    addUnitCustomSkillActions(router);
     addItemActions(router);
     addRuneActions(router);
     addSpriteActions(router);

@@ -674,6 +674,8 @@ std::string Server::ledger() {
             "' value ' || printf('%.2f', value) FROM unit_custom_skills WHERE user_id = ?1 ORDER BY unit_id, "
             "slot",
             user, "custom skill");
+        lines("SELECT skill_id FROM waiting_custom_skills WHERE user_id = ?1 ORDER BY id", user,
+              "waiting custom skill");
         lines(
             "SELECT category || '/' || item_id || ' x' || count FROM items WHERE user_id = ?1 AND count > 0 "
             "ORDER BY category, item_id",

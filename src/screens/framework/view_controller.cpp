@@ -346,6 +346,9 @@ void mbViewController::GoIntoPlay(bool f) {
 void mbViewController::hideWith(std::unique_ptr<cRendererEnableController>& holder, GameObject* object,
                                 GameObject* bgCanvas, bool withExceptions, bool enable) {
     if (!holder && enable) return;
+    // Hidden twice, the renderers keep the states they had before the first time: a second record
+    // would hold them all as hidden, and showing them again would leave them so.
+    if (!enable && holder) return;
     if (!enable) holder = std::make_unique<cRendererEnableController>();
     if (withExceptions)
         holder->setEnable(object, bgCanvas, enable);

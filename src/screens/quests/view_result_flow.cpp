@@ -32,6 +32,7 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
+#include "screens/units/window_custom_skill.h"
 #include "screens/units/window_get_unit.h"
 #include "screens/units/window_unit_detail.h"
 #include "server/error_code.h"
@@ -420,12 +421,14 @@ Routine mbView_Result::displayWindowCoroutine(bool /*moveOnClickNext*/) {
 }
 
 Routine mbView_Result::displayWindowCustomSkill() {
-    // The custom-skill window belongs to the unit growth screens, which this build does not carry;
-    // its list is logged and the step waits for Next.
-    if (m_resultInfo)
-        Sys::cDebug::LogWarning("no custom-skill window for " +
-                                std::to_string(m_resultInfo->custom_skill_list.size()) + " custom skills");
-    co_return;
+    auto info = m_resultInfo;
+    if (!info) co_return;
+    CreateGenericShortcut(nullptr);
+    if (Ref<GameObject> bar = GetShortcut()) bar->setActive(false);
+    mbWindow_CustomSkill::CustomSkillList = info->custom_skill_list;
+    OpenWin("CustomSkill", {});
+    Ref<mbView_Result> self(this);
+    while (self && self->windowObj()) co_await nextFrame();
 }
 
 Routine mbView_Result::waitCloseWindowCoroutine(Ref<GameObject> object) {

@@ -14,6 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/units/sprite_list.h"
+#include "screens/units/window_slot_compose.h"
 #include "server/records/item_records.h"
 
 namespace Braxo::UI {
@@ -157,18 +158,25 @@ void mbUI_ComposeItemInfo::SelectOut(bool changeElem) {
 }
 
 void mbUI_ComposeItemInfo::OnClick_Button() {
-    // The owner: the nearest compose list above the row. (The custom-skill slot window, the other
-    // owner, keeps its rows itself.)
+    // The owner: the nearest compose list above the row, else the custom-skill slot window.
     auto list = gameObject().getComponentInParent<mbUI_SpriteList>();
-    if (!list) return;
+    auto slot = list ? nullptr : gameObject().getComponentInParent<View::mbWindow_SlotCompose>();
+    if (!list && !slot) return;
+    auto selected = [&] { return list ? list->ComposeItemInfo() : slot->ComposeItemInfo(); };
+    auto select = [&](mbUI_ComposeItemInfo* row) {
+        if (list)
+            list->SetComposeItemInfo(row);
+        else
+            slot->SetComposeItemInfo(row);
+    };
     if (!m_IsSelect) {
-        if (auto* selected = list->ComposeItemInfo(); selected && selected != this) selected->SelectOut(true);
+        if (auto* other = selected(); other && other != this) other->SelectOut(true);
         Sys::cSe::PlayOneShot(m_AddSE);
-        list->SetComposeItemInfo(this);
+        select(this);
         SelectOn(false);
     } else {
         SelectOut(false);
-        list->SetComposeItemInfo(nullptr);
+        select(nullptr);
         Sys::cSe::PlayOneShot(m_SubSE);
     }
 }

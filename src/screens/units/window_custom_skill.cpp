@@ -89,8 +89,7 @@ void mbWindow_CustomSkill::SetSkillList() {
             button->onClick().addListener([self, index] {
                 if (auto* window = self.get()) window->OnClick_Setting(index);
             });
-            // The choice of the unit that takes the skill is not part of the game yet.
-            button->setInteractable(false);
+            button->setInteractable(true);
         }
         const std::string name = GM::cLocalize::GetCustomSkillTypeName(skill.type);
         const std::string info =
@@ -125,15 +124,33 @@ Routine mbWindow_CustomSkill::Execute() {
     if (receive) receive();
 }
 
-void mbWindow_CustomSkill::OnClick_Setting(int) {
-    // The unit that takes a skill is chosen in the detail window's custom-skill mode, which this
-    // build does not carry; the rows' buttons stay off.
+void mbWindow_CustomSkill::OnClick_Setting(int num) {
+    if (num < 0 || num >= static_cast<int>(CustomSkillList.size())) return;
+    if (auto* views = mbViewController::instance()) {
+        if (csView() != eView::Result) views->SetRendererEnableShortcut(false);
+        views->SetRendererEnableSimpleDetail(false);
+    }
+    mbWindow_UnitDetail2::SetTargetCustomSkill(CustomSkillList[static_cast<size_t>(num)]);
+    mbWindow_UnitDetail2::OpenDetailCustomSkill(this, Ref<GameObject>(&gameObject()));
+    auto* w = mbWindowController::instance();
+    startRoutine(WaitCloseUnitDetail2(w ? w->windowObj() : Ref<GameObject>()));
+}
+
+// The list is built again once the detail window has gone: a skill set there left the list.
+Routine mbWindow_CustomSkill::WaitCloseUnitDetail2(Ref<GameObject> detail) {
+    Ref<mbWindow_CustomSkill> self(this);
+    while (detail && detail->activeSelf()) co_await nextFrame();
+    if (!self) co_return;
+    if (auto* w = mbWindowController::instance()) w->setWindowObj(Ref<GameObject>(&gameObject()));
+    SetSkillList();
 }
 
 void mbWindow_CustomSkill::OnClick_AllExchangeRune() {
     if (auto* top = m_TopWindow.get())
-        if (auto direction = top->getComponent<mbViewDirection>())
+        if (auto direction = top->getComponent<mbViewDirection>()) {
             direction->startDirection(false, false, true);
+            m_TopClosed = true;
+        }
     auto* w = mbWindowController::instance();
     OpenWindow(WINDOW_CONFIRMEXCHANGE, w ? w->windowObj() : Ref<GameObject>());
     SetExchangeRuneList();
@@ -179,8 +196,20 @@ void mbWindow_CustomSkill::OnClick_DecideExchangeRune() {
         m_Sending = true;
         if (w) w->OpenLoading(&gameObject(), nullptr);
         Network::cNetworkListenerManager::convertCustomSkillToItem(this, mbWindow_UnitDetail2::GetGiftId());
+    } else if (csView() == eView::Result) {
+        m_Sending = true;
+        if (w) w->OpenLoading(&gameObject(), nullptr);
+        Network::cNetworkListenerManager::removeUnuseCustomSkill(this);
     }
-    // The battle result's own exchange of the skills it gave is not part of the game yet.
+}
+
+void mbWindow_CustomSkill::onSuccessRemoveUnuseCustomSkill(
+    Network::cReply<Network::cResultRemoveUnuseCustomSkill>) {
+    onSuccessConvertCustomSkillToItem();
+}
+
+void mbWindow_CustomSkill::onFailedRemoveUnuseCustomSkill(int errorCode) {
+    onFailedConvertCustomSkillToItem(errorCode);
 }
 
 void mbWindow_CustomSkill::onSuccessConvertCustomSkillToItem() {
@@ -229,11 +258,22 @@ void mbWindow_CustomSkill::OnClick_Back() {
         return;
     }
     w->setWindowObj(back);
-    if (auto* top = m_TopWindow.get(); top && !top->activeSelf()) {
-        top->setActive(true);
-        if (auto direction = top->getComponent<mbViewDirection>())
-            direction->startDirection(true, false, true);
-    }
+    showTop();
+}
+
+void mbWindow_CustomSkill::showTop() {
+    auto* top = m_TopWindow.get();
+    if (!top || (top->activeSelf() && !m_TopClosed)) return;
+    m_TopClosed = false;
+    top->setActive(true);
+    if (auto direction = top->getComponent<mbViewDirection>()) direction->startDirection(true, false, true);
+}
+
+// A sub-window closed by the back key hands the window back with its list page still closed.
+void mbWindow_CustomSkill::onUpdate() {
+    if (!m_TopClosed) return;
+    auto* w = mbWindowController::instance();
+    if (w && w->windowObj().get() == &gameObject()) showTop();
 }
 
 }  // namespace Braxo::View

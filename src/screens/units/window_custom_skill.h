@@ -1,6 +1,7 @@
-// The window of custom skills obtained and not yet given to a unit (from a present): one row a
-// skill, and the exchange of every listed skill for the runes it is worth. It closes itself once
-// nothing is left to do and then calls its opener's completion.
+// The window of custom skills obtained and not yet given to a unit (from a present or a battle): one
+// row a skill, which gives it to a unit through the detail window's unit and slot choice, and the
+// exchange of every listed skill for the runes it is worth. It closes itself once nothing is left
+// to do and then calls its opener's completion.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,8 @@ namespace Braxo::View {
 
 class mbWindow_CustomSkill final : public mbWindow_Base,
                                    public Network::iGiftCustomSkillListener,
-                                   public Network::iGetPartyListListener {
+                                   public Network::iGetPartyListListener,
+                                   public Network::iUpdateCustomSkillListener {
     BRAXO_OBJECT(mbWindow_CustomSkill, mbWindow_Base)
   public:
     enum class eExecute { None = 0, Close = 1 };
@@ -38,6 +40,7 @@ class mbWindow_CustomSkill final : public mbWindow_Base,
     void SetSkillList();
     void SetExchangeRuneList();
     Routine Execute();
+    Routine WaitCloseUnitDetail2(Ref<GameObject> detail);
 
     void OnClick_Setting(int num);
     void OnClick_AllExchangeRune();
@@ -48,19 +51,26 @@ class mbWindow_CustomSkill final : public mbWindow_Base,
     void onSuccessGetGiftCustomSkillInfo(Network::cReply<Network::cCustomSkill>) override {}
     void onFailedGetGiftCustomSkillInfo(int) override {}
     void onSuccessUpdateCustomSkill(Network::cReply<Network::cUnitData>) override {}
+    void onSuccessUpdateCustomSkill(Network::cReply<Network::cResultUpdateCustomSkill>) override {}
     void onFailedUpdateCustomSkill(int) override {}
+    void onSuccessRemoveUnuseCustomSkill(
+        Network::cReply<Network::cResultRemoveUnuseCustomSkill> result) override;
+    void onFailedRemoveUnuseCustomSkill(int errorCode) override;
     void onSuccessConvertCustomSkillToItem() override;
     void onFailedConvertCustomSkillToItem(int errorCode) override;
     void onSuccessGetPartyList(Network::cReply<Network::cPartyList> partyList) override;
     void onFailedGetPartyList(int errorCode) override;
 
     void onStart() override;
+    void onUpdate() override;
     static void describe(Type<mbWindow_CustomSkill>& type);
 
   private:
     std::function<void()> m_ReceiveFunc;
     eExecute m_Execute = eExecute::None;
     bool m_Sending = false;
+    bool m_TopClosed = false;  // the list page played its closing transition
+    void showTop();
 };
 
 }  // namespace Braxo::View

@@ -122,6 +122,8 @@ void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.link("m_SkillLvUpGauge", &mbWindow_UnitDetail::m_SkillLvUpGauge);
     type.link("m_LvUpCutInObj", &mbWindow_UnitDetail::m_LvUpCutInObj);
     type.field("m_SpriteSignObj", &mbWindow_UnitDetail::m_SpriteSignObj);
+    type.field("m_CustomSkillButtons", &mbWindow_UnitDetail::m_CustomSkillButtons);
+    type.method("OnClick_CustomSkillSlot", &mbWindow_UnitDetail::OnClick_CustomSkillSlot);
     type.link("m_PrevButton", &mbWindow_UnitDetail::m_PrevButton);
     type.link("m_NextButton", &mbWindow_UnitDetail::m_NextButton);
     type.link("m_SwitchDetailInfo", &mbWindow_UnitDetail::m_SwitchDetailInfo);
@@ -976,6 +978,7 @@ void mbWindow_UnitDetail::onSuccessGetSlotSpriteComposeInfo(
 
 void mbWindow_UnitDetail::onFailedGetSlotSpriteComposeInfo(int errorCode) {
     logError(errorCode);
+    m_SlotInfoFailed = true;
 }
 
 // ---------------------------------------------------------------- paging

@@ -193,6 +193,15 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void onSuccessGradeUp(Network::cReply<Network::cUnitData> unitData) override;
     void onFailedGradeUp(std::vector<int> errorCodes) override;
 
+    // ---- the custom-skill page
+    std::vector<Ref<Button>> m_CustomSkillButtons;
+    Routine WaitCustomSkillInfo(int i);
+    void OnClick_CustomSkillSlot(int num);
+    // The slot window opened a slot: the page shows the unit as it is now.
+    void UpdateUnit(std::shared_ptr<Network::cUnitData> unit,
+                    std::shared_ptr<Network::cSlotSpriteComposeInfo> slotInfo);
+    void SetCustomSkillButtons();
+
     // ---- voices
     void OnClick_Voice();
     Routine PlayVoiceAction();
@@ -309,6 +318,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void openEquipLoading();
     // A refused accessory request: the loading window goes and the page is current again.
     void recoverFromEquip(int errorCode);
+    bool m_SlotInfoFailed = false;
 };
 
 }  // namespace Braxo::View

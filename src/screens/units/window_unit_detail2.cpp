@@ -45,7 +45,7 @@ std::shared_ptr<cUnitData> mbWindow_UnitDetail2::s_Unit;
 int mbWindow_UnitDetail2::s_SelectNumber = -1;
 mbWindow_UnitDetail2::eOpenType mbWindow_UnitDetail2::s_OpenType = eOpenType::None;
 int64_t mbWindow_UnitDetail2::s_GiftId = 0;
-Network::cCustomSkillComposeInfo mbWindow_UnitDetail2::s_TargetCustomSkill;
+std::optional<Network::cCustomSkillComposeInfo> mbWindow_UnitDetail2::s_TargetCustomSkill;
 
 namespace {
 
@@ -170,6 +170,10 @@ void mbWindow_UnitDetail2::describe(Type<mbWindow_UnitDetail2>& type) {
     type.method("OnClick_GetUnitBack", &mbWindow_UnitDetail2::OnClick_GetUnitBack);
     type.method("OnClick_UnitListBack", &mbWindow_UnitDetail2::OnClick_UnitListBack);
     type.method("OnClick_OpenSort", &mbWindow_UnitDetail2::OnClick_OpenSort);
+    type.field("m_CustomSkillOnObjList", &mbWindow_UnitDetail2::m_CustomSkillOnObjList);
+    type.field("m_CustomSkillOffObjList", &mbWindow_UnitDetail2::m_CustomSkillOffObjList);
+    type.link("m_UnitListTopText", &mbWindow_UnitDetail2::m_UnitListTopText);
+    type.method("OnClick_CustomSkill", &mbWindow_UnitDetail2::OnClick_CustomSkill);
 }
 
 // ---- opening
@@ -367,11 +371,9 @@ void mbWindow_UnitDetail2::onStart() {
             return;
         case eOpenType::CustomSkill:
         case eOpenType::CustomSkillR:
-            // The custom-skill target choice is not part of the game yet: the window closes.
             d2Show(m_TestRoomObj, false);
             m_SwipeAllowed = false;
-            Sys::cDebug::LogWarning("the custom-skill target choice is not part of this build");
-            Term();
+            SetCustomUnitList();
             return;
         default:
             d2Show(m_TestRoomObj, false);
@@ -754,7 +756,7 @@ bool mbWindow_UnitDetail2::isCurrentWindow() const {
 }
 
 void mbWindow_UnitDetail2::onUpdate() {
-    if (getUnitBackKey()) return;
+    if (getUnitBackKey() || customSkillBackKey()) return;
     if (s_OpenType != eOpenType::Quest && s_OpenType != eOpenType::Shop) return;
     if (!Input::backDown() || m_Result == eResult::Close) return;
     if (isZoomed())
@@ -771,7 +773,9 @@ void mbWindow_UnitDetail2::OnClick_Close() {
     if (auto* image = m_UnitImage.get()) image->setUnit(0, true);
     Term();
     stopVoice(true);
-    if (s_OpenType == eOpenType::Quest) Sys::mbBackButtonManager::enableBackButton(true);
+    if (s_OpenType == eOpenType::Quest || s_OpenType == eOpenType::CustomSkill ||
+        s_OpenType == eOpenType::CustomSkillR)
+        Sys::mbBackButtonManager::enableBackButton(true);
 }
 
 Routine mbWindow_UnitDetail2::CloseWin() {

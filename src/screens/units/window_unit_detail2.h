@@ -17,6 +17,7 @@
 #include "core/sound/voice.h"
 #include "screens/framework/window_base.h"
 #include "server/actions/shop_listeners.h"
+#include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"
 #include "server/records/unit_records.h"
@@ -34,6 +35,10 @@ class mbUI_UnitInfo;
 class mbUI_UnitParamBar;
 }  // namespace Braxo::UI
 
+namespace Braxo::Network {
+struct cSlotSpriteComposeInfo;
+}
+
 namespace Braxo::View {
 
 class mbView_Base;
@@ -42,7 +47,8 @@ class mbGridScrollControl;
 
 class mbWindow_UnitDetail2 : public mbWindow_Base,
                              public Network::iLookNewUnitListener,
-                             public Network::iExchangeCardListener {
+                             public Network::iExchangeCardListener,
+                             public Network::iSlotSpriteComposeListener {
     BRAXO_OBJECT(mbWindow_UnitDetail2, mbWindow_Base)
   public:
     enum class eOpenType {
@@ -106,6 +112,11 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
         s_TargetCustomSkill = skill;
     }
     static eOpenType OpenType() { return s_OpenType; }
+    static const std::optional<Network::cCustomSkillComposeInfo>& TargetCustomSkill() {
+        return s_TargetCustomSkill;
+    }
+    // The custom-skill target choice over `win`, after `SetTargetCustomSkill`.
+    static void OpenDetailCustomSkill(mbWindow_Base* win, const Ref<GameObject>& back);
     static const std::shared_ptr<Network::cUnitData>& Unit() { return s_Unit; }
     static int SelectNumber() { return s_SelectNumber; }
 
@@ -254,6 +265,33 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     Routine GetUnitAction(std::shared_ptr<Network::cReceiveGiftResultSet> result);
     int m_ScrollListener = 0;
 
+    // ---- the custom-skill target choice
+  public:
+    void SetCustomUnitList();
+    std::vector<Network::cUnitData> GetPartyUnitList() const;
+    void SetCustomSkill();
+    void OnClick_CustomSkill(int num);
+    // The slot window set a skill (`isCustomSkill`) or opened a slot: the page shows the unit anew.
+    void UpdateCustomSkill(std::shared_ptr<Network::cUnitData> unit,
+                           std::shared_ptr<Network::cSlotSpriteComposeInfo> slotInfo, bool isCustomSkill);
+    void onSuccessGetSlotSpriteComposeInfo(Network::cReply<Network::cSlotSpriteComposeInfo> info) override;
+    void onFailedGetSlotSpriteComposeInfo(int errorCode) override;
+    void onSuccessExtendSlotSpriteCompose() override {}
+    void onFailedExtendSlotSpriteCompose(int) override {}
+    std::vector<Ref<GameObject>> m_CustomSkillOnObjList, m_CustomSkillOffObjList;
+    Ref<Text> m_UnitListTopText;
+
+  protected:
+    void fillCustomGrid();
+    bool isCustomListUp() const;
+    bool customSkillBackKey();
+    void setCustomCard(UI::mbUI_UnitInfo& card, int index, int stat);
+    void openCustomSort();
+    Routine CustomSkillPage();
+    std::shared_ptr<Network::cSlotSpriteComposeInfo> m_SlotInfo;
+    std::vector<Network::cUnitData> m_CustomUnitList;
+    bool m_SlotInfoFailed = false;
+
     Ref<::mbUI_HomeUnitImage> m_UnitImage;
     bool isInitEnd = false;
     bool m_IsChangeUnit = false;
@@ -275,7 +313,7 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     static int s_SelectNumber;
     static eOpenType s_OpenType;
     static int64_t s_GiftId;
-    static Network::cCustomSkillComposeInfo s_TargetCustomSkill;
+    static std::optional<Network::cCustomSkillComposeInfo> s_TargetCustomSkill;
 };
 
 }  // namespace Braxo::View

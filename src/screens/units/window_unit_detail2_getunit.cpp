@@ -121,6 +121,10 @@ void mbWindow_UnitDetail2::SetScrollItem(Ref<GameObject> cell, int number) {
 }
 
 void mbWindow_UnitDetail2::OnClick_OpenSort() {
+    if (s_OpenType == eOpenType::CustomSkill) {
+        openCustomSort();
+        return;
+    }
     if (s_OpenType != eOpenType::GetUnit) return;
     auto* w = guWindows();
     if (!w) return;

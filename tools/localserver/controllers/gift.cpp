@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "accounts.h"
+#include "custom_skills.h"
 #include "gifts.h"
 #include "router.h"
 #include "server/actions/shop_actions.h"
@@ -17,7 +18,6 @@ namespace A = Network::Actions;
 using GM::eGiftState;
 
 constexpr const char* kNoLimit = "9999-12-31 23:59:59";
-constexpr int64_t kCategoryCustomSkill = 12;
 constexpr int64_t kItemCap = 9999;  // most of one item an account may hold
 
 // The calendar day of a moment on the server's clock, counted in the server's local time.
@@ -231,23 +231,10 @@ Network::cGiftItem customSkillGift(Call& call, int64_t user, int64_t giftId) {
     return gift;
 }
 
-// A custom skill's id is its type times 1000 and its grade; its value is the best its master row
-// allows, and set aside it becomes the runes that the grade is worth.
+// The present's skill: the record of its id, under the present's own id.
 Network::cCustomSkill customSkillOf(Call& call, const Network::cGiftItem& gift) {
-    Network::cCustomSkill skill;
+    Network::cCustomSkill skill = customSkillRecord(call, gift.item_id);
     skill.id = gift.id;
-    skill.skill_id = gift.item_id;
-    skill.type = static_cast<GM::eCustomSkillType>(gift.item_id / 1000);
-    skill.grade = static_cast<GM::eCustomSkillGrade>(gift.item_id % 1000);
-    for (const auto& row : call.master.customSkills.data)
-        if (row.type == skill.type && row.grade == skill.grade) skill.value = row.maxValue;
-    const Table& runes = call.tables.table("custom_skill_runes");
-    for (size_t i = 0; i < runes.size(); ++i)
-        if (runes[i].integer("grade") == static_cast<int64_t>(skill.grade)) {
-            skill.unuse_item.item_category = static_cast<GM::eItemCategory>(runes[i].integer("category"));
-            skill.unuse_item.item_id = runes[i].integer("item_id");
-            skill.unuse_item.item_count = static_cast<int32_t>(runes[i].integer("count"));
-        }
     return skill;
 }
 
@@ -367,6 +354,23 @@ void addGiftActions(Router& router) {
                   int64_t user = call.user(request.user_id);
                   return customSkillOf(call, customSkillGift(call, user, request.gift_id));
               });
+    // The present's skill goes into an opened slot of a unit, and the present is spent. A present
+    // that is gone or holds no skill is refused as a skill not found (71).
+    router.on(
+        A::Gift::updateUnitCustomSkill, Access::Session,
+        [](Call& call, const Network::cGiftExchangeParam& request) {
+            int64_t user = call.user(request.user_id);
+            Statement row = call.store.prepare(
+                "SELECT category, item_id FROM gifts WHERE gift_id = ?1 AND user_id = ?2 AND received IS "
+                "NULL AND (expires IS NULL OR expires > ?3)");
+            row.bind({request.gift_id, user, call.now});
+            if (!row.step() || row.integer(0) != kCategoryCustomSkill)
+                refuse(Network::cErrorCode::Error_CustomSkillNotFound);
+            const Network::cCustomSkill skill = customSkillRecord(call, row.integer(1));
+            Network::cUnitData unit = setCustomSkill(call, user, request.unit_id, request.slot, skill);
+            call.store.run("UPDATE gifts SET received = ?1 WHERE gift_id = ?2", {call.now, request.gift_id});
+            return unit;
+        });
     // The skill is set aside for the runes it is worth, and the present is spent.
     router.on(A::Gift::convertCustomSkillToItem, Access::Session,
               [](Call& call, const Network::cGiftExchangeParam& request) {

@@ -12,6 +12,7 @@
 #include "adventure.h"
 #include "calendar.h"
 #include "endless.h"
+#include "custom_skills.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
 #include "event_points.h"
@@ -327,7 +328,11 @@ void grantRewards(Call& call, int64_t user, const GM::cStageBaseData& stage,
         row.is_acquired = wonBefore;
         result.reward_list.push_back(row);
         if (!wonNow) continue;
-        addItem(call, user, static_cast<int64_t>(reward.item.category), reward.item.id, reward.item.count);
+        if (static_cast<int64_t>(reward.item.category) == kCategoryCustomSkill)
+            for (int32_t i = 0; i < reward.item.count; ++i) addWaitingCustomSkill(call, user, reward.item.id);
+        else
+            addItem(call, user, static_cast<int64_t>(reward.item.category), reward.item.id,
+                    reward.item.count);
         if (firstClear) result.first_reward_list.push_back(row);
         if (static_cast<int64_t>(reward.item.category) == kCategoryUnit) {
             Network::cGetUnitDirectionParameter shown;
@@ -587,8 +592,14 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.score = request.score;
     std::vector<Network::cItemInfo> drops = grantedDrops(request.drop_item, dropLimits);
     for (auto& item : grantedDrops(request.treasure_item, treasureLimits)) drops.push_back(item);
-    for (const auto& item : drops)
+    // A custom skill won waits for a unit.
+    for (const auto& item : drops) {
+        if (static_cast<int64_t>(item.item_category) == kCategoryCustomSkill) {
+            for (int64_t i = 0; i < item.item_count; ++i) addWaitingCustomSkill(call, user, item.item_id);
+            continue;
+        }
         addItem(call, user, static_cast<int64_t>(item.item_category), item.item_id, item.item_count);
+    }
     result.drop_list = drops;
     if (request.get_coin > 0) addItem(call, user, kCategoryCoin, 0, request.get_coin);
 
@@ -598,6 +609,8 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.is_first_clear = clears == 0 && !request.time_up;
     result.before_result_rank = bestRank(call, user, stage.stageId);
     grantRewards(call, user, stage, result);
+    // The result offers every custom skill that waits for a unit.
+    result.custom_skill_list = waitingCustomSkills(call, user);
 
     const Network::cRankingUserInfo standingBefore = standing(call, user);
     const int64_t scoreRankBefore = stageScoreRank(call, user, stage.stageId);
