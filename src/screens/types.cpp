@@ -28,19 +28,29 @@
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
 #include "screens/quests/daily_stage_info.h"
+#include "screens/quests/reward_item.h"
 #include "screens/quests/test_play.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
+#include "screens/quests/view_get_reward.h"
+#include "screens/quests/view_get_reward_event3.h"
+#include "screens/quests/view_get_reward_event4.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/view_quest.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
+#include "screens/quests/view_select_event2.h"
+#include "screens/quests/view_select_event3.h"
+#include "screens/quests/view_select_event4.h"
 #include "screens/quests/view_select_event_common.h"
+#include "screens/quests/view_select_event_get_point.h"
 #include "screens/quests/view_stage_select.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/quests/window_reward.h"
 #include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
+#include "screens/rankings/ranking_term_widgets.h"
+#include "screens/rankings/score_ranking.h"
 #include "screens/rankings/view_present.h"
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/shop/exchange_item_button.h"
@@ -181,6 +191,21 @@ void registerScreensTypes() {
     registerType<mbWindow_Rule>();
     registerType<mbWindow_SelectDifficulty>();
     registerType<mbView_SelectEventCommon>();
+    registerType<mbView_SelectEvent2>();
+    registerType<UI::mbUI_BossEventDifficultyItem>();
+    registerType<mbView_SelectEvent3>();
+    registerType<mbView_SelectEvent4>();
+    registerType<mbView_SelectEventScore>();
+    registerType<mbView_SelectEventGetPoint>();
+    registerType<mbView_GetRewardAdv>();
+    registerType<mbView_GetRewardDaily>();
+    registerType<mbView_GetRewardEvent2>();
+    registerType<mbView_GetRewardEvent3>();
+    registerType<mbView_GetRewardEvent4>();
+    registerType<mbView_GetRewardEventScore>();
+    registerType<UI::mbUI_RewardItem>();
+    registerType<UI::mbItemInfoWindowController>();
+    registerType<UI::mbUI_DropRewardItemList>();
     registerType<UI::mbUI_EventInfo>();
     registerType<mbBgFade>();
     registerType<mbUI_DropRankingResult>();
@@ -269,6 +294,9 @@ void registerScreensTypes() {
     registerType<mbWindow_PurchaseGem>();
     // The present box and the login bonus.
     registerType<mbView_Present>();
+    registerType<UI::mbUI_ScoreRanking>();
+    registerType<UI::mbUI_RankingTermButton>();
+    registerType<UI::mbUI_ChallengePageIcon>();
     registerType<mbUI_PresentPage>();
     registerType<mbUI_PresentItem>();
     registerType<mbUI_PresentPageNumber>();

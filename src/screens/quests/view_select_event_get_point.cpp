@@ -1,0 +1,165 @@
+#include "screens/quests/view_select_event_get_point.h"
+
+#include "content/icon_classes.h"
+#include "content/localize.h"
+#include "core/server_time.h"
+#include "engine/base/format.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "screens/framework/view_controller.h"
+#include "screens/framework/window_controller.h"
+#include "screens/quests/window_select_difficulty.h"
+#include "server/network_listener_manager.h"
+#include "server/records/event_records.h"
+#include "story/ui_tutorial.h"
+
+namespace Braxo::View {
+
+namespace {
+
+constexpr int64_t kCurrentEvent = 0;
+
+bool isDifficultyWindow(const Ref<GameObject>& window) {
+    return window && window->name() == std::string("WINDOW_") + mbView_SelectEventCommon::WINDOW_SELECT_DIFFICULTY;
+}
+
+}  // namespace
+
+void mbView_SelectEventGetPoint::describe(Type<mbView_SelectEventGetPoint>& type) {
+    type.link("m_Banner", &mbView_SelectEventGetPoint::m_Banner);
+    type.link("m_PointText", &mbView_SelectEventGetPoint::m_PointText);
+    type.link("m_RemainDayText", &mbView_SelectEventGetPoint::m_RemainDayText);
+    type.method("OnClick_QuestStart", &mbView_SelectEventGetPoint::OnClick_QuestStart);
+    type.method("OnClick_ExchangeItem", &mbView_SelectEventGetPoint::OnClick_ExchangeItem);
+}
+
+void mbView_SelectEventGetPoint::requestEvent() {
+    Network::cNetworkListenerManager::getPointGetEventInfo(this, kCurrentEvent);
+    if (auto* w = windows()) w->OpenLoading(&gameObject(), {});
+}
+
+void mbView_SelectEventGetPoint::OnEnter(OnEnterHandler handler) {
+    mbView_SelectEventCommon::OnEnter(std::move(handler));
+    Common::cShopBanner::Download(false);
+    if (!m_EventInfo) {
+        requestEvent();
+        if (m_bannerId == -1)
+            if (auto* banner = m_Banner.get()) banner->gameObject().setActive(false);
+        startRoutine(Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::GetPointQuestFirst, 1.0f, "", -1, false));
+    }
+    if (m_returnFromGame) {
+        selectStage(true);
+        requestEvent();
+    }
+}
+
+void mbView_SelectEventGetPoint::OnLeave(OnLeaveHandler handler) {
+    setEnableView(true);
+    if (!m_returnFromGame) m_EventInfo.reset();
+    Common::cShopBanner::Unload();
+    Ref<GameObject> current = windowObj();
+    if (current && current->activeSelf()) current->setActive(false);
+    auto* views = mbViewController::instance();
+    if (!views || views->nextView() != eView::TestPlay)
+        if (auto difficulty = gameObject().getComponentInChildren<mbWindow_SelectDifficulty>(false))
+            difficulty->gameObject().setActive(false);
+    DeleteWin();
+    setBgFade(true);
+    mbView_SelectEventCommon::OnLeave(std::move(handler));
+}
+
+void mbView_SelectEventGetPoint::onSuccessGetPointGetEventInfo(Network::cReply<Network::cGetPointEventInfo> info) {
+    m_EventInfo = info;
+    if (!info) {
+        if (auto* w = windows()) w->CloseLoading();
+        return;
+    }
+    if (auto* text = m_PointText.get())
+        text->setText(format(GM::cLocalize::Get("EventPointInfo"), info->point_info.point));
+    if (auto* w = windows()) w->CloseLoading();
+    mbWindow_SelectDifficulty::setInitialData(*info);
+    Ref<GameObject> current = windowObj();
+    if (!current) {
+        startRoutine(bannerRoutine(info->banner_id));
+    } else if (auto difficulty = current->getComponent<mbWindow_SelectDifficulty>()) {
+        difficulty->updateinfo();
+    }
+}
+
+void mbView_SelectEventGetPoint::onFailedGetPointGetEventInfo(int /*errorCode*/) {
+    failedServerAccess();
+}
+
+Routine mbView_SelectEventGetPoint::bannerRoutine(int64_t bannerId) {
+    if (m_bannerId == bannerId) co_return;
+    Common::cStageBanner::Download(false);
+    co_await until([] { return Common::cStageBanner::IsDownloaded(); });
+    auto* banner = m_Banner.get();
+    if (!banner) co_return;
+    banner->setMaterial(Common::cStageBanner::GetBannerMaterial(bannerId));
+    Ref<Sprite> sprite = Common::cStageBanner::GetBannerSprite(bannerId);
+    banner->setSprite(sprite);
+    if (sprite)
+        if (auto rect = banner->gameObject().getComponent<RectTransform>())
+            rect->setSizeDelta({sprite->rect().width, sprite->rect().height});
+    banner->gameObject().setActive(true);
+    m_bannerId = bannerId;
+}
+
+void mbView_SelectEventGetPoint::updateTime() {
+    if (!m_EventInfo) return;
+    if (auto* text = m_RemainDayText.get())
+        text->setText(Sys::mbServerTimeManager::getRemainTermText(m_EventInfo->end_date));
+}
+
+void mbView_SelectEventGetPoint::onUpdate() {
+    checkUpdateWindowObj();
+    updateTime();
+    waitStartStage();
+    auto* w = windows();
+    if (!windowObj() && m_bannerId != -1 && !m_EventInfo && w && !w->IsOpenLoading()) requestEvent();
+}
+
+void mbView_SelectEventGetPoint::OnClick_QuestStart() {
+    setBgFade(false);
+    selectStage(true);
+}
+
+void mbView_SelectEventGetPoint::selectStage(bool needCheckTerm) {
+    m_returnFromGame = false;
+    if (needCheckTerm && isEventEnd()) {
+        openTimeLimitOverDialog();
+        return;
+    }
+    if (checkOpenQuestSortiePreparationWindow()) {
+        m_returnFromGame = true;
+    } else {
+        if (isDifficultyWindow(windowObj())) return;
+        if (m_EventInfo) mbWindow_SelectDifficulty::setInitialData(*m_EventInfo);
+        OpenWin(WINDOW_SELECT_DIFFICULTY, {});
+        if (Ref<GameObject> opened = windowObj())
+            if (auto difficulty = opened->getComponent<mbWindow_SelectDifficulty>()) difficulty->updateinfo();
+    }
+    setEnableView(false);
+}
+
+void mbView_SelectEventGetPoint::OnClick_ExchangeItem() {
+    // The exchange window is the shop's; the points are asked for again once it is gone.
+    OpenWin(WINDOW_EXCHANGE_ITEM, {});
+    m_EventInfo.reset();
+}
+
+void mbView_SelectEventGetPoint::updateEventClearInfo(const Network::cStageResultInfo& resultInfo) {
+    mbView_SelectEventCommon::updateEventClearInfo(resultInfo);
+    getEventStageList();
+}
+
+bool mbView_SelectEventGetPoint::isEventEnd() {
+    if (!m_EventInfo || m_EventInfo->stage_list.empty()) return true;
+    return Sys::mbServerTimeManager::getRemainSeconds(m_EventInfo->stage_list.front().end_date) < 0;
+}
+
+}  // namespace Braxo::View
