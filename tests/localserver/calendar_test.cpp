@@ -265,32 +265,33 @@ TEST_F(CalendarTest, RankedEventsCountRanksAsCompetitionsDo) {
     setGems(a, 0);
     setGems(b, 0);
     constexpr int64_t kPoints = 6001001001, kScore = 9001001001, kTime = 7001001001;
-    auto one = play(first, a, kPoints, kPoints, 100, 500);
-    EXPECT_EQ(one.add_point, 500);
+    // The records top every rival of the sample event (assets/server/event_rivals.csv).
+    auto one = play(first, a, kPoints, kPoints, 100, 5000);
+    EXPECT_EQ(one.add_point, 5000);
     EXPECT_EQ(one.total_point_rank_info.rank, 1);
-    EXPECT_EQ(one.total_point_rank_info.rank_delta, 0);  // no rank before
+    EXPECT_EQ(one.total_point_rank_info.rank_delta, -1);  // old − new, with no rank before counted as 0
     EXPECT_TRUE(one.is_add_point_new_record);
-    auto other = play(second, b, kPoints, kPoints, 100, 500);
+    auto other = play(second, b, kPoints, kPoints, 100, 5000);
     EXPECT_EQ(other.total_point_rank_info.rank, 1);  // a tie shares the rank
     auto overtaking = play(second, b, kPoints, kPoints, 100, 100);
-    EXPECT_EQ(overtaking.total_point_rank_info.point, 600);
+    EXPECT_EQ(overtaking.total_point_rank_info.point, 5100);
     EXPECT_FALSE(overtaking.is_add_point_new_record);
     auto behind = play(first, a, kPoints, kPoints, 100, 50);
     EXPECT_EQ(behind.total_point_rank_info.rank, 2);
     EXPECT_EQ(behind.total_point_rank_info.rank_delta, -1);  // old − new
     EXPECT_EQ(behind.total_point_rank_info.next_rank_delta, 50);
 
-    EXPECT_EQ(play(first, a, kScore, kScore, 300).total_score_ranking_info.rank, 1);
-    auto better = play(second, b, kScore, kScore, 400).total_score_ranking_info;
+    EXPECT_EQ(play(first, a, kScore, kScore, 300000).total_score_ranking_info.rank, 1);
+    auto better = play(second, b, kScore, kScore, 400000).total_score_ranking_info;
     EXPECT_EQ(better.rank, 1);
-    EXPECT_EQ(play(first, a, kScore, kScore, 200).total_score_ranking_info.next_rank_delta, 100);
+    EXPECT_EQ(play(first, a, kScore, kScore, 200000).total_score_ranking_info.next_rank_delta, 100000);
 
-    EXPECT_EQ(play(first, a, kTime, kTime, 100, 0, 80.5f).total_time_rank_info.rank, 1);
-    auto faster = play(second, b, kTime, kTime, 100, 0, 70.25f).total_time_rank_info;
+    EXPECT_EQ(play(first, a, kTime, kTime, 100, 0, 40.5f).total_time_rank_info.rank, 1);
+    auto faster = play(second, b, kTime, kTime, 100, 0, 30.25f).total_time_rank_info;
     EXPECT_EQ(faster.rank, 1);
-    auto slower = play(first, a, kTime, kTime, 100, 0, 90).total_time_rank_info;
+    auto slower = play(first, a, kTime, kTime, 100, 0, 50).total_time_rank_info;
     EXPECT_EQ(slower.rank, 2);
-    EXPECT_FLOAT_EQ(slower.clear_time, 80.5f);  // the best time stands
+    EXPECT_FLOAT_EQ(slower.clear_time, 40.5f);  // the best time stands
     EXPECT_FLOAT_EQ(slower.next_rank_delta, 10.25f);
 }
 

@@ -1,5 +1,7 @@
 #include "event_standing.h"
 
+#include "event_board.h"
+
 #include <algorithm>
 
 namespace Braxo::Local {
@@ -50,7 +52,7 @@ int64_t rankOf(Call& call, int64_t eventId, int64_t day, Board board, const Even
     auto ahead = call.store.prepare(sql);
     ahead.bind({eventId, day, recordOf(board, s)});
     ahead.step();
-    return 1 + ahead.integer(0);
+    return 1 + ahead.integer(0) + rivalsAhead(call, eventId, day, board, recordOf(board, s));
 }
 
 // The record of the nearest account ahead; nothing for the first.
@@ -67,8 +69,12 @@ std::optional<double> nextAhead(Call& call, int64_t eventId, int64_t day, Board 
         better(board);
     auto row = call.store.prepare(sql);
     row.bind({eventId, day, recordOf(board, s)});
-    if (!row.step() || row.isNull(0)) return std::nullopt;
-    return row.real(0);
+    std::optional<double> account;
+    if (row.step() && !row.isNull(0)) account = row.real(0);
+    const std::optional<double> rival = nearestRivalAhead(call, eventId, day, board, recordOf(board, s));
+    if (!account) return rival;
+    if (!rival) return account;
+    return board == Board::Time ? std::max(*account, *rival) : std::min(*account, *rival);
 }
 
 }  // namespace
@@ -113,8 +119,9 @@ EventStanding recordEventPlay(Call& call, int64_t user, int64_t eventId, int64_t
 }
 
 namespace {
+// Old rank minus new; with no rank before, the old rank counts as 0.
 int64_t rankDelta(const EventStanding& after) {
-    return after.lastRank > 0 && after.rank > 0 ? after.lastRank - after.rank : 0;
+    return after.rank > 0 ? after.lastRank - after.rank : 0;
 }
 }  // namespace
 

@@ -301,6 +301,16 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         created INTEGER NOT NULL
     );
     )",
+    R"(
+    -- The entry keys of a point-ranking event that a user spent on a day (local midnight in seconds).
+    CREATE TABLE event_keys (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        event_id INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        spent INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (user_id, event_id, day)
+    );
+    )",
 });
 
 }  // namespace

@@ -89,6 +89,7 @@ void addItemActions(Router& router);
 void addPurchaseActions(Router& router);
 void addStageActions(Router& router);
 void addEventFloorActions(Router& router);
+void addEventActions(Router& router);
 void addDebugActions(Router& router);
 void addHomeActions(Router& router);
 void addRuduActions(Router& router);
@@ -115,6 +116,7 @@ inline void addAllActions(Router& router) {
     addPurchaseActions(router);
     addStageActions(router);
     addEventFloorActions(router);
+    addEventActions(router);
     addDebugActions(router);
     addHomeActions(router);
     addGiftActions(router);

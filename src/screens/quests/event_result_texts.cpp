@@ -53,7 +53,8 @@ std::string cEventTexts::periodText(std::string_view pattern, std::string_view s
     auto start = Network::parseRecordDate(startDate);
     auto end = Network::parseRecordDate(endDate);
     if (!start || !end) return {};
-    return format(pattern, start->year(), start->month(), start->day(), end->year(), end->month(), end->day());
+    return format(pattern, start->year(), start->month(), start->day(), end->year(), end->month(),
+                  end->day());
 }
 
 std::string cEventTexts::todayText() {

@@ -20,7 +20,8 @@ struct cEventTexts {
     static std::string rankTierLabel(int64_t minValue, int64_t maxValue);
     // The event period from its two date texts, by a pattern of six numbers (year, month and day of
     // each end); empty when a date is unreadable.
-    static std::string periodText(std::string_view pattern, std::string_view startDate, std::string_view endDate);
+    static std::string periodText(std::string_view pattern, std::string_view startDate,
+                                  std::string_view endDate);
     // "{0}年{1}月{2}日" of the server's date today.
     static std::string todayText();
 };

@@ -139,7 +139,8 @@ void mbUI_RewardItem::SetDisplay(const std::string& rankText, const Network::cWe
     if (!m_PageParent) return;
     Ref<mbUI_RewardItem> self(this);
     for (int page = 0; page < kPageMax; ++page) {
-        if (static_cast<size_t>(page) >= m_RewardParent.size() || !m_RewardParent[static_cast<size_t>(page)]) continue;
+        if (static_cast<size_t>(page) >= m_RewardParent.size() || !m_RewardParent[static_cast<size_t>(page)])
+            continue;
         Transform& parent = m_RewardParent[static_cast<size_t>(page)]->transform();
         for (int slot = 0; slot < ITEM_MAX; ++slot) {
             const size_t index = static_cast<size_t>(page * ITEM_MAX + slot);
@@ -159,7 +160,6 @@ void mbUI_RewardItem::SetDisplay(const std::string& rankText, const Network::cWe
         }
     }
     if (auto* scroller = m_Scroller.get()) {
-        scroller->updateChildList(0);
         scroller->setCurrentIndex(0);
         scroller->hideExcludeCenter();
     }
@@ -168,7 +168,8 @@ void mbUI_RewardItem::SetDisplay(const std::string& rankText, const Network::cWe
     m_itemWindowController = nullptr;
 }
 
-void mbUI_RewardItem::SetDisplay2(const std::string& rankText, const Network::cWeeklyRankingRewardInfo* reward,
+void mbUI_RewardItem::SetDisplay2(const std::string& rankText,
+                                  const Network::cWeeklyRankingRewardInfo* reward,
                                   Ref<mbItemInfoWindowController> controller) {
     SetDisplay(rankText, reward, {});
     m_itemWindowController = std::move(controller);
@@ -278,7 +279,8 @@ void mbUI_DropRewardItemList::SetDropParameter(const std::vector<Network::cStage
         if (auto panel = addEntry()) panel->setItemParameter(drop);
 }
 
-void mbUI_DropRewardItemList::SetDropItems(const std::vector<Network::cItemInfo>& items, const std::string& title) {
+void mbUI_DropRewardItemList::SetDropItems(const std::vector<Network::cItemInfo>& items,
+                                           const std::string& title) {
     gameObject().setName("UI_DropItemList");
     if (auto* text = m_titleText.get()) text->setText(title);
     for (const auto& item : items) {

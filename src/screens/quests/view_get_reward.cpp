@@ -105,13 +105,15 @@ void mbView_GetRewardAdv::setStageResult(const Network::cStageResultInfo& info) 
     if (!info.reward_list.empty()) {
         for (int type = 0; type < kRewardTypeCount; ++type) {
             Ref<GameObject> block = placeBlock();
-            auto list = block ? block->getComponent<UI::mbUI_DropRewardItemList>() : Ref<UI::mbUI_DropRewardItemList>();
+            auto list = block ? block->getComponent<UI::mbUI_DropRewardItemList>()
+                              : Ref<UI::mbUI_DropRewardItemList>();
             if (!list) continue;
             if (!list->SetRewardParameter(info.reward_list, static_cast<GM::eRewardType>(type)))
                 destroy(Ref<GameObject>(block));
         }
     }
-    if (auto scroll = gameObject().getComponentInChildren<ScrollRect>(true)) scroll->setVerticalNormalizedPosition(1);
+    if (auto scroll = gameObject().getComponentInChildren<ScrollRect>(true))
+        scroll->setVerticalNormalizedPosition(1);
     startRoutine(waitIcons());
 }
 
@@ -145,7 +147,6 @@ void mbView_GetRewardAdv::OnClick_Close() {
 
 void mbView_GetRewardDaily::describe(Type<mbView_GetRewardDaily>& type) {
     type.method("OnClick_Ok", &mbView_GetRewardDaily::OnClick_Ok);
-    type.method("OnClick_Close", &mbView_GetRewardDaily::OnClick_Close);
 }
 
 void mbView_GetRewardDaily::OnClick_Ok() {
@@ -161,7 +162,6 @@ void mbView_GetRewardDaily::OnClick_Close() {
 
 void mbView_GetRewardEvent2::describe(Type<mbView_GetRewardEvent2>& type) {
     type.method("OnClick_Ok", &mbView_GetRewardEvent2::OnClick_Ok);
-    type.method("OnClick_Close", &mbView_GetRewardEvent2::OnClick_Close);
 }
 
 void mbView_GetRewardEvent2::OnClick_Ok() {

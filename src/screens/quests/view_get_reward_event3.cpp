@@ -224,8 +224,10 @@ void mbView_GetRewardEvent3::failedStartStage(int errorCode) {
     if (errorCode == E::Error_ItemNotEnough) {
         OpenWin("Common", {});
         Ref<GameObject> window = windowObj();
-        if (auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>()) {
-            dialog->setText(GM::cLocalize::Get("Error_MessageBox_Ok"), GM::cLocalize::Get("Error_ItemNotEnough"));
+        if (auto dialog =
+                window ? window->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>()) {
+            dialog->setText(GM::cLocalize::Get("Error_MessageBox_Ok"),
+                            GM::cLocalize::Get("Error_ItemNotEnough"));
             dialog->setTapFunction([] {}, std::string(), false);
             window->transform().setAsLastSibling();
         }
@@ -284,7 +286,8 @@ void mbView_GetRewardEvent3::OnEnter(OnEnterHandler handler) {
 void mbView_GetRewardEvent3::OnLeave(OnLeaveHandler handler) {
     mbView_Base::OnLeave(std::move(handler));
     if (m_StageResultInfo)
-        if (const auto& user = session().userInfo()) user->stamina_info.stamina = m_StageResultInfo->user_stamina;
+        if (const auto& user = session().userInfo())
+            user->stamina_info.stamina = m_StageResultInfo->user_stamina;
     m_StageResultInfo.reset();
     if (Ref<GameObject> window = windowObj()) {
         if (mbWindowController::windowName(*window) == WINDOW_QUEST_SORTIE_PREPARATIONS)

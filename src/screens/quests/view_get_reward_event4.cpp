@@ -19,8 +19,8 @@
 #include "screens/quests/challenge.h"
 #include "screens/quests/event_result_texts.h"
 #include "screens/quests/start_stage_manager.h"
-#include "screens/quests/view_select_event_common.h"
 #include "screens/quests/view_select_event4.h"
+#include "screens/quests/view_select_event_common.h"
 #include "screens/shop/window_recovery_stamina.h"
 #include "server/error_code.h"
 #include "server/records/stage_play_records.h"
@@ -88,7 +88,6 @@ void mbView_GetRewardRanking::describe(Type<mbView_GetRewardRanking>& type) {
     type.method("OnClick_Ok", &mbView_GetRewardRanking::OnClick_Ok);
     type.method("OnClick_OkBack", &mbView_GetRewardRanking::OnClick_OkBack);
     type.method("OnClick_Restart", &mbView_GetRewardRanking::OnClick_Restart);
-    type.method("OnClick_Close", &mbView_GetRewardRanking::OnClick_Close);
 }
 
 bool mbView_GetRewardRanking::CheckPeriod() const {
@@ -113,7 +112,8 @@ void mbView_GetRewardRanking::OnEnter(OnEnterHandler handler) {
     mbView_Base::OnEnter(std::move(handler));
     m_IsRestart = false;
     Ref<GameObject> window = windowObj();
-    if (!window) m_PartyId = session().PartyId();
+    if (!window)
+        m_PartyId = session().PartyId();
     else if (window->getComponent<mbWindow_RecoveryStamina>())
         updateGenericShortcut();
 }
@@ -122,7 +122,8 @@ void mbView_GetRewardRanking::OnLeave(OnLeaveHandler handler) {
     mbView_Base::OnLeave(std::move(handler));
     ActiveGenericShortcut(false);
     if (m_StageResultInfo)
-        if (const auto& user = session().userInfo()) user->stamina_info.stamina = m_StageResultInfo->user_stamina;
+        if (const auto& user = session().userInfo())
+            user->stamina_info.stamina = m_StageResultInfo->user_stamina;
     m_StageResultInfo.reset();
     if (Ref<GameObject> window = windowObj()) {
         if (mbWindowController::windowName(*window) == WINDOW_QUEST_SORTIE_PREPARATIONS)
@@ -137,7 +138,8 @@ void mbView_GetRewardRanking::reloadSelection() {
     auto* views = mbViewController::instance();
     if (!views) return;
     auto* current = views->GetCurrentViewBase().get();
-    if (auto* time = dynamic_cast<mbView_SelectEvent4*>(current)) time->getEventStageList();
+    if (auto* time = dynamic_cast<mbView_SelectEvent4*>(current))
+        time->getEventStageList();
     else if (auto* score = dynamic_cast<mbView_SelectEventScore*>(current))
         score->getStageList();
 }

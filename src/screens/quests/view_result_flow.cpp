@@ -30,6 +30,9 @@
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
+#include "screens/quests/view_get_reward.h"
+#include "screens/quests/view_get_reward_event3.h"
+#include "screens/quests/view_get_reward_event4.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
 #include "screens/units/window_custom_skill.h"
@@ -795,12 +798,21 @@ void mbView_Result::OnLeave(OnLeaveHandler handler) {
     mbView_Base::OnLeave(std::move(handler));
     setActive(m_confirmGetPointEndResult, false);
     SwitchNextButton(true);
-    // The reward and selection views that take the result are not part of this build; a daily
-    // selection view reloads its list.
+    // The view now current takes the result when it is one that shows it: the adventure's
+    // rewards, the ranked events' results; a daily selection view reloads its list.
+    auto* views = mbViewController::instance();
+    auto* current = views ? views->GetCurrentViewBase().get() : nullptr;
+    if (!current) return;
+    if (m_resultInfo) {
+        if (auto* adventure = dynamic_cast<mbView_GetRewardAdv*>(current))
+            adventure->setStageResult(*m_resultInfo);
+        else if (auto* points = dynamic_cast<mbView_GetRewardEvent3*>(current))
+            points->SetStageResultInfo(*m_resultInfo);
+        else if (auto* ranked = dynamic_cast<mbView_GetRewardRanking*>(current))
+            ranked->SetStageResultInfo(*m_resultInfo);
+    }
     if (session().playCategory() == Category::Daily)
-        if (auto* views = mbViewController::instance())
-            if (auto* select = dynamic_cast<mbView_SelectStageBase*>(views->GetCurrentViewBase().get()))
-                select->getStageList();
+        if (auto* select = dynamic_cast<mbView_SelectStageBase*>(current)) select->getStageList();
 }
 
 }  // namespace Braxo::View

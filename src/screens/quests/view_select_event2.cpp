@@ -31,7 +31,8 @@ void setText(const Ref<Text>& text, const std::string& content) {
 }
 
 bool isDifficultyWindow(const Ref<GameObject>& window) {
-    return window && window->name() == std::string("WINDOW_") + mbView_SelectEventCommon::WINDOW_SELECT_DIFFICULTY;
+    return window &&
+           window->name() == std::string("WINDOW_") + mbView_SelectEventCommon::WINDOW_SELECT_DIFFICULTY;
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void mbView_SelectEvent2::OnEnter(OnEnterHandler handler) {
         applyUI();
     } else {
         if (!m_returnFromGame)
-            startRoutine(Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::UnitQuestFirst, 1.0f, "", -1, false));
+            startRoutine(
+                Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::UnitQuestFirst, 1.0f, "", -1, false));
         m_IsEnterView = true;
     }
     if (m_returnFromGame) setEnableView(false);
@@ -83,12 +85,14 @@ void mbView_SelectEvent2::OnLeave(OnLeaveHandler handler) {
 }
 
 void mbView_SelectEvent2::_getStageList() {
-    const int64_t chapter = Network::cStageIdConverter::getStageChapter(Sys::cGlobalValue::instance().getStageId());
+    const int64_t chapter =
+        Network::cStageIdConverter::getStageChapter(Sys::cGlobalValue::instance().getStageId());
     Network::cNetworkListenerManager::getDefeatBossEventInfo(this, chapter);
     if (auto* w = windows()) w->OpenLoading(&gameObject(), {});
 }
 
-void mbView_SelectEvent2::onSuccessGetDefeatBossEventInfo(Network::cReply<Network::cDefeatBossEventInfo> info) {
+void mbView_SelectEvent2::onSuccessGetDefeatBossEventInfo(
+    Network::cReply<Network::cDefeatBossEventInfo> info) {
     m_EventInfo = info;
     if (info) EndDate = info->end_date;
     if (auto* w = windows()) w->CloseLoading();
@@ -123,7 +127,8 @@ void mbView_SelectEvent2::applyUI() {
         EnableUI(true);
     }
     if (auto* parent = m_openQuestParent.get())
-        for (Transform* child : parent->transform().children()) destroy(Ref<GameObject>(&child->gameObject()));
+        for (Transform* child : parent->transform().children())
+            destroy(Ref<GameObject>(&child->gameObject()));
 }
 
 void mbView_SelectEvent2::updateTime() {
@@ -218,13 +223,14 @@ void mbUI_BossEventDifficultyItem::describe(Type<mbUI_BossEventDifficultyItem>& 
     type.field("m_Rank", &mbUI_BossEventDifficultyItem::m_Rank);
 }
 
-void mbUI_BossEventDifficultyItem::SetInfo(std::shared_ptr<const std::vector<Network::cDefeatBossStageInfo>> inf,
-                                           int index) {
+void mbUI_BossEventDifficultyItem::SetInfo(
+    std::shared_ptr<const std::vector<Network::cDefeatBossStageInfo>> inf, int index) {
     if (!inf || inf->empty()) return;
     m_Info = std::move(inf);
     const auto& first = m_Info->front();
     setText(m_Title, "討伐イベント");
-    setText(m_Target, format("vs {0} {1}", GM::cLocalize::Get(format("UnitName_{0:D4}", first.win_unit_id)), index + 1));
+    setText(m_Target, format("vs {0} {1}", GM::cLocalize::Get(format("UnitName_{0:D4}", first.win_unit_id)),
+                             index + 1));
     for (int k = 0; k < kRankImages && static_cast<size_t>(k) < m_Rank.size(); ++k) {
         auto* image = m_Rank[static_cast<size_t>(k)].get();
         if (!image) continue;

@@ -24,7 +24,8 @@ class mbUI_HomeUnitImage;
 
 namespace Braxo::View {
 
-class mbView_SelectEvent2 final : public mbView_SelectEventCommon, public Network::iGetDefeatBossEventInfoListener {
+class mbView_SelectEvent2 final : public mbView_SelectEventCommon,
+                                  public Network::iGetDefeatBossEventInfoListener {
     BRAXO_OBJECT(mbView_SelectEvent2, mbView_SelectEventCommon)
   public:
     // Authored.

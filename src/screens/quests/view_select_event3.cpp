@@ -35,6 +35,7 @@ constexpr const char* kPeriodFormat = "{0}年{1}月{2}日～{3}年{4}月{5}日";
 constexpr std::string_view kRankingTextSuffix = "Ranking";
 constexpr size_t kNameSuffixFrom = 5;  // the sixth character of a text's object name
 constexpr int kRewardDirectionIndex = 2;
+constexpr int kBoardPages = 2;  // the total and the day's ranking
 
 std::vector<Transform*> childrenOf(const Ref<GameObject>& parent) {
     std::vector<Transform*> out;
@@ -111,7 +112,15 @@ void mbView_SelectEvent3::OnEnter(OnEnterHandler handler) {
     getEventStageList();
     CreateGenericShortcut(nullptr);
     setEnableView(true);
-    if (auto* scroll = m_Scroll.get()) scroll->setCurrentIndex(m_IsTotal ? 0 : 1);
+    // The two boards show one at a time; the arrows and a swipe turn to the other.
+    if (auto* scroll = m_Scroll.get()) {
+        Ref<mbView_SelectEvent3> self(this);
+        scroll->setCallBackFunction([self](int page) {
+            if (auto* v = self.get()) v->onScrollPage(page);
+        });
+        scroll->hideExcludeCenter();
+        scroll->setCurrentIndex(m_IsTotal ? 0 : 1);
+    }
     SetRankingBtnImg(scrollerOnTotal());
     startRoutine(Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::PointQuestFirst, 1.0f, "", -1, false));
     if (!bgFadeEnabled()) startRoutine(waitEnableFadeScript());
@@ -124,7 +133,8 @@ void mbView_SelectEvent3::getEventStageList() {
     mbView_SelectEventCommon::getEventStageList();
 }
 
-void mbView_SelectEvent3::onSuccessGetPointRankingEventInfo(Network::cReply<Network::cPointRankingEventInfo> info) {
+void mbView_SelectEvent3::onSuccessGetPointRankingEventInfo(
+    Network::cReply<Network::cPointRankingEventInfo> info) {
     m_Info = info;
     if (m_Info) Init();
     if (auto* w = windows()) w->CloseLoading();
@@ -151,8 +161,10 @@ void mbView_SelectEvent3::Init() {
     SetText(m_PeriodTxt, cEventTexts::periodText(kPeriodFormat, info.start_date, info.end_date));
     SetText(m_KeyTxt, format("{0} 個", info.remain_item_count));
     if (auto* lamp = m_KeyLight.get()) lamp->setTrigger(info.remain_item_count < 1 ? "Off" : "On");
-    for (auto& text : m_PointRankingTotalTxt) SetText(text, format(POINT_TEXT_GREEN, info.total_ranking_info.user_info.point));
-    for (auto& text : m_PointRankingDailyTxt) SetText(text, format(POINT_TEXT_GREEN, info.daily_ranking_info.user_info.point));
+    for (auto& text : m_PointRankingTotalTxt)
+        SetText(text, format(POINT_TEXT_GREEN, info.total_ranking_info.user_info.point));
+    for (auto& text : m_PointRankingDailyTxt)
+        SetText(text, format(POINT_TEXT_GREEN, info.daily_ranking_info.user_info.point));
     SetText(m_BossLvTxt, std::to_string(m_BossLv));
     SetText(m_EndTimeTxt, Sys::mbServerTimeManager::getRemainTermText(info.end_date));
     startRoutine(rankerRoutine());
@@ -179,8 +191,10 @@ void mbView_SelectEvent3::CreateNearRanking(const Network::cPointRankingInfo& in
         if (grid) grid->setEnabled(ranked);
         const auto children = childrenOf(parent);
         for (size_t i = 0; i < children.size(); ++i) {
-            if (i == 0) children[i]->gameObject().setActive(!ranked);
-            else destroy(Ref<GameObject>(&children[i]->gameObject()));
+            if (i == 0)
+                children[i]->gameObject().setActive(!ranked);
+            else
+                destroy(Ref<GameObject>(&children[i]->gameObject()));
         }
     }
     if (ownRank < 1) return;
@@ -189,7 +203,8 @@ void mbView_SelectEvent3::CreateNearRanking(const Network::cPointRankingInfo& in
             for (const auto& ranker : info.near_rank_user) CreateRanker(*p, ranker, ownRank);
 }
 
-void mbView_SelectEvent3::CreateRanker(GameObject& parent, const Network::cRankingUserInfo& ranker, int64_t ownRank) {
+void mbView_SelectEvent3::CreateRanker(GameObject& parent, const Network::cRankingUserInfo& ranker,
+                                       int64_t ownRank) {
     auto* prefab = m_RankPrefab.get();
     if (!prefab) return;
     Ref<GameObject> row = instantiate(*prefab, &parent.transform());
@@ -204,7 +219,8 @@ void mbView_SelectEvent3::CreateRanker(GameObject& parent, const Network::cRanki
     if (!pictures.empty()) pictures.front()->gameObject().setActive(ranker.rank == ownRank);
     for (auto& text : row->getComponentsInChildren<Text>(false)) {
         const std::string& name = text->gameObject().name();
-        if (name.size() > kNameSuffixFrom && std::string_view(name).substr(kNameSuffixFrom) == kRankingTextSuffix)
+        if (name.size() > kNameSuffixFrom &&
+            std::string_view(name).substr(kNameSuffixFrom) == kRankingTextSuffix)
             text->setText(format("<color=#ffffffff>{0}</color>", text->text()));
     }
 }
@@ -220,7 +236,8 @@ void mbView_SelectEvent3::onUpdate() {
     auto scroll = list ? list->gameObject().getComponent<ScrollRect>() : Ref<ScrollRect>();
     if (!scroll) return;
     const Vector2 now = scroll->normalizedPosition();
-    if (m_RewardScrollPos.x == 0 && m_RewardScrollPos.y == 0) m_RewardScrollPos = now;
+    if (m_RewardScrollPos.x == 0 && m_RewardScrollPos.y == 0)
+        m_RewardScrollPos = now;
     else if (now.x != m_RewardScrollPos.x || now.y != m_RewardScrollPos.y)
         OnClick_ItemInfoWin();
 }
@@ -250,7 +267,7 @@ void mbView_SelectEvent3::OnClick_RewardSwitch(bool isTotal) {
     OnClick_ItemInfoWin();
     SetRankingBtnImg(isTotal);
     if (m_Info) SetRewardItem(isTotal ? m_Info->total_ranking_info : m_Info->daily_ranking_info);
-    if (auto* scroll = m_Scroll.get()) scroll->setNextIndex(true);
+    OnClick_Arrow(true);
 }
 
 void mbView_SelectEvent3::SetRewardItem(const Network::cPointRankingInfo& info) {
@@ -293,8 +310,14 @@ void mbView_SelectEvent3::SetRankingBtnImg(bool isTotal) {
     for (auto& image : m_OnDailyRanking) setActive(image, !isTotal);
 }
 
+// The boards stand one at a time, so a step is a turn to the other page rather than a glide.
 void mbView_SelectEvent3::OnClick_Arrow(bool isRight) {
-    if (auto* scroll = m_Scroll.get()) scroll->setNextIndex(isRight);
+    if (auto* scroll = m_Scroll.get())
+        scroll->setCurrentIndex(UI::cPager::wrap(scroll->CurrentIndex() + (isRight ? 1 : -1), kBoardPages));
+}
+
+void mbView_SelectEvent3::onScrollPage(int page) {
+    SetRankingBtnImg(page == 0);
 }
 
 // ---------------------------------------------------------------- the level chooser
@@ -328,7 +351,8 @@ void mbView_SelectEvent3::SetSelectBossLv() {
 void mbView_SelectEvent3::OnClick_DicideSelectItem(int position) {
     if (!isEventState()) return;
     OnClick_CloseWin(true);
-    const int64_t level = maxLevel() - position - static_cast<int64_t>(SELECT_ITEM_MAX) * m_SelectItemPage + 1;
+    const int64_t level =
+        maxLevel() - position - static_cast<int64_t>(SELECT_ITEM_MAX) * m_SelectItemPage + 1;
     if (level >= 1) m_BossLv = level;
     SetText(m_BossLvTxt, std::to_string(m_BossLv));
 }
@@ -344,8 +368,10 @@ void mbView_SelectEvent3::OnClick_CloseWin(bool enable) {
 void mbView_SelectEvent3::OnClick_SelectItemArrow(int step) {
     const int last = lastPageOf(maxLevel());
     m_SelectItemPage += step;
-    if (m_SelectItemPage < 0) m_SelectItemPage = last;
-    else if (m_SelectItemPage > last) m_SelectItemPage = 0;
+    if (m_SelectItemPage < 0)
+        m_SelectItemPage = last;
+    else if (m_SelectItemPage > last)
+        m_SelectItemPage = 0;
     SetSelectBossLv();
 }
 
@@ -388,8 +414,8 @@ void mbView_SelectEvent3::OnClick_QuestSortiePreparations() {
     OpenWin(WINDOW_ANNOUNCE2, {});
     if (Ref<GameObject> window = windowObj()) m_Notice = window->getComponentInChildren<mbUI_Notice>(true);
     if (auto* notice = m_Notice.get())
-        notice->setText(
-            format(GM::cLocalize::Get("PointRanking_NonKeyText"), stage->rengoku_key - m_Info->remain_item_count));
+        notice->setText(format(GM::cLocalize::Get("PointRanking_NonKeyText"),
+                               stage->rengoku_key - m_Info->remain_item_count));
 }
 
 void mbView_SelectEvent3::OnClick_Ranking(bool isTotal) {

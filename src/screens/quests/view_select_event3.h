@@ -90,7 +90,8 @@ class mbView_SelectEvent3 final : public mbView_SelectEventCommon,
 
     void Init();
     void SetText(const Ref<Text>& text, const std::string& content);
-    void CreateNearRanking(const Network::cPointRankingInfo& info, const std::vector<Ref<GameObject>>& parents);
+    void CreateNearRanking(const Network::cPointRankingInfo& info,
+                           const std::vector<Ref<GameObject>>& parents);
     void CreateRanker(GameObject& parent, const Network::cRankingUserInfo& ranker, int64_t ownRank);
 
     void OnClick_Reward();
@@ -99,6 +100,8 @@ class mbView_SelectEvent3 final : public mbView_SelectEventCommon,
     void OnClick_CloseRewardWin();
     void SetRankingBtnImg(bool isTotal);
     void OnClick_Arrow(bool isRight);
+    // The tabs follow the board the scroller shows.
+    void onScrollPage(int page);
     void OnClick_ItemInfoWin();
 
     void OnClick_SelectBossLv();

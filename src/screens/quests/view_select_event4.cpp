@@ -69,10 +69,12 @@ std::string cRankingEventRows::requirementText(const std::vector<GM::cStageRequi
                 text += format(GM::cLocalize::Get("StageRequire_PartyCost"), r.cost);
                 break;
             case GM::eStageRequire::PartyRarity_EqualOrLess:
-                text += GM::cLocalize::Get(format("StageRequire_RarityEqualOrLess{0:D2}", static_cast<int>(r.rarity)));
+                text += GM::cLocalize::Get(
+                    format("StageRequire_RarityEqualOrLess{0:D2}", static_cast<int>(r.rarity)));
                 break;
             case GM::eStageRequire::PartyRarity_Equal:
-                text += GM::cLocalize::Get(format("StageRequire_RarityEqual{0:D2}", static_cast<int>(r.rarity)));
+                text +=
+                    GM::cLocalize::Get(format("StageRequire_RarityEqual{0:D2}", static_cast<int>(r.rarity)));
                 break;
             default:
                 break;
@@ -100,7 +102,8 @@ void cRankingEventRows::fillRewards(GameObject* parent, GameObject* prefab, Scro
         UI::placeEntry(row->transform(), parent->transform());
         row->setActive(true);
         if (auto reward = row->getComponent<UI::mbUI_RewardItem>())
-            reward->SetDisplay2(cEventTexts::rankTierLabel(tier.min_value, tier.max_value), &tier, controller);
+            reward->SetDisplay2(cEventTexts::rankTierLabel(tier.min_value, tier.max_value), &tier,
+                                controller);
     }
     if (scroll) scroll->setVerticalNormalizedPosition(1);
 }
@@ -162,7 +165,8 @@ void mbView_SelectEvent4::_getStageList() {
     Network::cNetworkListenerManager::getTimeAttackEventInfo(this, kTimeAttackEventId);
 }
 
-void mbView_SelectEvent4::onSuccessGetTimeAttackEventInfo(Network::cReply<Network::cTimeAttackEventInfo> info) {
+void mbView_SelectEvent4::onSuccessGetTimeAttackEventInfo(
+    Network::cReply<Network::cTimeAttackEventInfo> info) {
     m_Info = info;
     if (m_Info) {
         StartDate = m_Info->start_date;
@@ -208,8 +212,10 @@ void mbView_SelectEvent4::initUI() {
         setText(row.LimitInfo, cRankingEventRows::requirementText(stage->stage_require));
         Network::cRankingUserInfo own;
         own.clear_time = -1;
-        if (mode == Mode::TimeTotal) own = stage->total_ranking_info.user_info;
-        else if (mode == Mode::TimeDaily) own = stage->daily_ranking_info.user_info;
+        if (mode == Mode::TimeTotal)
+            own = stage->total_ranking_info.user_info;
+        else if (mode == Mode::TimeDaily)
+            own = stage->daily_ranking_info.user_info;
         setText(row.Rank, rankText(own.rank));
         setText(row.Time, cRankingEventRows::bestTimeText(own.clear_time));
     }
@@ -294,7 +300,8 @@ void mbView_SelectEvent4::OnRewardOpen() {
 void mbView_SelectEvent4::initRewardUI() {
     for (int d = 1; d <= cRankingEventRows::kDifficulties; ++d) {
         const auto i = static_cast<size_t>(d - 1);
-        if (i < RewardDifficulty.size()) setActive(RewardDifficulty[i], mbView_Ranking::GetInfoTime(d) != nullptr);
+        if (i < RewardDifficulty.size())
+            setActive(RewardDifficulty[i], mbView_Ranking::GetInfoTime(d) != nullptr);
         if (i < RewardDifficultyOFF.size()) setActive(RewardDifficultyOFF[i], static_cast<int>(m_RMode) != d);
     }
     setupRewarItems();
@@ -325,7 +332,7 @@ void mbView_SelectEvent4::setupRewarItems() {
         return;
     }
     const auto& tiers = mbView_Ranking::Mode == Mode::TimeTotal ? stage->total_ranking_info.ranking_reward
-                                                                 : stage->daily_ranking_info.ranking_reward;
+                                                                : stage->daily_ranking_info.ranking_reward;
     cRankingEventRows::fillRewards(RewardParent.get(), RewardItemPrefab.get(), RewardScroll.get(), &tiers,
                                    m_itemWindowController);
 }
@@ -447,7 +454,8 @@ void mbView_SelectEventScore::getStageList() {
     if (auto* fade = m_bgFadeScript.get()) fade->delayRunDirection(true, false, kBgFadeDelay, true);
 }
 
-void mbView_SelectEventScore::onSuccessGetScoreRankingEventInfo(Network::cReply<Network::cScoreRankingEventInfo> info) {
+void mbView_SelectEventScore::onSuccessGetScoreRankingEventInfo(
+    Network::cReply<Network::cScoreRankingEventInfo> info) {
     m_Info = info;
     if (m_Info) {
         StartDate = m_Info->start_date;
@@ -455,8 +463,10 @@ void mbView_SelectEventScore::onSuccessGetScoreRankingEventInfo(Network::cReply<
         mbView_Ranking::StartDate = StartDate;
         const bool hasStage = !m_Info->stage_list.empty();
         const auto& first = hasStage ? m_Info->stage_list.front() : Network::cScoreRankingStageInfo{};
-        for (auto& p : m_totalButtonParent) setActive(p, hasStage && !first.total_ranking_info.ranking_reward.empty());
-        for (auto& p : m_dailyButtonParent) setActive(p, hasStage && !first.daily_ranking_info.ranking_reward.empty());
+        for (auto& p : m_totalButtonParent)
+            setActive(p, hasStage && !first.total_ranking_info.ranking_reward.empty());
+        for (auto& p : m_dailyButtonParent)
+            setActive(p, hasStage && !first.daily_ranking_info.ranking_reward.empty());
         StageCondition.clear();
         for (const auto& c : first.condition) {
             const int kind = static_cast<int>(c.condition);
@@ -554,8 +564,10 @@ void mbView_SelectEventScore::initUI() {
         if (!stage) continue;
         setText(row.LimitInfo, cRankingEventRows::requirementText(stage->stage_require));
         Network::cRankingUserInfo own;
-        if (mode == Mode::ScoreTotal) own = stage->total_ranking_info.user_info;
-        else if (mode == Mode::ScoreDaily) own = stage->daily_ranking_info.user_info;
+        if (mode == Mode::ScoreTotal)
+            own = stage->total_ranking_info.user_info;
+        else if (mode == Mode::ScoreDaily)
+            own = stage->daily_ranking_info.user_info;
         setText(row.Rank, rankText(own.rank));
         setText(row.Score, cRankingEventRows::bestScoreText(own.score));
         if (LimitedDocument) setText(row.LimitRuleText, *LimitedDocument);
@@ -637,7 +649,8 @@ void mbView_SelectEventScore::OnRewardOpen() {
 void mbView_SelectEventScore::initRewardUI() {
     for (int d = 1; d <= cRankingEventRows::kDifficulties; ++d) {
         const auto i = static_cast<size_t>(d - 1);
-        if (i < RewardDifficulty.size()) setActive(RewardDifficulty[i], mbView_Ranking::GetInfoScore(d) != nullptr);
+        if (i < RewardDifficulty.size())
+            setActive(RewardDifficulty[i], mbView_Ranking::GetInfoScore(d) != nullptr);
         if (i < RewardDifficultyOFF.size()) setActive(RewardDifficultyOFF[i], static_cast<int>(m_RMode) != d);
     }
     setupRewarItems();
@@ -666,7 +679,7 @@ void mbView_SelectEventScore::setupRewarItems() {
         return;
     }
     const auto& tiers = mbView_Ranking::Mode == Mode::ScoreTotal ? stage->total_ranking_info.ranking_reward
-                                                                  : stage->daily_ranking_info.ranking_reward;
+                                                                 : stage->daily_ranking_info.ranking_reward;
     cRankingEventRows::fillRewards(RewardParent.get(), RewardItemPrefab.get(), RewardScroll.get(), &tiers,
                                    m_itemWindowController);
 }

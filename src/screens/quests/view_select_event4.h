@@ -50,7 +50,8 @@ struct cRankingEventRows {
                             const Ref<UI::mbItemInfoWindowController>& controller);
 };
 
-class mbView_SelectEvent4 final : public mbView_SelectEventCommon, public Network::iGetTimeAttackEventInfoListener {
+class mbView_SelectEvent4 final : public mbView_SelectEventCommon,
+                                  public Network::iGetTimeAttackEventInfoListener {
     BRAXO_OBJECT(mbView_SelectEvent4, mbView_SelectEventCommon)
   public:
     struct cSelectionItem {

@@ -23,7 +23,8 @@ namespace {
 constexpr int64_t kCurrentEvent = 0;
 
 bool isDifficultyWindow(const Ref<GameObject>& window) {
-    return window && window->name() == std::string("WINDOW_") + mbView_SelectEventCommon::WINDOW_SELECT_DIFFICULTY;
+    return window &&
+           window->name() == std::string("WINDOW_") + mbView_SelectEventCommon::WINDOW_SELECT_DIFFICULTY;
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void mbView_SelectEventGetPoint::OnEnter(OnEnterHandler handler) {
         requestEvent();
         if (m_bannerId == -1)
             if (auto* banner = m_Banner.get()) banner->gameObject().setActive(false);
-        startRoutine(Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::GetPointQuestFirst, 1.0f, "", -1, false));
+        startRoutine(
+            Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::GetPointQuestFirst, 1.0f, "", -1, false));
     }
     if (m_returnFromGame) {
         selectStage(true);
@@ -71,7 +73,8 @@ void mbView_SelectEventGetPoint::OnLeave(OnLeaveHandler handler) {
     mbView_SelectEventCommon::OnLeave(std::move(handler));
 }
 
-void mbView_SelectEventGetPoint::onSuccessGetPointGetEventInfo(Network::cReply<Network::cGetPointEventInfo> info) {
+void mbView_SelectEventGetPoint::onSuccessGetPointGetEventInfo(
+    Network::cReply<Network::cGetPointEventInfo> info) {
     m_EventInfo = info;
     if (!info) {
         if (auto* w = windows()) w->CloseLoading();

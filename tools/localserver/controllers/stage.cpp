@@ -15,6 +15,7 @@
 #include "custom_skills.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
+#include "event_keys.h"
 #include "event_points.h"
 #include "event_standing.h"
 #include "router.h"
@@ -506,7 +507,10 @@ std::optional<Network::cStageResultInfo> endedBefore(Call& call, int64_t user,
 void recordEventResult(Call& call, int64_t user, const GM::cStageBaseData& stage,
                        const Network::cEndStageParameter& request, Network::cStageResultInfo& result) {
     using C = GM::eStageCategory;
-    const int64_t eventId = eventIdOf(stage.stageId);
+    // Points count over the whole event; a time or a score on its own stage (each difficulty its
+    // own board).
+    const bool perStage = stage.category == C::TimeAttack || stage.category == C::Ranking2;
+    const int64_t eventId = perStage ? stage.stageId : eventIdOf(stage.stageId);
     const bool won = !request.time_up;
     auto play = [&](int64_t day, Board board) {
         const EventStanding before = eventStanding(call, user, eventId, day, board);
@@ -527,6 +531,8 @@ void recordEventResult(Call& call, int64_t user, const GM::cStageBaseData& stage
             result.daily_point_rank_info = pointRankInfo(call, eventId, today, dayBefore, daily);
             result.get_point_info.before = totalBefore.point;
             result.get_point_info.current = total.point;
+            // A boss level is a stage order: the level played, from which the next is found.
+            if (stage.category == C::Ranking) result.current_floor = orderOf(stage.stageId);
             break;
         }
         case C::TimeAttack: {
@@ -972,6 +978,7 @@ void addStageActions(Router& router) {
         checkParty(call, user, request.party_id);
         checkStageRequirements(call, user, stage, request.party_id);
         takeSupportItems(call, user, request.consume_item_list);
+        spendEventKeys(call, user, stage);
         beginPlay(call, user, stage, request.party_id);
         return startReply(call, user, stage, request);
     });
@@ -997,6 +1004,7 @@ void addStageActions(Router& router) {
         const Play play = playOf(call, user, request.stage_id);
         const GM::cStageBaseData& stage = stageOf(call, play.stageId);
         checkStageOpen(call, user, stage);
+        spendEventKeys(call, user, stage);
         payContinues(call, user, play);
         beginPlay(call, user, stage, play.partyId);
         return userInfo(call, user);
