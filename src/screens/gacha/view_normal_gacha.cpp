@@ -9,6 +9,7 @@
 #include "core/misc.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/event_system.h"

@@ -6,6 +6,7 @@
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
+#include "engine/render/sprite.h"
 #include "engine/base/format.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
