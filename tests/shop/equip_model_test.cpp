@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "game_client_fixture.h"
 #include "screens/shop/equip_manager.h"
+#include "screens/shop/window_shop_equip_where.h"
 #include "server/error_code.h"
 
 namespace Braxo::Local::Testing {
@@ -280,6 +281,46 @@ TEST_F(EquipTexts, TheDescriptionAddsTheEffectWithItsUnit) {
     EXPECT_TRUE(cEquipManager::CheckCompose(acc));
     acc.create_materials[0].has_count = 2;
     EXPECT_FALSE(cEquipManager::CheckCompose(acc));
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing
+
+namespace Braxo::Local::Testing {
+namespace {
+
+// A row of the stages that drop a material: a tap makes its stage the session's, and a
+// point-ranking stage hands on its first boss level, never 0, so that the sortie's stage id is whole.
+TEST_F(EquipModel, ADropStageRowChoosesItsStageAndAPointRankingBossLevel) {
+    auto row = GameObject::create("Row")->addComponent<UI::mbUI_EquipCreateDropStage>();
+    auto& session = Sys::cGlobalValue::instance();
+    struct Case {
+        int64_t stage;
+        std::vector<int64_t> levels;
+        int64_t bossLevel;  // what the session holds after the tap
+    };
+    const Case cases[] = {
+        {6001001001, {30, 40}, 30},
+        {6001001001, {0}, 1},
+        {6001001001, {}, 1},
+        {1001002003, {}, 77},  // not a point-ranking stage: the level is left alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        session.pointRankingBossLevel = 77;
+        Network::cItemDropStageInfo stage;
+        stage.stage_id = c.stage;
+        stage.boss_level = c.levels;
+        int tapped = 0;
+        row->SetInfo(stage, [&] { ++tapped; }, UI::mbUI_EquipCreateDropStage::BossLevelOf(stage));
+        row->OnClick();
+        EXPECT_EQ(tapped, 1);
+        EXPECT_EQ(session.getStageId(), c.stage);
+        EXPECT_EQ(session.pointRankingBossLevel, c.bossLevel);
+    }
+    // A row given no stage takes no tap.
+    auto empty = GameObject::create("Empty")->addComponent<UI::mbUI_EquipCreateDropStage>();
+    empty->OnClick();
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ class Run {
         std::error_code ignored;
         std::filesystem::create_directories(m_Out, ignored);
         m_Save = std::make_unique<FreshFolder>();
-        m_GameFolder = m_Save->path() / "game";
+        m_GameFolder = m_Options.saveFolder.empty() ? m_Save->path() / "game" : m_Options.saveFolder;
         std::filesystem::create_directories(m_GameFolder);
         if (m_Options.server) {
             std::string error;

@@ -53,6 +53,9 @@ struct Options {
     std::ostream* report = nullptr;
     // Boots the game on its developer menu (the game's own start option).
     bool developerMenu = false;
+    // The game's save folder, kept after the run, so that a run goes on from the save of an earlier
+    // one; a fresh folder, removed afterwards, when empty.
+    std::filesystem::path saveFolder;
 };
 
 struct Result {

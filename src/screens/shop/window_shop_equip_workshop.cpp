@@ -149,6 +149,8 @@ void mbWindow_ShopEquipWorkShop::ChangeMode(eAccessoryCategory mode, bool force)
 
 Routine mbWindow_ShopEquipWorkShop::GetList() {
     while (cEquipManager::IsBusy()) co_await nextFrame();
+    // The model groups a list it was sent once its request routine steps again, after the reply.
+    co_await nextFrame();
     // A category the model holds no list for shows an empty grid rather than waiting for one.
     m_CurrentList = cEquipManager::GetAccessoryList(m_Mode);
     if (!m_CurrentList) m_CurrentList = std::make_shared<cAbleEquipAccessoryList>();

@@ -1,0 +1,276 @@
+// Actions that give the player something, killed in the middle on either side. The game and the
+// local server run as two processes: the real braxo-localserver on a copy of a prepared state, and
+// braxo-drive playing the real game on a copy of its save against it. The driver plays an action's
+// script by taps; once the script marks the moment before the tap that sends the action, the game
+// or the server is killed with SIGKILL after a seeded delay. Whatever the moment, the server's state
+// is the one before the action or the one after it, whole, and so it is once the server and the
+// game have started again and the game has signed in and reached the home.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/scratch_folder.h"
+#include "kill_moments.h"
+#include "server_process.h"
+#include "store.h"
+
+namespace Braxo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Moments a kill-kind of each action.
+constexpr int kMoments = 25;
+
+// What an account holds, table by table, as sorted lines of quoted values. Left out: what each
+// sign-in renews (sessions, tokens, the replies kept for resends, the device's description) and the
+// stamina, which follows the wall clock.
+using Snapshot = std::map<std::string, std::vector<std::string>>;
+
+const std::map<std::string, std::vector<std::string>>& snapshotTables() {
+    static const std::map<std::string, std::vector<std::string>> tables = {
+        {"users", {"stamina", "stamina_since", "device_info", "notice_access"}},
+        {"units", {}},
+        {"parties", {}},
+        {"items", {}},
+        {"gifts", {}},
+        {"unit_accessories", {}},
+        {"gacha_draws", {}},
+        {"shop_bought", {}},
+        {"login_bonus", {}},
+        {"stage_clears", {}},
+        {"plays", {}},
+    };
+    return tables;
+}
+
+Snapshot snapshotOf(Local::Store& store) {
+    Snapshot snapshot;
+    store.exec("BEGIN");
+    for (const auto& [table, leftOut] : snapshotTables()) {
+        std::string columns;
+        Local::Statement names = store.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+        names.bind({table});
+        while (names.step()) {
+            std::string name = names.text(0);
+            if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) continue;
+            columns += (columns.empty() ? "quote(" : " || ',' || quote(") + name + ")";
+        }
+        if (columns.empty()) continue;
+        Local::Statement rows = store.prepare("SELECT " + columns + " FROM " + table + " ORDER BY 1");
+        auto& lines = snapshot[table];
+        while (rows.step()) lines.push_back(rows.text(0));
+    }
+    store.exec("COMMIT");
+    return snapshot;
+}
+
+// The state as a starting server finds it, checked whole.
+Snapshot reopen(const fs::path& folder) {
+    Local::Store store(folder / "state" / "state.sqlite");
+    EXPECT_EQ(store.text("PRAGMA integrity_check").value_or(""), "ok");
+    return snapshotOf(store);
+}
+
+std::string difference(const Snapshot& found, const Snapshot& expected) {
+    std::string text;
+    for (const auto& [table, lines] : found) {
+        auto other = expected.find(table);
+        const std::vector<std::string> none;
+        const auto& theirs = other == expected.end() ? none : other->second;
+        for (const auto& line : lines)
+            if (std::find(theirs.begin(), theirs.end(), line) == theirs.end())
+                text += "+ " + table + ": " + line + "\n";
+        for (const auto& line : theirs)
+            if (std::find(lines.begin(), lines.end(), line) == lines.end())
+                text += "- " + table + ": " + line + "\n";
+    }
+    return text;
+}
+
+fs::path script(const std::string& name) {
+    return fs::path(BRAXO_KILL_SCRIPTS) / (name + ".drive");
+}
+
+// The game, played by the driver from a script on the save folder, against the server.
+pid_t startGame(const std::string& name, const fs::path& run, const std::string& server) {
+    fs::create_directories(run / "out");
+    ::unsetenv("BRAXO_GAME_SERVER");
+    ::unsetenv("BRAXO_CONTENT_SERVER");
+    // A killed driver leaves its temporary folders behind: they go with the run's.
+    ::setenv("TMPDIR", run.c_str(), 1);
+    return spawnProgram(BRAXO_DRIVE,
+                        {script(name).string(), "--out", (run / "out").string(), "--server", server, "--save",
+                         (run / "save").string()},
+                        run / (name + ".out"));
+}
+
+// Plays a script to its end; true when it passed.
+bool play(const std::string& name, const fs::path& run, const std::string& server) {
+    pid_t pid = startGame(name, run, server);
+    if (pid <= 0) return false;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void copyRun(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    fs::copy(from / "state", to / "state", fs::copy_options::recursive);
+    fs::copy(from / "save", to / "save", fs::copy_options::recursive);
+}
+
+bool waitForFile(const fs::path& file, pid_t pid, std::chrono::seconds longest) {
+    auto until = std::chrono::steady_clock::now() + longest;
+    while (std::chrono::steady_clock::now() < until) {
+        if (fs::exists(file)) return true;
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return fs::exists(file);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// One action, as the game plays it: its script and how its state before and after look.
+struct Action {
+    std::string name;
+    Snapshot before, after;
+    int64_t span = 0;  // microseconds from the mark before the tap to the answer shown
+};
+
+class PurchaseKill : public ::testing::Test {
+  protected:
+    // The account every run starts from, made once: the first run of the game, then a clean stop.
+    void SetUp() override {
+        m_Origin = m_Scratch / "origin";
+        fs::create_directories(m_Origin);
+        ServerProcess server(m_Origin);
+        ASSERT_TRUE(server.ready());
+        ASSERT_TRUE(play("first", m_Origin, server.address())) << readText(m_Origin / "first.out");
+    }
+
+    // The action played to its end on a copy: the states before and after it, and its span.
+    void measure(Action& action) {
+        const fs::path run = m_Scratch / (action.name + "-reference");
+        copyRun(m_Origin, run);
+        action.before = reopen(run);
+        {
+            ServerProcess server(run);
+            ASSERT_TRUE(server.ready());
+            pid_t game = startGame(action.name, run, server.address());
+            ASSERT_GT(game, 0);
+            ASSERT_TRUE(waitForFile(run / "out" / "ready.png", game, std::chrono::seconds(120)))
+                << readText(run / (action.name + ".out"));
+            auto marked = std::chrono::steady_clock::now();
+            ASSERT_TRUE(waitForFile(run / "out" / "done.png", game, std::chrono::seconds(120)))
+                << readText(run / (action.name + ".out"));
+            action.span = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - marked)
+                              .count();
+            int status = 0;
+            ::waitpid(game, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << readText(run / (action.name + ".out"));
+        }
+        action.after = reopen(run);
+        ASSERT_NE(action.before, action.after) << "the action changed nothing";
+        fs::remove_all(run);
+    }
+
+    // Which of the two states a snapshot is; a mix fails the test. 0 before, 1 after, -1 neither.
+    static int judge(const Snapshot& found, const Action& action, const std::string& when) {
+        if (found == action.before) return 0;
+        if (found == action.after) return 1;
+        ADD_FAILURE() << when << ": neither the state before the " << action.name << " nor after it;\n"
+                      << "against before:\n"
+                      << difference(found, action.before) << "against after:\n"
+                      << difference(found, action.after);
+        return -1;
+    }
+
+    // One kill: the action's script up to its mark, then the game or the server killed after the
+    // delay; the state found, and again once both have started again.
+    void killOnce(const Action& action, int index, bool killServer, int64_t delay, int counts[2]) {
+        const fs::path run = m_Scratch / (action.name + "-" + std::to_string(index));
+        copyRun(m_Origin, run);
+        int found = -1;
+        {
+            ServerProcess server(run);
+            ASSERT_TRUE(server.ready());
+            const pid_t serverPid = server.pid();
+            pid_t game = startGame(action.name, run, server.address());
+            ASSERT_GT(game, 0);
+            ASSERT_TRUE(waitForFile(run / "out" / "ready.png", game, std::chrono::seconds(120)))
+                << readText(run / (action.name + ".out"));
+            if (killServer) {
+                {
+                    auto killer = server.killAfter(delay);
+                }
+                EXPECT_TRUE(reapKilled(serverPid));
+                // Without its server the game has nothing left to do that counts.
+                ::kill(game, SIGKILL);
+                reapKilled(game);
+            } else {
+                {
+                    KillAfter killer(game, delay);
+                }
+                reapKilled(game);  // the script may have ended before the kill came
+                // What the server was handling when the game went goes through first.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+        }
+        found = judge(reopen(run), action, "after the kill");
+        if (found >= 0) ++counts[found];
+
+        // Both again: the game signs in and reaches the home, and finds the same.
+        {
+            ServerProcess server(run);
+            ASSERT_TRUE(server.ready());
+            EXPECT_TRUE(play("restart", run, server.address())) << readText(run / "restart.out");
+        }
+        const int again = judge(reopen(run), action, "after the restart");
+        if (found == 1) EXPECT_EQ(again, 1) << "the restart undid the " << action.name;
+        fs::remove_all(run);
+    }
+
+    void killAction(const std::string& name) {
+        Action action;
+        action.name = name;
+        ASSERT_NO_FATAL_FAILURE(measure(action));
+        KillMoments moments;
+        int byGame[2] = {0, 0}, byServer[2] = {0, 0};
+        for (int i = 0; i < 2 * kMoments; ++i) {
+            const bool killServer = i % 2 == 1;
+            // From the mark to a little past the answer: the tap lands a frame or two after the mark.
+            const int64_t delay = moments.next(action.span + action.span / 4);
+            SCOPED_TRACE(name + " kill " + std::to_string(i) +
+                         (killServer ? " of the server" : " of the game") + " after " +
+                         std::to_string(delay) + " us (seed " + std::to_string(killSeed()) + ")");
+            ASSERT_NO_FATAL_FAILURE(killOnce(action, i, killServer, delay, killServer ? byServer : byGame));
+        }
+        std::cout << name << ": " << 2 * kMoments << " kills within " << action.span
+                  << " us of the mark; the game killed: before " << byGame[0] << ", after " << byGame[1]
+                  << "; the server killed: before " << byServer[0] << ", after " << byServer[1] << "\n";
+        // Moments that all fell on one side would not have tested the action.
+        EXPECT_GT(byGame[0] + byServer[0], 0);
+        EXPECT_GT(byGame[1] + byServer[1], 0);
+    }
+
+    ScratchFolder m_Scratch;
+    fs::path m_Origin;
+};
+
+TEST_F(PurchaseKill, AStaminaRefillForGemsKilledOnEitherSideIsPaidAndGivenWholeOrNotAtAll) {
+    killAction("stamina");
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
