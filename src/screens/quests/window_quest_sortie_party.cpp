@@ -251,9 +251,18 @@ void mbWindow_QuestSortiePreparations::OnClick_UnitIcon(int64_t unitId) {
     m_isUpdateConsumeItem = true;
 }
 
-// An empty slot: the party change list of the detail window is not part of the game yet, so the
-// tap does nothing.
-void mbWindow_QuestSortiePreparations::OnClick_NoneUnit() {}
+// An empty slot opens the detail window's unit list straight away: the unit chosen there joins the
+// party.
+void mbWindow_QuestSortiePreparations::OnClick_NoneUnit() {
+    if (m_IsWindowOpening || m_isOpenShop || !CheckWindowList("UnitDetail2")) return;
+    if (auto* w = windowsOf()) {
+        w->SetRendererEnableShortcut(false);
+        w->SetRendererEnableSimpleDetail(false);
+    }
+    mbWindow_UnitDetail2::OpenDetail(this, Ref<GameObject>(&gameObject()), true);
+    m_isOpenUnitDetail = true;
+    m_isUpdateConsumeItem = true;
+}
 
 void mbWindow_QuestSortiePreparations::setConsumeItemInfo() {
     for (size_t i = 0; i < m_consumeItemCountTexts.size() || i < m_consumeItemCheckImages.size(); ++i) {

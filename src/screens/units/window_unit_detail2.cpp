@@ -174,6 +174,14 @@ void mbWindow_UnitDetail2::describe(Type<mbWindow_UnitDetail2>& type) {
     type.field("m_CustomSkillOffObjList", &mbWindow_UnitDetail2::m_CustomSkillOffObjList);
     type.link("m_UnitListTopText", &mbWindow_UnitDetail2::m_UnitListTopText);
     type.method("OnClick_CustomSkill", &mbWindow_UnitDetail2::OnClick_CustomSkill);
+    type.method("OnClick_OpenUnitList", &mbWindow_UnitDetail2::OnClick_OpenUnitList);
+    type.method("OnClick_ChangeUnit", &mbWindow_UnitDetail2::OnClick_ChangeUnit);
+    type.method("OnClick_OutUnit", &mbWindow_UnitDetail2::OnClick_OutUnit);
+    type.link("m_ChangeUnitB", &mbWindow_UnitDetail2::m_ChangeUnitB);
+    type.link("m_ChangeUnitA", &mbWindow_UnitDetail2::m_ChangeUnitA);
+    type.link("m_ChangeUnitBeforeCost", &mbWindow_UnitDetail2::m_ChangeUnitBeforeCost);
+    type.link("m_ChangeUnitAfterCost", &mbWindow_UnitDetail2::m_ChangeUnitAfterCost);
+    type.field("m_AfterUnitChangeValue", &mbWindow_UnitDetail2::m_AfterUnitChangeValue);
 }
 
 // ---- opening
@@ -759,7 +767,9 @@ void mbWindow_UnitDetail2::onUpdate() {
     if (getUnitBackKey() || customSkillBackKey()) return;
     if (s_OpenType != eOpenType::Quest && s_OpenType != eOpenType::Shop) return;
     if (!Input::backDown() || m_Result == eResult::Close) return;
-    if (isZoomed())
+    if (m_IsChangeUnit)
+        OnClick_UnitListBack();
+    else if (isZoomed())
         OnReturn();
     else if (isCurrentWindow())
         OnClick_Close();

@@ -7,6 +7,7 @@
 // exists, and the window's life runs on the game manager so that it outlives its opener.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,7 +49,9 @@ class mbGridScrollControl;
 class mbWindow_UnitDetail2 : public mbWindow_Base,
                              public Network::iLookNewUnitListener,
                              public Network::iExchangeCardListener,
-                             public Network::iSlotSpriteComposeListener {
+                             public Network::iSlotSpriteComposeListener,
+                             public Network::iUpdatePartyListListener,
+                             public Network::iAccessoryListener {
     BRAXO_OBJECT(mbWindow_UnitDetail2, mbWindow_Base)
   public:
     enum class eOpenType {
@@ -100,6 +103,8 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     // `isOpenQuest`) and ends when the window has closed, after `onOver`.
     static Routine CoOpenDetail(Ref<mbWindow_Base> win, Network::cUnitData data, Ref<GameObject> back,
                                 bool isOpenQuest, int selectNumber, dOnOver onOver);
+    // The party change list opened straight from an empty sortie slot: the chosen unit is added.
+    static void OpenDetail(mbWindow_Base* win, const Ref<GameObject>& back, bool isOpenQuest);
     // The exchange-card choice among `datas` (the units the present can become).
     static void OpenDetailGetUnit(mbView_Base* view, const Network::cItemInfoList& datas,
                                   const Ref<GameObject>& back);
@@ -165,6 +170,44 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     Ref<mbGridScrollControl> m_UnitListScroll;
     Ref<UI::mbUI_UnitInfo> m_SelectUnitInfo;
     Ref<Text> m_SelectUnitText;
+
+    // ---- the party change list of a sortie member
+    void OnClick_OpenUnitList();
+    Routine OpenUnitList(bool isSkipDetail);
+    void UpdateUnitList();
+    void OnClick_SelectChangeUnit(const Network::cUnitData& targetUnit);
+    void OnClick_ChangeUnit();
+    void OnClick_OutUnit();
+    // The party after the shown member `going` gives way to `coming`, or with `isSkipDetail` after
+    // `coming` fills the first empty slot.
+    static std::array<int64_t, 4> ChangedParty(const std::array<int64_t, 4>& slots, int64_t going,
+                                               int64_t coming, bool isSkipDetail);
+    // The party without `unitId`, the others moved up in their order.
+    static std::array<int64_t, 4> PartyWithout(const std::array<int64_t, 4>& slots, int64_t unitId);
+    // The party cost after the change is above the user's limit.
+    bool CostOver() const;
+    int GetTotalCost(bool isAfterCost, int targetCost) const;
+    Routine FlashCostOver(int afterCost);
+    void onSuccessUpdatePartyList() override;
+    void onFailedUpdatePartyList(int errorCode) override;
+    void onSuccessGetAccessory(Network::cReplyArray<Network::cAccessoryStatus> response) override;
+    void onFailedGetAccessory(int errorCode) override;
+    void onSuccessAddAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedAddAccessory(int errorCode) override { onFailedAccessoryCall(errorCode); }
+    void onSuccessComposeAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedComposeAccessory(int errorCode) override { onFailedAccessoryCall(errorCode); }
+    void onSuccessEquipAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedEquipAccessory(int errorCode) override { onFailedAccessoryCall(errorCode); }
+    void onSuccessDebug(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedDebug(int errorCode) override { onFailedAccessoryCall(errorCode); }
+    void onSuccessDebugEffect(Network::cReply<Network::cAccessoryEffect>) override {}
+    void onFailedDebugEffect(int errorCode) override { onFailedAccessoryCall(errorCode); }
+    bool m_IsSkipDetail = false;
+    std::shared_ptr<Network::cUserUnitList> m_UnitList;
+    std::shared_ptr<std::vector<Network::cAccessoryStatus>> m_AccList;
+    Ref<UI::mbUI_UnitInfo> m_ChangeUnitB, m_ChangeUnitA;
+    Ref<Text> m_ChangeUnitBeforeCost, m_ChangeUnitAfterCost;
+    std::vector<Ref<Text>> m_AfterUnitChangeValue;
 
     // ---- authored: the detail page
     Ref<GameObject> m_MainWindow;
@@ -262,6 +305,19 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     void openGetUnitList();
     bool getUnitBackKey();
     Routine UnitUpdateAction(Network::cUnitData unit);
+    // The party change list's own steps.
+    static bool isPartyListMode();
+    void fillPartyGrid();
+    void setPartyCard(UI::mbUI_UnitInfo& card, int index);
+    void setPartyScrollItem(Ref<GameObject> cell, int number);
+    void openPartySort();
+    void partyListBack();
+    void closeDirectList();
+    void commitParty(const std::vector<int64_t>& next);
+    void onFailedAccessoryCall(int errorCode);
+    std::shared_ptr<Network::cUnitData> m_ChangeUnitAfter;  // the unit of card A
+    std::vector<int64_t> m_PreviousParty;
+    bool m_AccListFailed = false;
     Routine GetUnitAction(std::shared_ptr<Network::cReceiveGiftResultSet> result);
     int m_ScrollListener = 0;
 

@@ -115,6 +115,10 @@ void mbWindow_UnitDetail2::setGetUnitCard(UI::mbUI_UnitInfo& card, int index, in
 }
 
 void mbWindow_UnitDetail2::SetScrollItem(Ref<GameObject> cell, int number) {
+    if (isPartyListMode()) {
+        setPartyScrollItem(std::move(cell), number);
+        return;
+    }
     auto* card = unitCardFor(cell.get(), number, static_cast<int>(m_GetUnitList.size()));
     if (!card) return;
     setGetUnitCard(*card, number, 1);
@@ -123,6 +127,10 @@ void mbWindow_UnitDetail2::SetScrollItem(Ref<GameObject> cell, int number) {
 void mbWindow_UnitDetail2::OnClick_OpenSort() {
     if (s_OpenType == eOpenType::CustomSkill) {
         openCustomSort();
+        return;
+    }
+    if (isPartyListMode()) {
+        openPartySort();
         return;
     }
     if (s_OpenType != eOpenType::GetUnit) return;
@@ -303,6 +311,10 @@ void mbWindow_UnitDetail2::OnClick_GetUnitBack() {
 }
 
 void mbWindow_UnitDetail2::OnClick_UnitListBack() {
+    if (isPartyListMode()) {
+        partyListBack();
+        return;
+    }
     if (s_OpenType != eOpenType::GetUnit && s_OpenType != eOpenType::CustomSkill &&
         s_OpenType != eOpenType::CustomSkillR)
         return;
