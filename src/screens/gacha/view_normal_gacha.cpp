@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
