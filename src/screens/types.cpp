@@ -39,11 +39,13 @@
 #include "screens/quests/view_quest.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
+#include "screens/quests/view_select_daily.h"
 #include "screens/quests/view_select_event2.h"
 #include "screens/quests/view_select_event3.h"
 #include "screens/quests/view_select_event4.h"
 #include "screens/quests/view_select_event_common.h"
 #include "screens/quests/view_select_event_get_point.h"
+#include "screens/quests/view_select_guerrilla.h"
 #include "screens/quests/view_stage_select.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/quests/window_reward.h"
@@ -181,6 +183,9 @@ void registerScreensTypes() {
     registerType<mbView_SelectAdv>();
     registerType<mbView_StageSelectAdv>();
     registerType<mbView_StageSelectDaily>();
+    registerType<mbView_SelectDaily>();
+    registerType<UI::mbUI_DailyQuestButton>();
+    registerType<mbView_SelectGuerrilla>();
     registerType<UI::mbUI_AdventureStageIcon>();
     registerType<UI::mbUI_DailyStageInfo>();
     registerType<UI::mbUI_AdventurePassIcon>();

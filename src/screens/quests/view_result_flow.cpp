@@ -35,6 +35,7 @@
 #include "screens/quests/view_get_reward_event4.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
+#include "screens/quests/view_select_daily.h"
 #include "screens/units/window_custom_skill.h"
 #include "screens/units/window_get_unit.h"
 #include "screens/units/window_unit_detail.h"
@@ -812,7 +813,7 @@ void mbView_Result::OnLeave(OnLeaveHandler handler) {
             ranked->SetStageResultInfo(*m_resultInfo);
     }
     if (session().playCategory() == Category::Daily)
-        if (auto* select = dynamic_cast<mbView_SelectStageBase*>(current)) select->getStageList();
+        if (auto* select = dynamic_cast<mbView_SelectDaily*>(current)) select->getStageList();
 }
 
 }  // namespace Braxo::View
