@@ -3,10 +3,13 @@
 // the party change check.
 #include "content/localize.h"
 #include "core/core_fixture.h"
+#include "core/global_value.h"
 #include "engine/scene/game_object.h"
 
 #include "screens/units/equip_list.h"
 #include "screens/units/party_cost.h"
+#include "screens/units/window_unit_detail.h"
+#include "server/user_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -152,6 +155,51 @@ TEST_F(EquipList, ThePartyCostStopsAtTheFirstEmptySlot) {
     EXPECT_EQ(UI::cPartyCost::Sum({-1, 2, 3, 1}, &units), 0);
     // The unit whose record changed counts its new cost.
     EXPECT_EQ(UI::cPartyCost::Sum({1, 2, -1, -1}, &units, 2, 13), 23);
+}
+
+// After a rarity up the shown unit's new cost counts, even before the unit list holds it; a party
+// whose first slot is empty costs nothing.
+TEST_F(EquipList, TheGrowthWindowWarnsOfAPartyOverItsCost) {
+    auto& session = Sys::cGlobalValue::instance();
+    auto parties = std::make_shared<Network::cPartyList>();
+    parties->party_list.resize(1);
+    parties->party_list[0].SetUnitId(0, 1);
+    parties->party_list[0].SetUnitId(1, 2);
+    parties->party_list[0].SetUnitId(2, -1);
+    parties->party_list[0].SetUnitId(3, -1);
+    session.partyList = parties;
+    session.setPartyId(0);
+    session.unitList = std::make_shared<Network::cUserUnitList>();
+    for (auto [id, cost] : {std::pair{1, 10}, {2, 8}}) {
+        Network::cUnitData unit;
+        unit.unit_id = id;
+        unit.cost = cost;
+        session.unitList->unit_list.push_back(unit);
+    }
+    auto user = std::make_shared<Network::cUserInfo>();
+    user->party_cost = 20;
+    session.setUserInfo(user);
+
+    Ref<View::mbWindow_UnitDetail> window =
+        GameObject::create("WINDOW_UnitDetail")->addComponent<View::mbWindow_UnitDetail>();
+    auto shown = std::make_shared<Network::cUnitData>(session.unitList->unit_list[1]);
+    View::mbWindow_UnitDetail::m_Unit = shown;
+    shown->cost = 13;
+    EXPECT_TRUE(window->CheckCostOver());
+    // The warning keeps the back key from the player until it closes.
+    window->m_BackButton = true;
+    window->CostOver();
+    EXPECT_FALSE(window->m_BackButton);
+    shown->cost = 9;
+    EXPECT_FALSE(window->CheckCostOver());
+    parties->party_list[0].SetUnitId(0, -1);
+    shown->cost = 99;
+    EXPECT_FALSE(window->CheckCostOver());
+
+    View::mbWindow_UnitDetail::m_Unit = nullptr;
+    session.partyList = nullptr;
+    session.unitList = nullptr;
+    session.setUserInfo(nullptr);
 }
 
 }  // namespace
