@@ -216,6 +216,17 @@ TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     EXPECT_EQ(other.send(A::creditPurchase, credit).code, cErrorCode::Error_PurchaseFailed);
     regist.store_id = 7001;
     EXPECT_EQ(game.send(A::registPurchaseInfo, regist).code, cErrorCode::Error_PurchaseFailed);
+    // A cap given to the server while it runs stands in for its table's, and lasts a restart.
+    m_Server->setSetting("gem_limit", 400);
+    EXPECT_EQ(info(game, user).gem_limit, 400);
+    regist.store_id = 9;
+    EXPECT_EQ(game.send(A::registPurchaseInfo, regist).code, cErrorCode::Error_ItemCountOverLimit);
+    stopServer();
+    start();
+    game = client();
+    game.signIn();
+    EXPECT_EQ(info(game, user).gem_limit, 400);
+    m_Server->setSetting("gem_limit", 999999);
     // A pack that would lift the account past its gem cap is not sold.
     Store(m_Folder.path() / "state" / "state.sqlite")
         .run("UPDATE users SET charge_gem = ?1 WHERE user_id = ?2", {int64_t{999999 - 300 - 200}, user});

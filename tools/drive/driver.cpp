@@ -927,6 +927,11 @@ class Run {
             m_Server->setDown(c.fault == "down");
             return;
         }
+        if (c.fault == "gem-cap") {
+            std::string error;
+            if (!m_Server->setGemCap(c.gemCap, error)) throw Failure{error};
+            return;
+        }
         if (c.fault == "clock") {
             if (c.date)
                 m_Server->setDay(c.date->year, c.date->month, c.date->day);

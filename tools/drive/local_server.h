@@ -58,6 +58,13 @@ class LocalServer {
     // Sets the server's clock to that day, at the time of day it stands at; later moves go on from
     // there, and a restarted server keeps it.
     virtual void setDay(int year, int month, int day) = 0;
+    // The most gems an account may hold, from now on and after a restart, in place of the server's
+    // table; false with the reason when this server has no such setting.
+    virtual bool setGemCap(int64_t gems, std::string& error) {
+        (void)gems;
+        error = "this server keeps no gem cap";
+        return false;
+    }
     // What the server's accounts hold, as lines of text that two runs granting the same agree on.
     virtual std::string ledger() = 0;
 };

@@ -218,8 +218,16 @@ void parseServer(Reader& in, Command& c) {
     static const char* const kFaults[] = {"fail",   "drop-before", "drop-after", "stall",
                                           "garble", "cut",         "refuse"};
     c.fault = in.word(
-        "what the server does (fail, drop-before, drop-after, stall, garble, cut, refuse, down, up, clock)");
+        "what the server does (fail, drop-before, drop-after, stall, garble, cut, refuse, down, up, clock, "
+        "gem-cap)");
     if (c.fault == "down" || c.fault == "up") return;
+    if (c.fault == "gem-cap") {
+        int cap = 0;
+        if (!parseWhole(in.word("the most gems an account may hold"), cap) || cap < 0)
+            throw Mistake{"the gem cap is a number of gems, 0 or more"};
+        c.gemCap = cap;
+        return;
+    }
     if (c.fault == "clock") {
         // "+1d", "+6h", "+30m", "+90s": the server's calendar moves on by that much; "23:50" sets its
         // time of day.

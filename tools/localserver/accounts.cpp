@@ -12,7 +12,11 @@ using Network::cErrorCode;
 
 constexpr std::string_view kAccount = "account";
 
+// A setting the server was given while it runs stands in for the table's.
 int64_t setting(Call& call, std::string_view key) {
+    if (auto kept =
+            call.store.integer("SELECT value FROM account_settings WHERE key = ?1", {std::string(key)}))
+        return *kept;
     return call.tables.setting(kAccount, key);
 }
 

@@ -90,6 +90,11 @@ class DrivenServer final : public Drive::LocalServer {
         keepOffset();
     }
 
+    bool setGemCap(int64_t gems, std::string&) override {
+        m_Server->setSetting("gem_limit", gems);
+        return true;
+    }
+
     void setDay(int year, int month, int day) override {
         int64_t wall = wallSeconds();
         std::time_t now = static_cast<std::time_t>(wall + m_Offset->load());

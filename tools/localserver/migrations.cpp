@@ -311,6 +311,13 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         PRIMARY KEY (user_id, event_id, day)
     );
     )",
+    R"(
+    -- Account settings the server was given while it runs, in place of the table's (the gem cap).
+    CREATE TABLE account_settings (
+        key TEXT PRIMARY KEY,
+        value INTEGER NOT NULL
+    );
+    )",
 });
 
 }  // namespace

@@ -634,6 +634,11 @@ int Server::heldRequests() const {
     return m_Impl->held;
 }
 
+void Server::setSetting(const std::string& key, int64_t value) {
+    std::lock_guard lock(m_Impl->stateMutex);
+    m_Impl->store->run("INSERT OR REPLACE INTO account_settings (key, value) VALUES (?1, ?2)", {key, value});
+}
+
 std::string Server::ledger() {
     std::lock_guard lock(m_Impl->stateMutex);
     Store& store = *m_Impl->store;

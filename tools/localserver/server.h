@@ -68,6 +68,8 @@ class Server {
     // came: coins, gems, level, stamina, units, items, presents, stage clears, a play still on.
     // Two runs that granted the same give the same text.
     std::string ledger();
+    // A value of the account settings in place of the table's, kept with the state.
+    void setSetting(const std::string& key, int64_t value);
     // Stops serving and closes the state.
     void stop();
 

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/base/format.h"
+#include "engine/input/input.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "screens/framework/view_base.h"
@@ -188,6 +189,15 @@ Routine mbWindow_ShopConfirmCampaign::Execute() {
                 break;
         }
     }
+}
+
+void mbWindow_ShopConfirmCampaign::onUpdate() {
+    if (Input::backDown()) OnClickCancel();
+}
+
+void mbWindow_ShopConfirmCampaign::onDestroy() {
+    // However the window goes, the gem shop's taps are not left locked out.
+    cShopManager::instance()->setLock(false);
 }
 
 void mbWindow_ShopConfirmCampaign::OnClickOK() {

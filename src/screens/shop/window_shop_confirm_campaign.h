@@ -46,7 +46,11 @@ class mbWindow_ShopConfirmCampaign final : public mbWindow_Base {
     // The composed description of a set.
     static std::string SetupInformation(const Network::cShopInfo& info);
 
+    // The back key cancels, as the cancel button does, so that the store lock is released.
+    bool ShouldIgnoreBackButtonManager() override { return true; }
     void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
     static void describe(Type<mbWindow_ShopConfirmCampaign>& type);
 
   private:
