@@ -223,15 +223,15 @@ TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     EXPECT_EQ(game.send(A::registPurchaseInfo, regist).code, cErrorCode::Error_ItemCountOverLimit);
     stopServer();
     start();
-    game = client();
-    game.signIn();
-    EXPECT_EQ(info(game, user).gem_limit, 400);
+    Client restarted = client();
+    restarted.signIn();
+    EXPECT_EQ(info(restarted, user).gem_limit, 400);
     m_Server->setSetting("gem_limit", 999999);
     // A pack that would lift the account past its gem cap is not sold.
     Store(m_Folder.path() / "state" / "state.sqlite")
         .run("UPDATE users SET charge_gem = ?1 WHERE user_id = ?2", {int64_t{999999 - 300 - 200}, user});
     regist.store_id = 9;
-    EXPECT_EQ(game.send(A::registPurchaseInfo, regist).code, cErrorCode::Error_ItemCountOverLimit);
+    EXPECT_EQ(restarted.send(A::registPurchaseInfo, regist).code, cErrorCode::Error_ItemCountOverLimit);
 }
 
 TEST_F(ActionTest, PackagesOfLimitedSaleBecomeUnavailableForTheirPeriod) {
