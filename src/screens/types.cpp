@@ -111,6 +111,7 @@
 #include "screens/units/window_slot_compose.h"
 #include "screens/units/window_unit_detail.h"
 #include "screens/units/window_unit_detail2.h"
+#include "screens/units/window_unit_simple_detail.h"
 
 namespace Braxo::View {
 
@@ -250,6 +251,8 @@ void registerScreensTypes() {
     registerType<mbWindow_UnitDetail2>();
     registerType<mbWindow_CustomSkill>();
     registerType<mbWindow_SlotCompose>();
+    registerType<mbWindow_UnitSimpleDetail>();
+    registerType<mbWindow_ItemDetail>();
     registerType<UI::mbUI_UnitInfo>();
     registerType<UI::mbUI_UnitSimpleInfo>();
     registerType<UI::mbUI_ItemSimpleInfo>();
