@@ -6,7 +6,6 @@
 #include "screens/framework/window_controller.h"
 #include "server/http_client.h"
 #include "server/pellorin_ui_manager.h"
-#include "story/ui_tutorial.h"
 
 namespace Braxo::View {
 
@@ -29,45 +28,12 @@ void mbWindow_RetryServerAccess::onEnable() {
 
 void mbWindow_RetryServerAccess::onUpdate() {
     Sys::mbBackButtonManager::enableBackButton(false);
-    keepLessonAside();
     // A loading window opened after this one (a screen that asks as it opens) would cover it and
     // take the player's taps; the player answers here first, and the loading comes back on retry.
     if (auto* w = mbWindowController::instance(); w && w->IsOpenLoading()) {
         w->CloseLoading();
         m_enableLoading = true;
     }
-}
-
-void mbWindow_RetryServerAccess::onDestroy() {
-    bringLessonBack();
-}
-
-void mbWindow_RetryServerAccess::keepLessonAside() {
-    auto* lesson = Story::mbUI_Tutorial::instance();
-    if (!lesson) return;
-    // The overlay's own root holds the veil, the guide and the talk box.
-    GameObject* root = &lesson->gameObject();
-    while (root->transform().parent() && !root->getComponent<Canvas>() &&
-           root->transform().parent()->gameObject().name() != "Canvas-VIEW" &&
-           root->transform().parent()->gameObject().name() != "ViewController")
-        root = &root->transform().parent()->gameObject();
-    Ref<CanvasGroup> group = root->getComponent<CanvasGroup>();
-    if (m_lessonGroup && m_lessonGroup == group) return;
-    bringLessonBack();
-    if (!group) group = root->addComponent<CanvasGroup>();
-    m_lessonGroup = group;
-    m_lessonAlpha = group->alpha();
-    m_lessonBlocks = group->blocksRaycasts();
-    group->setAlpha(0);
-    group->setBlocksRaycasts(false);
-}
-
-void mbWindow_RetryServerAccess::bringLessonBack() {
-    if (auto* group = m_lessonGroup.get()) {
-        group->setAlpha(m_lessonAlpha);
-        group->setBlocksRaycasts(m_lessonBlocks);
-    }
-    m_lessonGroup = {};
 }
 
 void mbWindow_RetryServerAccess::setHttpClient(std::shared_ptr<Network::cHttpClient> httpClient,

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/canvas.h"
 #include "screens/framework/window_base.h"
 
 namespace Braxo::Network {
@@ -29,19 +28,11 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
 
     void onEnable() override;
     void onUpdate() override;
-    void onDestroy() override;
     static void describe(Type<mbWindow_RetryServerAccess>& type);
 
   private:
     // Closes this window, whether or not it is still the current one.
     void close();
-    // A lesson overlay stands in front of every view and its windows; while this window waits
-    // for the player it is put out of sight and out of reach, and comes back as it was after.
-    void keepLessonAside();
-    void bringLessonBack();
-    Ref<CanvasGroup> m_lessonGroup;
-    float m_lessonAlpha = 1;
-    bool m_lessonBlocks = true;
     static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);
     static Routine hideBlockerOnceSent(int frames);
 };
