@@ -9,6 +9,8 @@
 #include "screens/units/equip_list.h"
 #include "screens/units/party_cost.h"
 #include "screens/units/window_unit_detail.h"
+#include "screens/units/window_unit_detail2.h"
+#include "server/error_code.h"
 #include "server/user_records.h"
 
 namespace Braxo::Testing {
@@ -200,6 +202,37 @@ TEST_F(EquipList, TheGrowthWindowWarnsOfAPartyOverItsCost) {
     session.partyList = nullptr;
     session.unitList = nullptr;
     session.setUserInfo(nullptr);
+}
+
+// Both detail windows answer the older accessory listener without sending its requests: a success
+// changes nothing, a failure is logged.
+TEST_F(EquipList, TheAccessoryRepliesNoWindowAsksForOnlyLog) {
+    Ref<View::mbWindow_UnitDetail> growth =
+        GameObject::create("WINDOW_UnitDetail")->addComponent<View::mbWindow_UnitDetail>();
+    Ref<View::mbWindow_UnitDetail2> detail =
+        GameObject::create("WINDOW_UnitDetail2")->addComponent<View::mbWindow_UnitDetail2>();
+    const std::string refused = Network::cErrorCode::GetErrorInfo(5);
+    for (Network::iAccessoryListener* listener : {static_cast<Network::iAccessoryListener*>(growth.get()),
+                                                  static_cast<Network::iAccessoryListener*>(detail.get())}) {
+        listener->onSuccessAddAccessory(nullptr);
+        listener->onSuccessComposeAccessory(nullptr);
+        listener->onSuccessEquipAccessory(nullptr);
+        listener->onSuccessDebug(nullptr);
+        listener->onSuccessDebugEffect(nullptr);
+        for (auto failed :
+             {&Network::iAccessoryListener::onFailedAddAccessory,
+              &Network::iAccessoryListener::onFailedComposeAccessory,
+              &Network::iAccessoryListener::onFailedEquipAccessory,
+              &Network::iAccessoryListener::onFailedDebug, &Network::iAccessoryListener::onFailedDebugEffect,
+              &Network::iAccessoryListener::onFailedGetAccessory}) {
+            const size_t before = logs.text().size();
+            (listener->*failed)(5);
+            EXPECT_NE(logs.text().find(refused, before), std::string::npos);
+        }
+    }
+    growth->onSuccessGetAccessory(nullptr);
+    EXPECT_EQ(growth->m_ChangeUnitId, -1);
+    EXPECT_EQ(growth->m_SelectSlot, -1);
 }
 
 }  // namespace
