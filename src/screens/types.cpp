@@ -66,6 +66,14 @@
 #include "screens/shop/window_shop_equip_create.h"
 #include "screens/shop/window_shop_equip_where.h"
 #include "screens/shop/window_shop_equip_workshop.h"
+#include "screens/shop/ui_shop_entry.h"
+#include "screens/shop/ui_shop_item.h"
+#include "screens/shop/view_shop.h"
+#include "screens/shop/window_shop.h"
+#include "screens/shop/window_shop_confirm.h"
+#include "screens/shop/window_shop_dialog.h"
+#include "screens/shop/window_shop_result.h"
+#include "screens/shop/window_shop_sell.h"
 #include "screens/shop/window_shop_shortage.h"
 #include "screens/title_home/banner_selector.h"
 #include "screens/title_home/game_settings_window.h"
@@ -300,6 +308,15 @@ void registerScreensTypes() {
     registerType<mbWindow_PurchaseCoin>();
     registerType<mbWindow_GemShortage>();
     registerType<mbWindow_PurchaseGem>();
+    registerType<mbView_Shop>();
+    registerType<UI::mbUI_ShopEntry>();
+    registerType<UI::mbUI_ShopItem>();
+    registerType<UI::mbUI_ShopUnit>();
+    registerType<mbWindow_Shop>();
+    registerType<mbWindow_ShopConfirm>();
+    registerType<mbWindow_ShopResult>();
+    registerType<mbWindow_ShopDialog>();
+    registerType<mbWindow_ShopSell>();
     // The present box and the login bonus.
     registerType<mbView_Present>();
     registerType<UI::mbUI_ScoreRanking>();

@@ -78,9 +78,9 @@ void addPurchaseRoutes(cReplyRoutes& routes) {
                   &IRuvoResultPurchaseListener::OnGetTotalChargeFailure);
     routes.add(T::RuvoResultPurchase, {});
     routes.array(T::CheckWeeklyPackage, &ICheckWeeklyPackageListener::GetAvailableWeeklyPackages,
-                 static_cast<void (ICheckWeeklyPackageListener::*)(int)>(nullptr));
+                 &ICheckWeeklyPackageListener::OnFailedCheckWeeklyPackage);
     routes.array(T::CheckDailyPackage, &ICheckDailyPackageListener::GetAvailableDailyPackages,
-                 static_cast<void (ICheckDailyPackageListener::*)(int)>(nullptr));
+                 &ICheckDailyPackageListener::OnFailedCheckDailyPackage);
 }
 
 }  // namespace Braxo::Network

@@ -41,13 +41,17 @@ class IRuvoResultPurchaseListener : public virtual iNetworkListenerBase {
     virtual void OnGetTotalChargeResponse(cReply<ResponseGetTotalCharge> response) = 0;
     virtual void OnGetTotalChargeFailure(int errorCode) = 0;
 };
+// The package checks are heard when they fail too, so that a screen waiting for them can go on
+// with what it knew before.
 class ICheckWeeklyPackageListener : public virtual iNetworkListenerBase {
   public:
     virtual void GetAvailableWeeklyPackages(cReplyArray<ResponseCheckWeeklyPackage> responseArray) = 0;
+    virtual void OnFailedCheckWeeklyPackage(int) {}
 };
 class ICheckDailyPackageListener : public virtual iNetworkListenerBase {
   public:
     virtual void GetAvailableDailyPackages(cReplyArray<ResponseCheckDailyPackage> responseArray) = 0;
+    virtual void OnFailedCheckDailyPackage(int) {}
 };
 
 }  // namespace Braxo::Network

@@ -108,8 +108,10 @@ TEST_F(ShopModel, TheListsArriveByKindAndAreAskedForAgainAtMostOnceAMinute) {
     EXPECT_FALSE(model->AccountingShop()->empty());
     EXPECT_EQ(model->AccountingShop()->front().store_id(), model->AccountingShop()->front().item_id);
     EXPECT_FALSE(model->GuerrillaShop());  // 10:00: the guerrilla shop opens at noon
-    EXPECT_FALSE(model->PawunShop());      // nothing held that the pawn shop buys
-    ASSERT_TRUE(model->CampaignTop());     // the first campaign set of the paid list
+    // The pawn shop buys the accessories the start gives, and no material yet.
+    ASSERT_TRUE(model->PawunShop());
+    for (const cShopInfo& e : *model->PawunShop()) EXPECT_EQ(e.item_category, GM::eItemCategory::Accessory);
+    ASSERT_TRUE(model->CampaignTop());  // the first campaign set of the paid list
     EXPECT_EQ(model->CampaignTop()->store_id(), 13);
     // The point exchange runs to the end of the week, as do the campaign sets.
     int64_t week = 7 * 24 * 3600;
@@ -242,12 +244,44 @@ TEST_F(ShopModel, TheSaleListStopsAtWhatIsHeldAndTheSaleBringsItsCoins) {
     EXPECT_EQ(held(3, kEmberShard), 0);
     EXPECT_EQ(model->PawunTop()->item_remain, 0);
 
-    // Selling what is no longer held is refused and changes nothing.
+    // Selling what is no longer held is refused and changes nothing; the refusal leaves no result,
+    // so no one announces the last sale's coins for it.
     model->setTarget(model->PawunTop(), 1);
     ASSERT_TRUE(model->sell());
     settle();
     EXPECT_EQ(coins(), coinsBefore + 150);
     EXPECT_FALSE(model->IsBusy());
+    EXPECT_FALSE(model->SellResult());
+}
+
+// An accessory a unit wears is not for sale: the pawn shop lists only the free copies, and a sale
+// of more than those is refused without taking anything.
+TEST_F(ShopModel, AWornAccessoryIsNotForSale) {
+    constexpr int64_t kTideMail = 2;  // the start gives two
+    int64_t unit = sqlNumber("SELECT min(unit_id) FROM units WHERE user_id = ?1", {m_User}).value_or(0);
+    sql("INSERT INTO unit_accessories (user_id, unit_id, slot, accessory_id) VALUES (?1, ?2, 0, ?3)",
+        {m_User, unit, kTideMail});
+    ASSERT_TRUE(refreshed());
+    const cShopInfo* mail = nullptr;
+    for (const cShopInfo& e : *model->PawunShop())
+        if (e.item_category == GM::eItemCategory::Accessory && e.item_id == kTideMail) mail = &e;
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->item_remain, 1);
+    cShopInfo wanted(mail);
+    wanted.item_remain = 2;
+    int64_t coinsBefore = coins();
+    model->setTarget(&wanted, 2);
+    ASSERT_TRUE(model->sell());
+    settle();
+    EXPECT_FALSE(model->SellResult());
+    EXPECT_EQ(held(5, kTideMail), 2);
+    EXPECT_EQ(coins(), coinsBefore);
+    model->setTarget(&wanted, 1);
+    ASSERT_TRUE(model->sell());
+    settle();
+    ASSERT_TRUE(model->SellResult());
+    EXPECT_EQ(model->SellResult()->coin, 100);  // 200 at half price
+    EXPECT_EQ(held(5, kTideMail), 1);
 }
 
 TEST_F(ShopModel, AReshufflePaysInGemsForAFreshLineup) {

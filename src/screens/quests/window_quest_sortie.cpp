@@ -34,6 +34,7 @@
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/window_reward.h"
+#include "screens/shop/window_shop.h"
 #include "screens/units/element_color.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_simple_info.h"
@@ -716,11 +717,9 @@ void mbWindow_QuestSortiePreparations::OnClick_ScoreRanking() {
     startWaitOpenWindow();
 }
 
-// The consumable shop window is not part of this game yet; the button is disabled in the template.
 void mbWindow_QuestSortiePreparations::OnClick_ItemShop() {
     if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || m_isOpenWindow) return;
-    if (!CheckWindowList("ShopConsumption")) return;
-    OpenWindow("ShopConsumption", Ref<GameObject>(&gameObject()));
+    mbWindow_Shop::ConsumptionShopAtWin(Ref<mbWindow_Base>(this));
     startWaitOpenWindow();
 }
 
@@ -737,7 +736,7 @@ Routine mbWindow_QuestSortiePreparations::WaitOpenWindow() {
         return w ? w->windowObj() : Ref<GameObject>();
     };
     while (!current() || current().get() == &self->gameObject()) co_await nextFrame();
-    if (current()->name().starts_with("WINDOW_Shop")) self->m_isOpenShop = true;
+    if (current()->getComponent<mbWindow_Shop>()) self->m_isOpenShop = true;
     self->m_IsWindowOpening = false;
 }
 

@@ -394,9 +394,11 @@ void cShopManager::onSuccessShopSell(Network::cReply<Network::cShopSell> respons
     m_Busy = false;
 }
 
+// A failed sale leaves no result, so that nobody announces the last sale's coins for it.
 void cShopManager::onFailedShopSell(int) {
     m_Busy = false;
     m_SellItemFix.reset();
+    m_SellResult.reset();
 }
 
 // ---- reshuffle

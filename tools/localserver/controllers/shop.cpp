@@ -7,10 +7,13 @@
 // - Guerrilla: entries open between two hours of each day; a purchase after the hour is refused
 //   as expired.
 // - Consumption: always open, no limit.
-// - Pawn: the items the account holds that the table prices, with the number held.
+// - Pawn: the items the account holds that the table prices, with the number it may sell: an
+//   accessory a unit wears is not for sale.
 // - Accounting: the gem packs, with what is left of their limit.
+#include <algorithm>
 #include <numeric>
 #include <random>
+#include <sstream>
 
 #include "accounts.h"
 #include "goods.h"
@@ -28,7 +31,9 @@ using Network::cShopInfo;
 
 constexpr const char* kShop = "shop";
 constexpr const char* kSettings = "shop_settings";
-constexpr int64_t kUnlimitedRemain = 99;                     // what a pack without a limit shows as left
+constexpr int64_t kUnlimitedRemain = 99;  // what a pack without a limit shows as left
+constexpr int32_t kNoLimit = -1;          // an item entry that may be bought without end
+constexpr int64_t kCategoryAccessory = 5;
 constexpr const char* kListChanged = "2024-01-01 00:00:00";  // when the gem packs last changed
 
 int64_t lineupNumber(Call& call, int64_t user) {
@@ -78,6 +83,26 @@ std::optional<Period> opening(Call& call, const Table::Row& row) {
     return Period{day + row.integer("from_hour") * 3600, day + row.integer("to_hour") * 3600};
 }
 
+// A list of whole numbers written with spaces between them ("4 1").
+std::vector<int32_t> numbers(const std::string& text) {
+    std::vector<int32_t> values;
+    std::istringstream in(text);
+    for (int32_t value = 0; in >> value;) values.push_back(value);
+    return values;
+}
+
+// How many of an item the account may sell: what it holds, less the accessories its units wear.
+int64_t sellable(Call& call, int64_t user, int64_t category, int64_t itemId) {
+    int64_t held = itemCount(call, user, category, itemId);
+    if (category != kCategoryAccessory) return held;
+    int64_t worn =
+        call.store
+            .integer("SELECT count(*) FROM unit_accessories WHERE user_id = ?1 AND accessory_id = ?2",
+                     {user, itemId})
+            .value_or(0);
+    return std::max<int64_t>(0, held - worn);
+}
+
 bool openNow(Call& call, const Table::Row& row) {
     auto period = opening(call, row);
     return !period || (period->start <= call.now && call.now < period->end);
@@ -94,11 +119,13 @@ cShopInfo itemEntry(Call& call, int64_t user, const Table::Row& row) {
     entry.gem = static_cast<int32_t>(row.integer("gem"));
     entry.discount = static_cast<int32_t>(row.integer("discount"));
     entry.limit = static_cast<int32_t>(row.integer("limit"));
-    entry.item_remain = entry.limit > 0 ? static_cast<int32_t>(entry.limit - bought(call, user, entry.id))
-                                        : static_cast<int32_t>(kUnlimitedRemain);
+    entry.item_remain =
+        entry.limit > 0 ? static_cast<int32_t>(entry.limit - bought(call, user, entry.id)) : kNoLimit;
     entry.item_possession =
         static_cast<int32_t>(itemCount(call, user, row.integer("category"), entry.item_id));
     entry.rarity = GM::eRarity::None;
+    entry.special = numbers(row.text("special"));
+    entry.special_frame = numbers(row.text("special_frame"));
     if (auto period = opening(call, row)) {
         entry.start_date = call.timeText(period->start);
         entry.end_date = call.timeText(period->end);
@@ -109,7 +136,7 @@ cShopInfo itemEntry(Call& call, int64_t user, const Table::Row& row) {
 std::vector<cShopInfo> pawnEntries(Call& call, int64_t user) {
     std::vector<cShopInfo> list;
     for (const Table::Row& row : rowsOf(call, eShop::Pawn)) {
-        int64_t held = itemCount(call, user, row.integer("category"), row.integer("item_id"));
+        int64_t held = sellable(call, user, row.integer("category"), row.integer("item_id"));
         if (held < 1) continue;
         cShopInfo entry = itemEntry(call, user, row);
         entry.item_remain = static_cast<int32_t>(held);
@@ -264,6 +291,8 @@ void addShopActions(Router& router) {
                 if (row.integer("category") == category && row.integer("item_id") == item.item_id)
                     priced = row;
             if (!priced || item.item_count < 1) refuse(cErrorCode::Error_ItemNotExist);
+            if (sellable(call, user, category, item.item_id) < item.item_count)
+                refuse(cErrorCode::Error_ItemNotEnough);
             takeItem(call, user, category, item.item_id, item.item_count);
             received += priced->integer("coin") * priced->integer("discount") / 100 * item.item_count;
         }

@@ -1,0 +1,362 @@
+#include "screens/shop/view_shop.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "content/icon_classes.h"
+#include "content/localize.h"
+#include "core/game_manager.h"
+#include "engine/base/format.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/scroll_rect.h"
+#include "screens/framework/common_dialog.h"
+#include "screens/framework/generic_shortcut.h"
+#include "screens/framework/view_controller.h"
+#include "screens/framework/view_direction.h"
+#include "screens/framework/window_controller.h"
+#include "screens/shop/window_shop.h"
+#include "screens/shop/window_shop_sell.h"
+#include "server/network_listener_manager.h"
+
+namespace Braxo::View {
+
+namespace {
+
+using eShopCondition = mbView_Shop::eShopCondition;
+
+constexpr int32_t kWeeklyPackage = 103;
+constexpr int32_t kFirstDailyPackage = 104;
+constexpr int32_t kLastDailyPackage = 106;
+constexpr float kLeftWindowDelay = 0.5f;
+constexpr float kNoDirectionWait = 0.3f;
+
+bool contains(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// A reply replaces what the screen knew; a failed query keeps it (see the failure handlers).
+template <class Records, class Field>
+void takeIds(std::vector<int32_t>& into, const Records& records, Field field) {
+    into.clear();
+    if (!records) return;
+    for (const auto& record : *records) into.push_back(static_cast<int32_t>(record.*field));
+}
+
+}  // namespace
+
+void mbView_Shop::describe(Type<mbView_Shop>& type) {
+    type.link("m_SrcOverCounterBtn", &mbView_Shop::m_SrcOverCounterBtn);
+    type.link("m_ParentBanner", &mbView_Shop::m_ParentBanner);
+    type.link("m_ScrollView", &mbView_Shop::m_ScrollView);
+    type.method("OnClickEntry", &mbView_Shop::OnClickEntry);
+}
+
+void mbView_Shop::onCreate() {
+    m_DicOption = {
+        {"gemshop", eShopCondition::GemShop},         {"gem", eShopCondition::GemShop},
+        {"guerrillashop", eShopCondition::Guerrilla}, {"guerrilla", eShopCondition::Guerrilla},
+        {"itemshop", eShopCondition::ItemShop},       {"pawn", eShopCondition::SellItem},
+        {"sellitem", eShopCondition::SellItem},       {"equipworkshop", eShopCondition::EquipWorkShop},
+        {"stamina", eShopCondition::Stamina},         {"pointshop", eShopCondition::PointShop},
+        {"exchangepoint", eShopCondition::PointShop}, {"exchangeitem", eShopCondition::ExchangeItem},
+    };
+    m_Direction = getComponent<mbViewDirection>();
+}
+
+// ---- entering and leaving
+
+void mbView_Shop::OnEnter(OnEnterHandler handler) {
+    m_Instance = Ref<mbView_Shop>(this);
+    m_RqCancel = false;
+    setEnable(true);
+    Common::cShopBanner::Download(false);
+    CreateGenericShortcut(nullptr);
+    setEnableView(false);
+    startRoutine(Execute());
+    mbView_Base::OnEnter(std::move(handler));
+}
+
+void mbView_Shop::OnPreLeave() {
+    m_RqCancel = true;
+    mbView_Base::OnPreLeave();
+}
+
+void mbView_Shop::OnLeave(OnLeaveHandler handler) {
+    m_Instance = {};
+    Common::cShopBanner::Unload();
+    ClearExBanner();
+    if (m_ViewChild) destroy(m_ViewChild, kLeftWindowDelay);
+    m_ViewChild = {};
+    mbView_Base::OnLeave(std::move(handler));
+}
+
+// ---- the screen's routine
+
+Routine mbView_Shop::Execute() {
+    Ref<mbView_Shop> self(this);
+    hasGetPurchaseInfoFinished = false;
+    Network::cNetworkListenerManager::getPurchaseInfo(this);
+    while (self && !self->hasGetPurchaseInfoFinished) co_await nextFrame();
+    if (!self) co_return;
+    hasGetPurchaseInfoFinished = false;
+    hasCheckWeeklyPackageFinished = false;
+    Network::cNetworkListenerManager::CheckWeeklyPackage(this);
+    while (self && !self->hasCheckWeeklyPackageFinished) co_await nextFrame();
+    if (!self) co_return;
+    hasCheckWeeklyPackageFinished = false;
+    hasCheckDailyPackageFinished = false;
+    Network::cNetworkListenerManager::CheckDailyPackage(this);
+    while (self && !self->hasCheckDailyPackageFinished) co_await nextFrame();
+    if (!self) co_return;
+    hasCheckDailyPackageFinished = false;
+
+    mbGenericShortcut::setEnebleViewChange(false);
+    bool firstPass = true;
+    m_Condition = eShopCondition::Setup;
+    m_ViewChild = {};
+    while (self) {
+        eShopCondition state = m_Condition;
+        switch (state) {
+            case eShopCondition::GemShop:
+            case eShopCondition::ItemShop:
+            case eShopCondition::Guerrilla:
+            case eShopCondition::SellItem:
+            case eShopCondition::Stamina:
+            case eShopCondition::PointShop:
+            case eShopCondition::ExchangeItem:
+            case eShopCondition::EquipWorkShop:
+            case eShopCondition::OverTherCounter:
+                co_await runShop(state);
+                break;
+            case eShopCondition::Setup:
+                co_await Setup();
+                if (!self) co_return;
+                if (firstPass) {
+                    mbGenericShortcut::setEnebleViewChange(true);
+                    if (auto* direction = m_Direction.get()) direction->startDirection(true, false, true);
+                    setEnableView(true);
+                    firstPass = false;
+                }
+                break;
+            default:
+                break;
+        }
+        co_await nextFrame();
+    }
+}
+
+bool mbView_Shop::isOffered(eShopCondition state) {
+    switch (state) {
+        case eShopCondition::ItemShop:
+        case eShopCondition::Guerrilla:
+        case eShopCondition::SellItem:
+        case eShopCondition::Stamina:
+            return true;
+        default:
+            // The gem shop, the exchanges, the workshop and the counter's campaign sets have no
+            // window in this game yet; their entry buttons are not interactable.
+            return false;
+    }
+}
+
+Routine mbView_Shop::runShop(eShopCondition state) {
+    Ref<mbView_Shop> self(this);
+    if (!isOffered(state)) {
+        m_Condition = eShopCondition::StandBy;
+        co_return;
+    }
+    Ref<mbView_Base> view(this);
+    switch (state) {
+        case eShopCondition::ItemShop:
+            mbWindow_Shop::ConsumptionShopAtView(view);
+            break;
+        case eShopCondition::Guerrilla:
+            mbWindow_Shop::GuerrillaShop(view, {});
+            break;
+        case eShopCondition::SellItem:
+            mbWindow_ShopSell::PawnShopAtView(view);
+            break;
+        case eShopCondition::Stamina:
+            OpenWin(WINDOW_STAMINA, {});
+            break;
+        default:
+            break;
+    }
+    m_ViewChild = windowObj();
+    // With no window yet, the state is handled again on the next frame.
+    if (!m_ViewChild) co_return;
+    while (self && self->m_ViewChild) co_await nextFrame();
+    if (!self) co_return;
+    m_Condition = eShopCondition::StandBy;
+    m_ViewChild = {};
+}
+
+Routine mbView_Shop::SyncInfo() {
+    Ref<mbView_Shop> self(this);
+    auto model = cShopManager::instance();
+    while (model->IsBusy()) co_await nextFrame();
+    model->UpdateShopInfo(true);
+    OpenLoading();
+    // The refresh starts on the game manager within the call; wait for its request to go out.
+    co_await nextFrame();
+    while (model->IsBusy()) co_await nextFrame();
+    if (!self) co_return;
+    CloseLoading();
+    m_ShopInfo = model->ShopAll();
+}
+
+Routine mbView_Shop::Setup() {
+    Ref<mbView_Shop> self(this);
+    co_await SyncInfo();
+    if (!self) co_return;
+    co_await SetupExBanner();
+    if (!self) co_return;
+    cShopManager::instance()->InitPurchase();
+    m_Condition = eShopCondition::StandBy;
+    if (auto* views = mbViewController::instance(); views && !views->option().empty())
+        if (eShopCondition wanted = conditionOfOption(views->option()); wanted != eShopCondition::None)
+            m_Condition = wanted;
+    if (auto* scroll = m_ScrollView.get()) scroll->setVerticalNormalizedPosition(1);
+}
+
+mbView_Shop::eShopCondition mbView_Shop::conditionOfOption(const std::string& option) const {
+    std::string lower = option;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    auto found = m_DicOption.find(lower);
+    return found == m_DicOption.end() ? eShopCondition::None : found->second;
+}
+
+// ---- banners of the sets sold over the counter
+
+bool mbView_Shop::bannerAllowed(const Network::cShopInfo& entry) const {
+    int32_t id = entry.store_id();
+    if (id == kWeeklyPackage) return !contains(UnavailableWeeklyPackageStoreIdList, id);
+    if (id >= kFirstDailyPackage && id <= kLastDailyPackage)
+        return !contains(UnavailableDailyPackageStoreIdList, id);
+    if (entry.campaign_set_id != 0) return !contains(UserPurchaseList, id);
+    return true;
+}
+
+Routine mbView_Shop::SetupExBanner() {
+    ClearExBanner();
+    auto model = cShopManager::instance();
+    const cShopManager::ShopList* paid = model->AccountingShop();
+    bool any = paid && std::any_of(paid->begin(), paid->end(), [](const Network::cShopInfo& entry) {
+                   return entry.IsOverTheCounter() && entry.item_remain != 0;
+               });
+    if (!any) co_return;
+    Ref<mbView_Shop> self(this);
+    while (!Common::cShopBanner::IsDownloaded()) co_await nextFrame();
+    if (!self) co_return;
+    // The rows of the sets sold over the counter are not part of this game yet, so no banner is
+    // made; the banners made would stand in list order before the parent's other children.
+    for (auto it = m_OverCounter.rbegin(); it != m_OverCounter.rend(); ++it)
+        if (auto* banner = it->get()) {
+            banner->setActive(true);
+            banner->transform().setAsFirstSibling();
+        }
+}
+
+void mbView_Shop::ClearExBanner() {
+    for (auto& banner : m_OverCounter) {
+        auto* object = banner.get();
+        if (!object) continue;
+        for (auto& image : object->getComponentsInChildren<Picture>(true)) {
+            image->setSprite({});
+            image->setMaterial({});
+        }
+        destroy(banner);
+    }
+    m_OverCounter.clear();
+}
+
+// ---- taps
+
+void mbView_Shop::OnClickEntry(int ent) {
+    if (m_Condition == eShopCondition::StandBy) m_Condition = static_cast<eShopCondition>(ent);
+}
+
+// ---- helpers
+
+void mbView_Shop::OpenLoading() {
+    if (auto* w = mbWindowController::instance()) w->OpenLoading(&gameObject(), {});
+}
+
+void mbView_Shop::CloseLoading() {
+    if (auto* w = mbWindowController::instance()) w->CloseLoading();
+}
+
+void mbView_Shop::InitDirection() {
+    Ref<GameObject> window = windowObj();
+    if (!window) return;
+    for (auto& group : window->getComponentsInChildren<CanvasGroup>(true)) group->setAlpha(1);
+}
+
+Routine mbView_Shop::WaitDirection() {
+    Ref<GameObject> window = windowObj();
+    auto direction = window ? window->getComponent<mbViewDirection>() : Ref<mbViewDirection>();
+    if (!direction) {
+        co_await seconds(kNoDirectionWait);
+        co_return;
+    }
+    while (direction && direction->isRunDirection()) co_await nextFrame();
+}
+
+Routine mbView_Shop::PresentInfo(int32_t count) {
+    Ref<mbView_Shop> self(this);
+    OpenWin(WINDOW_COMMON, {});
+    if (auto window = windowObj()) window->transform().setAsLastSibling();
+    auto dialog = [] {
+        auto* w = mbWindowController::instance();
+        Ref<GameObject> current = w ? w->windowObj() : Ref<GameObject>();
+        return current ? current->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
+    };
+    while (self && !dialog()) co_await nextFrame();
+    if (!self) co_return;
+    auto shown = dialog();
+    auto tapped = std::make_shared<bool>(false);
+    shown->setText(GM::cLocalize::Get("ShopUIInfoPresentTitle"),
+                   format(GM::cLocalize::Get("ShopUIInfoPresent"), count));
+    shown->setTapFunction([tapped] { *tapped = true; }, std::string(), true);
+    while (!*tapped) co_await nextFrame();
+}
+
+// ---- the purchase queries
+
+void mbView_Shop::OnSuccessGetPurchaseInfo(
+    Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) {
+    takeIds(UserPurchaseList, responseArray, &Network::ResponseGetPurchaseInfo::store_id);
+    hasGetPurchaseInfoFinished = true;
+}
+
+// A failed query keeps the ids last known, so that a set bought once is not offered again.
+void mbView_Shop::OnFailedGetPurchaseInfo(int) {
+    hasGetPurchaseInfoFinished = true;
+}
+
+void mbView_Shop::GetAvailableWeeklyPackages(
+    Network::cReplyArray<Network::ResponseCheckWeeklyPackage> responseArray) {
+    takeIds(UnavailableWeeklyPackageStoreIdList, responseArray,
+            &Network::ResponseCheckWeeklyPackage::unavailable_store_id);
+    hasCheckWeeklyPackageFinished = true;
+}
+
+void mbView_Shop::OnFailedCheckWeeklyPackage(int) {
+    hasCheckWeeklyPackageFinished = true;
+}
+
+void mbView_Shop::GetAvailableDailyPackages(
+    Network::cReplyArray<Network::ResponseCheckDailyPackage> responseArray) {
+    takeIds(UnavailableDailyPackageStoreIdList, responseArray,
+            &Network::ResponseCheckDailyPackage::unavailable_store_id);
+    hasCheckDailyPackageFinished = true;
+}
+
+void mbView_Shop::OnFailedCheckDailyPackage(int) {
+    hasCheckDailyPackageFinished = true;
+}
+
+}  // namespace Braxo::View

@@ -1,0 +1,352 @@
+#include "screens/shop/window_shop_confirm.h"
+
+#include "content/icon_classes.h"
+#include "content/localize.h"
+#include "core/game_manager.h"
+#include "core/global_value.h"
+#include "core/sound/se.h"
+#include "engine/base/format.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/text.h"
+#include "screens/framework/window_controller.h"
+#include "screens/shop/shop_manager.h"
+#include "screens/shop/window_shop_shortage.h"
+#include "screens/units/unit_info.h"
+#include "server/records/accessory_records.h"
+#include "server/user_records.h"
+
+namespace Braxo::View {
+
+namespace {
+
+using GM::cLocalize;
+using GM::eShopCost;
+using Network::cShopInfo;
+
+constexpr size_t kRarityStars = 9;
+
+void write(const Ref<Text>& text, const std::string& value) {
+    if (auto* t = text.get()) t->setText(value);
+}
+
+void show(const Ref<GameObject>& object, bool on) {
+    if (auto* o = object.get()) o->setActive(on);
+}
+
+Sys::cGlobalValue& session() {
+    return Sys::cGlobalValue::instance();
+}
+
+int64_t coins() {
+    const auto& user = session().userInfo();
+    return user ? user->coin : 0;
+}
+
+}  // namespace
+
+void mbWindow_ShopConfirm::describe(Type<mbWindow_ShopConfirm>& type) {
+    type.field("Mode", &mbWindow_ShopConfirm::Mode);
+    type.link("DialogTitle", &mbWindow_ShopConfirm::DialogTitle);
+    type.link("PossessionCost", &mbWindow_ShopConfirm::PossessionCost);
+    type.link("PossessionGem", &mbWindow_ShopConfirm::PossessionGem);
+    type.link("PossessionCoin", &mbWindow_ShopConfirm::PossessionCoin);
+    type.link("Title", &mbWindow_ShopConfirm::Title);
+    type.link("Information", &mbWindow_ShopConfirm::Information);
+    type.link("Information2", &mbWindow_ShopConfirm::Information2);
+    type.link("UnitCost", &mbWindow_ShopConfirm::UnitCost);
+    type.link("CountTitle", &mbWindow_ShopConfirm::CountTitle);
+    type.link("Count", &mbWindow_ShopConfirm::Count);
+    type.link("CostTitle", &mbWindow_ShopConfirm::CostTitle);
+    type.link("Cost", &mbWindow_ShopConfirm::Cost);
+    type.link("PossessionItem", &mbWindow_ShopConfirm::PossessionItem);
+    type.link("PossessionItem2", &mbWindow_ShopConfirm::PossessionItem2);
+    type.link("PossessionItemNew", &mbWindow_ShopConfirm::PossessionItemNew);
+    type.link("Remain", &mbWindow_ShopConfirm::Remain);
+    type.field("Bonus", &mbWindow_ShopConfirm::Bonus);
+    type.link("DisCount", &mbWindow_ShopConfirm::DisCount);
+    type.link("DisCountText", &mbWindow_ShopConfirm::DisCountText);
+    type.link("Icon", &mbWindow_ShopConfirm::Icon);
+    type.link("UnitList", &mbWindow_ShopConfirm::UnitList);
+    type.link("DropMenu", &mbWindow_ShopConfirm::DropMenu);
+    type.link("UnitLButton", &mbWindow_ShopConfirm::UnitLButton);
+    type.link("UnitRButton", &mbWindow_ShopConfirm::UnitRButton);
+    type.link("UnitTemp", &mbWindow_ShopConfirm::UnitTemp);
+    type.field("CostIconTemp", &mbWindow_ShopConfirm::CostIconTemp);
+    type.field("CostIcon", &mbWindow_ShopConfirm::CostIcon);
+    type.link("ButtonTitle", &mbWindow_ShopConfirm::ButtonTitle);
+    type.link("LifeEffect", &mbWindow_ShopConfirm::LifeEffect);
+    type.link("AttacEffect", &mbWindow_ShopConfirm::AttacEffect);
+    type.link("PointEffect", &mbWindow_ShopConfirm::PointEffect);
+    type.link("LimitInfo", &mbWindow_ShopConfirm::LimitInfo);
+    type.field("Rarity", &mbWindow_ShopConfirm::Rarity);
+    type.method("OnClickOK", &mbWindow_ShopConfirm::OnClickOK);
+    type.method("OnClickCancel", &mbWindow_ShopConfirm::OnClickCancel);
+    type.method("OnChangeCount", &mbWindow_ShopConfirm::OnChangeCount);
+}
+
+void mbWindow_ShopConfirm::onEnable() {
+    m_instance = Ref<mbWindow_ShopConfirm>(this);
+}
+
+void mbWindow_ShopConfirm::onStart() {
+    Init();
+}
+
+// ---- the run
+
+Routine mbWindow_ShopConfirm::execConfirm(Ref<mbWindow_Base> parent, dResult func) {
+    auto* from = parent.get();
+    if (!from) co_return;
+    m_instance = {};
+    bool accessory = cShopManager::instance()->IsAccessory();
+    from->OpenWindow(accessory ? WINDOW_CONFIRM_PURCHASE_ACC : WINDOW_CONFIRM_PURCHASE, {});
+    while (!m_instance) co_await nextFrame();
+    Ref<mbWindow_ShopConfirm> window = m_instance;
+    RoutineHandle task;
+    if (auto* manager = Sys::mbGameManager::instance())
+        task = manager->startRoutine(window->Execute(std::move(func)));
+    else
+        task = window->startRoutine(window->Execute(std::move(func)));
+    co_await task;
+    m_instance = {};
+}
+
+Routine mbWindow_ShopConfirm::Execute(dResult funcResult) {
+    Ref<mbWindow_ShopConfirm> self(this);
+    while (!m_instance) co_await nextFrame();
+    while (self) {
+        m_Result = eResult::None;
+        setUI();
+        if (Mode != eMode::UpdateLineup) m_TotalCost = m_UnitCost * m_Count;
+        SetCostText();
+        while (self && m_Result == eResult::None) co_await nextFrame();
+        if (!self) co_return;
+        if (m_Result != eResult::Shortage) break;
+        Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_tap_general);
+        co_await mbWindow_ShopShortage::WarnShortage(Ref<mbWindow_Base>(this), m_ShopCost, m_TotalCost);
+    }
+    if (!self) co_return;
+    if (funcResult) funcResult(m_Result);
+    auto* windows = mbWindowController::instance();
+    if (!windows) co_return;
+    windows->setWindowObj(self->object());
+    auto closed = std::make_shared<bool>(false);
+    self->Return([closed] { *closed = true; });
+    while (!*closed) co_await nextFrame();
+    if (self) destroy(self->object());
+}
+
+// ---- every frame
+
+void mbWindow_ShopConfirm::onUpdate() {
+    if (m_Result == eResult::None) {
+        if (!m_Info)
+            if (const auto& target = cShopManager::instance()->getTarget()) SetInfo(*target);
+        updatePossession();
+    }
+    if (Input::backDown()) OnClickCancel();
+}
+
+void mbWindow_ShopConfirm::updatePossession() {
+    int64_t g = session().gem();
+    int64_t c = coins();
+    bool gemChanged = g != m_GemOld;
+    bool coinChanged = c != m_CoinOld;
+    m_GemOld = g;
+    m_CoinOld = c;
+    if (isPawn() && coinChanged)
+        write(PossessionCost, std::to_string(c));
+    else if (gemChanged)
+        write(PossessionCost, std::to_string(g));
+    if (gemChanged) {
+        if (Mode == eMode::UpdateLineup)
+            write(PossessionGem, format(cLocalize::Get("ShopUILineupConfirmPossession"), g));
+        else
+            write(PossessionGem, std::to_string(g));
+    }
+    if (coinChanged) write(PossessionCoin, std::to_string(c));
+    if (isPawn()) {
+        std::string owned = std::to_string(m_Info->item_remain);
+        write(PossessionItem, owned);
+        write(PossessionItem2, owned);
+        write(PossessionItemNew,
+              format(cLocalize::Get("ShopUIShortagePossession"), m_Info->item_remain - m_Count));
+    } else {
+        int held = m_Info ? m_Info->item_possession : 0;
+        write(PossessionItem, std::to_string(held));
+        write(PossessionItem2, std::to_string(held));
+        write(PossessionItemNew, format(cLocalize::Get("ShopUIIncreasePossession"), held + m_Count));
+    }
+}
+
+// ---- filling
+
+void mbWindow_ShopConfirm::SetInfo(const cShopInfo& inf) {
+    m_Info = inf;
+    bool pawn = isPawn();
+    for (size_t k = 0; k < Rarity.size() && k < kRarityStars; ++k)
+        show(Rarity[k], static_cast<int>(inf.rarity) >= static_cast<int>(k + 1));
+    if (Mode == eMode::UpdateLineup) {
+        m_ShopCost = eShopCost::Gem;
+        setIcon();
+        return;
+    }
+    write(DialogTitle, cLocalize::Get(pawn ? "ShopUIConfirmTitleSell" : "ShopUIConfirmTitle"));
+    write(Title, cShopManager::getItemName(inf.item_category, inf.item_id));
+    m_ShopCost = inf.gem < 1 ? eShopCost::Coin : eShopCost::Gem;
+    setUI();
+    OnChangeCount(DropMenu ? DropMenu->value() : 0);
+    write(Information, cShopManager::getItemFlavor(inf.item_category, inf.item_id));
+    write(UnitCost, std::to_string(m_UnitCost));
+    SetCostText();
+    if (auto* remain = Remain.get()) {
+        remain->gameObject().setActive(inf.item_remain >= 0);
+        if (inf.item_remain >= 0)
+            remain->setText(pawn ? std::string() : format(cLocalize::Get("ShopUIBuyLimit"), inf.item_remain));
+    }
+    write(CountTitle, cLocalize::Get(pawn ? "ShopUISellCount" : "ShopUIBuyCount"));
+    write(CostTitle, cLocalize::Get(pawn ? "ShopUISellTotal" : "ShopUIBuyTotal"));
+    write(ButtonTitle, cLocalize::Get(pawn ? "ShopUISellConfirm" : "ShopUIBuyConfirm"));
+    if (pawn)
+        if (const auto& list = cShopManager::instance()->AccessoryList()) {
+            const Network::cAbleEquipAccessory* found = nullptr;
+            for (const auto& accessory : list->accessory_list)
+                if (accessory.item_id == inf.item_id) found = &accessory;
+            if (found) {
+                auto shown = [](int64_t v) { return v == 0 ? std::string("-") : std::to_string(v); };
+                write(LifeEffect, shown(found->life));
+                write(AttacEffect, shown(found->attack));
+                write(PointEffect, shown(static_cast<int64_t>(found->score_point)));
+            }
+        }
+    setIcon();
+}
+
+void mbWindow_ShopConfirm::setIcon() {
+    auto* icon = Icon.get();
+    if (!icon || !m_Info) return;
+    icon->setSprite(Common::cItemIcon::GetSprite(m_Info->item_category, m_Info->item_id));
+    icon->setMaterial(Common::cItemIcon::GetMaterial(m_Info->item_category, m_Info->item_id));
+}
+
+void mbWindow_ShopConfirm::checkPossession() {
+    if (Mode == eMode::Consumpation && !m_Info)
+        if (const auto& target = cShopManager::instance()->getTarget()) {
+            m_Info = *target;
+            m_UnitCost = target->gem;
+        }
+    if (m_Info) {
+        bool gem = m_ShopCost == eShopCost::Gem;
+        int32_t price = gem ? m_Info->gem : m_Info->coin;
+        size_t at = gem ? 0 : 1;
+        for (auto& image : CostIcon)
+            if (auto* picture = image.get(); picture && at < CostIconTemp.size())
+                picture->setSprite(CostIconTemp[at]);
+        m_UnitCost = price * m_Info->discount / 100;
+        int64_t pct = price == 0 ? 0 : m_UnitCost * 100 / price;
+        bool badge = pct != 100 && !isPawn();
+        show(DisCount, badge);
+        if (badge) write(DisCountText, std::to_string(100 - pct));
+        m_Possession = gem ? session().gem() : coins();
+    }
+    if (Mode == eMode::UpdateLineup) m_Possession = session().gem();
+}
+
+std::vector<int> mbWindow_ShopConfirm::countChoices(int limit) {
+    std::vector<int> shown;
+    for (int v : options) {
+        int value = limit > 0 && v >= limit ? limit : v;
+        shown.push_back(value);
+        if (value == limit) break;
+    }
+    return shown;
+}
+
+void mbWindow_ShopConfirm::setUI() {
+    checkPossession();
+    if (Mode == eMode::UpdateLineup) {
+        m_TotalCost = cShopManager::instance()->lineupCost();
+        if (m_TotalCost >= 0) {
+            write(Information, format(cLocalize::Get("ShopUIConfirmLineup1"), m_TotalCost));
+            write(Information2, cLocalize::Get("ShopUIConfirmLineup2"));
+        }
+        setUnitCards();
+        return;
+    }
+    if (m_Info) m_max = m_Info->item_remain;
+    if (auto* menu = DropMenu.get()) {
+        menu->options().clear();
+        std::vector<std::string> texts;
+        for (int v : countChoices(m_max)) texts.push_back(std::to_string(v));
+        menu->addOptions(texts);
+        menu->setValueWithoutNotify(0);
+        menu->refreshShownValue();
+    }
+    setUnitCards();
+}
+
+void mbWindow_ShopConfirm::setUnitCards() {
+    auto* list = UnitList.get();
+    if (!list) return;
+    if (m_Info) {
+        Transform& t = list->transform();
+        for (size_t i = 0; i < t.childCount(); ++i) destroy(Ref<GameObject>(&t.child(i).gameObject()));
+        const auto& units = session().unitList;
+        for (int64_t id : m_Info->units) {
+            auto* source = UnitTemp.get();
+            if (!source) break;
+            Ref<GameObject> card = instantiate(*source, &t, false);
+            if (!card) continue;
+            for (auto& graphic : card->getComponentsInChildren<Graphic>(true))
+                graphic->setRaycastTarget(false);
+            card->setActive(false);
+            if (auto info = card->getComponent<UI::mbUI_UnitInfo>()) {
+                info->setUnitParameter(units ? units->getUnitInfo(id) : nullptr);
+                info->SetMark(nullptr);
+                info->SwitchSortIcon(1);
+            }
+            card->setActive(true);
+        }
+    }
+    bool strip = unitCount() > MAX_VIEWUNIT;
+    show(UnitLButton, strip);
+    show(UnitRButton, strip);
+}
+
+// ---- the count and the total
+
+void mbWindow_ShopConfirm::OnChangeCount(int index) {
+    if (index == 0 && DropMenu) index = DropMenu->value();
+    if (index < 0 || static_cast<size_t>(index) >= options.size()) index = 0;
+    m_Count = options[static_cast<size_t>(index)];
+    if (m_max > 0 && m_max < m_Count) m_Count = m_max;
+    if (Mode != eMode::UpdateLineup) m_TotalCost = m_UnitCost * m_Count;
+    SetCostText();
+}
+
+void mbWindow_ShopConfirm::SetCostText() {
+    bool short_ = !isPawn() && m_Possession < m_TotalCost;
+    write(Cost, format(cLocalize::Get(short_ ? "ShopUIShortagePossession" : "ShopUINormalPossession"),
+                       m_TotalCost));
+}
+
+// ---- answers
+
+void mbWindow_ShopConfirm::OnClickOK() {
+    if (m_Result != eResult::None) return;
+    cShopManager::instance()->setTarget(m_Info ? &*m_Info : nullptr, m_Count);
+    m_Result = isPawn() || m_TotalCost <= m_Possession ? eResult::OK : eResult::Shortage;
+    m_Info.reset();
+}
+
+void mbWindow_ShopConfirm::OnClickCancel() {
+    if (m_Result != eResult::None) return;
+    m_Result = eResult::Cancel;
+    m_Info.reset();
+}
+
+}  // namespace Braxo::View
