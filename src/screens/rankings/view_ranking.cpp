@@ -1,6 +1,7 @@
 #include "screens/rankings/view_ranking.h"
 
 #include "content/icon_classes.h"
+#include "engine/render/sprite.h"
 #include "server/records/event_records.h"
 
 namespace Braxo::View {

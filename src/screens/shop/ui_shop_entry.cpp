@@ -21,7 +21,7 @@ namespace {
 using GM::cLocalize;
 using GM::eShop;
 
-View::cShopManager& model() {
+View::cShopManager& entryModel() {
     return *View::cShopManager::instance();
 }
 
@@ -94,7 +94,7 @@ void mbUI_ShopEntry::UpdateTime() {
     auto* views = View::mbViewController::instance();
     if (!views || views->GetCurrentView() != View::eView::Shop) return;
     checkMedama();
-    int64_t t = model().getShopTimeRemain(m_Shop);
+    int64_t t = entryModel().getShopTimeRemain(m_Shop);
     checkOpen(static_cast<float>(t));
     if (m_Shop == eShop::None || m_Shop == eShop::Consumption || m_Shop == eShop::Pawn) return;
     auto* line = m_TimeRemain.get();
@@ -150,16 +150,16 @@ void mbUI_ShopEntry::checkMedama() {
     const Network::cShopInfo* entry = nullptr;
     switch (m_Shop) {
         case eShop::Guerrilla:
-            entry = model().GuerrillaTop();
+            entry = entryModel().GuerrillaTop();
             break;
         case eShop::Consumption:
-            entry = model().ConsumptionTop();
+            entry = entryModel().ConsumptionTop();
             break;
         case eShop::Accounting:
-            entry = model().CampaignTop();
-            if (!entry) entry = model().AccountingTop();
+            entry = entryModel().CampaignTop();
+            if (!entry) entry = entryModel().AccountingTop();
             if (auto* mark = m_ShopUpdate.get())
-                mark->setActive(Sys::cGameSetting::gemshopModifyDate() < model().AccountingModfyDate());
+                mark->setActive(Sys::cGameSetting::gemshopModifyDate() < entryModel().AccountingModfyDate());
             break;
         case eShop::PointExchange:
             break;

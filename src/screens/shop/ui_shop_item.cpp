@@ -28,16 +28,16 @@ using GM::cLocalize;
 using GM::eShop;
 using Network::cShopInfo;
 
-constexpr int64_t kYearSeconds = 31536000;
+constexpr int64_t kRowYearSeconds = 31536000;
 constexpr float kCampaignBlockMin = 150;
 constexpr float kCampaignLine = 20;
 constexpr float kCampaignPadding = 50;
 
-void write(const Ref<Text>& text, const std::string& value) {
+void setRowText(const Ref<Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
 }
 
-void show(const Ref<GameObject>& object, bool on) {
+void showRowPart(const Ref<GameObject>& object, bool on) {
     if (auto* o = object.get()) o->setActive(on);
 }
 
@@ -166,8 +166,8 @@ void mbUI_ShopItem::SetItemInfo(const cShopInfo* given, Ref<Component> parent, b
                 if (at < m_CostIcontTmp.size() && m_CostIcontTmp[at]) icon->setSprite(m_CostIcontTmp[at]);
             }
             price = std::to_string(rowPrice(*inf));
-            write(m_Possession, possession);
-            write(m_Info, info);
+            setRowText(m_Possession, possession);
+            setRowText(m_Info, info);
             break;
         }
         case eShop::Accounting:
@@ -183,17 +183,17 @@ void mbUI_ShopItem::SetItemInfo(const cShopInfo* given, Ref<Component> parent, b
             break;
     }
 
-    write(m_Title, title);
-    write(m_Info, info);
-    write(m_Count, count);
-    write(m_Bonus, bonus);
-    if (remain) write(m_Remain, *remain);
-    show(m_SoldOut, inf->item_remain == 0);
+    setRowText(m_Title, title);
+    setRowText(m_Info, info);
+    setRowText(m_Count, count);
+    setRowText(m_Bonus, bonus);
+    if (remain) setRowText(m_Remain, *remain);
+    showRowPart(m_SoldOut, inf->item_remain == 0);
     if (auto* button = m_Button.get()) button->setInteractable(inf->item_remain != 0);
-    if (price) write(m_Cost, *price);
-    write(m_Yen, "US$");
-    show(m_DiscountObj, discount.has_value());
-    if (discount) write(m_Discount, *discount);
+    if (price) setRowText(m_Cost, *price);
+    setRowText(m_Yen, "US$");
+    showRowPart(m_DiscountObj, discount.has_value());
+    if (discount) setRowText(m_Discount, *discount);
     setIcon();
 }
 
@@ -238,15 +238,15 @@ void mbUI_ShopItem::SetSellItemInfo(const cShopInfo* inf, Ref<Component> parent)
         if (auto window = parent->gameObject().getComponent<View::mbWindow_Base>()) m_Parent = window;
     if (inf) setInfo(inf);
     if (!m_ShopInfo) return;
-    write(m_Title, View::cShopManager::getItemName(m_ShopInfo->item_category, m_ShopInfo->item_id));
-    write(m_Count, "0");
+    setRowText(m_Title, View::cShopManager::getItemName(m_ShopInfo->item_category, m_ShopInfo->item_id));
+    setRowText(m_Count, "0");
     setPossession(*m_ShopInfo);
     setIcon();
 }
 
 void mbUI_ShopItem::setPossession(const cShopInfo& inf) {
     m_MaxSell = inf.item_remain;
-    write(m_Remain, std::to_string(m_MaxSell));
+    setRowText(m_Remain, std::to_string(m_MaxSell));
 }
 
 void mbUI_ShopItem::setIcon() {
@@ -268,7 +268,7 @@ void mbUI_ShopItem::onUpdate() {
 void mbUI_ShopItem::updateRemain() {
     const cShopInfo* inf = Info();
     if (!inf || inf->item_remain < 0) return;
-    write(m_Remain, format(cLocalize::Get("ShopUIItemPossible"), inf->item_remain));
+    setRowText(m_Remain, format(cLocalize::Get("ShopUIItemPossible"), inf->item_remain));
     if (inf->item_remain == 0) hideRow();
 }
 
@@ -277,17 +277,17 @@ void mbUI_ShopItem::updatetime() {
     const cShopInfo* inf = Info();
     if (s < 1 && inf && inf->campaign_id != 0)
         if (auto* button = m_Button.get()) button->setInteractable(false);
-    if (s > kYearSeconds)
-        write(m_TimeLimit, "");
+    if (s > kRowYearSeconds)
+        setRowText(m_TimeLimit, "");
     else
-        write(m_TimeLimit,
-              Sys::mbServerTimeManager::getRemainTextBySec(
-                  s, "ShopUICampaignRemainOver", "ShopUICampaignRemainDays", "ShopUICampaignRemainHours",
-                  "ShopUICampaignRemainMinutes", "ShopUICampaignRemainSeconds"));
+        setRowText(m_TimeLimit,
+                   Sys::mbServerTimeManager::getRemainTextBySec(
+                       s, "ShopUICampaignRemainOver", "ShopUICampaignRemainDays", "ShopUICampaignRemainHours",
+                       "ShopUICampaignRemainMinutes", "ShopUICampaignRemainSeconds"));
 }
 
 void mbUI_ShopItem::hideRow() {
-    show(m_Dummy, false);
+    showRowPart(m_Dummy, false);
     gameObject().setActive(false);
 }
 
@@ -302,8 +302,8 @@ void mbUI_ShopItem::SetInteractable(bool f) {
 
 void mbUI_ShopItem::UpdateBonusText(bool hasAtLeastOncePurchased) {
     if (!hasAtLeastOncePurchased) return;
-    write(m_Bonus, "");
-    write(m_CountBonus, "");
+    setRowText(m_Bonus, "");
+    setRowText(m_CountBonus, "");
 }
 
 void mbUI_ShopItem::OnClick_OK() {

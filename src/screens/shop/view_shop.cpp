@@ -32,13 +32,13 @@ constexpr int32_t kLastDailyPackage = 106;
 constexpr float kLeftWindowDelay = 0.5f;
 constexpr float kNoDirectionWait = 0.3f;
 
-bool contains(const std::vector<int32_t>& ids, int32_t id) {
+bool listsHold(const std::vector<int32_t>& ids, int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // A reply replaces what the screen knew; a failed query keeps it (see the failure handlers).
 template <class Records, class Field>
-void takeIds(std::vector<int32_t>& into, const Records& records, Field field) {
+void keepIds(std::vector<int32_t>& into, const Records& records, Field field) {
     into.clear();
     if (!records) return;
     for (const auto& record : *records) into.push_back(static_cast<int32_t>(record.*field));
@@ -233,10 +233,10 @@ mbView_Shop::eShopCondition mbView_Shop::conditionOfOption(const std::string& op
 
 bool mbView_Shop::bannerAllowed(const Network::cShopInfo& entry) const {
     int32_t id = entry.store_id();
-    if (id == kWeeklyPackage) return !contains(UnavailableWeeklyPackageStoreIdList, id);
+    if (id == kWeeklyPackage) return !listsHold(UnavailableWeeklyPackageStoreIdList, id);
     if (id >= kFirstDailyPackage && id <= kLastDailyPackage)
-        return !contains(UnavailableDailyPackageStoreIdList, id);
-    if (entry.campaign_set_id != 0) return !contains(UserPurchaseList, id);
+        return !listsHold(UnavailableDailyPackageStoreIdList, id);
+    if (entry.campaign_set_id != 0) return !listsHold(UserPurchaseList, id);
     return true;
 }
 
@@ -328,7 +328,7 @@ Routine mbView_Shop::PresentInfo(int32_t count) {
 
 void mbView_Shop::OnSuccessGetPurchaseInfo(
     Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) {
-    takeIds(UserPurchaseList, responseArray, &Network::ResponseGetPurchaseInfo::store_id);
+    keepIds(UserPurchaseList, responseArray, &Network::ResponseGetPurchaseInfo::store_id);
     hasGetPurchaseInfoFinished = true;
 }
 
@@ -339,7 +339,7 @@ void mbView_Shop::OnFailedGetPurchaseInfo(int) {
 
 void mbView_Shop::GetAvailableWeeklyPackages(
     Network::cReplyArray<Network::ResponseCheckWeeklyPackage> responseArray) {
-    takeIds(UnavailableWeeklyPackageStoreIdList, responseArray,
+    keepIds(UnavailableWeeklyPackageStoreIdList, responseArray,
             &Network::ResponseCheckWeeklyPackage::unavailable_store_id);
     hasCheckWeeklyPackageFinished = true;
 }
@@ -350,7 +350,7 @@ void mbView_Shop::OnFailedCheckWeeklyPackage(int) {
 
 void mbView_Shop::GetAvailableDailyPackages(
     Network::cReplyArray<Network::ResponseCheckDailyPackage> responseArray) {
-    takeIds(UnavailableDailyPackageStoreIdList, responseArray,
+    keepIds(UnavailableDailyPackageStoreIdList, responseArray,
             &Network::ResponseCheckDailyPackage::unavailable_store_id);
     hasCheckDailyPackageFinished = true;
 }

@@ -31,9 +31,9 @@ using GM::eShop;
 using Network::cShopInfo;
 
 constexpr float kRowsGoAfter = 1.0f;
-constexpr float kTutorialWait = 1.0f;
+constexpr float kShopTutorialWait = 1.0f;
 
-bool listsReady(const cShopManager& model) {
+bool shopListsReady(const cShopManager& model) {
     return model.ShopAll() && !model.ShopAll()->empty() && !model.IsBusy();
 }
 
@@ -99,7 +99,7 @@ Routine mbWindow_Shop::openWindowAtView(Ref<mbView_Base> view, eShop shopid, Ref
     auto model = cShopManager::instance();
     auto* windows = mbWindowController::instance();
     if (windows) windows->OpenLoading(&view->gameObject(), {});
-    while (view && !listsReady(*model)) co_await nextFrame();
+    while (view && !shopListsReady(*model)) co_await nextFrame();
     if (windows) windows->CloseLoading();
     if (!view) co_return;
     view->OpenWin(name, winobj);
@@ -118,7 +118,7 @@ Routine mbWindow_Shop::openWindowAtWin(Ref<mbWindow_Base> win, eShop shopid, Ref
     model->UpdateShopInfo(true);
     auto* windows = mbWindowController::instance();
     if (windows) windows->OpenLoading(&win->gameObject(), {});
-    while (win && !listsReady(*model)) co_await nextFrame();
+    while (win && !shopListsReady(*model)) co_await nextFrame();
     if (windows) windows->CloseLoading();
     if (!win) co_return;
     win->OpenWindow(name, winobj);
@@ -138,8 +138,8 @@ void mbWindow_Shop::onStart() {
     Common::cUnitIcon::Download();
     if (auto* views = mbViewController::instance())
         if (auto view = views->GetCurrentViewBase())
-            view->startRoutine(Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::ItemShopFirst, kTutorialWait,
-                                                              "", -1, false));
+            view->startRoutine(Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::ItemShopFirst,
+                                                              kShopTutorialWait, "", -1, false));
 }
 
 void mbWindow_Shop::onEnable() {

@@ -29,20 +29,20 @@ using Network::cShopInfo;
 
 constexpr size_t kRarityStars = 9;
 
-void write(const Ref<Text>& text, const std::string& value) {
+void setConfirmText(const Ref<Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
 }
 
-void show(const Ref<GameObject>& object, bool on) {
+void showConfirmPart(const Ref<GameObject>& object, bool on) {
     if (auto* o = object.get()) o->setActive(on);
 }
 
-Sys::cGlobalValue& session() {
+Sys::cGlobalValue& confirmSession() {
     return Sys::cGlobalValue::instance();
 }
 
-int64_t coins() {
-    const auto& user = session().userInfo();
+int64_t heldCoins() {
+    const auto& user = confirmSession().userInfo();
     return user ? user->coin : 0;
 }
 
@@ -152,34 +152,34 @@ void mbWindow_ShopConfirm::onUpdate() {
 }
 
 void mbWindow_ShopConfirm::updatePossession() {
-    int64_t g = session().gem();
-    int64_t c = coins();
+    int64_t g = confirmSession().gem();
+    int64_t c = heldCoins();
     bool gemChanged = g != m_GemOld;
     bool coinChanged = c != m_CoinOld;
     m_GemOld = g;
     m_CoinOld = c;
     if (isPawn() && coinChanged)
-        write(PossessionCost, std::to_string(c));
+        setConfirmText(PossessionCost, std::to_string(c));
     else if (gemChanged)
-        write(PossessionCost, std::to_string(g));
+        setConfirmText(PossessionCost, std::to_string(g));
     if (gemChanged) {
         if (Mode == eMode::UpdateLineup)
-            write(PossessionGem, format(cLocalize::Get("ShopUILineupConfirmPossession"), g));
+            setConfirmText(PossessionGem, format(cLocalize::Get("ShopUILineupConfirmPossession"), g));
         else
-            write(PossessionGem, std::to_string(g));
+            setConfirmText(PossessionGem, std::to_string(g));
     }
-    if (coinChanged) write(PossessionCoin, std::to_string(c));
+    if (coinChanged) setConfirmText(PossessionCoin, std::to_string(c));
     if (isPawn()) {
         std::string owned = std::to_string(m_Info->item_remain);
-        write(PossessionItem, owned);
-        write(PossessionItem2, owned);
-        write(PossessionItemNew,
-              format(cLocalize::Get("ShopUIShortagePossession"), m_Info->item_remain - m_Count));
+        setConfirmText(PossessionItem, owned);
+        setConfirmText(PossessionItem2, owned);
+        setConfirmText(PossessionItemNew,
+                       format(cLocalize::Get("ShopUIShortagePossession"), m_Info->item_remain - m_Count));
     } else {
         int held = m_Info ? m_Info->item_possession : 0;
-        write(PossessionItem, std::to_string(held));
-        write(PossessionItem2, std::to_string(held));
-        write(PossessionItemNew, format(cLocalize::Get("ShopUIIncreasePossession"), held + m_Count));
+        setConfirmText(PossessionItem, std::to_string(held));
+        setConfirmText(PossessionItem2, std::to_string(held));
+        setConfirmText(PossessionItemNew, format(cLocalize::Get("ShopUIIncreasePossession"), held + m_Count));
     }
 }
 
@@ -189,28 +189,28 @@ void mbWindow_ShopConfirm::SetInfo(const cShopInfo& inf) {
     m_Info = inf;
     bool pawn = isPawn();
     for (size_t k = 0; k < Rarity.size() && k < kRarityStars; ++k)
-        show(Rarity[k], static_cast<int>(inf.rarity) >= static_cast<int>(k + 1));
+        showConfirmPart(Rarity[k], static_cast<int>(inf.rarity) >= static_cast<int>(k + 1));
     if (Mode == eMode::UpdateLineup) {
         m_ShopCost = eShopCost::Gem;
         setIcon();
         return;
     }
-    write(DialogTitle, cLocalize::Get(pawn ? "ShopUIConfirmTitleSell" : "ShopUIConfirmTitle"));
-    write(Title, cShopManager::getItemName(inf.item_category, inf.item_id));
+    setConfirmText(DialogTitle, cLocalize::Get(pawn ? "ShopUIConfirmTitleSell" : "ShopUIConfirmTitle"));
+    setConfirmText(Title, cShopManager::getItemName(inf.item_category, inf.item_id));
     m_ShopCost = inf.gem < 1 ? eShopCost::Coin : eShopCost::Gem;
     setUI();
     OnChangeCount(DropMenu ? DropMenu->value() : 0);
-    write(Information, cShopManager::getItemFlavor(inf.item_category, inf.item_id));
-    write(UnitCost, std::to_string(m_UnitCost));
+    setConfirmText(Information, cShopManager::getItemFlavor(inf.item_category, inf.item_id));
+    setConfirmText(UnitCost, std::to_string(m_UnitCost));
     SetCostText();
     if (auto* remain = Remain.get()) {
         remain->gameObject().setActive(inf.item_remain >= 0);
         if (inf.item_remain >= 0)
             remain->setText(pawn ? std::string() : format(cLocalize::Get("ShopUIBuyLimit"), inf.item_remain));
     }
-    write(CountTitle, cLocalize::Get(pawn ? "ShopUISellCount" : "ShopUIBuyCount"));
-    write(CostTitle, cLocalize::Get(pawn ? "ShopUISellTotal" : "ShopUIBuyTotal"));
-    write(ButtonTitle, cLocalize::Get(pawn ? "ShopUISellConfirm" : "ShopUIBuyConfirm"));
+    setConfirmText(CountTitle, cLocalize::Get(pawn ? "ShopUISellCount" : "ShopUIBuyCount"));
+    setConfirmText(CostTitle, cLocalize::Get(pawn ? "ShopUISellTotal" : "ShopUIBuyTotal"));
+    setConfirmText(ButtonTitle, cLocalize::Get(pawn ? "ShopUISellConfirm" : "ShopUIBuyConfirm"));
     if (pawn)
         if (const auto& list = cShopManager::instance()->AccessoryList()) {
             const Network::cAbleEquipAccessory* found = nullptr;
@@ -218,9 +218,9 @@ void mbWindow_ShopConfirm::SetInfo(const cShopInfo& inf) {
                 if (accessory.item_id == inf.item_id) found = &accessory;
             if (found) {
                 auto shown = [](int64_t v) { return v == 0 ? std::string("-") : std::to_string(v); };
-                write(LifeEffect, shown(found->life));
-                write(AttacEffect, shown(found->attack));
-                write(PointEffect, shown(static_cast<int64_t>(found->score_point)));
+                setConfirmText(LifeEffect, shown(found->life));
+                setConfirmText(AttacEffect, shown(found->attack));
+                setConfirmText(PointEffect, shown(static_cast<int64_t>(found->score_point)));
             }
         }
     setIcon();
@@ -249,11 +249,11 @@ void mbWindow_ShopConfirm::checkPossession() {
         m_UnitCost = price * m_Info->discount / 100;
         int64_t pct = price == 0 ? 0 : m_UnitCost * 100 / price;
         bool badge = pct != 100 && !isPawn();
-        show(DisCount, badge);
-        if (badge) write(DisCountText, std::to_string(100 - pct));
-        m_Possession = gem ? session().gem() : coins();
+        showConfirmPart(DisCount, badge);
+        if (badge) setConfirmText(DisCountText, std::to_string(100 - pct));
+        m_Possession = gem ? confirmSession().gem() : heldCoins();
     }
-    if (Mode == eMode::UpdateLineup) m_Possession = session().gem();
+    if (Mode == eMode::UpdateLineup) m_Possession = confirmSession().gem();
 }
 
 std::vector<int> mbWindow_ShopConfirm::countChoices(int limit) {
@@ -271,8 +271,8 @@ void mbWindow_ShopConfirm::setUI() {
     if (Mode == eMode::UpdateLineup) {
         m_TotalCost = cShopManager::instance()->lineupCost();
         if (m_TotalCost >= 0) {
-            write(Information, format(cLocalize::Get("ShopUIConfirmLineup1"), m_TotalCost));
-            write(Information2, cLocalize::Get("ShopUIConfirmLineup2"));
+            setConfirmText(Information, format(cLocalize::Get("ShopUIConfirmLineup1"), m_TotalCost));
+            setConfirmText(Information2, cLocalize::Get("ShopUIConfirmLineup2"));
         }
         setUnitCards();
         return;
@@ -295,7 +295,7 @@ void mbWindow_ShopConfirm::setUnitCards() {
     if (m_Info) {
         Transform& t = list->transform();
         for (size_t i = 0; i < t.childCount(); ++i) destroy(Ref<GameObject>(&t.child(i).gameObject()));
-        const auto& units = session().unitList;
+        const auto& units = confirmSession().unitList;
         for (int64_t id : m_Info->units) {
             auto* source = UnitTemp.get();
             if (!source) break;
@@ -313,8 +313,8 @@ void mbWindow_ShopConfirm::setUnitCards() {
         }
     }
     bool strip = unitCount() > MAX_VIEWUNIT;
-    show(UnitLButton, strip);
-    show(UnitRButton, strip);
+    showConfirmPart(UnitLButton, strip);
+    showConfirmPart(UnitRButton, strip);
 }
 
 // ---- the count and the total
@@ -330,8 +330,9 @@ void mbWindow_ShopConfirm::OnChangeCount(int index) {
 
 void mbWindow_ShopConfirm::SetCostText() {
     bool short_ = !isPawn() && m_Possession < m_TotalCost;
-    write(Cost, format(cLocalize::Get(short_ ? "ShopUIShortagePossession" : "ShopUINormalPossession"),
-                       m_TotalCost));
+    setConfirmText(
+        Cost,
+        format(cLocalize::Get(short_ ? "ShopUIShortagePossession" : "ShopUINormalPossession"), m_TotalCost));
 }
 
 // ---- answers

@@ -10,13 +10,13 @@ namespace Braxo::View {
 
 namespace {
 
-struct Notice {
+struct ShopNotice {
     const char* title;
     const char* text;
 };
 
 // By mode; mode None has no texts.
-constexpr Notice kNotices[] = {
+constexpr ShopNotice kShopNotices[] = {
     {nullptr, nullptr},
     {"ShopUINotationTitle01", "ShopUINotation01"},
     {"ShopUINotationTitle02", "ShopUINotation02_Android"},
@@ -69,9 +69,9 @@ Routine mbWindow_ShopDialog::Execute(eMode mode) {
 
 void mbWindow_ShopDialog::InitUI() {
     size_t at = static_cast<size_t>(m_Mode);
-    if (at >= std::size(kNotices) || !kNotices[at].title) return;
-    if (auto* t = TitleText.get()) t->setText(GM::cLocalize::Get(kNotices[at].title));
-    if (auto* t = DialgText.get()) t->setText(GM::cLocalize::Get(kNotices[at].text));
+    if (at >= std::size(kShopNotices) || !kShopNotices[at].title) return;
+    if (auto* t = TitleText.get()) t->setText(GM::cLocalize::Get(kShopNotices[at].title));
+    if (auto* t = DialgText.get()) t->setText(GM::cLocalize::Get(kShopNotices[at].text));
 }
 
 }  // namespace Braxo::View

@@ -1,6 +1,7 @@
 #include "screens/shop/window_shop_equip_workshop.h"
 
 #include "content/icon_classes.h"
+#include "content/localize.h"
 #include "content/master/master_records.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
