@@ -34,7 +34,8 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     EXPECT_EQ(info.login_bonus.size(), 8u);  // the first visit of the day: the week, and day 2 to come
     ASSERT_EQ(info.banner.size(), 2u);
     EXPECT_EQ(info.banner[0].banner_id, 1);
-    EXPECT_EQ(info.banner[0].View(), View::eView::UnitList);
+    EXPECT_EQ(info.banner[0].View(), View::eView::NormalGacha);
+    EXPECT_EQ(info.banner[0].Option(), "2101");  // the unit gacha's page
 
     // Best scores make a standing, ranked against the other accounts.
     Client other = client("device-2");
