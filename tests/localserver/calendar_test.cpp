@@ -267,14 +267,14 @@ TEST_F(CalendarTest, RankedEventsCountRanksAsCompetitionsDo) {
     constexpr int64_t kPoints = 6001001001, kScore = 9001001001, kTime = 7001001001;
     // The records top every rival of the sample event (assets/server/event_rivals.csv).
     auto one = play(first, a, kPoints, kPoints, 100, 5000);
-    EXPECT_EQ(one.add_point, 5000);
+    EXPECT_EQ(one.add_point, 5100);  // and the 100 points of a won level 1
     EXPECT_EQ(one.total_point_rank_info.rank, 1);
     EXPECT_EQ(one.total_point_rank_info.rank_delta, -1);  // old − new, with no rank before counted as 0
     EXPECT_TRUE(one.is_add_point_new_record);
     auto other = play(second, b, kPoints, kPoints, 100, 5000);
     EXPECT_EQ(other.total_point_rank_info.rank, 1);  // a tie shares the rank
     auto overtaking = play(second, b, kPoints, kPoints, 100, 100);
-    EXPECT_EQ(overtaking.total_point_rank_info.point, 5100);
+    EXPECT_EQ(overtaking.total_point_rank_info.point, 5300);
     EXPECT_FALSE(overtaking.is_add_point_new_record);
     auto behind = play(first, a, kPoints, kPoints, 100, 50);
     EXPECT_EQ(behind.total_point_rank_info.rank, 2);

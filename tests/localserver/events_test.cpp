@@ -61,12 +61,13 @@ TEST_F(EventsTest, ThePointEventOpensLevelsByClearsAndSpendsKeys) {
     EXPECT_EQ(info.remain_item_count, 5);
 
     auto result = play(game, user, kLevelOne, 300);
+    EXPECT_EQ(result.add_point, 400);    // the battle's 300 and the level's 100
     EXPECT_EQ(result.current_floor, 1);  // the level played, from which the next one is asked for
     info = pointEvent(game, user, 0);
     EXPECT_EQ(info.current_boss_max_level, 1);
     EXPECT_EQ(info.getBossMaxLevel(), 2);
     EXPECT_EQ(info.remain_item_count, 4);
-    EXPECT_EQ(info.total_ranking_info.user_info.point, 300);
+    EXPECT_EQ(info.total_ranking_info.user_info.point, 400);
 
     EXPECT_EQ(start(game, user, kLevelFour).code, 0);
     game.send(S::retireStage, Network::cStartStageParameter(user, kLevelFour, 0, 0));
@@ -92,8 +93,9 @@ TEST_F(EventsTest, TheUserStandsAmongTheRivalsWithTiesShared) {
     EXPECT_EQ(unranked.user_info.rank, 0);
     EXPECT_TRUE(unranked.near_rank_user.empty());
 
-    // 1500 points tie with the sixth rival (3200, 2650, 2300, 1980, 1720 ahead).
-    play(game, user, kLevelOne, 1500);
+    // 1500 points (1400 and the level's 100) tie with the sixth rival (3200, 2650, 2300, 1980, 1720
+    // ahead).
+    play(game, user, kLevelOne, 1400);
     auto board = pointEvent(game, user, 0).total_ranking_info;
     EXPECT_EQ(board.user_info.rank, 6);
     ASSERT_EQ(board.near_rank_user.size(), 5u);
@@ -124,14 +126,14 @@ TEST_F(EventsTest, TimeAndScoreEventsRankEachDifficultyOnItsOwn) {
     EXPECT_EQ(before.stage_list[0].total_ranking_info.user_info.rank, 0);
     EXPECT_FALSE(before.stage_list[1].daily_ranking_info.ranking_reward.empty());
 
-    // 52.00 s: two rivals are faster (48.25 and 51.10), so third.
-    auto result = play(game, user, kTimeEasy, 0, 100, 52.0f);
+    // 104.00 s: two rivals are faster (96.50 and 102.20), so third.
+    auto result = play(game, user, kTimeEasy, 0, 100, 104.0f);
     EXPECT_EQ(result.total_time_rank_info.rank, 3);
     EXPECT_EQ(result.total_time_rank_info.rank_delta, -3);  // no rank before
-    EXPECT_NEAR(result.total_time_rank_info.next_rank_delta, 0.9f, 1e-4f);
+    EXPECT_NEAR(result.total_time_rank_info.next_rank_delta, 1.8f, 1e-4f);
     auto after = Client::read<Network::cTimeAttackEventInfo>(game.send(E::getTimeAttackEventInfo, ask));
     EXPECT_EQ(after.stage_list[0].total_ranking_info.user_info.rank, 3);
-    EXPECT_FLOAT_EQ(after.stage_list[0].total_ranking_info.user_info.clear_time, 52.0f);
+    EXPECT_FLOAT_EQ(after.stage_list[0].total_ranking_info.user_info.clear_time, 104.0f);
     EXPECT_EQ(after.stage_list[1].total_ranking_info.user_info.rank, 0);  // the other difficulty's board
 
     auto score = Client::read<Network::cScoreRankingEventInfo>(
@@ -160,7 +162,7 @@ TEST_F(EventsTest, BossAndPointCollectionEvents) {
     EXPECT_EQ(points.banner_id, 10001001000);
     play(game, user, points.stage_list.front().stage_id, 250);
     points = Client::read<Network::cGetPointEventInfo>(game.send(E::getPointGetEventInfo, ask));
-    EXPECT_EQ(points.point_info.point, 250);
+    EXPECT_EQ(points.point_info.point, 350);  // and a hundred for a won Easy stage
     EXPECT_NE(points.stage_list.front().result_rank, GM::eResultRank::None);
 }
 

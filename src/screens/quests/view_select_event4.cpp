@@ -173,6 +173,14 @@ void mbView_SelectEvent4::onSuccessGetTimeAttackEventInfo(
         EndDate = m_Info->end_date;
     }
     mbView_Ranking::SetRankingInfo(m_Info);
+    // The board needs the first day and the hardest difficulty to offer its terms and buttons.
+    if (m_Info) {
+        mbView_Ranking::StartDate = StartDate;
+        int hardest = 0;
+        for (const auto& stage : m_Info->stage_list)
+            hardest = std::max(hardest, static_cast<int>(stage.stage_id % 100));
+        mbView_Ranking::MaxDifficulty = hardest;
+    }
     if (mbView_Ranking::GetInfoTime(static_cast<int>(GM::eDifficulty::Easy)))
         changeMode(Mode::None);
     else

@@ -229,6 +229,15 @@ void spendEventKeys(Call& call, int64_t user, const GM::cStageBaseData& stage) {
         {user, eventId, call.dayStart(), cost});
 }
 
+int64_t eventClearPoints(const Call& call, const GM::cStageBaseData& stage) {
+    constexpr int64_t kPointsPerDifficulty = 100;
+    if (stage.category == C::GetPoint) return kPointsPerDifficulty * (stage.stageId % kStageOrderStep);
+    if (stage.category != C::Ranking) return 0;
+    for (const auto& row : call.master.stages.ranking)
+        if (row.stageId == stage.stageId) return row.point;
+    return 0;
+}
+
 void addEventActions(Router& router) {
     namespace A = Network::Actions::Event;
     router.on(A::getDefeatBossEventInfo, Access::Session,

@@ -512,10 +512,12 @@ void recordEventResult(Call& call, int64_t user, const GM::cStageBaseData& stage
     const bool perStage = stage.category == C::TimeAttack || stage.category == C::Ranking2;
     const int64_t eventId = perStage ? stage.stageId : eventIdOf(stage.stageId);
     const bool won = !request.time_up;
+    // The points of a play: what the battle counted, and what a won fight of the event gives.
+    const int64_t points = request.get_point + (won ? eventClearPoints(call, stage) : 0);
     auto play = [&](int64_t day, Board board) {
         const EventStanding before = eventStanding(call, user, eventId, day, board);
-        const EventStanding after = recordEventPlay(call, user, eventId, day, board, request.get_point,
-                                                    request.score, won ? request.boss_clear_time : 0.0);
+        const EventStanding after = recordEventPlay(call, user, eventId, day, board, points, request.score,
+                                                    won ? request.boss_clear_time : 0.0);
         return std::make_pair(before, after);
     };
     const int64_t today = call.dayStart();
@@ -524,9 +526,9 @@ void recordEventResult(Call& call, int64_t user, const GM::cStageBaseData& stage
         case C::GetPoint: {
             auto [totalBefore, total] = play(0, Board::Point);
             auto [dayBefore, daily] = play(today, Board::Point);
-            result.add_point = request.get_point;
+            result.add_point = points;
             result.total_point = total.point;
-            result.is_add_point_new_record = request.get_point > totalBefore.bestPoint;
+            result.is_add_point_new_record = points > totalBefore.bestPoint;
             result.total_point_rank_info = pointRankInfo(call, eventId, 0, totalBefore, total);
             result.daily_point_rank_info = pointRankInfo(call, eventId, today, dayBefore, daily);
             result.get_point_info.before = totalBefore.point;
