@@ -30,13 +30,13 @@ namespace fs = std::filesystem;
 constexpr int kMoments = 25;
 
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
-// sign-in renews (sessions, tokens, the replies kept for resends, the device's description) and the
-// stamina, which follows the wall clock.
+// sign-in renews (sessions, tokens, the replies kept for resends, the device's description), the
+// lessons the screens on the way mark as seen, and the stamina, which follows the wall clock.
 using Snapshot = std::map<std::string, std::vector<std::string>>;
 
 const std::map<std::string, std::vector<std::string>>& snapshotTables() {
     static const std::map<std::string, std::vector<std::string>> tables = {
-        {"users", {"stamina", "stamina_since", "device_info", "notice_access"}},
+        {"users", {"stamina", "stamina_since", "device_info", "notice_access", "tutorial_flag"}},
         {"units", {}},
         {"parties", {}},
         {"items", {}},
@@ -148,18 +148,29 @@ struct Action {
 
 class PurchaseKill : public ::testing::Test {
   protected:
-    // The account every run starts from, made once: the first run of the game, then a clean stop.
+    // The account every run starts from, made once for all the actions: the first run of the
+    // game, then a clean stop.
+    static void SetUpTestSuite() {
+        s_Scratch = new ScratchFolder();
+        s_Origin = *s_Scratch / "origin";
+        fs::create_directories(s_Origin);
+        ServerProcess server(s_Origin);
+        if (!server.ready()) return;
+        s_Ready = play("first", s_Origin, server.address());
+        if (!s_Ready) std::cerr << readText(s_Origin / "first.out");
+    }
+    static void TearDownTestSuite() {
+        delete s_Scratch;
+        s_Scratch = nullptr;
+    }
     void SetUp() override {
-        m_Origin = m_Scratch / "origin";
-        fs::create_directories(m_Origin);
-        ServerProcess server(m_Origin);
-        ASSERT_TRUE(server.ready());
-        ASSERT_TRUE(play("first", m_Origin, server.address())) << readText(m_Origin / "first.out");
+        ASSERT_TRUE(s_Ready) << "the account to start from could not be made";
+        m_Origin = s_Origin;
     }
 
     // The action played to its end on a copy: the states before and after it, and its span.
     void measure(Action& action) {
-        const fs::path run = m_Scratch / (action.name + "-reference");
+        const fs::path run = *s_Scratch / (action.name + "-reference");
         copyRun(m_Origin, run);
         action.before = reopen(run);
         {
@@ -199,7 +210,7 @@ class PurchaseKill : public ::testing::Test {
     // One kill: the action's script up to its mark, then the game or the server killed after the
     // delay; the state found, and again once both have started again.
     void killOnce(const Action& action, int index, bool killServer, int64_t delay, int counts[2]) {
-        const fs::path run = m_Scratch / (action.name + "-" + std::to_string(index));
+        const fs::path run = *s_Scratch / (action.name + "-" + std::to_string(index));
         copyRun(m_Origin, run);
         int found = -1;
         {
@@ -264,12 +275,18 @@ class PurchaseKill : public ::testing::Test {
         EXPECT_GT(byGame[1] + byServer[1], 0);
     }
 
-    ScratchFolder m_Scratch;
+    static inline ScratchFolder* s_Scratch = nullptr;
+    static inline fs::path s_Origin;
+    static inline bool s_Ready = false;
     fs::path m_Origin;
 };
 
 TEST_F(PurchaseKill, AStaminaRefillForGemsKilledOnEitherSideIsPaidAndGivenWholeOrNotAtAll) {
     killAction("stamina");
+}
+
+TEST_F(PurchaseKill, AnAccessoryMadeKilledOnEitherSideSpendsItsMaterialsWholeOrNotAtAll) {
+    killAction("compose");
 }
 
 }  // namespace

@@ -108,9 +108,12 @@ TEST_F(ShopModel, TheListsArriveByKindAndAreAskedForAgainAtMostOnceAMinute) {
     EXPECT_FALSE(model->AccountingShop()->empty());
     EXPECT_EQ(model->AccountingShop()->front().store_id(), model->AccountingShop()->front().item_id);
     EXPECT_FALSE(model->GuerrillaShop());  // 10:00: the guerrilla shop opens at noon
-    // The pawn shop buys the accessories the start gives, and no material yet.
+    // The pawn shop buys what the start gives: accessories, and the three shards of the workshop.
     ASSERT_TRUE(model->PawunShop());
-    for (const cShopInfo& e : *model->PawunShop()) EXPECT_EQ(e.item_category, GM::eItemCategory::Accessory);
+    for (const cShopInfo& e : *model->PawunShop())
+        EXPECT_TRUE(e.item_category == GM::eItemCategory::Accessory ||
+                    (e.item_category == GM::eItemCategory::Material && e.item_id == 2))
+            << static_cast<int>(e.item_category) << "/" << e.item_id;
     ASSERT_TRUE(model->CampaignTop());  // the first campaign set of the paid list
     EXPECT_EQ(model->CampaignTop()->store_id(), 13);
     // The point exchange runs to the end of the week, as do the campaign sets.

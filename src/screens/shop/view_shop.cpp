@@ -17,6 +17,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/window_shop.h"
+#include "screens/shop/window_shop_equip_workshop.h"
 #include "screens/shop/window_shop_sell.h"
 #include "server/network_listener_manager.h"
 
@@ -153,10 +154,11 @@ bool mbView_Shop::isOffered(eShopCondition state) {
         case eShopCondition::Guerrilla:
         case eShopCondition::SellItem:
         case eShopCondition::Stamina:
+        case eShopCondition::EquipWorkShop:
             return true;
         default:
-            // The gem shop, the exchanges, the workshop and the counter's campaign sets have no
-            // window in this game yet; their entry buttons are not interactable.
+            // The gem shop, the exchanges and the counter's campaign sets have no window in this
+            // game yet; their entry buttons are not interactable.
             return false;
     }
 }
@@ -168,6 +170,12 @@ Routine mbView_Shop::runShop(eShopCondition state) {
         co_return;
     }
     Ref<mbView_Base> view(this);
+    if (state == eShopCondition::EquipWorkShop) {
+        // The workshop loads its model, opens, and ends once it has closed.
+        co_await mbWindow_ShopEquipWorkShop::OpenWin(view);
+        if (self) m_Condition = eShopCondition::StandBy;
+        co_return;
+    }
     switch (state) {
         case eShopCondition::ItemShop:
             mbWindow_Shop::ConsumptionShopAtView(view);

@@ -12,6 +12,7 @@
 #include "screens/shop/equip_manager.h"
 #include "screens/shop/window_shop_equip_where.h"
 #include "screens/shop/window_shop_equip_workshop.h"
+#include "screens/shop/window_shop_result.h"
 
 namespace Braxo::UI {
 
@@ -178,6 +179,9 @@ Routine mbWindow_ShopEquipCreate::Compose() {
     if (!self) co_return;
     if (CheckWindowList(WINDOW_RESULT)) {
         OpenWindow(WINDOW_RESULT, object());
+        Ref<GameObject> opened = windowObj();
+        if (auto result = opened ? opened->getComponent<mbWindow_ShopResult>() : nullptr)
+            result->SetShop(GM::eShop::Equip);
         while (self && windowObj() != object()) co_await nextFrame();
         if (!self) co_return;
     }

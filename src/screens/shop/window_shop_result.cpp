@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/shop/equip_manager.h"
 #include "screens/shop/shop_manager.h"
 
 namespace Braxo::View {
@@ -59,7 +60,12 @@ Routine mbWindow_ShopResult::Setup() {
     auto model = cShopManager::instance();
     switch (m_Shop) {
         case eShop::Equip:
-            // The workshop's result comes with the workshop.
+            if (auto made = Network::cEquipManager::Result()) {
+                setIcon(*made);
+                if (auto* text = m_InformationEquip.get())
+                    text->setText(format(cLocalize::Get("ShopUIEquipResult"),
+                                         cLocalize::GetAccessoryName(static_cast<int>(made->item_id))));
+            }
             if (auto* group = m_ContentsEquip.get()) group->setActive(true);
             break;
         case eShop::Pawn:
