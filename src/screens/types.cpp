@@ -72,6 +72,7 @@
 #include "screens/shop/window_shop_equip_create.h"
 #include "screens/shop/window_shop_equip_where.h"
 #include "screens/shop/window_shop_equip_workshop.h"
+#include "screens/shop/window_shop_gem_shop.h"
 #include "screens/shop/window_shop_result.h"
 #include "screens/shop/window_shop_sell.h"
 #include "screens/shop/window_shop_shortage.h"
@@ -303,6 +304,7 @@ void registerScreensTypes() {
     registerType<mbUI_ExchangeItemButton>();
     registerType<mbWindow_CertifyAge>();
     registerType<mbWindow_ShopConfirmCampaign>();
+    registerType<mbWindow_ShopGemShop>();
     registerType<mbUI_ShopItemCampaign>();
     registerType<mbWindow_ConfirmGem>();
     registerType<mbWindow_PurchaseCoin>();

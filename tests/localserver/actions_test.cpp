@@ -175,6 +175,7 @@ TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     Client game = client();
     int64_t user = game.signIn();
     int charged = info(game, user).charge_gem;
+    int free = info(game, user).free_gem;
     Network::cRegistPurchaseParam regist;
     regist.user_id = user;
     regist.store_id = 9;
@@ -197,6 +198,7 @@ TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     EXPECT_EQ(again.payload, credited.payload);
     auto after = info(game, user);
     EXPECT_EQ(after.charge_gem, charged + 200);
+    EXPECT_EQ(after.free_gem, free + 20 + 200);  // its bonus, and its gems again as a first purchase
     EXPECT_TRUE(after.is_purchased);
 
     auto total = Client::read<Network::ResponseGetTotalCharge>(

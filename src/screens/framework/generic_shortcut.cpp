@@ -6,6 +6,7 @@
 #include "content/localize.h"
 #include "content/resources.h"
 #include "core/debug.h"
+#include "core/game_manager.h"
 #include "core/global_value.h"
 #include "core/local_value.h"
 #include "core/misc.h"
@@ -19,6 +20,7 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
+#include "screens/shop/window_shop_gem_shop.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/user_records.h"
@@ -415,11 +417,13 @@ void mbGenericShortcut::OnClick_RecoveryStamina() {
 
 void mbGenericShortcut::OnClick_PurchaseGem() {
     SwicthWin(WINDOW_PURCHASE_GEM);
-    // The gem shop sets itself up: its banners, the bar to refresh after a purchase.
-    if (auto* windows = mbWindowController::instance())
-        if (auto window = windows->windowObj();
-            window && mbWindowController::windowName(*window) == WINDOW_PURCHASE_GEM)
-            window->sendMessage("SetUp");
+    // The gem shop's whole life runs, as from its other entries: its set-up alone would leave a
+    // window whose buttons do nothing and that cannot be closed.
+    auto* windows = mbWindowController::instance();
+    Ref<GameObject> window = windows ? windows->windowObj() : Ref<GameObject>();
+    auto shop = window ? window->getComponent<mbWindow_ShopGemShop>() : Ref<mbWindow_ShopGemShop>();
+    if (!shop) return;
+    if (auto* manager = Sys::mbGameManager::instance()) manager->startRoutine(shop->Execute());
 }
 
 void mbGenericShortcut::ActiveShortcut(bool) {

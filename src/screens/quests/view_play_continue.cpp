@@ -24,6 +24,7 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/window_quest_sortie.h"
+#include "screens/shop/window_shop_gem_shop.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
@@ -237,9 +238,9 @@ void mbView_Play::OnClick_GemShortage() {
     auto* w = windows();
     if (!w) return;
     w->GetBackWin();
-    // The gem shop opens over the continue window from the shop's own window list.
+    // The gem shop opens over the continue window, which comes back once the shop has closed.
     Ref<GameObject> continueWindow = w->windowObj();
-    openWindow("ShopGemShop", continueWindow);
+    View::mbWindow_ShopGemShop::GemShop(Ref<mbView_Base>(this), continueWindow);
 }
 
 // ---- the period check

@@ -18,6 +18,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/shop/window_shop.h"
 #include "screens/shop/window_shop_equip_workshop.h"
+#include "screens/shop/window_shop_gem_shop.h"
 #include "screens/shop/window_shop_sell.h"
 #include "server/network_listener_manager.h"
 
@@ -155,9 +156,10 @@ bool mbView_Shop::isOffered(eShopCondition state) {
         case eShopCondition::SellItem:
         case eShopCondition::Stamina:
         case eShopCondition::EquipWorkShop:
+        case eShopCondition::GemShop:
             return true;
         default:
-            // The gem shop, the exchanges and the counter's campaign sets have no window in this
+            // The exchanges and the counter's campaign sets have no window in this
             // game yet; their entry buttons are not interactable.
             return false;
     }
@@ -188,6 +190,9 @@ Routine mbView_Shop::runShop(eShopCondition state) {
             break;
         case eShopCondition::Stamina:
             OpenWin(WINDOW_STAMINA, {});
+            break;
+        case eShopCondition::GemShop:
+            mbWindow_ShopGemShop::GemShop(view, {});
             break;
         default:
             break;

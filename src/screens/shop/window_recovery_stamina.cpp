@@ -17,6 +17,7 @@
 #include "screens/framework/view_base.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/stamina_manager.h"
+#include "screens/shop/window_shop_gem_shop.h"
 #include "screens/shop/window_shop_shortage.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
@@ -505,10 +506,10 @@ void mbWindow_RecoveryStamina::OnClick_PurchaseGem() {
 
 Routine mbWindow_RecoveryStamina::purchaseGem() {
     Ref<mbWindow_RecoveryStamina> self(this);
-    // The gem shop comes with the shop screens; without its template nothing opens and the
-    // confirmation is shown again with the counts as they are.
+    // Without the gem shop's template nothing opens and the confirmation is shown again with the
+    // counts as they are.
     if (CheckWindowList(WINDOW_PURCHASE_GEM)) {
-        OpenWindow(WINDOW_PURCHASE_GEM, GetTargetWin(WINDOW_CONFIRM));
+        mbWindow_ShopGemShop::GemShop(Ref<mbWindow_Base>(this), GetTargetWin(WINDOW_CONFIRM));
         auto* windows = mbWindowController::instance();
         Ref<GameObject> shop = windows ? windows->windowObj() : Ref<GameObject>();
         while (shop) co_await nextFrame();

@@ -16,6 +16,8 @@
 #include "screens/framework/window_controller.h"
 #include "screens/shop/gem_purchase.h"
 #include "screens/shop/shop_manager.h"
+#include "screens/shop/view_shop.h"
+#include "screens/shop/window_shop_dialog.h"
 
 namespace Braxo::View {
 
@@ -158,16 +160,23 @@ Routine mbWindow_ShopConfirmCampaign::SetupUI() {
 
 Routine mbWindow_ShopConfirmCampaign::Execute() {
     Ref<mbWindow_ShopConfirmCampaign> self(this);
+    while (mbView_Shop::ReqCancel()) co_await nextFrame();
     co_await SetupUI();
     if (!self) co_return;
     self->m_Cond = eCond::Standby;
+    bool forced = false;
     while (self) {
+        if (self->m_Cond != eCond::Over && mbView_Shop::ReqCancel()) {
+            self->m_Cond = eCond::Over;
+            forced = true;
+        }
         switch (self->m_Cond) {
             case eCond::Over: {
                 cShopManager::instance()->setLock(false);
                 if (auto* windows = mbWindowController::instance())
                     windows->setWindowObj(Ref<GameObject>(&self->gameObject()));
                 self->Return();
+                if (forced) destroy(self->object(), 0.5f);
                 co_return;
             }
             case eCond::Buy: {
@@ -181,9 +190,13 @@ Routine mbWindow_ShopConfirmCampaign::Execute() {
                 self->m_Cond = eCond::Over;
                 break;
             case eCond::Info1:
-            case eCond::Info2:
-                self->m_Cond = eCond::Standby;
+            case eCond::Info2: {
+                auto mode = self->m_Cond == eCond::Info1 ? mbWindow_ShopDialog::eMode::Notification01
+                                                         : mbWindow_ShopDialog::eMode::Notification02;
+                co_await mbWindow_ShopDialog::ExecuteDialog(Ref<mbWindow_Base>(self.get()), mode, true);
+                if (self) self->m_Cond = eCond::Standby;
                 break;
+            }
             default:
                 co_await nextFrame();
                 break;

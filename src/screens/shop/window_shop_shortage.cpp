@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "screens/framework/view_base.h"
 #include "screens/framework/window_controller.h"
+#include "screens/shop/window_shop_gem_shop.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {
@@ -105,7 +106,7 @@ Routine mbWindow_ShopShortage::Execute() {
     if (!self) co_return;
     if (self->m_Result == eShortageResult::GemShop && self->CheckWindowList(WINDOW_GEM_SHOP)) {
         // The gem shop opens over this window; the warning closes once it is gone.
-        self->OpenWindow(WINDOW_GEM_SHOP, {});
+        mbWindow_ShopGemShop::GemShop(Ref<mbWindow_Base>(self.get()), {});
         auto* windows = mbWindowController::instance();
         Ref<GameObject> shop = windows ? windows->windowObj() : Ref<GameObject>();
         while (shop && self) co_await nextFrame();

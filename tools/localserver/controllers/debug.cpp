@@ -35,33 +35,41 @@ void giveItems(Call& call, int64_t user, const std::string& list) {
 }  // namespace
 
 void addDebugActions(Router& router) {
-    router.on(A::creditPurchase, Access::Session,
-              [](Call& call, const Network::cCreditPurchaseParam& request) {
-                  int64_t user = call.user(request.user_id);
-                  // Only a registration this server issued, to this account, can be credited.
-                  Statement row = call.store.prepare(
-                      "SELECT store_id, credited, reply FROM purchases WHERE handle = ?1 AND user_id = ?2");
-                  row.bind({request.handle, user});
-                  if (!row.step()) refuse(cErrorCode::Error_PurchaseFailed);
-                  int64_t storeId = row.integer(0);
-                  auto entry = call.tables.table("store").find("store_id", storeId);
-                  if (!entry || entry->text("product_id") != request.product_id)
-                      refuse(cErrorCode::Error_PurchaseValidateFailed);
-                  Network::cGemShopBuyInfo info;
-                  info.store_id = static_cast<int32_t>(storeId);
-                  // A resend after a lost answer gets the answer kept with the credit, and nothing
-                  // is credited twice.
-                  if (!row.isNull(1)) {
-                      if (!row.isNull(2))
-                          if (auto kept = Json::parse(row.text(2)); kept.ok()) fromJson(kept.value, info);
-                      return info;
-                  }
-                  addGems(call, user, entry->integer("bonus_gems"), entry->integer("gems"));
-                  giveItems(call, user, entry->text("items"));
-                  call.store.run("UPDATE purchases SET credited = ?1, reply = ?2 WHERE handle = ?3",
-                                 {call.now, toJson(info).dump(), request.handle});
-                  return info;
-              });
+    router.on(
+        A::creditPurchase, Access::Session, [](Call& call, const Network::cCreditPurchaseParam& request) {
+            int64_t user = call.user(request.user_id);
+            // Only a registration this server issued, to this account, can be credited.
+            Statement row = call.store.prepare(
+                "SELECT store_id, credited, reply FROM purchases WHERE handle = ?1 AND user_id = ?2");
+            row.bind({request.handle, user});
+            if (!row.step()) refuse(cErrorCode::Error_PurchaseFailed);
+            int64_t storeId = row.integer(0);
+            auto entry = call.tables.table("store").find("store_id", storeId);
+            if (!entry || entry->text("product_id") != request.product_id)
+                refuse(cErrorCode::Error_PurchaseValidateFailed);
+            Network::cGemShopBuyInfo info;
+            info.store_id = static_cast<int32_t>(storeId);
+            // A resend after a lost answer gets the answer kept with the credit, and nothing
+            // is credited twice.
+            if (!row.isNull(1)) {
+                if (!row.isNull(2))
+                    if (auto kept = Json::parse(row.text(2)); kept.ok()) fromJson(kept.value, info);
+                return info;
+            }
+            // The first purchase of a product gives its gems once more, as the gem shop says.
+            bool first = call.store
+                             .integer(
+                                 "SELECT count(*) FROM purchases WHERE user_id = ?1 AND store_id = ?2 AND "
+                                 "credited IS NOT NULL",
+                                 {user, storeId})
+                             .value_or(0) == 0;
+            addGems(call, user, entry->integer("bonus_gems") + (first ? entry->integer("gems") : 0),
+                    entry->integer("gems"));
+            giveItems(call, user, entry->text("items"));
+            call.store.run("UPDATE purchases SET credited = ?1, reply = ?2 WHERE handle = ?3",
+                           {call.now, toJson(info).dump(), request.handle});
+            return info;
+        });
 
     // Every difficulty released and open to its last adventure stage.
     router.on(A::Debug::releaseAllAdventureStage, Access::Developer,
