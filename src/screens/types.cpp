@@ -40,6 +40,7 @@
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
 #include "screens/quests/view_select_daily.h"
+#include "screens/quests/view_select_event1.h"
 #include "screens/quests/view_select_event2.h"
 #include "screens/quests/view_select_event3.h"
 #include "screens/quests/view_select_event4.h"
@@ -196,6 +197,8 @@ void registerScreensTypes() {
     registerType<mbView_SelectDaily>();
     registerType<UI::mbUI_DailyQuestButton>();
     registerType<mbView_SelectGuerrilla>();
+    registerType<mbView_SelectEvent1>();
+    registerType<UI::mbUI_InfiniteTryQuestButton>();
     registerType<UI::mbUI_AdventureStageIcon>();
     registerType<UI::mbUI_DailyStageInfo>();
     registerType<UI::mbUI_AdventurePassIcon>();
