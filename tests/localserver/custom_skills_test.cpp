@@ -1,6 +1,8 @@
 // Custom skills on the server: a present's skill and the skills a battle left waiting go into an
 // opened slot of a unit, refused for a slot not opened, a type held in another slot, or a skill no
 // longer there; a replaced skill and the skills exchanged at once become their runes.
+#include <cmath>
+
 #include "server/actions/shop_actions.h"
 #include "server/actions/unit_actions.h"
 #include "server/error_code.h"
@@ -85,6 +87,10 @@ TEST_F(CustomSkillTest, AWonSkillGoesIntoAnOpenedSlotOnce) {
     ASSERT_EQ(result.unit->custom_skills.size(), 2u);
     EXPECT_EQ(result.unit->custom_skills[0].type, GM::eCustomSkillType::Attack);
     EXPECT_EQ(result.unit->custom_skills[0].grade, GM::eCustomSkillGrade::B1);
+    // B1 adds 5 percent of the unit's attack beside it.
+    EXPECT_EQ(result.unit->custom_skill_correct_attack,
+              static_cast<int64_t>(std::llround(static_cast<double>(result.unit->attack) * 0.05)));
+    EXPECT_GT(result.unit->custom_skill_correct_attack, 0);
     ASSERT_EQ(result.skill_list.size(), 1u);
     EXPECT_EQ(result.skill_list[0].id, life);
     // Sent again, the spent skill is no longer there.

@@ -298,6 +298,21 @@ void attach(Call& call, int64_t user, Network::cUnitData& unit) {
         skill.grade = static_cast<GM::eCustomSkillGrade>(skills.integer(4));
         skill.value = static_cast<float>(skills.real(5));
         unit.custom_skills.push_back(skill);
+        // What the skill adds to the unit's values, shown beside them; a value is a fraction.
+        switch (skill.type) {
+            case GM::eCustomSkillType::Attack:
+                unit.custom_skill_correct_attack +=
+                    std::llround(static_cast<double>(unit.attack) * skill.value);
+                break;
+            case GM::eCustomSkillType::Life:
+                unit.custom_skill_correct_life += std::llround(static_cast<double>(unit.life) * skill.value);
+                break;
+            case GM::eCustomSkillType::Score:
+                unit.custom_skill_correct_score_point += unit.score_point * skill.value;
+                break;
+            default:
+                break;
+        }
     }
     Statement worn =
         call.store.prepare("SELECT accessory_id FROM unit_accessories WHERE user_id = ?1 AND unit_id = ?2");

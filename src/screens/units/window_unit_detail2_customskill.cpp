@@ -238,9 +238,12 @@ Routine mbWindow_UnitDetail2::CustomSkillPage() {
     m_UnitImage->setUnit(s_Unit->unit_id, true);
     while (self && m_UnitImage && m_UnitImage->IsLoading()) co_await nextFrame();
     while (self && !m_SlotInfo) {
-        // A failed request leaves the list as it was, usable.
+        // A failed request leaves the list as it was, usable (the loading window put it aside).
         if (m_SlotInfoFailed) {
-            if (auto* w = csWindows()) w->CloseLoading();
+            if (auto* w = csWindows()) {
+                w->CloseLoading();
+                if (auto* list = w->windowObj().get()) list->setActive(true);
+            }
             co_return;
         }
         co_await nextFrame();
