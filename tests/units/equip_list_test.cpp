@@ -5,6 +5,8 @@
 #include "core/core_fixture.h"
 #include "core/global_value.h"
 #include "engine/scene/game_object.h"
+#include "screens/framework/common_dialog.h"
+#include "screens/framework/window_controller.h"
 
 #include "screens/units/equip_list.h"
 #include "screens/units/party_cost.h"
@@ -197,6 +199,70 @@ TEST_F(EquipList, TheGrowthWindowWarnsOfAPartyOverItsCost) {
     parties->party_list[0].SetUnitId(0, -1);
     shown->cost = 99;
     EXPECT_FALSE(window->CheckCostOver());
+
+    View::mbWindow_UnitDetail::m_Unit = nullptr;
+    session.partyList = nullptr;
+    session.unitList = nullptr;
+    session.setUserInfo(nullptr);
+}
+
+// The warning's confirm button gives the back key back, and a refused equip, replace, removal or
+// change of wearer closes the loading window and forgets the wearer.
+TEST_F(EquipList, TheGrowthWindowIsUsableAfterTheWarningAndARefusedChange) {
+    Ref<View::mbWindowController> windows =
+        GameObject::create("ViewController")->addComponent<View::mbWindowController>();
+    std::shared_ptr<GameObject> loading = GameObject::createTemplate("WINDOW_Loading");
+    windows->m_loadingPrefab = Ref<GameObject>(loading.get());
+    std::shared_ptr<GameObject> common = GameObject::createTemplate("WINDOW_Common");
+    common->addComponent<View::mbWindow_CommonDialog>();
+    Ref<View::mbWindow_UnitDetail> window =
+        GameObject::create("WINDOW_UnitDetail")->addComponent<View::mbWindow_UnitDetail>();
+    window->m_WindowsObj = {Ref<GameObject>(common.get())};
+    windows->setWindowObj(Ref<GameObject>(&window->gameObject()));
+
+    auto& session = Sys::cGlobalValue::instance();
+    auto parties = std::make_shared<Network::cPartyList>();
+    parties->party_list.resize(1);
+    parties->party_list[0].SetUnitId(0, 1);
+    parties->party_list[0].SetUnitId(1, -1);
+    session.partyList = parties;
+    session.setPartyId(0);
+    session.unitList = std::make_shared<Network::cUserUnitList>();
+    Network::cUnitData member;
+    member.unit_id = 1;
+    member.cost = 10;
+    session.unitList->unit_list.push_back(member);
+    auto user = std::make_shared<Network::cUserInfo>();
+    user->party_cost = 20;
+    session.setUserInfo(user);
+    for (int i = 0; i < 10; ++i) step();
+    ASSERT_TRUE(window->m_BackButton);
+    // The unit after its rarity up costs 25.
+    auto shown = std::make_shared<Network::cUnitData>(member);
+    shown->cost = 25;
+    View::mbWindow_UnitDetail::m_Unit = shown;
+
+    window->CostOver();
+    Ref<GameObject> dialog = windows->windowObj();
+    ASSERT_TRUE(dialog && dialog->getComponent<View::mbWindow_CommonDialog>());
+    EXPECT_FALSE(window->m_BackButton);
+    dialog->getComponent<View::mbWindow_CommonDialog>()->OnClick_OK();
+    for (int i = 0; i < 120 && !window->m_BackButton; ++i) step();
+    EXPECT_TRUE(window->m_BackButton);
+    EXPECT_FALSE(window->m_IsOpenCommon);
+
+    using Failed = void (View::mbWindow_UnitDetail::*)(int);
+    for (Failed failed : {&View::mbWindow_UnitDetail::onFailedAddUnitAccessory,
+                          &View::mbWindow_UnitDetail::onFailedChangeUnitAccessory,
+                          &View::mbWindow_UnitDetail::onFailedRemoveUnitAccessory,
+                          &View::mbWindow_UnitDetail::onFailedSwapUnitAccessory}) {
+        window->m_ChangeUnitId = 17;
+        windows->OpenLoading(&window->gameObject(), nullptr);
+        ASSERT_TRUE(windows->IsOpenLoading());
+        (window.get()->*failed)(5);
+        EXPECT_FALSE(windows->IsOpenLoading());
+        EXPECT_EQ(window->m_ChangeUnitId, -1);
+    }
 
     View::mbWindow_UnitDetail::m_Unit = nullptr;
     session.partyList = nullptr;

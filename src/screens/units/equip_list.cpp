@@ -65,6 +65,11 @@ int64_t unitValue(const Network::cUnitData& unit, int which) {
     }
 }
 
+// The name of a piece's special effect, as the localisation table gives it.
+std::string effectText(const cAbleEquipAccessory& acc) {
+    return cLocalize::Get(format("AccessoryEffect_{0:D4}", static_cast<int>(acc.effect)));
+}
+
 int64_t restriction(const cAbleEquipAccessory& acc, int which) {
     switch (which) {
         case 0:
@@ -498,10 +503,7 @@ void mbUI_EquipList::SetAccState(const cAbleEquipAccessory* acc, const std::stri
     putColumn(m_EquipTexts, Attack, acc->attack >= 1 ? std::to_string(acc->attack) : NONE_VALUE);
     putColumn(m_EquipTexts, Score, acc->score_point > 0 ? toString(acc->score_point) : NONE_VALUE);
     putColumn(m_EquipTexts, Effect,
-              acc->effect == GM::eAccessoryEffect::None
-                  ? std::string(NO_EFFECT)
-                  : format(cLocalize::Get(format("AccessoryEffect_{0:D4}", static_cast<int>(acc->effect))),
-                           acc->effect_value));
+              acc->effect == GM::eAccessoryEffect::None ? std::string(NO_EFFECT) : effectText(*acc));
     putColumn(m_EquipTexts, Limit, limit);
 }
 
@@ -516,10 +518,7 @@ void mbUI_EquipList::SetEquipState(const cAbleEquipAccessory* acc, const std::st
     putColumn(m_SelectTexts, Attack, GetUpDownText(m_BeforeAtk, static_cast<float>(acc->attack)));
     putColumn(m_SelectTexts, Score, GetUpDownText(m_BeforeScore, acc->score_point));
     putColumn(m_SelectTexts, Effect,
-              acc->effect == GM::eAccessoryEffect::None
-                  ? std::string(NO_EFFECT)
-                  : format(cLocalize::Get(format("AccessoryEffect_{0:D4}", static_cast<int>(acc->effect))),
-                           acc->effect_value));
+              acc->effect == GM::eAccessoryEffect::None ? std::string(NO_EFFECT) : effectText(*acc));
     putColumn(m_SelectTexts, Limit, limit);
 }
 
