@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/party/player_information.h"
 #include "content/asset_names.h"
 #include "content/icon_classes.h"
+#include "content/icon_manager.h"
 #include "content/localize.h"
+#include "content/resources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
+#include "core/game_config.h"
 #include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
@@ -17,8 +21,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/back_button_manager.h"
@@ -26,16 +32,20 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
+#include "screens/quests/test_play.h"
 #include "screens/quests/ui_widgets.h"
+#include "screens/title_home/home_unit_image.h"
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/equip_list.h"
 #include "screens/units/grade_up_info.h"
 #include "screens/units/item_icon.h"
 #include "screens/units/over_limit_info.h"
+#include "screens/units/party_skill_icon.h"
 #include "screens/units/rarity_up_panels.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/sprite_list.h"
 #include "screens/units/switch_unit_detail.h"
+#include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_model_loader.h"
@@ -43,6 +53,7 @@
 #include "screens/units/unit_skill_texts.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
+#include "server/pellorin_ui_manager.h"
 #include "server/records/growth_records.h"
 #include "server/records/item_records.h"
 #include "server/records/sprite_records.h"
@@ -50,6 +61,7 @@
 #include "server/records/unit_records.h"
 #include "server/user_records.h"
 #include "story/ui_tutorial.h"
+#include "story/window_stage_story.h"
 
 namespace Braxo::View {
 
@@ -73,6 +85,14 @@ void putAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
     for (const auto& text : texts) put(text, value);
 }
 
+// The zoom-out button under the model parent.
+Button* zoomButton(GameObject* holder) {
+    if (!holder) return nullptr;
+    for (const Ref<Button>& button : holder->getComponentsInChildren<Button>(true))
+        if (button->gameObject().name() == "ZoomOut") return button.get();
+    return nullptr;
+}
+
 float gaugeRate(int64_t value, int64_t from, int64_t to) {
     if (to <= from) return 1;
     return std::clamp(static_cast<float>(value - from) / static_cast<float>(to - from), 0.0f, 1.0f);
@@ -94,7 +114,42 @@ bool clipIs(const Animator& animator, std::string_view name) {
 }  // namespace
 
 void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
-    type.link("m_UnitCard", &mbWindow_UnitDetail::m_UnitCard);
+    type.link("m_UnitName", &mbWindow_UnitDetail::m_UnitName);
+    type.link("m_CostText", &mbWindow_UnitDetail::m_CostText);
+    type.link("m_Element", &mbWindow_UnitDetail::m_Element);
+    type.link("m_ElemIcon", &mbWindow_UnitDetail::m_ElemIcon);
+    type.link("m_ElementBG", &mbWindow_UnitDetail::m_ElementBG);
+    type.link("m_ClassIcon", &mbWindow_UnitDetail::m_ClassIcon);
+    type.link("m_Class_", &mbWindow_UnitDetail::m_Class_);
+    type.link("m_LargeIcon", &mbWindow_UnitDetail::m_LargeIcon);
+    type.link("m_AvatarImg", &mbWindow_UnitDetail::m_AvatarImg);
+    type.link("m_AvatarTxt", &mbWindow_UnitDetail::m_AvatarTxt);
+    type.field("m_Info", &mbWindow_UnitDetail::m_Info);
+    type.field("m_TopInfoBtn", &mbWindow_UnitDetail::m_TopInfoBtn);
+    type.field("m_SkillInfos", &mbWindow_UnitDetail::m_SkillInfos);
+    type.field("m_SkillType", &mbWindow_UnitDetail::m_SkillType);
+    type.field("m_ShotTypeTexts", &mbWindow_UnitDetail::m_ShotTypeTexts);
+    type.field("m_ShotButtonImg", &mbWindow_UnitDetail::m_ShotButtonImg);
+    type.field("m_ActionSkillButtonImg", &mbWindow_UnitDetail::m_ActionSkillButtonImg);
+    type.field("m_PartySkillIconImg", &mbWindow_UnitDetail::m_PartySkillIconImg);
+    type.link("m_PartySkillIconParent", &mbWindow_UnitDetail::m_PartySkillIconParent);
+    type.field("m_ConfirmTxt", &mbWindow_UnitDetail::m_ConfirmTxt);
+    type.link("m_ShotImg", &mbWindow_UnitDetail::m_ShotImg);
+    type.link("m_SkillImg", &mbWindow_UnitDetail::m_SkillImg);
+    type.link("m_BlackObj", &mbWindow_UnitDetail::m_BlackObj);
+    type.link("m_StoryButtonObj", &mbWindow_UnitDetail::m_StoryButtonObj);
+    type.link("m_SocialShareButton", &mbWindow_UnitDetail::m_SocialShareButton);
+    type.field("m_unitOffsetPos", &mbWindow_UnitDetail::m_unitOffsetPos);
+    type.method("OnClick_Info", &mbWindow_UnitDetail::OnClick_Info);
+    type.method("OnClick_ZoomUnitIcon", &mbWindow_UnitDetail::OnClick_ZoomUnitIcon);
+    type.method("OnClick_ZoomOutUnitIcon", &mbWindow_UnitDetail::OnClick_ZoomOutUnitIcon);
+    type.method("OnClick_Detail", &mbWindow_UnitDetail::OnClick_Detail);
+    type.method("OnClick_SkillDetail", &mbWindow_UnitDetail::OnClick_SkillDetail);
+    type.method("OnClick_Avatar", &mbWindow_UnitDetail::OnClick_Avatar);
+    type.method("OnClick_AvatarSet", &mbWindow_UnitDetail::OnClick_AvatarSet);
+    type.method("OnClick_PlayStory", &mbWindow_UnitDetail::OnClick_PlayStory);
+    type.method("OnClick_TestRoom", &mbWindow_UnitDetail::OnClick_TestRoom);
+    type.method("OpenSocialShare", &mbWindow_UnitDetail::OpenSocialShare);
     type.field("m_LifeText", &mbWindow_UnitDetail::m_LifeText);
     type.field("m_ATKText", &mbWindow_UnitDetail::m_ATKText);
     type.field("m_ScoreText", &mbWindow_UnitDetail::m_ScoreText);
@@ -242,6 +297,10 @@ void mbWindow_UnitDetail::showUnit(int64_t unitId) {
 }
 
 Routine mbWindow_UnitDetail::opening() {
+    if (auto* picture = m_LargeIcon.get()) {
+        picture->setUnit(m_Unit ? m_Unit->unit_id : 0, true);
+        while (m_LargeIcon && m_LargeIcon->IsLoading()) co_await nextFrame();
+    }
     if (m_Unit) {
         cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
         cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
@@ -251,6 +310,7 @@ Routine mbWindow_UnitDetail::opening() {
     while (directionRunning()) co_await nextFrame();
     m_BackButton = true;
     while (!UI::cSkillUtil::IsOK()) co_await nextFrame();
+    if (m_Unit) SetBasicInfo();
     setUpSwipe();
 }
 
@@ -344,9 +404,16 @@ void mbWindow_UnitDetail::SwitchDetailFromParty(bool isRight, bool isOpenList) {
 
 void mbWindow_UnitDetail::SetInitDisplay() {
     m_IsEffectPriority = IsPSkillEffectPriority();
-    if (auto* voice = m_VoiceBtn.get()) voice->setActive(!Sys::cDebugSetting::isNoVoice());
+    SetInitDisplayParts();
     const bool hadItems = m_ItemList != nullptr;
     if (!hadItems) cNetworkListenerManager::GetUserItemList(this);
+    if (auto* voice = m_VoiceBtn.get()) voice->setActive(!Sys::cDebugSetting::isNoVoice());
+    if (m_Unit && m_Unit->spec == GM::eSpecialSpec::None) {
+        const int s = m_Unit->skill.size() > 1 ? m_Unit->skill[1].skill : 0;
+        UI::cPartySkillIcon::Set(m_PartySkillIconImg, m_PartySkillIconParent, s);
+    } else if (auto* group = m_PartySkillIconParent.get()) {
+        group->setActive(false);
+    }
     Display();
     m_isInitUnitInfo = hadItems;
     if (auto* filter = m_FilterObj.get()) filter->setActive(false);
@@ -397,22 +464,33 @@ void mbWindow_UnitDetail::Display() {
                 break;
         }
     }
-    if (auto* card = m_UnitCard.get()) {
-        card->SetPartyFormationParam(m_Unit.get());
-        card->MakeLine(8);
-        // A shot, skill or bomb whose atlas has no picture for it shows no empty plate.
-        for (const Ref<Text>& name : {card->m_Shot, card->m_ActionSkill, card->m_Bom}) {
-            Transform* row = name ? name->transform().parent() : nullptr;
-            if (!row) continue;
-            for (const Ref<Picture>& image : row->gameObject().getComponentsInChildren<Picture>(true))
-                image->setEnabled(static_cast<bool>(image->sprite()));
+    put(m_UnitName, GM::cLocalize::GetLongName(static_cast<GM::eUnitId>(m_Unit->unit_id)));
+    startRoutine(Load3DChara(m_Unit->unit_id));
+    auto iconPair = [](const std::vector<Ref<Picture>>& images, Ref<Sprite> bg, Ref<Sprite> icon,
+                       Ref<Material> material) {
+        if (auto* back = images.size() > 0 ? images[0].get() : nullptr) {
+            back->setSprite(std::move(bg));
+            back->setMaterial(Common::cActionSkillIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
         }
-    }
+        if (auto* front = images.size() > 1 ? images[1].get() : nullptr) {
+            front->setSprite(std::move(icon));
+            front->setMaterial(std::move(material));
+        }
+    };
+    const Ref<Sprite> bg = Common::cActionSkillIcon::GetBgSprite(m_Unit->element);
+    iconPair(m_ShotButtonImg, bg, Common::cShotIcon::GetSprite(m_Unit->shot_type),
+             Common::cShotIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
+    iconPair(m_ActionSkillButtonImg, bg,
+             Common::cActionSkillIcon::GetSprite(static_cast<int>(m_Unit->action_skill.skill_id)),
+             Common::cActionSkillIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
+    SetAvatarIcon();
     SetBasicInfo();
+    if (m_isInitUnitInfo) OnClick_Info(0);
     m_isInitUnitInfo = true;
     SetLimitBreakInfo();
     m_isUpdateEnd = true;
     SetUnitRarityStar();
+    startRoutine(Story::mbUI_Tutorial::CoCreate(GM::eTutorialType::UnitDetailFirst, 1, {}, -1, false));
 }
 
 void mbWindow_UnitDetail::SetUnitRarityStar() {
@@ -429,19 +507,17 @@ void mbWindow_UnitDetail::SetUnitRarityStar() {
         const std::vector<Transform*> children = row->children();
         for (size_t i = 0; i + 2 < children.size(); ++i) destroy(Ref<GameObject>(&children[i]->gameObject()));
     }
-    auto widthOf = [](GameObject& object) {
-        auto rect = object.getComponent<RectTransform>();
-        return rect ? rect->rect().width : 0.0f;
+    auto rect = star->getComponent<RectTransform>();
+    const Vector2 base = rect ? rect->anchoredPosition() : Vector2{};
+    const float width = rect ? rect->rect().width : 0.0f;
+    auto place = [](const Ref<GameObject>& clone, Vector2 at) {
+        if (auto r = clone ? clone->getComponent<RectTransform>() : Ref<RectTransform>())
+            r->setAnchoredPosition(at);
     };
-    const Vector3 base = star->transform().localPosition();
-    const float width = widthOf(*star);
     for (int64_t i = 0; i < rarity; ++i)
-        if (Ref<GameObject> clone = CreateCloneObj(*star, *row))
-            clone->transform().setLocalPosition({base.x + static_cast<float>(i) * width, base.y, base.z});
+        place(CreateCloneObj(*star, *row), {base.x + static_cast<float>(i) * width, base.y});
     for (int64_t i = 0; i < ups; ++i)
-        if (Ref<GameObject> clone = CreateCloneObj(*upStar, *row))
-            clone->transform().setLocalPosition(
-                {base.x + static_cast<float>(rarity + i) * width, base.y, base.z});
+        place(CreateCloneObj(*upStar, *row), {base.x + static_cast<float>(rarity + i) * width, base.y});
 }
 
 Ref<GameObject> mbWindow_UnitDetail::CreateCloneObj(GameObject& baseObj, Transform& parent) {
@@ -473,7 +549,38 @@ void mbWindow_UnitDetail::SetBasicInfo() {
                                ? format(REST, u.next_skill_level_exp - u.skill_exp)
                                : format(REST, REST_NONE));
     put(m_SkillLvTxt, format(LV_TEXT, u.skill_level));
+    put(m_CostText, format("{0}", u.cost));
+    if (UI::HasElementImage(u.element))
+        if (auto* image = m_Element.get())
+            Common::cIconManager::GetIconRelatedUnit(image, UI::ElementImageIcon(u.element));
+    if (auto* icon = m_ElemIcon.get()) Common::cIconManager::GetElementIcon(icon, u.element);
+    SetClassInfo(u.class_, m_ClassIcon.get(), m_Class_.get());
     put(m_SuppleInfoText, GM::cLocalize::GetUnitFlavorText(static_cast<int>(u.unit_id)));
+    const int shownRarity = static_cast<int>(u.rarity) + static_cast<int>(u.rarityup_count);
+    const int shotLevel = static_cast<int>(u.shot_level) - UI::GetCorrectionShotLevel(shownRarity) + 1;
+    auto skillText = [this](size_t i, const std::string& text) {
+        if (i < m_SkillInfos.size()) put(m_SkillInfos[i], text);
+    };
+    skillText(0, GM::cLocalize::GetPlayerShotName(u.shot_type, shotLevel));
+    putAll(m_ShotTypeTexts, GM::cLocalize::Get(format("PlayerShotType_{0:D4}", u.shot_type)));
+    // The skill names come from the unit's battle record: until it is built they stay empty, and
+    // the page is drawn again once it is.
+    const bool built = UI::cSkillUtil::IsOK() && UI::cSkillUtil::Unit();
+    skillText(1, built ? UI::cSkillUtil::GetActionSkillName() : std::string());
+    skillText(2, built ? UI::cSkillUtil::GetPartySkillName() : std::string());
+    putAll(m_SkillType, built ? UI::cSkillUtil::GetPartySkillType() : std::string());
+}
+
+void mbWindow_UnitDetail::SetClassInfo(GM::eUnitClass class_, Picture* classIconImg, Picture* classImg) {
+    if (classIconImg) Common::cIconManager::GetUnitClassIcon(classIconImg, class_);
+    UI::SetClassLabel(classImg, class_);
+}
+
+void mbWindow_UnitDetail::SetAvatarIcon() {
+    const auto& user = session().userInfo();
+    const bool chosen = user && m_Unit && user->avatar_id == m_Unit->unit_id;
+    if (auto* image = m_AvatarImg.get()) Common::cIconManager::GetIconRelatedUnit(image, chosen ? 36 : 37);
+    put(m_AvatarTxt, GM::cLocalize::Get(chosen ? "UnitDetail_SelectAvatar" : "UnitDetail_Avatar"));
 }
 
 void mbWindow_UnitDetail::SetCustomSkillCorrectValue() {
@@ -516,7 +623,335 @@ void mbWindow_UnitDetail::SetLimitBreakInfo() {
         }
     }
     if (auto* done = m_CompleteObj.get()) done->setActive(complete);
-    if (auto* button = m_RarityUpBtn.get()) button->setInteractable(u.rarityup_count < u.max_rarity_up);
+    SetBtnState(m_RarityUpBtn.get(), u.rarityup_count < u.max_rarity_up);
+}
+
+// ---------------------------------------------------------------- picture and model
+
+void mbWindow_UnitDetail::SetInitDisplayParts() {
+    if (auto* story = m_StoryButtonObj.get()) story->setActive(false);
+    if (auto* share = m_SocialShareButton.get(); share && Sys::cGameConfig::shouldRedirectServer)
+        share->setActive(false);
+    if (m_Unit)
+        if (auto* bg = m_ElementBG.get())
+            Common::cIconManager::GetIconRelatedUnit(bg, UI::ElementBgIcon(m_Unit->element));
+    // The picture and the model stand behind the page, outside it, so that the page can be hidden
+    // over them (the zoomed picture, the presentations).
+    if (GameObject* models = m_BGModelParent.get();
+        models && m_UnitDetailMain && models->transform().parent() != &transform()) {
+        models->transform().setParent(&transform(), true);
+        models->transform().setSiblingIndex(m_UnitDetailMain->transform().siblingIndex());
+    }
+}
+
+Routine mbWindow_UnitDetail::Load3DChara(int64_t unitId) {
+    GameObject* parent = m_3DCharaParent.get();
+    if (!parent || parent->transform().childCount() > 0) co_return;
+    m_ModelLoadEnded = false;
+    auto made = std::make_shared<Ref<GameObject>>();
+    co_await cUnitModelLoader::Load(unitId, made);
+    if (GameObject* model = made->get(); model && m_3DCharaParent) {
+        model->setName(cUnitModelLoader::MODEL_NAME);
+        model->transform().setParent(&m_3DCharaParent->transform(), false);
+        model->transform().setLocalPosition(m_unitOffsetPos);
+        model->transform().setLocalEulerAngles({0, 180, 0});
+        model->transform().setLocalScale({49.5f, 49.5f, 49.5f});
+        cUnitModelLoader::SetLayer(*model, Sys::eLayer::Player, true);
+        if (m_3DChara && m_3DChara.get() != model) destroy(m_3DChara);
+        m_3DChara = *made;
+    }
+    m_ModelLoadEnded = true;
+    Init3DCharaMotion();
+    if (m_UnitDetailMain && m_3DChara)
+        if (auto direction = m_UnitDetailMain->getComponent<mbViewDirection>())
+            direction->setModelList(m_3DChara.get());
+}
+
+void mbWindow_UnitDetail::Init3DCharaMotion() {
+    if (auto* model = m_3DChara.get()) cUnitModelLoader::Pose(*model);
+}
+
+void mbWindow_UnitDetail::Set3DCharaEnabled(bool enable) {
+    if (auto* model = m_3DChara.get()) model->setActive(enable);
+}
+
+void mbWindow_UnitDetail::setLargePictureEnabled(bool enable) {
+    mbUI_HomeUnitImage* picture = m_LargeIcon.get();
+    GameObject* holder = picture ? picture->m_PosObj.get() : nullptr;
+    if (!holder || holder->transform().childCount() == 0) return;
+    if (auto image = holder->transform().child(0).gameObject().getComponentInChildren<Picture>(true))
+        image->setEnabled(enable);
+}
+
+// ---------------------------------------------------------------- info tabs and the zoomed picture
+
+void mbWindow_UnitDetail::SetInfo(int i) {
+    for (size_t j = 0; j < m_Info.size(); ++j) {
+        GameObject* page = m_Info[j].get();
+        if (!page) continue;
+        const int n = static_cast<int>(j);
+        page->setActive(n == 0 ? i != 3 : (n == i || (n == 1 && i == 0)));
+    }
+    for (size_t j = 0; j < m_TopInfoBtn.size(); ++j) {
+        Button* button = m_TopInfoBtn[j].get();
+        if (!button) continue;
+        const int n = static_cast<int>(j);
+        button->setInteractable(n != i);
+        if (auto image = button->gameObject().getComponentInChildren<Picture>(true))
+            Common::cIconManager::GetOnOFFButtonBg(image.get(), n == i || (i == 0 && n == 1));
+    }
+    if (m_TopInfoBtn.size() > 3)
+        if (Button* custom = m_TopInfoBtn[3].get()) {
+            const bool hidden = Sys::cDebugSetting::isNoCustomSkill();
+            custom->gameObject().setActive(!hidden);
+            if (hidden) {
+                const float xs[] = {-89.2f, 81.0f};
+                for (size_t k = 1; k <= 2; ++k) {
+                    Button* tab = m_TopInfoBtn[k].get();
+                    Transform* parent = tab ? tab->transform().parent() : nullptr;
+                    if (!parent) continue;
+                    Vector3 at = parent->localPosition();
+                    at.x = xs[k - 1];
+                    parent->setLocalPosition(at);
+                }
+            }
+        }
+    if (!m_3DChara) m_3DChara = cUnitModelLoader::Find(m_3DCharaParent.get());
+    if (i != 3)
+        if (GameObject* model = m_3DChara.get(); model && !model->activeSelf()) {
+            model->setActive(true);
+            Init3DCharaMotion();
+        }
+}
+
+void mbWindow_UnitDetail::OnClick_Info(int i) {
+    if (i == 3) {
+        // The custom-skill page: the model steps aside while its slots are shown.
+        SetInfo(3);
+        if (!m_3DChara) m_3DChara = cUnitModelLoader::Find(m_3DCharaParent.get());
+        if (auto* model = m_3DChara.get()) model->setActive(false);
+        startRoutine(WaitCustomSkillInfo(3));
+        return;
+    }
+    SetInfo(i);
+    GameObject* page = m_Info.size() > 2 ? m_Info[2].get() : nullptr;
+    auto scroll = page ? page->getComponentInChildren<ScrollRect>(true) : Ref<ScrollRect>();
+    if (!scroll) return;
+    if (i == 0 || i == 1) scroll->setVerticalNormalizedPosition(1);
+    if (i == 2) scroll->setVertical(true);
+}
+
+void mbWindow_UnitDetail::SetBtnState(Button* btn, bool enable) {
+    if (!btn) return;
+    btn->setInteractable(enable);
+    const float alpha = enable ? btn->colors().normalColor.a : 0.78f;
+    for (const Ref<Text>& text : btn->gameObject().getComponentsInChildren<Text>(true)) {
+        Color c = text->color();
+        c.a = alpha;
+        text->setColor(c);
+    }
+}
+
+void mbWindow_UnitDetail::OnClick_ZoomUnitIcon() {
+    if (auto* main = m_UnitDetailMain.get()) main->setActive(false);
+    if (auto* center = m_CenterBGObj.get()) center->setActive(false);
+    if (Button* button = zoomButton(m_BGModelParent.get())) {
+        // The zoom-out button covers the screen: it takes touches only while the picture is zoomed.
+        button->gameObject().setActive(true);
+        button->setEnabled(true);
+    }
+}
+
+void mbWindow_UnitDetail::OnClick_ZoomOutUnitIcon() {
+    if (auto* main = m_UnitDetailMain.get()) main->setActive(true);
+    if (auto* center = m_CenterBGObj.get()) center->setActive(true);
+    if (auto* parent = m_3DCharaParent.get())
+        if (auto animator = parent->getComponent<Animator>()) animator->setTrigger("Ingauge");
+    if (Button* button = zoomButton(m_BGModelParent.get())) {
+        button->setEnabled(false);
+        button->gameObject().setActive(false);
+    }
+    Init3DCharaMotion();
+}
+
+// ---------------------------------------------------------------- detail pages
+
+void mbWindow_UnitDetail::OnClick_Detail() {
+    if (Ref<GameObject> current = windowObj(); current && current.get() != &gameObject()) {
+        m_KeepWindow = current;
+        if (auto* w = mbWindowController::instance()) w->setWindowObj({});
+    }
+    startRoutine(LoadWaitScreenShot(WINDOW_CONFIRM_SHOOT));
+}
+
+void mbWindow_UnitDetail::OnClick_SkillDetail() {
+    startRoutine(LoadWaitScreenShot(WINDOW_SKILL_Detail));
+}
+
+Routine mbWindow_UnitDetail::LoadWaitScreenShot(std::string name) {
+    if (!m_Unit) co_return;
+    auto* w = mbWindowController::instance();
+    if (w) w->OpenLoading(&gameObject(), nullptr);
+    const int id = static_cast<int>(m_Unit->unit_id);
+    Common::cUnitScreenShot::Download(id);
+    const std::string bundle = Sys::cAssetNameManager::GetUnitScreenShotAssetBundleName(id);
+    // A screenshot that cannot be fetched leaves the page without its picture.
+    while (!Common::cUnitScreenShot::IsDownloaded(id) && !Sys::cResources::IsFailedAssetBundle(bundle))
+        co_await nextFrame();
+    while (!UI::cSkillUtil::IsOK()) co_await nextFrame();
+    if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
+    SetDisplaySkillAndShotDetail();
+    OpenWindow(name, {});
+    if (name == WINDOW_SKILL_Detail) {
+        SetWindowBgFilter(true);
+    } else if (Ref<GameObject> page = windowObj()) {
+        page->transform().setAsLastSibling();
+    }
+}
+
+void mbWindow_UnitDetail::SetDisplaySkillAndShotDetail() {
+    if (!m_Unit) return;
+    const cUnitData& u = *m_Unit;
+    const int id = static_cast<int>(u.unit_id);
+    if (Common::cUnitScreenShot::IsDownloaded(id)) {
+        const Ref<Material> material = Common::cUnitScreenShot::GetMaterial(id);
+        if (auto* img = m_SkillImg.get()) {
+            img->setSprite(Common::cUnitScreenShot::GetSkillSprite(id));
+            img->setMaterial(material);
+        }
+        if (auto* img = m_ShotImg.get()) {
+            img->setSprite(Common::cUnitScreenShot::GetShotSprite(id));
+            img->setMaterial(material);
+        }
+    }
+    auto text = [this](size_t i, const std::string& value) {
+        if (i < m_ConfirmTxt.size()) put(m_ConfirmTxt[i], value);
+    };
+    const int shownRarity = static_cast<int>(u.rarity) + static_cast<int>(u.rarityup_count);
+    text(0, GM::cLocalize::GetPlayerShotName(
+                u.shot_type, static_cast<int>(u.shot_level) - UI::GetCorrectionShotLevel(shownRarity) + 1));
+    text(2, GM::cLocalize::GetBombName(u.bomb));
+    text(4, UI::cSkillUtil::GetActionSkillName());
+    text(6, format("{0} {1}", UI::cSkillUtil::GetPartySkillName(), format(LV_TEXT, u.skill_level)));
+    SetSkillDetailText();
+}
+
+void mbWindow_UnitDetail::SetSkillDetailText() {
+    if (!m_Unit || !UI::cSkillUtil::IsOK()) return;
+    const std::shared_ptr<Play::cPlayerInformation> info = UI::cSkillUtil::PlayerInfo();
+    if (!info) return;
+    auto text = [this](size_t i, const std::string& value) {
+        if (i < m_ConfirmTxt.size()) put(m_ConfirmTxt[i], value);
+    };
+    text(1, UI::cUnitSkillTexts::ShotDescription(*m_Unit, *info));
+    text(3, UI::cUnitSkillTexts::BombDescription(*m_Unit, *info));
+    if (auto skill = UI::cSkillUtil::GetActionSkillInfo()) text(5, *skill);
+    if (auto party = UI::cSkillUtil::GetPartySkillInfo()) text(7, *party);
+}
+
+std::vector<float> mbWindow_UnitDetail::SetUpParamList(int count, float baseV, float addV, int disits) {
+    std::vector<float> list;
+    for (int i = 0; i < count; ++i)
+        list.push_back(UI::cSkillUtil::RoundingNum(baseV + static_cast<float>(i) * addV, disits));
+    return list;
+}
+
+// ---------------------------------------------------------------- avatar, story, try-out, share
+
+void mbWindow_UnitDetail::OnClick_Avatar() {
+    if (auto* center = m_CenterBGObj.get()) center->setActive(false);
+    if (auto* main = m_UnitDetailMain.get()) main->setActive(false);
+    OpenWindow(WINDOW_CONFIRM_AVATAR, {});
+}
+
+void mbWindow_UnitDetail::OnClick_AvatarSet(bool isSet) {
+    OnClick_Back();
+    if (auto* main = m_UnitDetailMain.get()) main->setActive(true);
+    if (auto* parent = m_3DCharaParent.get())
+        if (auto animator = parent->getComponent<Animator>()) animator->setTrigger("Ingauge");
+    if (isSet && m_Unit) {
+        openLoading();
+        cNetworkListenerManager::SetUserAvatarId(this, m_Unit->unit_id);
+    }
+    if (auto* center = m_CenterBGObj.get()) center->setActive(true);
+    Init3DCharaMotion();
+}
+
+void mbWindow_UnitDetail::onSuccessSetUserAvatar() {
+    cNetworkListenerManager::getUserInfo(this);
+}
+
+void mbWindow_UnitDetail::onFailedSetuserAvatar(int errorCode) {
+    closeLoading();
+    logError(errorCode);
+}
+
+void mbWindow_UnitDetail::onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> response) {
+    if (response) session().setUserInfo(response);
+    if (!m_UnitDetailMain || !UI::cSkillUtil::Unit()) return;
+    closeLoading();
+    SetAvatarIcon();
+}
+
+void mbWindow_UnitDetail::onFailedGetUserInfo(int errorCode) {
+    closeLoading();
+    logError(errorCode);
+}
+
+void mbWindow_UnitDetail::OnClick_PlayStory() {
+    if (m_Unit && m_PlayVoice != eVoiceKind::None &&
+        cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
+        cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
+    startRoutine(PlayStory());
+}
+
+Routine mbWindow_UnitDetail::PlayStory() {
+    if (!m_Unit) co_return;
+    m_BackButton = false;
+    auto models = m_BGModelParent ? m_BGModelParent->getComponent<mbViewDirection>() : Ref<mbViewDirection>();
+    if (models)
+        models->setDirectionParam(mbViewDirection::eDirectionType::Alpha,
+                                  mbViewDirection::eDirectionType::Alpha, 0.15f);
+    auto page = m_UnitDetailMain ? m_UnitDetailMain->getComponent<mbViewDirection>() : Ref<mbViewDirection>();
+    if (page) {
+        page->startDirection(false, true, false);
+        while (page && page->isRunDirection()) co_await nextFrame();
+    }
+    co_await Story::mbWindow_StageStory::ExecuteUnit(this, static_cast<int>(m_Unit->unit_id), {}, {});
+    co_await nextFrame();
+    if (auto* main = m_UnitDetailMain.get()) main->setActive(true);
+    Init3DCharaMotion();
+    if (page) {
+        page->startDirection(true, false, false);
+        while (page && page->isRunDirection()) co_await nextFrame();
+    }
+    m_BackButton = true;
+    if (models)
+        models->setDirectionParam(mbViewDirection::eDirectionType::Animation,
+                                  mbViewDirection::eDirectionType::Animation, 0.3f);
+}
+
+void mbWindow_UnitDetail::OnClick_TestRoom() {
+    if (m_Unit && m_PlayVoice != eVoiceKind::None &&
+        cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
+        cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
+    startRoutine(DirectionTestRoom());
+}
+
+Routine mbWindow_UnitDetail::DirectionTestRoom() {
+    if (auto* black = m_BlackObj.get()) {
+        black->setActive(true);
+        if (auto direction = black->getComponent<mbViewDirection>()) {
+            Ref<mbViewDirection> dir(direction.get());
+            dir->startDirection(true, false, false);
+            while (dir && dir->isRunDirection()) co_await nextFrame();
+        }
+    }
+    cTestPlay::Start(&gameObject(), m_Unit ? static_cast<int>(m_Unit->unit_id) : 0);
+}
+
+void mbWindow_UnitDetail::OpenSocialShare() {
+    if (auto* share = Network::PellorinUIManager::Instance()) share->OpenSocialShareArea();
 }
 
 // ---------------------------------------------------------------- sub-windows and the back key
@@ -585,7 +1020,17 @@ void mbWindow_UnitDetail::OnClick_Back() {
 
 bool mbWindow_UnitDetail::backWindow() {
     Ref<GameObject> current = windowObj();
-    if (!current || current.get() == &gameObject()) return false;
+    if (!current) return false;
+    if (current.get() != &gameObject() && mbWindowController::windowName(*current) == WINDOW_CONFIRM_AVATAR) {
+        OnClick_AvatarSet(false);
+        return true;
+    }
+    if (Button* zoom = zoomButton(m_BGModelParent.get());
+        zoom && zoom->enabled() && zoom->gameObject().activeSelf()) {
+        OnClick_ZoomOutUnitIcon();
+        return true;
+    }
+    if (current.get() == &gameObject()) return false;
     OnClick_Back();
     return true;
 }
@@ -824,9 +1269,42 @@ Routine mbWindow_UnitDetail::NewSkillLevelUpAction(Network::cUnitAddExpInfo addI
     }
     co_await seconds(1.5f);
     if (m_SkillLvUpGauge) m_SkillLvUpGauge->ClearUpDirection();
+    m_Composing = false;
+    if (!m_UpdateFailed && !m_IsEffectPriority && IsPSkillEffectPriority()) {
+        // The unit's party skill has just come to take effect in its party: the party is shown.
+        m_IsEffectPriority = true;
+        ++m_StackCount;
+        OpenWindow("ConfirmPartySkill", windowObj());
+        Ref<GameObject> window = windowObj();
+        auto confirm =
+            window ? window->getComponent<mbWindow_ConfirmPartySkill>() : Ref<mbWindow_ConfirmPartySkill>();
+        if (!confirm && window) confirm = window->getComponentInChildren<mbWindow_ConfirmPartySkill>(true);
+        if (confirm) {
+            confirm->SetDisplay(&m_ShowUnitIds);
+            Ref<mbWindow_UnitDetail> self(this);
+            Ref<GameObject> gauge(holder ? &holder->gameObject() : nullptr);
+            confirm->setOneTapFunction([self, gauge] {
+                auto* me = self.get();
+                if (!me) return;
+                if (auto* filter = me->m_FilterObj.get()) filter->setActive(false);
+                me->m_BackButton = true;
+                if (auto* g = gauge.get()) g->setActive(false);
+                if (Ref<GameObject> back = me->GetReturnBackWin())
+                    me->OpenWindow(mbWindowController::windowName(*back), {});
+                --me->m_StackCount;
+                if (me->m_Unit && me->m_Unit->skill_level >= me->m_Unit->max_skill_level) {
+                    if (auto* b = me->m_SpriteSkillBtn.get()) b->setInteractable(false);
+                    if (Ref<GameObject> back = me->GetReturnBackWin())
+                        me->OpenWindow(mbWindowController::windowName(*back), {});
+                    --me->m_StackCount;
+                    me->startRoutine(me->WaitOpenDirection());
+                }
+            });
+            co_return;
+        }
+    }
     if (auto* filter = m_FilterObj.get()) filter->setActive(false);
     m_BackButton = true;
-    m_Composing = false;
     if (holder) holder->gameObject().setActive(false);
     if (m_Unit && m_Unit->skill_level >= m_Unit->max_skill_level) {
         if (auto* b = m_SpriteSkillBtn.get()) b->setInteractable(false);
@@ -1007,10 +1485,28 @@ void mbWindow_UnitDetail::OnClick_Switch(int step) {
 void mbWindow_UnitDetail::SwitchDetail(int64_t next) {
     // One switch at a time, and none while a compose runs.
     if (!m_Unit || m_Composing || m_IsDetailSwipe) return;
+    startRoutine(SwitchDetailRoutine(next));
+}
+
+Routine mbWindow_UnitDetail::SwitchDetailRoutine(int64_t next) {
     m_IsDetailSwipe = true;
+    m_BackButton = false;
     if (auto& units = session().unitList) units->updateUnitInfo(m_Unit.get());
-    if (next != m_Unit->unit_id) {
+    auto page = m_UnitDetailMain ? m_UnitDetailMain->getComponent<mbViewDirection>() : Ref<mbViewDirection>();
+    if (page) page->startDirection(false, false, false);
+    const bool other = next != m_Unit->unit_id;
+    if (other) {
+        Common::cUnitScreenShot::Unload(static_cast<int>(m_Unit->unit_id));
         Common::cCutinUnitIcon::Unload(static_cast<int>(m_Unit->unit_id));
+    }
+    while (page && page->isRunDirection()) co_await nextFrame();
+    auto models = m_BGModelParent ? m_BGModelParent->getComponent<mbViewDirection>() : Ref<mbViewDirection>();
+    while (models && models->isRunDirection()) co_await nextFrame();
+    if (other) {
+        if (auto* parent = m_3DCharaParent.get())
+            for (Transform* child : parent->transform().children())
+                destroy(Ref<GameObject>(&child->gameObject()));
+        m_3DChara = {};
         if (m_PlayVoice != eVoiceKind::None) {
             if (cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
                 cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
@@ -1018,23 +1514,44 @@ void mbWindow_UnitDetail::SwitchDetail(int64_t next) {
         }
         m_PlayVoice = eVoiceKind::None;
         chooseUnit(next);
+        // The old model leaves its parent only at the end of the frame.
+        co_await nextFrame();
     }
     showUnit(next);
-    // What the window knew of the last unit is asked for anew.
+    m_SelectSlot = -1;
+    m_ChangeUnitId = -1;
     m_StackCount = 0;
     m_IsOpenCommon = false;
+    m_IsOverLimit = false;
     m_KeepWindow = {};
     put(m_RestExpTxt, "");
     put(m_RestSkillExpTxt, "");
     m_ExpSpriteInfo = nullptr;
     m_SkillSpriteInfo = nullptr;
+    if (auto* picture = m_LargeIcon.get()) picture->setUnit(m_Unit ? m_Unit->unit_id : 0, true);
+    while (m_LargeIcon && m_LargeIcon->IsLoading()) co_await nextFrame();
     m_SlotInfo = nullptr;
     SetEquipSlots();
     if (m_Unit) {
         cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
         cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
     }
+    co_await nextFrame();
     SetInitDisplay();
+    if (!m_Info.empty() && m_Info[0] && !m_Info[0]->activeSelf()) OnClick_Info(0);
+    // The model's load has ended, with or without a model: a unit whose model cannot be made is
+    // shown all the same.
+    while (!m_ModelLoadEnded) co_await nextFrame();
+    if (auto* holder = m_BGModelParent.get())
+        for (const Ref<Picture>& image : holder->getComponentsInChildren<Picture>(true))
+            if (image->gameObject().name() == "Image-BG") image->setEnabled(true);
+    if (auto* main = m_UnitDetailMain.get()) main->setActive(true);
+    if (page) page->startDirection(true, false, false);
+    Init3DCharaMotion();
+    while (page && page->isRunDirection()) co_await nextFrame();
+    m_BackButton = true;
+    while (!UI::cSkillUtil::IsOK()) co_await nextFrame();
+    if (m_Unit) SetBasicInfo();
     m_IsDetailSwipe = false;
 }
 
@@ -1244,10 +1761,6 @@ void mbWindow_UnitDetail::showPageAgain() {
     if (auto* parent = m_3DCharaParent.get()) cUnitModelLoader::PoseAll(*parent);
 }
 
-void mbWindow_UnitDetail::setLargePictureEnabled(bool enable) {
-    (void)enable;
-}
-
 // ---------------------------------------------------------------- rarity up
 
 void mbWindow_UnitDetail::OnClick_RarityUp() {
@@ -1448,7 +1961,26 @@ void mbWindow_UnitDetail::onUpdate() {
     if (!backWindow()) OnClick_Return();
 }
 
+void mbWindow_UnitDetail::onEnable() {
+    // Back from the unit try-out: the black cover that led into it fades out.
+    auto* views = mbViewController::instance();
+    if (!views || views->nextView() != eView::TestPlay) return;
+    Init3DCharaMotion();
+    if (auto* black = m_BlackObj.get())
+        if (auto direction = black->getComponent<mbViewDirection>())
+            direction->startDirection(false, true, false);
+}
+
 void mbWindow_UnitDetail::onDestroy() {
+    // The picture and the model were lent to the background canvas; they go with the window.
+    if (GameObject* models = m_BGModelParent.get(); models && m_UnitDetailMain) {
+        models->transform().setParent(&m_UnitDetailMain->transform(), false);
+        models->transform().setAsFirstSibling();
+    }
+    if (auto* main = m_UnitDetailMain.get()) {
+        main->setActive(false);
+        destroy(m_UnitDetailMain);
+    }
     Sys::mbBackButtonManager::enableBackButton(true);
 }
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "content/gm_enums.h"
 #include "core/sound/voice.h"
+#include "engine/base/math.h"
 #include "screens/framework/window_base.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
@@ -24,6 +26,8 @@ class Button;
 class Picture;
 class Text;
 }  // namespace Braxo
+
+class mbUI_HomeUnitImage;
 
 namespace Braxo::Network {
 class cUnitData;
@@ -61,13 +65,18 @@ class mbWindow_UnitDetail : public mbWindow_Base,
                             public Network::iRarityUpListener,
                             public Network::iGradeUpListener,
                             public Network::iUnitAccessoryListener,
-                            public Network::iAccessoryListener {
+                            public Network::iAccessoryListener,
+                            public Network::iSetUserAvatarListener,
+                            public Network::iUserInfoListener {
     BRAXO_OBJECT(mbWindow_UnitDetail, mbWindow_Base)
   public:
     static constexpr const char* LV_TEXT = "LV.{0}";
     static constexpr const char* HOME_POSE = "Home_Pose";
     static constexpr const char* WINDOW_ERROR = "Error";
     static constexpr const char* WINDOW_OVER_LIMIT = "OverLimit";
+    static constexpr const char* WINDOW_SKILL_Detail = "SkillDetail";
+    static constexpr const char* WINDOW_CONFIRM_SHOOT = "ConfirmShoot";
+    static constexpr const char* WINDOW_CONFIRM_AVATAR = "ConfirmAvatar";
     static constexpr const char* WINDOW_RARITYUP = "RarityUp";
     static constexpr const char* WINDOW_RARITY_UP_ACTION = "RarityUpAction";
     static constexpr const char* WINDOW_CLASS_CHANGE = "ClassChange";
@@ -104,7 +113,21 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     Sys::eVoiceKind m_PlayVoice = Sys::eVoiceKind::None;
 
     // Authored.
-    Ref<UI::mbUI_UnitInfo> m_UnitCard;
+    Ref<Text> m_UnitName, m_CostText;
+    Ref<Picture> m_Element, m_ElemIcon, m_ElementBG, m_ClassIcon, m_Class_;
+    Ref<::mbUI_HomeUnitImage> m_LargeIcon;
+    Ref<Picture> m_AvatarImg;
+    Ref<Text> m_AvatarTxt;
+    std::vector<Ref<GameObject>> m_Info;
+    std::vector<Ref<Button>> m_TopInfoBtn;
+    std::vector<Ref<Text>> m_SkillInfos, m_SkillType, m_ShotTypeTexts;
+    std::vector<Ref<Picture>> m_ShotButtonImg, m_ActionSkillButtonImg, m_PartySkillIconImg;
+    Ref<GameObject> m_PartySkillIconParent;
+    std::vector<Ref<Text>> m_ConfirmTxt;
+    Ref<Picture> m_ShotImg, m_SkillImg;
+    Ref<GameObject> m_BlackObj, m_StoryButtonObj, m_SocialShareButton;
+    Ref<GameObject> m_3DChara;
+    Vector3 m_unitOffsetPos{100, -110, -100};
     std::vector<Ref<Text>> m_LifeText, m_ATKText, m_ScoreText, m_LevelTxts, m_LevelMaxTxts;
     Ref<Picture> m_DefaultExpGauge, m_DefaultSkillExpGauge;
     Ref<Text> m_RestExpTxt, m_RestSkillExpTxt, m_SkillLvTxt;
@@ -144,6 +167,39 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void SetUnitRarityStar();
     Ref<GameObject> CreateCloneObj(GameObject& baseObj, Transform& parent);
     bool IsPSkillEffectPriority();
+
+    void SetInitDisplayParts();
+    void SetClassInfo(GM::eUnitClass class_, Picture* classIconImg, Picture* classImg);
+    void SetAvatarIcon();
+    Routine Load3DChara(int64_t unitId);
+    void Init3DCharaMotion();
+    void Set3DCharaEnabled(bool enable);
+
+    // ---- info tabs, the zoomed picture and the detail pages
+    void OnClick_Info(int i);
+    void SetInfo(int i);
+    void SetBtnState(Button* btn, bool enable);
+    void OnClick_ZoomUnitIcon();
+    void OnClick_ZoomOutUnitIcon();
+    void OnClick_Detail();
+    void OnClick_SkillDetail();
+    Routine LoadWaitScreenShot(std::string name);
+    void SetDisplaySkillAndShotDetail();
+    void SetSkillDetailText();
+    static std::vector<float> SetUpParamList(int count, float baseV, float addV, int disits);
+
+    // ---- avatar, story, try-out and the other buttons
+    void OnClick_Avatar();
+    void OnClick_AvatarSet(bool isSet);
+    void onSuccessSetUserAvatar() override;
+    void onFailedSetuserAvatar(int errorCode) override;
+    void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> response) override;
+    void onFailedGetUserInfo(int errorCode) override;
+    void OnClick_PlayStory();
+    Routine PlayStory();
+    void OnClick_TestRoom();
+    Routine DirectionTestRoom();
+    void OpenSocialShare();
 
     // ---- sub-windows and the back key
     void OnClick_Back();
@@ -213,6 +269,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void SwitchDetailFromUnitList(bool isRight);
     void SwitchDetailFromParty(bool isRight, bool isOpenList);
     void SwitchDetail(int64_t nextUnitId);
+    Routine SwitchDetailRoutine(int64_t nextUnitId);
 
     // ---- accessories: the slots of the page, the list of a slot, its sort and the change of wearer
     int m_SelectSlot = -1;
@@ -283,6 +340,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
 
     void onStart() override;
     void onUpdate() override;
+    void onEnable() override;
     void onDestroy() override;
     static void describe(Type<mbWindow_UnitDetail>& type);
 
@@ -307,6 +365,9 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // The picture of the unit's large picture, switched off while a presentation shows it.
     void setLargePictureEnabled(bool enable);
     bool m_IconsShown = false;
+    // The model's load has ended, with or without a model.
+    bool m_ModelLoadEnded = true;
+    bool m_Started = false;
     // The refresh after a compose failed: the presentation waiting for it goes on.
     bool m_UpdateFailed = false;
     // The information request of a list failed: its wait ends without opening it.
