@@ -22,14 +22,8 @@
 #include "screens/framework/window_controller.h"
 #include "screens/quests/daily_stage_info.h"
 #include "screens/quests/window_rule.h"
-#if __has_include("screens/shop/window_purchase_navigation.h")
 #include "screens/shop/window_purchase_navigation.h"
-#define BRAXO_GEM_CONFIRMATION 1
-#endif
-#if __has_include("screens/shop/window_gem_shop.h")
-#include "screens/shop/window_gem_shop.h"
-#define BRAXO_GEM_SHOP 1
-#endif
+#include "screens/shop/window_shop_gem_shop.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_records.h"
@@ -353,15 +347,11 @@ void mbView_SelectDaily::openReleaseDayOfWeekWindow(int dayOfWeek) {
     Ref<GameObject> window = windowObj();
     if (!window) return;
     window->transform().setAsLastSibling();
-#ifdef BRAXO_GEM_CONFIRMATION
     if (auto confirm = window->getComponent<mbWindow_ConfirmGem>()) {
         confirm->setText(format(GM::cLocalize::Get(format("ReleaseDailyQuest_DayOfWeek_{0:D4}", dayOfWeek)),
                                 cGlobalValue::instance().costOfOpenDailyStage()));
         confirm->setGemCount(cGlobalValue::instance().gem());
     }
-#else
-    (void)dayOfWeek;
-#endif
 }
 
 void mbView_SelectDaily::OnClick_ReleaseQuest() {
@@ -390,11 +380,7 @@ void mbView_SelectDaily::openGemShortageWindow() {
         text->setText(GM::cLocalize::Get(format("DailyReleaseGemShortage_{0:D4}", m_selectDayOfWeek)));
     if (auto* count = m_GemShortageCount.get())
         count->setText(format(GM::cLocalize::Get("ShopUIShortagePossession"), missing));
-#ifdef BRAXO_GEM_SHOP
     const bool noShop = Sys::cDebugSetting::isNoGemShop();
-#else
-    const bool noShop = true;  // the gem shop is not in the game yet
-#endif
     if (auto* shop = m_GemShopButtonObj.get()) shop->setActive(!noShop);
     if (auto* text = m_GemShortageConfirmText.get())
         text->setText(GM::cLocalize::Get(noShop ? "GemShortage_NoGemShop" : "GemShortage_GemShop"));
@@ -465,7 +451,7 @@ void mbView_SelectDaily::onFailedReleaseDailyStage(int errorCode) {
 }
 
 void mbView_SelectDaily::onSuccessGetUserInfo(Network::cReply<Network::cUserInfo>) {
-    UpdateUserInfo(false);
+    updateGenericShortcut();
 }
 
 void mbView_SelectDaily::onFailedGetUserInfo(int errorCode) {
@@ -484,11 +470,9 @@ void mbView_SelectDaily::OnClick_Close() {
 }
 
 void mbView_SelectDaily::OnClick_GemShop() {
-#ifdef BRAXO_GEM_SHOP
     Ref<GameObject> shortage = GetTargetWin(WINDOW_GEM_SHORTAGE);
     if (auto* w = windows()) w->setWindowObj({});
-    mbWindow_ShopGemShop::GemShop(this, shortage);
-#endif
+    mbWindow_ShopGemShop::GemShop(Ref<mbView_Base>(this), shortage);
 }
 
 void mbView_SelectDaily::OnClick_ReleaseDailyDetailInfo() {
