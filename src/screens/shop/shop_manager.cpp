@@ -10,6 +10,7 @@
 #include "core/global_value.h"
 #include "core/server_time.h"
 #include "core/sound/se.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "server/network_listener_manager.h"
 #include "server/purchase.h"
@@ -614,6 +615,8 @@ Routine cShopManager::setItemIcon(Ref<Picture> icn, eItemCategory cate, int64_t 
         int32_t shown = static_cast<int32_t>(id);
         picture->setMaterial(Common::cItemIcon::GetMaterial(cate, shown));
         picture->setSprite(Common::cItemIcon::GetSprite(cate, shown));
+        // An item without a picture of its own shows an empty frame rather than a blank square.
+        picture->setEnabled(static_cast<bool>(picture->sprite()));
     }
 }
 

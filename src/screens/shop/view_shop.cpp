@@ -16,9 +16,13 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
-#include "screens/shop/window_shop.h"
-#include "screens/shop/window_shop_equip_workshop.h"
+#include "screens/shop/shop_item_campaign.h"
+#include "screens/shop/window_certify_age.h"
+#include "screens/shop/window_exchange_item.h"
 #include "screens/shop/window_shop_gem_shop.h"
+#include "screens/shop/window_shop.h"
+#include "screens/shop/window_shop_confirm_campaign.h"
+#include "screens/shop/window_shop_equip_workshop.h"
 #include "screens/shop/window_shop_sell.h"
 #include "server/network_listener_manager.h"
 
@@ -149,36 +153,22 @@ Routine mbView_Shop::Execute() {
     }
 }
 
-bool mbView_Shop::isOffered(eShopCondition state) {
-    switch (state) {
-        case eShopCondition::ItemShop:
-        case eShopCondition::Guerrilla:
-        case eShopCondition::SellItem:
-        case eShopCondition::Stamina:
-        case eShopCondition::EquipWorkShop:
-        case eShopCondition::GemShop:
-            return true;
-        default:
-            // The exchanges and the counter's campaign sets have no window in this
-            // game yet; their entry buttons are not interactable.
-            return false;
-    }
-}
-
 Routine mbView_Shop::runShop(eShopCondition state) {
     Ref<mbView_Shop> self(this);
-    if (!isOffered(state)) {
-        m_Condition = eShopCondition::StandBy;
-        co_return;
-    }
     Ref<mbView_Base> view(this);
-    if (state == eShopCondition::EquipWorkShop) {
-        // The workshop loads its model, opens, and ends once it has closed.
-        co_await mbWindow_ShopEquipWorkShop::OpenWin(view);
-        if (self) m_Condition = eShopCondition::StandBy;
-        co_return;
-    }
     switch (state) {
+        case eShopCondition::EquipWorkShop:
+            co_await mbWindow_ShopEquipWorkShop::OpenWin(view);
+            if (self) m_Condition = eShopCondition::StandBy;
+            co_return;
+        case eShopCondition::OverTherCounter:
+            if (m_TargetOverCounter)
+                co_await mbWindow_ShopConfirmCampaign::OpenCampaignConfirm(*m_TargetOverCounter);
+            if (self) m_Condition = eShopCondition::StandBy;
+            co_return;
+        case eShopCondition::GemShop:
+            mbWindow_ShopGemShop::GemShop(view, {});
+            break;
         case eShopCondition::ItemShop:
             mbWindow_Shop::ConsumptionShopAtView(view);
             break;
@@ -191,8 +181,11 @@ Routine mbView_Shop::runShop(eShopCondition state) {
         case eShopCondition::Stamina:
             OpenWin(WINDOW_STAMINA, {});
             break;
-        case eShopCondition::GemShop:
-            mbWindow_ShopGemShop::GemShop(view, {});
+        case eShopCondition::PointShop:
+            mbWindow_ExchangeItem::OpenAtView(*this, false);
+            break;
+        case eShopCondition::ExchangeItem:
+            mbWindow_ExchangeItem::OpenAtView(*this, true);
             break;
         default:
             break;
@@ -264,8 +257,30 @@ Routine mbView_Shop::SetupExBanner() {
     Ref<mbView_Shop> self(this);
     while (!Common::cShopBanner::IsDownloaded()) co_await nextFrame();
     if (!self) co_return;
-    // The rows of the sets sold over the counter are not part of this game yet, so no banner is
-    // made; the banners made would stand in list order before the parent's other children.
+    // The model's lists may be replaced while a row waits; walk a copy of the list of now.
+    paid = model->AccountingShop();
+    if (!paid) co_return;
+    std::vector<Network::cShopInfo> entries(paid->begin(), paid->end());
+    Ref<mbView_Shop> view(this);
+    for (const Network::cShopInfo& entry : entries) {
+        if (!bannerAllowed(entry)) continue;
+        co_await mbUI_ShopItemCampaign::Create(
+            m_SrcOverCounterBtn, entry, true,
+            [view](Ref<GameObject> row) {
+                auto* screen = view.get();
+                auto* made = row.get();
+                if (!screen || !made) return;
+                if (auto* parent = screen->m_ParentBanner.get())
+                    made->transform().setParent(&parent->transform(), false);
+                screen->m_OverCounter.push_back(row);
+            },
+            [view](Ref<GameObject> row) {
+                if (auto* screen = view.get()) screen->OnClickItem(std::move(row));
+            },
+            m_BannerWidthMax);
+        if (!self) co_return;
+    }
+    // The banners stand in list order before the parent's other children.
     for (auto it = m_OverCounter.rbegin(); it != m_OverCounter.rend(); ++it)
         if (auto* banner = it->get()) {
             banner->setActive(true);
@@ -292,6 +307,17 @@ void mbView_Shop::OnClickEntry(int ent) {
     if (m_Condition == eShopCondition::StandBy) m_Condition = static_cast<eShopCondition>(ent);
 }
 
+void mbView_Shop::OnClickItem(Ref<GameObject> itm) {
+    auto* object = itm.get();
+    if (m_Condition != eShopCondition::StandBy || !object) return;
+    auto row = object->getComponent<mbUI_ShopItemCampaign>();
+    if (!row) return;
+    const Network::cShopInfo* set = row->Info();
+    if (!set) return;
+    m_TargetOverCounter = *set;
+    m_Condition = eShopCondition::OverTherCounter;
+}
+
 // ---- helpers
 
 void mbView_Shop::OpenLoading() {
@@ -316,6 +342,47 @@ Routine mbView_Shop::WaitDirection() {
         co_return;
     }
     while (direction && direction->isRunDirection()) co_await nextFrame();
+}
+
+Routine mbView_Shop::CheckAge(std::function<void(int)> getresult, int32_t cost) {
+    using eResult = mbWindow_CertifyAge::eResult;
+    Ref<mbView_Shop> self(this);
+    mbWindow_CertifyAge::TargetCost = cost;
+    auto verdict = std::make_shared<int>(0);
+    auto report = [&getresult](int r) {
+        if (getresult) getresult(r);
+    };
+    co_await askAge(WINDOW_AGE, verdict);
+    if (!self) co_return;
+    auto said = static_cast<eResult>(*verdict);
+    if (said != eResult::Youth && said != eResult::Over) {
+        report(*verdict);
+        co_return;
+    }
+    const char* next = said == eResult::Youth ? WINDOW_YOUTH : WINDOW_OVER;
+    co_await WaitDirection();
+    if (!self) co_return;
+    co_await askAge(next, verdict);
+    if (!self) co_return;
+    report(*verdict);
+}
+
+// Opens one of the age windows on top and waits for its verdict or its closing.
+Routine mbView_Shop::askAge(const char* name, std::shared_ptr<int> verdict) {
+    Ref<mbView_Shop> self(this);
+    *verdict = 0;
+    OpenWin(name, {});
+    InitDirection();
+    if (Ref<GameObject> window = windowObj()) {
+        window->transform().setAsLastSibling();
+        if (auto age = window->getComponent<mbWindow_CertifyAge>())
+            age->Open([verdict](mbWindow_CertifyAge::eResult r) { *verdict = static_cast<int>(r); });
+    }
+    while (self && *verdict == 0) {
+        Ref<GameObject> current = windowObj();
+        if (!current || current.get() == &gameObject()) break;
+        co_await nextFrame();
+    }
 }
 
 Routine mbView_Shop::PresentInfo(int32_t count) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,12 @@ class mbView_Shop final : public mbView_Base,
     void OnLeave(OnLeaveHandler handler) override;
 
     void OnClickEntry(int ent);
+    void OnClickItem(Ref<GameObject> itm);
     void OpenLoading();
     void CloseLoading();
+    // The age-bracket dialogue: the age window and, for a young bracket, its follow-up; reports the
+    // last verdict, none when a window closed without one.
+    Routine CheckAge(std::function<void(int)> getresult, int32_t cost);
     // The present notice: a common dialog saying how many presents went to the present box.
     Routine PresentInfo(int32_t count);
     void InitDirection();
@@ -112,8 +117,7 @@ class mbView_Shop final : public mbView_Base,
     Routine SetupExBanner();
     Routine runShop(eShopCondition state);
     void ClearExBanner();
-    // Whether the state's window can be opened in this game.
-    static bool isOffered(eShopCondition state);
+    Routine askAge(const char* name, std::shared_ptr<int> verdict);
 };
 
 }  // namespace Braxo::View

@@ -231,6 +231,7 @@ void mbWindow_ShopConfirm::setIcon() {
     if (!icon || !m_Info) return;
     icon->setSprite(Common::cItemIcon::GetSprite(m_Info->item_category, m_Info->item_id));
     icon->setMaterial(Common::cItemIcon::GetMaterial(m_Info->item_category, m_Info->item_id));
+    icon->setEnabled(static_cast<bool>(icon->sprite()));
 }
 
 void mbWindow_ShopConfirm::checkPossession() {

@@ -99,6 +99,7 @@ void mbWindow_ShopResult::setIcon(const Network::cShopInfo& inf) {
         if (auto* picture = image.get()) {
             picture->setMaterial(Common::cItemIcon::GetMaterial(inf.item_category, inf.item_id));
             picture->setSprite(Common::cItemIcon::GetSprite(inf.item_category, inf.item_id));
+            picture->setEnabled(static_cast<bool>(picture->sprite()));
         }
 }
 
