@@ -19,10 +19,10 @@
 #include "screens/shop/shop_item_campaign.h"
 #include "screens/shop/window_certify_age.h"
 #include "screens/shop/window_exchange_item.h"
-#include "screens/shop/window_shop_gem_shop.h"
 #include "screens/shop/window_shop.h"
 #include "screens/shop/window_shop_confirm_campaign.h"
 #include "screens/shop/window_shop_equip_workshop.h"
+#include "screens/shop/window_shop_gem_shop.h"
 #include "screens/shop/window_shop_sell.h"
 #include "server/network_listener_manager.h"
 
