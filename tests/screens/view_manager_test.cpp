@@ -185,17 +185,23 @@ TEST_F(ViewManager, AViewWithoutAnOpenTransitionTakesInputOneFrameAfterItsEntry)
     EXPECT_TRUE(events->enabled());
 }
 
-TEST_F(ViewManager, TwoHidesThenOneRestoreLeaveEverythingOffButTheKeptImages) {
+// A second hide keeps what the first one recorded, so that one restore brings everything back; a
+// restore with nothing held does nothing.
+TEST_F(ViewManager, TwoHidesThenOneRestoreBringBackWhatWasShownBefore) {
     auto content = Ref<GameObject>(&view(0).transform().child(0).gameObject());
     auto plain = GameObject::create("Image", &content->transform())->addComponent<Picture>();
     auto kept = GameObject::create("Image-T", &content->transform())->addComponent<Picture>();
+    auto off = GameObject::create("Image-Off", &content->transform())->addComponent<Picture>();
+    off->setEnabled(false);
     manager->SetRendererEnable(false);
     EXPECT_FALSE(plain->enabled());
     EXPECT_TRUE(kept->enabled());
     manager->SetRendererEnable(false);
     manager->SetRendererEnable(true);
-    EXPECT_FALSE(plain->enabled());  // the second hide remembered it off
+    EXPECT_TRUE(plain->enabled());
     EXPECT_TRUE(kept->enabled());
+    EXPECT_FALSE(off->enabled()) << "what was hidden before the first hide stays hidden";
+    plain->setEnabled(false);
     manager->SetRendererEnable(true);  // nothing held: nothing happens
     EXPECT_FALSE(plain->enabled());
 }
