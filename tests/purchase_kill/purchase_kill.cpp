@@ -281,6 +281,10 @@ class PurchaseKill : public ::testing::Test {
     fs::path m_Origin;
 };
 
+TEST_F(PurchaseKill, AGemPackBoughtWithMoneyKilledOnEitherSideIsCreditedOnceOrNotAtAll) {
+    killAction("purchase");
+}
+
 TEST_F(PurchaseKill, AStaminaRefillForGemsKilledOnEitherSideIsPaidAndGivenWholeOrNotAtAll) {
     killAction("stamina");
 }
