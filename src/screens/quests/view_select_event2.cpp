@@ -208,6 +208,16 @@ void mbView_SelectEvent2::onUpdate() {
     waitStartStage();
 }
 
+void mbView_SelectEvent2::startCurrentViewDirection(bool isInDirection, bool isAuto) {
+    // The screen's windows lie under the view, so a direction of the view's own (not a window's)
+    // shows or hides the screen's content rather than fading the view that holds them.
+    if (!isAuto) {
+        setEnableView(isInDirection);
+        return;
+    }
+    mbView_SelectEventCommon::startCurrentViewDirection(isInDirection, isAuto);
+}
+
 }  // namespace Braxo::View
 
 namespace Braxo::UI {

@@ -45,6 +45,7 @@ class mbView_SelectEvent2 final : public mbView_SelectEventCommon,
 
     void OnEnter(OnEnterHandler handler) override;
     void OnLeave(OnLeaveHandler handler) override;
+    void startCurrentViewDirection(bool isInDirection, bool isAuto) override;
     bool isEventEnd() override;
     void selectStage(bool checkterm) override;
     void updateEventClearInfo(const Network::cStageResultInfo& resultInfo) override;

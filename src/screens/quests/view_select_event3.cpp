@@ -461,6 +461,12 @@ void mbView_SelectEvent3::changeViewFunction() {
 }
 
 void mbView_SelectEvent3::startCurrentViewDirection(bool isInDirection, bool isAuto) {
+    // The screen's windows lie under the view, so a direction of the view's own (not a window's)
+    // shows or hides the screen's content rather than fading the view that holds them.
+    if (!isAuto) {
+        setEnableView(isInDirection);
+        return;
+    }
     Ref<GameObject> current = windowObj();
     if (isAuto && !isInDirection && current) {
         if (auto direction = current->getComponent<mbViewDirection>()) {

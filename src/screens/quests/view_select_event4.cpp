@@ -362,6 +362,12 @@ bool mbView_SelectEvent4::onTapBackButton() {
 }
 
 void mbView_SelectEvent4::startCurrentViewDirection(bool isInDirection, bool isAuto) {
+    // The screen's windows lie under the view, so a direction of the view's own (not a window's)
+    // shows or hides the screen's content rather than fading the view that holds them.
+    if (!isAuto) {
+        setEnableView(isInDirection);
+        return;
+    }
     Ref<GameObject> current = windowObj();
     if (isAuto && !isInDirection && current) {
         if (auto direction = current->getComponent<mbViewDirection>()) {
@@ -706,6 +712,16 @@ Routine mbView_SelectEventScore::closeRewardWindow() {
 bool mbView_SelectEventScore::onTapBackButton() {
     if (isRewardWindow(windowObj())) startCurrentViewDirection(true, false);
     return false;
+}
+
+void mbView_SelectEventScore::startCurrentViewDirection(bool isInDirection, bool isAuto) {
+    // The screen's windows lie under the view, so a direction of the view's own (not a window's)
+    // shows or hides the screen's content rather than fading the view that holds them.
+    if (!isAuto) {
+        setEnableView(isInDirection);
+        return;
+    }
+    mbView_Base::startCurrentViewDirection(isInDirection, isAuto);
 }
 
 }  // namespace Braxo::View

@@ -167,6 +167,7 @@ class mbView_SelectEventScore final : public mbView_Base, public Network::iGetSc
 
     void OnEnter(OnEnterHandler handler) override;
     void OnLeave(OnLeaveHandler handler) override;
+    void startCurrentViewDirection(bool isInDirection, bool isAuto) override;
     bool onTapBackButton() override;
 
     void onSuccessGetScoreRankingEventInfo(Network::cReply<Network::cScoreRankingEventInfo> info) override;

@@ -165,4 +165,14 @@ bool mbView_SelectEventGetPoint::isEventEnd() {
     return Sys::mbServerTimeManager::getRemainSeconds(m_EventInfo->stage_list.front().end_date) < 0;
 }
 
+void mbView_SelectEventGetPoint::startCurrentViewDirection(bool isInDirection, bool isAuto) {
+    // The screen's windows lie under the view, so a direction of the view's own (not a window's)
+    // shows or hides the screen's content rather than fading the view that holds them.
+    if (!isAuto) {
+        setEnableView(isInDirection);
+        return;
+    }
+    mbView_SelectEventCommon::startCurrentViewDirection(isInDirection, isAuto);
+}
+
 }  // namespace Braxo::View

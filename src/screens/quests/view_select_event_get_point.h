@@ -36,6 +36,7 @@ class mbView_SelectEventGetPoint final : public mbView_SelectEventCommon,
 
     void OnEnter(OnEnterHandler handler) override;
     void OnLeave(OnLeaveHandler handler) override;
+    void startCurrentViewDirection(bool isInDirection, bool isAuto) override;
     bool isEventEnd() override;
     void selectStage(bool needCheckTerm) override;
     void updateEventClearInfo(const Network::cStageResultInfo& resultInfo) override;
