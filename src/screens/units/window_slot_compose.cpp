@@ -527,6 +527,12 @@ void mbWindow_SlotCompose::OnClick_Back() {
     }
     Ref<GameObject> back = w->GetBackWin();
     if (!back) return;
+    // The window itself to return to: the sub-window in front (a notice, a dialog) goes.
+    if (back.get() == &gameObject()) {
+        if (auto* front = w->windowObj().get(); front && front != &gameObject()) front->setActive(false);
+        w->setWindowObj(back);
+        return;
+    }
     OpenWindow(mbWindowController::windowName(*back), {});
     w->setWindowObj(Ref<GameObject>(&gameObject()));
 }
