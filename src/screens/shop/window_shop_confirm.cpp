@@ -106,6 +106,7 @@ Routine mbWindow_ShopConfirm::execConfirm(Ref<mbWindow_Base> parent, dResult fun
     from->OpenWindow(accessory ? WINDOW_CONFIRM_PURCHASE_ACC : WINDOW_CONFIRM_PURCHASE, {});
     while (!m_instance) co_await nextFrame();
     Ref<mbWindow_ShopConfirm> window = m_instance;
+    window->m_ReturnTo = Ref<GameObject>(&from->gameObject());
     RoutineHandle task;
     if (auto* manager = Sys::mbGameManager::instance())
         task = manager->startRoutine(window->Execute(std::move(func)));
@@ -137,7 +138,9 @@ Routine mbWindow_ShopConfirm::Execute(dResult funcResult) {
     auto closed = std::make_shared<bool>(false);
     self->Return([closed] { *closed = true; });
     while (!*closed) co_await nextFrame();
-    if (self) destroy(self->object());
+    if (!self) co_return;
+    if (self->m_ReturnTo) windows->setWindowObj(self->m_ReturnTo);
+    destroy(self->object());
 }
 
 // ---- every frame

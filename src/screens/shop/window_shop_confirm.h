@@ -86,6 +86,9 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     int64_t m_CoinOld = -1;
     int64_t m_GemOld = -1;
     std::optional<Network::cShopInfo> m_Info;
+    // The window it was opened over, current again once it is gone, so that the window manager
+    // does not take the next window to return to in the frame between.
+    Ref<GameObject> m_ReturnTo;
     static inline eResult m_Result = eResult::None;
     static inline Ref<mbWindow_ShopConfirm> m_instance;
 

@@ -55,6 +55,7 @@ Routine mbWindow_ShopSell::CoPawnShopAtWin(Ref<mbWindow_Base> parent) {
     parent->OpenWindow(WINDOW_SELL_ITEM, {});
     while (parent && !m_instance) co_await nextFrame();
     if (!parent) co_return;
+    m_instance->m_ReturnTo = Ref<GameObject>(&parent->gameObject());
     co_await parent->startRoutine(m_instance->Execute());
     if (!parent) co_return;
     if (auto* windows = mbWindowController::instance()) windows->setWindowObj(parent->object());
@@ -110,7 +111,9 @@ Routine mbWindow_ShopSell::Execute() {
     auto closed = std::make_shared<bool>(false);
     self->Return([closed] { *closed = true; });
     while (!*closed) co_await nextFrame();
-    if (self) destroy(self->object());
+    if (!self) co_return;
+    if (self->m_ReturnTo) windows->setWindowObj(self->m_ReturnTo);
+    destroy(self->object());
 }
 
 void mbWindow_ShopSell::SetUp() {

@@ -52,6 +52,8 @@ class mbWindow_ShopSell final : public mbWindow_Base {
     int64_t m_CostVal = -1;
     std::vector<Ref<UI::mbUI_ShopItem>> m_Items;
     int64_t m_CoinOld = -1;
+    // The window it was opened over, current again once it is gone.
+    Ref<GameObject> m_ReturnTo;
     static inline Ref<mbWindow_ShopSell> m_instance;
     static inline bool m_IsOver = false;
 
