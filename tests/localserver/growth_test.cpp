@@ -251,10 +251,13 @@ TEST_F(GrowthTest, OverLimitRarityUpAndGradeUp) {
     EXPECT_EQ(game->send(GrowthUnits::rarityUp, Network::cSendUnitInfo(user, kKnight)).code,
               Network::cErrorCode::Error_RarityUpOver);
 
-    // Grade 1 costs five of material 2, which the account lacks.
+    // Grade 1 costs five of material 2, of which a new account holds only three.
     EXPECT_EQ(game->send(GrowthUnits::gradeUp, Network::cSendUnitInfo(user, kKnight)).code,
               Network::cErrorCode::Error_ItemNotEnough);
-    store().run("INSERT INTO items (user_id, category, item_id, count) VALUES (?1, 3, 2, 5)", {user});
+    store().run(
+        "INSERT INTO items (user_id, category, item_id, count) VALUES (?1, 3, 2, 5) "
+        "ON CONFLICT (user_id, category, item_id) DO UPDATE SET count = excluded.count",
+        {user});
     auto gain = Client::read<Network::cGradeUpParam>(
         game->send(GrowthUnits::getGradeUpParam, Network::cSendUnitInfo(user, kKnight)));
     EXPECT_EQ(gain.grade_up, 1);

@@ -1,5 +1,7 @@
 // The unit, party and item lists: what a new account owns, with its stats worked out from the
 // game's master data, and parties changed only whole and valid.
+#include <algorithm>
+
 #include "server/actions/unit_actions.h"
 #include "server/error_code.h"
 #include "server_fixture.h"
@@ -106,11 +108,13 @@ TEST_F(UnitTest, TheItemListNamesEachItemWithItsMasterValues) {
     auto reply = game.send(Network::Actions::Item::getUserItemList, Network::cUserIdParam(user));
     ASSERT_EQ(reply.code, 0) << reply.payload;
     auto items = Client::read<Network::cItemInfoList>(reply).item_list;
-    ASSERT_EQ(items.size(), 13u);
-    EXPECT_EQ(static_cast<int>(items[0].item_category), static_cast<int>(GM::eItemCategory::ConsumerGoods));
-    EXPECT_EQ(items[0].item_id, 6);
-    EXPECT_EQ(items[0].item_count, 3);
-    EXPECT_TRUE(items[0].is_usable);
+    ASSERT_EQ(items.size(), 14u);
+    auto potion = std::find_if(items.begin(), items.end(), [](const auto& item) {
+        return item.item_category == GM::eItemCategory::ConsumerGoods && item.item_id == 6;
+    });
+    ASSERT_NE(potion, items.end());
+    EXPECT_EQ(potion->item_count, 3);
+    EXPECT_TRUE(potion->is_usable);
 }
 
 TEST_F(UnitTest, ANewUnitIsSeenOnce) {
