@@ -106,6 +106,15 @@ TEST_F(EquipModel, ComposingSpendsTheMaterialsOnceAndAShortRecipeIsRefused) {
     ASSERT_TRUE(armour());
     EXPECT_EQ(armour()->count, 1);
     EXPECT_EQ(armour()->create_materials[0].has_count, 1);
+    // The same rule read from an item record: one shard of three is short.
+    Network::cItemInfo asItem;
+    asItem.item_category = eItemCategory::Accessory;
+    asItem.item_id = kArmour;
+    EXPECT_FALSE(cEquipManager::CheckCompose(asItem));
+    asItem.item_id = 9999;
+    EXPECT_FALSE(cEquipManager::CheckCompose(asItem));  // not in the list
+    cEquipManager::ClearResult();
+    EXPECT_FALSE(cEquipManager::Result());
     run(cEquipManager::DounloadItemList());
     ASSERT_TRUE(cEquipManager::ItemList());
     auto* item = cEquipManager::ItemList()->getItemInfo(eItemCategory::Accessory, kArmour);
