@@ -33,6 +33,7 @@
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_get_reward.h"
+#include "screens/quests/view_get_reward_event1.h"
 #include "screens/quests/view_get_reward_event3.h"
 #include "screens/quests/view_get_reward_event4.h"
 #include "screens/quests/view_play.h"
@@ -218,6 +219,7 @@ void registerScreensTypes() {
     registerType<mbView_GetRewardAdv>();
     registerType<mbView_GetRewardDaily>();
     registerType<mbView_GetRewardEvent2>();
+    registerType<mbView_GetRewardEvent1>();
     registerType<mbView_GetRewardEvent3>();
     registerType<mbView_GetRewardEvent4>();
     registerType<mbView_GetRewardEventScore>();

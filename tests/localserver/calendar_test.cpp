@@ -227,12 +227,14 @@ TEST_F(CalendarTest, EndlessFloorsClimbBySetsAndRewardACheckpointOnce) {
         game.send(S::endStage, endOf(user, kFirstFloor + 4000, 0, 0, 0, 0, 100, 0)));
     EXPECT_EQ(first.current_floor, 5);
     EXPECT_EQ(first.next_checkpoint_floor, 10);
-    EXPECT_TRUE(first.infinite_try_reward.empty());
+    // Short of a checkpoint the reward list is left out of the reply altogether.
+    EXPECT_FALSE(first.infinite_try_reward.has_value());
     EXPECT_EQ(first.max_floor, 20);
 
     auto second = play(game, user, kFirstFloor + 5000, kFirstFloor + 9000);
     EXPECT_EQ(second.current_floor, 10);
-    ASSERT_EQ(second.infinite_try_reward.size(), 2u);
+    ASSERT_TRUE(second.infinite_try_reward.has_value());
+    ASSERT_EQ(second.infinite_try_reward->size(), 2u);
     EXPECT_EQ(second.next_checkpoint_floor, 20);
     auto gems = Client::read<Network::cUserInfo>(
                     game.send(Network::Actions::getUserInfo, Network::cUserIdParam(user)))

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "screens/quests/event_result_texts.h"
 #include "screens/quests/reward_item.h"
+#include "screens/quests/view_get_reward_event1.h"
 #include "screens/quests/view_get_reward_event3.h"
 #include "screens/quests/view_get_reward_event4.h"
 #include "screens/quests/view_select_event2.h"
@@ -138,6 +139,27 @@ TEST_F(EventScreens, PointResultRankChangesAndNextLevel) {
         root->setActive(true);
     }
     EXPECT_EQ(View::mbView_GetRewardEvent3::nextStageId(6, 1, 3), 6001004001);
+}
+
+TEST_F(EventScreens, EndlessResultCountdownRestartFloorAndConfirmTexts) {
+    using View::mbView_GetRewardEvent1;
+    // floor reached, next checkpoint, the countdown's number
+    struct Countdown {
+        int64_t floor, next;
+        const char* shown;
+    };
+    for (const Countdown& c : {Countdown{17, 20, "3"}, Countdown{19, 20, "1"}, Countdown{20, 0, "--"}})
+        EXPECT_EQ(mbView_GetRewardEvent1::countdownText(c.floor, c.next),
+                  std::string("チェックポイントまであと <color=#FF3446FF>") + c.shown + "</color> 階")
+            << c.floor;
+    // a checkpoint reached at floor f offers f + 1 next time, and floor 1 itself
+    for (const auto& [floor, start] : {std::pair<int64_t, int64_t>{20, 21}, {10, 11}, {1, 1}})
+        EXPECT_EQ(mbView_GetRewardEvent1::restartFloorAfter(floor), start) << floor;
+    const auto texts = mbView_GetRewardEvent1::endResultConfirmTexts(8, 17, 12);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "再戦\n<color=#ffff44>消費スタミナ:8</color>");
+    EXPECT_EQ(texts[1], "出発準備から\n18階に挑戦");
+    EXPECT_EQ(texts[2], "18階に挑戦\n<color=#ffff44>消費スタミナ:12</color>");
 }
 
 TEST_F(EventScreens, BossLevelPagesAndRewardPages) {

@@ -31,6 +31,7 @@
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_get_reward.h"
+#include "screens/quests/view_get_reward_event1.h"
 #include "screens/quests/view_get_reward_event3.h"
 #include "screens/quests/view_get_reward_event4.h"
 #include "screens/quests/view_result.h"
@@ -807,6 +808,8 @@ void mbView_Result::OnLeave(OnLeaveHandler handler) {
     if (m_resultInfo) {
         if (auto* adventure = dynamic_cast<mbView_GetRewardAdv*>(current))
             adventure->setStageResult(*m_resultInfo);
+        else if (auto* endless = dynamic_cast<mbView_GetRewardEvent1*>(current))
+            endless->SetStageResultInfo(*m_resultInfo);
         else if (auto* points = dynamic_cast<mbView_GetRewardEvent3*>(current))
             points->SetStageResultInfo(*m_resultInfo);
         else if (auto* ranked = dynamic_cast<mbView_GetRewardRanking*>(current))

@@ -344,7 +344,7 @@ struct cStageResultInfo {
     cUserScoreRankInfo total_score_ranking_info;
     cUserEventPointInfo get_point_info;
     int64_t current_floor = 0;
-    std::vector<cItemInfo> infinite_try_reward;
+    std::optional<std::vector<cItemInfo>> infinite_try_reward;  // present when a checkpoint was reached
     int64_t next_checkpoint_floor = 0;
     std::vector<cItemInfo> infinite_try_next_reward;
     int64_t max_floor = 0;
