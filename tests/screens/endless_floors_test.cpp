@@ -1,10 +1,15 @@
 // The endless-floor event screen: the start floor a climb takes before a checkpoint is chosen,
 // the checkpoints and pages the windows offer, the checkpoint the result screen may stop at, and
 // the set list built from the sets cleared.
+#include "core/global_value.h"
+#include "core/local_value.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
+#include "screens/quests/view_get_reward_event1.h"
 #include "screens/quests/view_select_event1.h"
 #include "screens_fixture.h"
 #include "server/records/event_records.h"
+#include "server/records/stage_play_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -84,6 +89,68 @@ TEST_F(EndlessScreen, TheSetListHoldsTheNextSetAndTheSetsCleared) {
     EXPECT_EQ(view->GetCheckPointCount(), 2);
     hold(tower({1, 10}, {1, 6, 11, 16, 1}, 20));
     EXPECT_EQ(view->GetMaxSelectPage(), 1);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+// The result screen shows nothing until the climb's result is handed to it; then the floor, and
+// either the checkpoint content or the countdown to the next checkpoint, which leaving hides.
+class EndlessResult : public ScreensTest {
+  protected:
+    EndlessResult() {
+        object = GameObject::create("VIEW_GetRewardEvent1", &parent->transform());
+        view = object->addComponent<View::mbView_GetRewardEvent1>();
+        auto content = GameObject::create("Content", &object->transform());
+        view->m_ViewObj = content;
+        view->m_ReachFloor = {textOn(content, "Floor")};
+        view->m_ReachCheckPointObj = GameObject::create("Reach", &content->transform());
+        view->m_NotCheckPointObj = GameObject::create("NotReach", &content->transform());
+        view->m_CountdownUnreachTxt = textOn(view->m_NotCheckPointObj, "Countdown");
+        view->m_ReachCheckPointObj->setActive(false);
+        view->m_NotCheckPointObj->setActive(false);
+    }
+    static Ref<Text> textOn(const Ref<GameObject>& parent, const std::string& name) {
+        return GameObject::create(name, &parent->transform())->addComponent<Text>();
+    }
+    Network::cStageResultInfo result(int64_t floor, int64_t next, bool checkpoint) {
+        Network::cStageResultInfo info;
+        info.current_floor = floor;
+        info.next_checkpoint_floor = next;
+        info.max_floor = 20;
+        if (checkpoint) info.infinite_try_reward = std::vector<Network::cItemInfo>(1);
+        return info;
+    }
+    Ref<GameObject> object;
+    Ref<View::mbView_GetRewardEvent1> view;
+};
+
+TEST_F(EndlessResult, WaitsForTheResultThenShowsTheMatchingContent) {
+    auto& session = Sys::cGlobalValue::instance();
+    view->OnEnter({});
+    step(3);
+    EXPECT_EQ(view->m_ReachFloor[0]->text(), "");
+    view->SetStageResultInfo(result(17, 20, false));
+    step(2);
+    EXPECT_EQ(view->m_ReachFloor[0]->text(), "17");
+    EXPECT_TRUE(view->m_NotCheckPointObj->activeSelf());
+    EXPECT_FALSE(view->m_ReachCheckPointObj->activeSelf());
+    EXPECT_EQ(view->m_CountdownUnreachTxt->text(), "チェックポイントまであと <color=#FF3446FF>3</color> 階");
+    view->OnLeave({});
+    EXPECT_FALSE(view->m_NotCheckPointObj->activeSelf());
+    EXPECT_FALSE(view->m_StageResultInfo);
+
+    view->OnEnter({});
+    view->SetStageResultInfo(result(10, 20, true));
+    step(2);
+    EXPECT_TRUE(view->m_ReachCheckPointObj->activeSelf());
+    EXPECT_FALSE(view->m_NotCheckPointObj->activeSelf());
+    EXPECT_EQ(session.infiniteTryOneBefourCheckPoint, 11);
+    EXPECT_EQ(session.infiniteTryMaxLoopFloor, 20);
+    EXPECT_TRUE(Sys::cLocalValue::infiniteNewRecodeFlag());
 }
 
 }  // namespace
