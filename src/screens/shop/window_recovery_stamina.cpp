@@ -595,16 +595,23 @@ void mbWindow_RecoveryStamina::onUpdate() {
         destroy(object());
         return;
     }
-    if (current && current == m_recoverStaminaWayObj && !current->activeSelf()) current->setActive(true);
-    if (m_isCallBacked) {
-        bool open = false;
-        Transform& t = gameObject().transform();
-        for (size_t i = 0; i < t.childCount(); ++i) {
-            GameObject& child = t.child(i).gameObject();
-            if (child.activeSelf() && child.name() != "PanelMask") open = true;
-        }
-        if (!open) m_isCallBacked = false;
+    // With no window current and nothing of its own shown but the backdrop, the frame would stand
+    // over the screen for good, taking every tap: it goes as it does once it is current again.
+    if (!current && !m_isCallBacked && !shownBesideBackdrop()) {
+        destroy(object());
+        return;
     }
+    if (current && current == m_recoverStaminaWayObj && !current->activeSelf()) current->setActive(true);
+    if (m_isCallBacked && !shownBesideBackdrop()) m_isCallBacked = false;
+}
+
+bool mbWindow_RecoveryStamina::shownBesideBackdrop() {
+    Transform& t = gameObject().transform();
+    for (size_t i = 0; i < t.childCount(); ++i) {
+        GameObject& child = t.child(i).gameObject();
+        if (child.activeSelf() && child.name() != "PanelMask") return true;
+    }
+    return false;
 }
 
 }  // namespace Braxo::View

@@ -110,6 +110,8 @@ class mbWindow_RecoveryStamina final : public mbWindow_Base, public Network::iGe
 
     void onStart() override;
     void onUpdate() override;
+    // Whether a sub-window or anything but the backdrop of this frame is shown.
+    bool shownBesideBackdrop();
     static void describe(Type<mbWindow_RecoveryStamina>& type);
 
   private:
