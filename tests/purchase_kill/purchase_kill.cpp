@@ -26,8 +26,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Moments a kill-kind of each action.
+// Moments a kill-kind of each action. The build under the sanitizers, which looks for what goes
+// wrong in memory rather than for lost or doubled grants, plays a few of them only: the whole round
+// there would take longer than the rest of its suite together.
+#ifdef BRAXO_KILL_FEW_MOMENTS
+constexpr int kMoments = 3;
+#else
 constexpr int kMoments = 25;
+#endif
 
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
 // sign-in renews (sessions, tokens, the replies kept for resends, the device's description), the
