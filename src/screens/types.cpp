@@ -53,6 +53,7 @@
 #include "screens/quests/window_reward.h"
 #include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
+#include "screens/rankings/ranker_list.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/score_ranking.h"
 #include "screens/rankings/view_present.h"
@@ -327,6 +328,9 @@ void registerScreensTypes() {
     // The present box and the login bonus.
     registerType<mbView_Present>();
     registerType<UI::mbUI_ScoreRanking>();
+    registerType<UI::mbUI_RankingUnitSimpleInfo>();
+    registerType<UI::mbUI_FinishedRanking>();
+    registerType<::mbRankerScrollControl>();
     registerType<UI::mbUI_RankingTermButton>();
     registerType<UI::mbUI_ChallengePageIcon>();
     registerType<mbUI_PresentPage>();

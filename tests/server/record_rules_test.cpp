@@ -177,7 +177,7 @@ TEST(RankingRecords, NamesAvatarsAndBossLevels) {
         R"({"ranking": [{"avatar_id": 5}, {"avatar_id": 7}, {"avatar_id": 0}, {"avatar_id": 9}]})");
     EXPECT_EQ(board.m_avatarCount, -1);
     EXPECT_EQ(board.avatarLength(), 2);
-    board.ranking.clear();
+    board.ranking->clear();
     EXPECT_EQ(board.avatarLength(), 2);  // counted once
     EXPECT_EQ(board.getAvatarCount(), 0);
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "units.h"
+
 namespace Braxo::Local {
 namespace {
 
 constexpr const char* kRivalTable = "event_rivals";
+constexpr size_t kAvatarPlaces = 10;  // the leading places a board shows with their avatars
 
 // A well-spread number from an event, a day and a rival, so that a day's records vary by day and
 // rival but are the same on every run.
@@ -155,13 +158,39 @@ std::vector<Network::cRankingUserInfo> boardEntries(Call& call, int64_t eventId,
     return entries;
 }
 
-Network::cRankingUserInfo ownEntry(Call& call, int64_t eventId, int64_t day, Board board, int64_t user) {
-    for (const auto& e : boardEntries(call, eventId, day, board, user))
-        if (e.is_current_user) return e;
+std::optional<std::vector<Network::cRankingUserInfo>> boardRanking(Call& call, int64_t eventId, int64_t day,
+                                                                   Board board, int64_t user) {
+    auto entries = boardEntries(call, eventId, day, board, user);
+    if (entries.empty()) return std::nullopt;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto& e = entries[i];
+        if (i >= kAvatarPlaces || e.avatar_id <= 0) {
+            e.avatar_id = 0;
+            continue;
+        }
+        Network::cUnitData asked;
+        asked.unit_id = e.avatar_id;
+        asked.level = e.level;
+        const Network::cUnitData unit = previewUnit(call.master, asked);
+        if (unit.unit_id <= 0) continue;
+        e.element = unit.element;
+        e.class_ = unit.class_;
+        e.rarity = static_cast<GM::eRarity>(unit.getRarity());
+    }
+    return entries;
+}
+
+Network::cRankingUserInfo unrankedEntry(Call& call, int64_t user) {
     Network::cRankingUserInfo none;
     none.is_current_user = true;
     if (auto name = call.store.text("SELECT name FROM users WHERE user_id = ?1", {user})) none.name = *name;
     return none;
+}
+
+Network::cRankingUserInfo ownEntry(Call& call, int64_t eventId, int64_t day, Board board, int64_t user) {
+    for (const auto& e : boardEntries(call, eventId, day, board, user))
+        if (e.is_current_user) return e;
+    return unrankedEntry(call, user);
 }
 
 std::vector<Network::cRankingUserInfo> nearEntries(Call& call, int64_t eventId, int64_t day, Board board,

@@ -34,6 +34,12 @@ std::optional<double> nearestRivalAhead(const Call& call, int64_t eventId, int64
 // marked as the current user's.
 std::vector<Network::cRankingUserInfo> boardEntries(Call& call, int64_t eventId, int64_t day, Board board,
                                                     int64_t user);
+// A board's ranking as the boards list it: every entry best first, avatars (with their unit's
+// element, class and rarity) on the leading places only; absent while the board has no entries.
+std::optional<std::vector<Network::cRankingUserInfo>> boardRanking(Call& call, int64_t eventId, int64_t day,
+                                                                   Board board, int64_t user);
+// The user's entry on a board that has no entries at all: unranked, named as the account is.
+Network::cRankingUserInfo unrankedEntry(Call& call, int64_t user);
 // The user's own entry (rank 0 and no record while unranked), named as the account is.
 Network::cRankingUserInfo ownEntry(Call& call, int64_t eventId, int64_t day, Board board, int64_t user);
 // The entries around the user's: `around` places above and below, the user's own included; none

@@ -43,7 +43,8 @@ int cRankingUserList::avatarLength() {
 
 int cRankingUserList::getAvatarCount() const {
     int count = 0;
-    for (const auto& entry : ranking) {
+    if (!ranking) return 0;
+    for (const auto& entry : *ranking) {
         if (entry.avatar_id == 0) break;
         ++count;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,10 @@ struct cRankingUserInfo {
 };
 
 struct cRankingUserList {
-    std::vector<cRankingUserInfo> ranking;  // in rank order
-    cRankingUserInfo user_info;             // the signed-in user's own entry
-    int m_avatarCount = -1;                 // not read from the reply; -1 until counted
+    // In rank order; absent when the board has no rankers.
+    std::optional<std::vector<cRankingUserInfo>> ranking;
+    cRankingUserInfo user_info;  // the signed-in user's own entry
+    int m_avatarCount = -1;      // not read from the reply; -1 until counted
 
     int avatarLength();
     // The leading entries that have an avatar.

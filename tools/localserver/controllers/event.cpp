@@ -99,7 +99,46 @@ Info boardInfo(Call& call, int64_t user, int64_t boardId, int64_t day, Board boa
     info.user_info = ownEntry(call, boardId, day, board, user);
     info.near_rank_user = nearEntries(call, boardId, day, board, user, kNearPlaces);
     info.ranking_reward = rewardTiers(call, rewardKey, rewardType);
+    info.ranking = boardRanking(call, boardId, day, board, user);
     return info;
+}
+
+// A board that a request names but no event holds (a day outside the term, a stage of no open
+// event): the user unranked, no rankers.
+template <class Info>
+Info noBoard(Call& call, int64_t user) {
+    Info info;
+    info.user_info = unrankedEntry(call, user);
+    return info;
+}
+
+// The day of a daily board that a request names: the local midnight of its "yyyy-MM-dd", when that
+// day lies within the event's term and has begun; nothing for any other text.
+std::optional<int64_t> boardDay(const Call& call, const EventTerm& term, const std::string& date) {
+    if (date.size() > 10) return std::nullopt;
+    const auto day = readDateTime(date + " 00:00:00");
+    if (!day || *day + kDaySeconds <= term.start || *day >= term.end || *day > call.now) return std::nullopt;
+    return day;
+}
+
+// The stage of an event's difficulty (its stage id modulo 100).
+const GM::cStageBaseData* stageOfDifficulty(const Call& call, const EventTerm& term,
+                                            GM::eDifficulty difficulty) {
+    for (const auto* stage : stagesOf(call, term))
+        if (stage->stageId % 100 == static_cast<int64_t>(difficulty)) return stage;
+    return nullptr;
+}
+
+// A day's board of one difficulty of a time-attack or score event.
+template <class Ranking>
+Ranking dailyStageBoard(Call& call, const Network::cGetEventInfo& request, C category, Board board) {
+    const int64_t user = call.user(request.user_id);
+    const EventTerm term = openEvent(call, category, request.event_id, false);
+    const auto day = boardDay(call, term, request.date);
+    const auto* stage = stageOfDifficulty(call, term, request.difficulty);
+    if (!day || !stage) return noBoard<Ranking>(call, user);
+    return boardInfo<Ranking>(call, user, stage->stageId, *day, board, stage->stageId,
+                              GM::eRewardType::RankingDaily);
 }
 
 std::vector<GM::cStageConditionData> conditionsOf(const Call& call, int64_t stageId) {
@@ -259,6 +298,35 @@ void addEventActions(Router& router) {
                   return rankedStages<Network::cScoreRankingEventInfo, Network::cScoreRankingStageInfo,
                                       Network::cScoreRankingInfo>(
                       call, call.user(request.user_id), C::Ranking2, request.event_id, Board::Score);
+              });
+    router.on(A::getDailyTimeAttackRankingInfo, Access::Session,
+              [](Call& call, const Network::cGetEventInfo& request) {
+                  return dailyStageBoard<Network::cTimeAttackRankingInfo>(call, request, C::TimeAttack,
+                                                                          Board::Time);
+              });
+    router.on(
+        A::getDailyScoreRankingInfo, Access::Session, [](Call& call, const Network::cGetEventInfo& request) {
+            return dailyStageBoard<Network::cScoreRankingInfo>(call, request, C::Ranking2, Board::Score);
+        });
+    router.on(A::getScoreRankingInfo, Access::Session,
+              [](Call& call, const Network::cGetStageInfoParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  for (const auto& term : openEvents(call, C::Ranking2))
+                      for (const auto* stage : stagesOf(call, term))
+                          if (stage->stageId == request.stage_id)
+                              return boardInfo<Network::cScoreRankingInfo>(call, user, stage->stageId, 0,
+                                                                           Board::Score, stage->stageId,
+                                                                           GM::eRewardType::RankingTotal);
+                  return noBoard<Network::cScoreRankingInfo>(call, user);
+              });
+    router.on(A::getDailyPointRankingInfo, Access::Session,
+              [](Call& call, const Network::cGetEventInfo& request) {
+                  const int64_t user = call.user(request.user_id);
+                  const EventTerm term = openEvent(call, C::Ranking, request.event_id, false);
+                  const auto day = boardDay(call, term, request.date);
+                  if (!day) return noBoard<Network::cPointRankingInfo>(call, user);
+                  return boardInfo<Network::cPointRankingInfo>(call, user, term.eventId(), *day, Board::Point,
+                                                               term.eventId(), GM::eRewardType::RankingDaily);
               });
     router.on(A::getPointGetEventInfo, Access::Session,
               [](Call& call, const Network::cGetEventInfo& request) {

@@ -15,6 +15,7 @@
 #include "endless.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
+#include "event_board.h"
 #include "event_keys.h"
 #include "event_points.h"
 #include "event_standing.h"
@@ -925,7 +926,28 @@ void addStageActions(Router& router) {
                                    {user, stage.stageId})
                           .value_or(0);
                   info.limit_date = stageLimitText(call, user, stage);
+                  // The stages of a score event have a score ranking of their own.
+                  info.open_ranking = stage.category == GM::eStageCategory::Ranking2;
                   return info;
+              });
+
+    // A stage's score ranking: the board of a score event's stage, best first; any other stage has
+    // no rankers.
+    router.on(A::getScoreRanking, Access::Session,
+              [](Call& call, const Network::cGetScoreRankingParam& request) {
+                  const int64_t user = call.user(request.user_id);
+                  Network::cRankingUserList list;
+                  const bool scored =
+                      request.stage_category == GM::eStageCategory::Ranking2 &&
+                      categoryOf(request.stage_id) == static_cast<int64_t>(GM::eStageCategory::Ranking2) &&
+                      eventTerm(call, eventIdOf(request.stage_id)).has_value();
+                  if (!scored) {
+                      list.user_info = unrankedEntry(call, user);
+                      return list;
+                  }
+                  list.user_info = ownEntry(call, request.stage_id, 0, Board::Score, user);
+                  list.ranking = boardRanking(call, request.stage_id, 0, Board::Score, user);
+                  return list;
               });
 
     router.on(A::getDailyStageList, Access::Session,
