@@ -61,6 +61,7 @@
 #include "screens/shop/exchange_item_button.h"
 #include "screens/shop/shop_item_campaign.h"
 #include "screens/shop/stamina_manager.h"
+#include "screens/shop/ui_acc_detail.h"
 #include "screens/shop/ui_shop_entry.h"
 #include "screens/shop/ui_shop_item.h"
 #include "screens/shop/view_shop.h"
@@ -306,6 +307,9 @@ void registerScreensTypes() {
     registerType<UI::mbUI_EquipCreateMaterial>();
     registerType<mbWindow_ShopEquipWhereToGet>();
     registerType<UI::mbUI_EquipCreateDropStage>();
+    registerType<UI::mbUI_AccDetail>();
+    registerType<UI::mbUI_AccMaterialIcon>();
+    registerType<UI::mbUI_ItemDropStageBtn>();
     registerType<mbWindow_ExchangeItem>();
     registerType<mbUI_ExchangeItemButton>();
     registerType<mbWindow_CertifyAge>();

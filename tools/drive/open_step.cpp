@@ -9,7 +9,11 @@
 #include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/test_play.h"
+#include "screens/shop/ui_acc_detail.h"
+#include "screens/shop/window_shop.h"
 #include "screens/units/skill_util.h"
+#include "server/actions/unit_listeners.h"
+#include "server/network_listener_manager.h"
 #include "server/records/unit_records.h"
 #include "story/window_stage_story.h"
 
@@ -67,6 +71,53 @@ void playUnitStory() {
         Story::mbWindow_StageStory::ExecuteUnit(holder, static_cast<int>(unit->unit_id), {}, {}));
 }
 
+// No screen of the game places the accessory panel. It is opened over the current view by name, and
+// once the server has listed what the user owns it shows the first owned accessory that has a
+// recipe, as worn by the current party's first unit, with its recipe and drop stages.
+class AccessoryPanelFill final : public Network::iAccessoryListener {
+  public:
+    Ref<UI::mbUI_AccDetail> panel;
+
+    void onSuccessGetAccessory(Network::cReplyArray<Network::cAccessoryStatus> list) override {
+        auto* shown = panel.get();
+        if (!shown || !list) return;
+        const Network::cAccessoryStatus* pick = nullptr;
+        for (const auto& acc : *list)
+            if (!acc.materials.empty()) {
+                pick = &acc;
+                break;
+            }
+        if (!pick) return;
+        const Network::cUnitData* unit = nullptr;
+        auto& session = Sys::cGlobalValue::instance();
+        if (auto party = session.GetCurrentPartyUnitId(); party && !party->empty() && session.unitList)
+            unit = session.unitList->getUnitInfo(party->front());
+        shown->SetDetailDisplay(pick, unit);
+        shown->SetCreateDisplay(pick);
+    }
+    void onFailedGetAccessory(int) override {}
+    void onSuccessAddAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedAddAccessory(int) override {}
+    void onSuccessComposeAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedComposeAccessory(int) override {}
+    void onSuccessEquipAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedEquipAccessory(int) override {}
+    void onSuccessDebug(Network::cReplyArray<Network::cAccessoryStatus>) override {}
+    void onFailedDebug(int) override {}
+    void onSuccessDebugEffect(Network::cReply<Network::cAccessoryEffect>) override {}
+    void onFailedDebugEffect(int) override {}
+};
+
+void openAccessoryPanel(View::mbView_Base& view) {
+    static AccessoryPanelFill fill;
+    view.OpenWin("AccDetail", {});
+    auto* windows = View::mbWindowController::instance();
+    GameObject* opened = windows ? windows->windowObj().get() : nullptr;
+    fill.panel = opened ? opened->getComponent<UI::mbUI_AccDetail>() : Ref<UI::mbUI_AccDetail>();
+    if (!fill.panel) throw std::runtime_error("the accessory panel did not open");
+    Network::cNetworkListenerManager::GetAccessory(&fill, Sys::cGlobalValue::instance().userId());
+}
+
 void openWindow(const std::string& name) {
     if (name == "UnitStory") return playUnitStory();
     Ref<View::mbView_Base> current = views().GetCurrentViewBase();
@@ -78,6 +129,10 @@ void openWindow(const std::string& name) {
         throw std::runtime_error("the view " + current->gameObject().name() + " has no window " + name +
                                  " (it has: " + (known.empty() ? std::string("none") : known) + ")");
     }
+    if (name == "AccDetail") return openAccessoryPanel(*current);
+    // The normal shop has no entry of its own on any screen: it is opened by its opener, which waits
+    // for the shop lists and runs the window, over the current view.
+    if (name == "ShopNormal") return View::mbWindow_Shop::NormalShop(current, {});
     current->OpenWin(name, {});
 }
 

@@ -106,6 +106,29 @@ Network::cAbleEquipAccessory accessoryPiece(Call& call, int64_t user, const GM::
     return a;
 }
 
+// What the master data and the user's stock say of an owned piece: its rarity and effect, its recipe
+// with the materials held, what making one costs, and whether every piece is worn.
+void describeOwned(Call& call, int64_t user, Network::cAccessoryStatus& accessory) {
+    const GM::cAccessoryBaseData* row = call.master.accessory(accessory.accessory_id);
+    if (!row) return;
+    accessory.category = row->category;
+    accessory.rarity = row->rarity;
+    accessory.effect = row->effect;
+    accessory.creating_coin = static_cast<uint32_t>(std::max<int64_t>(0, row->creatingCoin));
+    for (const auto& material : row->materials) {
+        Network::cAccessoryComposeMaterial need;
+        need.item_id = material.id;
+        need.item_need = material.count;
+        need.item_count =
+            static_cast<int32_t>(itemCount(call, user, static_cast<int64_t>(material.category), material.id));
+        accessory.materials.push_back(need);
+    }
+    const bool free = freeCount(call, user, accessory.accessory_id) > 0;
+    accessory.is_equiped = !free;
+    accessory.can_equip = free;
+    accessory.can_compose = !row->materials.empty();
+}
+
 void addAccessoryActions(Router& router) {
     router.on(A::getAccessory, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
         int64_t user = call.user(request.user_id);
@@ -120,6 +143,7 @@ void addAccessoryActions(Router& router) {
             accessory.accessory_count = static_cast<uint32_t>(rows.integer(1));
             accessory.level = 1;
             accessory.level_max = 1;
+            describeOwned(call, user, accessory);
             list.push_back(std::move(accessory));
         }
         return list;
