@@ -53,9 +53,11 @@
 #include "screens/quests/window_reward.h"
 #include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
+#include "screens/rankings/challenge_row.h"
 #include "screens/rankings/ranker_list.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/score_ranking.h"
+#include "screens/rankings/view_challenge.h"
 #include "screens/rankings/view_present.h"
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/shop/exchange_item_button.h"
@@ -343,6 +345,10 @@ void registerScreensTypes() {
     registerType<mbWindow_LoginBonus>();
     registerType<mbUI_LoginBonusItem>();
     registerType<mbUI_BonusBanner>();
+    // The challenges.
+    registerType<mbView_Challenge>();
+    registerType<UI::mbUI_ChallengeInfo>();
+    registerType<UI::mbUI_ChallengeTab>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

@@ -30,7 +30,9 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     ASSERT_TRUE(info.notice_count);
     EXPECT_EQ(info.notice_count->count, 1);  // the one notice of the table is unread
     ASSERT_TRUE(info.challenge && info.challenge->challenge_state_list);
-    EXPECT_EQ(info.challenge->challenge_state_list->at(0).reward_count, 0);
+    // The four challenge tabs; the sign-in's login day is a goal reached in the first.
+    ASSERT_EQ(info.challenge->challenge_state_list->size(), 4u);
+    EXPECT_EQ(info.challenge->challenge_state_list->at(0).reward_count, 1);
     EXPECT_EQ(info.login_bonus.size(), 8u);  // the first visit of the day: the week, and day 2 to come
     ASSERT_EQ(info.banner.size(), 2u);
     EXPECT_EQ(info.banner[0].banner_id, 1);

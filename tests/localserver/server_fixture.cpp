@@ -101,7 +101,7 @@ void ServerTest::SetUp() {
     for (const char* bundle :
          {"munitdata", "mexpdata", "msettingdata", "mactionskilldata", "mpassiveskilldata", "mbombdata",
           "mitemdata", "mstagedata", "menemydata", "mbossdata", "mrunedata", "mloginbonusdata", "mgachadata",
-          "mspritedata", "maccessorydata", "mcarddata", "mcustomskilldata"}) {
+          "mspritedata", "maccessorydata", "mcarddata", "mcustomskilldata", "mchallengedata"}) {
         std::string name = md5Hex(std::string_view(bundle));
         std::filesystem::copy_file(defaultContent() / name, m_Content / name);
     }

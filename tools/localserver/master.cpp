@@ -59,6 +59,7 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "maccessorydata", "accessorydata", master->accessories);
     readMaster(content, "mcarddata", "carddata", master->cards);
     readMaster(content, "mcustomskilldata", "customskilldata", master->customSkills);
+    readMaster(content, "mchallengedata", "challengedata", master->challenges);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }

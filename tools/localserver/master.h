@@ -32,6 +32,7 @@ class Master {
     GM::soAccessoryData accessories;
     GM::soCardData cards;
     GM::soCustomSkillData customSkills;
+    GM::soChallengeData challenges;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;

@@ -318,6 +318,31 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         value INTEGER NOT NULL
     );
     )",
+    R"(
+    -- An account's progress on a challenge in a period (0 for the lasting challenges, local midnight
+    -- for the daily ones, the term's start for the dated ones), the goals it received there, and the
+    -- days (local midnight) it signed in on.
+    CREATE TABLE challenge_progress (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        challenge_id INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        count INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (user_id, challenge_id, period)
+    );
+    CREATE TABLE challenge_receipts (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        challenge_id INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        goal INTEGER NOT NULL,
+        received INTEGER NOT NULL,
+        PRIMARY KEY (user_id, challenge_id, period, goal)
+    );
+    CREATE TABLE challenge_login_days (
+        user_id INTEGER NOT NULL REFERENCES users (user_id),
+        day INTEGER NOT NULL,
+        PRIMARY KEY (user_id, day)
+    );
+    )",
 });
 
 }  // namespace

@@ -101,6 +101,7 @@ void addGiftActions(Router& router);
 void addGachaActions(Router& router);
 void addShopActions(Router& router);
 void addExchangeActions(Router& router);
+void addChallengeActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -120,6 +121,7 @@ inline void addAllActions(Router& router) {
     addDebugActions(router);
     addHomeActions(router);
     addGiftActions(router);
+    addChallengeActions(router);
     addGachaActions(router);
     addShopActions(router);
     addExchangeActions(router);

@@ -23,6 +23,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "screens/rankings/gift_manager.h"
+#include "screens/rankings/receipt_notices.h"
 #include "screens/units/window_get_unit.h"
 #include "server/error_code.h"
 #include "server/http_client.h"
@@ -506,23 +507,9 @@ void mbView_Present::setItemCountText(int shown) {
 }
 
 Routine mbView_Present::dialog(std::string title, std::string text) {
-    auto* windows = mbWindowController::instance();
-    if (!windows) co_return;
-    windows->OpenWindow(WINDOW_ANNOUNCE, m_WindowsObj, &gameObject(), {});
-    Ref<GameObject> opened = windows->windowObj();
-    if (!opened) co_return;
-    opened->transform().setAsLastSibling();
-    if (auto common = opened->getComponent<mbWindow_CommonDialog>()) {
-        common->setText(title, text);
-        Ref<GameObject> target = opened;
-        common->setTapFunction(
-            [target] {
-                if (auto* w = mbWindowController::instance()) w->setWindowObj({});
-                destroy(target);
-            },
-            cLocalize::Get("Window_PresentReceive_DecideText"), true);
-    }
-    while (opened && opened->activeInHierarchy()) co_await nextFrame();
+    co_await showReceiptNotice(
+        Ref<mbView_Base>(this),
+        {std::move(title), std::move(text), cLocalize::Get("Window_PresentReceive_DecideText"), true, false});
     SetGenericShortcutAsLastSibling();
 }
 
@@ -630,29 +617,9 @@ Routine mbView_Present::ItemReceive() {
     std::string title = cLocalize::Get("Window_PresentReceive_Title");
     if (received > 0) co_await dialog(title, format(cLocalize::Get("Present_ItemReceive"), received));
     if (!units.empty()) {
-        show(m_Mask, true);
-        if (m_Mask) m_Mask->transform().setAsLastSibling();
-        auto* windows = mbWindowController::instance();
-        if (windows) windows->OpenWindow("GetUnit", m_WindowsObj, &gameObject(), {});
-        Ref<GameObject> presentation = windows ? windows->windowObj() : Ref<GameObject>();
-        if (presentation) {
-            presentation->transform().setAsLastSibling();
-            Vector3 at = presentation->transform().localPosition();
-            presentation->transform().setLocalPosition({at.x, at.y, -350});
-            if (auto get = presentation->getComponent<mbWindow_GetUnit>()) {
-                for (const auto& unit : units) {
-                    get->SetGetUnitDirectionParam(unit, mbWindow_GetUnit::eHowToGet::byPresent);
-                    while (get && !get->IsFinishDirection()) co_await nextFrame();
-                }
-            }
-            model->syncUnit();
-            auto flag = std::make_shared<bool>(false);
-            windows->setWindowObj(presentation);
-            windows->closeWindow([flag] { *flag = true; });
-            while (!*flag) co_await nextFrame();
-            destroy(presentation);
-            windows->setWindowObj({});
-        }
+        co_await presentGainedUnits(Ref<mbView_Base>(this), m_Mask,
+                                    {units, mbWindow_GetUnit::eHowToGet::byPresent, true}, nullptr);
+        model->syncUnit();
         show(m_Mask, false);
     }
     if (over > 0) co_await dialog(title, format(cLocalize::Get("Present_ItemLimitOver"), over));

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "accounts.h"
+#include "challenges.h"
 #include "gacha_draw.h"
 #include "router.h"
 #include "server/actions/gacha_actions.h"
@@ -373,6 +374,7 @@ void addGachaActions(Router& router) {
         else
             ++d.singles;
         record(call, user, data->gachaId, d);
+        countChallenge(call, user, GM::eChallengeType::GachaDraw1, count);
         return result;
     });
     router.on(A::Gacha::getTotalGacha, Access::Session, [](Call& call, const Network::cUserIdParam& request) {

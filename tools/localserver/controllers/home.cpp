@@ -2,6 +2,7 @@
 // (standing, login bonus, banners, unread notices, challenge rewards), the ranking reward receipt
 // and coupons.
 #include "accounts.h"
+#include "challenges.h"
 #include "engine/base/datetime.h"
 #include "gifts.h"
 #include "router.h"
@@ -73,10 +74,8 @@ void addHomeActions(Router& router) {
         info.banner = liveBanners(call);
         info.notice_count = std::make_shared<Network::cUserNoticeCount>();
         info.notice_count->count = static_cast<int32_t>(unreadNotices(call, user));
-        // Challenges are not tracked here: one list, nothing to receive.
-        info.challenge = std::make_shared<Network::cChallengeStateList>();
-        info.challenge->challenge_state_list.emplace();
-        info.challenge->challenge_state_list->push_back({});
+        countLoginDay(call, user);
+        info.challenge = std::make_shared<Network::cChallengeStateList>(challengeStates(call, user));
         return info;
     });
 

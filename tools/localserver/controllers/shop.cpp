@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "accounts.h"
+#include "challenges.h"
 #include "goods.h"
 #include "router.h"
 #include "server/actions/shop_actions.h"
@@ -264,6 +265,7 @@ void addShopActions(Router& router) {
                       "INSERT INTO shop_bought (user_id, entry_id, bought) VALUES (?1, ?2, ?3) "
                       "ON CONFLICT (user_id, entry_id) DO UPDATE SET bought = bought + excluded.bought",
                       {user, request.id, static_cast<int64_t>(request.count)});
+                  countChallenge(call, user, GM::eChallengeType::ItemBuy, 1);
                   Network::cShopBuyInfo info;
                   Network::cUserInfo after = userInfo(call, user);
                   info.coin = static_cast<int32_t>(after.coin);

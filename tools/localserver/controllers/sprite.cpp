@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "accounts.h"
+#include "challenges.h"
 #include "router.h"
 #include "server/actions/tool_actions.h"
 #include "server/records/sprite_records.h"
@@ -109,6 +110,7 @@ void addSpriteActions(Router& router) {
                   const GM::cSpriteBaseData& row = usable(call, user, request, unit, eSpriteType::UnitExp);
                   if (unit.level >= unit.max_level) refuse(cErrorCode::Error_LevelNotEnough);
                   pay(call, user, request);
+                  countChallenge(call, user, GM::eChallengeType::LevelUp, 1);
                   return addExperience(call, user, unit.unit_id, experienceFor(row, unit) * request.count);
               });
 
@@ -129,6 +131,7 @@ void addSpriteActions(Router& router) {
                   const GM::cSpriteBaseData& row = usable(call, user, request, unit, eSpriteType::SkillExp);
                   if (unit.skill_level >= unit.max_skill_level) refuse(cErrorCode::Error_LevelNotEnough);
                   pay(call, user, request);
+                  countChallenge(call, user, GM::eChallengeType::SkillLevelUp, 1);
                   return addSkillExperience(call, user, unit.unit_id,
                                             experienceFor(row, unit) * request.count);
               });

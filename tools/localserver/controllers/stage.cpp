@@ -11,6 +11,7 @@
 #include "accounts.h"
 #include "adventure.h"
 #include "calendar.h"
+#include "challenges.h"
 #include "custom_skills.h"
 #include "endless.h"
 #include "engine/base/deflate.h"
@@ -656,6 +657,7 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     recordEventResult(call, user, stage, request, result);
 
     if (!request.time_up) {
+        countStageClear(call, user, stage, request);
         awardEventPoints(call, user);
         const auto released = clearAdventureStage(call, user, stage);
         if (stage.category == GM::eStageCategory::Regular)

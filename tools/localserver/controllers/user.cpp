@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "accounts.h"
+#include "challenges.h"
 #include "engine/base/text.h"
 #include "router.h"
 #include "secrets.h"
@@ -47,6 +48,7 @@ Network::cUserInfo signIn(Call& call, const Network::cSystemInfo& device) {
     if (!user) user = createAccount(call, key, deviceJson(device));
     call.store.run("UPDATE users SET device_info = ?1 WHERE user_id = ?2", {deviceJson(device), *user});
     call.openSession(*user);
+    countLoginDay(call, *user);
     return userInfo(call, *user);
 }
 
