@@ -60,6 +60,7 @@
 #include "screens/rankings/view_challenge.h"
 #include "screens/rankings/view_present.h"
 #include "screens/rankings/window_login_bonus.h"
+#include "screens/rankings/window_score_ranking.h"
 #include "screens/shop/exchange_item_button.h"
 #include "screens/shop/shop_item_campaign.h"
 #include "screens/shop/stamina_manager.h"
@@ -337,6 +338,8 @@ void registerScreensTypes() {
     registerType<UI::mbUI_RankingUnitSimpleInfo>();
     registerType<UI::mbUI_FinishedRanking>();
     registerType<::mbRankerScrollControl>();
+    registerType<mbWindow_ScoreRanking>();
+    registerType<UI::mbUI_QuestBanner>();
     registerType<UI::mbUI_RankingTermButton>();
     registerType<UI::mbUI_ChallengePageIcon>();
     registerType<mbUI_PresentPage>();

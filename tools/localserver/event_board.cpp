@@ -145,6 +145,12 @@ std::vector<Network::cRankingUserInfo> boardEntries(Call& call, int64_t eventId,
         if (rankedRecord(board, recordOf(board, e))) entries.push_back(e);
     }
     for (const auto& r : eventRivals(call, eventId, day, board)) entries.push_back(entryOf(r));
+    // A board shows the record it ranks by and no other.
+    for (auto& e : entries) {
+        if (board != Board::Point) e.point = 0;
+        if (board != Board::Score) e.score = 0;
+        if (board != Board::Time) e.clear_time = 0;
+    }
     // Best first; equal records by name, so that the order is the same on every run.
     std::sort(entries.begin(), entries.end(), [board](const auto& a, const auto& b) {
         const double ra = recordOf(board, a), rb = recordOf(board, b);
@@ -183,7 +189,13 @@ std::optional<std::vector<Network::cRankingUserInfo>> boardRanking(Call& call, i
 Network::cRankingUserInfo unrankedEntry(Call& call, int64_t user) {
     Network::cRankingUserInfo none;
     none.is_current_user = true;
-    if (auto name = call.store.text("SELECT name FROM users WHERE user_id = ?1", {user})) none.name = *name;
+    auto row = call.store.prepare("SELECT name, level, avatar_id FROM users WHERE user_id = ?1");
+    row.bind({user});
+    if (row.step()) {
+        none.name = row.text(0);
+        none.level = static_cast<int32_t>(row.integer(1));
+        none.avatar_id = row.integer(2);
+    }
     return none;
 }
 

@@ -34,6 +34,7 @@
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/window_reward.h"
+#include "screens/rankings/window_score_ranking.h"
 #include "screens/shop/window_shop.h"
 #include "screens/units/element_color.h"
 #include "screens/units/unit_info.h"
@@ -705,7 +706,6 @@ void mbWindow_QuestSortiePreparations::onFailedGetStageDropReward(int errorCode)
     if (auto* w = windowsOf()) w->CloseLoading();
 }
 
-// The score ranking window is not part of this game; its button stays hidden.
 void mbWindow_QuestSortiePreparations::OnClick_ScoreRanking() {
     if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || m_isOpenWindow) return;
     if (!CheckWindowList("ScoreRanking")) return;
@@ -713,7 +713,10 @@ void mbWindow_QuestSortiePreparations::OnClick_ScoreRanking() {
     OpenWindow("ScoreRanking", Ref<GameObject>(&gameObject()));
     transform().setAsLastSibling();
     if (auto* w = windowsOf())
-        if (auto window = w->windowObj()) setBackGroundObj(window.get(), true);
+        if (auto window = w->windowObj()) {
+            setBackGroundObj(window.get(), true);
+            if (auto ranking = window->getComponent<mbWindow_ScoreRanking>()) ranking->getScoreRankingParam();
+        }
     startWaitOpenWindow();
 }
 
