@@ -51,6 +51,7 @@
 #include "screens/units/unit_model_loader.h"
 #include "screens/units/unit_param_bar.h"
 #include "screens/units/unit_skill_texts.h"
+#include "screens/units/window_slot_compose.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
@@ -177,6 +178,7 @@ void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.link("m_SkillLvUpGauge", &mbWindow_UnitDetail::m_SkillLvUpGauge);
     type.link("m_LvUpCutInObj", &mbWindow_UnitDetail::m_LvUpCutInObj);
     type.field("m_SpriteSignObj", &mbWindow_UnitDetail::m_SpriteSignObj);
+    type.link("m_SlotSignObj", &mbWindow_UnitDetail::m_SlotSignObj);
     type.field("m_CustomSkillButtons", &mbWindow_UnitDetail::m_CustomSkillButtons);
     type.method("OnClick_CustomSkillSlot", &mbWindow_UnitDetail::OnClick_CustomSkillSlot);
     type.link("m_PrevButton", &mbWindow_UnitDetail::m_PrevButton);
@@ -231,8 +233,17 @@ void mbWindow_UnitDetail::chooseUnit(int64_t unitId) {
     Common::cMaterialIcon::Download();
     if (unitId > 0) {
         Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(unitId), false);
+        Common::cUnitScreenShot::Download(static_cast<int>(unitId));
         Common::cCutinUnitIcon::Download(static_cast<int>(unitId));
     }
+}
+
+// The coins and gems on the current view's shortcut bar, which a growth step may have spent.
+void mbWindow_UnitDetail::refreshShortcutNumbers() {
+    auto* views = mbViewController::instance();
+    if (!views) return;
+    if (auto view = views->GetViewBase(views->GetCurrentView()); view && view->GetShortcut())
+        view->UpdateUserInfo(true);
 }
 
 void mbWindow_UnitDetail::SetShowPartyList(const std::vector<int64_t>& unitIds, bool isOpenList) {
@@ -255,6 +266,7 @@ bool mbWindow_UnitDetail::iconsReady() {
 
 void mbWindow_UnitDetail::onStart() {
     mbWindow_Base::onStart();
+    if (auto* black = m_BlackObj.get()) black->setActive(false);
     Common::cShotIcon::Download();
     Common::cBombIcon::Download();
     Common::cActionSkillIcon::Download();
@@ -1030,6 +1042,11 @@ bool mbWindow_UnitDetail::backWindow() {
         OnClick_ZoomOutUnitIcon();
         return true;
     }
+    // The custom-slot window and what it opened step back by its own rules.
+    if (auto slot = current->getComponentInParent<mbWindow_SlotCompose>()) {
+        slot->OnClick_Back();
+        return true;
+    }
     if (current.get() == &gameObject()) return false;
     OnClick_Back();
     return true;
@@ -1451,7 +1468,16 @@ void mbWindow_UnitDetail::onSuccessGetSlotSpriteComposeInfo(
     Network::cReply<Network::cSlotSpriteComposeInfo> info) {
     if (!m_UnitDetailMain || !info) return;
     m_SlotInfo = info;
+    refreshSlotSign();
     SetEquipSlots();
+}
+
+void mbWindow_UnitDetail::refreshSlotSign() {
+    bool timed = false;
+    if (m_SlotInfo)
+        for (const auto& sprite : m_SlotInfo->sprite_list)
+            if (!sprite.limitDate().empty() && sprite.has_count > 0) timed = true;
+    if (auto* sign = m_SlotSignObj.get()) sign->setActive(timed);
 }
 
 void mbWindow_UnitDetail::onFailedGetSlotSpriteComposeInfo(int errorCode) {
@@ -1492,6 +1518,7 @@ Routine mbWindow_UnitDetail::SwitchDetailRoutine(int64_t next) {
     m_IsDetailSwipe = true;
     m_BackButton = false;
     if (auto& units = session().unitList) units->updateUnitInfo(m_Unit.get());
+    refreshShortcutNumbers();
     auto page = m_UnitDetailMain ? m_UnitDetailMain->getComponent<mbViewDirection>() : Ref<mbViewDirection>();
     if (page) page->startDirection(false, false, false);
     const bool other = next != m_Unit->unit_id;
@@ -1511,6 +1538,7 @@ Routine mbWindow_UnitDetail::SwitchDetailRoutine(int64_t next) {
             if (cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
                 cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
             cVoice::Unload();
+            Sys::cResources::UnloadUnusedAssets(false);
         }
         m_PlayVoice = eVoiceKind::None;
         chooseUnit(next);
@@ -1530,6 +1558,7 @@ Routine mbWindow_UnitDetail::SwitchDetailRoutine(int64_t next) {
     m_SkillSpriteInfo = nullptr;
     if (auto* picture = m_LargeIcon.get()) picture->setUnit(m_Unit ? m_Unit->unit_id : 0, true);
     while (m_LargeIcon && m_LargeIcon->IsLoading()) co_await nextFrame();
+    if (auto* sign = m_SlotSignObj.get()) sign->setActive(false);
     m_SlotInfo = nullptr;
     SetEquipSlots();
     if (m_Unit) {
@@ -1923,11 +1952,16 @@ void mbWindow_UnitDetail::OnClick_Return() {
         if (auto& units = session().unitList) units->updateUnitInfo(m_Unit.get());
     UI::cSkillUtil::setUnit(nullptr);
     if (auto* views = mbViewController::instance()) views->SetRendererEnable(true);
-    if (m_Unit) Common::cCutinUnitIcon::Unload(static_cast<int>(m_Unit->unit_id));
+    refreshShortcutNumbers();
+    if (m_Unit) {
+        Common::cUnitScreenShot::Unload(static_cast<int>(m_Unit->unit_id));
+        Common::cCutinUnitIcon::Unload(static_cast<int>(m_Unit->unit_id));
+    }
     if (m_PlayVoice != eVoiceKind::None && m_Unit) {
         if (cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
             cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
         cVoice::Unload();
+        Sys::cResources::UnloadUnusedAssets(false);
     }
     Ref<mbWindow_UnitDetail> self(this);
     Return([self] {
@@ -1954,6 +1988,7 @@ void mbWindow_UnitDetail::onUpdate() {
         return;
     if (m_IsOpenCommon) {
         m_IsOpenCommon = false;
+        m_IsOverLimit = false;
         --m_StackCount;
         startRoutine(WaitDirection());
         return;

@@ -151,6 +151,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     Ref<UI::mbUI_UnitDetailGauge> m_LvUpGauge, m_SkillLvUpGauge;
     Ref<GameObject> m_LvUpCutInObj;
     std::vector<Ref<GameObject>> m_SpriteSignObj;
+    Ref<GameObject> m_SlotSignObj;  // time-limited slot sprites are held
     Ref<GameObject> m_PrevButton, m_NextButton;
     Ref<UI::mbUI_SwitchUnitDetail> m_SwitchDetailInfo;
     Ref<GameObject> m_VoiceBtn;
@@ -347,6 +348,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
   private:
     // The unit shown, with its downloads, the screens behind left as they are.
     static void chooseUnit(int64_t unitId);
+    static void refreshShortcutNumbers();
     Routine opening();
     void setUpSwipe();
     std::vector<int64_t> currentPartySlots() const;
@@ -359,6 +361,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // A failed compose leaves the window as it was before the request.
     void recoverFromCompose();
     void refreshSpriteSigns();
+    void refreshSlotSign();
     bool directionRunning() const;
     // The page, its backdrop and the model shown again with the model's pose, after a presentation.
     void showPageAgain();

@@ -11,6 +11,7 @@
 #include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
+#include "core/local_value.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
@@ -29,6 +30,7 @@
 #include "screens/title_home/home_unit_image.h"
 #include "screens/units/party_skill_icon.h"
 #include "screens/units/skill_util.h"
+#include "screens/units/switch_unit_detail.h"
 #include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_model_loader.h"
@@ -41,11 +43,11 @@ namespace Braxo::View {
 using Network::cUnitData;
 using Sys::cGlobalValue;
 
-std::shared_ptr<cUnitData> mbWindow_UnitDetail2::s_Unit;
-int mbWindow_UnitDetail2::s_SelectNumber = -1;
-mbWindow_UnitDetail2::eOpenType mbWindow_UnitDetail2::s_OpenType = eOpenType::None;
-int64_t mbWindow_UnitDetail2::s_GiftId = 0;
-std::optional<Network::cCustomSkillComposeInfo> mbWindow_UnitDetail2::s_TargetCustomSkill;
+std::shared_ptr<cUnitData> mbWindow_UnitDetail2::m_Unit;
+int mbWindow_UnitDetail2::m_SelectNumber = -1;
+mbWindow_UnitDetail2::eOpenType mbWindow_UnitDetail2::m_OpenType = eOpenType::None;
+int64_t mbWindow_UnitDetail2::m_GiftId = 0;
+std::optional<Network::cCustomSkillComposeInfo> mbWindow_UnitDetail2::m_TargetCustomSkill;
 
 namespace {
 
@@ -128,6 +130,7 @@ void mbWindow_UnitDetail2::describe(Type<mbWindow_UnitDetail2>& type) {
     type.field("m_PartySkillIconImg", &mbWindow_UnitDetail2::m_PartySkillIconImg);
     type.link("m_PartySkillIconParent", &mbWindow_UnitDetail2::m_PartySkillIconParent);
     type.link("m_3DCharaParent", &mbWindow_UnitDetail2::m_3DCharaParent);
+    type.link("m_SwitchDetailInfo", &mbWindow_UnitDetail2::m_SwitchDetailInfo);
     type.link("m_TestRoomObj", &mbWindow_UnitDetail2::m_TestRoomObj);
     type.link("m_BlackObj", &mbWindow_UnitDetail2::m_BlackObj);
     type.link("m_SocialShareButton", &mbWindow_UnitDetail2::m_SocialShareButton);
@@ -161,6 +164,8 @@ void mbWindow_UnitDetail2::describe(Type<mbWindow_UnitDetail2>& type) {
     type.link("m_SkillImg", &mbWindow_UnitDetail2::m_SkillImg);
     type.link("m_ShotImg", &mbWindow_UnitDetail2::m_ShotImg);
     type.link("m_MaxLvText", &mbWindow_UnitDetail2::m_MaxLvText);
+    type.link("m_SkillLvGauge", &mbWindow_UnitDetail2::m_SkillLvGauge);
+    type.link("m_LvGauge", &mbWindow_UnitDetail2::m_LvGauge);
     type.link("m_SortModeText", &mbWindow_UnitDetail2::m_SortModeText);
     type.link("m_UnitListScroll", &mbWindow_UnitDetail2::m_UnitListScroll);
     type.link("m_SelectUnitInfo", &mbWindow_UnitDetail2::m_SelectUnitInfo);
@@ -188,13 +193,13 @@ void mbWindow_UnitDetail2::describe(Type<mbWindow_UnitDetail2>& type) {
 
 void mbWindow_UnitDetail2::SetUnit(const cUnitData& data) {
     cGlobalValue::instance().testUnitId = static_cast<int>(data.unit_id);
-    s_Unit = std::make_shared<cUnitData>(data);
-    UI::cSkillUtil::setUnit(s_Unit);
+    m_Unit = std::make_shared<cUnitData>(data);
+    UI::cSkillUtil::setUnit(m_Unit);
 }
 
 void mbWindow_UnitDetail2::SetUnit(int64_t uid) {
-    s_Unit = std::make_shared<cUnitData>();
-    s_Unit->unit_id = uid;
+    m_Unit = std::make_shared<cUnitData>();
+    m_Unit->unit_id = uid;
 }
 
 namespace {
@@ -221,17 +226,17 @@ void mbWindow_UnitDetail2::OpenDetail(mbView_Base* view, const cUnitData& data, 
 void mbWindow_UnitDetail2::OpenDetail(mbWindow_Base* win, const cUnitData& data, const Ref<GameObject>& back,
                                       bool isOpenQuest) {
     if (isOpenQuest) {
-        s_OpenType = eOpenType::Quest;
+        m_OpenType = eOpenType::Quest;
     } else {
         const eView view = d2CurrentView();
         if (view == eView::Shop || view == eView::SelectEventGetPoint)
-            s_OpenType = eOpenType::Shop;
+            m_OpenType = eOpenType::Shop;
         else if (view == eView::NormalGacha)
-            s_OpenType = eOpenType::Gacha;
+            m_OpenType = eOpenType::Gacha;
     }
     SetUnit(data);
     if (auto* window = d2OpenedBy(win, back)) d2RunOnManager(window->Execute(nullptr));
-    if (s_OpenType == eOpenType::Quest) Sys::mbBackButtonManager::enableBackButton(false);
+    if (m_OpenType == eOpenType::Quest) Sys::mbBackButtonManager::enableBackButton(false);
 }
 
 void mbWindow_UnitDetail2::OpenDetail(mbView_Base* view, int64_t unitId, const Ref<GameObject>& back) {
@@ -246,12 +251,11 @@ void mbWindow_UnitDetail2::OpenDetail(mbWindow_Base* win, int64_t unitId, const 
 
 Routine mbWindow_UnitDetail2::CoOpenDetail(Ref<mbView_Base> view, cUnitData data, Ref<GameObject> back,
                                            bool swipe, dOnOver onOver) {
-    s_OpenType = eOpenType::Gacha;
+    m_OpenType = eOpenType::Gacha;
     SetUnit(data);
     mbWindow_UnitDetail2* window = d2OpenedBy(view.get(), back);
     if (!window) co_return;
-    window->m_SwipeAllowed = swipe;
-    window->m_SwipeForced = true;
+    if (auto* detector = window->m_SwitchDetailInfo.get()) detector->setIsInstantiated(swipe);
     Ref<mbWindow_UnitDetail2> self(window);
     auto* host = Sys::mbGameManager::instance();
     if (!host) co_return;
@@ -261,8 +265,8 @@ Routine mbWindow_UnitDetail2::CoOpenDetail(Ref<mbView_Base> view, cUnitData data
 
 Routine mbWindow_UnitDetail2::CoOpenDetail(Ref<mbWindow_Base> win, cUnitData data, Ref<GameObject> back,
                                            bool isOpenQuest, int selectNumber, dOnOver onOver) {
-    s_OpenType = isOpenQuest ? eOpenType::Quest : eOpenType::Gacha;
-    s_SelectNumber = selectNumber;
+    m_OpenType = isOpenQuest ? eOpenType::Quest : eOpenType::Gacha;
+    m_SelectNumber = selectNumber;
     SetUnit(data);
     mbWindow_UnitDetail2* window = d2OpenedBy(win.get(), back);
     if (!window) {
@@ -274,10 +278,10 @@ Routine mbWindow_UnitDetail2::CoOpenDetail(Ref<mbWindow_Base> win, cUnitData dat
 
 void mbWindow_UnitDetail2::OpenDetailGetUnit(mbView_Base* view, const Network::cItemInfoList& datas,
                                              const Ref<GameObject>& back) {
-    s_OpenType = eOpenType::GetUnit;
+    m_OpenType = eOpenType::GetUnit;
     if (auto* views = mbViewController::instance()) views->SetRendererEnableShortcut(true);
     if (view) view->ActiveGenericShortcutBottomFilter(true);
-    s_Unit = nullptr;
+    m_Unit = nullptr;
     if (auto* window = d2OpenedBy(view, back)) {
         window->m_GetUnitAllList = datas;
         d2RunOnManager(window->Execute(nullptr));
@@ -293,7 +297,7 @@ Routine mbWindow_UnitDetail2::Execute(dOnOver onOver) {
     while (self && self->m_Result == eResult::None) co_await nextFrame();
     if (!self) {
         // The window went with its screen: the mode ends all the same.
-        s_OpenType = eOpenType::None;
+        m_OpenType = eOpenType::None;
         if (onOver) onOver();
         co_return;
     }
@@ -302,7 +306,7 @@ Routine mbWindow_UnitDetail2::Execute(dOnOver onOver) {
         if (auto* w = self.get()) w->m_CloseDone = true;
     });
     while (self && !self->m_CloseDone) co_await nextFrame();
-    const eOpenType mode = s_OpenType;
+    const eOpenType mode = m_OpenType;
     if (self) {
         if (auto* base = self->m_RareBase.get())
             for (Transform* child : base->transform().children())
@@ -344,7 +348,7 @@ Routine mbWindow_UnitDetail2::Execute(dOnOver onOver) {
         default:
             break;
     }
-    s_OpenType = eOpenType::None;
+    m_OpenType = eOpenType::None;
     if (self) destroy(Ref<GameObject>(&self->gameObject()));
     if (onOver) onOver();
 }
@@ -359,16 +363,15 @@ void mbWindow_UnitDetail2::onStart() {
     Init();
     if (Sys::cGameConfig::shouldRedirectServer) d2Show(m_SocialShareButton, false);
     d2Show(m_BlackObj, false);
-    const size_t filters = 6;
-    m_IsLocalNarrowDownElem.assign(filters, true);
-    m_IsLocalNarrowDownClass.assign(filters + 1, true);
-    m_IsLocalNarrowDownRarity.assign(filters, true);
+    m_IsLocalNarrowDownElem.assign(Sys::cLocalValue::isPartyNarrowDownElem().size(), true);
+    m_IsLocalNarrowDownClass.assign(Sys::cLocalValue::isPartyNarrowDownClass().size(), true);
+    m_IsLocalNarrowDownRarity.assign(Sys::cLocalValue::isPartyNarrowDownRarity().size(), true);
     m_LocalSortMode = 1;
     Common::cShotIcon::Download();
     Common::cBombIcon::Download();
     Common::cActionSkillIcon::Download();
     Common::cPassiveSkillIcon::Download();
-    switch (s_OpenType) {
+    switch (m_OpenType) {
         case eOpenType::Gacha:
         case eOpenType::Quest:
             d2Show(m_TestRoomObj, true);
@@ -380,7 +383,7 @@ void mbWindow_UnitDetail2::onStart() {
         case eOpenType::CustomSkill:
         case eOpenType::CustomSkillR:
             d2Show(m_TestRoomObj, false);
-            m_SwipeAllowed = false;
+            enableSwipe(false);
             SetCustomUnitList();
             return;
         default:
@@ -396,7 +399,7 @@ void mbWindow_UnitDetail2::onStart() {
 
 Routine mbWindow_UnitDetail2::firstDisplay() {
     if (auto* image = m_UnitImage.get()) {
-        image->setUnit(s_Unit ? s_Unit->unit_id : 0, true);
+        image->setUnit(m_Unit ? m_Unit->unit_id : 0, true);
         while (m_UnitImage && m_UnitImage->IsLoading()) co_await nextFrame();
     }
     apply();
@@ -408,7 +411,7 @@ Routine mbWindow_UnitDetail2::firstDisplay() {
 void mbWindow_UnitDetail2::setup() {
     auto& session = cGlobalValue::instance();
     bool swipe = false;
-    switch (s_OpenType) {
+    switch (m_OpenType) {
         case eOpenType::None:
         case eOpenType::CustomSkill:
         case eOpenType::CustomSkillR:
@@ -418,7 +421,7 @@ void mbWindow_UnitDetail2::setup() {
             swipe = session.gachaResultList && !session.gachaResultList->empty();
             break;
         case eOpenType::Quest: {
-            if (s_Unit) Network::cNetworkListenerManager::lookNewUnit(this, s_Unit->unit_id);
+            if (m_Unit) Network::cNetworkListenerManager::lookNewUnit(this, m_Unit->unit_id);
             int held = 0;
             for (int64_t id : d2Party())
                 if (id > 0) ++held;
@@ -432,15 +435,24 @@ void mbWindow_UnitDetail2::setup() {
             swipe = false;
             break;
     }
-    if (!m_SwipeForced) m_SwipeAllowed = swipe;
+    if (auto* detector = m_SwitchDetailInfo.get()) {
+        Ref<mbWindow_UnitDetail2> self(this);
+        detector->SetRightEvent([self] {
+            if (auto* w = self.get()) w->SwitchDetail(false);
+        });
+        detector->SetLeftEvent([self] {
+            if (auto* w = self.get()) w->SwitchDetail(true);
+        });
+    }
+    enableSwipe(swipe);
 
-    for (const Ref<GameObject>& button : m_UnitButtonObjs) d2Show(button, s_OpenType == eOpenType::Quest);
-    if (s_OpenType == eOpenType::Quest && !m_UnitButtonObjs.empty()) {
+    for (const Ref<GameObject>& button : m_UnitButtonObjs) d2Show(button, m_OpenType == eOpenType::Quest);
+    if (m_OpenType == eOpenType::Quest && !m_UnitButtonObjs.empty()) {
         if (auto* first = m_UnitButtonObjs.front().get()) {
             int others = 0;
             for (int64_t id : d2Party()) {
                 if (id <= 0) break;
-                if (!s_Unit || id != s_Unit->unit_id) ++others;
+                if (!m_Unit || id != m_Unit->unit_id) ++others;
             }
             if (auto button = first->getComponent<Button>()) button->setInteractable(others > 0);
         }
@@ -452,8 +464,8 @@ void mbWindow_UnitDetail2::setup() {
         if (auto canvas = views->getBgCanvas(); canvas && m_BGObject)
             m_BGObject->transform().setParent(&canvas->transform(), false);
 
-    if (!s_Unit) return;
-    const cUnitData& u = *s_Unit;
+    if (!m_Unit) return;
+    const cUnitData& u = *m_Unit;
     m_ActionSkill = GM::eActionSkill::None;
     m_PassiveSkill = GM::ePassiveSkill::None;
     for (const auto& entry : u.skill)
@@ -496,8 +508,8 @@ void mbWindow_UnitDetail2::setup() {
 }
 
 void mbWindow_UnitDetail2::apply() {
-    if (!s_Unit) return;
-    const cUnitData& u = *s_Unit;
+    if (!m_Unit) return;
+    const cUnitData& u = *m_Unit;
     if (m_3DCharaParent) startRoutine(Load3DChara(u.unit_id));
     if (auto* image = m_UnitImage.get()) {
         image->setUnit(u.unit_id, true);
@@ -507,7 +519,7 @@ void mbWindow_UnitDetail2::apply() {
     SetElement(u.element);
     SetClass(u.class_);
     SetFamily(u.family);
-    if (s_OpenType == eOpenType::Quest)
+    if (m_OpenType == eOpenType::Quest)
         SetSkillOpenQuest(m_ActionSkill, m_PassiveSkill, u.spec, u.shot_type, u.bomb);
     else
         SetSkill(m_ActionSkill, m_PassiveSkill, u.spec, u.shot_type, u.bomb);
@@ -522,7 +534,7 @@ void mbWindow_UnitDetail2::apply() {
     if (m_Pages.size() > 1 && m_Pages[1])
         if (auto scroll = m_Pages[1]->getComponentInChildren<ScrollRect>(true))
             scroll->setVertical(std::count(flavour.begin(), flavour.end(), '\n') + 1 > 6);
-    const bool quest = s_OpenType == eOpenType::Quest;
+    const bool quest = m_OpenType == eOpenType::Quest;
     if (quest) {
         d2Put(m_RestExpTxt,
               u.level < u.max_level ? format("未來 {0}", u.next_level_exp - u.exp) : "未來 ---");
@@ -590,8 +602,8 @@ void mbWindow_UnitDetail2::SetRarity(int32_t rarity) {
 }
 
 void mbWindow_UnitDetail2::SetCustomSkillCorrectValue() {
-    if (!s_Unit) return;
-    const cUnitData& u = *s_Unit;
+    if (!m_Unit) return;
+    const cUnitData& u = *m_Unit;
     auto one = [](const Ref<Text>& text, bool on, const std::string& value) {
         if (!text) return;
         text->gameObject().setActive(on);
@@ -641,17 +653,18 @@ Routine mbWindow_UnitDetail2::WaitImage() {
 // ---- switching
 
 void mbWindow_UnitDetail2::SwitchDetail(bool isRight) {
-    if (!m_SwipeAllowed || !s_Unit) return;
+    // One switch at a time: a swipe during one must not move the list's place either.
+    if (m_Switching || !m_Unit) return;
     auto& session = cGlobalValue::instance();
     std::shared_ptr<cUnitData> next;
-    switch (s_OpenType) {
+    switch (m_OpenType) {
         case eOpenType::Gacha: {
             if (!session.gachaResultList || session.gachaResultList->empty()) return;
             const int n = static_cast<int>(session.gachaResultList->size());
-            int i = s_SelectNumber + (isRight ? 1 : -1);
+            int i = m_SelectNumber + (isRight ? 1 : -1);
             if (i >= n) i = 0;
             if (i < 0) i = n - 1;
-            s_SelectNumber = i;
+            m_SelectNumber = i;
             next = std::make_shared<cUnitData>((*session.gachaResultList)[static_cast<size_t>(i)]);
             break;
         }
@@ -659,7 +672,7 @@ void mbWindow_UnitDetail2::SwitchDetail(bool isRight) {
             const auto party = d2Party();
             int s = 0;
             for (int i = 0; i < 4; ++i)
-                if (party[static_cast<size_t>(i)] == s_Unit->unit_id) {
+                if (party[static_cast<size_t>(i)] == m_Unit->unit_id) {
                     s = i;
                     break;
                 }
@@ -689,7 +702,7 @@ void mbWindow_UnitDetail2::SwitchDetail(bool isRight) {
             const int n = static_cast<int>(m_GetUnitList.size());
             int a = 0;
             for (int i = 0; i < n; ++i)
-                if (m_GetUnitList[static_cast<size_t>(i)].unit_id == s_Unit->unit_id) {
+                if (m_GetUnitList[static_cast<size_t>(i)].unit_id == m_Unit->unit_id) {
                     a = i;
                     break;
                 }
@@ -702,52 +715,54 @@ void mbWindow_UnitDetail2::SwitchDetail(bool isRight) {
         default:
             return;
     }
-    if (m_Switching) return;
     startRoutine(SwitchDetailAction(std::move(next)));
 }
 
-// Swipes from the page's drag: a drag to the left shows the next unit, one to the right the previous.
-void mbWindow_UnitDetail2::OnSwipe(bool toLeft) {
-    if (!isInitEnd) return;
-    SwitchDetail(toLeft);
+void mbWindow_UnitDetail2::enableSwipe(bool on) {
+    if (auto* detector = m_SwitchDetailInfo.get()) detector->setEnabled(on);
+}
+
+// The page's transition: the nearest one above the swipe detector, else the window's own.
+Ref<mbViewDirection> mbWindow_UnitDetail2::switchDirection() const {
+    if (auto* detector = m_SwitchDetailInfo.get())
+        if (auto found = detector->gameObject().getComponentInParent<mbViewDirection>()) return found;
+    return gameObject().getComponent<mbViewDirection>();
 }
 
 Routine mbWindow_UnitDetail2::SwitchDetailAction(std::shared_ptr<cUnitData> next) {
     m_Switching = true;
     Ref<GameObject> before = m_3DChara;
-    auto direction = gameObject().getComponent<mbViewDirection>();
-    Ref<mbViewDirection> dir = direction ? Ref<mbViewDirection>(direction.get()) : Ref<mbViewDirection>();
+    Ref<mbViewDirection> dir = switchDirection();
     if (dir) {
         dir->startDirection(false, false, true);
         while (dir && dir->isRunDirection()) co_await nextFrame();
     }
-    if (!next || !s_Unit || next->unit_id != s_Unit->unit_id) {
+    if (!next || !m_Unit || next->unit_id != m_Unit->unit_id) {
         stopVoice(true);
-        s_Unit = next;
-        UI::cSkillUtil::setUnit(s_Unit);
-        cGlobalValue::instance().testUnitId = static_cast<int>(s_Unit ? s_Unit->unit_id : 0);
+        m_Unit = next;
+        UI::cSkillUtil::setUnit(m_Unit);
+        cGlobalValue::instance().testUnitId = static_cast<int>(m_Unit ? m_Unit->unit_id : 0);
         isInitEnd = false;
         m_PassiveSkill = GM::ePassiveSkill::None;
         setup();
-        if (auto* image = m_UnitImage.get()) image->setUnit(s_Unit ? s_Unit->unit_id : 0, true);
+        if (auto* image = m_UnitImage.get()) image->setUnit(m_Unit ? m_Unit->unit_id : 0, true);
         while (m_UnitImage && m_UnitImage->IsLoading()) co_await nextFrame();
         m_ModelLoadEnded = !m_3DCharaParent;
         apply();
         // A model that cannot be made must not hold the page shut: the wait ends with the load.
         while (!m_ModelLoadEnded && m_3DChara == before) co_await nextFrame();
     }
-    reopen();
+    reopen(dir);
     while (dir && dir->isRunDirection()) co_await nextFrame();
     isInitEnd = true;
     m_Switching = false;
 }
 
-void mbWindow_UnitDetail2::reopen() {
-    gameObject().setActive(true);
+void mbWindow_UnitDetail2::reopen(const Ref<mbViewDirection>& direction) {
+    if (auto* d = direction.get()) d->gameObject().setActive(true);
     d2Show(m_BGObject, true);
     Init3DCharaMotion();
-    if (auto direction = gameObject().getComponent<mbViewDirection>())
-        direction->startDirection(true, false, true);
+    if (auto* d = direction.get()) d->startDirection(true, false, true);
 }
 
 // ---- per frame
@@ -765,7 +780,7 @@ bool mbWindow_UnitDetail2::isCurrentWindow() const {
 
 void mbWindow_UnitDetail2::onUpdate() {
     if (getUnitBackKey() || customSkillBackKey()) return;
-    if (s_OpenType != eOpenType::Quest && s_OpenType != eOpenType::Shop) return;
+    if (m_OpenType != eOpenType::Quest && m_OpenType != eOpenType::Shop) return;
     if (!Input::backDown() || m_Result == eResult::Close) return;
     if (m_IsChangeUnit)
         OnClick_UnitListBack();
@@ -783,8 +798,8 @@ void mbWindow_UnitDetail2::OnClick_Close() {
     if (auto* image = m_UnitImage.get()) image->setUnit(0, true);
     Term();
     stopVoice(true);
-    if (s_OpenType == eOpenType::Quest || s_OpenType == eOpenType::CustomSkill ||
-        s_OpenType == eOpenType::CustomSkillR)
+    if (m_OpenType == eOpenType::Quest || m_OpenType == eOpenType::CustomSkill ||
+        m_OpenType == eOpenType::CustomSkillR)
         Sys::mbBackButtonManager::enableBackButton(true);
 }
 
@@ -842,10 +857,10 @@ void mbWindow_UnitDetail2::OnReturn() {
 // ---- server replies
 
 void mbWindow_UnitDetail2::onSuccessLookNewUnit() {
-    if (!s_Unit) return;
-    s_Unit->is_new = false;
+    if (!m_Unit) return;
+    m_Unit->is_new = false;
     auto& session = cGlobalValue::instance();
-    if (session.unitList) session.unitList->updateUnitInfo(s_Unit.get());
+    if (session.unitList) session.unitList->updateUnitInfo(m_Unit.get());
 }
 
 void mbWindow_UnitDetail2::onFailedLookNewUnit(int errorCode) {
@@ -857,10 +872,12 @@ void mbWindow_UnitDetail2::onFailedLookNewUnit(int errorCode) {
 void mbWindow_UnitDetail2::onEnable() {
     Init3DCharaMotion();
     auto* views = mbViewController::instance();
-    if (views && views->nextView() == eView::TestPlay)
-        if (auto* black = m_BlackObj.get())
-            if (auto direction = black->getComponent<mbViewDirection>())
-                direction->startDirection(false, true, false);
+    if (!views || views->nextView() != eView::TestPlay) return;
+    if (auto* black = m_BlackObj.get())
+        if (auto direction = black->getComponent<mbViewDirection>())
+            direction->startDirection(false, true, false);
+    // The try-out battle lets the unit icons go as it unloads.
+    if (!Common::cUnitIcon::IsDownloaded()) Common::cUnitIcon::Download();
 }
 
 void mbWindow_UnitDetail2::onDisable() {
@@ -876,8 +893,8 @@ void mbWindow_UnitDetail2::onDisable() {
 }
 
 void mbWindow_UnitDetail2::onDestroy() {
-    if (s_OpenType == eOpenType::Quest) {
-        s_OpenType = eOpenType::None;
+    if (m_OpenType == eOpenType::Quest) {
+        m_OpenType = eOpenType::None;
         if (auto* views = mbViewController::instance()) {
             views->SetRendererEnableSimpleDetail(true);
             views->SetRendererEnableShortcut(true);

@@ -32,6 +32,8 @@ class Text;
 }  // namespace Braxo
 
 namespace Braxo::UI {
+class mbUI_SwitchUnitDetail;
+class mbUI_UnitDetailGauge;
 class mbUI_UnitInfo;
 class mbUI_UnitParamBar;
 }  // namespace Braxo::UI
@@ -43,6 +45,7 @@ struct cSlotSpriteComposeInfo;
 namespace Braxo::View {
 
 class mbView_Base;
+class mbViewDirection;
 
 class mbGridScrollControl;
 
@@ -111,19 +114,19 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
 
     static void SetUnit(const Network::cUnitData& data);
     static void SetUnit(int64_t uid);
-    static void SetGiftId(int64_t id) { s_GiftId = id; }
-    static int64_t GetGiftId() { return s_GiftId; }
+    static void SetGiftId(int64_t id) { m_GiftId = id; }
+    static int64_t GetGiftId() { return m_GiftId; }
     static void SetTargetCustomSkill(const Network::cCustomSkillComposeInfo& skill) {
-        s_TargetCustomSkill = skill;
+        m_TargetCustomSkill = skill;
     }
-    static eOpenType OpenType() { return s_OpenType; }
+    static eOpenType OpenType() { return m_OpenType; }
     static const std::optional<Network::cCustomSkillComposeInfo>& TargetCustomSkill() {
-        return s_TargetCustomSkill;
+        return m_TargetCustomSkill;
     }
     // The custom-skill target choice over `win`, after `SetTargetCustomSkill`.
     static void OpenDetailCustomSkill(mbWindow_Base* win, const Ref<GameObject>& back);
-    static const std::shared_ptr<Network::cUnitData>& Unit() { return s_Unit; }
-    static int SelectNumber() { return s_SelectNumber; }
+    static const std::shared_ptr<Network::cUnitData>& Unit() { return m_Unit; }
+    static int SelectNumber() { return m_SelectNumber; }
 
     void SetReceveFunc(std::function<void()> func) { m_ReceiveFunc = std::move(func); }
     void SetGetUnitAllList(const Network::cItemInfoList& datas) { m_GetUnitAllList = datas; }
@@ -142,7 +145,6 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     void OnClick_ImageClose();
     void OnClick_Back();
     void OnClick_Info(int i);
-    void OnSwipe(bool toLeft);
     void OnClick_ImageHelp(int num);
     void OnClick_Voice();
     void OnClick_TestRoom();
@@ -228,6 +230,7 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     Ref<GameObject> m_PartySkillIconParent;
     Ref<GameObject> m_3DCharaParent;
     Ref<GameObject> m_3DChara;
+    Ref<UI::mbUI_SwitchUnitDetail> m_SwitchDetailInfo;
     Ref<GameObject> m_TestRoomObj;
     Ref<GameObject> m_BlackObj;
     Ref<GameObject> m_SocialShareButton;
@@ -240,6 +243,7 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     std::vector<Ref<Button>> m_Help;
     Ref<Picture> m_SkillImg, m_ShotImg;
     Ref<Text> m_MaxLvText;
+    Ref<UI::mbUI_UnitDetailGauge> m_SkillLvGauge, m_LvGauge;
     // Read by no code; the template carries them.
     Ref<GameObject> m_ElementBG, m_FamilyIcon, m_HelpLevel, m_InfoObj, m_UnitIconBase, m_UnitListParent;
 
@@ -272,7 +276,9 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     void Init3DCharaMotion();
     void setButton(bool help);
     void SwitchDetail(bool isRight);
-    void reopen();
+    void reopen(const Ref<mbViewDirection>& direction);
+    void enableSwipe(bool on);
+    Ref<mbViewDirection> switchDirection() const;
     bool isZoomed() const;
     bool isCurrentWindow() const;
 
@@ -353,8 +359,6 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     bool m_IsChangeUnit = false;
     bool m_IsGetUnit = false;
     bool m_CloseDone = false;
-    bool m_SwipeAllowed = false;  // the swipe detector enabled
-    bool m_SwipeForced = false;   // the opener decided it
     bool m_ModelLoadEnded = true;
     bool m_Switching = false;
     bool m_Started = false;
@@ -365,11 +369,11 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     std::vector<bool> m_IsLocalNarrowDownElem, m_IsLocalNarrowDownClass, m_IsLocalNarrowDownRarity;
     int m_LocalSortMode = 1;
 
-    static std::shared_ptr<Network::cUnitData> s_Unit;
-    static int s_SelectNumber;
-    static eOpenType s_OpenType;
-    static int64_t s_GiftId;
-    static std::optional<Network::cCustomSkillComposeInfo> s_TargetCustomSkill;
+    static std::shared_ptr<Network::cUnitData> m_Unit;
+    static int m_SelectNumber;
+    static eOpenType m_OpenType;
+    static int64_t m_GiftId;
+    static std::optional<Network::cCustomSkillComposeInfo> m_TargetCustomSkill;
 };
 
 }  // namespace Braxo::View

@@ -82,8 +82,17 @@ SlotParts slotParts(GameObject& button) {
 }  // namespace
 
 void mbWindow_UnitDetail2::OpenDetailCustomSkill(mbWindow_Base* win, const Ref<GameObject>& back) {
-    s_OpenType = csCurrentView() == eView::Result ? eOpenType::CustomSkillR : eOpenType::CustomSkill;
-    s_Unit = nullptr;
+    m_OpenType = csCurrentView() == eView::Result ? eOpenType::CustomSkillR : eOpenType::CustomSkill;
+    if (auto* view = csCurrentViewBase()) {
+        if (m_OpenType == eOpenType::CustomSkill) {
+            if (auto* views = mbViewController::instance()) views->SetRendererEnableShortcut(true);
+            view->ActiveGenericShortcutBottomFilter(true);
+        } else if (view->GetShortcut()) {
+            view->ActiveGenericShortcut(false);
+            view->ActiveGenericShortcutBottomItem(false);
+        }
+    }
+    m_Unit = nullptr;
     if (!win) return;
     win->OpenWindow(WINDOW_NAME, back);
     auto* w = csWindows();
@@ -104,7 +113,7 @@ void mbWindow_UnitDetail2::SetCustomUnitList() {
     for (const Ref<GameObject>& object : m_CustomSkillOnObjList) csShow(object, true);
     openGetUnitList();
     auto& session = Sys::cGlobalValue::instance();
-    if (s_OpenType == eOpenType::CustomSkill) {
+    if (m_OpenType == eOpenType::CustomSkill) {
         const eView view = csCurrentView();
         m_LocalSortMode = static_cast<int>(Sys::cUnitSortManager::instance().GetSortMode(view));
         auto* w = csWindows();
@@ -149,9 +158,9 @@ void mbWindow_UnitDetail2::fillCustomGrid() {
         m_ScrollListener = grid->OnScroll.addListener([self](Ref<GameObject> cell, int number, int) {
             auto* window = self.get();
             if (!window) return;
-            if (window->s_OpenType == eOpenType::GetUnit) {
+            if (window->m_OpenType == eOpenType::GetUnit) {
                 window->SetScrollItem(std::move(cell), number);
-            } else if (window->s_OpenType == eOpenType::CustomSkill) {
+            } else if (window->m_OpenType == eOpenType::CustomSkill) {
                 auto* card =
                     unitCardFor(cell.get(), number, static_cast<int>(window->m_CustomUnitList.size()));
                 if (card)
@@ -229,13 +238,13 @@ Routine mbWindow_UnitDetail2::CustomSkillPage() {
     Ref<mbWindow_UnitDetail2> self(this);
     auto image = gameObject().getComponent<::mbUI_HomeUnitImage>();
     m_UnitImage = image ? Ref<::mbUI_HomeUnitImage>(image.get()) : Ref<::mbUI_HomeUnitImage>();
-    if (!s_Unit) co_return;
+    if (!m_Unit) co_return;
     m_SlotInfo = nullptr;
     m_SlotInfoFailed = false;
-    Network::cNetworkListenerManager::getSlotSpriteComposeInfo(this, s_Unit->unit_id);
+    Network::cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
     if (!m_UnitImage) co_return;
     if (auto* w = csWindows()) w->OpenLoading(&gameObject(), {});
-    m_UnitImage->setUnit(s_Unit->unit_id, true);
+    m_UnitImage->setUnit(m_Unit->unit_id, true);
     while (self && m_UnitImage && m_UnitImage->IsLoading()) co_await nextFrame();
     while (self && !m_SlotInfo) {
         // A failed request leaves the list as it was, usable (the loading window put it aside).
@@ -248,14 +257,14 @@ Routine mbWindow_UnitDetail2::CustomSkillPage() {
         }
         co_await nextFrame();
     }
-    if (!self || !s_Unit) co_return;
+    if (!self || !m_Unit) co_return;
     if (auto* w = csWindows()) w->CloseLoading();
     if (auto* view = csCurrentViewBase(); view && view->GetShortcut())
         view->ActiveGenericShortcutBottomFilter(false);
     if (auto* views = mbViewController::instance()) views->SetRendererEnableShortcut(false);
-    SetName(static_cast<int>(s_Unit->unit_id));
-    SetElement(s_Unit->element);
-    SetRarity(static_cast<int32_t>(s_Unit->rarity));
+    SetName(static_cast<int>(m_Unit->unit_id));
+    SetElement(m_Unit->element);
+    SetRarity(static_cast<int32_t>(m_Unit->rarity));
     SetCustomSkill();
     csShow(m_BGObject, true);
     csShow(m_MainWindow, true);
@@ -276,8 +285,8 @@ void mbWindow_UnitDetail2::onFailedGetSlotSpriteComposeInfo(int errorCode) {
 }
 
 void mbWindow_UnitDetail2::SetCustomSkill() {
-    if (!s_Unit) return;
-    const cUnitData& unit = *s_Unit;
+    if (!m_Unit) return;
+    const cUnitData& unit = *m_Unit;
     int64_t available = 0;
     const int rarity = unit.getRarity();
     if (m_SlotInfo && rarity >= 0 && rarity < 31)
@@ -303,7 +312,7 @@ void mbWindow_UnitDetail2::SetCustomSkill() {
             const auto& skill = unit.custom_skills[i];
             const bool held = skill.type != GM::eCustomSkillType::None;
             if (parts.icon) parts.icon->gameObject().setActive(held);
-            if (button) button->setInteractable(s_TargetCustomSkill.has_value());
+            if (button) button->setInteractable(m_TargetCustomSkill.has_value());
             if (held) {
                 put(parts.title,
                     GM::cLocalize::Get(format("CustomSkillTypeName_{0:D4}", static_cast<int>(skill.type))));
@@ -340,17 +349,19 @@ void mbWindow_UnitDetail2::SetCustomSkill() {
 }
 
 void mbWindow_UnitDetail2::OnClick_CustomSkill(int num) {
-    if (!s_Unit || num < 0) return;
+    if (!m_Unit || num < 0) return;
+    const bool opened = num < static_cast<int>(m_Unit->custom_skills.size());
+    // An opened slot takes only the skill being set; with none there is nothing to do there.
+    if (opened && !m_TargetCustomSkill) return;
     auto* w = csWindows();
     if (!w) return;
     OpenWindow(mbWindow_SlotCompose::WINDOW_NAME, w->windowObj());
-    Ref<GameObject> opened = w->windowObj();
-    auto slot = opened ? opened->getComponent<mbWindow_SlotCompose>() : nullptr;
+    Ref<GameObject> front = w->windowObj();
+    auto slot = front ? front->getComponent<mbWindow_SlotCompose>() : nullptr;
     if (!slot) return;
-    auto unit = std::make_shared<cUnitData>(*s_Unit);
-    if (num < static_cast<int>(s_Unit->custom_skills.size())) {
-        if (!s_TargetCustomSkill) return;
-        slot->SetCustomSkillInfo(unit, *s_TargetCustomSkill, num, m_SlotInfo);
+    auto unit = std::make_shared<cUnitData>(*m_Unit);
+    if (opened) {
+        slot->SetCustomSkillInfo(unit, *m_TargetCustomSkill, num, m_SlotInfo);
     } else {
         slot->SetSlotCompose(unit, m_SlotInfo);
     }
@@ -361,13 +372,13 @@ void mbWindow_UnitDetail2::UpdateCustomSkill(std::shared_ptr<cUnitData> unit,
                                              bool isCustomSkill) {
     if (unit) SetUnit(*unit);
     m_SlotInfo = std::move(slotInfo);
-    if (isCustomSkill) s_TargetCustomSkill.reset();
+    if (isCustomSkill) m_TargetCustomSkill.reset();
     SetCustomSkill();
 }
 
 // The back key while the list or a slot page of these modes is up; true when it was theirs.
 bool mbWindow_UnitDetail2::customSkillBackKey() {
-    if (s_OpenType != eOpenType::CustomSkill && s_OpenType != eOpenType::CustomSkillR) return false;
+    if (m_OpenType != eOpenType::CustomSkill && m_OpenType != eOpenType::CustomSkillR) return false;
     if (!Input::backDown() || m_Result == eResult::Close) return true;
     auto* w = csWindows();
     if (!w || w->IsOpenLoading()) return true;

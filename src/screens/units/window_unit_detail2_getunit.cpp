@@ -65,6 +65,7 @@ void mbWindow_UnitDetail2::GetUnitInit() {
     if (auto* text = m_SortModeText.get())
         text->setText(GM::cLocalize::Get(
             format("UnitSort_Mode{0:D3}", m_LocalSortMode % mbWindow_UnitSort::SORT_MODE_NUM)));
+    m_AccList = nullptr;
     openGetUnitList();
     const auto units = m_GetUnitAllList.getAbleExchangeUnitList();
     m_GetUnitList = mbWindow_UnitSort::FilterAndSort(
@@ -125,7 +126,7 @@ void mbWindow_UnitDetail2::SetScrollItem(Ref<GameObject> cell, int number) {
 }
 
 void mbWindow_UnitDetail2::OnClick_OpenSort() {
-    if (s_OpenType == eOpenType::CustomSkill) {
+    if (m_OpenType == eOpenType::CustomSkill) {
         openCustomSort();
         return;
     }
@@ -133,7 +134,7 @@ void mbWindow_UnitDetail2::OnClick_OpenSort() {
         openPartySort();
         return;
     }
-    if (s_OpenType != eOpenType::GetUnit) return;
+    if (m_OpenType != eOpenType::GetUnit) return;
     auto* w = guWindows();
     if (!w) return;
     Ref<GameObject> list = w->windowObj();
@@ -203,10 +204,10 @@ Routine mbWindow_UnitDetail2::UnitUpdateAction(cUnitData unit) {
 }
 
 void mbWindow_UnitDetail2::OnClick_GetUnitSelectUnit() {
-    if (!s_Unit) return;
+    if (!m_Unit) return;
     stopVoice(false);
     if (auto* card = m_SelectUnitInfo.get()) {
-        card->setUnitParameter(s_Unit.get());
+        card->setUnitParameter(m_Unit.get());
         card->SwitchSortIcon(1);
         card->setUnitDisable();
         card->SetCompletedAcquisitionMark(false);
@@ -214,7 +215,7 @@ void mbWindow_UnitDetail2::OnClick_GetUnitSelectUnit() {
     }
     if (auto* text = m_SelectUnitText.get())
         text->setText(format(GM::cLocalize::Get("UnitDetail2_ConfirmGetUnit"),
-                             GM::cLocalize::Get(format("UnitName_{0:D4}", s_Unit->unit_id))));
+                             GM::cLocalize::Get(format("UnitName_{0:D4}", m_Unit->unit_id))));
     auto* w = guWindows();
     OpenWindow(WINDOW_CONFIRMGETUNIT, w ? w->windowObj() : Ref<GameObject>());
 }
@@ -232,14 +233,14 @@ void mbWindow_UnitDetail2::OnClick_DecideGetUnit() {
     dialog->setTapFunction(
         [self] {
             auto* window = self.get();
-            if (!window || !s_Unit) return;
+            if (!window || !m_Unit) return;
             // One exchange a choice: a second tap while the request runs sends nothing.
             if (window->m_ExchangeSent) return;
             if (auto* windows = guWindows()) windows->OpenLoading(&window->gameObject(), nullptr);
             for (const auto& item : window->m_GetUnitAllList.item_list)
-                if (item.unit_info && item.unit_info->unit_id == s_Unit->unit_id) {
+                if (item.unit_info && item.unit_info->unit_id == m_Unit->unit_id) {
                     window->m_ExchangeSent = true;
-                    Network::cNetworkListenerManager::ExchangeCard(window, s_GiftId, item);
+                    Network::cNetworkListenerManager::ExchangeCard(window, m_GiftId, item);
                     return;
                 }
             // Nothing of the list is the shown unit: nothing is sent, and the window stays usable.
@@ -315,8 +316,8 @@ void mbWindow_UnitDetail2::OnClick_UnitListBack() {
         partyListBack();
         return;
     }
-    if (s_OpenType != eOpenType::GetUnit && s_OpenType != eOpenType::CustomSkill &&
-        s_OpenType != eOpenType::CustomSkillR)
+    if (m_OpenType != eOpenType::GetUnit && m_OpenType != eOpenType::CustomSkill &&
+        m_OpenType != eOpenType::CustomSkillR)
         return;
     Term();
     stopVoice(true);
@@ -325,18 +326,22 @@ void mbWindow_UnitDetail2::OnClick_UnitListBack() {
 
 // The back key while the exchange list or one of its pages is up; true when it was this mode's.
 bool mbWindow_UnitDetail2::getUnitBackKey() {
-    if (s_OpenType != eOpenType::GetUnit) return false;
+    if (m_OpenType != eOpenType::GetUnit) return false;
     if (!Input::backDown() || m_Result == eResult::Close) return true;
     auto* w = guWindows();
     if (!w) return true;
     Ref<GameObject> current = w->windowObj();
     const std::string name = current ? guName(*current) : std::string();
     if (name == WINDOW_GETUNIT || name == WINDOW_COMMON) return true;
+    // The picture shown alone hides the page's parts: the key brings them back first, as leaving
+    // for the list would keep them hidden for the next unit.
+    if (current.get() == &gameObject() && isZoomed()) {
+        OnReturn();
+        return true;
+    }
     const bool pageUp = m_MainWindow && m_MainWindow->activeSelf();
     if (!pageUp) {
-        if (current.get() == &gameObject()) {
-            OnReturn();
-        } else if (name == GM::cLocalize::Get("WindowName_UnitSort")) {
+        if (name == GM::cLocalize::Get("WindowName_UnitSort")) {
             w->ActiveWindow(false);
             OpenWindow(WINDOW_UNITLIST, {});
             w->setWindowObj(w->GetBackWin());

@@ -93,13 +93,13 @@ void pcShowListShortcut(bool on) {
 }  // namespace
 
 bool mbWindow_UnitDetail2::isPartyListMode() {
-    return s_OpenType == eOpenType::None || s_OpenType == eOpenType::Gacha ||
-           s_OpenType == eOpenType::Quest || s_OpenType == eOpenType::Shop;
+    return m_OpenType == eOpenType::None || m_OpenType == eOpenType::Gacha ||
+           m_OpenType == eOpenType::Quest || m_OpenType == eOpenType::Shop;
 }
 
 void mbWindow_UnitDetail2::OpenDetail(mbWindow_Base* win, const Ref<GameObject>& back, bool isOpenQuest) {
-    s_OpenType = isOpenQuest ? eOpenType::Quest : eOpenType::Gacha;
-    s_Unit = nullptr;
+    m_OpenType = isOpenQuest ? eOpenType::Quest : eOpenType::Gacha;
+    m_Unit = nullptr;
     if (!win) return;
     win->OpenWindow(WINDOW_NAME, back);
     auto* w = pcWindows();
@@ -111,7 +111,7 @@ void mbWindow_UnitDetail2::OpenDetail(mbWindow_Base* win, const Ref<GameObject>&
             detail->m_IsChangeUnit = true;
             host->startRoutine(detail->OpenUnitList(true));
         }
-    if (s_OpenType == eOpenType::Quest) Sys::mbBackButtonManager::enableBackButton(false);
+    if (m_OpenType == eOpenType::Quest) Sys::mbBackButtonManager::enableBackButton(false);
 }
 
 std::array<int64_t, 4> mbWindow_UnitDetail2::ChangedParty(const std::array<int64_t, 4>& slots, int64_t going,
@@ -165,7 +165,7 @@ Routine mbWindow_UnitDetail2::OpenUnitList(bool isSkipDetail) {
         while (self && !self->m_AccList && !self->m_AccListFailed) co_await nextFrame();
         if (!self) co_return;
     }
-    if (s_OpenType == eOpenType::Quest) mbGenericShortcut::LookUnitList();
+    if (m_OpenType == eOpenType::Quest) mbGenericShortcut::LookUnitList();
     auto* w = pcWindows();
     if (isSkipDetail) {
         Sys::mbBackButtonManager::enableBackButton(false);
@@ -238,7 +238,7 @@ void mbWindow_UnitDetail2::setPartyCard(UI::mbUI_UnitInfo& card, int index) {
 }
 
 void mbWindow_UnitDetail2::setPartyScrollItem(Ref<GameObject> cell, int number) {
-    if (s_OpenType == eOpenType::CustomSkillR) return;
+    if (m_OpenType == eOpenType::CustomSkillR) return;
     const int count = m_UnitList ? static_cast<int>(m_UnitList->unit_list.size()) : 0;
     auto* card = unitCardFor(cell.get(), number, count);
     if (!card) return;
@@ -276,7 +276,7 @@ int mbWindow_UnitDetail2::GetTotalCost(bool isAfterCost, int targetCost) const {
     const int sum =
         UI::cPartyCost::Sum(UI::cPartyCost::CurrentSlots(), Sys::cGlobalValue::instance().unitList.get());
     if (!isAfterCost) return sum;
-    const int shown = (m_IsSkipDetail || !s_Unit) ? 0 : pcCost(s_Unit->unit_id);
+    const int shown = (m_IsSkipDetail || !m_Unit) ? 0 : pcCost(m_Unit->unit_id);
     return targetCost + sum - shown;
 }
 
@@ -288,7 +288,7 @@ bool mbWindow_UnitDetail2::CostOver() const {
     if (m_IsSkipDetail)
         sum = UI::cPartyCost::Sum(slots, units) + after;
     else
-        sum = UI::cPartyCost::Sum(slots, units, s_Unit ? s_Unit->unit_id : 0, after);
+        sum = UI::cPartyCost::Sum(slots, units, m_Unit ? m_Unit->unit_id : 0, after);
     return UI::cPartyCost::Limit() < sum;
 }
 
@@ -299,18 +299,18 @@ void mbWindow_UnitDetail2::OnClick_SelectChangeUnit(const cUnitData& targetUnit)
     float score = 0;
     int cost = 0;
     if (auto* before = m_ChangeUnitB.get()) before->gameObject().setActive(!m_IsSkipDetail);
-    if (!m_IsSkipDetail && s_Unit) {
+    if (!m_IsSkipDetail && m_Unit) {
         if (auto* before = m_ChangeUnitB.get()) {
-            before->SetPartyFormationParam(s_Unit.get());
+            before->SetPartyFormationParam(m_Unit.get());
             before->SetCustomSkillCorrectValue();
             before->MakeLine(11);
         }
         if (auto* text = m_ChangeUnitBeforeCost.get())
             text->setText(format("{0}/{1}", GetTotalCost(false, 0), limit));
-        cost = s_Unit->cost;
-        life = s_Unit->Life();
-        attack = s_Unit->Attack();
-        score = s_Unit->Scorepoint();
+        cost = m_Unit->cost;
+        life = m_Unit->Life();
+        attack = m_Unit->Attack();
+        score = m_Unit->Scorepoint();
     } else if (auto* text = m_ChangeUnitBeforeCost.get()) {
         text->setText(format("{0}/{1}", GetTotalCost(false, 0), limit));
     }
@@ -395,7 +395,7 @@ void mbWindow_UnitDetail2::OnClick_ChangeUnit() {
     if (!pcParty()) return;
     const int64_t coming = m_ChangeUnitAfter->unit_id;
     const auto changed =
-        ChangedParty(UI::cPartyCost::CurrentSlots(), m_IsSkipDetail ? 0 : (s_Unit ? s_Unit->unit_id : 0),
+        ChangedParty(UI::cPartyCost::CurrentSlots(), m_IsSkipDetail ? 0 : (m_Unit ? m_Unit->unit_id : 0),
                      coming, m_IsSkipDetail);
     const std::vector<int64_t> next(changed.begin(), changed.end());
     if (mbWindow_ConfirmPartySkill::ChackOverlapPartySkill(next, coming)) {
@@ -442,10 +442,10 @@ void mbWindow_UnitDetail2::OnClick_OutUnit() {
     stopVoice(false);
     Network::cPartyInfo* party = pcParty();
     auto& session = Sys::cGlobalValue::instance();
-    if (!party || !session.partyList || !s_Unit) return;
+    if (!party || !session.partyList || !m_Unit) return;
     m_PreviousParty.clear();
     for (int i = 0; i < 4; ++i) m_PreviousParty.push_back(party->GetUnitId(i));
-    const auto kept = PartyWithout(UI::cPartyCost::CurrentSlots(), s_Unit->unit_id);
+    const auto kept = PartyWithout(UI::cPartyCost::CurrentSlots(), m_Unit->unit_id);
     for (int i = 0; i < 4; ++i) party->SetUnitId(i, kept[static_cast<size_t>(i)]);
     if (auto* w = pcWindows()) w->OpenLoading(&gameObject(), nullptr);
     Network::cNetworkListenerManager::updatePartyList(this, *session.partyList);
@@ -461,7 +461,7 @@ void mbWindow_UnitDetail2::closeDirectList() {
         views->SetRendererEnableSimpleDetail(true);
         views->SetRendererEnableShortcut(true);
     }
-    s_OpenType = eOpenType::None;
+    m_OpenType = eOpenType::None;
     UI::cSkillUtil::setUnit(nullptr);
     if (auto* w = pcWindows()) w->setWindowObj(Ref<GameObject>(&gameObject()));
     Return();

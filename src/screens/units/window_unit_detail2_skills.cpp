@@ -19,6 +19,7 @@
 #include "screens/quests/test_play.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/unit_detail_common.h"
+#include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_skill_texts.h"
 #include "screens/units/window_unit_detail2.h"
 #include "server/pellorin_ui_manager.h"
@@ -60,7 +61,7 @@ float mbWindow_UnitDetail2::GetSkillValueRate(GM::eActionSkill aSkill) {
 void mbWindow_UnitDetail2::setSkillCommon(GM::eActionSkill act, GM::ePassiveSkill pas, GM::eSpecialSpec spc,
                                           int bomb) {
     putAll(m_SkillType, skillNamesReady() ? cSkillUtil::GetPartySkillType() : std::string());
-    putAll(m_ShotType, GM::cLocalize::Get(format("PlayerShotType_{0:D4}", s_Unit ? s_Unit->shot_type : 0)));
+    putAll(m_ShotType, GM::cLocalize::Get(format("PlayerShotType_{0:D4}", m_Unit ? m_Unit->shot_type : 0)));
     putAt(m_SkillSpec, 4, cUnitSkillTexts::BombName(bomb));
     putAt(m_ImageHelpName, 3, cUnitSkillTexts::BombName(bomb));
     if (!m_Help.empty() && m_Help[0])
@@ -83,7 +84,7 @@ void mbWindow_UnitDetail2::SetSkill(GM::eActionSkill act, GM::ePassiveSkill pas,
 
 void mbWindow_UnitDetail2::SetSkillOpenQuest(GM::eActionSkill act, GM::ePassiveSkill pas,
                                              GM::eSpecialSpec spc, int shot, int bomb) {
-    const int64_t level = s_Unit ? s_Unit->skill_level : 0;
+    const int64_t level = m_Unit ? m_Unit->skill_level : 0;
     const std::string action = skillNamesReady() ? cSkillUtil::GetActionSkillName() : std::string();
     const std::string party = skillNamesReady() ? cSkillUtil::GetPartySkillName() : std::string();
     putAt(m_SkillSpec, 0, action);
@@ -91,17 +92,33 @@ void mbWindow_UnitDetail2::SetSkillOpenQuest(GM::eActionSkill act, GM::ePassiveS
     putAt(m_SkillSpec, 1, party);
     putAt(m_ImageHelpName, 1, party + format(LV_TEXT, level));
     const std::string shotName =
-        shot != 0 && s_Unit ? GM::cLocalize::GetPlayerShotName(shot, cUnitSkillTexts::ShownShotLevel(*s_Unit))
+        shot != 0 && m_Unit ? GM::cLocalize::GetPlayerShotName(shot, cUnitSkillTexts::ShownShotLevel(*m_Unit))
                             : std::string(cUnitSkillTexts::NONE_TEXT);
     putAt(m_SkillSpec, 3, shotName);
     putAt(m_ImageHelpName, 2, shotName);
     setSkillCommon(act, pas, spc, bomb);
-    if (auto* max = m_MaxLvText.get(); max && s_Unit) max->setText(format("/{0}", s_Unit->max_level));
+    if (!m_Unit) return;
+    const Network::cUnitData& u = *m_Unit;
+    // The fraction of the level reached: what was gained past its start over the level's span.
+    auto fraction = [](int64_t exp, int64_t from, int64_t to) {
+        return static_cast<float>(static_cast<double>(exp - from) / static_cast<double>(to - from));
+    };
+    if (auto* gauge = m_SkillLvGauge.get()) {
+        gauge->SetMaxLevel(static_cast<int>(u.max_skill_level));
+        gauge->setGauge("", static_cast<int>(u.skill_level),
+                        fraction(u.skill_exp, u.current_skill_level_exp, u.next_skill_level_exp), true);
+    }
+    if (auto* gauge = m_LvGauge.get()) {
+        gauge->SetMaxLevel(static_cast<int>(u.max_level));
+        gauge->setGauge("", static_cast<int>(u.level), fraction(u.exp, u.current_level_exp, u.next_level_exp),
+                        true);
+    }
+    if (auto* max = m_MaxLvText.get()) max->setText(format("/{0}", u.max_level));
 }
 
 Routine mbWindow_UnitDetail2::SetDisplaySkillAndShotDetail() {
-    if (!s_Unit) co_return;
-    const int id = static_cast<int>(s_Unit->unit_id);
+    if (!m_Unit) co_return;
+    const int id = static_cast<int>(m_Unit->unit_id);
     Common::cUnitScreenShot::Download(id);
     const std::string bundle = Sys::cAssetNameManager::GetUnitScreenShotAssetBundleName(id);
     // A bundle that cannot be fetched leaves the help pages without their pictures.
@@ -118,18 +135,18 @@ Routine mbWindow_UnitDetail2::SetDisplaySkillAndShotDetail() {
             img->setMaterial(material);
         }
     }
-    if (!s_Unit) co_return;
-    putAt(m_ImageHelpName, 2, cUnitSkillTexts::ShotName(s_Unit->shot_type));
-    putAt(m_ImageHelpName, 3, cUnitSkillTexts::BombName(s_Unit->bomb));
+    if (!m_Unit) co_return;
+    putAt(m_ImageHelpName, 2, cUnitSkillTexts::ShotName(m_Unit->shot_type));
+    putAt(m_ImageHelpName, 3, cUnitSkillTexts::BombName(m_Unit->bomb));
     putAt(m_ImageHelpName, 0, cSkillUtil::GetActionSkillName());
     putAt(m_ImageHelpName, 1, cSkillUtil::GetPartySkillName());
     co_await SetSkillDetailText();
 }
 
 Routine mbWindow_UnitDetail2::SetSkillDetailText() {
-    if (!s_Unit) co_return;
+    if (!m_Unit) co_return;
     while (!cSkillUtil::IsOK()) co_await nextFrame();
-    const std::shared_ptr<Network::cUnitData> unit = s_Unit;
+    const std::shared_ptr<Network::cUnitData> unit = m_Unit;
     const std::shared_ptr<Play::cPlayerInformation> info = cSkillUtil::PlayerInfo();
     if (!unit || !info) co_return;
     // The skill names come from the battle record too: a page filled before it was built showed
@@ -161,18 +178,18 @@ void mbWindow_UnitDetail2::ShowImageHelp(int num) {
 // ---- voices
 
 bool mbWindow_UnitDetail2::IsPlayVoiceAction2() const {
-    if (!s_Unit) return false;
-    const auto skill = s_Unit->action_skill.skill_id;
+    if (!m_Unit) return false;
+    const auto skill = m_Unit->action_skill.skill_id;
     return skill == GM::eActionSkill::SearchDrone || skill == GM::eActionSkill::BloodOfBlood;
 }
 
 void mbWindow_UnitDetail2::SetVoiceType() {
-    if (s_Unit) m_PlayVoice = cUnitSkillTexts::NextVoice(m_PlayVoice, *s_Unit);
+    if (m_Unit) m_PlayVoice = cUnitSkillTexts::NextVoice(m_PlayVoice, *m_Unit);
 }
 
 void mbWindow_UnitDetail2::OnClick_Voice() {
-    if (!s_Unit) return;
-    if (!cVoice::IsPlaying(static_cast<int>(s_Unit->unit_id), m_PlayVoice))
+    if (!m_Unit) return;
+    if (!cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
         startRoutine(PlayVoiceAction());
     else
         m_IsClickVoice = true;
@@ -180,8 +197,8 @@ void mbWindow_UnitDetail2::OnClick_Voice() {
 
 Routine mbWindow_UnitDetail2::PlayVoiceAction() {
     for (;;) {
-        if (!s_Unit) co_return;
-        const int id = static_cast<int>(s_Unit->unit_id);
+        if (!m_Unit) co_return;
+        const int id = static_cast<int>(m_Unit->unit_id);
         SetVoiceType();
         const eVoiceKind kind = m_PlayVoice;
         cVoice::Preload(id, kind);
@@ -207,7 +224,7 @@ Routine mbWindow_UnitDetail2::PlayVoiceAction() {
 
 void mbWindow_UnitDetail2::stopVoice(bool unload) {
     if (m_PlayVoice == eVoiceKind::None) return;
-    const int id = s_Unit ? static_cast<int>(s_Unit->unit_id) : 0;
+    const int id = m_Unit ? static_cast<int>(m_Unit->unit_id) : 0;
     if (cVoice::IsPlaying(id, m_PlayVoice)) cVoice::Stop(id, m_PlayVoice);
     if (unload) {
         cVoice::Unload();
@@ -231,7 +248,7 @@ Routine mbWindow_UnitDetail2::DirectionTestRoom() {
             while (dir && dir->isRunDirection()) co_await nextFrame();
         }
     }
-    cTestPlay::Start(&gameObject(), s_Unit ? static_cast<int>(s_Unit->unit_id) : 0);
+    cTestPlay::Start(&gameObject(), m_Unit ? static_cast<int>(m_Unit->unit_id) : 0);
 }
 
 void mbWindow_UnitDetail2::OpenSocialShare() {
