@@ -120,8 +120,8 @@ Routine mbWindow_CustomSkill::Execute() {
     self->Return([done] { *done = true; });
     while (!*done) co_await nextFrame();
     std::function<void()> receive = self ? self->m_ReceiveFunc : nullptr;
-    if (self) destroy(Ref<GameObject>(&self->gameObject()));
     if (receive) receive();
+    if (self) destroy(Ref<GameObject>(&self->gameObject()));
 }
 
 void mbWindow_CustomSkill::OnClick_Setting(int num) {

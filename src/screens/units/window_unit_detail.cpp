@@ -233,7 +233,6 @@ void mbWindow_UnitDetail::chooseUnit(int64_t unitId) {
     Common::cMaterialIcon::Download();
     if (unitId > 0) {
         Sys::cAssetNameManager::DownloadUnitAssetBundle(static_cast<int>(unitId), false);
-        Common::cUnitScreenShot::Download(static_cast<int>(unitId));
         Common::cCutinUnitIcon::Download(static_cast<int>(unitId));
     }
 }
