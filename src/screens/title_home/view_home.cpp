@@ -35,6 +35,7 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/rankings/gift_manager.h"
 #include "screens/rankings/window_login_bonus.h"
+#include "screens/shop/window_shop.h"
 #include "screens/title_home/banner_selector.h"
 #include "screens/title_home/home_banner_item.h"
 #include "screens/title_home/home_manager.h"
@@ -446,9 +447,9 @@ void mbView_Home::OnClick_Notice() {
 }
 
 void mbView_Home::OnClick_GurrillaShopBanner() {
-    // The guerrilla shop's banner stays hidden: its shop comes with the shop screens.
     if (m_EventPlaying) return;
     m_IsBreak = true;
+    mbWindow_Shop::GuerrillaShop(Ref<mbView_Base>(this), {});
 }
 
 void mbView_Home::OnClick_BeginnerPromotionPackage() {

@@ -11,6 +11,7 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_config.h"
+#include "core/game_manager.h"
 #include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
