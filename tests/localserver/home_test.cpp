@@ -39,7 +39,7 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     EXPECT_EQ(info.banner[0].View(), View::eView::NormalGacha);
     EXPECT_EQ(info.banner[0].Option(), "2101");  // the unit gacha's page
 
-    // Best scores make a standing, ranked against the other accounts.
+    // Best scores make a standing, ranked against the other accounts and the week's rivals.
     Client other = client("device-2");
     int64_t rival = other.signIn();
     store().run(
@@ -49,14 +49,15 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     info = Client::read<Network::cHomeInfo>(game.send(A::Home::getHomeInfo, Network::cUserIdParam(user)));
     EXPECT_TRUE(info.login_bonus.empty());  // given once a day
     EXPECT_EQ(info.weekly_ranking->user_info.point, 7000);
-    EXPECT_EQ(info.weekly_ranking->user_info.rank, 2);
+    // Behind the other account's 9000 and the nine rivals above 7000.
+    EXPECT_EQ(info.weekly_ranking->user_info.rank, 11);
     // The home screen's refresh of its own place between summaries says the same.
     Network::cGetWeeklyRankingInfo ask;
     ask.user_id = user;
     ask.ranking_id = -1;
     auto own = Client::read<Network::cWeeklyRankingDetail>(game.send(A::getWeeklyRankingUserInfo, ask));
     EXPECT_EQ(own.user_info.point, 7000);
-    EXPECT_EQ(own.user_info.rank, 2);
+    EXPECT_EQ(own.user_info.rank, 11);
     EXPECT_TRUE(own.user_info.is_current_user);
 
     game.send(A::updateUserNoticeAccessDate, Network::cUserIdParam(user));

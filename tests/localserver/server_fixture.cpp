@@ -101,7 +101,8 @@ void ServerTest::SetUp() {
     for (const char* bundle :
          {"munitdata", "mexpdata", "msettingdata", "mactionskilldata", "mpassiveskilldata", "mbombdata",
           "mitemdata", "mstagedata", "menemydata", "mbossdata", "mrunedata", "mloginbonusdata", "mgachadata",
-          "mspritedata", "maccessorydata", "mcarddata", "mcustomskilldata", "mchallengedata"}) {
+          "mspritedata", "maccessorydata", "mcarddata", "mcustomskilldata", "mchallengedata",
+          "mweeklyrankingdata"}) {
         std::string name = md5Hex(std::string_view(bundle));
         std::filesystem::copy_file(defaultContent() / name, m_Content / name);
     }

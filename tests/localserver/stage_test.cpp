@@ -102,10 +102,11 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     EXPECT_TRUE(result.is_high_score);
     // 25000 of the table's 20000 is 125 %: at least A's 100, short of S's 130.
     EXPECT_EQ(result.result_rank, GM::eResultRank::A);
-    // The only account: first in the week's points (its best scores) and on the stage's scores.
+    // The only account: behind the seven rivals above 25000 in the week's points (its best scores),
+    // first on the stage's scores.
     EXPECT_EQ(result.add_point, 25000);
     EXPECT_EQ(result.total_point, 25000);
-    EXPECT_EQ(result.point_rank, 1);
+    EXPECT_EQ(result.point_rank, 8);
     EXPECT_EQ(result.point_rank_delta, 0);
     EXPECT_EQ(result.score_rank, 1);
 

@@ -60,6 +60,7 @@ std::shared_ptr<const Master> Master::load(const std::filesystem::path& content)
     readMaster(content, "mcarddata", "carddata", master->cards);
     readMaster(content, "mcustomskilldata", "customskilldata", master->customSkills);
     readMaster(content, "mchallengedata", "challengedata", master->challenges);
+    readMaster(content, "mweeklyrankingdata", "weeklyrankingdata", master->weeklyRankings);
     if (master->experience.user.empty()) throw std::runtime_error("the experience table has no user levels");
     return master;
 }

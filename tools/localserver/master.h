@@ -33,6 +33,7 @@ class Master {
     GM::soCardData cards;
     GM::soCustomSkillData customSkills;
     GM::soChallengeData challenges;
+    GM::soWeeklyRankingData weeklyRankings;
 
     // The user-level row of a level (the last row past the table's end).
     const GM::sUserExpData& userLevel(int64_t level) const;

@@ -102,6 +102,7 @@ void addGachaActions(Router& router);
 void addShopActions(Router& router);
 void addExchangeActions(Router& router);
 void addChallengeActions(Router& router);
+void addRankingActions(Router& router);
 
 inline void addAllActions(Router& router) {
     addLaunchActions(router);
@@ -122,6 +123,7 @@ inline void addAllActions(Router& router) {
     addHomeActions(router);
     addGiftActions(router);
     addChallengeActions(router);
+    addRankingActions(router);
     addGachaActions(router);
     addShopActions(router);
     addExchangeActions(router);
