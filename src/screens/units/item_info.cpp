@@ -18,7 +18,7 @@ using GM::eItemCategory;
 namespace {
 
 constexpr Color kShort{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kPlainColour{1, 1, 1, 1};
 
 void setAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
     for (const Ref<Text>& text : texts)
@@ -116,7 +116,7 @@ void mbUI_ItemInfo::SetNeedCount(int count, int needCount) {
     const std::string key = shortOf ? "UnitDetail_OverLimitNotEnoughText" : "UnitDetail_OverLimitEnoughText";
     setAll(m_CountTxt, format(cLocalize::Get(key), count, needCount));
     for (const Ref<Picture>& image : m_IconImg)
-        if (auto* p = image.get()) p->setColor(shortOf ? kShort : kWhite);
+        if (auto* p = image.get()) p->setColor(shortOf ? kShort : kPlainColour);
 }
 
 void mbUI_ItemInfo::SetText(const std::string& str) {

@@ -32,6 +32,7 @@
 #include "screens/units/skill_util.h"
 #include "screens/units/switch_unit_detail.h"
 #include "screens/units/unit_detail_common.h"
+#include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_model_loader.h"
 #include "screens/units/unit_param_bar.h"
