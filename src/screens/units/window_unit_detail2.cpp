@@ -1,4 +1,5 @@
 #include "screens/units/window_unit_detail2.h"
+#include "screens/units/unit_detail_gauge.h"
 
 #include <algorithm>
 
