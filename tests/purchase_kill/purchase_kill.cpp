@@ -28,11 +28,14 @@ namespace fs = std::filesystem;
 
 // Moments a kill-kind of each action. The build under the sanitizers, which looks for what goes
 // wrong in memory rather than for lost or doubled grants, plays a few of them only: the whole round
-// there would take longer than the rest of its suite together.
+// there would take longer than the rest of its suite together. The exchange, the last action to
+// join, plays fewer, so that the whole round stays within a quarter of an hour.
 #ifdef BRAXO_KILL_FEW_MOMENTS
 constexpr int kMoments = 3;
+constexpr int kExchangeMoments = 3;
 #else
 constexpr int kMoments = 25;
+constexpr int kExchangeMoments = 12;
 #endif
 
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
@@ -50,6 +53,7 @@ const std::map<std::string, std::vector<std::string>>& snapshotTables() {
         {"unit_accessories", {}},
         {"gacha_draws", {}},
         {"shop_bought", {}},
+        {"exchange_counts", {}},
         {"login_bonus", {}},
         {"stage_clears", {}},
         {"plays", {}},
@@ -258,22 +262,22 @@ class PurchaseKill : public ::testing::Test {
         fs::remove_all(run);
     }
 
-    void killAction(const std::string& name) {
+    void killAction(const std::string& name, int moments = kMoments) {
         Action action;
         action.name = name;
         ASSERT_NO_FATAL_FAILURE(measure(action));
-        KillMoments moments;
+        KillMoments seeded;
         int byGame[2] = {0, 0}, byServer[2] = {0, 0};
-        for (int i = 0; i < 2 * kMoments; ++i) {
+        for (int i = 0; i < 2 * moments; ++i) {
             const bool killServer = i % 2 == 1;
             // From the mark to a little past the answer: the tap lands a frame or two after the mark.
-            const int64_t delay = moments.next(action.span + action.span / 4);
+            const int64_t delay = seeded.next(action.span + action.span / 4);
             SCOPED_TRACE(name + " kill " + std::to_string(i) +
                          (killServer ? " of the server" : " of the game") + " after " +
                          std::to_string(delay) + " us (seed " + std::to_string(killSeed()) + ")");
             ASSERT_NO_FATAL_FAILURE(killOnce(action, i, killServer, delay, killServer ? byServer : byGame));
         }
-        std::cout << name << ": " << 2 * kMoments << " kills within " << action.span
+        std::cout << name << ": " << 2 * moments << " kills within " << action.span
                   << " us of the mark; the game killed: before " << byGame[0] << ", after " << byGame[1]
                   << "; the server killed: before " << byServer[0] << ", after " << byServer[1] << "\n";
         // Moments that all fell on one side would not have tested the action.
@@ -297,6 +301,10 @@ TEST_F(PurchaseKill, AStaminaRefillForGemsKilledOnEitherSideIsPaidAndGivenWholeO
 
 TEST_F(PurchaseKill, AnAccessoryMadeKilledOnEitherSideSpendsItsMaterialsWholeOrNotAtAll) {
     killAction("compose");
+}
+
+TEST_F(PurchaseKill, AnItemExchangeKilledOnEitherSideTakesAndGivesWholeOrNotAtAll) {
+    killAction("exchange", kExchangeMoments);
 }
 
 }  // namespace
