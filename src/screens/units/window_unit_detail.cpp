@@ -738,10 +738,7 @@ void mbWindow_UnitDetail::SetInfo(int i) {
 
 void mbWindow_UnitDetail::OnClick_Info(int i) {
     if (i == 3) {
-        // The custom-skill page: the model steps aside while its slots are shown.
-        SetInfo(3);
-        if (!m_3DChara) m_3DChara = cUnitModelLoader::Find(m_3DCharaParent.get());
-        if (auto* model = m_3DChara.get()) model->setActive(false);
+        // The custom-skill page shows once the unit's slots are known.
         startRoutine(WaitCustomSkillInfo(3));
         return;
     }

@@ -10,8 +10,10 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/window_controller.h"
 #include "screens/units/skill_util.h"
+#include "screens/units/unit_model_loader.h"
 #include "screens/units/window_slot_compose.h"
 #include "screens/units/window_unit_detail.h"
+#include "server/network_listener_manager.h"
 #include "server/records/growth_records.h"
 #include "server/records/sprite_records.h"
 #include "server/records/unit_records.h"
@@ -46,11 +48,15 @@ SlotButtonParts buttonParts(GameObject& button) {
 
 }  // namespace
 
-Routine mbWindow_UnitDetail::WaitCustomSkillInfo(int) {
+Routine mbWindow_UnitDetail::WaitCustomSkillInfo(int i) {
     Ref<mbWindow_UnitDetail> self(this);
     auto* w = mbWindowController::instance();
     if (w) w->OpenLoading(&gameObject(), {});
-    m_SlotInfoFailed = false;
+    // The slots were asked for when the unit was shown; only a request that failed is sent again.
+    if (!m_SlotInfo && m_SlotInfoFailed && m_Unit) {
+        m_SlotInfoFailed = false;
+        Network::cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
+    }
     while (self && !self->m_SlotInfo) {
         // The slot request failed: the page is not shown and the window is usable again.
         if (self->m_SlotInfoFailed) {
@@ -59,8 +65,14 @@ Routine mbWindow_UnitDetail::WaitCustomSkillInfo(int) {
         }
         co_await nextFrame();
     }
+    // The model's load has ended, with or without a model.
+    while (self && !self->m_ModelLoadEnded) co_await nextFrame();
     if (!self) co_return;
     if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
+    // The model steps aside while the slots are shown.
+    SetInfo(i);
+    if (!m_3DChara) m_3DChara = cUnitModelLoader::Find(m_3DCharaParent.get());
+    if (auto* model = m_3DChara.get()) model->setActive(false);
     SetCustomSkillButtons();
 }
 
