@@ -12,6 +12,18 @@ namespace Braxo::Testing {
 
 void Signal::describe(Type<Signal>& type) {
     type.method("OnLit", &Signal::OnLit);
+    type.method("Aim", &Signal::Aim);
+    type.method("Hold", &Signal::Hold);
+}
+
+void Signal::Aim(Ref<Glow> glow) {
+    ++m_Calls;
+    m_Aimed = glow;
+}
+
+void Signal::Hold(Ref<GameObject> object) {
+    ++m_Calls;
+    m_Held = object;
 }
 
 void Glow::describe(Type<Glow>& type) {

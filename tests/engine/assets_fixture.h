@@ -18,6 +18,8 @@
 namespace Braxo::Testing {
 
 // Counts the calls its handler gets.
+class Glow;
+
 class Signal : public Component {
     BRAXO_OBJECT(Signal, Component)
   public:
@@ -25,10 +27,15 @@ class Signal : public Component {
 
     int m_Calls = 0;
     int64_t m_Last = 0;
+    Ref<Glow> m_Aimed;
+    Ref<GameObject> m_Held;
     void OnLit(int value) {
         ++m_Calls;
         m_Last = value;
     }
+    // Handlers that take an object of the template: a component of it, or the object itself.
+    void Aim(Ref<Glow> glow);
+    void Hold(Ref<GameObject> object);
 };
 
 class Glow : public Component {

@@ -110,6 +110,44 @@ TEST_F(TemplateTest, UnknownClassesFieldsAndTargetsAreLoggedWithTheAssetPath) {
         EXPECT_TRUE(log.contains(named)) << named << " in\n" << log.text();
 }
 
+TEST_F(TemplateTest, AnAuthoredCallPassesAnObjectOfTheTemplateOrTheComponentItsMethodTakes) {
+    std::vector<Bake::BundleItem> items;
+    items.push_back({"assets/panel.prefab", AssetKind::Template, bytesOf(R"({"kind": "template", "object": {
+        "name": "Panel",
+        "components": [{"class": "Braxo.Button", "onClick": [
+            {"method": "Aim", "target": "Body", "args": [{"object": "Lamp"}]},
+            {"method": "Hold", "target": "Body", "args": [{"object": "Lamp"}]},
+            {"method": "Aim", "target": "Body", "args": [{"object": "Body"}]}]}],
+        "children": [{"name": "Body", "components": [{"class": "Braxo.Testing.Signal"}]},
+                     {"name": "Lamp", "components": [{"class": "Braxo.Testing.Glow"}]}]}})"),
+                     true});
+    items.push_back({"assets/wrong.prefab", AssetKind::Template, bytesOf(R"({"kind": "template", "object": {
+        "name": "Wrong",
+        "components": [{"class": "Braxo.Button", "onClick": {"method": "Aim", "args": [{"thing": "Lamp"}]}}]}})"),
+                     true});
+    std::string error;
+    Ref<LoadedBundle> bundle = store.open(Bake::writeBundle("panel", {}, std::move(items)), error);
+    ASSERT_TRUE(bundle) << error;
+    Ref<GameObject> panel = instantiate(*bundle->load<GameObject>("assets/panel.prefab"));
+    ASSERT_TRUE(panel) << log.text();
+    Ref<Signal> signal = panel->transform().find("Body")->gameObject().getComponent<Signal>();
+    GameObject& lamp = panel->transform().find("Lamp")->gameObject();
+    EXPECT_FALSE(log.contains("error")) << log.text();
+
+    // The last call names an object without the component its method takes.
+    panel->getComponent<Button>()->onClick().invoke();
+    EXPECT_EQ(signal->m_Calls, 3);
+    EXPECT_EQ(signal->m_Held.get(), &lamp);
+    EXPECT_FALSE(signal->m_Aimed);
+    panel->getComponent<Button>()->onClick().setPersistentEnabled(2, false);
+    panel->getComponent<Button>()->onClick().invoke();
+    EXPECT_EQ(signal->m_Calls, 5);
+    EXPECT_EQ(signal->m_Aimed.get(), lamp.getComponent<Glow>().get());
+
+    EXPECT_TRUE(bundle->load<GameObject>("assets/wrong.prefab"));
+    EXPECT_TRUE(log.contains("{object: PATH}")) << log.text();
+}
+
 TEST_F(TemplateTest, DataRecordsAreReadIntoTheirClass) {
     Ref<DataAsset> data = openProps()->load<DataAsset>("assets/props/tuning.asset");
     ASSERT_TRUE(data) << log.text();

@@ -184,6 +184,21 @@ Json Adapter::eventCalls(const Json& written, const TypeInfo& callType, const st
         call.set("method", b.method);
         if (!b.argument.empty()) {
             Json argument = Json::parse(b.argument).value;
+            // `{object: PATH}` passes an object of the template, or the component of it that the
+            // method takes, found from the event's own object as a target is.
+            if (argument.isObject()) {
+                const Json* object = argument.find("object");
+                if (argument.size() == 1 && object && object->isString() &&
+                    callType.field("objectArgument")) {
+                    call.set("argument", "Object");
+                    call.set("objectArgument", object->asString());
+                } else {
+                    out.errors.push_back(at + ": an object argument is written {object: PATH}, not " +
+                                         b.argument);
+                }
+                calls.push(std::move(call));
+                continue;
+            }
             const char* kind = argument.isBool()      ? "Bool"
                                : argument.isInteger() ? "Int"
                                : argument.isNumber()  ? "Float"

@@ -3,8 +3,34 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 
 namespace Braxo {
+
+namespace {
+
+const MethodInfo* findMethod(const Object& target, std::string_view method) {
+    for (const TypeInfo* t = &target.type(); t; t = t->base())
+        for (const MethodInfo& m : t->ownMethods())
+            if (m.name == method) return &m;
+    return nullptr;
+}
+
+// An authored object argument names a scene object; a method that takes a component of it (an input
+// field, say) is given that component.
+Ref<Object> objectArgumentFor(const Object& target, std::string_view method, const Ref<Object>& argument) {
+    auto* object = dynamic_cast<GameObject*>(argument.get());
+    const MethodInfo* m = object ? findMethod(target, method) : nullptr;
+    if (!m || m->parameters.size() != 1) return argument;
+    const FieldType* parameter = m->parameters.front();
+    const TypeInfo* wanted =
+        parameter->kind == FieldKind::Link && parameter->target ? parameter->target() : nullptr;
+    if (!wanted || !wanted->isA(typeOf<Component>())) return argument;
+    return object->getComponent(*wanted);
+}
+
+}  // namespace
 
 void PersistentCall::describe(Type<PersistentCall>& type) {
     type.field("target", &PersistentCall::target);
@@ -49,7 +75,7 @@ void EventBase::invokePersistent(std::span<const Value> eventArguments) const {
             case CallArgument::Void:
                 break;
             case CallArgument::Object:
-                constant = Value(call.objectArgument);
+                constant = Value(objectArgumentFor(*target, call.method, call.objectArgument));
                 break;
             case CallArgument::Int:
                 constant = Value(call.intArgument);
