@@ -58,6 +58,8 @@ class cGlobalValue {
     std::shared_ptr<Network::cStageInfoList> adventureStageList;
     int64_t infiniteTryMaxLoopFloor = 0;
     int64_t infiniteTryMaxLap = 0;
+    // The endless tower's floors in all: floors a lap × laps.
+    int64_t infiniteTryMaxFloor() const { return infiniteTryMaxLoopFloor * infiniteTryMaxLap; }
     int64_t infiniteTryOneBefourCheckPoint = 0;
     GM::eDifficulty infiniteTryDifficulty = GM::eDifficulty::None;
     int64_t infiniteTryStartStageId = 0;

@@ -231,7 +231,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_RewardItem>();
     registerType<UI::mbItemInfoWindowController>();
     registerType<UI::mbUI_DropRewardItemList>();
-    registerType<UI::mbUI_EventInfo>();
+    registerType<View::mbUI_EventInfo>();
     registerType<mbBgFade>();
     registerType<mbUI_DropRankingResult>();
     registerType<mbUI_ResultLevelUpCutIn>();

@@ -229,7 +229,7 @@ TEST_F(CalendarTest, EndlessFloorsClimbBySetsAndRewardACheckpointOnce) {
     EXPECT_EQ(first.next_checkpoint_floor, 10);
     // Short of a checkpoint the reward list is left out of the reply altogether.
     EXPECT_FALSE(first.infinite_try_reward.has_value());
-    EXPECT_EQ(first.max_floor, 20);
+    EXPECT_EQ(first.max_floor, info.loop_floor_count);  // the floors of a lap
 
     auto second = play(game, user, kFirstFloor + 5000, kFirstFloor + 9000);
     EXPECT_EQ(second.current_floor, 10);

@@ -2,11 +2,14 @@
 // ids, with its boss levels opened by clears and its entry keys spent by starts; the user's place
 // among the event's rivals, ties shared as competitions count, with the players around; a board
 // for each difficulty of the time-attack and score events with their reward tiers; the boss
-// event's unit to win; the points of the point-collection event; and an event that is over.
+// event's unit to win; the points of the point-collection event, which the exchange counter
+// spends; and an event that is over.
 #include "server/actions/event_actions.h"
+#include "server/actions/shop_actions.h"
 #include "server/actions/stage_actions.h"
 #include "server/error_code.h"
 #include "server/records/event_records.h"
+#include "server/records/shop_records.h"
 #include "server_fixture.h"
 #include "stage_play.h"
 #include "store.h"
@@ -164,6 +167,23 @@ TEST_F(EventsTest, BossAndPointCollectionEvents) {
     points = Client::read<Network::cGetPointEventInfo>(game.send(E::getPointGetEventInfo, ask));
     EXPECT_EQ(points.point_info.point, 350);  // and a hundred for a won Easy stage
     EXPECT_NE(points.stage_list.front().result_rank, GM::eResultRank::None);
+    // A won fight of another event brings the counter nothing.
+    play(game, user, boss.stage_list[0].stage_id, 0);
+    // The exchange counter spends the points collected, and the event then holds what is left.
+    auto counter = Client::read<Network::cExchangeInfoList>(
+        game.send(Network::Actions::Shop::getExchangePointList, Network::cUserIdParam(user)));
+    ASSERT_EQ(counter.point_list.size(), 1u);
+    EXPECT_EQ(counter.point_list[0].event_id, points.point_info.event_id);
+    EXPECT_EQ(counter.point_list[0].point, 350);
+    // Two of the entry that costs 100 points.
+    const Network::cExchangeParam trade(user, 9002, points.point_info.event_id, 2);
+    ASSERT_EQ(game.send(Network::Actions::Shop::exchangePoint, trade).code, 0);
+    points = Client::read<Network::cGetPointEventInfo>(game.send(E::getPointGetEventInfo, ask));
+    EXPECT_EQ(points.point_info.point, 150);
+    // The result of the next play counts on from what is left.
+    auto result = play(game, user, points.stage_list.front().stage_id, 0);
+    EXPECT_EQ(result.get_point_info.before, 150);
+    EXPECT_EQ(result.get_point_info.current, 250);
 }
 
 TEST_F(EventsTest, AnEventThatIsOverIsRefused) {

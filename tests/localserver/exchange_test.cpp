@@ -9,6 +9,9 @@
 namespace Braxo::Local::Testing {
 namespace {
 
+// The sample calendar's point-collection event, which runs all along: its points are the counter's.
+constexpr int64_t kPointEvent = 10001000000;
+
 namespace A = Network::Actions;
 using Network::cErrorCode;
 
@@ -91,26 +94,27 @@ TEST_F(ExchangeTest, PointExchangesSpendTheEventsPoints) {
     auto list = Client::read<Network::cExchangeInfoList>(
         game.send(A::Shop::getExchangePointList, Network::cUserIdParam(user)));
     ASSERT_EQ(list.point_list.size(), 1u);
-    EXPECT_EQ(list.point_list[0].event_id, 1);
+    EXPECT_EQ(list.point_list[0].event_id, kPointEvent);
     EXPECT_EQ(list.point_list[0].point, 0);
     EXPECT_FALSE(list.limit_date.empty());
     EXPECT_NE(entryOf(list, 9001), nullptr);
 
-    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, 1, 1).code,
+    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, kPointEvent, 1).code,
               cErrorCode::Error_PointNotEnough);
-    state().run("INSERT INTO event_points (user_id, event_id, point) VALUES (?1, 1, 130)", {user});
+    state().run("INSERT INTO event_points (user_id, event_id, point) VALUES (?1, ?2, 130)",
+                {user, kPointEvent});
     EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, 2, 1).code,
               cErrorCode::Error_ExchangeNotFound);
-    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 8001, 1, 1).code,
+    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 8001, kPointEvent, 1).code,
               cErrorCode::Error_ExchangeNotFound);
     int64_t drinks = held(user, 4, 6);
-    auto reply = exchange(game, A::Shop::exchangePoint, user, 9001, 1, 3);
+    auto reply = exchange(game, A::Shop::exchangePoint, user, 9001, kPointEvent, 3);
     ASSERT_EQ(reply.code, 0) << reply.payload;
     EXPECT_EQ(held(user, 4, 6), drinks + 3);
     auto result = Client::read<Network::cExchangeResultInfo>(reply);
     ASSERT_EQ(result.point_list.size(), 1u);
     EXPECT_EQ(result.point_list[0].point, 10);
-    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, 1, 1).code,
+    EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, kPointEvent, 1).code,
               cErrorCode::Error_PointNotEnough);
     EXPECT_EQ(held(user, 4, 6), drinks + 3);
 }

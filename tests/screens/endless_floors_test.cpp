@@ -120,7 +120,7 @@ class EndlessResult : public ScreensTest {
         Network::cStageResultInfo info;
         info.current_floor = floor;
         info.next_checkpoint_floor = next;
-        info.max_floor = 20;
+        info.max_floor = 10;  // a lap of ten floors; the tower has two laps
         if (checkpoint) info.infinite_try_reward = std::vector<Network::cItemInfo>(1);
         return info;
     }
@@ -130,6 +130,7 @@ class EndlessResult : public ScreensTest {
 
 TEST_F(EndlessResult, WaitsForTheResultThenShowsTheMatchingContent) {
     auto& session = Sys::cGlobalValue::instance();
+    session.infiniteTryMaxLap = 2;  // kept by the event screen
     view->OnEnter({});
     step(3);
     EXPECT_EQ(view->m_ReachFloor[0]->text(), "");
@@ -149,8 +150,15 @@ TEST_F(EndlessResult, WaitsForTheResultThenShowsTheMatchingContent) {
     EXPECT_TRUE(view->m_ReachCheckPointObj->activeSelf());
     EXPECT_FALSE(view->m_NotCheckPointObj->activeSelf());
     EXPECT_EQ(session.infiniteTryOneBefourCheckPoint, 11);
-    EXPECT_EQ(session.infiniteTryMaxLoopFloor, 20);
+    EXPECT_EQ(session.infiniteTryMaxLoopFloor, 10);
     EXPECT_TRUE(Sys::cLocalValue::infiniteNewRecodeFlag());
+
+    // The top of the second lap is the last floor: no restart floor above it.
+    view->OnLeave({});
+    view->OnEnter({});
+    view->SetStageResultInfo(result(20, 0, true));
+    step(2);
+    EXPECT_EQ(session.infiniteTryOneBefourCheckPoint, 11);
 }
 
 }  // namespace

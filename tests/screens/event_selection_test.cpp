@@ -15,6 +15,7 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/quests/daily_stage_info.h"
 #include "screens/quests/view_select_event_common.h"
+#include "screens/quests/view_select_guerrilla.h"
 #include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
 #include "screens_fixture.h"
@@ -314,9 +315,17 @@ RuleWindow ruleWindow(View::mbView_SelectEventCommon& event, const Ref<GameObjec
     auto tips = GameObject::create("Content", &viewport->transform());
     auto box = GameObject::create("Tip", &object->transform());
     box->setActive(false);
-    auto info = box->addComponent<UI::mbUI_EventInfo>();
-    info->m_TitleText = GameObject::create("Title", &box->transform())->addComponent<Text>();
-    info->m_InfoText = GameObject::create("Text", &box->transform())->addComponent<Text>();
+    box->addComponent<RectTransform>();
+    box->addComponent<LayoutElement>();
+    auto info = box->addComponent<View::mbUI_EventInfo>();
+    auto head = GameObject::create("Head", &box->transform());
+    head->addComponent<RectTransform>()->setAnchoredPosition({0, 20});
+    auto title = GameObject::create("Title", &head->transform());
+    title->addComponent<RectTransform>();
+    info->m_TitleTxt = title->addComponent<Text>();
+    auto text = GameObject::create("Text", &box->transform());
+    text->addComponent<RectTransform>()->setSizeDelta({440, 10});
+    info->m_InfoTxt = text->addComponent<Text>();
     auto rule = object->addComponent<View::mbWindow_Rule>();
     rule->m_TipsParentObj = tips;
     rule->m_TipsBaseObj = box;
@@ -335,7 +344,15 @@ TEST_F(EventSelection, TheRuleWindowListsItsTipsUntilTheFirstMissingTitle) {
     EXPECT_EQ(rule->m_QuestOverviewTxt->text(), "Rules");
     Transform& tips = rule->m_TipsParentObj->transform();
     ASSERT_EQ(tips.childCount(), 2u);
-    EXPECT_EQ(tips.child(1).gameObject().getComponent<UI::mbUI_EventInfo>()->m_InfoText->text(), "Second");
+    auto second = tips.child(1).gameObject().getComponent<View::mbUI_EventInfo>();
+    EXPECT_EQ(second->m_InfoTxt->text(), "Second");
+    // The box takes the text's height and a margin, and the title rises by half the text's height.
+    const float height = second->m_InfoTxt->preferredHeight();
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(second->m_InfoTxt->gameObject().getComponent<RectTransform>()->sizeDelta(),
+              Vector2(440, height));
+    EXPECT_FLOAT_EQ(second->m_TitleTxt->transform().parent()->localPosition().y, 20 + height / 2);
+    EXPECT_FLOAT_EQ(second->gameObject().getComponent<LayoutElement>()->minHeight(), height + 100);
     EXPECT_TRUE(View::mbWindow_Rule::tips("EventDetail{0:D3}_Tips{1:D3}_Title",
                                           "EventDetail{0:D3}_Tips{1:D3}_Text", 5)
                     .empty());
@@ -389,6 +406,31 @@ TEST_F(EventSelection, AnEndedEventsRulesLeaveThroughTheDialogWhichTheBackKeyLea
     EXPECT_FALSE(rule);
     EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
     EXPECT_EQ(current(), eView::Home);
+}
+
+// A time-limited event's own description unless it is missing or two characters at most (counted
+// as characters, not bytes), then the general one, else none.
+TEST_F(EventSelection, AGuerrillaDescriptionFallsBackFromTheEventsOwnToTheGeneralText) {
+    struct Case {
+        const char* table;
+        int64_t event;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"GuerrillaDescription_3002000000,Night hunt\nGuerrillaDescription,All", 3002000000,
+         "GuerrillaDescription_3002000000"},
+        {"GuerrillaDescription_3002000000,夜狩\nGuerrillaDescription,All", 3002000000,
+         "GuerrillaDescription"},
+        {"GuerrillaDescription_3002000000,夜の狩\nGuerrillaDescription,All", 3002000000,
+         "GuerrillaDescription_3002000000"},
+        {"GuerrillaDescription,All", -1, "GuerrillaDescription"},
+        {"GuerrillaDescription,ab", -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        Sys::cLocalization::table().load(std::string("Key,English\n") + c.table + "\n");
+        EXPECT_EQ(View::mbView_SelectGuerrilla::descriptionKey(c.event), c.key);
+    }
 }
 
 }  // namespace

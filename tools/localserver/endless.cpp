@@ -140,7 +140,8 @@ void endSet(Call& call, int64_t user, const Tower& tower, int64_t setStart, int6
             "best_rank = CASE WHEN best_rank = 0 OR ?3 < best_rank THEN ?3 ELSE best_rank END",
             {user, setStart, static_cast<int64_t>(rank)});
     result.current_floor = std::max<int64_t>(reached, 0);
-    result.max_floor = tower.floors();
+    // The floors of one lap, as the event reply counts them (loop_floor_count).
+    result.max_floor = tower.lapFloors;
     for (const auto& checkpoint : checkpoints(call, tower)) {
         if (checkpoint.floor == reached && wholeSet) {
             result.infinite_try_reward = checkpoint.items;

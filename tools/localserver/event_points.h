@@ -7,7 +7,14 @@
 
 namespace Braxo::Local {
 
-// Adds the points one stage clear earns to the account's points of the running exchange event.
-void awardEventPoints(Call& call, int64_t user);
+// The event whose points the exchange counter spends: the point-collection event that runs, or
+// without one the exchange table's own.
+int64_t pointEvent(const Call& call);
+// The points an account holds for the counter in that event.
+int64_t eventPoints(Call& call, int64_t user, int64_t event);
+// Adds points to the account's points of an event.
+void awardEventPoints(Call& call, int64_t user, int64_t event, int64_t points);
+// What a won stage outside the events brings.
+int64_t pointsPerClear(const Call& call);
 
 }  // namespace Braxo::Local

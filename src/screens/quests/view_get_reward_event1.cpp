@@ -101,8 +101,8 @@ void mbView_GetRewardEvent1::SetStageResultInfo(const Network::cStageResultInfo&
 }
 
 int64_t mbView_GetRewardEvent1::totalFloors() const {
-    // The climb's reply carries the tower's floors in all.
-    return m_StageResultInfo ? m_StageResultInfo->max_floor : 0;
+    // The climb's reply carries the floors of a lap; the event screen kept the laps.
+    return session().infiniteTryMaxFloor();
 }
 
 Routine mbView_GetRewardEvent1::setUpRoutine() {

@@ -12,6 +12,7 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/window_select_difficulty.h"
+#include "screens/shop/window_exchange_item.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
 #include "story/ui_tutorial.h"
@@ -152,6 +153,9 @@ void mbView_SelectEventGetPoint::selectStage(bool needCheckTerm) {
 void mbView_SelectEventGetPoint::OnClick_ExchangeItem() {
     // The exchange window is the shop's; the points are asked for again once it is gone.
     OpenWin(WINDOW_EXCHANGE_ITEM, {});
+    if (Ref<GameObject> opened = windowObj())
+        if (auto exchange = opened->getComponent<mbWindow_ExchangeItem>())
+            exchange->SetExchangeType(false, 0);
     m_EventInfo.reset();
 }
 

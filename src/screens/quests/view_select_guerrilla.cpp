@@ -4,6 +4,7 @@
 #include "core/debug.h"
 #include "core/global_value.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -23,12 +24,12 @@ using Network::cStageIdConverter;
 using Sys::cGlobalValue;
 
 namespace {
-constexpr int kShortestDescription = 2;  // a text this short is no description
+constexpr size_t kShortestDescription = 2;  // a text this short (in characters) is no description
 constexpr float kSettledScrollSpeed = 0.1f;
 
 bool hasDescription(const std::string& key) {
     const std::string text = GM::cLocalize::Get(key);
-    return text != key && text.size() > kShortestDescription;
+    return text != key && utf16Length(text) > kShortestDescription;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -14,19 +15,32 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 
-namespace Braxo::UI {
+namespace Braxo::View {
 
 void mbUI_EventInfo::describe(Type<mbUI_EventInfo>& type) {
-    type.link("m_TitleText", &mbUI_EventInfo::m_TitleText);
-    type.link("m_InfoText", &mbUI_EventInfo::m_InfoText);
+    type.link("m_TitleTxt", &mbUI_EventInfo::m_TitleTxt);
+    type.link("m_InfoTxt", &mbUI_EventInfo::m_InfoTxt);
 }
 
-void mbUI_EventInfo::SetInfo(const std::string& title, const std::string& text) {
-    if (auto* t = m_TitleText.get()) t->setText(title);
-    if (auto* t = m_InfoText.get()) t->setText(text);
+void mbUI_EventInfo::SetText(const std::string& title, const std::string& info) {
+    auto* titleText = m_TitleTxt.get();
+    auto* infoText = m_InfoTxt.get();
+    if (titleText) titleText->setText(title);
+    if (!infoText) return;
+    infoText->setText(info);
+    const float height = infoText->preferredHeight();
+    if (auto rect = infoText->gameObject().getComponent<RectTransform>())
+        rect->setSizeDelta({rect->sizeDelta().x, height});
+    if (titleText)
+        if (Transform* head = titleText->transform().parent()) {
+            const Vector3 at = head->localPosition();
+            head->setLocalPosition({0, at.y + height / 2, 0});
+        }
+    if (auto element = gameObject().getComponent<LayoutElement>())
+        element->setMinHeight(height + HEIGHT_CORRECT);
 }
 
-}  // namespace Braxo::UI
+}  // namespace Braxo::View
 
 namespace Braxo::View {
 
@@ -93,7 +107,7 @@ void mbWindow_Rule::CreateDetailObj(const std::string& title, const std::string&
     box->transform().setLocalRotation(Quaternion::identity());
     box->transform().setLocalScale(Vector3::one());
     box->setActive(true);
-    if (auto info = box->getComponentInChildren<UI::mbUI_EventInfo>(true)) info->SetInfo(title, text);
+    if (auto info = box->getComponentInChildren<mbUI_EventInfo>(true)) info->SetText(title, text);
 }
 
 void mbWindow_Rule::SetEventDetailText(int eventType) {

@@ -13,20 +13,23 @@ namespace Braxo {
 class Text;
 }
 
-namespace Braxo::UI {
+namespace Braxo::View {
 
-// One tip box of a rule window: its title and text.
+// One tip box of a rule window: its title and text. The box grows with its text, and its title
+// rises to stay at the top.
 class mbUI_EventInfo final : public Component {
     BRAXO_OBJECT(mbUI_EventInfo, Component)
   public:
-    Ref<Text> m_TitleText;
-    Ref<Text> m_InfoText;
+    static constexpr float HEIGHT_CORRECT = 100.0f;  // the box's height beyond its text
 
-    void SetInfo(const std::string& title, const std::string& text);
+    Ref<Text> m_TitleTxt;
+    Ref<Text> m_InfoTxt;
+
+    void SetText(const std::string& title, const std::string& info);
     static void describe(Type<mbUI_EventInfo>& type);
 };
 
-}  // namespace Braxo::UI
+}  // namespace Braxo::View
 
 namespace Braxo::View {
 

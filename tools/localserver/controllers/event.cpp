@@ -10,6 +10,7 @@
 #include "calendar.h"
 #include "event_board.h"
 #include "event_keys.h"
+#include "event_points.h"
 #include "router.h"
 #include "server/actions/event_actions.h"
 #include "units.h"
@@ -236,7 +237,8 @@ Network::cGetPointEventInfo pointCollectionInfo(Call& call, int64_t user, int64_
         reply.stage_list.push_back(info);
     }
     reply.point_info.event_id = term.eventId();
-    reply.point_info.point = eventStanding(call, user, term.eventId(), 0, Board::Point).point;
+    // The points held: those collected less those the exchange counter has spent.
+    reply.point_info.point = eventPoints(call, user, term.eventId());
     // The banner of the event's first stage group.
     if (!reply.stage_list.empty())
         reply.banner_id = reply.stage_list.front().stage_id / kStageOrderStep * kStageOrderStep;

@@ -1,8 +1,9 @@
 // The exchange counter of the shop: items traded for owned items, and items traded for the points
 // of the running point event. The entries come from the exchange table; the points come from stage
-// clears while the event runs (see awardEventPoints). An exchange is one transaction: what it
+// clears while the event runs (see awardEventPoints and pointEvent). An exchange is one transaction: what it
 // takes, what it gives and the count it adds stand or fall together.
 #include "accounts.h"
+#include "calendar.h"
 #include "event_points.h"
 #include "goods.h"
 #include "router.h"
@@ -37,9 +38,17 @@ int64_t periodEnd(Call& call) {
     return call.weekStart() + kWeek;
 }
 
-int64_t pointEvent(Call& call) {
+}  // namespace
+
+// The point-collection event that runs, whose points the counter spends; without one, the points of
+// the exchange table's own event.
+int64_t pointEvent(const Call& call) {
+    const auto open = openEvents(call, GM::eStageCategory::GetPoint);
+    if (!open.empty()) return open.front().eventId();
     return call.tables.setting(kSettings, "event_id");
 }
+
+namespace {
 
 int64_t madeCount(Call& call, int64_t user, int64_t entry, int64_t since) {
     return call.store
@@ -72,11 +81,15 @@ Network::cExchangeInfo entryOf(Call& call, int64_t user, const Table::Row& row) 
     return info;
 }
 
+}  // namespace
+
 int64_t eventPoints(Call& call, int64_t user, int64_t event) {
     return call.store
         .integer("SELECT point FROM event_points WHERE user_id = ?1 AND event_id = ?2", {user, event})
         .value_or(0);
 }
+
+namespace {
 
 Network::cExchangeInfoList listOf(Call& call, int64_t user, bool points) {
     Network::cExchangeInfoList list;
@@ -152,11 +165,15 @@ Network::cExchangeResultInfo exchange(Call& call, const Network::cExchangeParam&
 
 }  // namespace
 
-void awardEventPoints(Call& call, int64_t user) {
+void awardEventPoints(Call& call, int64_t user, int64_t event, int64_t points) {
     call.store.run(
         "INSERT INTO event_points (user_id, event_id, point) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (user_id, event_id) DO UPDATE SET point = point + ?3",
-        {user, pointEvent(call), call.tables.setting(kSettings, "points_per_clear")});
+        {user, event, points});
+}
+
+int64_t pointsPerClear(const Call& call) {
+    return call.tables.setting(kSettings, "points_per_clear");
 }
 
 void addExchangeActions(Router& router) {

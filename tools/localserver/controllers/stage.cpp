@@ -535,6 +535,12 @@ void recordEventResult(Call& call, int64_t user, const GM::cStageBaseData& stage
             result.daily_point_rank_info = pointRankInfo(call, eventId, today, dayBefore, daily);
             result.get_point_info.before = totalBefore.point;
             result.get_point_info.current = total.point;
+            // The points collected are also what the exchange counter spends.
+            if (stage.category == C::GetPoint) {
+                result.get_point_info.before = eventPoints(call, user, eventId);
+                awardEventPoints(call, user, eventId, points);
+                result.get_point_info.current = result.get_point_info.before + points;
+            }
             // A boss level is a stage order: the level played, from which the next is found.
             if (stage.category == C::Ranking) result.current_floor = orderOf(stage.stageId);
             break;
@@ -656,9 +662,12 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     // In a ranked event the points are the event's.
     recordEventResult(call, user, stage, request, result);
 
+    // The exchange counter's points: a won quest brings a few, and a point-collection stage what it
+    // scored (counted above); the other events keep their points to their boards.
+    if (!request.time_up && stage.category < GM::eStageCategory::InfiniteTry)
+        awardEventPoints(call, user, pointEvent(call), pointsPerClear(call));
     if (!request.time_up) {
         countStageClear(call, user, stage, request);
-        awardEventPoints(call, user);
         const auto released = clearAdventureStage(call, user, stage);
         if (stage.category == GM::eStageCategory::Regular)
             for (bool flag : released) result.adventure_release_state.push_back(flag);
