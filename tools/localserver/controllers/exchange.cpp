@@ -33,9 +33,15 @@ Network::cItemInfo itemOf(const Goods& g) {
     return item;
 }
 
-// The point event and the weekly exchanges end with the week.
+// The weekly exchanges end with the week.
 int64_t periodEnd(Call& call) {
     return call.weekStart() + kWeek;
+}
+
+// The point exchanges end with the point-collection event that runs, else with the week.
+int64_t pointPeriodEnd(Call& call) {
+    const auto open = openEvents(call, GM::eStageCategory::GetPoint);
+    return open.empty() ? periodEnd(call) : open.front().end - 1;
 }
 
 }  // namespace
@@ -75,9 +81,11 @@ Network::cExchangeInfo entryOf(Call& call, int64_t user, const Table::Row& row) 
     info.limit = row.integer("limit");
     info.count = madeCount(call, user, info.shop_id, countSince(call, row));
     info.start_date = call.timeText(call.weekStart());
-    // A point exchange lasts as long as its event.
-    if (row.text("ends") == "week" || row.text("kind") == "point")
+    // A weekly entry lasts the week, any other point exchange as long as its event.
+    if (row.text("ends") == "week")
         info.end_date = call.timeText(periodEnd(call));
+    else if (row.text("kind") == "point")
+        info.end_date = call.timeText(pointPeriodEnd(call));
     return info;
 }
 
@@ -100,7 +108,7 @@ Network::cExchangeInfoList listOf(Call& call, int64_t user, bool points) {
     if (points) {
         int64_t event = pointEvent(call);
         list.point_list.push_back({event, eventPoints(call, user, event)});
-        list.limit_date = call.timeText(periodEnd(call));
+        list.limit_date = call.timeText(pointPeriodEnd(call));
     }
     return list;
 }
