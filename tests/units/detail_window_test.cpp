@@ -69,6 +69,8 @@ TEST(DetailWindow, TheShotHelpShowsItsRatesAsPercentsOrAsMultiples) {
     EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 80% to 150%");
     rates({{0, 12.5f}}, {{0, 20}});
     EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 13倍 to 20倍");
+    // The simple detail window shows every rate as a percentage.
+    EXPECT_EQ(cUnitSkillTexts::ShotPercentDescription(unit, info), "from 1250% to 2000%");
     // A level the table does not hold shows no rates rather than reading past it.
     unit.shot_level = 5;
     EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 0% to 0%");

@@ -45,8 +45,8 @@ float param(const Play::cBulletFloats* row, size_t i) {
 
 }  // namespace
 
-std::string cUnitSkillTexts::ShotDescription(const Network::cUnitData& unit,
-                                             const Play::cPlayerInformation& info) {
+std::pair<float, float> cUnitSkillTexts::ShotRateRange(const Network::cUnitData& unit,
+                                                       const Play::cPlayerInformation& info) {
     float lo = 0, hi = 0;
     bool first = true;
     const int64_t level = unit.shot_level;
@@ -61,6 +61,19 @@ std::string cUnitSkillTexts::ShotDescription(const Network::cUnitData& unit,
                 lo = std::min(lo, rate.y);
             }
     }
+    return {lo, hi};
+}
+
+std::string cUnitSkillTexts::ShotPercentDescription(const Network::cUnitData& unit,
+                                                    const Play::cPlayerInformation& info) {
+    const auto [lo, hi] = ShotRateRange(unit, info);
+    return format(GM::cLocalize::Get(format("PlayerShotDescription_{0:D4}", unit.shot_type)),
+                  cSkillUtil::RoundingNum(lo * 100, 0), cSkillUtil::RoundingNum(hi * 100, 0));
+}
+
+std::string cUnitSkillTexts::ShotDescription(const Network::cUnitData& unit,
+                                             const Play::cPlayerInformation& info) {
+    const auto [lo, hi] = ShotRateRange(unit, info);
     std::string text = GM::cLocalize::Get(format("PlayerShotDescription_{0:D4}", unit.shot_type));
     // Rates above 10 are multiples already; the others are fractions shown as percentages.
     auto whole = [&text](float v, const char* percent, const char* times) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/sound/voice.h"
 
@@ -28,6 +29,13 @@ class cUnitSkillTexts {
     // The shot's description with the smallest and largest rates of its level (and the shot
     // kinds' own third values), from the unit's battle record.
     static std::string ShotDescription(const Network::cUnitData& unit, const Play::cPlayerInformation& info);
+    // The same with both rates as percentages of whole numbers, whatever their size, as the simple
+    // detail window shows them.
+    static std::string ShotPercentDescription(const Network::cUnitData& unit,
+                                              const Play::cPlayerInformation& info);
+    // The smallest and largest rate of the options of the unit's shot level (0 and 0 without it).
+    static std::pair<float, float> ShotRateRange(const Network::cUnitData& unit,
+                                                 const Play::cPlayerInformation& info);
     // The bomb's description with its power.
     static std::string BombDescription(const Network::cUnitData& unit, const Play::cPlayerInformation& info);
     // The voice that follows `current` on the voice button.

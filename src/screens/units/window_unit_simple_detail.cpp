@@ -420,7 +420,7 @@ void mbWindow_UnitSimpleDetail::OnClick_RightInfoButton(int) {
     if (auto* t = at(1)) t->setText(GM::cLocalize::Get(format("PlayerShotName_{0:D4}", m_Unit->shot_type)));
     const auto& info = UI::cSkillUtil::PlayerInfo();
     if (auto* t = at(2)) {
-        t->setText(info ? UI::cUnitSkillTexts::ShotDescription(*m_Unit, *info) : std::string());
+        t->setText(info ? UI::cUnitSkillTexts::ShotPercentDescription(*m_Unit, *info) : std::string());
         sizeBox(t);
     }
 }
