@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game_client_fixture.h"
 #include "screens/shop/ui_acc_detail.h"
+#include "server/error_code.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::Local::Testing {
@@ -231,6 +232,47 @@ TEST_F(AccDetail, ADropStageButtonFollowsTheRulesOfItsQuest) {
               static_cast<int64_t>(eStageCategory::InfiniteTry) * 1000000000LL + 1000000 + 20 * 1000 + 2);
     EXPECT_EQ(mbUI_ItemDropStageBtn::CheckPointFloor({}, 25), 1);
     EXPECT_EQ(mbUI_ItemDropStageBtn::CheckPointFloor({10, 20}, 5), 1);
+}
+
+TEST_F(AccDetail, TheEventRepliesGiveWhatTheStagesWaitForAndAFailureLeavesAStandIn) {
+    // An endless event's check points, and its loop length for the session.
+    auto endless = std::make_shared<Network::cInfiniteEventInfo>();
+    endless->check_point_list = {1, 10, 20};
+    endless->loop_floor_count = 30;
+    panel->onSuccessGetInfiniteEventInfo(endless);
+    EXPECT_EQ(panel->m_InfinityCheckPointList, (std::vector<int64_t>{1, 10, 20}));
+    EXPECT_EQ(Sys::cGlobalValue::instance().infiniteTryMaxLoopFloor, 30);
+    // A failed or empty answer leaves the first floor, so that the list goes on.
+    panel->onFailedGetInfiniteEventInfo(Network::cErrorCode::Error_Unknown);
+    EXPECT_EQ(panel->m_InfinityCheckPointList, (std::vector<int64_t>{1}));
+    panel->onSuccessGetInfiniteEventInfo(nullptr);
+    EXPECT_EQ(panel->m_InfinityCheckPointList, (std::vector<int64_t>{1}));
+
+    auto ranking = std::make_shared<Network::cPointRankingEventInfo>();
+    ranking->boss_max_level = 30;
+    ranking->current_boss_max_level = 19;
+    panel->onSuccessGetPointRankingEventInfo(ranking);
+    ASSERT_TRUE(panel->m_PointRankingInfo);
+    EXPECT_EQ(panel->m_PointRankingInfo->getBossMaxLevel(), 20);
+    panel->onFailedGetPointRankingEventInfo(Network::cErrorCode::Error_Unknown);
+    ASSERT_TRUE(panel->m_PointRankingInfo);
+    EXPECT_EQ(panel->m_PointRankingInfo->boss_max_level, 0);
+
+    // The other failures leave what was there.
+    panel->onSuccessGetDailyStageList(std::make_shared<Network::cDailyStageList>());
+    panel->onFailedGetDailyStageList(Network::cErrorCode::Error_Unknown);
+    EXPECT_TRUE(panel->m_DailyStageList);
+    auto adventure = std::make_shared<Network::cStageInfoList>();
+    Sys::cGlobalValue::instance().adventureStageList = adventure;
+    panel->onSuccessGetStageList(nullptr);
+    panel->onFailedGetStageList(Network::cErrorCode::Error_Unknown);
+    EXPECT_EQ(Sys::cGlobalValue::instance().adventureStageList, adventure);
+    panel->onFailedGetItemDropStageList(Network::cErrorCode::Error_Unknown);
+    EXPECT_FALSE(panel->m_IsGetItemDropStageList);
+    panel->onSuccessGetInfiniteAllRewardList(nullptr);
+    panel->onFailedGetInfiniteAllRewardList(Network::cErrorCode::Error_Unknown);
+    panel->onSuccessGetDailyPointRankingInfo(nullptr);
+    panel->onFailedGetDailyPointRankingInfo(Network::cErrorCode::Error_Unknown);
 }
 
 }  // namespace
