@@ -116,12 +116,13 @@ TEST_F(ShopModel, TheListsArriveByKindAndAreAskedForAgainAtMostOnceAMinute) {
             << static_cast<int>(e.item_category) << "/" << e.item_id;
     ASSERT_TRUE(model->CampaignTop());  // the first campaign set of the paid list
     EXPECT_EQ(model->CampaignTop()->store_id(), 13);
-    // The point exchange runs to the end of the week, as do the campaign sets.
+    // The point exchange runs as long as the point-collection event it spends; the campaign sets to
+    // the end of the week.
     int64_t week = 7 * 24 * 3600;
     ASSERT_TRUE(stepUntil([&] { return model->ExchangePointInfo().has_value(); }));  // asked after the lists
     EXPECT_GT(model->getShopTimeRemain(eShop::PointExchange), 0);
-    EXPECT_LE(model->getShopTimeRemain(eShop::PointExchange), week);
-    EXPECT_EQ(model->getShopTimeRemain(eShop::Accounting), model->getShopTimeRemain(eShop::PointExchange));
+    EXPECT_GT(model->getShopTimeRemain(eShop::Accounting), 0);
+    EXPECT_LE(model->getShopTimeRemain(eShop::Accounting), week);
 
     // Within the minute nothing is sent; a request, a force or a minute gone by sends again.
     EXPECT_FALSE(refreshed());
