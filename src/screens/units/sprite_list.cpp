@@ -600,8 +600,12 @@ int mbUI_SpriteList::dropdownNumber() const {
     return std::max(1, std::atoi(options[static_cast<size_t>(value)].text.c_str()));
 }
 
+int mbUI_SpriteList::GetDropMenuCount(int offered) const {
+    return std::min(offered, std::max(1, m_DropMenuNumber));
+}
+
 void mbUI_SpriteList::chooseCount(int offered, bool rune) {
-    const int count = std::min(offered, std::max(1, m_DropMenuNumber));
+    const int count = GetDropMenuCount(offered);
     Dropdown* menu = m_DropMenu.get();
     if (!menu || count == menu->value() + 1) {
         if (rune)

@@ -157,6 +157,8 @@ class mbUI_SpriteList final : public Component {
     void OpenSelectRuneCount();
     void emptyRuneImages();
     int dropdownNumber() const;
+    // The count the count view opens on: the previous choice, cut to the `offered` counts.
+    int GetDropMenuCount(int offered) const;
     void chooseCount(int offered, bool rune);
     Routine AddExpItem(int64_t totalExp);
     Routine AddSkillItem(int64_t totalExp);
