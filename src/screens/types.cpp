@@ -59,8 +59,10 @@
 #include "screens/rankings/score_ranking.h"
 #include "screens/rankings/view_challenge.h"
 #include "screens/rankings/view_present.h"
+#include "screens/rankings/view_weekly_ranking.h"
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/rankings/window_score_ranking.h"
+#include "screens/rankings/window_select_ranking_term.h"
 #include "screens/shop/exchange_item_button.h"
 #include "screens/shop/shop_item_campaign.h"
 #include "screens/shop/stamina_manager.h"
@@ -352,6 +354,11 @@ void registerScreensTypes() {
     registerType<mbView_Challenge>();
     registerType<UI::mbUI_ChallengeInfo>();
     registerType<UI::mbUI_ChallengeTab>();
+    // The weekly ranking.
+    registerType<mbView_WeeklyRanking>();
+    registerType<mbWindow_WeeklyRankingReward>();
+    registerType<UI::mbUI_RankingRewardInfo>();
+    registerType<mbWindow_SelectRankingTerm>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",
