@@ -18,10 +18,12 @@
 #include "screens/framework/window_controller.h"
 #include "screens/rankings/ranker_list.h"
 #include "screens/rankings/ranking_term_widgets.h"
+#include "screens/rankings/score_ranking.h"
 #include "screens/rankings/window_select_ranking_term.h"
 #include "screens/units/item_simple_info.h"
 #include "screens/units/unit_simple_info.h"
 #include "server/network_listener_manager.h"
+#include "server/user_records.h"
 
 namespace Braxo::View {
 
