@@ -58,6 +58,7 @@
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/score_ranking.h"
 #include "screens/rankings/view_challenge.h"
+#include "screens/rankings/view_point_ranking.h"
 #include "screens/rankings/view_present.h"
 #include "screens/rankings/view_weekly_ranking.h"
 #include "screens/rankings/window_login_bonus.h"
@@ -341,6 +342,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_FinishedRanking>();
     registerType<::mbRankerScrollControl>();
     registerType<mbWindow_ScoreRanking>();
+    registerType<mbView_PointRanking>();
     registerType<UI::mbUI_QuestBanner>();
     registerType<UI::mbUI_RankingTermButton>();
     registerType<UI::mbUI_ChallengePageIcon>();

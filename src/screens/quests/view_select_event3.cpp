@@ -22,6 +22,7 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/score_ranking.h"
+#include "screens/rankings/view_point_ranking.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
@@ -448,6 +449,11 @@ void mbView_SelectEvent3::OnLeave(OnLeaveHandler handler) {
     DeleteWin();
     for (Transform* child : childrenOf(m_RewardScrollParent)) destroy(Ref<GameObject>(&child->gameObject()));
     m_IsTotal = scrollerOnTotal();
+    // The point ranking board, entered by now, opens on the page this screen showed.
+    if (auto* views = mbViewController::instance())
+        if (auto current = views->GetCurrentViewBase())
+            if (auto board = current->gameObject().getComponent<mbView_PointRanking>())
+                board->IsTotal(m_IsTotal);
 }
 
 void mbView_SelectEvent3::OnClick_Back() {

@@ -142,8 +142,11 @@ void mbWindow_ScoreRanking::onFailedGetScoreRanking(int errorCode) {
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
 }
 
+// The back key, turned off while the ranking shows, comes back with the window closed; otherwise
+// the sortie window under it could no longer be left by the back key.
 void mbWindow_ScoreRanking::OnClick_Close() {
     Sys::cSe::PlayBack();
+    Sys::mbBackButtonManager::enableBackButton(true);
     if (auto* views = mbViewController::instance())
         if (auto view = views->GetCurrentViewBase()) view->SetGenericShortcutAsLastSibling();
     ActiveWindow();
