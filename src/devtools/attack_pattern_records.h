@@ -153,10 +153,14 @@ class mbPlayerAttackPatternEditor final : public Component {
     Ref<mbPlayerBulletPatternEditor> m_BulletPatternEditor;
     std::vector<int32_t> m_BulletLaunchPatternTable{0, 0, 0};
 
-    static mbPlayerAttackPatternEditor* Instance() { return nullptr; }
+    // Nothing registers this editor: the tool reaches it through its own link.
+    static mbPlayerAttackPatternEditor* Instance() { return s_Instance; }
     void SetBulletLaunchPatternTableNum(int count);
 
     static void describe(Type<mbPlayerAttackPatternEditor>& type);
+
+  private:
+    static inline mbPlayerAttackPatternEditor* s_Instance = nullptr;
 };
 
 // The label of element i of a list: its group of ten, the index and the name ("20~29/23:Arrow").

@@ -17,6 +17,7 @@
 #include "core/debug.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
+#include "devtools/repeat_fire.h"
 #include "devtools/rudu_test_map_params.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -231,23 +232,15 @@ Routine mbRUDUManager::displayBulletPatternTest(int patternIndex, eBulletType ty
         co_return;
     const auto pattern = m_bulletPatternEditor->m_BulletLaunchPattern[static_cast<size_t>(patternIndex)];
     if (!pattern) co_return;
-    const float interval = pattern->m_LaunchInterval == 0 ? 0.06f : pattern->m_LaunchInterval;
-    float timer = interval;
-    for (;;) {
-        while (timer > 0) {
-            if (m_isTapStopBullet) co_return;
-            timer -= gameTime().deltaTime();
-            co_await nextFrame();
-        }
-        if (m_isTapStopBullet) co_return;
-        if (launchPoint && m_bulletManager) {
+    auto bullets = m_bulletManager;
+    co_await repeatFire(pattern->m_LaunchInterval, &m_isTapStopBullet, [pattern, bullets, launchPoint, type] {
+        if (launchPoint && bullets) {
             const Vector3 at = launchPoint->transform().position();
             for (int v : pattern->m_BulletLaunchBaseTable)
-                m_bulletManager->LaunchBullet(at, v, 0, 0, type, 0, 0, 0, 0, 0);
+                bullets->LaunchBullet(at, v, 0, 0, type, 0, 0, 0, 0, 0);
         }
-        co_await nextFrame();
-        timer = interval;
-    }
+        return true;
+    });
 }
 
 // Test play.

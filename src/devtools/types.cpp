@@ -5,6 +5,8 @@
 #include "devtools/debug_setting_main.h"
 #include "devtools/group_editor.h"
 #include "devtools/other_dev_scenes.h"
+#include "devtools/pat_damage_man.h"
+#include "devtools/pat_manager.h"
 #include "devtools/rudu_bullet_editors.h"
 #include "devtools/rudu_entry_records.h"
 #include "devtools/rudu_manager.h"
@@ -34,6 +36,8 @@ void registerDevtoolsTypes() {
     registerType<Tool::PAT::mbPlayerBulletBaseEditor>();
     registerType<Tool::PAT::mbPlayerBulletPatternEditor>();
     registerType<Tool::PAT::mbPlayerAttackPatternEditor>();
+    registerType<Tool::PAT::mbPATManager>();
+    registerType<Tool::PAT::mbPATDamageMan>();
     registerType<mbDebugSettingMain>();
     registerType<soAllSeList>();
     registerType<mbSoundTestBase>();

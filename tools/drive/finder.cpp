@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/overlay_gui.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_markup.h"
@@ -208,6 +209,13 @@ Ref<GameObject> findObject(const Target& target, const Alerts& alerts) {
     return {};
 }
 
+// A text of the developer tools' immediate-mode overlay, where some of it shows.
+std::optional<Rect> overlayText(std::string_view text) {
+    for (const auto& placed : OverlayGui::placedTexts())
+        if (placed.text == text) return placed.shows;
+    return std::nullopt;
+}
+
 bool isPresent(const Target& target, const Alerts& alerts) {
     switch (target.kind) {
         case Target::Kind::Alert:
@@ -220,7 +228,7 @@ bool isPresent(const Target& target, const Alerts& alerts) {
                 auto object = shown.object.lock();
                 if (!object || drawn(*object)) return true;
             }
-            return false;
+            return overlayText(target.value).has_value();
         default:
             return static_cast<bool>(findObject(target, alerts));
     }
@@ -250,6 +258,14 @@ std::optional<Vector2> touchPoint(const Target& target, const Alerts& alerts, Ve
                                   std::string& why) {
     if (target.kind == Target::Kind::Point) return Vector2{target.x, screen.y - target.y};
     auto object = findObject(target, alerts).lock();
+    const bool ofAlert = target.kind == Target::Kind::Text && [&] {
+        for (auto& shown : shownTexts(alerts))
+            if (!shown.object && shown.text == target.value) return true;
+        return false;
+    }();
+    if (!object && !ofAlert && target.kind == Target::Kind::Text)
+        if (auto placed = overlayText(target.value))
+            return Vector2{placed->center().x, screen.y - placed->center().y};
     if (!object) {
         why = target.kind == Target::Kind::Text && isPresent(target, alerts)
                   ? target.describe() + " belongs to the native alert: answer it"

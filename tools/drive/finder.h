@@ -28,7 +28,8 @@ struct ShownText {
 std::vector<ShownText> shownTexts(const Alerts& alerts);
 
 // Whether the target is there now. A text counts only where a player can see it (see seenRect);
-// an object by name or path counts while it is active.
+// an object by name or path counts while it is active. The texts of the developer tools' overlay
+// count too, and a touch on one lands on the centre of what shows of it.
 bool isPresent(const Target& target, const Alerts& alerts);
 
 // The active object a target names (the one carrying the text, for a text), or none.

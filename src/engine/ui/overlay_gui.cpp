@@ -80,7 +80,7 @@ bool inside(Rect r, Vector2 p) {
 }
 
 // The next row of the current area (or of the whole screen), across its width.
-Rect nextRow() {
+Rect takeRow() {
     auto& s = state();
     Rect area = s.areas.empty() ? Rect(0, 0, float(Input::screenWidth()), float(Input::screenHeight()))
                                 : s.areas.back().rect;
@@ -109,8 +109,14 @@ void OverlayGui::setContentColor(Color color) {
 }
 
 void OverlayGui::label(Rect rect, std::string_view text) {
+    if (text.empty()) return;  // an empty text would read as a filled box
     auto& s = state();
     s.commands.push_back({placed(rect), s.content, std::string(text), currentClip()});
+}
+
+void OverlayGui::box(Rect rect, Color color) {
+    auto& s = state();
+    s.commands.push_back({placed(rect), color, {}, currentClip()});
 }
 
 bool OverlayGui::button(Rect rect, std::string_view label) {
@@ -144,11 +150,15 @@ void OverlayGui::endArea() {
 }
 
 bool OverlayGui::button(std::string_view label) {
-    return button(nextRow(), label);
+    return button(takeRow(), label);
 }
 
 void OverlayGui::label(std::string_view text) {
-    label(nextRow(), text);
+    label(takeRow(), text);
+}
+
+Rect OverlayGui::nextRow() {
+    return takeRow();
 }
 
 Vector2 OverlayGui::beginScrollView(Vector2 position) {
@@ -176,6 +186,23 @@ void OverlayGui::endScrollView() {
     if (s.contentHeights.size() <= scroll.index) s.contentHeights.resize(scroll.index + 1);
     s.contentHeights[scroll.index] = used;
     if (!s.areas.empty()) s.areas.back().cursor = s.areas.back().rect.height;
+}
+
+std::vector<OverlayGui::PlacedText> OverlayGui::placedTexts() {
+    std::vector<PlacedText> out;
+    for (const Command& c : state().commands) {
+        if (c.text.empty()) continue;
+        const bool centred = c.text[0] == '\x01';
+        Rect shows = c.rect;
+        if (c.clip) {
+            float x0 = std::max(shows.xMin(), c.clip->xMin()), y0 = std::max(shows.yMin(), c.clip->yMin());
+            float x1 = std::min(shows.xMax(), c.clip->xMax()), y1 = std::min(shows.yMax(), c.clip->yMax());
+            if (x1 <= x0 || y1 <= y0) continue;
+            shows = Rect::minMax(x0, y0, x1, y1);
+        }
+        out.push_back({centred ? c.text.substr(1) : c.text, shows, centred});
+    }
+    return out;
 }
 
 void OverlayGui::runFrame() {

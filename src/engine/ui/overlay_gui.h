@@ -8,7 +8,9 @@
 //   OverlayGui::endArea();
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -31,12 +33,16 @@ class OverlayGui {
     // Places at a rectangle. True when a tap went down and came up inside it this frame.
     static bool button(Rect rect, std::string_view label);
     static void label(Rect rect, std::string_view text);
+    // A filled rectangle, under what is placed after it.
+    static void box(Rect rect, Color color);
 
     // Areas stack what is placed in them top to bottom, one row each, across their width.
     static void beginArea(Rect area);
     static void endArea();
     static bool button(std::string_view label);
     static void label(std::string_view text);
+    // Takes the next row of the current area whole, for placing several things side by side in it.
+    static Rect nextRow();
 
     // A vertical list in the current area (or the whole screen) that a drag scrolls; `position` is
     // kept by the caller between frames and comes back moved.
@@ -50,6 +56,15 @@ class OverlayGui {
     // Screen pixels of a row, and of a text.
     static constexpr float kRowHeight = 48;
     static constexpr float kFontSize = 22;
+
+    // The texts placed this frame, labels and buttons alike, each with the part of its rectangle that
+    // shows (screen pixels from the top left; nothing shows of one scrolled out of its view).
+    struct PlacedText {
+        std::string text;
+        Rect shows;
+        bool button = false;
+    };
+    static std::vector<PlacedText> placedTexts();
 
     // Engine-internal: runs every drawer for this frame, and draws what they placed.
     static void runFrame();
