@@ -197,6 +197,29 @@ TEST_F(PATManager, LoadingATemplateFillsTheEditorsStepByStep) {
     EXPECT_EQ(attack->m_BulletLaunchPatternTable, (std::vector<int32_t>{4, 5}));
 }
 
+TEST_F(PATManager, StartTakesTheEditorsAndPanelsReachThemThroughIt) {
+    tool->Start();
+    EXPECT_EQ(tool->m_Mode, Mode::SetPreview);
+    EXPECT_EQ(tool->m_FrontMode, Mode::SetPreview);
+    EXPECT_EQ(tool->BulletBaseEditor(), nullptr);  // registered by their own start, a frame on
+    EXPECT_EQ(tool->BulletAttackPatternEditor(), attack.get());
+    EXPECT_TRUE(attack->m_BulletLaunchPatternTable.empty());  // no unit on the field: no launch points
+    step();
+    tool->Start();
+    EXPECT_EQ(tool->BulletBaseEditor(), volleys.get());
+    ASSERT_EQ(tool->BulletPatternEditor(), patterns.get());
+
+    // A volley inserted at 1 moves the references past it, through the tool to the pattern editor.
+    auto pattern = std::make_shared<cPlayerBulletLaunchPattern>();
+    *pattern->m_BulletLaunchBaseTable = {0, 1, 2};
+    patterns->m_BulletLaunchPattern = {pattern};
+    tool->UpdateBulletBase(eUpdateType::Insert, 1);
+    EXPECT_EQ(*pattern->m_BulletLaunchBaseTable, (std::vector<int32_t>{0, 1, 3}));
+    tool->FilePath("Assets/Tool/");
+    tool->FileName("bow.asset");
+    EXPECT_EQ(tool->FilePath() + tool->FileName(), "Assets/Tool/bow.asset");
+}
+
 // The repeated launch of the developer tools: the interval in game time, then a launch and a
 // frame; a pattern without an interval fires every 0.06 s plus a frame.
 class RepeatHost final : public Component {
