@@ -337,6 +337,27 @@ TEST_F(UiEvents, OverlayButtonsAnswerTapsAndItsListsScroll) {
     EXPECT_EQ(panel->pressed.size(), 2u);
 }
 
+TEST_F(UiEvents, OverlayTextsAreToldWithWhatShowsOfThem) {
+    GameObject::create("Panel")->addComponent<UiPanel>();
+    step();
+    const auto placed = OverlayGui::placedTexts();
+    auto find = [&](std::string_view text) -> const OverlayGui::PlacedText* {
+        for (const auto& p : placed)
+            if (p.text == text) return &p;
+        return nullptr;
+    };
+    const auto* button = find("Switch");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->button);
+    EXPECT_EQ(button->shows.width, 200);
+    EXPECT_EQ(button->shows.height, 48);
+    ASSERT_TRUE(find("Patterns"));
+    EXPECT_FALSE(find("Patterns")->button);
+    ASSERT_TRUE(find("Row 0"));
+    EXPECT_FALSE(find("Row 19"));      // below the list's view: nothing of it shows
+    EXPECT_EQ(placed.size(), 2 + 7u);  // the seven rows that reach into the 348 pixels of the view
+}
+
 TEST_F(UiEvents, AnAuthoredCallTakesTheEventsThreeArguments) {
     auto receiver = GameObject::create("Board")->addComponent<UiTally>();
     Event<Ref<GameObject>, int, int> onScroll;
