@@ -60,10 +60,12 @@
 #include "screens/rankings/view_challenge.h"
 #include "screens/rankings/view_point_ranking.h"
 #include "screens/rankings/view_present.h"
+#include "screens/rankings/view_ranking.h"
 #include "screens/rankings/view_weekly_ranking.h"
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/rankings/window_score_ranking.h"
 #include "screens/rankings/window_select_ranking_term.h"
+#include "screens/rankings/window_select_ranking_term_daily.h"
 #include "screens/shop/exchange_item_button.h"
 #include "screens/shop/shop_item_campaign.h"
 #include "screens/shop/stamina_manager.h"
@@ -343,6 +345,8 @@ void registerScreensTypes() {
     registerType<::mbRankerScrollControl>();
     registerType<mbWindow_ScoreRanking>();
     registerType<mbView_PointRanking>();
+    registerType<mbView_Ranking>();
+    registerType<mbWindow_SelectRankingTermDaily>();
     registerType<UI::mbUI_QuestBanner>();
     registerType<UI::mbUI_RankingTermButton>();
     registerType<UI::mbUI_ChallengePageIcon>();

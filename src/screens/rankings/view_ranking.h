@@ -1,13 +1,31 @@
-// The ranking board of the time-attack and score events. What is here is the board's store of the
-// event reply, which the events' selection screens fill and read: the ranking mode, the reply, its
-// stages by difficulty and the event's dates. The board's own screen is not part of the game yet.
+// The ranking board of the time-attack and score events: for one difficulty, the total ranking or
+// that of one day, the player's own line and the rankers on two panels that slide when the ranking
+// changes; a day picker, difficulty buttons and a daily/total switch. The board's store of the event
+// reply (mode, reply, stages by difficulty, dates) is static: the events' selection screens fill it
+// before they change to the board and read it back.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/datetime.h"
 #include "screens/framework/view_base.h"
+#include "server/actions/event_listeners.h"
+
+class mbRankerScrollControl;
+
+namespace Braxo {
+class ScrollRect;
+class Text;
+class Transform;
+}  // namespace Braxo
+
+namespace Braxo::UI {
+class mbUI_RankingTermButton;
+class mbUI_UnitSimpleInfo;
+}  // namespace Braxo::UI
 
 namespace Braxo::Network {
 struct cScoreRankingEventInfo;
@@ -18,7 +36,12 @@ struct cTimeAttackStageInfo;
 
 namespace Braxo::View {
 
-class mbView_Ranking : public mbView_Base {
+class mbViewDirection;
+class mbWindow_SelectRankingTermDaily;
+
+class mbView_Ranking : public mbView_Base,
+                       public Network::iGetScoreRankingEventInfoListener,
+                       public Network::iGetTimeAttackEventInfoListener {
     BRAXO_OBJECT(mbView_Ranking, mbView_Base)
   public:
     enum class eMode { None = 0, TimeTotal = 1, TimeDaily = 2, ScoreTotal = 3, ScoreDaily = 4 };
@@ -36,9 +59,105 @@ class mbView_Ranking : public mbView_Base {
     static const Network::cTimeAttackStageInfo* GetInfoTime(int difficulty);
     static const Network::cScoreRankingStageInfo* GetInfoScore(int difficulty);
 
-    static void describe(Type<mbView_Ranking>&) {}
+    static constexpr const char* WINDOW_SELECT_STAGE = "SelectStage";
+    static constexpr const char* WINDOW_REWARD = "Reward";
+    static constexpr int CurrentRanking = 0;
+    static constexpr int NextRanking = 1;
+    static constexpr int RankingFixedCount = 7;
+    static constexpr int MAXRANKING = 7;
+    static constexpr int kDifficulties = 5;
+
+    static bool IsTimeAttack() { return Mode == eMode::TimeTotal || Mode == eMode::TimeDaily; }
+    static bool IsDaily() { return Mode == eMode::TimeDaily || Mode == eMode::ScoreDaily; }
+
+    struct cRankingInfo {
+        Ref<GameObject> m_RankingListParent;
+        Ref<ScrollRect> m_ScrollRect;
+        Ref<mbViewDirection> m_Direction;
+        Ref<::mbRankerScrollControl> m_Scroll;
+        static void describe(Type<cRankingInfo>& type);
+    };
+    struct cDifficultyButton {
+        Ref<GameObject> Base;
+        Ref<GameObject> Off;
+        static void describe(Type<cDifficultyButton>& type);
+    };
+
+    // Authored.
+    Ref<Text> m_title;
+    Ref<Text> m_TitleText;
+    Ref<Text> m_TermText;
+    std::vector<Ref<GameObject>> m_TitleImage;  // 0 time, 1 score
+    Ref<Text> m_NoRecord;
+    Ref<GameObject> m_PtsObject;
+    Ref<GameObject> m_highRankerPrefab, m_normalRankerPrefab;
+    Ref<GameObject> m_highRankerPrefabPts, m_normalRankerPrefabPts;
+    std::vector<cRankingInfo> m_rankingUIList;
+    std::vector<cDifficultyButton> m_DifficultyButton;
+    Ref<Text> m_userNameText, m_userRankText, m_userPointText;
+    Ref<GameObject> m_rankNoneObj;
+    Ref<UI::mbUI_UnitSimpleInfo> m_userAvatarInfo;
+    std::vector<Ref<GameObject>> BtnTotal, BtnDaily;
+    Ref<GameObject> m_selectRankingTerm;
+    Ref<mbWindow_SelectRankingTermDaily> m_selectTerm;
+
+    int m_DailyIndex = 0;
+    int m_Difficulty = 0;
+    std::shared_ptr<Network::cScoreRankingInfo> m_RankDaily;
+    std::shared_ptr<Network::cTimeAttackRankingInfo> m_RankTimeDaily;
+    std::vector<std::string> m_DailyTitleList[kDifficulties];
+    std::vector<DateTime> m_DailyParamList[kDifficulties];
+    bool m_listwait = false;
+
+    void OnEnter(OnEnterHandler handler) override;
+    void OnLeave(OnLeaveHandler handler) override;
+
+    void OnClickDifficulty(int dif);
+    void OnClick_DailyTotal();
+    void Onclick_OpenSelectDaily();
+    void Onclick_CloseSelectDaily();
+    void Onclick_SlectDaily(Ref<UI::mbUI_RankingTermButton> tgt);
+    void OnClick_SelectStage();
+    void OnClick_Reward();
+    void OnClick_DecideStage();
+    void OnClick_Close();
+    void OnClick_Back();
+
+    void onSuccessGetDailyTimeAttackRanking(Network::cReply<Network::cTimeAttackRankingInfo> info) override;
+    void onFailedGetDailyTimeAttackRanking(int errorCode) override;
+    void onSuccessGetTimeAttackEventInfo(Network::cReply<Network::cTimeAttackEventInfo>) override {}
+    void onFailedGetTimeAttackEventInfo(int) override {}
+    void onSuccessGetDailyScoreRankingInfo(Network::cReply<Network::cScoreRankingInfo> info) override;
+    void onFailedGetDailyScoreRankingInfo(int errorCode) override;
+    void onSuccessGetScoreRankingInfo(Network::cReply<Network::cScoreRankingInfo> info) override;
+    void onFailedGetScoreRankingInfo(int errorCode) override;
+    void onSuccessGetScoreRankingEventInfo(Network::cReply<Network::cScoreRankingEventInfo>) override {}
+    void onFailedGetScoreRankingEventInfo(int) override {}
+
+    void SetRankingRankerParam(Ref<GameObject> row, int number, int arrayNumber);
+    const Network::cTimeAttackRankingInfo* GetRankTime(int diff, int dailyIndex) const;
+    const Network::cScoreRankingInfo* GetRankScore(int diff, int dailyIndex) const;
+    // The own line; a score keeps all its 64 bits.
+    void CreateUserPointRank(int64_t rank, float time, int64_t score);
+    void CreateNoUserPointRank();
+    // The day lists of each difficulty, from the current server day back to the event's first.
+    void BuildDailyLists();
+    std::string getDailyTitle() const;
+
+    static void describe(Type<mbView_Ranking>& type);
 
   private:
+    Routine Execute();
+    void InitUI();
+    Routine SetDifficulty(int diff);
+    Routine getTimeRankingList(int diff, int idx);
+    Routine getScoreRankingList(int diff, int idx);
+    Routine SetRankingParameter();
+    Routine RunDirection();
+    void setTermText(int diff);
+    bool scoreDailyLocked() const;
+    std::string dateToSend(int diff, int idx) const;
+
     static inline std::shared_ptr<const Network::cTimeAttackEventInfo> s_timeInfo;
     static inline std::shared_ptr<const Network::cScoreRankingEventInfo> s_scoreInfo;
     // Kept beside the replies they point into.
