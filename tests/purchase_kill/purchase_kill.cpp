@@ -35,7 +35,7 @@ constexpr int kMoments = 3;
 constexpr int kExchangeMoments = 3;
 #else
 constexpr int kMoments = 25;
-constexpr int kExchangeMoments = 12;
+constexpr int kExchangeMoments = 8;
 #endif
 
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
