@@ -175,7 +175,8 @@ TEST_F(EventsTest, BossAndPointCollectionEvents) {
     ASSERT_EQ(counter.point_list.size(), 1u);
     EXPECT_EQ(counter.point_list[0].event_id, points.point_info.event_id);
     EXPECT_EQ(counter.point_list[0].point, 350);
-    EXPECT_EQ(counter.limit_date, points.end_date);  // the counter closes with the event
+    // The counter closes with the week, never after the event (both texts are "yyyy-MM-dd HH:mm:ss").
+    EXPECT_LE(counter.limit_date, points.end_date);
     // Two of the entry that costs 100 points.
     const Network::cExchangeParam trade(user, 9002, points.point_info.event_id, 2);
     ASSERT_EQ(game.send(Network::Actions::Shop::exchangePoint, trade).code, 0);

@@ -1,5 +1,6 @@
 // The exchange counter through the wire: item and point exchanges, their limits and refusals, each
 // one transaction.
+#include "calendar.h"
 #include "server/actions/shop_actions.h"
 #include "server/error_code.h"
 #include "server/user_actions.h"
@@ -96,8 +97,13 @@ TEST_F(ExchangeTest, PointExchangesSpendTheEventsPoints) {
     ASSERT_EQ(list.point_list.size(), 1u);
     EXPECT_EQ(list.point_list[0].event_id, kPointEvent);
     EXPECT_EQ(list.point_list[0].point, 0);
-    EXPECT_FALSE(list.limit_date.empty());
-    EXPECT_NE(entryOf(list, 9001), nullptr);
+    // The event runs for decades, but the counter closes with the week (Monday 00:00 local time).
+    auto closes = readDateTime(list.limit_date);
+    ASSERT_TRUE(closes.has_value()) << list.limit_date;
+    EXPECT_GT(*closes, m_Now.load());
+    EXPECT_LE(*closes, m_Now.load() + 7 * kDaySeconds);
+    ASSERT_NE(entryOf(list, 9001), nullptr);
+    EXPECT_EQ(entryOf(list, 9001)->end_date, list.limit_date);
 
     EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, kPointEvent, 1).code,
               cErrorCode::Error_PointNotEnough);
@@ -117,6 +123,18 @@ TEST_F(ExchangeTest, PointExchangesSpendTheEventsPoints) {
     EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, kPointEvent, 1).code,
               cErrorCode::Error_PointNotEnough);
     EXPECT_EQ(held(user, 4, 6), drinks + 3);
+}
+
+TEST_F(ExchangeTest, PointExchangesCloseWithTheEventInItsLastWeek) {
+    // A Wednesday two days before the sample event ends; the week would run on to Monday.
+    m_Now = *readDateTime("2099-12-30 10:00:00");
+    Client game = client();
+    int64_t user = game.signIn();
+    auto list = Client::read<Network::cExchangeInfoList>(
+        game.send(A::Shop::getExchangePointList, Network::cUserIdParam(user)));
+    EXPECT_EQ(list.limit_date, "2099-12-31 23:59:59");
+    ASSERT_NE(entryOf(list, 9001), nullptr);
+    EXPECT_EQ(entryOf(list, 9001)->end_date, "2099-12-31 23:59:59");
 }
 
 }  // namespace

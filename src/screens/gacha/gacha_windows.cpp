@@ -580,7 +580,10 @@ void mbWindow_GachaResult::initUI(int count) {
     if (!m_ResultUnit.empty() || !m_CardTemplate) return;
     for (int i = 0; i < count && static_cast<size_t>(i) < m_ResultM.size(); ++i) {
         auto* slot = m_ResultM[static_cast<size_t>(i)].get();
-        if (!slot) continue;
+        if (!slot) {
+            m_ResultUnit.emplace_back();  // keeps card i beside slot i
+            continue;
+        }
         Ref<GameObject> card = instantiate(*m_CardTemplate, &slot->transform());
         card->setName(m_CardTemplate->name());
         card->transform().setLocalPosition({0, 0, 0});

@@ -2,6 +2,8 @@
 // of the running point event. The entries come from the exchange table; the points come from stage
 // clears while the event runs (see awardEventPoints and pointEvent). An exchange is one transaction: what it
 // takes, what it gives and the count it adds stand or fall together.
+#include <algorithm>
+
 #include "accounts.h"
 #include "calendar.h"
 #include "event_points.h"
@@ -38,10 +40,11 @@ int64_t periodEnd(Call& call) {
     return call.weekStart() + kWeek;
 }
 
-// The point exchanges end with the point-collection event that runs, else with the week.
+// The point exchanges run a week at a time, and close for good with the point-collection event
+// that runs when it ends sooner.
 int64_t pointPeriodEnd(Call& call) {
     const auto open = openEvents(call, GM::eStageCategory::GetPoint);
-    return open.empty() ? periodEnd(call) : open.front().end - 1;
+    return open.empty() ? periodEnd(call) : std::min(open.front().end - 1, periodEnd(call));
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ Network::cExchangeInfo entryOf(Call& call, int64_t user, const Table::Row& row) 
     info.limit = row.integer("limit");
     info.count = madeCount(call, user, info.shop_id, countSince(call, row));
     info.start_date = call.timeText(call.weekStart());
-    // A weekly entry lasts the week, any other point exchange as long as its event.
+    // A weekly entry lasts the week, any other point exchange the counter's period.
     if (row.text("ends") == "week")
         info.end_date = call.timeText(periodEnd(call));
     else if (row.text("kind") == "point")
