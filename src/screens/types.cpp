@@ -62,6 +62,7 @@
 #include "screens/rankings/view_present.h"
 #include "screens/rankings/view_ranking.h"
 #include "screens/rankings/view_weekly_ranking.h"
+#include "screens/rankings/window_finished_ranking.h"
 #include "screens/rankings/window_login_bonus.h"
 #include "screens/rankings/window_score_ranking.h"
 #include "screens/rankings/window_select_ranking_term.h"
@@ -365,6 +366,7 @@ void registerScreensTypes() {
     registerType<mbWindow_WeeklyRankingReward>();
     registerType<UI::mbUI_RankingRewardInfo>();
     registerType<mbWindow_SelectRankingTerm>();
+    registerType<mbWindow_ShowFinishedRanking>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/view_weekly_ranking.h"
+#include "screens/rankings/window_finished_ranking.h"
 #include "screens/rankings/window_select_ranking_term.h"
 
 namespace Braxo::Testing {
@@ -108,6 +109,26 @@ TEST_F(WeeklyRanking, TheFinishedPickerShowsTheNewestFirst) {
     EXPECT_EQ(window->calculatePageMax(), 0);
     EXPECT_FALSE(window->m_buttonList[0]->gameObject().activeSelf());
     EXPECT_FALSE(window->m_pageIconList[0]->gameObject().activeSelf());
+}
+
+TEST_F(WeeklyRanking, FinishedIdsGiveTheirCategoryKeyAndTerms) {
+    using View::mbWindow_ShowFinishedRanking;
+    EXPECT_EQ(mbWindow_ShowFinishedRanking::getEventCategory(6'001'002'003), 6);
+    EXPECT_EQ(mbWindow_ShowFinishedRanking::getEventCategory(10'001'001'001), 10);
+    EXPECT_EQ(mbWindow_ShowFinishedRanking::getEventCategory(7), 7);
+    EXPECT_EQ(mbWindow_ShowFinishedRanking::getEventId(6'001'002'003), 6001);
+    EXPECT_EQ(mbWindow_ShowFinishedRanking::getEventId(12'345), 12'345);
+    // Point collection: a term an order of a chapter, the difficulty dropped; runs of one term once.
+    const std::vector<int64_t> collect{10'001'001'001, 10'001'001'002, 10'001'002'001};
+    const auto keys = mbWindow_ShowFinishedRanking::termKeys(collect, 10);
+    EXPECT_EQ(keys, (std::vector<int64_t>{10'001'001'000, 10'001'002'000}));
+    EXPECT_EQ(mbWindow_ShowFinishedRanking::termPosition(keys, 10'001'002'001, 10), 1);
+    // Elsewhere a term is a chapter: category × 1000 + chapter.
+    const std::vector<int64_t> timed{7'001'001'001, 7'001'001'002, 7'002'001'001};
+    const auto chapters = mbWindow_ShowFinishedRanking::termKeys(timed, 7);
+    EXPECT_EQ(chapters, (std::vector<int64_t>{7001, 7002}));
+    EXPECT_EQ(mbWindow_ShowFinishedRanking::termPosition(chapters, 7'001'001'002, 7), 0);
+    EXPECT_EQ(mbWindow_ShowFinishedRanking::termPosition(chapters, 7'009'001'001, 7), 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
+#include "screens/rankings/window_finished_ranking.h"
 #include "screens/title_home/account_rules.h"
 #include "screens/title_home/game_settings_window.h"
 #include "screens/title_home/item_detailed_data.h"
@@ -227,12 +228,18 @@ Routine mbView_Other::Init() {
     if (self) InitItem();
 }
 
-Routine mbView_Other::delayOpenRankingWindow(int64_t) {
+Routine mbView_Other::delayOpenRankingWindow(int64_t eventId) {
     co_await asLongAs([] {
         auto* windows = mbWindowController::instance();
         return windows && windows->IsOpenLoading();
     });
     OnClick_ShowRanking();
+    if (eventId == 0) co_return;
+    auto* windows = mbWindowController::instance();
+    Ref<GameObject> opened = windows ? windows->windowObj() : Ref<GameObject>();
+    if (auto ranking = opened ? opened->getComponent<mbWindow_ShowFinishedRanking>()
+                              : Ref<mbWindow_ShowFinishedRanking>())
+        ranking->setDirectTransEventId(eventId);
 }
 
 void mbView_Other::onUpdate() {

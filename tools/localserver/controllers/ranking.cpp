@@ -1,6 +1,8 @@
 // The weekly ranking of the "user" controller: the last weeks' terms within the ranking table's
 // spans (the running week first), and the board of one week: the week's rivals and, in the running
-// week, every account by its standing, best first, with the rank and point reward bands.
+// week, every account by its standing, best first, with the rank and point reward bands. And the
+// final boards of the ranked events that are over ("event" controller): the point ranking by its
+// event, the time-attack and score rankings by each stage of the event.
 #include <algorithm>
 #include <ctime>
 
@@ -10,6 +12,8 @@
 #include "event_board.h"
 #include "router.h"
 #include "server/account_records.h"
+#include "server/actions/event_actions.h"
+#include "server/records/event_records.h"
 #include "server/records/ranking_records.h"
 #include "server/user_actions.h"
 #include "standing.h"
@@ -138,9 +142,70 @@ std::vector<Network::cRankingUserInfo> weekEntries(Call& call, const WeekTerm& w
     return entries;
 }
 
+constexpr int kStageCategories = 11;  // the finished list has one entry a stage category, 0 to 10
+
+// The board of a finished id: what it ranks by and the key its records are kept under.
+std::optional<Board> finishedBoard(GM::eStageCategory category) {
+    switch (category) {
+        case GM::eStageCategory::Ranking:
+            return Board::Point;
+        case GM::eStageCategory::TimeAttack:
+            return Board::Time;
+        case GM::eStageCategory::Ranking2:
+            return Board::Score;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The ids of the finished boards by category, each list oldest first: a point event by its event
+// id, the time-attack and score events by each of their stages.
+Network::cFinishedRankingList finishedList(const Call& call) {
+    Network::cFinishedRankingList reply;
+    reply.list.resize(kStageCategories);
+    std::vector<EventTerm> over;
+    for (const EventTerm& term : eventTerms(call))
+        if (term.end <= call.now && finishedBoard(term.category)) over.push_back(term);
+    stableSortBy(over, [](const EventTerm& a, const EventTerm& b) {
+        return a.end < b.end ? -1 : a.end > b.end ? 1 : 0;
+    });
+    for (const EventTerm& term : over) {
+        auto& ids = reply.list[static_cast<size_t>(term.category)].event_id;
+        if (term.category == GM::eStageCategory::Ranking) {
+            ids.push_back(term.eventId());
+            continue;
+        }
+        for (const auto& stage : call.master.stages.stage)
+            if (eventIdOf(stage.stageId) == term.eventId()) ids.push_back(stage.stageId);
+    }
+    return reply;
+}
+
 }  // namespace
 
 void addRankingActions(Router& router) {
+    router.on(A::Event::getFinishedRankingList, Access::Session,
+              [](Call& call, const Network::cUserIdParam& request) {
+                  call.user(request.user_id);
+                  return finishedList(call);
+              });
+
+    // A board that is not among the finished ones answers no rankers.
+    router.on(A::Event::getFinishedRanking, Access::Session,
+              [](Call& call, const Network::cGetEventInfo& request) {
+                  const int64_t user = call.user(request.user_id);
+                  Network::cFinishedRankingDetail detail;
+                  detail.event_id = request.event_id;
+                  detail.user_info = unrankedEntry(call, user);
+                  const Network::cFinishedRankingList finished = finishedList(call);
+                  if (!finished.isExist(request.event_id)) return detail;
+                  auto board = finishedBoard(static_cast<GM::eStageCategory>(categoryOf(request.event_id)));
+                  if (!board) return detail;
+                  detail.user_info = ownEntry(call, request.event_id, 0, *board, user);
+                  detail.ranking = boardRanking(call, request.event_id, 0, *board, user);
+                  return detail;
+              });
+
     router.on(A::getWeeklyRankingList, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
         call.user(request.user_id);
         Network::cWeeklyRankingList list;
