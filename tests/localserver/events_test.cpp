@@ -201,3 +201,67 @@ TEST_F(EventsTest, AnEventThatIsOverIsRefused) {
 
 }  // namespace
 }  // namespace Braxo::Local::Testing
+
+namespace Braxo::Local::Testing {
+namespace {
+
+// The boards the ranking screens ask for: each lists its rankers best first with their competition
+// ranks and only the record it ranks by; a day outside the event, a stage of no score event or an
+// unreadable date answers the user unranked with no rankers (no ranking member at all).
+TEST_F(EventsTest, RankingBoardsListTheirRankersOrNone) {
+    Client game = client();
+    const int64_t user = game.signIn();
+    fillStamina(user);
+    auto point = pointEvent(game, user, 6001001001).total_ranking_info;
+    ASSERT_TRUE(point.ranking.has_value());
+    ASSERT_GE(point.ranking->size(), 3u);
+    EXPECT_EQ(point.ranking->front().name, "Kestrel");
+    EXPECT_EQ(point.ranking->front().rank, 1);
+    EXPECT_EQ(point.ranking->front().score, 0);  // a point board shows points alone
+    EXPECT_NE(point.ranking->front().avatar_id, 0);
+    EXPECT_EQ(point.ranking->back().avatar_id, 0);  // avatars on the leading places only
+
+    Network::cGetEventInfo unknownDay(user, "1999-01-01", GM::eDifficulty::Easy);
+    for (const char* date : {"1999-01-01", "not a date", "2024-13-40"}) {
+        unknownDay.date = date;
+        auto daily = game.send(E::getDailyPointRankingInfo, unknownDay);
+        ASSERT_EQ(daily.code, 0) << date;
+        EXPECT_EQ(daily.payload.find("\"ranking\""), std::string::npos) << date;
+        auto board = Client::read<Network::cPointRankingInfo>(daily);
+        EXPECT_FALSE(board.ranking.has_value()) << date;
+        EXPECT_EQ(board.user_info.rank, 0) << date;
+        auto time = Client::read<Network::cTimeAttackRankingInfo>(
+            game.send(E::getDailyTimeAttackRankingInfo, unknownDay));
+        EXPECT_FALSE(time.ranking.has_value()) << date;
+    }
+
+    // A run on the time-attack board's first difficulty puts the user in its day's board too.
+    play(game, user, kTimeEasy, 0, 100, 104.0f);
+    auto info = Client::read<Network::cTimeAttackEventInfo>(
+        game.send(E::getTimeAttackEventInfo, Network::cGetEventInfo(user, 7)));
+    const auto& total = info.stage_list[0].total_ranking_info;
+    ASSERT_TRUE(total.ranking.has_value());
+    int mine = 0;
+    for (const auto& e : *total.ranking) {
+        EXPECT_EQ(e.point, 0);
+        EXPECT_EQ(e.score, 0);
+        if (e.is_current_user) {
+            ++mine;
+            EXPECT_EQ(e.rank, 3);
+        }
+    }
+    EXPECT_EQ(mine, 1);
+
+    // The stage score board of a score event's stage, and none for an adventure stage.
+    Network::cGetScoreRankingParam scoreStage(user, GM::eStageCategory::Ranking2, 9001001001);
+    auto stageBoard = Client::read<Network::cRankingUserList>(game.send(S::getScoreRanking, scoreStage));
+    ASSERT_TRUE(stageBoard.ranking.has_value());
+    EXPECT_EQ(stageBoard.user_info.rank, 0);
+    Network::cGetScoreRankingParam adventure(user, GM::eStageCategory::Regular, 1001001001);
+    auto none = Client::read<Network::cRankingUserList>(game.send(S::getScoreRanking, adventure));
+    EXPECT_FALSE(none.ranking.has_value());
+    EXPECT_TRUE(none.user_info.is_current_user);
+}
+
+}  // namespace
+}  // namespace Braxo::Local::Testing

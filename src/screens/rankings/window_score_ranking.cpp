@@ -163,17 +163,22 @@ void mbWindow_ScoreRanking::createUserScoreRank(int64_t userRank, int64_t userSc
         return;
     }
     if (auto* none = m_rankNoneObj.get()) none->setActive(false);
-    // A rank with more digits than there are images shows as all nines in the images there are.
-    std::string digits = std::to_string(userRank < 0 ? -userRank : userRank);
-    if (digits.size() > m_userRankImages.size()) digits.assign(m_userRankImages.size(), '9');
-    const size_t n = digits.size();
+    const auto digits = RankDigits(userRank, m_userRankImages.size());
     for (size_t j = 0; j < m_userRankImages.size(); ++j) {
         auto* image = m_userRankImages[j].get();
         if (!image) continue;
-        image->gameObject().setActive(j < n);
-        if (j < n) Common::cIconManager::GetUnitLevelIcon(image, digits[n - 1 - j] - '0');
+        image->gameObject().setActive(j < digits.size());
+        if (j < digits.size()) Common::cIconManager::GetUnitLevelIcon(image, digits[j]);
     }
     if (auto* score = m_userScoreText.get()) score->setText(std::to_string(userScore));
+}
+
+std::vector<int> mbWindow_ScoreRanking::RankDigits(int64_t rank, size_t images) {
+    std::string text = std::to_string(rank < 0 ? -rank : rank);
+    if (text.size() > images) text.assign(images, '9');
+    std::vector<int> digits;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) digits.push_back(*it - '0');
+    return digits;
 }
 
 void mbWindow_ScoreRanking::SetRankerParam(Ref<GameObject> row, int number, int) {

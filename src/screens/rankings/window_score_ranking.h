@@ -54,6 +54,9 @@ class mbWindow_ScoreRanking final : public mbWindow_Base, public Network::iGetSc
     void onFailedGetScoreRanking(int errorCode) override;
     void OnClick_Close();
     void createUserScoreRank(int64_t userRank, int64_t userScore);
+    // The digits a rank shows in `images` pictures, the last digit first; a rank with more digits
+    // than pictures shows nines in all of them.
+    static std::vector<int> RankDigits(int64_t rank, size_t images);
     // Row binding for the list's own-binding event.
     void SetRankerParam(Ref<GameObject> row, int number, int arrayNumber);
     // Fills the list without binding a ranking to it.

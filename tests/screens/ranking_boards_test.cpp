@@ -1,0 +1,89 @@
+// The ranking boards' own rules: the stage score window's rank digits (the last digit first, nines
+// when the pictures run out), the event board's days from the current server day back to the first
+// (an event starting after midnight lists its first day), and the daily picker's pages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/server_time.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui_fixture.h"
+#include "screens/rankings/ranking_term_widgets.h"
+#include "screens/rankings/view_ranking.h"
+#include "screens/rankings/window_score_ranking.h"
+#include "screens/rankings/window_select_ranking_term_daily.h"
+
+namespace Braxo::Testing {
+namespace {
+
+using View::mbView_Ranking;
+using View::mbWindow_ScoreRanking;
+
+TEST(RankingBoards, RankDigitsLastFirstAndNinesPastThePictures) {
+    struct Case {
+        int64_t rank;
+        size_t images;
+        std::vector<int> digits;
+    };
+    const Case cases[] = {
+        {123, 5, {3, 2, 1}}, {7, 5, {7}}, {100, 3, {0, 0, 1}}, {12345, 3, {9, 9, 9}}, {1000, 3, {9, 9, 9}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mbWindow_ScoreRanking::RankDigits(c.rank, c.images), c.digits) << c.rank;
+}
+
+class RankingBoardDays : public UiTest {};
+
+TEST_F(RankingBoardDays, DaysRunFromTodayBackToTheFirstDayOfTheEvent) {
+    Sys::mbServerTimeManager::setCurrentServerTime("2024-05-03 09:00:00");
+    mbView_Ranking::MaxDifficulty = 2;
+    auto view = GameObject::create("VIEW_TimeRanking")->addComponent<mbView_Ranking>();
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"2024-05-01 00:00:00", {"05月03日", "05月02日", "05月01日"}},
+        // Starting at 15:00 its first day is listed all the same.
+        {"2024-05-01 15:00:00", {"05月03日", "05月02日", "05月01日"}},
+        {"2024-05-03 12:00:00", {"05月03日"}},
+        {"2024-05-04 00:00:00", {}},
+    };
+    for (const auto& [start, titles] : cases) {
+        mbView_Ranking::StartDate = start;
+        view->BuildDailyLists();
+        EXPECT_EQ(view->m_DailyTitleList[1], titles) << start;
+        EXPECT_EQ(view->m_DailyTitleList[2], titles) << start;
+        EXPECT_TRUE(view->m_DailyTitleList[3].empty()) << start;
+    }
+    mbView_Ranking::StartDate = "2024-05-01 00:00:00";
+    view->BuildDailyLists();
+    ASSERT_EQ(view->m_DailyParamList[1].size(), 3u);
+    EXPECT_EQ(view->m_DailyParamList[1][1].format("yyyy-MM-dd"), "2024-05-02");
+    mbView_Ranking::MaxDifficulty = 0;
+    mbView_Ranking::StartDate.clear();
+}
+
+TEST_F(RankingBoardDays, DailyPickerPagesItsLabels) {
+    auto picker = GameObject::create("Picker")->addComponent<View::mbWindow_SelectRankingTermDaily>();
+    for (int i = 0; i < 3; ++i) {
+        auto button =
+            GameObject::create("Term", &picker->transform())->addComponent<UI::mbUI_RankingTermButton>();
+        picker->m_buttonList.push_back(button);
+    }
+    const std::pair<int, int> pages[] = {{0, 0}, {3, 1}, {6, 2}, {7, 3}};
+    for (auto [count, expected] : pages) {
+        picker->setParameter(std::vector<std::string>(static_cast<size_t>(count), "d"), 0);
+        EXPECT_EQ(picker->calculatePageMax(), expected) << count;
+    }
+    picker->setParameter({"All", "05月03日", "05月02日", "05月01日"}, 2);
+    EXPECT_EQ(picker->m_buttonList[2]->Index(), 2);
+    picker->OnClick_PageButton(1);
+    EXPECT_EQ(picker->m_currentPage, 1);
+    EXPECT_EQ(picker->m_buttonList[0]->Index(), 3);
+    EXPECT_FALSE(picker->m_buttonList[1]->gameObject().activeSelf());  // past the last label
+    picker->OnClick_PageButton(1);
+    EXPECT_EQ(picker->m_currentPage, 0);  // wraps
+    picker->OnClick_PageButton(-1);
+    EXPECT_EQ(picker->m_currentPage, 1);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
