@@ -15,6 +15,7 @@
 #include "engine/ui_fixture.h"
 #include "screens/rankings/ranker_list.h"
 #include "screens/rankings/score_ranking.h"
+#include "screens/rankings/window_score_ranking.h"
 #include "server/records/ranking_records.h"
 
 namespace Braxo::Testing {
@@ -281,6 +282,38 @@ TEST_F(RankerList, CountsFullRowsAndLeadingHighRankers) {
     EXPECT_EQ(control->GetHighRankerCount(std::vector<int64_t>{9, 9, 9, 9, 1}), 4);
     EXPECT_EQ(control->GetHighRankerCount(std::vector<float>{3.f, 2.f, 1.f, 0.f}), 3);
     EXPECT_EQ(control->GetHighRankerCount(std::vector<int64_t>{5}), 1);
+}
+
+// The stage score window's own way to fill the list (no ranking bound: its rows are bound by the
+// window, ranks by score with ties shared) and its row binder, which hides rows past the records.
+TEST_F(RankerList, ScoreWindowFillsTheListItself) {
+    auto control = list(800, 100);
+    auto window = GameObject::create("WINDOW_ScoreRanking")->addComponent<View::mbWindow_ScoreRanking>();
+    window->m_Scroll = control;
+    Network::cRankingUserList board;
+    board.ranking = Rankers{ranker("A", 0, 0, 900, 0, 5), ranker("B", 0, 0, 900, 0, 6),
+                            ranker("C", 0, 0, 700, 0, 0), ranker("D", 0, 0, 500, 0, 0)};
+    window->CreateRanking(board);
+    EXPECT_EQ(window->m_endRankerNum, 4);
+    auto r = rows();
+    ASSERT_EQ(r.size(), 1u);  // four records less the three leading ranks
+    EXPECT_EQ(r[0]->GetRank(), 1);
+    EXPECT_EQ(text(r[0], "Score_Ranking"), "900");
+
+    window->m_scoreList = std::make_shared<Network::cRankingUserList>(board);
+    auto widget = r[0];
+    window->SetRankerParam(Ref<GameObject>(&widget->gameObject()), 1, 0);
+    EXPECT_EQ(widget->GetRank(), 1);  // B ties with A
+    window->SetRankerParam(Ref<GameObject>(&widget->gameObject()), 2, 0);
+    EXPECT_EQ(widget->GetRank(), 3);
+    window->SetRankerParam(Ref<GameObject>(&widget->gameObject()), 4, 0);
+    EXPECT_FALSE(widget->gameObject().activeSelf());
+
+    auto child = GameObject::create("Child");
+    child->transform().setLocalPosition({5, 6, 7});
+    View::mbWindow_ScoreRanking::setTransformParent(window->transform(), child->transform());
+    EXPECT_EQ(child->transform().parent(), &window->transform());
+    EXPECT_EQ(child->transform().localPosition(), (Vector3{0, 0, 0}));
 }
 
 }  // namespace
