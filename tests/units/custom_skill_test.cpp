@@ -1,8 +1,13 @@
 // The slot window's comparison of the skill in a slot with the one to set: it asks first only
-// when the new skill of the same type is weaker (a smaller gain, or a larger loss).
+// when the new skill of the same type is weaker (a smaller gain, or a larger loss); and the growth
+// window's page once a slot was opened.
 #include <gtest/gtest.h>
 
+#include "core/core_fixture.h"
+#include "engine/scene/game_object.h"
 #include "screens/units/window_slot_compose.h"
+#include "screens/units/window_unit_detail.h"
+#include "server/records/sprite_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -35,6 +40,36 @@ TEST(CustomSkillSlot, OnlyAWeakerSkillOfTheSameTypeAsksFirst) {
     for (const Case& c : cases)
         EXPECT_EQ(mbWindow_SlotCompose::CheckCustomSkillValue(c.before, c.after), c.passes)
             << c.before.value << " -> " << c.after.value;
+}
+
+class CustomSkillPage : public CoreTest {};
+
+// The slot sprite an opening used may have been the last time-limited one the player held: the
+// page's sign for them follows the list the slot window hands back.
+TEST_F(CustomSkillPage, AnOpenedSlotRefreshesTheTimeLimitedSign) {
+    Ref<View::mbWindow_UnitDetail> window =
+        GameObject::create("WINDOW_UnitDetail")->addComponent<View::mbWindow_UnitDetail>();
+    Ref<GameObject> sign = GameObject::create("TimeSign", &window->gameObject().transform());
+    window->m_SlotSignObj = sign;
+    auto unit = std::make_shared<Network::cUnitData>();
+    unit->unit_id = 7;
+    unit->max_custom_skill = 2;
+    unit->custom_skills.resize(1);
+
+    auto info = std::make_shared<Network::cSlotSpriteComposeInfo>();
+    info->sprite_list.resize(1);
+    info->sprite_list[0].limit_date = "2027-01-31 00:00:00";
+    info->sprite_list[0].has_count = 1;
+    sign->setActive(false);
+    window->UpdateUnit(unit, info);
+    EXPECT_TRUE(sign->activeSelf());
+
+    auto spent = std::make_shared<Network::cSlotSpriteComposeInfo>(*info);
+    spent->sprite_list[0].has_count = 0;
+    window->UpdateUnit(unit, spent);
+    EXPECT_FALSE(sign->activeSelf());
+    EXPECT_EQ(window->m_SlotInfo, spent);
+    View::mbWindow_UnitDetail::m_Unit = nullptr;
 }
 
 }  // namespace

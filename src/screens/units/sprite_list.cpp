@@ -748,7 +748,7 @@ void mbUI_SpriteList::OpenSelectRuneCount() {
     }
     auto icon = [](const Ref<Picture>& image, int64_t id) {
         if (auto* p = image.get()) {
-            p->setMaterial(Common::cConsumeItemIcon::GetMaterial(static_cast<int>(id)));
+            p->setMaterial(Common::cConsumeItemIcon::GetMaterial(Common::cIconAtlas::INVALID_ID));
             p->setSprite(Common::cConsumeItemIcon::GetSprite(static_cast<int>(id)));
         }
     };

@@ -170,6 +170,8 @@ void mbWindow_UnitDetail::UpdateUnit(std::shared_ptr<Network::cUnitData> unit,
     UI::cSkillUtil::setUnit(m_Unit);
     m_SlotInfo = std::move(slotInfo);
     SetCustomSkillButtons();
+    // The slot sprite just used may have been the last time-limited one.
+    refreshSlotSign();
 }
 
 }  // namespace Braxo::View
