@@ -270,6 +270,24 @@ TEST_F(DetailGauge, EndStatesAndRuns) {
     EXPECT_LT(gauge->GetTotalRate(), 4.5f);
 }
 
+// A ticket added and taken back in one frame: the chained run finds the bar on its target and
+// settles downward, so the gain reads nothing rather than the experience of the ticket.
+TEST_F(DetailGauge, AChainBackToWhereTheBarStandsGainsNothing) {
+    gauge->SetMaxLevel(30);
+    gauge->SetTotalExp(300);
+    gauge->SetExpInfo(table({0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
+    gauge->setGauge("", 5, 0.25f, true);
+    gauge->runGauge("", 5, 0.25f, 8, 0.25f, 0.7f, true);
+    gauge->Break();
+    gauge->startRoutine(gauge->ContinuityNext(5, 0.25f, 0.7f, false));
+    step();
+    runOut();
+    EXPECT_EQ(gauge->m_gaugeUpRateText->text(), "+0%");
+    EXPECT_EQ(gauge->m_TotalAddValue, 0);
+    EXPECT_FLOAT_EQ(gauge->GetTotalRate(), 0);
+    EXPECT_EQ(gauge->m_currentValue, 5);
+}
+
 }  // namespace
 }  // namespace Braxo::Testing
 

@@ -144,8 +144,10 @@ void mbUI_UnitDetailGauge::runGauge(const std::string& formatStr, int startValue
 
 Routine mbUI_UnitDetailGauge::ContinuityNext(int nextValue, float nextRate, float time, bool) {
     while (m_IsRun) co_await nextFrame();
+    // Only a bar below the next value runs up; one standing on it settles as a run down, which
+    // writes what the chain gained in all (nothing, when a ticket was added and taken back).
     const bool up =
-        static_cast<float>(m_currentValue) + m_currentRate <= static_cast<float>(nextValue) + nextRate;
+        static_cast<float>(m_currentValue) + m_currentRate < static_cast<float>(nextValue) + nextRate;
     runGauge("", m_currentValue, m_currentRate, nextValue, nextRate, time, up);
 }
 
