@@ -120,6 +120,11 @@ void mbView_WeeklyRanking::showScrollArea(int slot, bool on) {
 void mbView_WeeklyRanking::closePicker() {
     auto* picker = m_selectRankingTerm.get();
     if (!picker || !picker->gameObject().activeSelf()) return;
+    // Hidden with the screen, it has no transition to play: that would block input for good.
+    if (!picker->gameObject().activeInHierarchy()) {
+        picker->gameObject().setActive(false);
+        return;
+    }
     if (auto direction = picker->getComponent<mbViewDirection>())
         direction->startDirection(false, true, true);
     else

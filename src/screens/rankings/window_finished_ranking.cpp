@@ -112,10 +112,12 @@ int mbWindow_ShowFinishedRanking::termPosition(const std::vector<int64_t>& keys,
 }
 
 void mbWindow_ShowFinishedRanking::openLoading() {
+    m_waiting = true;
     if (auto* w = mbWindowController::instance(); w && !w->IsOpenLoading()) w->OpenLoading(&gameObject(), {});
 }
 
 void mbWindow_ShowFinishedRanking::closeLoading() {
+    m_waiting = false;
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
 }
 
@@ -139,6 +141,12 @@ std::vector<int64_t> mbWindow_ShowFinishedRanking::idsOfChapter(int64_t id) cons
 void mbWindow_ShowFinishedRanking::playPage(const Ref<GameObject>& page, bool in) {
     auto* object = page.get();
     if (!object) return;
+    // A page that is not shown has nothing to leave: its transition would block input and never
+    // run to the end that lets it go again.
+    if (!in && !object->activeInHierarchy()) {
+        object->setActive(false);
+        return;
+    }
     if (in) object->setActive(true);
     auto direction = object->getComponent<mbViewDirection>();
     if (!direction) {
@@ -184,6 +192,9 @@ void mbWindow_ShowFinishedRanking::onStart() {
 }
 
 void mbWindow_ShowFinishedRanking::onDisable() {
+    // A window closed while its request runs takes its loading window with it: the answer will
+    // find no one to close it.
+    if (m_waiting) closeLoading();
     // The window is made afresh at each opening.
     auto* windows = mbWindowController::instance();
     if (!windows || windows->windowObj().get() != &gameObject()) return;

@@ -107,6 +107,7 @@ class mbWindow_ShowFinishedRanking final : public mbWindow_Base,
     void openLoading();
     void closeLoading();
     Routine waitLoadBanner(Network::cReply<Network::cFinishedRankingList> list);
+    bool m_waiting = false;  // a request of this window holds the loading window open
     Routine resetListTop();
 };
 
