@@ -486,6 +486,12 @@ Ref<GameObject> cAssetNameManager::LoadUnitAssetInstance(int unitId) {
     if (!copy) return copy;
     if (Ref<Component> input = findByShortName(*copy, "mbPlayerInput", false)) input->setEnabled(false);
     int view = currentView ? currentView() : 0;
+    // A copy shown outside the battle is no unit of the party: its controller stays off, or a copy
+    // that first shows while a battle is loaded (the try-out, the frame that hands back from it)
+    // would take that battle's party manager and go on shooting after the battle is gone.
+    if (view != VIEW_PLAY)
+        if (Ref<Component> controller = findByShortName(*copy, "mbPlayerActionBase", false))
+            controller->setEnabled(false);
     bool battleLike = view == VIEW_PLAY || view == VIEW_SELECT_ADV;
     if (Ref<Component> bones = findByShortName(*copy, "cAutoBoneManager", true))
         bones->setEnabled(battleLike);

@@ -1,9 +1,23 @@
 // The screens' model loader: a unit without a model still gets a stand-in that counts as its model,
-// placed as the unit menus place theirs, and found, destroyed and cleared by name.
+// placed as the unit menus place theirs, and found, destroyed and cleared by name; a display copy
+// of a unit runs no battle controller off the battle view.
 #include "screens/units/unit_model_loader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/register_types.h"
+#include "battle/controller/player_action_base.h"
+#include "battle/controller/player_input.h"
+#include "content/asset_names.h"
+#include "content/resources.h"
 #include "core/core_fixture.h"
+#include "engine/assets/asset_store.h"
+#include "engine/base/md5.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
+#include "server/view_id.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -31,6 +45,49 @@ TEST_F(UnitModelLoader, AMissingModelIsStoodInByAnEmptyOnePlacedLikeAnyOther) {
     cUnitModelLoader::Clear(holder.get());
     step();
     EXPECT_EQ(holder->transform().childCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+std::vector<std::uint8_t> servedBytes(const std::string& bundle) {
+    std::ifstream in(
+        std::filesystem::path(BRAXO_BINARY_DIR) / "content/server" / md5Hex(std::string_view(bundle)),
+        std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A unit's display copy is no unit of the party: off the battle view its controller and its input
+// are off, so that a copy first shown while a battle is loaded (the try-out, or the frame that
+// hands back from it) cannot take that battle's party manager and keep shooting once the battle is
+// gone. The battle view's copy keeps its controller.
+TEST_F(UnitModelLoader, ADisplayCopyRunsNoControllerOffTheBattleView) {
+    registerAllTypes();
+    AssetStore store;
+    std::string error;
+    Ref<LoadedBundle> bundle =
+        store.open(servedBytes(Sys::cAssetNameManager::GetUnitAssetBundleName(1)), error);
+    ASSERT_TRUE(bundle) << error;
+    Sys::cResources::Instance();
+    Sys::cResources::RegistAssetBundle(bundle, Sys::cAssetNameManager::GetUnitAssetBundleName(1));
+    auto controllerOn = [](const Ref<GameObject>& copy) {
+        auto controller = copy->getComponent<Play::mbPlayerActionBase>();
+        return controller && controller->enabled();
+    };
+    for (int view : {static_cast<int>(View::eView::Unit), static_cast<int>(View::eView::TestPlay),
+                     Sys::cAssetNameManager::VIEW_SELECT_ADV, Sys::cAssetNameManager::VIEW_PLAY}) {
+        Sys::cAssetNameManager::currentView = [view] { return view; };
+        Ref<GameObject> copy = Sys::cAssetNameManager::LoadUnitAssetInstance(1);
+        ASSERT_TRUE(copy) << view << logs.text();
+        EXPECT_EQ(controllerOn(copy), view == Sys::cAssetNameManager::VIEW_PLAY) << view;
+        auto input = copy->getComponent<Play::mbPlayerInput>();
+        EXPECT_TRUE(input && !input->enabled()) << view;
+        destroy(copy);
+    }
+    Sys::cAssetNameManager::currentView = {};
 }
 
 }  // namespace
