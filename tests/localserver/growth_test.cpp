@@ -77,7 +77,7 @@ TEST_F(GrowthTest, ExperienceSpritesRaiseTheLevelForTheirCoins) {
     for (size_t i = 1; i < info.exp_info.size(); ++i)
         EXPECT_GT(info.exp_info[i].exp, info.exp_info[i - 1].exp);
 
-    // Three fire sprites on a fire unit: 450 each, level 1 to 3 (level 3 begins at 1140).
+    // Three fire sprites on a fire unit: 450 each, level 1 to 3 (level 3 begins at 900).
     const int64_t purse = coins();
     auto reply = game->send(GrowthSprites::addExpSpriteCompose, use(kKnight, 1, 3));
     ASSERT_EQ(reply.code, 0) << reply.payload;
@@ -214,7 +214,7 @@ TEST_F(GrowthTest, OverLimitRarityUpAndGradeUp) {
         game->send(GrowthUnits::getOverLimitItem, Network::cSendUnitInfo(user, kKnight)));
     ASSERT_EQ(cost.item_list.size(), 1u);
     EXPECT_EQ(cost.item_list[0].item_id, 1);
-    EXPECT_EQ(cost.item_list[0].item_count, 5);
+    EXPECT_EQ(cost.item_list[0].item_count, 3);
     EXPECT_EQ(cost.overlimit_level_max, 40);
     EXPECT_EQ(game->send(GrowthUnits::overLimit, Network::cSendUnitInfo(user, kKnight)).code,
               Network::cErrorCode::Error_LevelNotEnough);
@@ -231,7 +231,7 @@ TEST_F(GrowthTest, OverLimitRarityUpAndGradeUp) {
     EXPECT_EQ(limited.overlimit_count, 1);
     EXPECT_EQ(limited.max_level, 40);
     EXPECT_EQ(limited.shot_level, 2);
-    EXPECT_EQ(count(3, 1), 15);
+    EXPECT_EQ(count(3, 1), 17);
     EXPECT_EQ(game->send(GrowthUnits::overLimit, Network::cSendUnitInfo(user, kKnight)).code,
               Network::cErrorCode::Error_OverLimitOver);
     store().run("UPDATE units SET level = 40 WHERE user_id = ?1 AND unit_id = ?2", {user, kKnight});
@@ -247,7 +247,7 @@ TEST_F(GrowthTest, OverLimitRarityUpAndGradeUp) {
     EXPECT_EQ(risen.rarityup_count, 1);
     EXPECT_EQ(risen.overlimit_count, 0);
     EXPECT_EQ(risen.attack, limited.attack + preview.attack);
-    EXPECT_EQ(count(3, 1), 5);
+    EXPECT_EQ(count(3, 1), 11);
     EXPECT_EQ(game->send(GrowthUnits::rarityUp, Network::cSendUnitInfo(user, kKnight)).code,
               Network::cErrorCode::Error_RarityUpOver);
 

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_bundle_29.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/controller/player_input.h"
@@ -177,6 +178,32 @@ Vector2 aimAt() {
     return reachable ? *reachable : any ? *any : Vector2(0, HOME_Z);
 }
 
+// The place of what lies on the field for the unit to gather, nearest to `at` and within its
+// reach, or none: a dropped item waiting to be taken comes before the coins.
+std::optional<Vector2> itemAt(Vector3 at) {
+    auto container = GameObject::find("/GameSpace/ITEM");
+    if (!container) return std::nullopt;
+    std::optional<Vector2> best;
+    float nearest = 1e9f;
+    auto consider = [&](Vector3 p) {
+        if (p.z < LOWEST_Z || p.z > IN_VIEW_Z || std::fabs(p.x) > FIELD_HALF_WIDTH - 1) return;
+        const std::optional<float> z = reachableZ(p.x, p.z, p.z);
+        if (!z) return;
+        const float d = Vector2(p.x - at.x, p.z - at.z).magnitude();
+        if (d < nearest) {
+            nearest = d;
+            best = Vector2(p.x, *z);
+        }
+    };
+    for (auto& drop : container->getComponentsInChildren<Play::mbBulletBundle29>())
+        if (drop->m_Phase == Play::mbBulletBundle29::ePhase::IDLE) consider(drop->transform().position());
+    if (best) return best;
+    forEachLiveShotUnder(container.get(), [&](const Play::mbBulletBase& items, size_t i) {
+        if (!dynamic_cast<const Play::mbBulletBundle29*>(&items)) consider(items.m_Particles[i].position);
+    });
+    return best;
+}
+
 // Under the stage gimmick that seals the party's shots the bomb is the unit's only weapon: it goes off
 // as soon as it is charged while the unit stands in line with a small enemy with life in the view.
 bool sealedShotsAndAnEnemyInLine(Vector3 at) {
@@ -226,7 +253,7 @@ void tapBomb(const BattleHost& host) {
     host.frame(std::span(&e, 1));
 }
 
-std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& used);
+std::string pilot(const BattleHost& host, int frames, PilotStop stop, bool collecting, int& used);
 
 }  // namespace
 
@@ -429,11 +456,12 @@ std::vector<std::string> stillnessFaults(const BattleHost& host, int frames, boo
     return out;
 }
 
-PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool continuing) {
+PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool continuing,
+                        bool collecting) {
     PilotResult result;
     for (;;) {
         int used = 0;
-        result.ended = pilot(host, frames, stop, used);
+        result.ended = pilot(host, frames, stop, collecting, used);
         frames -= used;
         result.frames += used;
         if (!continuing || result.ended != "UIContinue" || frames <= 0) break;
@@ -511,7 +539,7 @@ void woundUnit(int64_t life, bool all) {
 
 namespace {
 
-std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
+std::string pilot(const BattleHost& host, int frames, PilotStop stop, bool collecting, int& f) {
     using eStatus = Play::mbTestMain::eStatus;
     bool down = false;
     Vector2 finger;
@@ -604,7 +632,8 @@ std::string pilot(const BattleHost& host, int frames, PilotStop stop, int& f) {
             Vector3 dir = push.normalized();
             move = Vector2(dir.x, dir.z) * DODGE_PIXELS;
         } else {
-            Vector2 aim = lose ? Vector2(0, HOME_Z) : aimAt();
+            std::optional<Vector2> item = collecting && !lose ? itemAt(*at) : std::nullopt;
+            Vector2 aim = lose ? Vector2(0, HOME_Z) : item ? *item : aimAt();
             Vector2 home(aim.x - at->x, aim.y - at->z);
             // Slow down near the place, so that the unit comes to rest in line with the enemy: one
             // unit aside is enough for the shots to pass it by.

@@ -92,9 +92,10 @@ enum class PilotStop { End, Boss, Warning, Lose, Form };
 // as a boss stands on the field (ended is then "Boss"), with `Warning` as soon as the boss warning
 // shows (ended is then "Warning").
 // With `continuing`, a lost battle is continued from the continue offer (its "Yes" button) as
-// long as the offer comes.
+// long as the offer comes. With `collecting`, the unit goes for the coins and items that lie on the
+// field whenever no bullet presses it, as a player gathers what the enemies drop.
 PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop = PilotStop::End,
-                        bool continuing = false);
+                        bool continuing = false, bool collecting = false);
 
 // Taps the unit bar's slot `slot` (from 1) through the touch input, as a player asks for a unit.
 void tapUnitSlot(const BattleHost& host, int slot);

@@ -521,7 +521,7 @@ class Run {
                                  : c.untilLose    ? PilotStop::Lose
                                  : c.untilForm    ? PilotStop::Form
                                                   : PilotStop::End;
-                PilotResult result = pilotBattle(battleHost(), c.frames, stop, c.continuing);
+                PilotResult result = pilotBattle(battleHost(), c.frames, stop, c.continuing, c.collecting);
                 const std::string& ended = result.ended;
                 m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << ", score " << result.score;
                 if (result.continues) m_Report << ", " << result.continues << " continue(s)";

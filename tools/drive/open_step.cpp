@@ -12,6 +12,8 @@
 #include "screens/shop/ui_acc_detail.h"
 #include "screens/shop/window_shop.h"
 #include "screens/units/skill_util.h"
+#include "screens/units/sprite_list.h"
+#include "screens/units/window_unit_detail.h"
 #include "server/actions/unit_listeners.h"
 #include "server/network_listener_manager.h"
 #include "server/records/unit_records.h"
@@ -118,8 +120,31 @@ void openAccessoryPanel(View::mbView_Base& view) {
     Network::cNetworkListenerManager::GetAccessory(&fill, Sys::cGlobalValue::instance().userId());
 }
 
+// The growth window's list of slot sprites, which no button of the game leads to: opened over the
+// growth window as its sprite menu opens the other lists, and filled with the slot information the
+// window holds for the unit it shows; its decide button then sends the slot request as the window's
+// own decide does for every list.
+void openSlotSpriteList() {
+    auto* windows = View::mbWindowController::instance();
+    GameObject* current = windows ? windows->windowObj().get() : nullptr;
+    auto growth = current ? current->getComponent<View::mbWindow_UnitDetail>() : nullptr;
+    if (!growth) throw std::runtime_error("no growth window is the current window");
+    if (!growth->m_Unit || !growth->m_SlotInfo)
+        throw std::runtime_error("the growth window holds no slot information for its unit yet");
+    growth->m_SpriteComposeType = View::mbWindow_UnitDetail::eSpriteComposeType::Slot;
+    ++growth->m_StackCount;
+    growth->OpenWindow("SlotSpriteList", growth->windowObj());
+    Ref<GameObject> opened = windows->windowObj();
+    auto list =
+        opened ? opened->getComponentInChildren<UI::mbUI_SpriteList>(true) : Ref<UI::mbUI_SpriteList>();
+    if (!list) throw std::runtime_error("the growth window has no slot-sprite list");
+    list->InitDropdown();
+    list->SetSlotCompose(growth->m_Unit, growth->m_SlotInfo);
+}
+
 void openWindow(const std::string& name) {
     if (name == "UnitStory") return playUnitStory();
+    if (name == "SlotSpriteList") return openSlotSpriteList();
     Ref<View::mbView_Base> current = views().GetCurrentViewBase();
     if (!current) throw std::runtime_error("no view is shown");
     if (!View::mbWindowController::GetTargetObj(name, current->m_WindowsObj)) {

@@ -560,6 +560,7 @@ Command parseLine(Reader& in, bool nested) {
                 else
                     throw Mistake{"the pilot plays until win, boss, warning, form or lose"};
             }
+            c.collecting = in.takeWord("collecting");
             c.continuing = in.takeWord("continuing");
             if (c.continuing && !in.done()) {
                 int most = 0;

@@ -61,7 +61,7 @@ struct Command {
         Sortie,        // sortie STAGE PARTY
         ClearWayTo,    // clear-way-to STAGE PARTY
         Party,         // party PARTY UNIT [UNIT...]
-        Pilot,         // pilot DURATION [until win|boss|warning|lose] [continuing [N]]
+        Pilot,         // pilot DURATION [until win|boss|warning|lose] [collecting] [continuing [N]]
         SameScore,     // same-score
         Pickup,        // pickup ITEM
         ExpectStill,   // expect-still pause|time-stop DURATION
@@ -111,6 +111,7 @@ struct Command {
     bool untilForm = false;           // pilot: stops once the boss on the field changes its form, in time
     bool untilLose = false;           // pilot: flies into the enemy bullets; the battle must be lost in time
     bool continuing = false;          // pilot: takes the continue offered after a loss
+    bool collecting = false;          // pilot: goes for what lies on the field
     std::vector<int64_t> units;       // party: the unit ids of its members
     std::optional<int> maxContinues;  // pilot: ... no more than this many times, or the run fails
     int item = 0;                     // pickup: the item kind

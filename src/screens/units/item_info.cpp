@@ -30,6 +30,7 @@ void putIcon(const std::vector<Ref<Picture>>& images, eItemCategory category, in
         if (auto* p = image.get()) {
             p->setMaterial(Common::cItemIcon::GetMaterial(category, id));
             p->setSprite(Common::cItemIcon::GetSprite(category, id));
+            p->setEnabled(true);
         }
 }
 
@@ -47,6 +48,7 @@ void mbUI_ItemInfo::describe(Type<mbUI_ItemInfo>& type) {
 
 void mbUI_ItemInfo::SetItemData(const Network::cItemInfo& item, const Network::cAccessoryStatus* acc,
                                 int countType) {
+    m_WaitingOwnIcon = false;
     m_ItemData = item;
     if (acc) {
         m_AccData = *acc;
@@ -57,6 +59,7 @@ void mbUI_ItemInfo::SetItemData(const Network::cItemInfo& item, const Network::c
 }
 
 void mbUI_ItemInfo::SetAccData(int64_t id, GM::eRarity rarty, uint32_t count, int countType) {
+    m_WaitingOwnIcon = false;
     Network::cAccessoryStatus acc;
     acc.accessory_id = id;
     acc.rarity = rarty;
@@ -105,10 +108,35 @@ void mbUI_ItemInfo::SetItemInfo(int countType) {
     }
     if (key) setAll(m_NameTxt, cLocalize::Get(format(key, item.item_id)));
     showStars(static_cast<int>(item.rarity));
-    if (item.item_category == eItemCategory::Material || item.item_category == eItemCategory::Sprite ||
-        item.item_category == eItemCategory::ConsumerGoods)
+    if (item.item_category == eItemCategory::Sprite || item.item_category == eItemCategory::ConsumerGoods)
         putIcon(m_IconImg, item.item_category, item.item_id);
+    m_WaitingOwnIcon = false;
+    if (item.item_category == eItemCategory::Material) {
+        Common::cIconManager::LoadItemIcon(item.item_category, item.item_id);
+        m_WaitingOwnIcon = !putOwnIcon();
+    }
     writeCounts(item.item_count, countType);
+}
+
+// The material's own icon, once its bundle is in; until then the pictures draw nothing rather than
+// a blank square.
+bool mbUI_ItemInfo::putOwnIcon() {
+    const Network::cItemInfo* item = m_ItemData ? &*m_ItemData : nullptr;
+    Ref<Material> material =
+        item ? Common::cIconManager::GetItemIcon(item->item_category, item->item_id) : Ref<Material>();
+    Ref<Sprite> sprite =
+        item ? Common::cIconManager::GetMaterialSprite(static_cast<int>(item->item_id)) : Ref<Sprite>();
+    for (const Ref<Picture>& image : m_IconImg)
+        if (auto* p = image.get()) {
+            p->setMaterial(material);
+            p->setSprite(sprite);
+            p->setEnabled(static_cast<bool>(material));
+        }
+    return static_cast<bool>(material);
+}
+
+void mbUI_ItemInfo::onUpdate() {
+    if (m_WaitingOwnIcon) m_WaitingOwnIcon = !putOwnIcon();
 }
 
 void mbUI_ItemInfo::SetNeedCount(int count, int needCount) {

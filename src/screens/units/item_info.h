@@ -44,7 +44,12 @@ class mbUI_ItemInfo final : public Component {
 
     static void describe(Type<mbUI_ItemInfo>& type);
 
+    void onUpdate() override;
+
   private:
+    // A material's icon comes in a bundle of its own: true while that bundle is on its way.
+    bool m_WaitingOwnIcon = false;
+    bool putOwnIcon();
     void SetAccInfo(int countType);
     void SetItemInfo(int countType);
     void showStars(int rarity);

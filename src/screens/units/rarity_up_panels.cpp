@@ -279,12 +279,18 @@ Routine mbUI_RarityUp::LoadPrefab() {
                     image->setSprite(portrait->sprite());
                     image->setMaterial(portrait->material());
                 }
-                if (unit->transform().childCount() > 0)
-                    image->transform().setPosition(unit->transform().child(0).position());
                 image->transform().setLocalScale(unit->transform().localScale());
             }
         }
         m_PosObj->setActive(true);
+        // A picture placed in this frame is laid out at its end: the flash takes its place from
+        // the picture once it stands where it is drawn.
+        Ref<GameObject> placed = m_ImageObj;
+        co_await nextFrame();
+        if (GameObject* picture = placed.get())
+            if (auto unit = findNamed(*picture, "unit"); unit && unit->transform().childCount() > 0)
+                if (auto* image = m_UnitImage.get())
+                    image->transform().setPosition(unit->transform().child(0).position());
     } else {
         m_UnitId = 0;
     }
@@ -337,11 +343,14 @@ Routine mbUI_ClassChangeAction::LoadPrefab(int64_t unitId) {
                 white->setSprite(portrait->sprite());
                 white->setMaterial(portrait->material());
             }
-            if (!images.empty()) white->transform().setPosition(images.back()->transform().position());
             white->transform().setLocalScale(unit->transform().localScale());
         }
     }
     holder->setActive(true);
+    // As in the rarity-up presentation, the silhouette takes its place once the picture is laid out.
+    co_await nextFrame();
+    if (auto* white = m_UnitWhiteImage.get(); white && m_ImageObj && !images.empty() && images.back())
+        white->transform().setPosition(images.back()->transform().position());
     for (;;) {
         auto animator = m_PosObj ? m_PosObj->getComponent<Animator>() : Ref<Animator>();
         if (!animator || animator->normalizedTime() >= 0.5f) break;

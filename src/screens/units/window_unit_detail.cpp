@@ -35,6 +35,8 @@
 #include "screens/framework/window_controller.h"
 #include "screens/quests/test_play.h"
 #include "screens/quests/ui_widgets.h"
+#include "screens/shop/shop_manager.h"
+#include "screens/shop/window_shop_sell.h"
 #include "screens/title_home/home_unit_image.h"
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/equip_list.h"
@@ -152,6 +154,7 @@ void mbWindow_UnitDetail::describe(Type<mbWindow_UnitDetail>& type) {
     type.method("OnClick_PlayStory", &mbWindow_UnitDetail::OnClick_PlayStory);
     type.method("OnClick_TestRoom", &mbWindow_UnitDetail::OnClick_TestRoom);
     type.method("OpenSocialShare", &mbWindow_UnitDetail::OpenSocialShare);
+    type.method("OnClick_ShopSellItem", &mbWindow_UnitDetail::OnClick_ShopSellItem);
     type.field("m_LifeText", &mbWindow_UnitDetail::m_LifeText);
     type.field("m_ATKText", &mbWindow_UnitDetail::m_ATKText);
     type.field("m_ScoreText", &mbWindow_UnitDetail::m_ScoreText);
@@ -963,6 +966,30 @@ void mbWindow_UnitDetail::OpenSocialShare() {
     if (auto* share = Network::PellorinUIManager::Instance()) share->OpenSocialShareArea();
 }
 
+void mbWindow_UnitDetail::OnClick_ShopSellItem() {
+    if (m_SellOpen) return;
+    m_SellOpen = true;
+    startRoutine(OpenPawnShop());
+}
+
+// The pawn shop lists what the shop's last lists held: the window asks for them first, since the
+// player may never have opened the shop, or have won and spent items since. Once the shop closes,
+// the coins and items it changed are read again.
+Routine mbWindow_UnitDetail::OpenPawnShop() {
+    Ref<mbWindow_UnitDetail> self(this);
+    auto model = cShopManager::instance();
+    openLoading();
+    model->UpdateShopInfo(true);
+    while (model->IsBusy()) co_await nextFrame();
+    if (!self) co_return;
+    closeLoading();
+    co_await startRoutine(mbWindow_ShopSell::CoPawnShopAtWin(Ref<mbWindow_Base>(this)));
+    if (!self) co_return;
+    m_SellOpen = false;
+    cNetworkListenerManager::getUserCoinInfo(this);
+    cNetworkListenerManager::GetUserItemList(this);
+}
+
 // ---------------------------------------------------------------- sub-windows and the back key
 
 bool mbWindow_UnitDetail::directionRunning() const {
@@ -1045,6 +1072,11 @@ bool mbWindow_UnitDetail::backWindow() {
         return true;
     }
     if (current.get() == &gameObject()) return false;
+    // Over the pawn shop the key closes the shop; over the shop's own questions it waits for them.
+    if (m_SellOpen) {
+        if (auto shop = current->getComponent<mbWindow_ShopSell>()) shop->OnClickCancel();
+        return true;
+    }
     OnClick_Back();
     return true;
 }

@@ -201,6 +201,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void OnClick_TestRoom();
     Routine DirectionTestRoom();
     void OpenSocialShare();
+    void OnClick_ShopSellItem();
+    Routine OpenPawnShop();
 
     // ---- sub-windows and the back key
     void OnClick_Back();
@@ -383,6 +385,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // A refused accessory request: the loading window goes and the page is current again.
     void recoverFromEquip(int errorCode);
     bool m_SlotInfoFailed = false;
+    // The pawn shop is open over the window, or being opened.
+    bool m_SellOpen = false;
 };
 
 }  // namespace Braxo::View
