@@ -501,6 +501,16 @@ void mbView_Title::onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> resp
     }
     Sys::cGameSetting::Clear();
     cLocalValue::Clear({});
+    // Sent from the title's own confirmation: nothing else closes the loading window or that
+    // confirmation, and the download waits until no window is up.
+    auto* windows = mbWindowController::instance();
+    if (windows && windows->IsOpenLoading()) {
+        closeLoading();
+        if (auto current = windows->windowObj(); current && !current->getComponent<mbWindow_Base>()) {
+            current->setActive(false);
+            windows->setWindowObj({});
+        }
+    }
     startRoutine(WaitCaching(std::move(response)));
 }
 
