@@ -258,5 +258,40 @@ TEST_F(EventScreens, TheRankingStoreForgetsAnEarlierEventsStages) {
     EXPECT_FALSE(mbView_Ranking::GetInfoTime(2));  // not the old event's Normal stage
 }
 
+TEST_F(EventScreens, TheRankingStoreKeepsTermListsAndStagesApart) {
+    using View::mbView_Ranking;
+    auto info = std::make_shared<Network::cScoreRankingEventInfo>();
+    info->start_date = "2024-5-3";  // the loose form of a date reads too
+    info->end_date = "2024-05-14 23:59:59";
+    info->stage_list.resize(3);
+    info->stage_list[0].stage_id = 9001001001;
+    info->stage_list[1].stage_id = 9001001004;
+    info->stage_list[2].stage_id = 9001001007;  // no slot for a difficulty above the tables
+    mbView_Ranking::ClearRankingInfo();
+    mbView_Ranking::SetInfo(info, GM::eDifficulty::Ultra);
+    EXPECT_EQ(mbView_Ranking::m_maxDifficulty, GM::eDifficulty::Ultra);
+    ASSERT_TRUE(mbView_Ranking::m_StartDate && mbView_Ranking::m_EndDate);
+    EXPECT_EQ(mbView_Ranking::m_StartDate->format("yyyy-MM-dd"), "2024-05-03");
+    EXPECT_EQ(mbView_Ranking::m_EndDate->day(), 14);
+    EXPECT_FALSE(mbView_Ranking::IsOK());  // no ranking fetched yet
+    std::vector<std::string> titles[mbView_Ranking::kDifficulties];
+    titles[1] = {"05月04日", "05月03日"};
+    mbView_Ranking::SetDailyList(std::make_shared<const mbView_Ranking::cScoreRankingList>(), titles);
+    EXPECT_TRUE(mbView_Ranking::IsOK());
+    ASSERT_TRUE(mbView_Ranking::m_ListDailyTitle[1]);
+    EXPECT_EQ(*mbView_Ranking::m_ListDailyTitle[1], titles[1]);
+    // Forgetting the event keeps its stages, alive though the reply is dropped.
+    info.reset();
+    mbView_Ranking::ClearRankingInfo();
+    EXPECT_FALSE(mbView_Ranking::IsOK());
+    EXPECT_FALSE(mbView_Ranking::m_ListDailyTitle[1]);
+    ASSERT_TRUE(mbView_Ranking::GetInfoScore(4));
+    EXPECT_EQ(mbView_Ranking::GetInfoScore(4)->stage_id, 9001001004);
+    EXPECT_FALSE(mbView_Ranking::GetInfoScore(2));
+    EXPECT_FALSE(mbView_Ranking::GetInfoScore(7));
+    EXPECT_FALSE(mbView_Ranking::GetInfoScore(-1));
+    mbView_Ranking::SetInfo(nullptr, GM::eDifficulty::None);
+}
+
 }  // namespace
 }  // namespace Braxo::Testing

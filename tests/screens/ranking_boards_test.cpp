@@ -37,7 +37,7 @@ class RankingBoardDays : public UiTest {};
 
 TEST_F(RankingBoardDays, DaysRunFromTodayBackToTheFirstDayOfTheEvent) {
     Sys::mbServerTimeManager::setCurrentServerTime("2024-05-03 09:00:00");
-    mbView_Ranking::MaxDifficulty = 2;
+    mbView_Ranking::m_maxDifficulty = GM::eDifficulty::Normal;
     auto view = GameObject::create("VIEW_TimeRanking")->addComponent<mbView_Ranking>();
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"2024-05-01 00:00:00", {"05月03日", "05月02日", "05月01日"}},
@@ -57,7 +57,7 @@ TEST_F(RankingBoardDays, DaysRunFromTodayBackToTheFirstDayOfTheEvent) {
     view->BuildDailyLists();
     ASSERT_EQ(view->m_DailyParamList[1].size(), 3u);
     EXPECT_EQ(view->m_DailyParamList[1][1].format("yyyy-MM-dd"), "2024-05-02");
-    mbView_Ranking::MaxDifficulty = 0;
+    mbView_Ranking::m_maxDifficulty = GM::eDifficulty::None;
     mbView_Ranking::StartDate.clear();
 }
 

@@ -179,7 +179,7 @@ void mbView_SelectEvent4::onSuccessGetTimeAttackEventInfo(
         int hardest = 0;
         for (const auto& stage : m_Info->stage_list)
             hardest = std::max(hardest, static_cast<int>(stage.stage_id % 100));
-        mbView_Ranking::MaxDifficulty = hardest;
+        mbView_Ranking::m_maxDifficulty = static_cast<GM::eDifficulty>(hardest);
     }
     if (mbView_Ranking::GetInfoTime(static_cast<int>(GM::eDifficulty::Easy)))
         changeMode(Mode::None);
@@ -489,7 +489,7 @@ void mbView_SelectEventScore::onSuccessGetScoreRankingEventInfo(
         LimitedDocument = GM::cLocalize::Get(&StageCondition);
         IsLimited = LimitedDocument.has_value();
     }
-    mbView_Ranking::SetInfo(m_Info, m_MaxDifficulty);
+    mbView_Ranking::SetInfo(m_Info, static_cast<GM::eDifficulty>(m_MaxDifficulty));
     if (mbView_Ranking::GetInfoScore(static_cast<int>(GM::eDifficulty::Easy))) {
         m_MaxDifficulty = 0;
         for (const auto& stage : m_Info->stage_list)
@@ -635,7 +635,7 @@ void mbView_SelectEventScore::OnClick_Difficulty(int difficulty) {
 void mbView_SelectEventScore::OnClick_Ranking() {
     if (CheckTerm()) return;
     setBgFade(false);
-    mbView_Ranking::SetInfo(m_Info, m_MaxDifficulty);
+    mbView_Ranking::SetInfo(m_Info, static_cast<GM::eDifficulty>(m_MaxDifficulty));
     startRoutine(waitReplyThenBoard());
 }
 

@@ -35,52 +35,93 @@ namespace {
 
 constexpr int64_t kDifficultyDigits = 100;
 
-template <class Stage>
-int difficultyOf(const Stage& stage) {
-    return static_cast<int>(stage.stage_id % kDifficultyDigits);
+// The difficulty a stage stands for (its stage id modulo 100), or -1 where the tables have no slot.
+int difficultyOf(int64_t stageId) {
+    const int64_t d = stageId % kDifficultyDigits;
+    return d >= 0 && d < mbView_Ranking::kDifficulties ? static_cast<int>(d) : -1;
+}
+
+template <class Info, class Table>
+void fileStages(const std::shared_ptr<const Info>& info, Table& table) {
+    for (const auto& stage : info->stage_list) {
+        const int d = difficultyOf(stage.stage_id);
+        // Each entry shares the reply's ownership, so that it outlives the reply being dropped.
+        if (d >= 0) table[static_cast<size_t>(d)] = {info, &stage};
+    }
+}
+
+template <class Info>
+void storeTerm(const Info& info) {
+    mbView_Ranking::m_StartDate = DateTime::parseLenient(info.start_date);
+    mbView_Ranking::m_EndDate = DateTime::parseLenient(info.end_date);
+}
+
+template <class Table>
+auto entryAt(const Table& table, int difficulty) {
+    return difficulty >= 0 && difficulty < mbView_Ranking::kDifficulties
+               ? table[static_cast<size_t>(difficulty)].get()
+               : nullptr;
+}
+
+void storeTitles(const std::vector<std::string> (&titles)[mbView_Ranking::kDifficulties]) {
+    for (int i = 0; i < mbView_Ranking::kDifficulties; ++i) mbView_Ranking::m_ListDailyTitle[i] = titles[i];
 }
 
 }  // namespace
 
 void mbView_Ranking::ClearRankingInfo() {
-    s_timeInfo.reset();
-    s_scoreInfo.reset();
+    m_InfoTime.reset();
+    m_InfoScore.reset();
+    m_ListTime.reset();
+    m_ListScore.reset();
+    m_ListDailyTitle = {};
 }
 
 void mbView_Ranking::SetRankingInfo(std::shared_ptr<const Network::cTimeAttackEventInfo> info) {
     if (Mode != eMode::TimeDaily) Mode = eMode::TimeTotal;
     // An earlier event's stages go at once, so that none of them is listed or started for this one.
-    s_timeStages.clear();
-    s_timeInfo = info;
-    s_indexedTime = info;
+    m_dictTime = {};
+    m_InfoTime = info;
     if (!info) return;
-    for (const auto& stage : info->stage_list) s_timeStages[difficultyOf(stage)] = &stage;
-    StartDate = info->start_date;
-    EndDate = info->end_date;
+    fileStages(info, m_dictTime);
+    storeTerm(*info);
 }
 
-void mbView_Ranking::SetInfo(std::shared_ptr<const Network::cScoreRankingEventInfo> info, int maxDifficulty) {
+void mbView_Ranking::SetInfo(std::shared_ptr<const Network::cScoreRankingEventInfo> info,
+                             GM::eDifficulty max) {
     if (Mode != eMode::ScoreDaily) Mode = eMode::ScoreTotal;
-    s_scoreStages.clear();
-    s_scoreInfo = info;
-    s_indexedScore = info;
-    MaxDifficulty = maxDifficulty;
+    m_dictScore = {};
+    m_InfoScore = info;
+    m_maxDifficulty = max;
     if (info) {
-        for (const auto& stage : info->stage_list) s_scoreStages[difficultyOf(stage)] = &stage;
-        StartDate = info->start_date;
-        EndDate = info->end_date;
+        fileStages(info, m_dictScore);
+        storeTerm(*info);
     }
     Common::cQuestAtlas::Download(false);
 }
 
 const Network::cTimeAttackStageInfo* mbView_Ranking::GetInfoTime(int difficulty) {
-    auto it = s_timeStages.find(difficulty);
-    return it == s_timeStages.end() ? nullptr : it->second;
+    return entryAt(m_dictTime, difficulty);
 }
 
 const Network::cScoreRankingStageInfo* mbView_Ranking::GetInfoScore(int difficulty) {
-    auto it = s_scoreStages.find(difficulty);
-    return it == s_scoreStages.end() ? nullptr : it->second;
+    return entryAt(m_dictScore, difficulty);
+}
+
+void mbView_Ranking::SetDailyList(std::shared_ptr<const cTimeRankingList> list,
+                                  const std::vector<std::string> (&titles)[kDifficulties]) {
+    m_ListTime = std::move(list);
+    storeTitles(titles);
+}
+
+void mbView_Ranking::SetDailyList(std::shared_ptr<const cScoreRankingList> list,
+                                  const std::vector<std::string> (&titles)[kDifficulties]) {
+    m_ListScore = std::move(list);
+    storeTitles(titles);
+}
+
+bool mbView_Ranking::IsOK() {
+    return (m_InfoTime || m_InfoScore) && (m_ListTime || m_ListScore);
 }
 
 }  // namespace Braxo::View
@@ -180,7 +221,7 @@ void mbView_Ranking::BuildDailyLists() {
     }
     if (!start || !today) return;
     const DateTime first = DateTime::make(start->year(), start->month(), start->day()).value_or(*start);
-    for (int i = 1; i <= MaxDifficulty && i < kDifficulties; ++i)
+    for (int i = 1; i <= static_cast<int>(m_maxDifficulty) && i < kDifficulties; ++i)
         for (DateTime d = *today; d >= first; d = d.addDays(-1)) {
             m_DailyTitleList[i].push_back(d.format("MM月dd日"));
             m_DailyParamList[i].push_back(d);
@@ -248,7 +289,7 @@ void mbView_Ranking::InitUI() {
     showObject(m_PtsObject, !IsTimeAttack());
     int shownButtons = 0;
     for (size_t i = 0; i < m_DifficultyButton.size(); ++i) {
-        const bool on = MaxDifficulty >= static_cast<int>(i) + 1;
+        const bool on = static_cast<int>(m_maxDifficulty) >= static_cast<int>(i) + 1;
         showObject(m_DifficultyButton[i].Base, on);
         if (on) ++shownButtons;
     }
@@ -295,6 +336,7 @@ Routine mbView_Ranking::getTimeRankingList(int diff, int idx) {
     Network::cNetworkListenerManager::getDailyTimeAttackRankingInfo(this, dateToSend(diff, idx),
                                                                     static_cast<GM::eDifficulty>(diff));
     co_await until([this] { return !m_listwait; });
+    SetDailyList(m_DailyTimeList, m_DailyTitleList);
 }
 
 Routine mbView_Ranking::getScoreRankingList(int diff, int idx) {
@@ -308,6 +350,7 @@ Routine mbView_Ranking::getScoreRankingList(int diff, int idx) {
         Network::cNetworkListenerManager::getScoreRankingInfo(this, stage ? stage->stage_id : 0);
     }
     co_await until([this] { return !m_listwait; });
+    SetDailyList(m_DailyList, m_DailyTitleList);
 }
 
 const Network::cTimeAttackRankingInfo* mbView_Ranking::GetRankTime(int diff, int dailyIndex) const {
@@ -379,21 +422,20 @@ Routine mbView_Ranking::RunDirection() {
 
 std::string mbView_Ranking::getDailyTitle() const {
     if (m_DailyIndex < 0 || m_Difficulty < 0 || m_Difficulty >= kDifficulties) return {};
-    const auto& titles = m_DailyTitleList[m_Difficulty];
-    return static_cast<size_t>(m_DailyIndex) < titles.size() ? titles[static_cast<size_t>(m_DailyIndex)]
-                                                             : std::string();
+    const auto& titles = m_ListDailyTitle[static_cast<size_t>(m_Difficulty)];
+    return titles && static_cast<size_t>(m_DailyIndex) < titles->size()
+               ? (*titles)[static_cast<size_t>(m_DailyIndex)]
+               : std::string();
 }
 
 void mbView_Ranking::setTermText(int diff) {
     setLabel(m_TitleText, IsDaily() ? "每日" : "整體");
     for (auto& b : BtnTotal) showObject(b, !IsDaily());
     for (auto& b : BtnDaily) showObject(b, IsDaily());
-    const auto start = DateTime::parseLenient(StartDate);
-    const auto end = DateTime::parseLenient(EndDate);
     std::string total;
-    if (start && end)
-        total = format("{0}年{1}月{2}日～{3}年{4}月{5}日", start->year(), start->month(), start->day(),
-                       end->year(), end->month(), end->day());
+    if (m_StartDate && m_EndDate)
+        total = format("{0}年{1}月{2}日～{3}年{4}月{5}日", m_StartDate->year(), m_StartDate->month(),
+                       m_StartDate->day(), m_EndDate->year(), m_EndDate->month(), m_EndDate->day());
     setLabel(m_TermText, IsDaily() ? getDailyTitle() : total);
     if (!m_selectRankingTerm) return;
     m_selectTerm = m_selectRankingTerm->getComponent<mbWindow_SelectRankingTermDaily>();
@@ -401,7 +443,8 @@ void mbView_Ranking::setTermText(int diff) {
     if (auto* picker = m_selectTerm.get()) {
         std::vector<std::string> terms{total};
         if (diff >= 0 && diff < kDifficulties)
-            for (const auto& t : m_DailyTitleList[diff]) terms.push_back(t);
+            if (const auto& titles = m_ListDailyTitle[static_cast<size_t>(diff)])
+                for (const auto& t : *titles) terms.push_back(t);
         picker->setParameter(std::move(terms), IsDaily() ? m_DailyIndex + 1 : 0);
     }
 }

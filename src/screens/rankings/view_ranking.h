@@ -5,11 +5,13 @@
 // before they change to the board and read it back.
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/game_enums.h"
 #include "engine/base/datetime.h"
 #include "screens/framework/view_base.h"
 #include "server/actions/event_listeners.h"
@@ -46,18 +48,43 @@ class mbView_Ranking : public mbView_Base,
   public:
     enum class eMode { None = 0, TimeTotal = 1, TimeDaily = 2, ScoreTotal = 3, ScoreDaily = 4 };
 
-    static inline eMode Mode = eMode::None;
-    static inline std::string StartDate;
-    static inline std::string EndDate;
-    static inline int MaxDifficulty = 0;
+    static constexpr int kDifficulties = 5;
+    using cTimeRankingList = std::vector<std::shared_ptr<const Network::cTimeAttackRankingInfo>>;
+    using cScoreRankingList = std::vector<std::shared_ptr<const Network::cScoreRankingInfo>>;
+    using cDayTitles = std::array<std::optional<std::vector<std::string>>, kDifficulties>;
 
-    // Drops the stored replies; the stages by difficulty stay until the next reply is stored.
+    static inline eMode Mode = eMode::None;
+    // The event's first day as the score and time-attack screens hand it over; the day lists count
+    // back to it.
+    static inline std::string StartDate;
+    // The stored event record's term, parsed (absent when unreadable).
+    static inline std::optional<DateTime> m_StartDate, m_EndDate;
+    static inline std::shared_ptr<const Network::cTimeAttackEventInfo> m_InfoTime;
+    static inline std::shared_ptr<const Network::cScoreRankingEventInfo> m_InfoScore;
+    static inline std::shared_ptr<const cTimeRankingList> m_ListTime;
+    static inline std::shared_ptr<const cScoreRankingList> m_ListScore;
+    // Per difficulty, the picker's day titles of the last fetch.
+    static inline cDayTitles m_ListDailyTitle;
+    // The stage record of each difficulty (stage id modulo 100); each keeps its reply alive.
+    static inline std::array<std::shared_ptr<const Network::cTimeAttackStageInfo>, kDifficulties> m_dictTime;
+    static inline std::array<std::shared_ptr<const Network::cScoreRankingStageInfo>, kDifficulties>
+        m_dictScore;
+    static inline GM::eDifficulty m_maxDifficulty = GM::eDifficulty::None;
+
+    // Drops the stored replies, lists and day titles; the stages by difficulty stay until the next
+    // reply is stored.
     static void ClearRankingInfo();
     static void SetRankingInfo(std::shared_ptr<const Network::cTimeAttackEventInfo> info);
-    static void SetInfo(std::shared_ptr<const Network::cScoreRankingEventInfo> info, int maxDifficulty);
-    // The stored stage of that difficulty (its stage id modulo 100), or none.
+    static void SetInfo(std::shared_ptr<const Network::cScoreRankingEventInfo> info, GM::eDifficulty max);
+    // The stored stage of that difficulty, or none.
     static const Network::cTimeAttackStageInfo* GetInfoTime(int difficulty);
     static const Network::cScoreRankingStageInfo* GetInfoScore(int difficulty);
+    static void SetDailyList(std::shared_ptr<const cTimeRankingList> list,
+                             const std::vector<std::string> (&titles)[kDifficulties]);
+    static void SetDailyList(std::shared_ptr<const cScoreRankingList> list,
+                             const std::vector<std::string> (&titles)[kDifficulties]);
+    // An event record and a fetched list are both stored.
+    static bool IsOK();
 
     static constexpr const char* WINDOW_SELECT_STAGE = "SelectStage";
     static constexpr const char* WINDOW_REWARD = "Reward";
@@ -65,7 +92,6 @@ class mbView_Ranking : public mbView_Base,
     static constexpr int NextRanking = 1;
     static constexpr int RankingFixedCount = 7;
     static constexpr int MAXRANKING = 7;
-    static constexpr int kDifficulties = 5;
 
     static bool IsTimeAttack() { return Mode == eMode::TimeTotal || Mode == eMode::TimeDaily; }
     static bool IsDaily() { return Mode == eMode::TimeDaily || Mode == eMode::ScoreDaily; }
@@ -105,6 +131,9 @@ class mbView_Ranking : public mbView_Base,
     int m_Difficulty = 0;
     std::shared_ptr<Network::cScoreRankingInfo> m_RankDaily;
     std::shared_ptr<Network::cTimeAttackRankingInfo> m_RankTimeDaily;
+    // Handed to the static store after each fetch; the board adds nothing to them.
+    std::shared_ptr<cScoreRankingList> m_DailyList = std::make_shared<cScoreRankingList>();
+    std::shared_ptr<cTimeRankingList> m_DailyTimeList = std::make_shared<cTimeRankingList>();
     std::vector<std::string> m_DailyTitleList[kDifficulties];
     std::vector<DateTime> m_DailyParamList[kDifficulties];
     bool m_listwait = false;
@@ -157,14 +186,6 @@ class mbView_Ranking : public mbView_Base,
     void setTermText(int diff);
     bool scoreDailyLocked() const;
     std::string dateToSend(int diff, int idx) const;
-
-    static inline std::shared_ptr<const Network::cTimeAttackEventInfo> s_timeInfo;
-    static inline std::shared_ptr<const Network::cScoreRankingEventInfo> s_scoreInfo;
-    // Kept beside the replies they point into.
-    static inline std::shared_ptr<const Network::cTimeAttackEventInfo> s_indexedTime;
-    static inline std::shared_ptr<const Network::cScoreRankingEventInfo> s_indexedScore;
-    static inline std::map<int, const Network::cTimeAttackStageInfo*> s_timeStages;
-    static inline std::map<int, const Network::cScoreRankingStageInfo*> s_scoreStages;
 };
 
 }  // namespace Braxo::View
