@@ -210,11 +210,16 @@ void mbWindow_ExchangeItem::onFailedGetUserItemList(int errorCode) {
     if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
 }
 
-int64_t mbWindow_ExchangeItem::GetPoint() const {
-    if (!m_TradeList) return 0;
+const Network::cEventPointInfo* mbWindow_ExchangeItem::heldPoints() const {
+    if (!m_TradeList) return nullptr;
     for (const auto& points : m_TradeList->point_list)
-        if (points.event_id == m_EventId) return points.point;
-    return 0;
+        if (points.event_id == m_EventId) return &points;
+    return nullptr;
+}
+
+int64_t mbWindow_ExchangeItem::GetPoint() const {
+    const Network::cEventPointInfo* points = heldPoints();
+    return points ? points->point : 0;
 }
 
 // ---- the list
@@ -346,7 +351,7 @@ void mbWindow_ExchangeItem::OnClick_Item(const Network::cExchangeInfo& info) {
                 return;
             }
         }
-    } else if (GetPoint() < info.point) {
+    } else if (!heldPoints() || heldPoints()->point < info.point) {
         openDialog(format(cLocalize::Get("ExchangeItemPointShortageError"), info.point - GetPoint()), self,
                    backToList);
         return;

@@ -122,6 +122,8 @@ class mbWindow_ExchangeItem final : public mbWindow_Base,
     void openDialog(const std::string& text, const Ref<GameObject>& back, std::function<void()> onConfirm);
     void openUnitDetail(const Network::cExchangeInfo& info, bool fromConfirm);
     mbUI_ExchangeItemButton* rowAt(size_t index) const;
+    // The points of the window's event, none when the list has no record of it.
+    const Network::cEventPointInfo* heldPoints() const;
 
     bool m_Loaded = false;
 };

@@ -23,7 +23,7 @@ void mbWindow_ConfirmGem::setGemCount(int64_t count) {
     if (auto* t = m_gemCount.get()) t->setText(std::to_string(count));
 }
 
-void mbWindow_ConfirmGem::setGemCountText(const std::string& text) {
+void mbWindow_ConfirmGem::GemCountText(const std::string& text) {
     if (auto* t = m_gemCount.get()) t->setText(text);
 }
 

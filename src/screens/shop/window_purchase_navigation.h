@@ -23,9 +23,9 @@ class mbWindow_ConfirmGem final : public mbWindow_Base {
 
     void setText(const std::string& text);
     void setGemCount(int64_t count);
-    void setGemCountText(const std::string& text);
+    void GemCountText(const std::string& text);
     // Writes nothing: the owner shows the cost in the confirmation text.
-    void SetTextGem(int64_t) {}
+    void SetTextGem(int64_t gemNumber) { static_cast<void>(gemNumber); }
 
     static void describe(Type<mbWindow_ConfirmGem>& type);
 };

@@ -11,9 +11,11 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/shop_manager.h"
+#include "screens/shop/window_shop_sell.h"
 #include "screens/shop/window_shop_shortage.h"
 #include "screens/units/unit_info.h"
 #include "server/records/accessory_records.h"
@@ -72,6 +74,8 @@ void mbWindow_ShopConfirm::describe(Type<mbWindow_ShopConfirm>& type) {
     type.link("Icon", &mbWindow_ShopConfirm::Icon);
     type.link("UnitList", &mbWindow_ShopConfirm::UnitList);
     type.link("DropMenu", &mbWindow_ShopConfirm::DropMenu);
+    type.link("UnitScroll", &mbWindow_ShopConfirm::UnitScroll);
+    type.field("SLIDEDIR", &mbWindow_ShopConfirm::SLIDEDIR);
     type.link("UnitLButton", &mbWindow_ShopConfirm::UnitLButton);
     type.link("UnitRButton", &mbWindow_ShopConfirm::UnitRButton);
     type.link("UnitTemp", &mbWindow_ShopConfirm::UnitTemp);
@@ -86,6 +90,8 @@ void mbWindow_ShopConfirm::describe(Type<mbWindow_ShopConfirm>& type) {
     type.method("OnClickOK", &mbWindow_ShopConfirm::OnClickOK);
     type.method("OnClickCancel", &mbWindow_ShopConfirm::OnClickCancel);
     type.method("OnChangeCount", &mbWindow_ShopConfirm::OnChangeCount);
+    type.method("OnPressLButton", &mbWindow_ShopConfirm::OnPressLButton);
+    type.method("OnPressRButton", &mbWindow_ShopConfirm::OnPressRButton);
 }
 
 void mbWindow_ShopConfirm::onEnable() {
@@ -94,6 +100,12 @@ void mbWindow_ShopConfirm::onEnable() {
 
 void mbWindow_ShopConfirm::onStart() {
     Init();
+    if (auto* strip = UnitScroll.get()) {
+        Ref<mbWindow_ShopConfirm> self(this);
+        strip->onValueChanged().addListener([self](Vector2 at) {
+            if (auto* w = self.get()) w->OnChangeUnitView(at.x, at.y);
+        });
+    }
 }
 
 // ---- the run
@@ -122,8 +134,7 @@ Routine mbWindow_ShopConfirm::Execute(dResult funcResult) {
     while (self) {
         m_Result = eResult::None;
         setUI();
-        if (Mode != eMode::UpdateLineup) m_TotalCost = m_UnitCost * m_Count;
-        SetCostText();
+        checkBuy();
         while (self && m_Result == eResult::None) co_await nextFrame();
         if (!self) co_return;
         if (m_Result != eResult::Shortage) break;
@@ -328,8 +339,65 @@ void mbWindow_ShopConfirm::OnChangeCount(int index) {
     if (index < 0 || static_cast<size_t>(index) >= options.size()) index = 0;
     m_Count = options[static_cast<size_t>(index)];
     if (m_max > 0 && m_max < m_Count) m_Count = m_max;
+    checkBuy();
+}
+
+void mbWindow_ShopConfirm::checkBuy() {
     if (Mode != eMode::UpdateLineup) m_TotalCost = m_UnitCost * m_Count;
     SetCostText();
+}
+
+void mbWindow_ShopConfirm::SetCount(int count) {
+    std::vector<int> shown = countChoices(m_max);
+    size_t at = shown.size() - 1;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] == count) {
+            at = i;
+            break;
+        }
+    if (auto* menu = DropMenu.get()) {
+        menu->setValueWithoutNotify(static_cast<int>(at));
+        menu->refreshShownValue();
+    }
+    OnChangeCount(static_cast<int>(at));
+}
+
+void mbWindow_ShopConfirm::SellItem() {
+    mbWindow_ShopSell::PawnShopAtWin(Ref<mbWindow_Base>(this));
+}
+
+Routine mbWindow_ShopConfirm::CoMove() {
+    co_await nextFrame();
+}
+
+// ---- the strip of unit cards
+
+void mbWindow_ShopConfirm::OnChangeUnitView(float vec_x, float) {
+    const int n = unitCount();
+    if (n <= MAX_VIEWUNIT) return;
+    const float a = 1.0f / static_cast<float>(n - MAX_VIEWUNIT);
+    eUnitView view = vec_x > 1 - a ? eUnitView::Right : vec_x < a ? eUnitView::Left : eUnitView::Center;
+    if (view == m_UnitView) return;
+    m_UnitView = view;
+    const bool forward = SLIDEDIR > 0;
+    if (view == eUnitView::Left) {
+        showConfirmPart(UnitLButton, forward);
+        showConfirmPart(UnitRButton, !forward);
+        return;
+    }
+    const bool center = view == eUnitView::Center;
+    showConfirmPart(UnitLButton, !forward || center);
+    showConfirmPart(UnitRButton, forward || center);
+}
+
+void mbWindow_ShopConfirm::OnPressLButton() {
+    if (unitCount() <= MAX_VIEWUNIT) return;
+    if (auto* strip = UnitScroll.get()) strip->setVelocity({VELOCITY * SLIDEDIR, 0});
+}
+
+void mbWindow_ShopConfirm::OnPressRButton() {
+    if (unitCount() <= MAX_VIEWUNIT) return;
+    if (auto* strip = UnitScroll.get()) strip->setVelocity({-VELOCITY * SLIDEDIR, 0});
 }
 
 void mbWindow_ShopConfirm::SetCostText() {

@@ -19,6 +19,7 @@
 namespace Braxo {
 class Dropdown;
 class Picture;
+class ScrollRect;
 class Sprite;
 class Text;
 }  // namespace Braxo
@@ -30,6 +31,8 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
   public:
     enum class eResult { None = 0, Cancel = 1, Shortage = 2, OK = 3 };
     enum class eMode { None = 0, BuyItem = 1, UpdateLineup = 2, Consumpation = 3 };
+    // Where the strip of unit cards is scrolled.
+    enum class eUnitView { None = 0, Left = 1, Center = 2, Right = 3 };
     using dResult = std::function<void(eResult)>;
 
     static constexpr int MAX_VIEWUNIT = 5;
@@ -39,6 +42,8 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     static constexpr const char* WINDOW_CONFIRM_PURCHASE_ACC = "ShopAccessoryConfirmation";
     static constexpr const char* WINDOW_SELL_ITEM = "ShopSellItem";
     static constexpr const char* WINDOW_DLG = "ShopDialog";
+    static constexpr float MVFACT = 0.2f;
+    static constexpr float VELOCITY = -2500;
     static constexpr std::array<int, 13> options = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 30, 50, 100};
 
     eMode Mode = eMode::None;
@@ -65,6 +70,7 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     Ref<Picture> Icon;
     Ref<GameObject> UnitList;
     Ref<Dropdown> DropMenu;
+    Ref<ScrollRect> UnitScroll;
     Ref<GameObject> UnitLButton;
     Ref<GameObject> UnitRButton;
     Ref<GameObject> UnitTemp;
@@ -86,6 +92,9 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     int64_t m_CoinOld = -1;
     int64_t m_GemOld = -1;
     std::optional<Network::cShopInfo> m_Info;
+    // The strip's direction: which way a card further on lies.
+    float SLIDEDIR = -1;
+    eUnitView m_UnitView = eUnitView::None;
     // The window it was opened over, current again once it is gone, so that the window manager
     // does not take the next window to return to in the frame between.
     Ref<GameObject> m_ReturnTo;
@@ -99,6 +108,18 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     void OnClickOK();
     void OnClickCancel();
     void OnChangeCount(int index);
+    // The strip of unit cards: its scroll position (0 to 1) and the buttons that slide it.
+    void OnChangeUnitView(float vec_x, float vec_y);
+    void OnPressLButton();
+    void OnPressRButton();
+    // The total of the chosen count and its line.
+    void checkBuy();
+    // The pawn shop over this window.
+    void SellItem();
+    // Selects the first count choice of `count`, the last choice when none is.
+    void SetCount(int count);
+    Routine CoMove();
+    void updateUnitList() {}
     bool ShouldIgnoreBackButtonManager() override { return true; }
 
     bool isPawn() const { return m_Info && m_Info->shop_id == GM::eShop::Pawn; }

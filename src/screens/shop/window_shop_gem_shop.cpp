@@ -161,14 +161,19 @@ Routine mbWindow_ShopGemShop::Execute() {
                 break;
             case eCond::ItemNormal: {
                 Ref<mbWindow_Base> base(self.get());
-                co_await cGemPurchase::Buy(base, self->m_TargetInfo.store_id());
+                const int32_t storeId = self->m_TargetInfo.store_id();
+                // A pack over the gem cap only warns; a purchase, bought or not, asks for the history.
+                const bool purchased = model->checkGemLimit(storeId);
+                co_await cGemPurchase::Buy(base, storeId);
                 if (!self) co_return;
-                co_await self->GetPurchaseInfoEnumerator();
-                if (!self) co_return;
-                for (const auto& row : self->m_ItemsNormal)
-                    if (auto* r = row.get())
-                        if (const Network::cShopInfo* entry = r->Info())
-                            r->UpdateBonusText(self->bought(entry->store_id()));
+                if (purchased) {
+                    co_await self->GetPurchaseInfoEnumerator();
+                    if (!self) co_return;
+                    for (const auto& row : self->m_ItemsNormal)
+                        if (auto* r = row.get())
+                            if (const Network::cShopInfo* entry = r->Info())
+                                r->UpdateBonusText(self->bought(entry->store_id()));
+                }
                 if (auto* windows = mbWindowController::instance())
                     windows->setWindowObj(Ref<GameObject>(&self->gameObject()));
                 self->m_Cond = eCond::StandBy;

@@ -80,6 +80,8 @@ void mbWindow_ShopSell::onStart() {
     if (m_Mode == eMode::None) m_Mode = eMode::Accessory;
     Common::cMaterialIcon::Download();
     Common::cAccessoryIcon::Download();
+    // The accessory confirmation shows the cards of the units that wear one.
+    Common::cUnitIcon::Download();
     Init();
 }
 

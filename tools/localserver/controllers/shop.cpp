@@ -141,6 +141,14 @@ std::vector<cShopInfo> pawnEntries(Call& call, int64_t user) {
         if (held < 1) continue;
         cShopInfo entry = itemEntry(call, user, row);
         entry.item_remain = static_cast<int32_t>(held);
+        // An accessory's entry names the units that wear one, which its sale leaves alone.
+        if (row.integer("category") == kCategoryAccessory) {
+            Statement wearers = call.store.prepare(
+                "SELECT DISTINCT unit_id FROM unit_accessories WHERE user_id = ?1 AND accessory_id = ?2 "
+                "ORDER BY unit_id");
+            wearers.bind({user, entry.item_id});
+            while (wearers.step()) entry.units.push_back(wearers.integer(0));
+        }
         list.push_back(std::move(entry));
     }
     return list;
