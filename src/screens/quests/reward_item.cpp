@@ -25,16 +25,6 @@ std::vector<Ref<Text>> textsOf(GameObject& object) {
     return texts;
 }
 
-// Makes the entry a button of its own that hands the panel to `tap`.
-template <class Tap>
-void bindTap(GameObject& entry, const Ref<mbUI_ItemSimpleInfo>& panel, Tap tap) {
-    auto button = entry.getComponentInChildren<Button>(true);
-    if (!button) button = entry.addComponent<Button>();
-    if (!button) return;
-    button->onClick().removeAllListeners();
-    button->onClick().addListener([panel, tap] { tap(panel); });
-}
-
 void setActive(const Ref<GameObject>& object, bool active) {
     if (auto* o = object.get()) o->setActive(active);
 }
@@ -117,6 +107,7 @@ void mbUI_RewardItem::describe(Type<mbUI_RewardItem>& type) {
     type.link("m_SecretTextObj", &mbUI_RewardItem::m_SecretTextObj);
     type.field("m_RewardParent", &mbUI_RewardItem::m_RewardParent);
     type.method("OnClick_Arrow", &mbUI_RewardItem::OnClick_Arrow);
+    type.method("OnClick_ItemIcon", &mbUI_RewardItem::OnClick_ItemIcon);
 }
 
 int mbUI_RewardItem::lastPage(size_t count) {
@@ -137,7 +128,6 @@ void mbUI_RewardItem::SetDisplay(const std::string& rankText, const Network::cWe
     const auto& items = reward->item_list;
     m_PageCount = lastPage(items.size());
     if (!m_PageParent) return;
-    Ref<mbUI_RewardItem> self(this);
     for (int page = 0; page < kPageMax; ++page) {
         if (static_cast<size_t>(page) >= m_RewardParent.size() || !m_RewardParent[static_cast<size_t>(page)])
             continue;
@@ -154,9 +144,6 @@ void mbUI_RewardItem::SetDisplay(const std::string& rankText, const Network::cWe
             panel->setItemParameter(items[index]);
             Common::cIconManager::LoadItemIcon(items[index].item_category, items[index].item_id);
             panel->setIcon();
-            bindTap(*made, panel, [self](const Ref<mbUI_ItemSimpleInfo>& p) {
-                if (auto* row = self.get()) row->OnClick_ItemIcon(p);
-            });
         }
     }
     if (auto* scroller = m_Scroller.get()) {

@@ -236,23 +236,6 @@ void mbView_Ranking::OnEnter(OnEnterHandler handler) {
     m_DailyIndex = 0;
     if (m_NoRecord) m_NoRecord->gameObject().setActive(false);
     CreateGenericShortcut(nullptr);
-    // The day picker's buttons hand themselves to the board.
-    if (auto picker = m_selectRankingTerm
-                          ? m_selectRankingTerm->getComponent<mbWindow_SelectRankingTermDaily>()
-                          : Ref<mbWindow_SelectRankingTermDaily>()) {
-        Ref<mbView_Ranking> self(this);
-        for (const auto& termButton : picker->m_buttonList) {
-            auto* term = termButton.get();
-            if (!term) continue;
-            if (auto button = term->gameObject().getComponent<Button>()) {
-                button->onClick().removeAllListeners();
-                Ref<UI::mbUI_RankingTermButton> chosen = termButton;
-                button->onClick().addListener([self, chosen] {
-                    if (auto* view = self.get()) view->Onclick_SlectDaily(chosen);
-                });
-            }
-        }
-    }
     if (auto* manager = Sys::mbGameManager::instance()) manager->startRoutine(Execute());
 }
 

@@ -72,6 +72,7 @@ void mbView_WeeklyRanking::describe(Type<mbView_WeeklyRanking>& type) {
     type.field("m_changeTermButtonObjs", &mbView_WeeklyRanking::m_changeTermButtonObjs);
     type.link("m_rewardButton", &mbView_WeeklyRanking::m_rewardButton);
     type.method("OnClick_Term", &mbView_WeeklyRanking::OnClick_Term);
+    type.method("OnClick_SelectTerm", &mbView_WeeklyRanking::OnClick_SelectTerm);
     type.method("OnClick_MoveTerm", &mbView_WeeklyRanking::OnClick_MoveTerm);
     type.method("OnClick_Reward", &mbView_WeeklyRanking::OnClick_Reward);
     type.method("OnClick_Close", &mbView_WeeklyRanking::OnClick_Close);
@@ -154,21 +155,6 @@ void mbView_WeeklyRanking::OnEnter(OnEnterHandler handler) {
         showScrollArea(slot, false);
     }
     Sys::cResources::PreloadAssetBundles(kBundles);
-    // The picker's buttons hand themselves to the screen.
-    if (auto* picker = m_selectRankingTerm.get()) {
-        Ref<mbView_WeeklyRanking> self(this);
-        for (const auto& termButton : picker->m_buttonList) {
-            auto* term = termButton.get();
-            if (!term) continue;
-            if (auto button = term->gameObject().getComponent<Button>()) {
-                button->onClick().removeAllListeners();
-                Ref<UI::mbUI_RankingTermButton> chosen = termButton;
-                button->onClick().addListener([self, chosen] {
-                    if (auto* view = self.get()) view->OnClick_SelectTerm(chosen.get());
-                });
-            }
-        }
-    }
 }
 
 void mbView_WeeklyRanking::onSuccessGetWeeklyRankingList(
@@ -392,7 +378,7 @@ void mbView_WeeklyRanking::OnClick_Term() {
     Sys::mbBackButtonManager::enableBackButton(false);
 }
 
-void mbView_WeeklyRanking::OnClick_SelectTerm(UI::mbUI_RankingTermButton* button) {
+void mbView_WeeklyRanking::OnClick_SelectTerm(Ref<UI::mbUI_RankingTermButton> button) {
     closePicker();
     // The back key serves again once the picker has gone, whatever was chosen.
     Sys::mbBackButtonManager::enableBackButton(true);
@@ -504,6 +490,7 @@ void mbWindow_WeeklyRankingReward::describe(Type<mbWindow_WeeklyRankingReward>& 
     type.link("m_itemInfoWindow", &mbWindow_WeeklyRankingReward::m_itemInfoWindow);
     type.method("OnClick_RankingRewards", &mbWindow_WeeklyRankingReward::OnClick_RankingRewards);
     type.method("OnClick_PointRewards", &mbWindow_WeeklyRankingReward::OnClick_PointRewards);
+    type.method("OnClick_ItemIcon", &mbWindow_WeeklyRankingReward::OnClick_ItemIcon);
     type.method("OnClick_ItemInfoWindow", &mbWindow_WeeklyRankingReward::OnClick_ItemInfoWindow);
 }
 
@@ -579,16 +566,16 @@ void mbWindow_WeeklyRankingReward::placePopup() {
     popup->transform().setLocalPosition(local);
 }
 
-void mbWindow_WeeklyRankingReward::OnClick_ItemIcon(UI::mbUI_ItemSimpleInfo* icon) {
+void mbWindow_WeeklyRankingReward::OnClick_ItemIcon(Ref<UI::mbUI_ItemSimpleInfo> icon) {
     if (!icon) return;
-    if (m_displayItemInfo.get() == icon) {
+    if (m_displayItemInfo.get() == icon.get()) {
         hidePopup();
         return;
     }
     auto* popup = m_itemInfoWindow.get();
     if (!popup) return;
     popup->setActive(true);
-    m_displayItemInfo = Ref<UI::mbUI_ItemSimpleInfo>(icon);
+    m_displayItemInfo = icon;
     placePopup();
     m_displayItemPosition0 = popup->transform().localPosition();
     const std::string name = cLocalize::GetItemShortName(icon->ItemCategory(), icon->ItemId());
@@ -659,7 +646,7 @@ void mbUI_RankingRewardInfo::setRewardInfo(const Network::cWeeklyRankingRewardIn
         if (auto button = made->getComponent<Button>()) {
             button->onClick().removeAllListeners();
             button->onClick().addListener([owner, icon] {
-                if (auto* w = owner.get()) w->OnClick_ItemIcon(icon.get());
+                if (auto* w = owner.get()) w->OnClick_ItemIcon(icon);
             });
         }
     }

@@ -86,7 +86,7 @@ class mbView_WeeklyRanking final : public mbView_Base,
     void onUpdate() override;
 
     void OnClick_Term();
-    void OnClick_SelectTerm(UI::mbUI_RankingTermButton* button);
+    void OnClick_SelectTerm(Ref<UI::mbUI_RankingTermButton> button);
     void OnClick_MoveTerm(int step);
     void OnClick_Reward();
     void OnClick_Close();
@@ -149,7 +149,7 @@ class mbWindow_WeeklyRankingReward final : public mbWindow_Base {
     void setRewardType(GM::eWeeklyRankingRewardType type);
     void OnClick_RankingRewards();
     void OnClick_PointRewards();
-    void OnClick_ItemIcon(UI::mbUI_ItemSimpleInfo* icon);
+    void OnClick_ItemIcon(Ref<UI::mbUI_ItemSimpleInfo> icon);
     void OnClick_ItemInfoWindow();
 
     void onUpdate() override;

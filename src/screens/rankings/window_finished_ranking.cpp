@@ -34,21 +34,6 @@ void show(const Ref<GameObject>& object, bool on) {
     if (auto* o = object.get()) o->setActive(on);
 }
 
-// Hands the term buttons under an object to a handler of the window.
-template <class Handler>
-void bindTermButtons(GameObject* root, Ref<mbWindow_ShowFinishedRanking> window, Handler handler) {
-    if (!root) return;
-    for (auto& term : root->getComponentsInChildren<UI::mbUI_RankingTermButton>(true)) {
-        auto button = term->gameObject().getComponent<Button>();
-        if (!button) continue;
-        button->onClick().removeAllListeners();
-        Ref<UI::mbUI_RankingTermButton> chosen = term;
-        button->onClick().addListener([window, chosen, handler] {
-            if (auto* w = window.get()) (w->*handler)(chosen.get());
-        });
-    }
-}
-
 }  // namespace
 
 void mbWindow_ShowFinishedRanking::describe(Type<mbWindow_ShowFinishedRanking>& type) {
@@ -71,6 +56,8 @@ void mbWindow_ShowFinishedRanking::describe(Type<mbWindow_ShowFinishedRanking>& 
     type.method("OnClick_Back", &mbWindow_ShowFinishedRanking::OnClick_Back);
     type.method("OnClick_RankingType", &mbWindow_ShowFinishedRanking::OnClick_RankingType);
     type.method("OnClick_SelectTermWindow", &mbWindow_ShowFinishedRanking::OnClick_SelectTermWindow);
+    type.method("OnClick_SelectTerm", &mbWindow_ShowFinishedRanking::OnClick_SelectTerm);
+    type.method("OnClick_SelectDiff", &mbWindow_ShowFinishedRanking::OnClick_SelectDiff);
     type.method("OnClick_SelectTermArrow", &mbWindow_ShowFinishedRanking::OnClick_SelectTermArrow);
     type.method("OnClick_SelectDifficulty", &mbWindow_ShowFinishedRanking::OnClick_SelectDifficulty);
     type.method("OnClick_ConfirmNotExist", &mbWindow_ShowFinishedRanking::OnClick_ConfirmNotExist);
@@ -184,11 +171,6 @@ void mbWindow_ShowFinishedRanking::onStart() {
     m_selectEventId = 0;
     m_currentIndex = 0;
     if (auto* own = m_userRankingInfo.get()) own->gameObject().setActive(false);
-    Ref<mbWindow_ShowFinishedRanking> self(this);
-    if (auto* picker = m_selectTermWindow.get())
-        bindTermButtons(picker, self, &mbWindow_ShowFinishedRanking::OnClick_SelectTerm);
-    if (auto* picker = m_selectDiffWindow.get())
-        bindTermButtons(picker, self, &mbWindow_ShowFinishedRanking::OnClick_SelectDiff);
 }
 
 void mbWindow_ShowFinishedRanking::onDisable() {
@@ -395,7 +377,7 @@ void mbWindow_ShowFinishedRanking::selectAt(int64_t id) {
     changeTerm(m_currentIndex);
 }
 
-void mbWindow_ShowFinishedRanking::OnClick_SelectTerm(UI::mbUI_RankingTermButton* button) {
+void mbWindow_ShowFinishedRanking::OnClick_SelectTerm(Ref<UI::mbUI_RankingTermButton> button) {
     if (!button) return;
     const int64_t category = getEventCategory(m_selectEventId);
     const auto* list = listOf(category);
@@ -474,7 +456,7 @@ void mbWindow_ShowFinishedRanking::OnClick_SelectDifficulty() {
     m_state = eState::SelectDifficulty;
 }
 
-void mbWindow_ShowFinishedRanking::OnClick_SelectDiff(UI::mbUI_RankingTermButton* button) {
+void mbWindow_ShowFinishedRanking::OnClick_SelectDiff(Ref<UI::mbUI_RankingTermButton> button) {
     if (!button || button->Index() == m_currentIndex) return;
     changeDiff(button->Index());
 }

@@ -72,10 +72,10 @@ class mbWindow_ShowFinishedRanking final : public mbWindow_Base,
     void OnClick_Back();
     void OnClick_RankingType(int category);
     void OnClick_SelectTermWindow();
-    void OnClick_SelectTerm(UI::mbUI_RankingTermButton* button);
+    void OnClick_SelectTerm(Ref<UI::mbUI_RankingTermButton> button);
     void OnClick_SelectTermArrow(bool right);
     void OnClick_SelectDifficulty();
-    void OnClick_SelectDiff(UI::mbUI_RankingTermButton* button);
+    void OnClick_SelectDiff(Ref<UI::mbUI_RankingTermButton> button);
     void OnClick_ConfirmNotExist();
     void SetRankingRankerParam(Ref<GameObject> row, int number, int arrayNumber);
 
