@@ -114,6 +114,24 @@ TEST_F(UiEvents, ATapReachesTheTopmostButtonOnly) {
     EXPECT_EQ(under + over + beside, 3);
 }
 
+TEST_F(UiEvents, AButtonFoldedToNothingTakesNoTaps) {
+    // Scaled to 0 on either axis it draws nothing; drawn last, it must not catch what lies under it
+    // anywhere on the screen, and unfolded it answers again.
+    int under = 0, folded = 0;
+    button("Under", {200, 300}, {100, 100}, under);
+    Ref<Button> lid = button("Folded", {0, 0}, {320, 120}, folded);
+    for (Vector3 scale : {Vector3(0, 0, 1), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+        lid->transform().setLocalScale(scale);
+        tap({200, 300});
+        tap({0, 0});
+    }
+    EXPECT_EQ(under, 3);
+    EXPECT_EQ(folded, 0);
+    lid->transform().setLocalScale({1, 1, 1});
+    tap({0, 0});
+    EXPECT_EQ(folded, 1);
+}
+
 TEST_F(UiEvents, NoClickWhileTheEventSystemIsOffButInputStillReads) {
     int clicks = 0;
     button("Button", {}, {200, 100}, clicks);

@@ -371,6 +371,24 @@ void main() {
 }
 )";
 
+// A picture whose texture moves: its coordinates are scaled and offset by _Main_ST (scale x, scale
+// y, offset x, offset y), and a repeating texture carries on past its edge.
+constexpr const char* kUiScrollFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec2 v_Canvas;
+flat in vec4 v_Clip;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _Main_ST;
+out vec4 o_Color;
+void main() {
+    if (v_Canvas.x < v_Clip.x || v_Canvas.y < v_Clip.y || v_Canvas.x >= v_Clip.z || v_Canvas.y >= v_Clip.w)
+        discard;
+    o_Color = texture(_MainTex, v_Uv * _Main_ST.xy + _Main_ST.zw) * v_Color * _Color;
+}
+)";
+
 // Screen-wide veils drawn by a full-screen picture, whose texture coordinates run 0 to 1 across the
 // screen. Fog thickens toward the top of the screen: clear below _DepthStart and whole from
 // _DepthStart + _BlurThick on, in percent of the screen's height.
@@ -517,6 +535,10 @@ void addBuiltinShaders() {
                                texture("_PatchTex"), color("_PatchColor", {1, 1, 1, 0})}));
     Shader::addProgram("toon_outline", fogged(outlineVertex(), kOutlineFragment, outlineProperties));
     Shader::addProgram("ui", {kUiVertex, kUiFragment, plain});
+    Shader::addProgram("ui_scroll", {kUiVertex,
+                                     kUiScrollFragment,
+                                     {texture("_MainTex"), color("_Color", {1, 1, 1, 1}),
+                                      vector("_Main_ST", {1, 1, 0, 0})}});
     Shader::addProgram("ui_fog", {kUiVertex,
                                   kUiFogFragment,
                                   {texture("_MainTex"), color("_Color", {1, 1, 1, 1}),
@@ -578,6 +600,8 @@ void addBuiltinShaders() {
     ui.cull = CullMode::Off;
     ui.queue = kTransparentDefaultQueue;
     Shader::define("Braxo/UI", ui);
+    ui.program = "ui_scroll";
+    Shader::define("Braxo/UI Scroll", ui);
     ui.program = "ui_fog";
     Shader::define("Braxo/UI Fog", ui);
     ui.program = "ui_darkness";

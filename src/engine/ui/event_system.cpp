@@ -109,7 +109,12 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
             if (!item.blocksRaycasts || !g->raycastTarget()) continue;
             if (item.clip && !item.clip->contains({world.x, world.y})) continue;
             RectTransform* rt = RectTransform::of(g->gameObject());
-            if (!rt || !g->raycast(rt->worldToLocal(world))) continue;
+            if (!rt) continue;
+            // A picture folded to nothing (scaled to 0, as a closed balloon is) has no inverse: every
+            // point would map onto its pivot, and it would take every touch on the screen.
+            Rect area = rt->worldRect();
+            if (!(area.width > 0 && area.height > 0)) continue;
+            if (!g->raycast(rt->worldToLocal(world))) continue;
             RaycastResult hit;
             hit.gameObject = g->object();
             hit.graphic = Ref<Graphic>(g);

@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/framework/bg_scroll.h"
 #include "screens/framework/scroll_helpers.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/view_result.h"
@@ -371,6 +372,7 @@ void mbUI_ResultLevelUpCutIn::SetUnitParameter(Network::cStageResultExpInfo info
     if (m_BgImg) {
         if (e < m_CutInBgSprite.size()) m_BgImg->setSprite(m_CutInBgSprite[e]);
         if (e < m_CutInBgMat.size()) m_BgImg->setMaterial(m_CutInBgMat[e]);
+        if (auto scroll = m_BgImg->gameObject().getComponent<mbBgScroll_ResultLvUpCutIn>()) scroll->Reset();
     }
     SetText(m_Level, Braxo::format("LV.{0}", info.level));
     SetText(m_BeforeLevel, Braxo::format("LV.{0}", info.before_level));
