@@ -330,6 +330,9 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     resetScriptWatch();
     Sys::cSceneManager::LoadScene(BATTLE_SCENE);
     stepUntil(host, [] { return battle() != nullptr; }, budget, "the battle scene");
+    stepUntil(
+        host, [] { return battle() && battle()->m_status >= Play::mbTestMain::eStatus::UIStart; }, budget,
+        "the battle's start");
 }
 
 ClearedWay clearWayTo(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {

@@ -34,8 +34,11 @@ struct BattleHost {
 // std::runtime_error when refused or on time.
 void openAdventure(const BattleHost& host, int& budget);
 
-// Steps frames until the battle scene is loaded; throws std::runtime_error with what failed. With a
-// seed, the game's random source starts from it as the scene loads, so that the battle repeats.
+// Steps frames until the battle scene is loaded and has fetched what it plays with (its start
+// presentation or its play has begun); throws std::runtime_error with what failed. With a seed, the
+// game's random source starts from it as the scene loads, so that the battle repeats: the steps
+// after this one count their frames from the same moment of the battle however long its downloads
+// took (the first battle of a run fetches bundles that a second one finds at hand).
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,
                  std::optional<uint32_t> seed = std::nullopt);
 

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "battle/hud/ui_man.h"
 #include "battle/runtime/test_main.h"
 #include "battle_step.h"
 #include "core/global_value.h"
@@ -635,6 +636,12 @@ class Run {
                 break;
             case K::ExpectSeen:
                 expectSeen(c.target);
+                break;
+            case K::ExpectCoins:
+                // The coins the HUD counts are those the unit drew in and took, one a coin's worth.
+                if (Play::mbUIMan::m_CoinNum < c.times)
+                    throw Failure{"the battle's unit picked up " + std::to_string(Play::mbUIMan::m_CoinNum) +
+                                  " coins, fewer than " + std::to_string(c.times)};
                 break;
             case K::SameScore: {
                 const size_t n = m_BattleScores.size();

@@ -297,6 +297,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"party", K::Party},
         {"pilot", K::Pilot},
         {"same-score", K::SameScore},
+        {"expect-coins", K::ExpectCoins},
         {"pickup", K::Pickup},
         {"expect-still", K::ExpectStill},
         {"hud-agrees", K::HudAgrees},
@@ -483,6 +484,10 @@ Command parseLine(Reader& in, bool nested) {
             c.absent = in.takeWord("all");  // every unit of the party, not only the one on the field
             break;
         }
+        case K::ExpectCoins:
+            if (!parseWhole(in.word("how many coins"), c.times) || c.times < 0)
+                throw Mistake{"the coins are a number from 0"};
+            break;
         case K::Monkey: {
             if (!parseWhole(in.word("how many acts"), c.times) || c.times < 1)
                 throw Mistake{"the monkey's acts are a number from 1"};

@@ -63,6 +63,7 @@ struct Command {
         Party,         // party PARTY UNIT [UNIT...]
         Pilot,         // pilot DURATION [until win|boss|warning|lose] [collecting] [continuing [N]]
         SameScore,     // same-score
+        ExpectCoins,   // expect-coins N: the battle's unit has picked up at least N coins
         Pickup,        // pickup ITEM
         ExpectStill,   // expect-still pause|time-stop DURATION
         HudAgrees,     // hud-agrees

@@ -144,6 +144,11 @@ void Eff_EnemyBarrier::onStart() {
     transform().setLocalScale(Vector3::zero());
 }
 
+void Eff_EnemyBarrier::RestartClock() {
+    s_time_Brot = 0;
+    s_UpdateFlag = true;
+}
+
 void Eff_EnemyBarrier::onLateUpdate() {
     s_UpdateFlag = true;
 }

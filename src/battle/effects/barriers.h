@@ -108,8 +108,11 @@ class Eff_EnemyBarrier final : public Component {
     Ref<mbMonsterGimmickAction001> _mbMonster;
     Ref<GameObject> _myEnemy;
 
+    // The turn clock is shared by every enemy shield of a battle and starts again with each
+    // battle, so that a battle played again from the same seed turns its shields the same way.
     static float s_time_Brot;
     static bool s_UpdateFlag;
+    static void RestartClock();
     static SharedBurst s_Eff_EnemyBarrier_fadeEff;
     static bool s_Eff_EnemyBarrier_allfadeEffPsEnd;
 

@@ -2,6 +2,7 @@
 // loss and continue path, the win path and the hand-over of the result.
 #include "battle/bullets/bullet_man.h"
 #include "battle/controller/player_input.h"
+#include "battle/effects/barriers.h"
 #include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
@@ -133,6 +134,7 @@ Routine mbTestMain::PlaySequence() {
 
     // ---- the managers, all in this frame
     GM::cEventItem::Clear();
+    Eff_EnemyBarrier::RestartClock();
     if (bullets) bullets->_Start();
     if (entryTable) entryTable->_Start();
     if (mapEntry) mapEntry->_Start();
