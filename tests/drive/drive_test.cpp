@@ -208,6 +208,7 @@ struct ServerLog {
     std::vector<bool> downs;
     std::vector<int> timesOfDay;
     std::vector<Drive::CalendarDay> days;
+    std::vector<bool> clockHolds;
     int held = 0;
 };
 
@@ -228,6 +229,7 @@ class FakeServer final : public Drive::LocalServer {
     void setDown(bool down) override { m_Log->downs.push_back(down); }
     int heldRequests() const override { return m_Log->held; }
     void advanceClock(int64_t) override {}
+    void holdClock(bool held) override { m_Log->clockHolds.push_back(held); }
     void setTimeOfDay(int seconds) override { m_Log->timesOfDay.push_back(seconds); }
     void setDay(int year, int month, int day) override { m_Log->days.push_back({year, month, day}); }
     std::string ledger() override { return "coins 5000\n"; }
@@ -274,10 +276,12 @@ TEST_F(DriveTest, ServerCommandsReachTheLocalServerAndItsSettingsTheGame) {
 // another.
 TEST_F(DriveTest, TheServersTimeOfDayIsPinnedAtTheStartAndByTheScript) {
     auto log = std::make_shared<ServerLog>();
-    auto result =
-        drive("server clock 23:50\nserver clock +1h\nserver clock 00:00:30\nserver clock 2028-02-29\n",
-              fakeServer(log));
+    auto result = drive(
+        "server clock 23:50\nserver clock +1h\nserver clock hold\nserver clock 00:00:30\n"
+        "server clock run\nserver clock 2028-02-29\n",
+        fakeServer(log));
     ASSERT_TRUE(result.passed) << result.message;
+    EXPECT_EQ(log->clockHolds, (std::vector<bool>{true, false}));
     EXPECT_EQ(log->timesOfDay, (std::vector<int>{Drive::kServerTimeOfDay, 23 * 3600 + 50 * 60, 30}));
     EXPECT_EQ(log->days, (std::vector<Drive::CalendarDay>{{2028, 2, 29}}));
     // Days the calendar lacks are mistakes of the script.

@@ -731,11 +731,13 @@ class Run {
     }
 
     // Whether a command of `retrying` can be done now: a picture always, a touch on a point always,
-    // a touch once its target is drawn where a player could see it, anything else once its target
-    // is shown.
+    // an answer while the native alert waits, a touch once its target is drawn where a player could
+    // see it, anything else once its target is shown.
     bool canRetry(const Command& again) {
         using K = Command::Kind;
         if (again.kind == K::Png || again.target.kind == Target::Kind::Point) return true;
+        // An answer names a button of the native alert, not a target of its own.
+        if (again.kind == K::Answer) return game().alerts().waiting();
         if (!isPresent(again.target, game().alerts())) return false;
         // A touch waits until a player could see what it touches.
         if (again.kind == K::Tap || again.kind == K::LongPress || again.kind == K::Drag ||
@@ -940,7 +942,9 @@ class Run {
             return;
         }
         if (c.fault == "clock") {
-            if (c.date)
+            if (c.holdClock)
+                m_Server->holdClock(*c.holdClock);
+            else if (c.date)
                 m_Server->setDay(c.date->year, c.date->month, c.date->day);
             else if (c.timeOfDay)
                 m_Server->setTimeOfDay(*c.timeOfDay);

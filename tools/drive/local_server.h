@@ -58,6 +58,10 @@ class LocalServer {
     // Sets the server's clock to that day, at the time of day it stands at; later moves go on from
     // there, and a restarted server keeps it.
     virtual void setDay(int year, int month, int day) = 0;
+    // Held: the server's clock stands still at the second it reads now, so that what it draws from
+    // the time (a summon's random source) is the same however long the requests on the way took.
+    // Let go: it runs on from that second. A restarted server keeps where it stood, running.
+    virtual void holdClock(bool held) = 0;
     // The most gems an account may hold, from now on and after a restart, in place of the server's
     // table; false with the reason when this server has no such setting.
     virtual bool setGemCap(int64_t gems, std::string& error) {

@@ -31,6 +31,7 @@ class OutsideServer final : public LocalServer {
     int heldRequests() const override { return 0; }
     void advanceClock(int64_t) override { throw std::runtime_error(refusal()); }
     void setTimeOfDay(int) override { throw std::runtime_error(refusal()); }
+    void holdClock(bool) override { throw std::runtime_error(refusal()); }
     void setDay(int, int, int) override { throw std::runtime_error(refusal()); }
     std::string ledger() override { throw std::runtime_error(refusal()); }
 

@@ -232,8 +232,12 @@ void parseServer(Reader& in, Command& c) {
         // "+1d", "+6h", "+30m", "+90s": the server's calendar moves on by that much; "23:50" sets its
         // time of day.
         std::string step = in.word(
-            "how far the clock moves (+Nd, +Nh, +Nm or +Ns), the time of day (HH:MM) or the day "
-            "(YYYY-MM-DD)");
+            "how far the clock moves (+Nd, +Nh, +Nm or +Ns), the time of day (HH:MM), the day "
+            "(YYYY-MM-DD), hold or run");
+        if (step == "hold" || step == "run") {
+            c.holdClock = step == "hold";
+            return;
+        }
         if (step.find('-') != std::string::npos) {
             c.date = parseCalendarDay(step);
             if (!c.date) throw Mistake{"the day is YYYY-MM-DD, a day of the calendar from 1970 on"};

@@ -104,6 +104,7 @@ struct Command {
     int64_t clockSeconds = 0;         // server clock: how far the server's clock moves on
     std::optional<int> timeOfDay;     // server clock HH:MM: the time of day it is set to, in seconds
     std::optional<CalendarDay> date;  // server clock YYYY-MM-DD: the day it is set to
+    std::optional<bool> holdClock;    // server clock hold (true) or run (false)
     int64_t gemCap = 0;               // server gem-cap: the most gems an account may hold
     std::optional<uint32_t> seed;     // battle: the random seed the battle starts from; monkey: its own
     bool untilWin = false;            // pilot: the battle must be won within the time

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "engine/device/files.h"
@@ -20,14 +21,31 @@ int64_t wallSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The server's clock as the script sets it: the wall clock moved on by an offset, or held still.
+struct ScriptClock {
+    static constexpr int64_t kRunning = std::numeric_limits<int64_t>::min();
+    std::atomic<int64_t> offset{0};
+    std::atomic<int64_t> heldAt{kRunning};
+
+    int64_t now() const {
+        int64_t held = heldAt.load();
+        return held != kRunning ? held : wallSeconds() + offset.load();
+    }
+    // Moves the clock to the second `to`, held or running as it was.
+    void moveTo(int64_t to) {
+        offset = to - wallSeconds();
+        if (heldAt.load() != kRunning) heldAt = to;
+    }
+};
+
 class DrivenServer final : public Drive::LocalServer {
   public:
     DrivenServer(std::unique_ptr<Server> server, std::string key, std::filesystem::path folder,
-                 std::shared_ptr<std::atomic<int64_t>> offset)
+                 std::shared_ptr<ScriptClock> clock)
         : m_Server(std::move(server)),
           m_Key(std::move(key)),
           m_Folder(std::move(folder)),
-          m_Offset(std::move(offset)) {}
+          m_Clock(std::move(clock)) {}
 
     std::map<std::string, std::string> gameSettings() const override {
         std::string address = m_Server->address();
@@ -74,19 +92,28 @@ class DrivenServer final : public Drive::LocalServer {
     int heldRequests() const override { return m_Server->heldRequests(); }
     std::string ledger() override { return m_Server->ledger(); }
     void advanceClock(int64_t seconds) override {
-        *m_Offset += seconds;
+        m_Clock->moveTo(m_Clock->now() + seconds);
+        keepOffset();
+    }
+    void holdClock(bool held) override {
+        if (held == (m_Clock->heldAt.load() != ScriptClock::kRunning)) return;
+        if (held) {
+            m_Clock->heldAt = m_Clock->now();
+        } else {
+            m_Clock->offset = m_Clock->heldAt.load() - wallSeconds();
+            m_Clock->heldAt = ScriptClock::kRunning;
+        }
         keepOffset();
     }
     void setTimeOfDay(int seconds) override {
-        int64_t wall = wallSeconds();
-        std::time_t now = static_cast<std::time_t>(wall + m_Offset->load());
+        std::time_t now = static_cast<std::time_t>(m_Clock->now());
         std::tm local{};
         localtime_r(&now, &local);
         local.tm_hour = seconds / 3600;
         local.tm_min = seconds / 60 % 60;
         local.tm_sec = seconds % 60;
         local.tm_isdst = -1;
-        *m_Offset = static_cast<int64_t>(std::mktime(&local)) - wall;
+        m_Clock->moveTo(static_cast<int64_t>(std::mktime(&local)));
         keepOffset();
     }
 
@@ -96,27 +123,28 @@ class DrivenServer final : public Drive::LocalServer {
     }
 
     void setDay(int year, int month, int day) override {
-        int64_t wall = wallSeconds();
-        std::time_t now = static_cast<std::time_t>(wall + m_Offset->load());
+        std::time_t now = static_cast<std::time_t>(m_Clock->now());
         std::tm local{};
         localtime_r(&now, &local);
         local.tm_year = year - 1900;
         local.tm_mon = month - 1;
         local.tm_mday = day;
         local.tm_isdst = -1;
-        *m_Offset = static_cast<int64_t>(std::mktime(&local)) - wall;
+        m_Clock->moveTo(static_cast<int64_t>(std::mktime(&local)));
         keepOffset();
     }
 
   private:
     // Kept beside the state, so that a restarted server goes on from the same day; replaced whole,
     // so that a kill in the middle never leaves a server that lost its day.
-    void keepOffset() { writeFileAtomically(m_Folder / kClockFile, std::to_string(m_Offset->load())); }
+    void keepOffset() {
+        writeFileAtomically(m_Folder / kClockFile, std::to_string(m_Clock->now() - wallSeconds()));
+    }
 
     std::unique_ptr<Server> m_Server;
     std::string m_Key;
     std::filesystem::path m_Folder;
-    std::shared_ptr<std::atomic<int64_t>> m_Offset;
+    std::shared_ptr<ScriptClock> m_Clock;
 };
 
 }  // namespace
@@ -140,11 +168,12 @@ Drive::LocalServerFactory driveServerFactory() {
             // The wall clock, moved on by what the script asked for.
             int64_t kept = 0;
             std::ifstream(folder / kClockFile) >> kept;
-            auto offset = std::make_shared<std::atomic<int64_t>>(kept);
-            options.clock = [offset] { return wallSeconds() + offset->load(); };
+            auto clock = std::make_shared<ScriptClock>();
+            clock->offset = kept;
+            options.clock = [clock] { return clock->now(); };
             auto server = Server::start(std::move(options), error);
             if (!server) return nullptr;
-            return std::make_unique<DrivenServer>(std::move(server), key, folder, offset);
+            return std::make_unique<DrivenServer>(std::move(server), key, folder, clock);
         };
 }
 
