@@ -194,6 +194,33 @@ TEST_F(UiWidgets, DropdownListOpensOnATapAndATapOnAnItemChoosesIt) {
     EXPECT_FALSE(GameObject::find("Dropdown List"));
 }
 
+TEST_F(UiWidgets, AnOpenedDropdownListKeepsTheWidthAndPlaceItHadBelowItsDropdown) {
+    // A narrow drop-down to the right of the canvas's centre, its list stretched along its width
+    // as the kit's template has it: moved to the top of the canvas, it must not stretch along that.
+    RectTransform& box = rect("Drop", {100, 200}, {200, 40});
+    box.gameObject().addComponent<Graphic>();
+    auto drop = box.gameObject().addComponent<Dropdown>();
+    RectTransform& templ = rect("Template", {0, 4}, {0, 150}, &box);
+    templ.setAnchorMin({0, 0});
+    templ.setAnchorMax({1, 0});
+    templ.setPivot({0.5f, 1});
+    templ.gameObject().addComponent<Graphic>();
+    RectTransform& listContent = rect("Content", {}, {0, 30}, &templ);
+    RectTransform& item = rect("Item", {}, {0, 30}, &listContent);
+    item.gameObject().addComponent<Toggle>();
+    drop->setListTemplate(Ref<RectTransform>(&templ));
+    drop->addOptions({"A", "B"});
+    step();
+    const Rect below = templ.worldRect();
+
+    tap({100, 200});
+    ASSERT_TRUE(drop->isExpanded());
+    const Rect shown = RectTransform::of(*drop->list())->worldRect();
+    EXPECT_FLOAT_EQ(shown.width, 200);
+    EXPECT_FLOAT_EQ(shown.x, below.x);
+    EXPECT_FLOAT_EQ(shown.y + shown.height, below.y + below.height);
+}
+
 TEST_F(UiWidgets, SliderValueIsClampedAndFollowsTheFinger) {
     RectTransform& bar = rect("Slider", {}, {200, 20});
     bar.gameObject().addComponent<Graphic>();

@@ -88,7 +88,18 @@ void Dropdown::show() {
     Ref<GameObject> list = instantiate(templ->gameObject(), templ->transform().parent(), false);
     list->setName("Dropdown List");
     list->setActive(true);
+    RectTransform* placed = RectTransform::of(*list);
+    const Vector2 listSize = placed ? placed->size() : Vector2{};
     list->transform().setParent(&rootTransform, true);
+    if (placed) {
+        // Anchors stretched along the drop-down would stretch along the whole canvas now: pin
+        // them to one point so that the list keeps the width and the place it had below it.
+        const Vector3 at = list->transform().position();
+        placed->setAnchorMin({0.5f, 0.5f});
+        placed->setAnchorMax({0.5f, 0.5f});
+        placed->setSizeDelta(listSize);
+        list->transform().setPosition(at);
+    }
     m_List = list;
 
     Ref<Toggle> itemTemplate = list->getComponentInChildren<Toggle>(true);
