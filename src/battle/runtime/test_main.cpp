@@ -20,6 +20,7 @@
 #include "core/game_manager.h"
 #include "core/global_value.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
@@ -147,6 +148,9 @@ void mbTestMain::onDestroy() {
 void mbTestMain::LeaveScene() {
     Story::cStageStory::SetDone(-1);
     Story::cStageStory::Unload();
+    // A stage's fog is the scene's one setting, and nothing else clears it: it ends with the battle
+    // rather than hang over the screens that come after.
+    if (Graphics* graphics = Graphics::current()) graphics->fog().enabled = false;
 }
 
 void mbTestMain::EnterScene() {
