@@ -23,13 +23,11 @@ Routine cGemPurchase::Buy(Ref<mbWindow_Base> win, int32_t storeId) {
 
 Routine cGemPurchase::buySeq(Ref<mbWindow_Base> win, int32_t storeId) {
     auto& purchase = Common::cPurchase::instance();
-    s_LastSucceeded = false;
     if (auto* w = win.get()) {
         auto task = w->startRoutine(purchase.StartPurchaseEnumerator(storeId));
         co_await task;
     }
     if (purchase.purchaseStatus == Common::cPurchase::PurchaseStatus::PurchaseCompleteWithResultSuccess) {
-        s_LastSucceeded = true;
         Sys::cDebug::LogWarning("購入成功:" + std::to_string(storeId));
         int64_t price = purchase.GetProductPrice(storeId);
         cShopManager::instance()->buyPurchase(storeId, price);

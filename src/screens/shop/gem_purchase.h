@@ -21,11 +21,6 @@ class cGemPurchase {
     static Routine PresentInfo(Ref<mbWindow_Base> win, int count);
     // The common dialog from `win`'s list with a single confirm button; ends once it is tapped.
     static Routine OneButtonDialog(Ref<mbWindow_Base> win, std::string title, std::string text);
-    // Whether the last `buySeq` bought.
-    static bool LastSucceeded() { return s_LastSucceeded; }
-
-  private:
-    static inline bool s_LastSucceeded = false;
 };
 
 }  // namespace Braxo::View

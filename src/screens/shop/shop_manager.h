@@ -164,7 +164,6 @@ class cShopManager final : public Network::iShopInfoListener,
     void onFailedGetUserUnitList(int) override {}
 
     // The time of the last list request or reply, on the shop's time scale.
-    int64_t LastUpdate() const { return m_Lastupdate; }
     // The shop's time scale: whole seconds of a server date-time.
     static int64_t longtime(const DateTime& t);
     static int64_t now();

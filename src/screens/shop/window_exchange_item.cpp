@@ -22,6 +22,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/exchange_item_button.h"
+#include "screens/shop/modal_steps.h"
 #include "screens/units/item_simple_info.h"
 #include "screens/units/unit_simple_info.h"
 #include "screens/units/window_unit_detail2.h"
@@ -162,10 +163,7 @@ void mbWindow_ExchangeItem::onStart() {
     requestLists();
     if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), {});
     startRoutine(WaitLoad(false));
-    if (auto* manager = Sys::mbGameManager::instance())
-        manager->startRoutine(Execute());
-    else
-        startRoutine(Execute());
+    startOnGameManager(Execute(), this);
 }
 
 void mbWindow_ExchangeItem::requestLists() {
@@ -623,12 +621,9 @@ Routine mbWindow_ExchangeItem::Execute() {
         Sys::mbBackButtonManager::enableBackButton(true);
         co_return;
     }
-    auto* windows = mbWindowController::instance();
-    if (windows) windows->setWindowObj(Ref<GameObject>(&self->gameObject()));
-    auto done = std::make_shared<bool>(false);
-    self->Return([done] { *done = true; });
-    while (self && !*done) co_await nextFrame();
-    if (self) destroy(self->object());
+    // Closed with no window manager too, as the window's routine ends either way.
+    if (auto* windows = mbWindowController::instance()) windows->setWindowObj(self->object());
+    co_await closeAndDestroy(Ref<mbWindow_Base>(self.get()), false);
     Sys::mbBackButtonManager::enableBackButton(true);
 }
 

@@ -14,6 +14,7 @@
 #include "screens/framework/view_base.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
+#include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/ui_shop_item.h"
 #include "screens/shop/window_shop_confirm.h"
@@ -35,6 +36,24 @@ constexpr float kShopTutorialWait = 1.0f;
 
 bool shopListsReady(const cShopManager& model) {
     return model.ShopAll() && !model.ShopAll()->empty() && !model.IsBusy();
+}
+
+// Both openers: the loading window over the host until the model holds its lists, the shop's window
+// from the host's own list (`open`), then the window's life, run on the host.
+template <class Host, class Open>
+Routine runShopWindow(Ref<Host> host, const char* name, Open open) {
+    auto model = cShopManager::instance();
+    auto* windows = mbWindowController::instance();
+    if (windows) windows->OpenLoading(&host->gameObject(), {});
+    while (host && !shopListsReady(*model)) co_await nextFrame();
+    if (windows) windows->CloseLoading();
+    if (!host) co_return;
+    open(*host, name);
+    Ref<GameObject> current = windows ? windows->windowObj() : Ref<GameObject>();
+    mbWindow_Shop::m_instance = current ? current->getComponent<mbWindow_Shop>() : Ref<mbWindow_Shop>();
+    if (!mbWindow_Shop::m_instance) co_return;
+    co_await host->startRoutine(mbWindow_Shop::m_instance->Execute());
+    mbWindow_Shop::m_instance = {};
 }
 
 }  // namespace
@@ -62,7 +81,7 @@ const char* mbWindow_Shop::nameOf(eShop shopid) {
 }
 
 void mbWindow_Shop::startOnManager(Routine routine) {
-    if (auto* manager = Sys::mbGameManager::instance()) manager->startRoutine(std::move(routine));
+    startOnGameManager(std::move(routine));
 }
 
 void mbWindow_Shop::NormalShop(Ref<mbWindow_Base> win) {
@@ -96,37 +115,17 @@ Routine mbWindow_Shop::openWindowAtView(Ref<mbView_Base> view, eShop shopid, Ref
     m_instance = {};
     const char* name = nameOf(shopid);
     if (!name || !view) co_return;
-    auto model = cShopManager::instance();
-    auto* windows = mbWindowController::instance();
-    if (windows) windows->OpenLoading(&view->gameObject(), {});
-    while (view && !shopListsReady(*model)) co_await nextFrame();
-    if (windows) windows->CloseLoading();
-    if (!view) co_return;
-    view->OpenWin(name, winobj);
-    Ref<GameObject> current = windows ? windows->windowObj() : Ref<GameObject>();
-    m_instance = current ? current->getComponent<mbWindow_Shop>() : Ref<mbWindow_Shop>();
-    if (!m_instance) co_return;
-    co_await view->startRoutine(m_instance->Execute());
-    m_instance = {};
+    co_await runShopWindow(view, name,
+                           [winobj](mbView_Base& host, const char* window) { host.OpenWin(window, winobj); });
 }
 
 Routine mbWindow_Shop::openWindowAtWin(Ref<mbWindow_Base> win, eShop shopid, Ref<GameObject> winobj) {
     m_instance = {};
     const char* name = nameOf(shopid);
     if (!name || !win) co_return;
-    auto model = cShopManager::instance();
-    model->UpdateShopInfo(true);
-    auto* windows = mbWindowController::instance();
-    if (windows) windows->OpenLoading(&win->gameObject(), {});
-    while (win && !shopListsReady(*model)) co_await nextFrame();
-    if (windows) windows->CloseLoading();
-    if (!win) co_return;
-    win->OpenWindow(name, winobj);
-    Ref<GameObject> current = windows ? windows->windowObj() : Ref<GameObject>();
-    m_instance = current ? current->getComponent<mbWindow_Shop>() : Ref<mbWindow_Shop>();
-    if (!m_instance) co_return;
-    co_await win->startRoutine(m_instance->Execute());
-    m_instance = {};
+    cShopManager::instance()->UpdateShopInfo(true);
+    co_await runShopWindow(
+        win, name, [winobj](mbWindow_Base& host, const char* window) { host.OpenWindow(window, winobj); });
 }
 
 // ---- life of the window
@@ -157,27 +156,17 @@ Routine mbWindow_Shop::Execute() {
     m_Closing = false;
     co_await startRoutine(SetUpUI());
     while (self && m_Result == eResult::None) co_await nextFrame();
-    if (!self) co_return;
-    auto* windows = mbWindowController::instance();
-    if (!windows) co_return;
-    windows->setWindowObj(self->object());
-    auto closed = std::make_shared<bool>(false);
-    self->Return([self, closed] {
+    if (!self || !mbWindowController::instance()) co_return;
+    co_await closeAndDestroy(Ref<mbWindow_Base>(self.get()), true, {}, [self] {
         if (auto* window = self.get()) window->returnDelegate();
-        *closed = true;
     });
-    while (!*closed) co_await nextFrame();
-    if (self) destroy(self->object());
     cShopManager::instance()->End(oldgem);
 }
 
 Routine mbWindow_Shop::SetUpUI() {
     Ref<mbWindow_Shop> self(this);
     auto model = cShopManager::instance();
-    m_shortcut = {};
-    if (auto bar = GameObject::find(GENERIC_SHORTCUT)) m_shortcut = bar->getComponent<mbGenericShortcut>();
-    if (!m_shortcut)
-        if (auto* view = m_ParentViewBase.get()) m_shortcut = view->m_Shortcut;
+    m_shortcut = findShortcut(GENERIC_SHORTCUT, m_ParentViewBase.get());
     int frames = 0;
     while (model->IsBusy()) {
         ++frames;
@@ -213,21 +202,7 @@ Routine mbWindow_Shop::SetUpUI() {
 }
 
 void mbWindow_Shop::updatePossessionCost() {
-    auto& session = Sys::cGlobalValue::instance();
-    int64_t coins = session.userInfo() ? session.userInfo()->coin : 0;
-    int64_t gems = session.gem();
-    bool changed = false;
-    if (auto* t = m_Coin.get(); t && coins != m_CoinOld) {
-        t->setText(std::to_string(coins));
-        m_CoinOld = coins;
-        changed = true;
-    }
-    if (auto* t = m_Gem.get(); t && gems != m_GemOld) {
-        t->setText(std::to_string(gems));
-        m_GemOld = gems;
-        changed = true;
-    }
-    if (changed)
+    if (showPossessions(m_Coin.get(), m_CoinOld, m_Gem.get(), m_GemOld))
         if (auto* bar = m_shortcut.get()) bar->UpdateCGvUserInfo();
 }
 
@@ -263,13 +238,7 @@ void mbWindow_Shop::OnClickItem(Ref<GameObject> obj) {
 
 Routine mbWindow_Shop::execBuy(cShopInfo inf) {
     Ref<mbWindow_Shop> self(this);
-    m_Buying = true;
-    struct Done {
-        Ref<mbWindow_Shop> window;
-        ~Done() {
-            if (auto* w = window.get()) w->m_Buying = false;
-        }
-    } done{self};
+    FlowFlag<mbWindow_Shop> buying(self, &mbWindow_Shop::m_Buying);
     auto model = cShopManager::instance();
     auto answer = std::make_shared<mbWindow_ShopConfirm::eResult>(mbWindow_ShopConfirm::eResult::None);
     model->setTarget(&inf, 0);
@@ -292,23 +261,9 @@ Routine mbWindow_Shop::execBuy(cShopInfo inf) {
                 if (auto result = current->getComponent<mbWindow_ShopResult>())
                     result->SetShop(eShop::Normal);
     } else {
-        OpenWindow(WINDOW_COMMON, object());
-        if (windows)
-            if (auto current = windows->windowObj())
-                if (auto dialog = current->getComponent<mbWindow_CommonDialog>()) {
-                    dialog->setText(cLocalize::Get("ShopUIItem"), cLocalize::Get("Error_ItemCountOverLimit"));
-                    dialog->setTapFunction(
-                        [] {
-                            auto* w = mbWindowController::instance();
-                            if (!w) return;
-                            Ref<GameObject> back = w->GetBackWin();
-                            w->setWindowObj(back);
-                            if (auto* b = back.get()) b->setActive(true);
-                        },
-                        std::string(), false);
-                }
+        openRefusalNotice(*this, cLocalize::Get("ShopUIItem"), cLocalize::Get("Error_ItemCountOverLimit"));
     }
-    while (self && (!windows || windows->windowObj().get() != &gameObject())) co_await nextFrame();
+    co_await waitUntilCurrent(Ref<mbWindow_Base>(this));
     if (!self) co_return;
     co_await startRoutine(SetUpUI());
 }
@@ -323,13 +278,7 @@ void mbWindow_Shop::OnClickLineUp() {
 // The lineup window confirms the reshuffle's price; OK reshuffles and the list is built anew.
 Routine mbWindow_Shop::execLineup() {
     Ref<mbWindow_Shop> self(this);
-    m_Buying = true;
-    struct Done {
-        Ref<mbWindow_Shop> window;
-        ~Done() {
-            if (auto* w = window.get()) w->m_Buying = false;
-        }
-    } done{self};
+    FlowFlag<mbWindow_Shop> buying(self, &mbWindow_Shop::m_Buying);
     mbWindow_ShopConfirm::m_instance = {};
     OpenWindow(WINDOW_UPDATE_LINEUP, {});
     while (self && !mbWindow_ShopConfirm::m_instance) co_await nextFrame();

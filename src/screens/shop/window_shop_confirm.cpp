@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "screens/framework/window_controller.h"
+#include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/window_shop_sell.h"
 #include "screens/shop/window_shop_shortage.h"
@@ -119,12 +120,7 @@ Routine mbWindow_ShopConfirm::execConfirm(Ref<mbWindow_Base> parent, dResult fun
     while (!m_instance) co_await nextFrame();
     Ref<mbWindow_ShopConfirm> window = m_instance;
     window->m_ReturnTo = Ref<GameObject>(&from->gameObject());
-    RoutineHandle task;
-    if (auto* manager = Sys::mbGameManager::instance())
-        task = manager->startRoutine(window->Execute(std::move(func)));
-    else
-        task = window->startRoutine(window->Execute(std::move(func)));
-    co_await task;
+    co_await startOnGameManager(window->Execute(std::move(func)), window.get());
     m_instance = {};
 }
 
@@ -143,15 +139,7 @@ Routine mbWindow_ShopConfirm::Execute(dResult funcResult) {
     }
     if (!self) co_return;
     if (funcResult) funcResult(m_Result);
-    auto* windows = mbWindowController::instance();
-    if (!windows) co_return;
-    windows->setWindowObj(self->object());
-    auto closed = std::make_shared<bool>(false);
-    self->Return([closed] { *closed = true; });
-    while (!*closed) co_await nextFrame();
-    if (!self) co_return;
-    if (self->m_ReturnTo) windows->setWindowObj(self->m_ReturnTo);
-    destroy(self->object());
+    co_await closeAndDestroy(Ref<mbWindow_Base>(self.get()), true, self->m_ReturnTo);
 }
 
 // ---- every frame

@@ -15,6 +15,7 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/gem_purchase.h"
+#include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/view_shop.h"
 #include "screens/shop/window_shop_dialog.h"
@@ -126,10 +127,7 @@ void mbWindow_ShopConfirmCampaign::hideContent() {
 void mbWindow_ShopConfirmCampaign::onStart() {
     Init();
     hideContent();
-    if (auto* manager = Sys::mbGameManager::instance())
-        manager->startRoutine(Execute());
-    else
-        startRoutine(Execute());
+    startOnGameManager(Execute(), this);
 }
 
 Routine mbWindow_ShopConfirmCampaign::SetupUI() {

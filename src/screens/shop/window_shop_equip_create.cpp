@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/equip_manager.h"
+#include "screens/shop/modal_steps.h"
 #include "screens/shop/window_shop_equip_where.h"
 #include "screens/shop/window_shop_equip_workshop.h"
 #include "screens/shop/window_shop_result.h"
@@ -91,10 +92,7 @@ void mbWindow_ShopEquipCreate::describe(Type<mbWindow_ShopEquipCreate>& type) {
 
 void mbWindow_ShopEquipCreate::onStart() {
     // Runs on the game manager, so that a compose in flight outlives the window's own routines.
-    if (auto* manager = Sys::mbGameManager::instance())
-        manager->startRoutine(Execute());
-    else
-        startRoutine(Execute());
+    startOnGameManager(Execute(), this);
     Init();
 }
 
@@ -107,10 +105,7 @@ Routine mbWindow_ShopEquipCreate::Execute() {
     SetUp();
     while (self && self->m_Condition == eCondition::Execute) co_await nextFrame();
     if (!self) co_return;
-    auto closed = std::make_shared<bool>(false);
-    Return([closed] { *closed = true; });
-    while (self && !*closed) co_await nextFrame();
-    if (self) destroy(self->object());
+    co_await closeAndDestroy(Ref<mbWindow_Base>(self.get()), false);
 }
 
 void mbWindow_ShopEquipCreate::Clean() {

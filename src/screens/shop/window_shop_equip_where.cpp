@@ -10,6 +10,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "screens/shop/equip_manager.h"
+#include "screens/shop/modal_steps.h"
 
 namespace Braxo::UI {
 
@@ -94,10 +95,7 @@ void mbWindow_ShopEquipWhereToGet::describe(Type<mbWindow_ShopEquipWhereToGet>& 
 }
 
 void mbWindow_ShopEquipWhereToGet::onStart() {
-    if (auto* manager = Sys::mbGameManager::instance())
-        manager->startRoutine(Execute());
-    else
-        startRoutine(Execute());
+    startOnGameManager(Execute(), this);
     Init();
 }
 
@@ -116,10 +114,7 @@ Routine mbWindow_ShopEquipWhereToGet::Execute() {
     startRoutine(SetUpUI());
     while (self && self->m_Condition == eCondition::Execute) co_await nextFrame();
     if (!self) co_return;
-    auto closed = std::make_shared<bool>(false);
-    Return([closed] { *closed = true; });
-    while (self && !*closed) co_await nextFrame();
-    if (self) destroy(self->object());
+    co_await closeAndDestroy(Ref<mbWindow_Base>(self.get()), false);
 }
 
 Routine mbWindow_ShopEquipWhereToGet::GetDrop() {

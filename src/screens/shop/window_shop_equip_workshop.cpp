@@ -10,6 +10,7 @@
 #include "screens/framework/view_base.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/equip_manager.h"
+#include "screens/shop/modal_steps.h"
 #include "screens/shop/window_shop_equip_create.h"
 #include "screens/units/equip_sort.h"
 #include "screens/units/item_icon.h"
@@ -117,10 +118,7 @@ Routine mbWindow_ShopEquipWorkShop::Execute() {
         cEquipManager::CleanUp();
         co_return;
     }
-    auto closed = std::make_shared<bool>(false);
-    Return([closed] { *closed = true; });
-    while (self && !*closed) co_await nextFrame();
-    if (self) destroy(self->object());
+    co_await closeAndDestroy(Ref<mbWindow_Base>(self.get()), false);
     cEquipManager::CleanUp();
 }
 

@@ -17,6 +17,7 @@
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/gem_purchase.h"
+#include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_item_campaign.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/ui_shop_item.h"
@@ -42,8 +43,7 @@ void showPublisherLoading(bool on) {
 }
 
 RoutineHandle onManager(Routine routine) {
-    if (auto* manager = Sys::mbGameManager::instance()) return manager->startRoutine(std::move(routine));
-    return {};
+    return startOnGameManager(std::move(routine));
 }
 
 }  // namespace
@@ -379,21 +379,7 @@ void mbWindow_ShopGemShop::OnClickCampaignItem(Ref<GameObject> row) {
 
 void mbWindow_ShopGemShop::onUpdate() {
     if (Input::backDown() && m_Cond == eCond::StandBy) OnClickCancel();
-    auto& session = Sys::cGlobalValue::instance();
-    int64_t gems = session.gem();
-    int64_t coins = session.userInfo() ? session.userInfo()->coin : 0;
-    bool changed = false;
-    if (auto* t = m_Coin.get(); t && coins != m_CoinOld) {
-        t->setText(std::to_string(coins));
-        m_CoinOld = coins;
-        changed = true;
-    }
-    if (auto* t = m_Gem.get(); t && gems != m_GemOld) {
-        t->setText(std::to_string(gems));
-        m_GemOld = gems;
-        changed = true;
-    }
-    if (changed)
+    if (showPossessions(m_Coin.get(), m_CoinOld, m_Gem.get(), m_GemOld))
         if (auto* bar = m_shortcut.get()) bar->UpdateCGvUserInfo();
     auto model = cShopManager::instance();
     if (m_RqUpdate && !model->IsBusy()) {

@@ -10,6 +10,7 @@
 #include "screens/framework/generic_shortcut.h"
 #include "screens/framework/view_base.h"
 #include "screens/framework/window_controller.h"
+#include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/ui_shop_item.h"
 #include "screens/shop/window_shop_confirm.h"
@@ -107,21 +108,11 @@ Routine mbWindow_ShopSell::Execute() {
     while (self && !m_IsOver) co_await nextFrame();
     if (!self) co_return;
     cShopManager::instance()->setAccessoryList(nullptr);
-    auto* windows = mbWindowController::instance();
-    if (!windows) co_return;
-    windows->setWindowObj(self->object());
-    auto closed = std::make_shared<bool>(false);
-    self->Return([closed] { *closed = true; });
-    while (!*closed) co_await nextFrame();
-    if (!self) co_return;
-    if (self->m_ReturnTo) windows->setWindowObj(self->m_ReturnTo);
-    destroy(self->object());
+    co_await closeAndDestroy(Ref<mbWindow_Base>(self.get()), true, self->m_ReturnTo);
 }
 
 void mbWindow_ShopSell::SetUp() {
-    if (auto bar = GameObject::find(GENERIC_SHORTCUT)) m_shortcut = bar->getComponent<mbGenericShortcut>();
-    if (!m_shortcut)
-        if (auto* view = m_ParentViewBase.get()) m_shortcut = view->m_Shortcut;
+    m_shortcut = findShortcut(GENERIC_SHORTCUT, m_ParentViewBase.get());
     auto model = cShopManager::instance();
     const cShopManager::ShopList* pawn = model->PawunShop();
     int64_t total = 0;
@@ -197,13 +188,7 @@ void mbWindow_ShopSell::OnClickItem(Ref<GameObject> obj) {
 
 Routine mbWindow_ShopSell::ExecSell(cShopInfo inf) {
     Ref<mbWindow_ShopSell> self(this);
-    m_Selling = true;
-    struct Done {
-        Ref<mbWindow_ShopSell> window;
-        ~Done() {
-            if (auto* w = window.get()) w->m_Selling = false;
-        }
-    } done{self};
+    FlowFlag<mbWindow_ShopSell> selling(self, &mbWindow_ShopSell::m_Selling);
     auto model = cShopManager::instance();
     if (!model->AccessoryList()) co_await cShopManager::GetAccessoryList();
     if (!self) co_return;
@@ -227,24 +212,10 @@ Routine mbWindow_ShopSell::ExecSell(cShopInfo inf) {
                 if (auto result = current->getComponent<mbWindow_ShopResult>()) result->m_Shop = eShop::Pawn;
     } else {
         // A refused sale took nothing: say so rather than announce coins that never came.
-        OpenWindow(WINDOW_COMMON, object());
-        if (windows)
-            if (auto current = windows->windowObj())
-                if (auto dialog = current->getComponent<mbWindow_CommonDialog>()) {
-                    dialog->setText(GM::cLocalize::Get("ShopUIConfirmTitleSell"),
-                                    GM::cLocalize::Get("ShopUISellFailed"));
-                    dialog->setTapFunction(
-                        [] {
-                            auto* w = mbWindowController::instance();
-                            if (!w) return;
-                            Ref<GameObject> back = w->GetBackWin();
-                            w->setWindowObj(back);
-                            if (auto* b = back.get()) b->setActive(true);
-                        },
-                        std::string(), false);
-                }
+        openRefusalNotice(*this, GM::cLocalize::Get("ShopUIConfirmTitleSell"),
+                          GM::cLocalize::Get("ShopUISellFailed"));
     }
-    while (self && (!windows || windows->windowObj().get() != &gameObject())) co_await nextFrame();
+    co_await waitUntilCurrent(Ref<mbWindow_Base>(this));
     if (!self) co_return;
     SetUp();
 }
