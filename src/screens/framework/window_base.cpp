@@ -1,6 +1,7 @@
 #include "screens/framework/window_base.h"
 
 #include "screens/framework/view_base.h"
+#include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 
 namespace Braxo::View {
@@ -105,7 +106,11 @@ void mbWindow_Base::returnEnterDelegate() {
     if (!w || reopenBackWindow(*w)) return;
     Ref<GameObject> current = w->windowObj();
     if (!current) return;
-    if (auto* view = m_ParentViewBase.get()) {
+    // Only the screen still shown comes back: a window that closes after its view was left (a
+    // try-out entered meanwhile, a change of view) must not show that view over the current one.
+    auto* views = mbViewController::instance();
+    auto* view = m_ParentViewBase.get();
+    if (view && (!views || views->GetCurrentViewBase().get() == view)) {
         Ref<mbView_Base> parent = m_ParentViewBase;
         view->OnEnter([parent] {
             if (auto* v = parent.get()) v->setEnableView(true);

@@ -2015,6 +2015,9 @@ void mbWindow_UnitDetail::onUpdate() {
     if (Sys::mbBackButtonManager::isEnable()) Sys::mbBackButtonManager::enableBackButton(false);
     if (!m_BackButton || directionRunning() || Story::mbUI_Tutorial::IsEnableTutorial() || !Input::backDown())
         return;
+    // The back key waits while the loading window is up: the try-out's download, for one, enters
+    // the try-out when it ends, and a window closed meanwhile would show its screen beneath it.
+    if (auto* windows = mbWindowController::instance(); windows && windows->IsOpenLoading()) return;
     if (m_IsOpenCommon) {
         m_IsOpenCommon = false;
         m_IsOverLimit = false;
