@@ -766,7 +766,11 @@ Routine mbView_Other::PassInputInit() {
     closeLoading();
     if (!m_InitPassFlag) co_return;
     setPassParameter(true, true);
-    OpenWin(WINDOW_SET_ACCOUNT, nullptr);
+    // Opened from the linked sign-in window, the account window returns to it: closed or backed
+    // out of, it brings that window back as the current one, whose close then answers.
+    Ref<GameObject> from = windowObj();
+    Ref<GameObject> account = GetTargetWin(WINDOW_SET_ACCOUNT);
+    OpenWin(WINDOW_SET_ACCOUNT, from && from != account ? from : Ref<GameObject>());
     if (auto window = windowObj()) window->transform().setAsLastSibling();
 }
 
