@@ -226,6 +226,15 @@ Routine mbRUDUManager::displayBulletPatternTest(int patternIndex, eBulletType ty
         if (m_bulletPatternEditor)
             m_bulletManager->m_BulletLaunchPattern = m_bulletPatternEditor->m_BulletLaunchPattern;
         m_bulletManager->m_TargetObj = GameObject::find("playerTest");
+        // Added here rather than with a battle, the manager has nobody to start it: without its
+        // start it has no layers and no bullet templates, and every launch comes to nothing. It
+        // takes its templates from the play bundle, which the editor does not hold until a test
+        // play has fetched it.
+        if (!Sys::cPlayAsset::isDownloaded()) Sys::cPlayAsset::Download();
+        co_await asLongAs([] { return !Sys::cPlayAsset::isDownloaded() || Sys::cResources::IsLoading(); });
+        m_bulletManager->_Start();
+        auto starting = m_bulletManager;
+        co_await until([starting] { return !starting || starting->LoadDone(); });
     }
     if (!m_bulletPatternEditor || patternIndex < 0 ||
         patternIndex >= static_cast<int>(m_bulletPatternEditor->m_BulletLaunchPattern.size()))

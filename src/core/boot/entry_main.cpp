@@ -1,5 +1,8 @@
 #include "core/boot/entry_main.h"
 
+#include <string>
+#include <vector>
+
 #include "content/asset_holders.h"
 #include "content/asset_names.h"
 #include "content/icon_classes.h"
@@ -200,7 +203,10 @@ Routine mbEntryMain::changeSceneSeq(std::string sceneName, bool selectServer, bo
     }
     auto& session = cGlobalValue::instance();
     const int64_t stageId = session.getStageId();
-    cResources::PreloadAssetBundles({cAssetNameManager::GetStageAssetBundleName(stageId), "munitdata"});
+    // The menu chooses no stage of its own: with none chosen yet there is no stage bundle to ask for.
+    std::vector<std::string> bundles{"munitdata"};
+    if (stageId > 0) bundles.insert(bundles.begin(), cAssetNameManager::GetStageAssetBundleName(stageId));
+    cResources::PreloadAssetBundles(bundles);
     co_await until([] { return !cResources::IsLoading(); });
     if (!session.partyList) {
         auto parties = std::make_shared<Network::cPartyList>();
