@@ -9,6 +9,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/framework/view_direction.h"
+#include "screens/quests/test_play.h"
+#include "server/pellorin_ui_manager.h"
 #include "server/records/growth_records.h"
 #include "server/records/unit_records.h"
 
@@ -142,6 +145,22 @@ int64_t CurrentPartyCost(const Network::cUnitData* shown) {
         }
     }
     return sum;
+}
+
+Routine FadeToTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId) {
+    if (auto* cover = black.get()) {
+        cover->setActive(true);
+        if (auto direction = cover->getComponent<View::mbViewDirection>()) {
+            Ref<View::mbViewDirection> dir(direction.get());
+            dir->startDirection(true, false, false);
+            while (dir && dir->isRunDirection()) co_await nextFrame();
+        }
+    }
+    if (auto* owner = host.get()) View::cTestPlay::Start(owner, unitId);
+}
+
+void OpenUnitShare() {
+    if (auto* share = Network::PellorinUIManager::Instance()) share->OpenSocialShareArea();
 }
 
 }  // namespace Braxo::UI

@@ -9,8 +9,12 @@
 #include "content/gm_enums.h"
 
 namespace Braxo {
+class GameObject;
 class Picture;
-}
+class Routine;
+template <class T>
+class Ref;
+}  // namespace Braxo
 
 namespace Braxo::Network {
 struct cUnitExpInfo;
@@ -63,6 +67,13 @@ bool HasElementImage(GM::eElement element);
 // Nightwalker UI-atlas sprites; any other class shows the Knight's. The label is sized to its
 // sprite.
 void SetClassLabel(Picture* image, GM::eUnitClass unitClass);
+
+// The try-out of a shown unit: the black cover fades in (when it has a transition), then the try-out
+// stage of the unit starts over `host`. Both detail windows run it as their own routine.
+Routine FadeToTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId);
+
+// Opens the platform's share area for the shown unit.
+void OpenUnitShare();
 
 // The cost of the current party: slots 0 to 3 up to the first empty one, the shown unit taken from
 // `shown` (its newest record), the others from the owned units.

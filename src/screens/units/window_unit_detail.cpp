@@ -33,7 +33,6 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
-#include "screens/quests/test_play.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/window_shop_sell.h"
@@ -57,7 +56,6 @@
 #include "screens/units/window_slot_compose.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
-#include "server/pellorin_ui_manager.h"
 #include "server/records/growth_records.h"
 #include "server/records/item_records.h"
 #include "server/records/sprite_records.h"
@@ -947,23 +945,12 @@ void mbWindow_UnitDetail::OnClick_TestRoom() {
     if (m_Unit && m_PlayVoice != eVoiceKind::None &&
         cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
         cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
-    startRoutine(DirectionTestRoom());
-}
-
-Routine mbWindow_UnitDetail::DirectionTestRoom() {
-    if (auto* black = m_BlackObj.get()) {
-        black->setActive(true);
-        if (auto direction = black->getComponent<mbViewDirection>()) {
-            Ref<mbViewDirection> dir(direction.get());
-            dir->startDirection(true, false, false);
-            while (dir && dir->isRunDirection()) co_await nextFrame();
-        }
-    }
-    cTestPlay::Start(&gameObject(), m_Unit ? static_cast<int>(m_Unit->unit_id) : 0);
+    startRoutine(UI::FadeToTestRoom(m_BlackObj, Ref<GameObject>(&gameObject()),
+                                    m_Unit ? static_cast<int>(m_Unit->unit_id) : 0));
 }
 
 void mbWindow_UnitDetail::OpenSocialShare() {
-    if (auto* share = Network::PellorinUIManager::Instance()) share->OpenSocialShareArea();
+    UI::OpenUnitShare();
 }
 
 void mbWindow_UnitDetail::OnClick_ShopSellItem() {

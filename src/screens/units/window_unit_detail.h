@@ -199,7 +199,6 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void OnClick_PlayStory();
     Routine PlayStory();
     void OnClick_TestRoom();
-    Routine DirectionTestRoom();
     void OpenSocialShare();
     void OnClick_ShopSellItem();
     Routine OpenPawnShop();

@@ -302,7 +302,6 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     Routine SetDisplaySkillAndShotDetail();
     Routine SetSkillDetailText();
     Routine PlayVoiceAction();
-    Routine DirectionTestRoom();
 
     void GetUnitInit();
     void fillGetUnitGrid();

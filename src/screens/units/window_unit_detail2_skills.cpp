@@ -16,13 +16,11 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/view_direction.h"
-#include "screens/quests/test_play.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_skill_texts.h"
 #include "screens/units/window_unit_detail2.h"
-#include "server/pellorin_ui_manager.h"
 
 namespace Braxo::View {
 
@@ -236,23 +234,12 @@ void mbWindow_UnitDetail2::stopVoice(bool unload) {
 
 void mbWindow_UnitDetail2::OnClick_TestRoom() {
     stopVoice(false);
-    startRoutine(DirectionTestRoom());
-}
-
-Routine mbWindow_UnitDetail2::DirectionTestRoom() {
-    if (auto* black = m_BlackObj.get()) {
-        black->setActive(true);
-        if (auto direction = black->getComponent<mbViewDirection>()) {
-            Ref<mbViewDirection> dir(direction.get());
-            dir->startDirection(true, false, false);
-            while (dir && dir->isRunDirection()) co_await nextFrame();
-        }
-    }
-    cTestPlay::Start(&gameObject(), m_Unit ? static_cast<int>(m_Unit->unit_id) : 0);
+    startRoutine(UI::FadeToTestRoom(m_BlackObj, Ref<GameObject>(&gameObject()),
+                                    m_Unit ? static_cast<int>(m_Unit->unit_id) : 0));
 }
 
 void mbWindow_UnitDetail2::OpenSocialShare() {
-    if (auto* share = Network::PellorinUIManager::Instance()) share->OpenSocialShareArea();
+    UI::OpenUnitShare();
 }
 
 }  // namespace Braxo::View
