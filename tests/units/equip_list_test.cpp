@@ -250,6 +250,9 @@ TEST_F(EquipList, TheGrowthWindowIsUsableAfterTheWarningAndARefusedChange) {
     for (int i = 0; i < 120 && !window->m_BackButton; ++i) step();
     EXPECT_TRUE(window->m_BackButton);
     EXPECT_FALSE(window->m_IsOpenCommon);
+    // The dialog that its own OK closed stays closed: the window's step back does not open it again.
+    for (int i = 0; i < 30; ++i) step();
+    EXPECT_FALSE(dialog->activeSelf());
 
     using Failed = void (View::mbWindow_UnitDetail::*)(int);
     for (Failed failed : {&View::mbWindow_UnitDetail::onFailedAddUnitAccessory,

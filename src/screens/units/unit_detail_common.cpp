@@ -4,6 +4,7 @@
 
 #include "content/icon_manager.h"
 #include "core/global_value.h"
+#include "core/sound/voice.h"
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
@@ -157,6 +158,31 @@ Routine FadeToTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId) 
         }
     }
     if (auto* owner = host.get()) View::cTestPlay::Start(owner, unitId);
+}
+
+Routine PlayVoiceCycle(std::function<int()> unitId, std::function<Sys::eVoiceKind()> nextKind,
+                       bool* clicked) {
+    using Sys::cVoice;
+    for (;;) {
+        const int id = unitId();
+        if (id == 0) co_return;
+        const Sys::eVoiceKind kind = nextKind();
+        cVoice::Preload(id, kind);
+        while (!cVoice::IsDonePreload()) co_await nextFrame();
+        cVoice::Play(id, kind);
+        for (;;) {
+            if (!cVoice::IsPlaying(id, kind)) {
+                cVoice::Stop(id, kind);
+                co_return;
+            }
+            if (*clicked) {
+                cVoice::Stop(id, kind);
+                *clicked = false;
+                break;
+            }
+            co_await nextFrame();
+        }
+    }
 }
 
 void OpenUnitShare() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "content/gm_enums.h"
@@ -15,6 +16,10 @@ class Routine;
 template <class T>
 class Ref;
 }  // namespace Braxo
+
+namespace Braxo::Sys {
+enum class eVoiceKind;
+}
 
 namespace Braxo::Network {
 struct cUnitExpInfo;
@@ -71,6 +76,12 @@ void SetClassLabel(Picture* image, GM::eUnitClass unitClass);
 // The try-out of a shown unit: the black cover fades in (when it has a transition), then the try-out
 // stage of the unit starts over `host`. Both detail windows run it as their own routine.
 Routine FadeToTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId);
+
+// The voice button of the detail windows: plays the kind that `nextKind` moves on to for the unit
+// that `unitId` gives (0 = none, which ends it), and each time `*clicked` is raised while a voice
+// plays, cuts it and plays the next kind; it ends when a voice has played to its end. `clicked` is a
+// field of the window that runs the routine, so it lives as long as the routine does.
+Routine PlayVoiceCycle(std::function<int()> unitId, std::function<Sys::eVoiceKind()> nextKind, bool* clicked);
 
 // Opens the platform's share area for the shown unit.
 void OpenUnitShare();

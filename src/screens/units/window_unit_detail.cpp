@@ -1016,14 +1016,20 @@ void mbWindow_UnitDetail::OnClick_Back() {
     auto* w = mbWindowController::instance();
     if (!w) return;
     if (auto* list = currentEquipList()) list->Exit();
+    // Toggling the current sub-window closes it only while it is shown: a dialog whose own button
+    // already closed it calls this from its callback, and a toggle would open it again.
+    auto closeCurrent = [&] {
+        Ref<GameObject> current = w->windowObj();
+        if (current && current.get() != &gameObject() && current->activeSelf()) ActiveWindow();
+    };
     if (m_KeepWindow) {
-        ActiveWindow();
+        if (Ref<GameObject> current = w->windowObj(); current && current->activeSelf()) ActiveWindow();
         w->setWindowObj(m_KeepWindow);
         m_KeepWindow = {};
         return;
     }
     if (m_StackCount < 1) {
-        if (w->windowObj() && w->windowObj().get() != &gameObject()) ActiveWindow();
+        closeCurrent();
         if (m_WindowBgFilterObj && m_WindowBgFilterObj->activeSelf()) SetWindowBgFilter(false);
         w->setWindowObj(Ref<GameObject>(&gameObject()));
     } else {
@@ -1031,7 +1037,7 @@ void mbWindow_UnitDetail::OnClick_Back() {
         Ref<GameObject> back = GetReturnBackWin();
         if (back && back.get() == &gameObject()) {
             // A panel opened from the page itself: closing it leaves the page current.
-            if (w->windowObj() && w->windowObj().get() != &gameObject()) ActiveWindow();
+            closeCurrent();
             w->setWindowObj(back);
         } else if (back) {
             OpenWindow(mbWindowController::windowName(*back), {});
@@ -1936,27 +1942,12 @@ void mbWindow_UnitDetail::OnClick_Voice() {
 }
 
 Routine mbWindow_UnitDetail::PlayVoiceAction() {
-    for (;;) {
-        if (!m_Unit) co_return;
-        const int id = static_cast<int>(m_Unit->unit_id);
-        SetVoiceType();
-        const eVoiceKind kind = m_PlayVoice;
-        cVoice::Preload(id, kind);
-        while (!cVoice::IsDonePreload()) co_await nextFrame();
-        cVoice::Play(id, kind);
-        for (;;) {
-            if (!cVoice::IsPlaying(id, kind)) {
-                cVoice::Stop(id, kind);
-                co_return;
-            }
-            if (m_IsClickVoice) {
-                cVoice::Stop(id, kind);
-                m_IsClickVoice = false;
-                break;
-            }
-            co_await nextFrame();
-        }
-    }
+    return UI::PlayVoiceCycle([] { return m_Unit ? static_cast<int>(m_Unit->unit_id) : 0; },
+                              [this] {
+                                  SetVoiceType();
+                                  return m_PlayVoice;
+                              },
+                              &m_IsClickVoice);
 }
 
 // ---------------------------------------------------------------- leaving

@@ -194,30 +194,12 @@ void mbWindow_UnitDetail2::OnClick_Voice() {
 }
 
 Routine mbWindow_UnitDetail2::PlayVoiceAction() {
-    for (;;) {
-        if (!m_Unit) co_return;
-        const int id = static_cast<int>(m_Unit->unit_id);
-        SetVoiceType();
-        const eVoiceKind kind = m_PlayVoice;
-        cVoice::Preload(id, kind);
-        while (!cVoice::IsDonePreload()) co_await nextFrame();
-        cVoice::Play(id, kind);
-        bool again = false;
-        for (;;) {
-            if (!cVoice::IsPlaying(id, kind)) {
-                cVoice::Stop(id, kind);
-                break;
-            }
-            if (m_IsClickVoice) {
-                cVoice::Stop(id, kind);
-                m_IsClickVoice = false;
-                again = true;
-                break;
-            }
-            co_await nextFrame();
-        }
-        if (!again) co_return;
-    }
+    return UI::PlayVoiceCycle([] { return m_Unit ? static_cast<int>(m_Unit->unit_id) : 0; },
+                              [this] {
+                                  SetVoiceType();
+                                  return m_PlayVoice;
+                              },
+                              &m_IsClickVoice);
 }
 
 void mbWindow_UnitDetail2::stopVoice(bool unload) {
