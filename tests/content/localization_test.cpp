@@ -82,6 +82,64 @@ TEST_F(Localization, KeysAreBuiltFromTypedIds) {
     EXPECT_TRUE(m_Log.contains("GetItemName-category Error:Treasure"));
 }
 
+// Every typed key and named builder is its prefix and the id in four digits; with no table entry a
+// text is its own key, so the builders' keys can be read back through Get.
+TEST_F(Localization, EachKindOfIdHasItsOwnKey) {
+    using namespace GM;
+    load("Key,English\nUnitName_0012,Twelve\nSlateItemDescription_0003,A slate of {0}\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {cLocalize::Key(eActionSkill(12)), "ActionSkillName_0012"},
+        {cLocalize::Key(eEnemyId(3)), "EnemyName_0003"},
+        {cLocalize::Key(eBossId(41)), "BossName_0041"},
+        {cLocalize::Key(eRarity(5)), "RarityName_0005"},
+        {cLocalize::Key(eDifficulty(2)), "DifficultyName_0002"},
+        {cLocalize::Key(eElement(4)), "ElementName_0004"},
+        {cLocalize::Key(eFamily(6)), "FamilyName_0006"},
+        {cLocalize::Key(eResultRank(1)), "ResultRankName_0001"},
+        {cLocalize::Key(eUnitClass(8)), "UnitClassName_0008"},
+        {cLocalize::Key(eUnitAge(2)), "UnitAgeName_0002"},
+        {cLocalize::Key(eStageCategory(1001)), "StageCategoryName_1001"},
+        {cLocalize::Key(eRewardType(3)), "RewardTypeName_0003"},
+        {cLocalize::Key(eUnitFlavor(1)), "UnitFlavorName_0001"},
+        {cLocalize::Key(eUnitPersonality(2)), "UnitPersonalityName_0002"},
+        {cLocalize::Key(eUnitGender(1)), "UnitGenderName_0001"},
+        {cLocalize::Key(eMaterialItem(7)), "MaterialItemName_0007"},
+        {cLocalize::Key(eConsumeItem(9)), "ConsumeItemName_0009"},
+        {cLocalize::Key(eAccessoryId(101)), "AccessoryName_0101"},
+        {cLocalize::Key(eSlateItem(2)), "SlateItemName_0002"},
+        {cLocalize::Key(eSprite(21)), "SpriteName_0021"},
+        {cLocalize::Key(eEventItem(4)), "EventItemName_0004"},
+        {cLocalize::Key(eTreasureItem(5)), "TreasureItemName_0005"},
+        {cLocalize::Key(eCustomSkillGrade(3)), "CustomSkillGradeName_0003"},
+        {cLocalize::GetPassiveSkillType(7, eEffectPriority(2)), "PassiveSkillType_0007_02"},
+        {cLocalize::GetPassiveSkillDescription(7), "PassiveSkillDescription_0007"},
+        {cLocalize::GetSpecialSpecType(11), "SpecialSpecType_0011"},
+        {cLocalize::GetSpriteDescription(21), "SpriteDescription_0021"},
+        {cLocalize::GetSpriteItemDescription(21), "SpriteDescription_0021"},
+        {cLocalize::GetEventItemName(4), "EventItemName_0004"},
+        {cLocalize::GetEventItemEffect(4), "EventItemEffect_0004"},
+        {cLocalize::GetTreasureItemName(5), "TreasureItemName_0005"},
+        {cLocalize::GetPlayerShotDescription(2), "PlayerShotDescription_0002"},
+        // a custom skill carries its type in the thousands
+        {cLocalize::GetShortName(eCustomSkill(4002)), "CustomSkillTypeName_0004"},
+        {cLocalize::GetCustomSkillDescription(4002), "CustomSkillTypeDescription_0004"},
+        // a slate of unit 12 without a text of its own: the kind's text with the unit's name
+        {cLocalize::GetSlateItemDescription(12003), "A slate of Twelve"},
+        {cLocalize::GetItemInfo(eItemCategory::Material, 7), "MaterialItemDescription_0007"},
+        {cLocalize::GetItemInfo(eItemCategory::ConsumerGoods, 9), "ConsumeItemDescription_0009"},
+        {cLocalize::GetItemInfo(eItemCategory::Accessory, 101), "AccessoryDescription_0101"},
+        {cLocalize::GetItemInfo(eItemCategory::Slate, 12003), "A slate of Twelve"},
+        {cLocalize::GetItemInfo(eItemCategory::Unit, 12), "UnitFlavor_0012"},
+        {cLocalize::GetItemInfo(eItemCategory::Sprite, 21), "SpriteDescription_0021"},
+        {cLocalize::GetItemInfo(eItemCategory::CustomSkill, 4002), "CustomSkillTypeDescription_0004"},
+        {cLocalize::GetItemInfo(eItemCategory::Gem, 1), ""},
+        {cLocalize::GetItemInfo(eItemCategory::Follower, 3), ""},
+    };
+    for (const auto& [built, key] : cases) EXPECT_EQ(built, key);
+    EXPECT_EQ(cLocalize::GetItemInfo(eItemCategory::EventItem, 4), "");
+    EXPECT_TRUE(m_Log.contains("GetItemInfo-category Error:EventItem"));
+}
+
 TEST_F(Localization, TheConditionSummaryNamesWhoItConcerns) {
     load(
         "Key,English\nStageConditionTitleRestrictUnit,{0}: {1} "

@@ -41,6 +41,58 @@ TEST(Names, BundlesAndPathsOfIds) {
               "Assets/ABResources/Sound/Voice/vo_story_pre_001001001000.prefab");
 }
 
+// The icon, banner, voice and fallback names by their formats: a wrong digit count or prefix makes
+// the game ask for a bundle the content server does not have.
+TEST(Names, IconBannerVoiceAndFallbackNames) {
+    using N = cAssetNameManager;
+    const std::pair<std::string, std::string> cases[] = {
+        {N::GetAccessoryIconAssetBundleName(12), "iaccessory0012"},
+        {N::GetEnemyIconAssetBundleName(3), "ienemy0003"},
+        {N::GetBossIconAssetBundleName(41), "iboss0041"},
+        {N::GetFollowerIconAssetBundleName(7), "ifollower0007"},
+        {N::GetPlayerAssetBundleName(5), "unit0005"},
+        {N::GetStageBannerIconAssetBundleName(1002003001), "istagebanner001002003001"},
+        {N::GetUnitLargeIconAssetPath(9), "Assets/ABResources/Icon/HomeUnit/hu0009.mat"},
+        {N::GetUnitLargeIconSpritePath(9), "Assets/ABResources/Icon/HomeUnit/hu0009.spr"},
+        {N::GetStageBannerIconAssetPath(1002003001),
+         "Assets/ABResources/Icon/StageBanner/StageBanner001002003001.mat"},
+        {N::GetStageBannerIconSpritePath(1002003001),
+         "Assets/ABResources/Icon/StageBanner/StageBanner001002003001.spr"},
+        {N::GetStageButtonIconAssetPath(1002003001),
+         "Assets/ABResources/Icon/StageBanner/StageButton001002003001.mat"},
+        {N::GetStageButtonIconSpritePath(1002003001),
+         "Assets/ABResources/Icon/StageBanner/StageButton001002003001.spr"},
+        {N::GetUnitIconSpritePath(17), "Assets/ABResources/Icon/Unit/un0017.spr"},
+        {N::GetAccessoryIconAssetPath(12), "Assets/ABResources/Icon/Accessory/ac0012.mat"},
+        {N::GetAccessoryIconSpritePath(12), "Assets/ABResources/Icon/Accessory/ac0012.spr"},
+        {N::GetEnemyIconAssetPath(3), "Assets/ABResources/Icon/Enemy/en0003.mat"},
+        {N::GetEnemyIconSpritePath(3), "Assets/ABResources/Icon/Enemy/en0003.spr"},
+        {N::GetBossIconAssetPath(41), "Assets/ABResources/Icon/Boss/bs0041.mat"},
+        {N::GetBossIconSpritePath(41), "Assets/ABResources/Icon/Boss/bs0041.spr"},
+        {N::GetFollowerIconAssetPath(7), "Assets/ABResources/Icon/Follower/fo0007.mat"},
+        {N::GetFollowerIconSpritePath(7), "Assets/ABResources/Icon/Follower/fo0007.spr"},
+        {N::GetUnitDebugParamPath(4), "Play/Player/DebugParam/DebugParam0004"},
+        // voice kind 2 is the level-up voice (suffix b); the mascot's voices are kind 9
+        {N::GetVoiceAssetBundleName(7, 2), "voice0007b"},
+        {N::GetVoiceAssetPath(7, 2), "Assets/ABResources/Sound/Voice/vo_unit_0007_levelup.prefab"},
+        {N::GetZuzeVoiceAssetBundleName(3), "pvoice0003"},
+        {N::GetZuzeVoiceAssetPath(3), "Assets/ABResources/Sound/Voice/vo_zuze_home_0003.prefab"},
+        {N::GetResourcesAssetName(1, 5), "Assets/Resources/Play/Enemy/En_0005.prefab"},
+        {N::GetResourcesAssetName(2, 5), "Assets/Resources/Play/Enemy/Boss005.prefab"},
+        {N::GetResourcesAssetName(3, 12), "Assets/Resources/Play/MapGimmick/Gimmick012.prefab"},
+        {N::GetResourcesAssetName(4, 12), "Assets/Resources/Play/MonsterGimmick/MonsterGimmick012.prefab"},
+        {N::GetResourcesAssetName(6, 12), ""},
+        {N::GetAssetPath(Sys::eAssetCategory::Enemy, 3, 0), "Assets/ABResources/Play/Enemy/En_0003.prefab"},
+        {N::GetAssetPath(Sys::eAssetCategory::Map, 2, 4),
+         "Assets/ABResources/Play/Map/Stage002/Part004.prefab"},
+        {N::GetAssetPath(Sys::eAssetCategory::Unit, 5, 0),
+         "Assets/ABResources/Play/Player/Player0005.prefab"},
+        {N::GetAssetPath(Sys::eAssetCategory::UnitLargeIcon, 9, 0),
+         "Assets/ABResources/Icon/HomeUnit/hu0009.mat"},
+    };
+    for (const auto& [built, name] : cases) EXPECT_EQ(built, name);
+}
+
 TEST(Names, TheContentAddressHashesTheNameAndPadsTheVersion) {
     EXPECT_EQ(Sys::cWWW::GetUrl("version", "https://cdn/ZarvokAssetBundle-live/Android/", 27),
               "https://cdn/ZarvokAssetBundle-live/Android/" + md5Hex("version") + "?0000000027");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/icon_manager.h"
 #include "content/resources.h"
 #include "content/version.h"
 #include "content/www.h"
@@ -9,6 +10,7 @@
 #include "core/sound/voice.h"
 #include "engine/assets/asset_types.h"
 #include "engine/device/system.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 
@@ -120,6 +122,46 @@ TEST_F(Registry, KeysSpritesBesideTheirFileOrUnderTheBundle) {
     EXPECT_TRUE(cResources::Load<Sprite>("Assets/ABResources/Icon/Unit/un0001.spr"));
     EXPECT_TRUE(cResources::Load<Sprite>("iunit0001#extra"));
     EXPECT_TRUE(cResources::Load<Material>("Assets/ABResources/Icon/Unit/un0001.mat"));
+}
+
+// Each kind of per-id icon is asked for by its own bundle, and its material and sprite are then found
+// at the paths that bundle holds.
+TEST_F(Registry, EachKindOfIdIconLoadsFromItsOwnBundle) {
+    using M = Common::cIconManager;
+    struct Kind {
+        void (*load)(int);
+        Ref<Material> (*material)(int);
+        Ref<Sprite> (*sprite)(int);
+        std::string bundle, folder, stem;
+    };
+    const Kind kinds[] = {
+        {M::LoadAccessoryIcon, M::GetAcccesoryIcon, M::GetAccessorySprite, "iaccessory0012", "accessory",
+         "ac0012"},
+        {M::LoadFollowerIcon, M::GetFollowerIcon, M::GetFollowerSprite, "ifollower0012", "follower",
+         "fo0012"},
+        {M::LoadEnemyIcon, M::GetEnemyIcon, M::GetEnemySprite, "ienemy0012", "enemy", "en0012"},
+        {M::LoadBossIcon, M::GetBossIcon, M::GetBossSprite, "iboss0012", "boss", "bs0012"},
+        {M::LoadUnitLargeIcon, M::GetUnitLargeIcon, M::GetUnitLargeSprite, "ihomeunit0012", "homeunit",
+         "hu0012"},
+        {M::LoadUnitIcon, M::GetUnitIcon, M::GetUnitSprite, "iunit0012", "unit", "un0012"},
+    };
+    std::string png = picture(4, 4);
+    for (const Kind& kind : kinds) {
+        const std::string dir = "assets/abresources/icon/" + kind.folder + "/";
+        serve(kind.bundle,
+              {{dir + kind.stem + ".mat", AssetKind::Data, R"({"kind":"data","data":{}})"},
+               {dir + "sheet.png", AssetKind::Texture, png},
+               {dir + "sheet.asset", AssetKind::SpriteAtlas, sheet(dir + "sheet.png", 4, 4, {kind.stem})}});
+    }
+    startUp();
+    for (const Kind& kind : kinds) {
+        EXPECT_FALSE(kind.material(12)) << kind.bundle << " before its download";
+        kind.load(12);
+        ASSERT_TRUE(loaded());
+        EXPECT_TRUE(kind.material(12)) << kind.bundle;
+        EXPECT_TRUE(kind.sprite(12)) << kind.bundle;
+        EXPECT_EQ(requests(kind.bundle), 1);
+    }
 }
 
 TEST_F(Registry, ABundleReleasedWhileDownloadingIsThrownAwayUnlessAskedForAgain) {

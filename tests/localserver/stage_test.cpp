@@ -573,9 +573,10 @@ TEST_F(AdventureTest, TheEntryRulesOfTheSampleStagesRefuseAndTakeNothing) {
     ServerTest::start();
     Client game = client();
     const int64_t user = m_User = game.signIn();
-    // Three clears of the first stage reach level 2, whose party cost of 34 is over the 32 of the
-    // cost-limited stage.
     for (int i = 0; i < 3; ++i) clear(game, user, kFirstStage);
+    // At level 15 the user's party cost is 34, over the 32 of the cost-limited stage.
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("UPDATE users SET level = 15 WHERE user_id = ?1", {user});
     ASSERT_EQ(game.send(Network::Actions::Debug::releaseAllAdventureStage, Network::cUserIdParam(user)).code,
               0);
     auto setParty = [&](std::vector<int64_t> units) {
