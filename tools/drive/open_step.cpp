@@ -10,6 +10,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/quests/test_play.h"
 #include "screens/shop/ui_acc_detail.h"
+#include "screens/shop/view_shop.h"
 #include "screens/shop/window_shop.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/sprite_list.h"
@@ -155,6 +156,12 @@ void openWindow(const std::string& name) {
                                  " (it has: " + (known.empty() ? std::string("none") : known) + ")");
     }
     if (name == "AccDetail") return openAccessoryPanel(*current);
+    // The shop screen's age question has no caller among its screens: opened by name there it runs
+    // the screen's own dialogue, the follow-up window included, for a purchase of 6000, over the youngest
+    // bracket's monthly limit and within the next one's.
+    if (name == "CertifyAge")
+        if (auto* shop = dynamic_cast<View::mbView_Shop*>(current.get()))
+            return static_cast<void>(shop->startRoutine(shop->CheckAge(nullptr, 6000)));
     // The normal shop has no entry of its own on any screen: it is opened by its opener, which waits
     // for the shop lists and runs the window, over the current view.
     if (name == "ShopNormal") return View::mbWindow_Shop::NormalShop(current, {});

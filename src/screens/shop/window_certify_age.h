@@ -33,6 +33,8 @@ class mbWindow_CertifyAge final : public mbWindow_Base {
     void OnClickCancelYouth();
 
     void onStart() override;
+    // A window shown again (windows are kept and reused by name) can be closed again.
+    void onEnable() override { m_Closing = false; }
     static void describe(Type<mbWindow_CertifyAge>& type);
 
   private:

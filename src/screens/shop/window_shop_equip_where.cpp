@@ -9,8 +9,11 @@
 #include "engine/base/format.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/framework/window_controller.h"
 #include "screens/shop/equip_manager.h"
 #include "screens/shop/modal_steps.h"
+#include "server/network_listener_manager.h"
+#include "server/records/stage_records.h"
 
 namespace Braxo::UI {
 
@@ -195,8 +198,37 @@ void mbWindow_ShopEquipWhereToGet::EnableUI(bool flag) {
         if (&child->gameObject() != StagePrefab.get()) child->gameObject().setActive(flag);
 }
 
+// The sortie preparation finds an adventure stage in the adventure's stage list, which only the
+// adventure map has fetched: without it an open stage would read as closed. So the list is asked
+// for first when the session has none, and the preparation opens once it is in.
 void mbWindow_ShopEquipWhereToGet::GoToStage() {
+    auto& session = Sys::cGlobalValue::instance();
+    if (session.playCategory() != GM::eStageCategory::Regular || session.adventureStageList) {
+        openSortie();
+        return;
+    }
+    if (m_AskingStages) return;
+    m_AskingStages = true;
+    if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), {});
+    Network::cNetworkListenerManager::GetStageList(this, GM::eStageCategory::Regular);
+}
+
+void mbWindow_ShopEquipWhereToGet::openSortie() {
     OpenWindow(QSP, object());
+}
+
+void mbWindow_ShopEquipWhereToGet::onSuccessGetStageList(Network::cReply<Network::cStageInfoList> stageList) {
+    m_AskingStages = false;
+    if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
+    if (!stageList) return;
+    Sys::cGlobalValue::instance().adventureStageList = std::move(stageList);
+    openSortie();
+}
+
+// The server client has told the player; the list stays where it was.
+void mbWindow_ShopEquipWhereToGet::onFailedGetStageList(int) {
+    m_AskingStages = false;
+    if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
 }
 
 }  // namespace Braxo::View

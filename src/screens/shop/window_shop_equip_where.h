@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/framework/window_base.h"
+#include "server/actions/stage_listeners.h"
 #include "server/records/accessory_records.h"
 #include "server/records/stage_records.h"
 
@@ -46,7 +47,7 @@ class mbUI_EquipCreateDropStage final : public Component {
 
 namespace Braxo::View {
 
-class mbWindow_ShopEquipWhereToGet final : public mbWindow_Base {
+class mbWindow_ShopEquipWhereToGet final : public mbWindow_Base, public Network::iGetStageListListener {
     BRAXO_OBJECT(mbWindow_ShopEquipWhereToGet, mbWindow_Base)
   public:
     enum class eCondition { None = 0, Execute = 1, Over = 2 };
@@ -71,6 +72,10 @@ class mbWindow_ShopEquipWhereToGet final : public mbWindow_Base {
     void GoToStage();
     void EnableUI(bool flag);
 
+    // The adventure's stage list, which the sortie preparation reads an adventure stage from.
+    void onSuccessGetStageList(Network::cReply<Network::cStageInfoList> stageList) override;
+    void onFailedGetStageList(int errorCode) override;
+
     void onStart() override;
     static void describe(Type<mbWindow_ShopEquipWhereToGet>& type);
 
@@ -81,6 +86,8 @@ class mbWindow_ShopEquipWhereToGet final : public mbWindow_Base {
     void CleaList();
     void AddList();
     void SetEquipInfo();
+    void openSortie();
+    bool m_AskingStages = false;
 };
 
 }  // namespace Braxo::View
