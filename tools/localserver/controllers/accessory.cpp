@@ -107,7 +107,8 @@ Network::cAbleEquipAccessory accessoryPiece(Call& call, int64_t user, const GM::
 }
 
 // What the master data and the user's stock say of an owned piece: its rarity and effect, its recipe
-// with the materials held, what making one costs, and whether every piece is worn.
+// with the materials held, what making one costs, its price in gems, and whether every piece is
+// worn.
 void describeOwned(Call& call, int64_t user, Network::cAccessoryStatus& accessory) {
     const GM::cAccessoryBaseData* row = call.master.accessory(accessory.accessory_id);
     if (!row) return;
@@ -115,6 +116,8 @@ void describeOwned(Call& call, int64_t user, Network::cAccessoryStatus& accessor
     accessory.rarity = row->rarity;
     accessory.effect = row->effect;
     accessory.creating_coin = static_cast<uint32_t>(std::max<int64_t>(0, row->creatingCoin));
+    if (auto price = call.tables.table("accessory_prices").find("accessory_id", accessory.accessory_id))
+        accessory.purchase_gem = static_cast<uint32_t>(std::max<int64_t>(0, price->integer("gem")));
     for (const auto& material : row->materials) {
         Network::cAccessoryComposeMaterial need;
         need.item_id = material.id;
