@@ -209,6 +209,7 @@ struct ServerLog {
     std::vector<int> timesOfDay;
     std::vector<Drive::CalendarDay> days;
     std::vector<bool> clockHolds;
+    std::vector<int> weekdays;
     int held = 0;
 };
 
@@ -232,6 +233,7 @@ class FakeServer final : public Drive::LocalServer {
     void holdClock(bool held) override { m_Log->clockHolds.push_back(held); }
     void setTimeOfDay(int seconds) override { m_Log->timesOfDay.push_back(seconds); }
     void setDay(int year, int month, int day) override { m_Log->days.push_back({year, month, day}); }
+    void setWeekday(int weekday) override { m_Log->weekdays.push_back(weekday); }
     std::string ledger() override { return "coins 5000\n"; }
 
   private:
@@ -278,12 +280,13 @@ TEST_F(DriveTest, TheServersTimeOfDayIsPinnedAtTheStartAndByTheScript) {
     auto log = std::make_shared<ServerLog>();
     auto result = drive(
         "server clock 23:50\nserver clock +1h\nserver clock hold\nserver clock 00:00:30\n"
-        "server clock run\nserver clock 2028-02-29\n",
+        "server clock run\nserver clock 2028-02-29\nserver clock friday\nserver clock sunday\n",
         fakeServer(log));
     ASSERT_TRUE(result.passed) << result.message;
     EXPECT_EQ(log->clockHolds, (std::vector<bool>{true, false}));
     EXPECT_EQ(log->timesOfDay, (std::vector<int>{Drive::kServerTimeOfDay, 23 * 3600 + 50 * 60, 30}));
     EXPECT_EQ(log->days, (std::vector<Drive::CalendarDay>{{2028, 2, 29}}));
+    EXPECT_EQ(log->weekdays, (std::vector<int>{5, 0}));
     // Days the calendar lacks are mistakes of the script.
     for (const char* day : {"2027-02-29", "2027-13-01", "2027-04-31", "1969-12-31", "2027-1-05"})
         EXPECT_FALSE(Drive::parseCalendarDay(day)) << day;

@@ -97,15 +97,15 @@ TEST_F(CalendarTest, TheCategoriesFollowTheClock) {
     EXPECT_EQ(morning.event_id, 3001000000);
     EXPECT_EQ(morning.limit_date, "2027-01-05 11:00:00");
     EXPECT_EQ(list.category_list[3].event_id, 3002000000);
-    EXPECT_EQ(list.category_list[3].end_date, "2027-01-07 23:59:59");
+    EXPECT_EQ(list.category_list[3].end_date, "2027-01-12 23:59:59");  // the season's seventh day
     // Events are numbered by chapter; the boss event's banner is a stage banner.
     EXPECT_EQ(list.category_list[4].event_id, 1);
     EXPECT_EQ(list.category_list[5].banner_id, 5001000000);
 
-    // At noon the morning event is closed; after the 7th the new-year event is over.
+    // At noon the morning event is closed; a week on the new-year event is over.
     at(2027, 1, 5, 12);
     EXPECT_EQ(categories(game, user).category_list[2].event_id, 3002000000);
-    at(2027, 1, 8, 12);
+    at(2027, 1, 13, 12);
     for (const auto& entry : categories(game, user).category_list)
         EXPECT_NE(entry.stage_category, eStageCategory::Hours);
 }
@@ -195,9 +195,9 @@ TEST_F(CalendarTest, TimeLimitedStagesOpenByTheHour) {
               cErrorCode::Error_StageHourLimitOver);
     // Closed: the end that has passed comes back, so the result screen can tell.
     request.stage_id = kNewYearStage;
-    at(2027, 1, 8, 1);
+    at(2027, 1, 13, 1);
     EXPECT_EQ(Client::read<Network::cStageInfo>(game.send(S::getStageInfo, request)).limit_date,
-              "2027-01-08 00:00:00");
+              "2027-01-13 00:00:00");
     at(2027, 1, 5, 18, 30);
     EXPECT_EQ(game.send(S::startStage, startOf(user, kMorningStage)).code, 0);
 }

@@ -126,15 +126,17 @@ TEST_F(ExchangeTest, PointExchangesSpendTheEventsPoints) {
 }
 
 TEST_F(ExchangeTest, PointExchangesCloseWithTheEventInItsLastWeek) {
-    // A Wednesday two days before the sample event ends; the week would run on to Monday.
+    // The world begins on a Wednesday; the sample event ends on the season's thirteenth day, a
+    // Tuesday, while the week of its last Monday would run on to the next one.
     m_Now = *readDateTime("2099-12-30 10:00:00");
     Client game = client();
     int64_t user = game.signIn();
+    m_Now = *readDateTime("2100-01-11 10:00:00");
     auto list = Client::read<Network::cExchangeInfoList>(
         game.send(A::Shop::getExchangePointList, Network::cUserIdParam(user)));
-    EXPECT_EQ(list.limit_date, "2099-12-31 23:59:59");
+    EXPECT_EQ(list.limit_date, "2100-01-12 23:59:59");
     ASSERT_NE(entryOf(list, 9001), nullptr);
-    EXPECT_EQ(entryOf(list, 9001)->end_date, "2099-12-31 23:59:59");
+    EXPECT_EQ(entryOf(list, 9001)->end_date, "2100-01-12 23:59:59");
 }
 
 }  // namespace

@@ -946,6 +946,8 @@ class Run {
                 m_Server->holdClock(*c.holdClock);
             else if (c.date)
                 m_Server->setDay(c.date->year, c.date->month, c.date->day);
+            else if (c.weekday)
+                m_Server->setWeekday(*c.weekday);
             else if (c.timeOfDay)
                 m_Server->setTimeOfDay(*c.timeOfDay);
             else

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace Braxo::Drive {
@@ -62,6 +63,12 @@ class LocalServer {
     // the time (a summon's random source) is the same however long the requests on the way took.
     // Let go: it runs on from that second. A restarted server keeps where it stood, running.
     virtual void holdClock(bool held) = 0;
+    // Moves the server's clock on to the next day of that weekday (0 Sunday .. 6 Saturday), or leaves
+    // it on today when today is one, at the time of day it stands at.
+    virtual void setWeekday(int weekday) {
+        (void)weekday;
+        throw std::runtime_error("this server's clock cannot be moved to a weekday");
+    }
     // The most gems an account may hold, from now on and after a restart, in place of the server's
     // table; false with the reason when this server has no such setting.
     virtual bool setGemCap(int64_t gems, std::string& error) {

@@ -233,11 +233,18 @@ void parseServer(Reader& in, Command& c) {
         // time of day.
         std::string step = in.word(
             "how far the clock moves (+Nd, +Nh, +Nm or +Ns), the time of day (HH:MM), the day "
-            "(YYYY-MM-DD), hold or run");
+            "(YYYY-MM-DD), hold or run, or the next day of a weekday (monday .. sunday)");
         if (step == "hold" || step == "run") {
             c.holdClock = step == "hold";
             return;
         }
+        static const char* const kWeekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                                "thursday", "friday", "saturday"};
+        for (int d = 0; d < 7; ++d)
+            if (step == kWeekdays[d]) {
+                c.weekday = d;
+                return;
+            }
         if (step.find('-') != std::string::npos) {
             c.date = parseCalendarDay(step);
             if (!c.date) throw Mistake{"the day is YYYY-MM-DD, a day of the calendar from 1970 on"};

@@ -105,6 +105,7 @@ struct Command {
     std::optional<int> timeOfDay;     // server clock HH:MM: the time of day it is set to, in seconds
     std::optional<CalendarDay> date;  // server clock YYYY-MM-DD: the day it is set to
     std::optional<bool> holdClock;    // server clock hold (true) or run (false)
+    std::optional<int> weekday;       // server clock WEEKDAY: 0 Sunday .. 6 Saturday
     int64_t gemCap = 0;               // server gem-cap: the most gems an account may hold
     std::optional<uint32_t> seed;     // battle: the random seed the battle starts from; monkey: its own
     bool untilWin = false;            // pilot: the battle must be won within the time

@@ -1,6 +1,7 @@
 #include "calendar.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 
 #include "router.h"
@@ -65,6 +66,52 @@ std::optional<int64_t> readDateTime(const std::string& text) {
     return localSeconds(f[0], f[1], f[2], f[3], f[4], f[5]);
 }
 
+namespace {
+
+constexpr std::string_view kSeason = "season";
+
+int64_t seasonStart(const Call& call) {
+    beginSeason(call.store, call.now);
+    return call.store.integer("SELECT start FROM calendar_season WHERE id = 1")
+        .value_or(midnightOf(call.now));
+}
+
+}  // namespace
+
+void beginSeason(Store& store, int64_t now) {
+    store.run("INSERT OR IGNORE INTO calendar_season (id, start) VALUES (1, ?1)", {midnightOf(now)});
+}
+
+std::optional<int64_t> readCalendarTime(const Call& call, const std::string& text) {
+    if (!text.starts_with(kSeason)) return readDateTime(text);
+    const std::string rest = text.substr(kSeason.size());
+    int days = 0;
+    size_t at = 0;
+    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
+        size_t end = 1;
+        while (end < rest.size() && end <= 5 && std::isdigit(static_cast<unsigned char>(rest[end]))) ++end;
+        if (end == 1 || end > 5) return std::nullopt;
+        days = std::stoi(rest.substr(1, end - 1)) * (rest[0] == '-' ? -1 : 1);
+        at = end;
+    }
+    int64_t timeOfDay = 0;
+    if (at < rest.size()) {
+        if (rest[at] != ' ') return std::nullopt;
+        auto time = readTimeOfDay(rest.substr(at + 1));
+        if (!time || *time >= kDaySeconds) return std::nullopt;
+        timeOfDay = *time;
+    }
+    // Counted in calendar days, so that a change of summer time keeps the hour of the table.
+    const int64_t day = midnightOf(seasonStart(call) + days * kDaySeconds + kDaySeconds / 2);
+    return day + timeOfDay;
+}
+
+std::string calendarText(const Call& call, const std::string& text) {
+    if (!text.starts_with(kSeason)) return text;
+    auto at = readCalendarTime(call, text);
+    return at ? call.timeText(*at) : text;
+}
+
 std::optional<int64_t> readTimeOfDay(const std::string& text) {
     int f[3] = {};
     if (!readFields(text, "%2d:%2d:%2d%c", f, 3)) return std::nullopt;
@@ -75,8 +122,8 @@ std::optional<int64_t> readTimeOfDay(const std::string& text) {
 std::vector<EventTerm> eventTerms(const Call& call) {
     std::vector<EventTerm> terms;
     auto add = [&](int64_t id, const std::string& start, const std::string& end) {
-        auto from = readDateTime(start);
-        auto to = readDateTime(end);
+        auto from = readCalendarTime(call, start);
+        auto to = readCalendarTime(call, end);
         if (!from || !to) return;
         EventTerm term;
         term.category = static_cast<GM::eStageCategory>(categoryOf(id));
@@ -109,8 +156,8 @@ std::optional<HourOpening> hourOpening(const Call& call, int64_t stageId) {
     const int64_t today = midnightOf(call.now);
     for (const auto& row : call.master.stages.hours) {
         if (row.stageId != stageId) continue;
-        auto from = readDateTime(row._startDate);
-        auto to = readDateTime(row._endDate);
+        auto from = readCalendarTime(call, row._startDate);
+        auto to = readCalendarTime(call, row._endDate);
         auto opens = readTimeOfDay(row._startTime);
         auto closes = readTimeOfDay(row._endTime);
         if (!from || !to || !opens || !closes || call.now < *from || call.now > *to) continue;

@@ -20,6 +20,15 @@ inline constexpr int64_t kDaySeconds = 86400;
 
 // A local date-time text of the tables or the client as seconds; nothing for text that is none.
 std::optional<int64_t> readDateTime(const std::string& text);
+// A date-time of the calendar tables: a local date-time text, or one counted in days from the
+// season's first day, "season+3 23:59:59" ("season", "season-2 08:00:00"). The season begins at
+// the midnight before the first time this server's state needed it, so that a world's events run
+// their days or weeks from when it began and stay where they are across restarts.
+std::optional<int64_t> readCalendarTime(const Call& call, const std::string& text);
+// Fixes the season's first day at the midnight before `now`, unless it began already.
+void beginSeason(Store& store, int64_t now);
+// The same date-time as the client reads it; text that is neither form is kept as it is.
+std::string calendarText(const Call& call, const std::string& text);
 // "HH:mm:ss" (or "HH:mm") as seconds after midnight; nothing for text that is none.
 std::optional<int64_t> readTimeOfDay(const std::string& text);
 

@@ -75,13 +75,13 @@ Challenge fromRow(const Row& row, ChallengeTab tab) {
     return c;
 }
 
-Challenge fromDated(const GM::cChallengeListDateData& row, ChallengeTab tab) {
+Challenge fromDated(const Call& call, const GM::cChallengeListDateData& row, ChallengeTab tab) {
     Challenge c = fromRow(row, tab);
     c.eventId = row.eventId;
-    c.startText = row._startDate;
-    c.endText = row._endDate;
-    c.start = readDateTime(row._startDate);
-    c.end = readDateTime(row._endDate);
+    c.startText = calendarText(call, row._startDate);
+    c.endText = calendarText(call, row._endDate);
+    c.start = readCalendarTime(call, row._startDate);
+    c.end = readCalendarTime(call, row._endDate);
     return c;
 }
 
@@ -96,10 +96,10 @@ std::vector<Challenge> challengesOf(const Call& call, ChallengeTab tab) {
             for (const auto& row : data.daily) list.push_back(fromRow(row, tab));
             break;
         case ChallengeTab::Limit:
-            for (const auto& row : data.date) list.push_back(fromDated(row, tab));
+            for (const auto& row : data.date) list.push_back(fromDated(call, row, tab));
             break;
         case ChallengeTab::Hour:
-            for (const auto& row : data.hours) list.push_back(fromDated(row, tab));
+            for (const auto& row : data.hours) list.push_back(fromDated(call, row, tab));
             break;
     }
     return list;

@@ -122,6 +122,13 @@ class DrivenServer final : public Drive::LocalServer {
         return true;
     }
 
+    void setWeekday(int weekday) override {
+        std::time_t now = static_cast<std::time_t>(m_Clock->now());
+        std::tm local{};
+        localtime_r(&now, &local);
+        setDay(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday + (weekday - local.tm_wday + 7) % 7);
+    }
+
     void setDay(int year, int month, int day) override {
         std::time_t now = static_cast<std::time_t>(m_Clock->now());
         std::tm local{};

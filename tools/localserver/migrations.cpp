@@ -343,6 +343,13 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         PRIMARY KEY (user_id, day)
     );
     )",
+    R"(
+    -- The local midnight that the calendar tables' season days count from.
+    CREATE TABLE calendar_season (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        start INTEGER NOT NULL
+    );
+    )",
 });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "calendar.h"
 #include "call.h"
 #include "connection.h"
 #include "engine/base/md5.h"
@@ -427,6 +428,8 @@ struct Server::Impl {
                 }
             }
 
+            // The world's season begins with its first request, whatever that request meets.
+            beginSeason(*store, now());
             Transaction transaction(*store);
             Call call(*store, tables, *master, now(), session ? std::optional(session->user) : std::nullopt);
             try {

@@ -57,8 +57,8 @@ std::vector<WeekTerm> weekTerms(const Call& call) {
     int64_t monday = call.weekStart();
     for (int back = 0; back < kWeeksListed; ++back, monday = mondayBefore(monday)) {
         for (const auto& row : call.master.weeklyRankings.data) {
-            auto from = readDateTime(row._startDate);
-            auto to = readDateTime(row._endDate);
+            auto from = readCalendarTime(call, row._startDate);
+            auto to = readCalendarTime(call, row._endDate);
             if (!from || !to || monday < *from || monday > *to) continue;
             weeks.push_back({dateNumber(monday), monday, row.rankingId});
             break;

@@ -778,8 +778,8 @@ Network::cDailyStageList guerrillaStageList(Call& call, int64_t user, int64_t ev
         if (!opening) continue;
         Network::cHourStageInfo entry;
         static_cast<Network::cStageSimpleInfo&>(entry) = simpleInfo(call, user, stage);
-        entry.start_date = opening->row->_startDate;
-        entry.end_date = opening->row->_endDate;
+        entry.start_date = calendarText(call, opening->row->_startDate);
+        entry.end_date = calendarText(call, opening->row->_endDate);
         entry.start_time = call.timeText(opening->start);
         entry.end_time = call.timeText(opening->end);
         list.hour_stage_list.push_back(entry);
