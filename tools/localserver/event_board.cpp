@@ -164,10 +164,7 @@ std::vector<Network::cRankingUserInfo> boardEntries(Call& call, int64_t eventId,
     return entries;
 }
 
-std::optional<std::vector<Network::cRankingUserInfo>> boardRanking(Call& call, int64_t eventId, int64_t day,
-                                                                   Board board, int64_t user) {
-    auto entries = boardEntries(call, eventId, day, board, user);
-    if (entries.empty()) return std::nullopt;
+void dressLeadingAvatars(const Call& call, std::vector<Network::cRankingUserInfo>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
         auto& e = entries[i];
         if (i >= kAvatarPlaces || e.avatar_id <= 0) {
@@ -183,6 +180,13 @@ std::optional<std::vector<Network::cRankingUserInfo>> boardRanking(Call& call, i
         e.class_ = unit.class_;
         e.rarity = static_cast<GM::eRarity>(unit.getRarity());
     }
+}
+
+std::optional<std::vector<Network::cRankingUserInfo>> boardRanking(Call& call, int64_t eventId, int64_t day,
+                                                                   Board board, int64_t user) {
+    auto entries = boardEntries(call, eventId, day, board, user);
+    if (entries.empty()) return std::nullopt;
+    dressLeadingAvatars(call, entries);
     return entries;
 }
 

@@ -34,6 +34,9 @@ std::optional<double> nearestRivalAhead(const Call& call, int64_t eventId, int64
 // marked as the current user's.
 std::vector<Network::cRankingUserInfo> boardEntries(Call& call, int64_t eventId, int64_t day, Board board,
                                                     int64_t user);
+// Keeps the avatars of a ranking's leading places only (entries best first), each with its unit's
+// element, class and rarity.
+void dressLeadingAvatars(const Call& call, std::vector<Network::cRankingUserInfo>& entries);
 // A board's ranking as the boards list it: every entry best first, avatars (with their unit's
 // element, class and rarity) on the leading places only; absent while the board has no entries.
 std::optional<std::vector<Network::cRankingUserInfo>> boardRanking(Call& call, int64_t eventId, int64_t day,

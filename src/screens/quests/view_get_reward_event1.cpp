@@ -1,4 +1,5 @@
 #include "screens/quests/view_get_reward_event1.h"
+#include "screens/quests/event_reward_common.h"
 
 #include "content/localize.h"
 #include "core/debug.h"
@@ -348,16 +349,7 @@ void mbView_GetRewardEvent1::OnEnter(OnEnterHandler handler) {
 void mbView_GetRewardEvent1::OnLeave(OnLeaveHandler handler) {
     mbView_Base::OnLeave(std::move(handler));
     ActiveGenericShortcut(false);
-    if (m_StageResultInfo)
-        if (const auto& user = session().userInfo())
-            user->stamina_info.stamina = m_StageResultInfo->user_stamina;
-    m_StageResultInfo.reset();
-    if (Ref<GameObject> window = windowObj()) {
-        if (mbWindowController::windowName(*window) == WINDOW_QUEST_SORTIE_PREPARATIONS)
-            if (auto* views = mbViewController::instance()) views->BackView(false, false, {});
-        window->setActive(false);
-        if (auto* w = windows()) w->setWindowObj({});
-    }
+    cEventRewardCommon::leaveRewardScreen(m_StageResultInfo);
     if (auto* k = m_KeepWin.get()) k->setActive(false);
     m_KeepWin = {};
     showObject(m_ReachCheckPointObj, false);

@@ -1,4 +1,5 @@
 #include "screens/quests/view_get_reward_event3.h"
+#include "screens/quests/event_reward_common.h"
 
 #include <cstdlib>
 
@@ -49,23 +50,8 @@ std::string noticeKey(int code) {
             return "Error_StaminaNotWorth";
         case E::Error_StageNotFound:
             return "Error_StageNotFound";
-        case E::Error_PartyCostOver:
-            return "Error_PartyCostOver";
-        case E::Error_UnitRarityOver:
-        case E::Error_UnitRarityLimitFailed:
-            return "Error_UnitRarityOver";
-        case E::Error_UnitClassLimitFailed:
-            return "Error_UnitClassLimitFailed";
-        case E::Error_UnitElementLimitFailed:
-            return "Error_UnitElementLimitFailed";
-        case E::Error_UnitFamilyLimitFailed:
-            return "Error_UnitFamilyLimitFailed";
-        case E::Error_UnitGenderLimitFailed:
-            return "Error_UnitGenderLimitFailed";
-        case E::Error_MeeetStageRequireFailed:
-            return "Error_UnitStageRequireFailed";
         default:
-            return {};
+            return cEventRewardCommon::partyRefusalKey(code);
     }
 }
 
@@ -285,16 +271,7 @@ void mbView_GetRewardEvent3::OnEnter(OnEnterHandler handler) {
 
 void mbView_GetRewardEvent3::OnLeave(OnLeaveHandler handler) {
     mbView_Base::OnLeave(std::move(handler));
-    if (m_StageResultInfo)
-        if (const auto& user = session().userInfo())
-            user->stamina_info.stamina = m_StageResultInfo->user_stamina;
-    m_StageResultInfo.reset();
-    if (Ref<GameObject> window = windowObj()) {
-        if (mbWindowController::windowName(*window) == WINDOW_QUEST_SORTIE_PREPARATIONS)
-            if (auto* views = mbViewController::instance()) views->BackView(false, false, {});
-        window->setActive(false);
-        if (auto* w = windows()) w->setWindowObj({});
-    }
+    cEventRewardCommon::leaveRewardScreen(m_StageResultInfo);
 }
 
 }  // namespace Braxo::View

@@ -1,4 +1,5 @@
 #include "screens/quests/view_get_reward_event4.h"
+#include "screens/quests/event_reward_common.h"
 
 #include <cstdlib>
 
@@ -50,23 +51,8 @@ std::string restartMessageKey(int code) {
     switch (code) {
         case E::Error_StaminaNotWorth:
             return "Error_StaminaNotWorth";
-        case E::Error_PartyCostOver:
-            return "Error_PartyCostOver";
-        case E::Error_UnitRarityOver:
-        case E::Error_UnitRarityLimitFailed:
-            return "Error_UnitRarityOver";
-        case E::Error_UnitClassLimitFailed:
-            return "Error_UnitClassLimitFailed";
-        case E::Error_UnitElementLimitFailed:
-            return "Error_UnitElementLimitFailed";
-        case E::Error_UnitFamilyLimitFailed:
-            return "Error_UnitFamilyLimitFailed";
-        case E::Error_UnitGenderLimitFailed:
-            return "Error_UnitGenderLimitFailed";
-        case E::Error_MeeetStageRequireFailed:
-            return "Error_UnitStageRequireFailed";
         default:
-            return {};
+            return cEventRewardCommon::partyRefusalKey(code);
     }
 }
 
@@ -121,16 +107,7 @@ void mbView_GetRewardRanking::OnEnter(OnEnterHandler handler) {
 void mbView_GetRewardRanking::OnLeave(OnLeaveHandler handler) {
     mbView_Base::OnLeave(std::move(handler));
     ActiveGenericShortcut(false);
-    if (m_StageResultInfo)
-        if (const auto& user = session().userInfo())
-            user->stamina_info.stamina = m_StageResultInfo->user_stamina;
-    m_StageResultInfo.reset();
-    if (Ref<GameObject> window = windowObj()) {
-        if (mbWindowController::windowName(*window) == WINDOW_QUEST_SORTIE_PREPARATIONS)
-            if (auto* views = mbViewController::instance()) views->BackView(false, false, {});
-        window->setActive(false);
-        if (auto* w = windows()) w->setWindowObj({});
-    }
+    cEventRewardCommon::leaveRewardScreen(m_StageResultInfo);
     afterLeave();
 }
 

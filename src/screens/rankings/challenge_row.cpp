@@ -24,7 +24,6 @@ using TextType = Network::eChallengeTextType;
 
 constexpr int64_t kGroupStep = 1'000'000;  // the millions digit of an id names its group
 constexpr int64_t kEndlessFirst = 3'004'001, kEndlessLast = 3'004'999;
-constexpr std::string_view kNoLimit = "9999-12-31 23:59:59";
 constexpr Color kEnabledText{1, 1, 1, 1};
 constexpr Color kDisabledText{0.6f, 0.6f, 0.6f, 1};
 
@@ -34,25 +33,6 @@ void setText(const Ref<Text>& text, const std::string& value) {
 
 void show(const Ref<GameObject>& object, bool on) {
     if (auto* o = object.get()) o->setActive(on);
-}
-
-bool isOneShot(GM::eChallengeType type) {
-    using enum GM::eChallengeType;
-    switch (type) {
-        case StageCoin:
-        case StageCombo:
-        case StageClear_Infinite:
-        case RaraDrop_Infinit:
-        case ResultS_infinit:
-        case RarityUnit_Infinite:
-        case BossDefeat_Rank1:
-        case BossDefeat_Rank2:
-        case BossDefeat_Rank3:
-        case StageClear_Time:
-            return true;
-        default:
-            return false;
-    }
 }
 
 std::string key4(std::string_view pattern, int64_t value) {
@@ -260,7 +240,7 @@ void mbUI_ChallengeInfo::setReceiveText(const std::string& text, bool enable, bo
 
 void mbUI_ChallengeInfo::writeLimit(const std::string& key) {
     // The server's mark of a deadline that never comes reads as none, not as millions of days.
-    std::string line = m_recieveLimitTimeStamp == kNoLimit
+    std::string line = m_recieveLimitTimeStamp == Network::kChallengeNoLimit
                            ? cLocalize::Get("ChallengeLimitAchivementNone")
                            : format(cLocalize::Get(key),
                                     Sys::mbServerTimeManager::getRemainTermText(m_recieveLimitTimeStamp));
@@ -273,7 +253,7 @@ void mbUI_ChallengeInfo::setChallengeParameter(const cChallengeInfo& info, Click
     setText(m_challengeInfo, getRewardTitle(info));
     if (info.is_cleared != State::NotClear)
         m_achievementRatio.setValue(1, 1);
-    else if (isOneShot(info.challenge_type))
+    else if (Network::countsPerPlay(info.challenge_type))
         m_achievementRatio.setValue(0, 1);
     else
         m_achievementRatio.setValue(info.current_count, info.count);

@@ -7,11 +7,6 @@
 
 namespace Braxo::Network {
 
-namespace {
-
-constexpr std::string_view kNoLimit = "9999-12-31 23:59:59";
-
-// The kinds whose progress counts within one play, so a running count means nothing.
 bool countsPerPlay(GM::eChallengeType type) {
     using enum GM::eChallengeType;
     switch (type) {
@@ -30,6 +25,8 @@ bool countsPerPlay(GM::eChallengeType type) {
             return false;
     }
 }
+
+namespace {
 
 int sign32(int64_t a, int64_t b) {
     const int32_t difference = static_cast<int32_t>(static_cast<int32_t>(a) - static_cast<int32_t>(b));
@@ -58,7 +55,7 @@ std::string cChallengeInfo::getDurationText() const {
         return RecordServices::text("ChallengeReceiveFailure_");
     if (is_cleared == eClearState::Clear_All) return RecordServices::text("ChallengeReceiveSuccess_");
     if (RecordServices::remainSeconds(limit_date) < 0) return RecordServices::text("ChallengeReceiveOver_");
-    if (!limit_date.empty() && limit_date != kNoLimit) {
+    if (!limit_date.empty() && limit_date != kChallengeNoLimit) {
         const DateTime limit = readRecordDate(limit_date);
         return format(RecordServices::text("ChallengeReceiveLimit_"), limit.year(), limit.month(),
                       limit.day(), limit.hour(), limit.minute());

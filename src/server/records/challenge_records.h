@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflect/type.h"
@@ -40,6 +41,11 @@ enum class eChallengeTextType {
     Score = 19,
     Guerrilla = 20,
 };
+
+// The limit text of a challenge or a receipt that never runs out.
+inline constexpr std::string_view kChallengeNoLimit = "9999-12-31 23:59:59";
+// The kinds whose progress counts within one play, so that a running count means nothing.
+bool countsPerPlay(GM::eChallengeType type);
 
 struct cChallengeInfo {
     // Clear: a reward waits; Clear_All: received; Clear_All_Not_Receive: the receipt failed.

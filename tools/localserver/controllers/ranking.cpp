@@ -25,8 +25,7 @@ namespace {
 namespace A = Network::Actions;
 
 constexpr int64_t kWeekSeconds = 7 * 24 * 3600;
-constexpr int kWeeksListed = 4;       // the running week and the three before it
-constexpr size_t kAvatarPlaces = 10;  // the leading places a board shows with their avatars
+constexpr int kWeeksListed = 4;  // the running week and the three before it
 
 struct WeekTerm {
     int64_t id = 0;     // the Monday as yyyymmdd
@@ -123,22 +122,8 @@ std::vector<Network::cRankingUserInfo> weekEntries(Call& call, const WeekTerm& w
     std::vector<double> points;
     for (const auto& e : entries) points.push_back(static_cast<double>(e.point));
     const auto ranks = competitionRanks(points);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        auto& e = entries[i];
-        e.rank = ranks[i];
-        if (i >= kAvatarPlaces || e.avatar_id <= 0) {
-            e.avatar_id = 0;
-            continue;
-        }
-        Network::cUnitData asked;
-        asked.unit_id = e.avatar_id;
-        asked.level = e.level;
-        const Network::cUnitData unit = previewUnit(call.master, asked);
-        if (unit.unit_id <= 0) continue;
-        e.element = unit.element;
-        e.class_ = unit.class_;
-        e.rarity = static_cast<GM::eRarity>(unit.getRarity());
-    }
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].rank = ranks[i];
+    dressLeadingAvatars(call, entries);
     return entries;
 }
 
