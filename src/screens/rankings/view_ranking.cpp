@@ -354,7 +354,7 @@ Routine mbView_Ranking::SetRankingParameter() {
     if (IsTimeAttack())
         ranking = GetRankTime(m_Difficulty, m_DailyIndex);
     else
-        ranking = m_RankDaily.get();
+        ranking = GetRankScore(m_Difficulty, m_DailyIndex);
     if (ranking) {
         if (auto* avatar = m_userAvatarInfo.get()) avatar->setUnitParameter(&ranking->user_info);
         CreateUserPointRank(ranking->user_info.rank, ranking->user_info.clear_time, ranking->user_info.score);
