@@ -191,7 +191,14 @@ TEST_F(ShopModel, APurchaseIsPaidOnceAndTheListFollowsIt) {
     EXPECT_FALSE(model->buyConsumption());  // no target
     model->setTarget(drink, 0);
     EXPECT_FALSE(model->buyConsumption());  // nothing to buy
-    model->setTarget(drink, 2);
+    model->setTargetCount(3);
+    model->restTarget();  // given up: neither the entry nor the count is left to buy
+    EXPECT_FALSE(model->getTarget());
+    EXPECT_EQ(model->getTargetCount(), 0);
+    EXPECT_FALSE(model->buyConsumption());
+    model->setTarget(drink, 1);
+    model->setTargetCount(2);
+    EXPECT_EQ(model->getTargetCount(), 2);
     ASSERT_TRUE(model->buyConsumption());
     EXPECT_FALSE(model->buyConsumption());  // one request at a time
     EXPECT_FALSE(model->getTarget());
@@ -363,6 +370,13 @@ TEST_F(ShopModel, GemCapSalePriceCampaignsAndTexts) {
     model->onSuccessShopInfo(reply);
     ASSERT_TRUE(model->CampaignTop());
     EXPECT_EQ(model->CampaignTop()->id, 3);
+    ASSERT_TRUE(model->AccountingTop());
+    EXPECT_EQ(model->AccountingTop()->id, 1);
+    // A pack is offered only while its price fits in what may still be spent this month.
+    const int64_t kept = model->PurchaseLimit();
+    model->setPurchaseLimit(-1);
+    EXPECT_TRUE(model->AccountingTop()->IsAvailProduct());  // no price in the settings: always
+    model->setPurchaseLimit(kept);
 
     auto& user = Sys::cGlobalValue::instance().userInfo();
     ASSERT_TRUE(user);
