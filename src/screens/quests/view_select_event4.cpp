@@ -570,10 +570,10 @@ void mbView_SelectEventScore::initUI() {
     const Mode mode = mbView_Ranking::Mode;
     for (auto& b : BtnTotal) setActive(b, mode != Mode::ScoreTotal);
     for (auto& b : BtnDaily) setActive(b, mode != Mode::ScoreDaily);
-    for (int d = 1; d <= m_MaxDifficulty; ++d) {
-        if (static_cast<size_t>(d - 1) >= SelectionItem.size()) break;
+    // Every row stands for a difficulty; one the event has no stage of is hidden.
+    for (int d = 1; static_cast<size_t>(d - 1) < SelectionItem.size(); ++d) {
         auto& row = SelectionItem[static_cast<size_t>(d - 1)];
-        const auto* stage = mbView_Ranking::GetInfoScore(d);
+        const auto* stage = d <= m_MaxDifficulty ? mbView_Ranking::GetInfoScore(d) : nullptr;
         setActive(row.Base, stage != nullptr);
         if (!stage) continue;
         setText(row.LimitInfo, cRankingEventRows::requirementText(stage->stage_require));
