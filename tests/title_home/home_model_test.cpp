@@ -8,6 +8,8 @@
 #include "core/server_time.h"
 #include "screens/title_home/home_manager.h"
 #include "server/account_records.h"
+#include "server/records/challenge_records.h"
+#include "server/records/ranking_records.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {
@@ -170,6 +172,37 @@ TEST_F(HomeModelTest, TheRateLimitRunsOnlyForASignedInUserAndOncePerPeriod) {
     Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:01:30");
     model.callAction(stamp, 1, [&] { ++runs; });
     EXPECT_EQ(runs, 2);
+}
+
+// The single refreshes of the weekly standing and of the challenge count, which the home offers
+// beside its one information request.
+TEST_F(HomeModelTest, TheStandingRefreshIsSentOnceAMinuteAndTheChallengeRefreshStartsUncounted) {
+    Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:00:00");
+    auto user = std::make_shared<Network::cUserInfo>();
+    user->user_id = 42;
+    Sys::cGlobalValue::instance().setUserInfo(user);
+    auto model = cHomeManager::instance();
+    model->checkRank();
+    EXPECT_TRUE(model->RankBusy());
+    model->onFailedGetWeeklyRanking(35);
+    EXPECT_FALSE(model->RankBusy());
+    model->checkRank();  // within the minute: nothing is sent
+    EXPECT_FALSE(model->RankBusy());
+    Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:01:30");
+    model->checkRank();
+    EXPECT_TRUE(model->RankBusy());
+
+    Network::cChallengeStateList list;
+    list.challenge_state_list = std::vector<Network::cChallengeState>(1);
+    (*list.challenge_state_list)[0].reward_count = 2;
+    model->SetChallengeCount(&list);
+    model->checkChallenge();
+    EXPECT_EQ(cHomeManager::ChallengeCount(), -1);
+    // The lists' own answers leave the count to the state list.
+    model->onSuccessGetChallengeList(std::make_shared<Network::cChallengeInfoList>());
+    model->onFailedGetChallengeList(35);
+    model->onSuccessGetChallengeStateList(std::make_shared<Network::cChallengeStateList>(list));
+    EXPECT_EQ(cHomeManager::ChallengeCount(), -1);
 }
 
 }  // namespace

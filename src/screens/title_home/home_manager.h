@@ -111,6 +111,8 @@ class cHomeManager final : public Network::iLoginBonusListener,
     int64_t cGetRank() const;
     const std::vector<Network::cHomeBanner>* BannerInfo() const { return m_BannerInfo.get(); }
     bool GettingBanner() const { return m_GettingBanner; }
+    // A standing refresh is under way.
+    bool RankBusy() const { return m_RankBusy; }
     eNoticeState NoticeState() const { return m_NoticeState; }
     bool Notice() const { return m_Notice; }
     void setNoticeCount(int64_t count) { noticeRule(count); }
