@@ -137,13 +137,34 @@ void mbWindow_ShopEquipCreate::SetUp() {
         icon->setSprite(Common::cAccessoryIcon::GetSprite(static_cast<int>(id)));
     }
     const GM::cAccessoryBaseData* dat = cEquipManager::GetAccessoryData(id);
+    setAccessoryName(dat);
+    setAccessoryInfoText(dat);
+    setAccessoryCommonText(dat);
+    setAccessoryRare(dat);
+    setAccessoryLimitInfoText(dat);
+    if (auto* icon = ItemIcon.get()) icon->gameObject().setActive(true);
+}
+
+void mbWindow_ShopEquipCreate::setAccessoryName(const GM::cAccessoryBaseData* dat) {
     if (auto* t = ItemName.get()) t->setText(cEquipManager::GetEquipNameText(dat));
+}
+
+void mbWindow_ShopEquipCreate::setAccessoryInfoText(const GM::cAccessoryBaseData* dat) {
     if (auto* t = SelectItemInfo.get()) t->setText(cEquipManager::GetEquipInfoText(dat));
+}
+
+// Life, attack and score point.
+void mbWindow_ShopEquipCreate::setAccessoryCommonText(const GM::cAccessoryBaseData* dat) {
     auto text = [this](size_t i) { return i < EffectValue.size() ? EffectValue[i].get() : nullptr; };
     cEquipManager::SetEquipParamText(dat, text(0), text(1), text(2));
+}
+
+void mbWindow_ShopEquipCreate::setAccessoryRare(const GM::cAccessoryBaseData* dat) {
     putStars(StarParent.get(), StarPrefab.get(), dat ? static_cast<int>(dat->rarity) : 0);
+}
+
+void mbWindow_ShopEquipCreate::setAccessoryLimitInfoText(const GM::cAccessoryBaseData* dat) {
     if (auto* t = LimitInfo.get()) t->setText(cEquipManager::GetEquipLimitText(dat));
-    if (auto* icon = ItemIcon.get()) icon->gameObject().setActive(true);
 }
 
 void mbWindow_ShopEquipCreate::OnClickItem(const Network::cAccessoryMaterialItemInfo& material) {

@@ -42,6 +42,10 @@ class mbUI_EquipCreateMaterial final : public Component {
 
 }  // namespace Braxo::UI
 
+namespace Braxo::GM {
+class cAccessoryBaseData;
+}
+
 namespace Braxo::View {
 
 class mbWindow_ShopEquipCreate final : public mbWindow_Base {
@@ -79,6 +83,12 @@ class mbWindow_ShopEquipCreate final : public mbWindow_Base {
     Routine Compose();
     void SetUp();
     void Clean();
+    // The accessory's details from its master record (none: empty texts, no stars).
+    void setAccessoryName(const GM::cAccessoryBaseData* dat);
+    void setAccessoryInfoText(const GM::cAccessoryBaseData* dat);
+    void setAccessoryCommonText(const GM::cAccessoryBaseData* dat);
+    void setAccessoryRare(const GM::cAccessoryBaseData* dat);
+    void setAccessoryLimitInfoText(const GM::cAccessoryBaseData* dat);
 
     // A compose is under way: further taps on the create button are let go.
     bool m_Composing = false;
