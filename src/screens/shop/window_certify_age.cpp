@@ -22,7 +22,7 @@ void mbWindow_CertifyAge::Open(std::function<void(eResult)> callback) {
     gameObject().setActive(true);
 }
 
-void mbWindow_CertifyAge::OnClickClass(int age) {
+void mbWindow_CertifyAge::OnClickClass(int _age) {
     if (!cbResult || m_Closing) return;
     Ref<mbWindow_CertifyAge> self(this);
     uint32_t opening = m_Opening;
@@ -32,7 +32,7 @@ void mbWindow_CertifyAge::OnClickClass(int age) {
         if (!window || window->m_Opening != opening || window->m_Closing) return;
         window->SetResult(res);
     };
-    startRoutine(cShopManager::checkAge(static_cast<eOldType>(age), report, TargetCost));
+    startRoutine(cShopManager::checkAge(static_cast<eOldType>(_age), report, TargetCost));
 }
 
 void mbWindow_CertifyAge::SetResult(cShopManager::eAgeCheck res) {

@@ -25,7 +25,7 @@ class mbWindow_CertifyAge final : public mbWindow_Base {
     static inline int32_t TargetCost = 0;
 
     void Open(std::function<void(eResult)> callback);
-    void OnClickClass(int age);
+    void OnClickClass(int _age);
     void SetResult(cShopManager::eAgeCheck res);
     void Result();
     void OnClickClose();
