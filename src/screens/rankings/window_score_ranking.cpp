@@ -137,9 +137,12 @@ void mbWindow_ScoreRanking::onSuccessGetScoreRanking(Network::cReply<Network::cR
     Sys::mbBackButtonManager::enableBackButton(false);
 }
 
+// The panel stays hidden, and the stage's name is forgotten so that the next opening asks again
+// rather than show the list that never came.
 void mbWindow_ScoreRanking::onFailedGetScoreRanking(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
+    if (auto* text = m_stageNameText.get()) text->setText("");
 }
 
 // The back key, turned off while the ranking shows, comes back with the window closed; otherwise
