@@ -36,7 +36,6 @@ class cCaching {
     void Update();
     float progress() const { return m_progress; }
     bool isDone() const { return m_isDone; }
-    const std::vector<cInfo>& infoList() const { return m_infoList; }
     int64_t amountSize() const { return m_amountSize; }
 
   private:

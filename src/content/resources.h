@@ -91,7 +91,6 @@ class cResources {
     const cAssetData* entry(std::string_view key) const;
     int64_t removeSize() const { return m_removeSize; }
     int unloadCount() const { return m_unloadCount; }
-    size_t slotCount() const { return m_www.size(); }
     size_t busySlots() const;
     size_t queued() const { return m_loadQueue.size(); }
 

@@ -71,9 +71,7 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
     std::shared_ptr<Texture> texture() const;
 
     const dCallback& onSuccess() const { return m_onSuccess; }
-    void setOnSuccess(dCallback callback) { m_onSuccess = std::move(callback); }
     const dCallback& onError() const { return m_onError; }
-    void setOnError(dCallback callback) { m_onError = std::move(callback); }
 
   private:
     cWWW(std::string name, bool useCache, dCallback success, bool isBundle);

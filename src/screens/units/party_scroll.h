@@ -47,9 +47,6 @@ class mbUI_PartyScroll final : public Component, public BeginDragHandler, public
     void CanNotScroll();
     int GetDirection() const { return m_SwipeDirection; }
     eScrollState state() const { return m_state; }
-    int nextIndex() const { return m_nextIndex; }
-    float targetPos() const { return m_targetPos; }
-    int pageCount() const { return static_cast<int>(m_childObjs.size()); }
 
     void OnBeginDrag();
     void OnEndDrag();

@@ -129,25 +129,6 @@ void SetClassLabel(Picture* image, GM::eUnitClass unitClass) {
             rect->setSizeDelta(sprite->rect().size());
 }
 
-int64_t CurrentPartyCost(const Network::cUnitData* shown) {
-    auto& session = Sys::cGlobalValue::instance();
-    if (!session.partyList) return 0;
-    const int index = session.PartyId();
-    if (index < 0 || index >= static_cast<int>(session.partyList->party_list.size())) return 0;
-    const Network::cPartyInfo& party = session.partyList->party_list[static_cast<size_t>(index)];
-    int64_t sum = 0;
-    for (int slot = 0; slot < 4; ++slot) {
-        const int64_t id = party.GetUnitId(slot);
-        if (id < 1) break;
-        if (shown && shown->unit_id == id) {
-            sum += shown->cost;
-        } else if (session.unitList) {
-            if (const auto* unit = session.unitList->getUnitInfo(id)) sum += unit->cost;
-        }
-    }
-    return sum;
-}
-
 Routine FadeToTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId) {
     if (auto* cover = black.get()) {
         cover->setActive(true);

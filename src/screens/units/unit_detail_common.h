@@ -1,6 +1,6 @@
 // What the growth window and the detail windows share: the level table's arithmetic (where a sum of
 // experience lands, what a selection of sprites costs and reaches), the shot level shown for a
-// rarity, the element and class pictures of a unit, and the cost of a party.
+// rarity, the element and class pictures of a unit, and the shared steps of the detail windows.
 #pragma once
 
 #include <cstdint>
@@ -85,9 +85,5 @@ Routine PlayVoiceCycle(std::function<int()> unitId, std::function<Sys::eVoiceKin
 
 // Opens the platform's share area for the shown unit.
 void OpenUnitShare();
-
-// The cost of the current party: slots 0 to 3 up to the first empty one, the shown unit taken from
-// `shown` (its newest record), the others from the owned units.
-int64_t CurrentPartyCost(const Network::cUnitData* shown);
 
 }  // namespace Braxo::UI

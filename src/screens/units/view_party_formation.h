@@ -46,7 +46,6 @@ class cRelocationUnitInfo {
     int GetPartyId() const { return m_partyId; }
     int GetNumber() const { return m_number; }
     int64_t UnitId() const { return m_unitId; }
-    void setUnitId(int64_t v) { m_unitId = v; }
     const Ref<GameObject>& Unit() const { return m_unit; }
     void setUnit(Ref<GameObject> unit) { m_unit = std::move(unit); }
 

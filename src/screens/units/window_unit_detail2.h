@@ -119,14 +119,9 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     static void SetTargetCustomSkill(const Network::cCustomSkillComposeInfo& skill) {
         m_TargetCustomSkill = skill;
     }
-    static eOpenType OpenType() { return m_OpenType; }
-    static const std::optional<Network::cCustomSkillComposeInfo>& TargetCustomSkill() {
-        return m_TargetCustomSkill;
-    }
     // The custom-skill target choice over `win`, after `SetTargetCustomSkill`.
     static void OpenDetailCustomSkill(mbWindow_Base* win, const Ref<GameObject>& back);
     static const std::shared_ptr<Network::cUnitData>& Unit() { return m_Unit; }
-    static int SelectNumber() { return m_SelectNumber; }
 
     void SetReceveFunc(std::function<void()> func) { m_ReceiveFunc = std::move(func); }
     void SetGetUnitAllList(const Network::cItemInfoList& datas) { m_GetUnitAllList = datas; }
@@ -135,8 +130,6 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     // and calls `onOver`.
     Routine Execute(dOnOver onOver);
     void Term();
-    bool IsInitEnd() const { return isInitEnd; }
-    bool IsClosing() const { return m_Result == eResult::Close; }
 
     // ---- handlers bound in the template
     void OnClick_Close();
