@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/framework/generic_shortcut.h"
+#include "screens/framework/retry_server_access.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "server/network_listener_manager.h"
@@ -107,8 +108,10 @@ Routine mbUI_Tutorial::Execute(GM::eTutorialType type, float wait, std::string k
         co_return;
     }
     s_instance = tutorial.get();
+    tutorial->m_Overlay = overlay;
     overlay->setActive(true);
     tutorial->SetUp(type, keyPrefix, keyIndex);
+    tutorial->followRetryWindow();
     co_await tutorial->Play(force, wait);
     Tracking(type);
     co_await asLongAs([overlay] { return static_cast<bool>(overlay); });
@@ -150,6 +153,31 @@ void mbUI_Tutorial::SetUp(GM::eTutorialType tut, const std::string& keyPrefix, i
         m_BalloonInstance->setActive(true);
     }
     if (Information) Information->gameObject().setActive(false);
+}
+
+void mbUI_Tutorial::onUpdate() {
+    followRetryWindow();
+}
+
+void mbUI_Tutorial::followRetryWindow() {
+    bool aside = View::mbWindow_RetryServerAccess::IsWaiting();
+    if (aside != m_Aside) standAside(aside);
+}
+
+void mbUI_Tutorial::standAside(bool aside) {
+    GameObject* root = m_Overlay ? m_Overlay.get() : &gameObject();
+    Ref<CanvasGroup> group = root->getComponent<CanvasGroup>();
+    if (!group) group = root->addComponent<CanvasGroup>();
+    m_Aside = aside;
+    if (aside) {
+        m_AsideAlpha = group->alpha();
+        m_AsideBlocks = group->blocksRaycasts();
+        group->setAlpha(0);
+        group->setBlocksRaycasts(false);
+    } else {
+        group->setAlpha(m_AsideAlpha);
+        group->setBlocksRaycasts(m_AsideBlocks);
+    }
 }
 
 float mbUI_Tutorial::balloonScaleFor(float w) const {

@@ -51,6 +51,7 @@ class mbUI_Tutorial final : public Component,
 
     Ref<GameObject> m_BalloonInstance;
     Ref<mbZuzeController> m_Zuze;
+    Ref<GameObject> m_Overlay;  // the overlay's root, laid over the screens
 
     static constexpr const char* TUTORIALPREFAB = "Assets/Resources/UI/Tutorial/UI_Tutorial.prefab";
     static constexpr float WAITTIME = 0.25f;
@@ -84,6 +85,7 @@ class mbUI_Tutorial final : public Component,
     static mbUI_Tutorial* instance() { return s_instance; }
 
     void SetUp(GM::eTutorialType tut, const std::string& keyPrefix, int keyIndex);
+    void onUpdate() override;
     Routine Play(bool force, float wait);
 
     void onSuccessUpdateTutorialState(Network::cReply<Network::cTutorialState>) override {}
@@ -121,6 +123,13 @@ class mbUI_Tutorial final : public Component,
     static void describe(Type<mbUI_Tutorial>& type);
 
   private:
+    // While a retry window waits for the player, the overlay is out of sight and out of reach.
+    void followRetryWindow();
+    void standAside(bool aside);
+    bool m_Aside = false;
+    float m_AsideAlpha = 1;
+    bool m_AsideBlocks = true;
+
     static inline bool s_isEnableTutorial = false;
     static inline mbUI_Tutorial* s_instance = nullptr;
 };

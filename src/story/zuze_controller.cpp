@@ -9,6 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
+#include "screens/framework/retry_server_access.h"
 #include "story/story_atlases.h"
 
 namespace Braxo::Story {
@@ -149,7 +150,11 @@ Wait mbZuzeController::WaitTap(float sec) {
     s_cancel = false;
     auto state = std::make_shared<cTapState>();
     state->endtime = realNow() + sec;
-    return asLongAs([state] { return keepWaiting(*state, realNow(), Sys::cInput::GetTouch()); });
+    // A touch meant for a retry window that waits for the player goes on nothing behind it.
+    return asLongAs([state] {
+        return keepWaiting(*state, realNow(),
+                           Sys::cInput::GetTouch() && !View::mbWindow_RetryServerAccess::IsWaiting());
+    });
 }
 
 // ---------------------------------------------------------------- voice

@@ -23,7 +23,12 @@ void mbWindow_RetryServerAccess::describe(Type<mbWindow_RetryServerAccess>& type
 }
 
 void mbWindow_RetryServerAccess::onEnable() {
+    ++s_shown;
     showBlocker(false);
+}
+
+void mbWindow_RetryServerAccess::onDisable() {
+    if (s_shown > 0) --s_shown;
 }
 
 void mbWindow_RetryServerAccess::onUpdate() {

@@ -27,10 +27,15 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     void OnClick_Cancel();
 
     void onEnable() override;
+    void onDisable() override;
     void onUpdate() override;
+    // A retry window is shown and waits for the player's answer: what else waits for a tap (a
+    // lesson) stands aside meanwhile.
+    static bool IsWaiting() { return s_shown > 0; }
     static void describe(Type<mbWindow_RetryServerAccess>& type);
 
   private:
+    static inline int s_shown = 0;
     // Closes this window, whether or not it is still the current one.
     void close();
     static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);
