@@ -74,7 +74,10 @@ TEST_F(DriveTest, WhatIsNotDrawnIsNeitherFoundNorTouched) {
         "expect no \"Outside the mask\"\n"
         "expect no \"Off the screen\"\n"
         "expect /Canvas/Faded/Hidden\n"
-        "expect seen /Canvas/Go\n");
+        "expect seen /Canvas/Go\n"
+        "expect no seen /Canvas/Faded/Hidden\n"
+        "expect no seen Glass\n"
+        "expect no seen Nowhere\n");
     ASSERT_TRUE(result.passed) << result.message << "\n" << report.str();
     struct Case {
         const char* script;
@@ -89,6 +92,7 @@ TEST_F(DriveTest, WhatIsNotDrawnIsNeitherFoundNorTouched) {
         {"tap Away", "/Canvas/Away is not drawn: it lies off the screen"},
         {"expect seen /Canvas/Faded/Hidden", "cannot be seen: /Canvas/Faded/Hidden is not drawn"},
         {"expect seen Glass", "is not seen: only 0 of the"},
+        {"expect no seen /Canvas/Go", "/Canvas/Go is seen: "},
     };
     for (const Case& c : cases) {
         auto refused = drive(c.script);

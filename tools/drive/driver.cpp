@@ -635,7 +635,7 @@ class Run {
                     throw Failure{"the screen takes no input: " + why};
                 break;
             case K::ExpectSeen:
-                expectSeen(c.target);
+                expectSeen(c.target, c.absent);
                 break;
             case K::ExpectCoins:
                 // The coins the HUD counts are those the unit drew in and took, one a coin's worth.
@@ -875,16 +875,24 @@ class Run {
     // `expect seen`: draws the next frame and fails unless the target shows in it where a player
     // could see it (seenRect), and leaving it out of the picture changes a part of the pixels
     // there: something of its own is drawn, not only the room it takes.
-    void expectSeen(const Target& target) {
+    // With `hidden`, the target must not show: absent, out of sight, or covered by what is drawn
+    // over it.
+    void expectSeen(const Target& target, bool hidden = false) {
         UntrackedAllocations driver;
         frame({}, true);
         auto object = findObject(target, game().alerts()).lock();
-        if (!object) throw Failure{"there is no " + target.describe()};
+        if (!object) {
+            if (hidden) return;
+            throw Failure{"there is no " + target.describe()};
+        }
         Window& window = game().window();
         Vector2 screen{static_cast<float>(window.screenWidth()), static_cast<float>(window.screenHeight())};
         std::string why;
         auto rect = seenRect(*object, screen, why);
-        if (!rect) throw Failure{target.describe() + " cannot be seen: " + why};
+        if (!rect) {
+            if (hidden) return;
+            throw Failure{target.describe() + " cannot be seen: " + why};
+        }
         Graphics& graphics = m_Game->graphics();
         Image with = graphics.capture();
         if (with.empty()) throw Failure{"nothing is drawn: no OpenGL ES context"};
@@ -914,7 +922,14 @@ class Run {
             }
         const int area = std::max(0, x1 - x0) * std::max(0, bottom - top);
         m_Report << "  " << target.describe() << ": " << changed << " of " << area << " pixels its own\n";
-        if (changed < kSeenPixels || changed * kSeenShare < area)
+        const bool seen = changed >= kSeenPixels && changed * kSeenShare >= area;
+        if (hidden) {
+            if (seen)
+                throw Failure{target.describe() + " is seen: " + std::to_string(changed) + " of the " +
+                              std::to_string(area) + " pixels where it lies change without it"};
+            return;
+        }
+        if (!seen)
             throw Failure{target.describe() + " is not seen: only " + std::to_string(changed) + " of the " +
                           std::to_string(area) + " pixels where it lies change without it"};
     }

@@ -391,6 +391,13 @@ Command parseLine(Reader& in, bool nested) {
                 break;
             }
             c.absent = in.takeWord("no");
+            if (c.absent && in.takeWord("seen")) {
+                c.kind = K::ExpectSeen;
+                c.target = in.target();
+                if (c.target.kind == Target::Kind::Point || c.target.kind == Target::Kind::Alert)
+                    throw Mistake{"expect no seen looks for an object or a text on the screen"};
+                break;
+            }
             c.target = in.target();
             break;
         case K::ExpectError:
