@@ -391,8 +391,12 @@ void mbView_Play::onSuccessRetireStage() {
 }
 
 void mbView_Play::onFailedRetireStage(int errorCode) {
-    if (auto* w = windows()) w->CloseLoading();
+    auto* w = windows();
+    if (w) w->CloseLoading();
     logError(errorCode);
+    // The loading window hid the retire question; without it the paused battle has nothing to tap,
+    // so the question comes back for the player to try again or cancel.
+    if (w && w->windowObj() && !w->windowObj()->activeSelf()) w->ActiveWindow(false);
     // Input comes back with the window the player was on.
     if (auto* v = views()) v->setEnableMultiTouch(true);
 }
