@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/game_manager.h"
 #include "core/local_value.h"
@@ -253,15 +254,37 @@ Routine cPurchase::SendTotalChargeTrackingEventLogEnumerator() {
 }
 
 namespace {
-Routine waitForCredit(std::shared_ptr<Network::cHttpClient> request, std::function<void(bool)> done) {
-    co_await until([request] { return request->isDone(); });
-    done(request->state() == Network::cHttpClient::eRequestResponseState::Succeed);
-}
+
+// Hears the stand-in store's credit. Like every other request, a reply lost on the way opens the
+// retry window, and Retry sends the same registration again, which the server credits once: a
+// credit that went through but whose answer was lost is never reported as a failed purchase that
+// the player would then buy again.
+class cStandInCredit final : public Network::iPurchaseInfoListener {
+  public:
+    explicit cStandInCredit(std::function<void(bool)> done) : m_Done(std::move(done)) {}
+    void onSuccessRegistPurchaseInfo(Network::cReply<Network::cRegistPurchaseResultInfo>) override {}
+    void onFailedRegistPurchaseInfo(int) override {}
+    void onSuccessResultPurchaseInfo(Network::cReply<Network::cGemShopBuyInfo> info) override {
+        finish(info != nullptr);
+    }
+    void onFailedResultPurchaseInfo(int) override { finish(false); }
+
+  private:
+    void finish(bool credited) {
+        auto done = std::move(m_Done);
+        m_Done = nullptr;
+        if (done) done(credited);
+    }
+    std::function<void(bool)> m_Done;
+};
+
+// The credit in flight, kept until the next one: the request holds its listener by address only.
+std::shared_ptr<cStandInCredit> s_credit;
+
 }  // namespace
 
 void creditStandInPurchase(const std::string& productId, std::function<void(bool credited)> done) {
-    auto* host = Sys::mbGameManager::instance();
-    if (!host) {
+    if (!Sys::mbGameManager::instance()) {
         done(false);
         return;
     }
@@ -269,8 +292,8 @@ void creditStandInPurchase(const std::string& productId, std::function<void(bool
     record.user_id = Network::sessionUserId();
     record.handle = Sys::cLocalValue::purchaseRegist();
     record.product_id = productId;
-    auto request = Network::sendUnheard(Network::Actions::creditPurchase, record);
-    host->startRoutine(waitForCredit(request, std::move(done)));
+    s_credit = std::make_shared<cStandInCredit>(std::move(done));
+    Network::send(Network::Actions::creditPurchase, record, s_credit.get());
 }
 
 }  // namespace Braxo::Common

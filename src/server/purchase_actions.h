@@ -23,8 +23,8 @@ inline constexpr cAction<cUserIdParam, cArrayOf<ResponseCheckWeeklyPackage>> che
 inline constexpr cAction<cUserIdParam, cArrayOf<ResponseCheckDailyPackage>> checkDailyPackage{
     "purchase", "checkDailyPackage", eListenerType::CheckDailyPackage};
 
-// Sent by the stand-in store, without a listener; the reply is the gem result.
-inline constexpr cAction<cCreditPurchaseParam, cGemShopBuyInfo> creditPurchase{"debug", "creditPurchase",
-                                                                               eListenerType::None};
+// Sent by the stand-in store; the reply is the gem result, heard as a purchase's result is.
+inline constexpr cAction<cCreditPurchaseParam, cGemShopBuyInfo> creditPurchase{
+    "debug", "creditPurchase", eListenerType::ResultPurchaseInfo};
 
 }  // namespace Braxo::Network::Actions
