@@ -654,7 +654,7 @@ void mbWindow_QuestSortiePreparations::bindSubWindowClose(GameObject& window) {
 }
 
 void mbWindow_QuestSortiePreparations::OnClick_Reward() {
-    if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || m_isOpenWindow) return;
+    if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || subWindowOpen()) return;
     m_isOpenWindow = true;
     if (m_rewardItemList) {
         OpenWindow(WINDOW_REWARD, Ref<GameObject>(&gameObject()));
@@ -706,8 +706,19 @@ void mbWindow_QuestSortiePreparations::onFailedGetStageDropReward(int errorCode)
     if (auto* w = windowsOf()) w->CloseLoading();
 }
 
+// A window opened over this one and closed since counts as closed: the score ranking closes itself,
+// by its own Close button or when its list does not come, without going through this window. (While
+// a window is still on its way, `m_IsWindowOpening` holds the buttons.)
+bool mbWindow_QuestSortiePreparations::subWindowOpen() {
+    auto* w = windowsOf();
+    Ref<GameObject> current = w ? w->windowObj() : Ref<GameObject>();
+    if (m_isOpenWindow && (!current || current.get() == &gameObject() || !current->activeInHierarchy()))
+        m_isOpenWindow = false;
+    return m_isOpenWindow;
+}
+
 void mbWindow_QuestSortiePreparations::OnClick_ScoreRanking() {
-    if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || m_isOpenWindow) return;
+    if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || subWindowOpen()) return;
     if (!CheckWindowList("ScoreRanking")) return;
     m_isOpenWindow = true;
     OpenWindow("ScoreRanking", Ref<GameObject>(&gameObject()));
@@ -721,7 +732,7 @@ void mbWindow_QuestSortiePreparations::OnClick_ScoreRanking() {
 }
 
 void mbWindow_QuestSortiePreparations::OnClick_ItemShop() {
-    if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || m_isOpenWindow) return;
+    if (!checkEvent() || m_IsWindowOpening || m_isOpenShop || subWindowOpen()) return;
     mbWindow_Shop::ConsumptionShopAtWin(Ref<mbWindow_Base>(this));
     startWaitOpenWindow();
 }

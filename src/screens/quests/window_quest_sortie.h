@@ -209,6 +209,7 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
     Routine readiness();
     Routine WaitOpenWindow();
     void startWaitOpenWindow();
+    bool subWindowOpen();
 };
 
 }  // namespace Braxo::View

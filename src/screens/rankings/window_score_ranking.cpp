@@ -137,22 +137,33 @@ void mbWindow_ScoreRanking::onSuccessGetScoreRanking(Network::cReply<Network::cR
     Sys::mbBackButtonManager::enableBackButton(false);
 }
 
-// The panel stays hidden, and the stage's name is forgotten so that the next opening asks again
-// rather than show the list that never came.
+// A ranking that did not come leaves nothing to show: the window closes as its Close button closes
+// it, so that its dim no longer covers the sortie window, and the stage's name is forgotten so that
+// the next opening asks again rather than show the list that never came.
 void mbWindow_ScoreRanking::onFailedGetScoreRanking(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
     if (auto* text = m_stageNameText.get()) text->setText("");
+    closeOverOpener();
 }
 
 // The back key, turned off while the ranking shows, comes back with the window closed; otherwise
 // the sortie window under it could no longer be left by the back key.
 void mbWindow_ScoreRanking::OnClick_Close() {
     Sys::cSe::PlayBack();
+    closeOverOpener();
+}
+
+// The window it was opened over (the sortie window) is the current window again, so that a dialog
+// closing later brings that one back and not this one.
+void mbWindow_ScoreRanking::closeOverOpener() {
     Sys::mbBackButtonManager::enableBackButton(true);
     if (auto* views = mbViewController::instance())
         if (auto view = views->GetCurrentViewBase()) view->SetGenericShortcutAsLastSibling();
     ActiveWindow();
+    GameObject* opener = windowRoot(gameObject());
+    if (auto* windows = mbWindowController::instance(); windows && opener && opener != &gameObject())
+        windows->setWindowObj(Ref<GameObject>(opener));
 }
 
 void mbWindow_ScoreRanking::createUserScoreRank(int64_t userRank, int64_t userScore) {

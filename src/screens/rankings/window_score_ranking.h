@@ -68,6 +68,7 @@ class mbWindow_ScoreRanking final : public mbWindow_Base, public Network::iGetSc
 
   private:
     GameObject* panel() const;
+    void closeOverOpener();
 };
 
 }  // namespace Braxo::View
