@@ -53,6 +53,44 @@ TEST(ItemSort, AscendingNamesPutTheHigherValueFirst) {
     EXPECT_EQ(cItemInfoSortComparer().Compare(wide[0], wide[1]), 0);
 }
 
+// Each of the list's and the record's sorts from the same start; equal keys keep their order.
+TEST(ItemSort, EverySortFromOneStart) {
+    const std::vector<cItemInfo> start = {item(1, 3, 2, 10), item(3, 1, 5, 30), item(2, 3, 1, 20)};
+    using Sort = void (cItemInfoList::*)();
+    const std::pair<Sort, std::vector<int64_t>> cases[] = {
+        {&cItemInfoList::sortAscendingCategory, {1, 2, 3}},
+        {&cItemInfoList::sortDescendingCategory, {3, 1, 2}},
+        {&cItemInfoList::sortDescendingRarity, {2, 1, 3}},
+        {&cItemInfoList::sortAscendingSell, {3, 2, 1}},
+    };
+    for (const auto& [sort, order] : cases) {
+        cItemInfoList list;
+        list.item_list = start;
+        (list.*sort)();
+        EXPECT_EQ(ids(list.item_list), order);
+    }
+    std::vector<cItemInfo> items = start;
+    EXPECT_EQ(ids(cItemInfo::sortAscendingRarity(items)), (std::vector<int64_t>{3, 1, 2}));
+    EXPECT_EQ(ids(cItemInfo::sortDescendingRarity(items)), (std::vector<int64_t>{2, 1, 3}));
+}
+
+TEST(ItemSort, ItemsBecomeRewardsFieldByField) {
+    cItemInfo info = item(7, 5, 3, 0);
+    info.item_count = 4;
+    info.item_option = 2;
+    GM::cRewardItem reward = cItemInfo::Convert(info);
+    EXPECT_EQ(reward.category, GM::eItemCategory::Accessory);
+    EXPECT_EQ(reward.id, 7);
+    EXPECT_EQ(reward.count, 4);
+    EXPECT_EQ(reward.option, 2);
+    EXPECT_EQ(cItemInfo::Convert(nullptr), std::nullopt);
+    std::vector<cItemInfo> two = {info, item(8, 3, 1, 0)};
+    auto rewards = cItemInfo::Convert(&two);
+    ASSERT_TRUE(rewards);
+    ASSERT_EQ(rewards->size(), 2u);
+    EXPECT_EQ((*rewards)[1].id, 8);
+}
+
 cGachaInfo gacha(GM::eGachaType type, uint32_t id) {
     cGachaInfo g;
     g.gacha_type = type;
