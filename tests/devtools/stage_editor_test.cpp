@@ -5,8 +5,10 @@
 
 #include <fstream>
 
+#include "battle/bullets/bullet_data.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
+#include "battle/runtime/stage_entry.h"
 #include "core/core_fixture.h"
 #include "devtools/boss_and_party_editors.h"
 #include "devtools/group_editor.h"
@@ -414,6 +416,82 @@ TEST_F(StageEditor, ExportedStageReadsBackUnchanged) {
     EXPECT_FALSE(cStageAssetFile::Read(folder / "broken.asset"));
     EXPECT_FALSE(cStageAssetFile::Read(folder / "missing.asset"));
     EXPECT_TRUE(logs.contains("not a saved stage"));
+}
+
+// A stage template read into the editors: its script's blocks up to their counts, its map, its
+// entry table, and its launch tables from whichever of the two places the template keeps them.
+TEST_F(StageEditor, LoadsAStageTemplateIntoTheEditors) {
+    auto stage = GameObject::create("Stage001001");
+    EXPECT_FALSE(manager->LoadByPrefab(*stage));  // no stage script: nothing to read
+
+    auto script = stage->addComponent<Play::mbStageEntry>();
+    Play::mbStageEntry::cEntryInfo block;
+    block.m_Name = "scouts";
+    block.m_StartLine = 12.5f;
+    block.m_Stock = true;
+    Play::mbStageEntry::cEntryOne member;
+    member.m_Index = 1;
+    member.m_X = -100;
+    member.m_Act = 3;
+    member.m_Params = {4, 5};
+    member.m_GimmickParams = {{2, {7}}};
+    block.m_One = {member, member, member};
+    block.m_Size = 2;  // the third member is a leftover past the count
+    script->m_Data = {block, block};
+    script->m_Size = 1;
+
+    auto sourceMap = stage->addComponent<Play::mbMapEntry>();
+    sourceMap->m_MapID = 4;
+    sourceMap->m_Size = 6;
+    sourceMap->m_ScrollSpeed = 1.5f;
+    sourceMap->m_Index = {1, 2, 1, 2, 1, 2};
+    auto sourceTable = stage->addComponent<Play::mbEntryTable>();
+    Play::mbEntryTable::cEntryOne row;
+    row.m_Category = Category::Enemy;
+    row.m_Kind = 2;
+    row.m_Level = 9;
+    sourceTable->m_Table = {row, row};
+    sourceTable->m_Size = 1;
+    auto data = GameObject::create("Bullets", &stage->transform())->addComponent<Play::mbBulletData>();
+    data->m_BulletLaunchBase = {volley(0, "ring")};
+    data->m_BulletLaunchPattern = {pattern({0}, "single")};
+
+    ASSERT_TRUE(manager->LoadByPrefab(*stage));
+    ASSERT_EQ(groups->m_EntryGroups.size(), 1u);
+    const auto& group = groups->m_EntryGroups[0];
+    EXPECT_EQ(group.m_Name, "scouts");
+    EXPECT_EQ(group.m_EntryTimming, 12.5f);
+    EXPECT_TRUE(group.m_Stock);
+    ASSERT_EQ(group.m_One.size(), 2u);
+    EXPECT_EQ(group.m_One[1].m_X, -100);
+    EXPECT_EQ(group.m_One[1].m_Params, (std::vector<float>{4, 5}));
+    ASSERT_EQ(group.m_One[1].m_GimmickParams.size(), 1u);
+    EXPECT_EQ(group.m_One[1].m_GimmickParams[0].m_Params, (std::vector<float>{7}));
+    EXPECT_EQ(map->m_MapID, 4);
+    EXPECT_EQ(map->m_Size, 6);
+    EXPECT_EQ(map->m_Index, sourceMap->m_Index);
+    ASSERT_EQ(table->m_Table.size(), 1u);
+    EXPECT_EQ(table->m_Table[0].m_Level, 9);
+    EXPECT_EQ(groups->m_EntryTableStrs.size(), manager->m_entryTableStr.size());
+    EXPECT_FALSE(groups->m_EntryTableStrs.empty());
+    // The editors hold copies: the template stays as it was when they change.
+    ASSERT_EQ(patterns->m_BulletLaunchPattern.size(), 1u);
+    EXPECT_NE(patterns->m_BulletLaunchPattern[0], data->m_BulletLaunchPattern[0]);
+    patterns->m_BulletLaunchPattern[0]->m_Name = "changed";
+    EXPECT_EQ(data->m_BulletLaunchPattern[0]->m_Name, "single");
+
+    // A template saved with the editors on it gives its tables from them.
+    auto edited = GameObject::create("Stage001002");
+    edited->addComponent<Play::mbStageEntry>();
+    edited->addComponent<mbEnemyBulletBaseEditor>()->m_BulletLaunchBase = {volley(1, "a"), volley(2, "b")};
+    edited->addComponent<mbEnemyBulletPatternEditor>()->m_BulletLaunchPattern = {pattern({1, 0}, "fan")};
+    ASSERT_TRUE(manager->LoadByPrefab(*edited));
+    ASSERT_EQ(volleys->m_BulletLaunchBase.size(), 2u);
+    EXPECT_EQ(volleys->m_BulletLaunchBase[1]->m_Name, "b");
+    EXPECT_EQ(volleys->m_BulletBaseNames.size(), 2u);
+    ASSERT_EQ(patterns->m_BulletLaunchPattern.size(), 1u);
+    EXPECT_EQ(patterns->m_BulletLaunchPattern[0]->m_Name, "fan");
+    EXPECT_TRUE(groups->m_EntryGroups.empty());
 }
 
 TEST_F(StageEditor, StageIdAndFileNames) {
