@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,21 +28,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Moments a kill-kind of each action. The build under the sanitizers, which looks for what goes
-// wrong in memory rather than for lost or doubled grants, plays a few of them only: the whole round
-// there would take longer than the rest of its suite together. The exchange, the last action to
-// join, plays fewer, so that the whole round stays within a quarter of an hour.
+// Kills of each action, half of the game and half of the server. The build under the sanitizers,
+// which looks for what goes wrong in memory rather than for lost or doubled grants, plays a few of
+// them only: the whole round there would take longer than the rest of its suite together.
 #ifdef BRAXO_KILL_FEW_MOMENTS
-constexpr int kMoments = 3;
-constexpr int kExchangeMoments = 3;
+constexpr int kKillsAnAction = 6;
+constexpr int kStaminaKills = 6;
 #else
-constexpr int kMoments = 25;
-constexpr int kExchangeMoments = 8;
+constexpr int kKillsAnAction = 100;
+constexpr int kStaminaKills = 50;
 #endif
+
+// BRAXO_KILL_PART "I/N" plays only the I-th of N equal runs of an action's kills (from 0), so that
+// the kills of one action can run side by side as several tests. The moments are drawn for all
+// the kills whatever the part, so a kill's moment does not depend on how the round is split.
+struct KillPart {
+    int index = 0, count = 1;
+};
+
+KillPart killPart() {
+    KillPart part;
+    const char* text = std::getenv("BRAXO_KILL_PART");
+    if (!text || !*text) return part;
+    int index = 0, count = 0;
+    char slash = 0;
+    std::istringstream in(text);
+    if (in >> index >> slash >> count && slash == '/' && count > 0 && index >= 0 && index < count) {
+        part.index = index;
+        part.count = count;
+    }
+    return part;
+}
 
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
 // sign-in renews (sessions, tokens, the replies kept for resends, the device's description), the
-// lessons the screens on the way mark as seen, and the stamina, which follows the wall clock.
+// lessons the screens on the way mark as seen, and what follows the wall clock (the stamina, the
+// moment a challenge reward was received).
 using Snapshot = std::map<std::string, std::vector<std::string>>;
 
 const std::map<std::string, std::vector<std::string>>& snapshotTables() {
@@ -54,6 +77,7 @@ const std::map<std::string, std::vector<std::string>>& snapshotTables() {
         {"gacha_draws", {}},
         {"shop_bought", {}},
         {"exchange_counts", {}},
+        {"challenge_receipts", {"received"}},
         {"login_bonus", {}},
         {"stage_clears", {}},
         {"plays", {}},
@@ -61,7 +85,12 @@ const std::map<std::string, std::vector<std::string>>& snapshotTables() {
     return tables;
 }
 
-Snapshot snapshotOf(Local::Store& store) {
+// How a snapshot takes the units. A summon draws from the server's clock, so that one killed and
+// sent again at another second may draw another unit: for it only the number of units held counts
+// (each unit once, and once more for every twin composed into it), and the rest must match whole.
+enum class Units { Whole, Held };
+
+Snapshot snapshotOf(Local::Store& store, Units units = Units::Whole) {
     Snapshot snapshot;
     store.exec("BEGIN");
     for (const auto& [table, leftOut] : snapshotTables()) {
@@ -78,15 +107,20 @@ Snapshot snapshotOf(Local::Store& store) {
         auto& lines = snapshot[table];
         while (rows.step()) lines.push_back(rows.text(0));
     }
+    if (units == Units::Held)
+        snapshot["units"] = {
+            "held " +
+            std::to_string(
+                store.integer("SELECT count(*) + coalesce(sum(compose_count), 0) FROM units").value_or(-1))};
     store.exec("COMMIT");
     return snapshot;
 }
 
 // The state as a starting server finds it, checked whole.
-Snapshot reopen(const fs::path& folder) {
+Snapshot reopen(const fs::path& folder, Units units = Units::Whole) {
     Local::Store store(folder / "state" / "state.sqlite");
     EXPECT_EQ(store.text("PRAGMA integrity_check").value_or(""), "ok");
-    return snapshotOf(store);
+    return snapshotOf(store, units);
 }
 
 std::string difference(const Snapshot& found, const Snapshot& expected) {
@@ -152,6 +186,7 @@ bool waitForFile(const fs::path& file, pid_t pid, std::chrono::seconds longest) 
 // One action, as the game plays it: its script and how its state before and after look.
 struct Action {
     std::string name;
+    Units units = Units::Whole;
     Snapshot before, after;
     int64_t span = 0;  // microseconds from the mark before the tap to the answer shown
 };
@@ -182,7 +217,7 @@ class PurchaseKill : public ::testing::Test {
     void measure(Action& action) {
         const fs::path run = *s_Scratch / (action.name + "-reference");
         copyRun(m_Origin, run);
-        action.before = reopen(run);
+        action.before = reopen(run, action.units);
         {
             ServerProcess server(run);
             ASSERT_TRUE(server.ready());
@@ -201,7 +236,7 @@ class PurchaseKill : public ::testing::Test {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 << readText(run / (action.name + ".out"));
         }
-        action.after = reopen(run);
+        action.after = reopen(run, action.units);
         ASSERT_NE(action.before, action.after) << "the action changed nothing";
         fs::remove_all(run);
     }
@@ -248,7 +283,7 @@ class PurchaseKill : public ::testing::Test {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
             }
         }
-        found = judge(reopen(run), action, "after the kill");
+        found = judge(reopen(run, action.units), action, "after the kill");
         if (found >= 0) ++counts[found];
 
         // Both again: the game signs in and reaches the home, and finds the same.
@@ -257,27 +292,31 @@ class PurchaseKill : public ::testing::Test {
             ASSERT_TRUE(server.ready());
             EXPECT_TRUE(play("restart", run, server.address())) << readText(run / "restart.out");
         }
-        const int again = judge(reopen(run), action, "after the restart");
+        const int again = judge(reopen(run, action.units), action, "after the restart");
         if (found == 1) EXPECT_EQ(again, 1) << "the restart undid the " << action.name;
         fs::remove_all(run);
     }
 
-    void killAction(const std::string& name, int moments = kMoments) {
+    void killAction(const std::string& name, int kills = kKillsAnAction, Units units = Units::Whole) {
         Action action;
         action.name = name;
+        action.units = units;
         ASSERT_NO_FATAL_FAILURE(measure(action));
         KillMoments seeded;
+        const KillPart part = killPart();
+        const int first = kills * part.index / part.count, end = kills * (part.index + 1) / part.count;
         int byGame[2] = {0, 0}, byServer[2] = {0, 0};
-        for (int i = 0; i < 2 * moments; ++i) {
+        for (int i = 0; i < end; ++i) {
             const bool killServer = i % 2 == 1;
             // From the mark to a little past the answer: the tap lands a frame or two after the mark.
             const int64_t delay = seeded.next(action.span + action.span / 4);
+            if (i < first) continue;
             SCOPED_TRACE(name + " kill " + std::to_string(i) +
                          (killServer ? " of the server" : " of the game") + " after " +
                          std::to_string(delay) + " us (seed " + std::to_string(killSeed()) + ")");
             ASSERT_NO_FATAL_FAILURE(killOnce(action, i, killServer, delay, killServer ? byServer : byGame));
         }
-        std::cout << name << ": " << 2 * moments << " kills within " << action.span
+        std::cout << name << ": " << end - first << " kills within " << action.span
                   << " us of the mark; the game killed: before " << byGame[0] << ", after " << byGame[1]
                   << "; the server killed: before " << byServer[0] << ", after " << byServer[1] << "\n";
         // Moments that all fell on one side would not have tested the action.
@@ -296,7 +335,7 @@ TEST_F(PurchaseKill, AGemPackBoughtWithMoneyKilledOnEitherSideIsCreditedOnceOrNo
 }
 
 TEST_F(PurchaseKill, AStaminaRefillForGemsKilledOnEitherSideIsPaidAndGivenWholeOrNotAtAll) {
-    killAction("stamina");
+    killAction("stamina", kStaminaKills);
 }
 
 TEST_F(PurchaseKill, AnAccessoryMadeKilledOnEitherSideSpendsItsMaterialsWholeOrNotAtAll) {
@@ -304,7 +343,15 @@ TEST_F(PurchaseKill, AnAccessoryMadeKilledOnEitherSideSpendsItsMaterialsWholeOrN
 }
 
 TEST_F(PurchaseKill, AnItemExchangeKilledOnEitherSideTakesAndGivesWholeOrNotAtAll) {
-    killAction("exchange", kExchangeMoments);
+    killAction("exchange");
+}
+
+TEST_F(PurchaseKill, AFreeSummonKilledOnEitherSideGivesOneUnitOrNothing) {
+    killAction("draw", kKillsAnAction, Units::Held);
+}
+
+TEST_F(PurchaseKill, AChallengeRewardKilledOnEitherSideIsReceivedWholeOrNotAtAll) {
+    killAction("challenge");
 }
 
 }  // namespace
