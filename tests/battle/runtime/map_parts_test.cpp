@@ -14,6 +14,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
 #include "engine/log_capture.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -57,12 +58,13 @@ TEST(MapParts, TheFloorReadsAsThePartLooks) {
     registerAssetTypes();
     registerRenderTypes();
     registerPhysicsTypes();
+    registerParticleTypes();
     registerBattleTypes();
     Shot::OffscreenWorld world;
     AssetStore store;
     std::string error;
     std::vector<Ref<LoadedBundle>> bundles;
-    for (const char* name : {"kitground", "map0001", "map0005", "map0006"}) {
+    for (const char* name : {"kitground", "kiteffect", "map0001", "map0005", "map0006"}) {
         bundles.push_back(store.open(Shot::bakeBundle(BRAXO_SOURCE_DIR "/assets", name).bytes, error));
         ASSERT_TRUE(bundles.back()) << name << ": " << error;
     }
