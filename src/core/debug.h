@@ -133,7 +133,6 @@ class cDebug {
     static void DrawRay(Vector3 start, Vector3 direction, Color color = Color{1, 1, 1, 1}, float duration = 0,
                         bool depthTest = true);
     static bool developerConsoleVisible() { return false; }
-    static void setDeveloperConsoleVisible(bool) {}
     static void ClearDeveloperConsole() {}
 };
 

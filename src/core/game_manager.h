@@ -63,7 +63,6 @@ class cSys {
 
     // Halves the screen (true) or brings it back (false), once each way.
     static void HalfResolution(bool half);
-    static bool isDoneHalfRes() { return s_isDoneHalfRes; }
 
   private:
     static void reportBadEnum(std::string_view enumName, std::string_view text);
@@ -81,7 +80,6 @@ class cSysInfo {
     static bool isEnoughMemory() { return s_sysMemory == eSysMemory::_2G; }
     static bool isHalfResolution() { return s_isHalfResolution; }
     static void setIsHalfResolution(bool v) { s_isHalfResolution = v; }
-    static eSysMemory sysMemory() { return s_sysMemory; }
 
   private:
     static eSysMemory s_sysMemory;

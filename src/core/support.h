@@ -53,7 +53,6 @@ class mbAlertView final : public Component, public OverlayGuiDrawer {
     void AddButton(std::string text) { m_buttons.push_back(std::move(text)); }
     void ClearButton() { m_buttons.clear(); }
     void SetCallback(std::string objectName, std::string methodName);
-    const std::vector<std::string>& buttons() const { return m_buttons; }
     // Button i was pressed: the receiver hears i, and the window goes.
     void press(int index);
 
@@ -86,7 +85,6 @@ class cMail {
 
     explicit cMail(eMailType type) : m_type(type) {}
     eMailType type() const { return m_type; }
-    void setType(eMailType t) { m_type = t; }
     // Opens the mail program with the support address, subject and body.
     void Send();
     std::string getSubject() const;
@@ -138,7 +136,6 @@ class cActivityIndicator {
   public:
     static void Start() { s_shown = true; }
     static void Stop() { s_shown = false; }
-    static bool shown() { return s_shown; }
 
   private:
     static bool s_shown;

@@ -118,7 +118,6 @@ namespace Braxo::Velk {
 class aMb : public Component {
     BRAXO_OBJECT(aMb, Component)
   public:
-    Transform& transformCached() { return transform(); }
     static void describe(Type<aMb>&) {}
 };
 

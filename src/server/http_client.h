@@ -79,8 +79,6 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     eRequestResponseState state() const { return m_requestState; }
     const std::string& controllerName() const { return m_controllerName; }
     const std::string& actionName() const { return m_actionName; }
-    const std::string& requestParam() const { return m_requestParam; }
-    const std::string& responseText() const { return m_responseText; }
     const std::optional<cListenerParameter>& listenerParameter() const { return m_listenerParameter; }
     bool exclusiveOtherRequest() const { return m_exclusiveOtherRequest; }
     std::string address() const;

@@ -43,7 +43,6 @@ class mbZuzeController final : public Component {
     int m_Emotion = 0;  // the expression shown last
 
     bool IsShow() const { return m_IsShow; }
-    int Emotion() const { return m_Emotion; }
 
     // A dressed figure: a copy of `src` (unparented) or `src` itself; none for a missing template.
     static Ref<mbZuzeController> Create(const Ref<GameObject>& src, bool doInstantiate,
@@ -61,8 +60,6 @@ class mbZuzeController final : public Component {
 
     // Ends once, after `sec` seconds of real time, a finger is seen held and then seen gone.
     static Wait WaitTap(float sec);
-    // Ends every pending tap wait at its next poll.
-    static void CancelTaps() { s_cancel = true; }
     // One poll of a tap wait; true while it goes on waiting.
     struct cTapState {
         double endtime = 0;

@@ -46,7 +46,6 @@ class mbEntryMain final : public Component {
     Ref<GameObject> m_logo;
     std::string m_nextSceneName;
 
-    eStat stat() const { return m_stat; }
     void setStat(eStat s);
 
     Routine GameSeq();

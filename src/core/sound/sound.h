@@ -53,12 +53,10 @@ class cSound {
     // Keeps the mixer (which may be none), indexes its groups under "Master", then starts the pool
     // and the four players.
     static void Init(std::shared_ptr<AudioMixer> mixer);
-    static bool isInit() { return s_isInit; }
     // Music, jingles, effects, voices, in this order; nothing before Init.
     static void Update();
 
     static float masterVolume() { return getVolume(MASTER_VOLUME); }
-    static void setMasterVolume(float v) { setVolume(MASTER_VOLUME, v); }
     static float musicVolume() { return getVolume(MUSIC_VOLUME); }
     static void setMusicVolume(float v) { setVolume(MUSIC_VOLUME, v); }
     static float seVolume() { return getVolume(SE_VOLUME); }

@@ -63,8 +63,6 @@ class cVoicePlayer {
     void Unload();
     const std::string& assetPath() const { return m_assetPath; }
     const std::string& assetBundleName() const { return m_assetBundleName; }
-    const std::string& prefabName() const { return m_prefabName; }
-    eStat stat() const { return m_stat; }
     static std::string getVoiceName(eVoiceKind kind);
 
   private:

@@ -37,9 +37,7 @@ class ClipPlayer final : public Component {
     ClipPlayer();
     ~ClipPlayer() override;
 
-    Ref<AnimationClip> clip() const { return m_Clip; }
     void setClip(Ref<AnimationClip> clip);
-    bool playAutomatically() const { return m_PlayAutomatically; }
     void setPlayAutomatically(bool on) { m_PlayAutomatically = on; }
 
     // Starts the default clip (or the named one) from its start, stopping the others. False when

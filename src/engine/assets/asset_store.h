@@ -46,7 +46,6 @@ class AssetLoadContext {
     AssetLoadContext(LoadedBundle& bundle, std::string path, AssetKind kind)
         : m_Bundle(bundle), m_Path(std::move(path)), m_Kind(kind) {}
 
-    LoadedBundle& bundle() const { return m_Bundle; }
     const std::string& path() const { return m_Path; }  // lower case, with extension
     AssetKind kind() const { return m_Kind; }
 

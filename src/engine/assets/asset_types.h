@@ -45,8 +45,6 @@ class DataAsset final : public Object {
     DataAsset(Json json, const TypeInfo* recordType, std::shared_ptr<void> record)
         : m_Json(std::move(json)), m_Type(recordType), m_Record(std::move(record)) {}
 
-    // The document's body (without the "kind" wrapper).
-    const Json& json() const { return m_Json; }
     const TypeInfo* recordType() const { return m_Type; }
     // The record, when it is a T (or derives from one); shared, so it outlives the asset.
     template <class T>

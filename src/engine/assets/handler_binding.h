@@ -25,7 +25,6 @@ struct HandlerBinding {
     std::string method;
     std::string argument;  // JSON text of the argument; empty for none
 
-    bool empty() const { return method.empty(); }
     Value argumentValue() const;
 
     // Calls the method, bound by reflection, on every component of the target that has it, with the

@@ -25,7 +25,6 @@ class ByteReader {
     explicit ByteReader(std::span<const uint8_t> data) : m_Data(data) {}
 
     size_t position() const { return m_Pos; }
-    size_t size() const { return m_Data.size(); }
     size_t remaining() const { return m_Data.size() - m_Pos; }
     bool atEnd() const { return m_Pos >= m_Data.size(); }
     bool failed() const { return !m_Error.empty(); }

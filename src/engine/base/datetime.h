@@ -43,9 +43,7 @@ class TimeSpan {
     constexpr int milliseconds() const { return static_cast<int>(m_Ticks / kTicksPerMillisecond % 1000); }
     double totalDays() const { return static_cast<double>(m_Ticks) / kTicksPerDay; }
     double totalHours() const { return static_cast<double>(m_Ticks) / kTicksPerHour; }
-    double totalMinutes() const { return static_cast<double>(m_Ticks) / kTicksPerMinute; }
     double totalSeconds() const { return static_cast<double>(m_Ticks) / kTicksPerSecond; }
-    double totalMilliseconds() const { return static_cast<double>(m_Ticks) / kTicksPerMillisecond; }
 
     // Sums and differences saturate at the extremes instead of wrapping.
     TimeSpan operator+(TimeSpan o) const;
@@ -112,9 +110,6 @@ class DateTime {
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
     DateTime addDays(double days) const { return *this + TimeSpan::fromDays(days); }
-    DateTime addHours(double hours) const { return *this + TimeSpan::fromHours(hours); }
-    DateTime addMinutes(double minutes) const { return *this + TimeSpan::fromMinutes(minutes); }
-    DateTime addSeconds(double seconds) const { return *this + TimeSpan::fromSeconds(seconds); }
     // Months and years keep the day, cut to the last day of a shorter month.
     DateTime addMonths(int months) const;
     DateTime addYears(int years) const { return addMonths(years * 12); }

@@ -63,8 +63,6 @@ class Curve {
 
     void setKeys(std::vector<Keyframe> keys);
     const std::vector<Keyframe>& keys() const { return m_Keys; }
-    bool empty() const { return m_Keys.empty(); }
-    float startTime() const { return m_Keys.empty() ? 0.0f : m_Keys.front().time; }
     float endTime() const { return m_Keys.empty() ? 0.0f : m_Keys.back().time; }
 
     // 0 for a curve without keys.
@@ -93,9 +91,6 @@ class Gradient {
     Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas,
              Mode mode = Mode::Blend);
 
-    const std::vector<GradientColorKey>& colorKeys() const { return m_Colors; }
-    const std::vector<GradientAlphaKey>& alphaKeys() const { return m_Alphas; }
-    Mode mode() const { return m_Mode; }
     // White and opaque where no keys are given.
     Color evaluate(float time) const;
 

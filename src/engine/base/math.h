@@ -44,8 +44,6 @@ struct Vector2 {
     }
     static Vector2 moveTowards(Vector2 current, Vector2 target, float maxDelta);
     static float angle(Vector2 from, Vector2 to);  // unsigned, degrees
-    static constexpr Vector2 zero() { return {}; }
-    static constexpr Vector2 one() { return {1, 1}; }
 };
 constexpr Vector2 operator*(float s, Vector2 v) {
     return v * s;
@@ -186,7 +184,6 @@ struct Color {
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
     static constexpr Color red() { return {1, 0, 0, 1}; }
-    static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color yellow() { return {1, 0.921568632f, 0.0156862754f, 1}; }
 };

@@ -41,7 +41,6 @@ class Prefs {
     // Called once a frame: saves changes that have waited a second.
     void poll();
 
-    const std::filesystem::path& file() const { return m_File; }
     // Where a damaged file found on opening was set aside; empty when none was.
     const std::filesystem::path& damagedCopy() const { return m_DamagedCopy; }
 

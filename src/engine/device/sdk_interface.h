@@ -24,7 +24,6 @@ class PublisherSdk {
 
     // The scene object that receives the answers, found by name when an answer is delivered.
     void setReceiverName(std::string name) { m_Receiver = std::move(name); }
-    const std::string& receiverName() const { return m_Receiver; }
 
   protected:
     // Delivers an answer at the start of the next frame; an answer for a receiver that is not there

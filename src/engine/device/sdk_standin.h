@@ -27,8 +27,6 @@ class SdkStandIn final : public PublisherSdk {
     void call(std::string_view method, const std::vector<std::string>& arguments) override;
     void setCreditor(Creditor creditor) { m_Creditor = std::move(creditor); }
 
-    // The publisher user id of this save.
-    const std::string& userId() const { return m_UserId; }
     // The tracking events received, oldest first, as "name: message".
     const std::vector<std::string>& trackedEvents() const { return m_Tracked; }
 

@@ -22,8 +22,6 @@ class BundleCache {
     // Forgets every entry. False when something could not be removed (logged).
     bool clear();
 
-    const std::filesystem::path& folder() const { return m_Folder; }
-
   private:
     std::filesystem::path entryFile(std::string_view key, std::uint32_t version) const;
 

@@ -47,7 +47,6 @@ class HttpTransfer {
     int status() const { return m_Status; }  // 0 until a reply came
     // The last reply header of that name, in any case ("SET-COOKIE" finds "Set-Cookie").
     std::optional<std::string> header(std::string_view name) const;
-    const HttpFields& headers() const { return m_Headers; }
     const std::string& body() const { return m_Body; }
     // Hands the body over and leaves it empty, for a caller that keeps it in another form.
     std::string takeBody() { return std::move(m_Body); }

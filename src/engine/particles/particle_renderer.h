@@ -24,13 +24,7 @@ BRAXO_ENUM(ParticleSortMode, None, Distance, OldestInFront, YoungestInFront)
 class ParticleRenderer final : public Renderer {
     BRAXO_OBJECT(ParticleRenderer, Renderer)
   public:
-    ParticleRenderMode renderMode() const { return m_RenderMode; }
     void setRenderMode(ParticleRenderMode mode) { m_RenderMode = mode; }
-    ParticleSortMode sortMode() const { return m_SortMode; }
-    void setSortMode(ParticleSortMode mode) { m_SortMode = mode; }
-    // Stretched quads are size x lengthScale + speed x speedScale long.
-    float lengthScale() const { return m_LengthScale; }
-    float speedScale() const { return m_SpeedScale; }
 
     // Around the live particles, in the object's space.
     Bounds localBounds() const override;

@@ -30,15 +30,12 @@ class ParticleSystem final : public Component {
     ParticleEmission& emission() { return m_Emission; }
     const ParticleEmission& emission() const { return m_Emission; }
     ParticleShape& shape() { return m_Shape; }
-    const ParticleShape& shape() const { return m_Shape; }
     ParticleColorOverLifetime& colorOverLifetime() { return m_ColorOverLifetime; }
-    const ParticleColorOverLifetime& colorOverLifetime() const { return m_ColorOverLifetime; }
     ParticleSizeOverLifetime& sizeOverLifetime() { return m_SizeOverLifetime; }
     const ParticleSizeOverLifetime& sizeOverLifetime() const { return m_SizeOverLifetime; }
     ParticleTextureSheet& textureSheet() { return m_TextureSheet; }
     const ParticleTextureSheet& textureSheet() const { return m_TextureSheet; }
     std::vector<SubEmitter>& subEmitters() { return m_SubEmitters; }
-    const std::vector<SubEmitter>& subEmitters() const { return m_SubEmitters; }
 
     // Playback. A stopped system still moves and ages the particles it has, and emit() works on it.
     // `withChildren` also reaches the particle systems below this object.

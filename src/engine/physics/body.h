@@ -44,7 +44,6 @@ class Body final : public Component {
     void setConstraints(int flags) { m_Constraints = flags; }
 
     // The layers whose colliders this body touches and is pushed out of, by name.
-    const std::vector<std::string>& collidesWith() const { return m_CollidesWith; }
     void setCollidesWith(std::vector<std::string> layers) { m_CollidesWith = std::move(layers); }
     uint32_t collisionMask() const;
 

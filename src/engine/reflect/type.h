@@ -137,7 +137,6 @@ class TypeInfo {
     const TypeInfo* base() const { return m_Base; }
     bool isObject() const { return m_IsObject; }
     bool isAbstract() const { return !m_Create; }
-    size_t size() const { return m_Size; }
 
     // Is this type `other` or derived from it.
     bool isA(const TypeInfo& other) const;

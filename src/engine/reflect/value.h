@@ -33,7 +33,6 @@ class Value {
     Value(const Ref<T>& v) : m_Storage(Ref<Object>(v)) {}
 
     bool isNone() const { return std::holds_alternative<std::monostate>(m_Storage); }
-    const Storage& storage() const { return m_Storage; }
 
     // Conversions that a handler's parameter asks for; numbers convert among themselves (truncating
     // toward zero), anything else gives the type's default.

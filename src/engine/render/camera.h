@@ -48,7 +48,6 @@ class Camera final : public Component {
     float depth() const { return m_Depth; }
     void setDepth(float depth) { m_Depth = depth; }
     ClearFlags clearFlags() const { return m_ClearFlags; }
-    void setClearFlags(ClearFlags flags) { m_ClearFlags = flags; }
     Color backgroundColor() const { return m_Background; }
     void setBackgroundColor(Color c) { m_Background = c; }
     // Bit n set: objects on layer n are drawn (and culled) by this camera.

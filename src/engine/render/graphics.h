@@ -81,7 +81,6 @@ class Graphics {
     void presentTarget(int drawableWidth, int drawableHeight, Color bars = Color(0, 0, 0, 1));
 
     Fog& fog() { return m_Fog; }
-    Lighting& lighting() { return m_Lighting; }
 
     // Something drawn in 2D inside each camera's pass (camera given) and once over the whole screen
     // after the last camera (camera null). Overlays run in increasing `order`. The batch starts each

@@ -12,27 +12,16 @@ namespace Braxo {
 class LineRenderer final : public Renderer {
     BRAXO_OBJECT(LineRenderer, Renderer)
   public:
-    const std::vector<Vector3>& positions() const { return m_Positions; }
     void setPositions(std::vector<Vector3> positions) { m_Positions = std::move(positions); }
     size_t positionCount() const { return m_Positions.size(); }
     void setPositionCount(size_t count) { m_Positions.resize(count); }
     Vector3 position(size_t index) const;       // zero when out of range
     void setPosition(size_t index, Vector3 p);  // out of range does nothing
 
-    // Points are in world space, or in the object's space when false.
-    bool useWorldSpace() const { return m_WorldSpace; }
-    void setUseWorldSpace(bool on) { m_WorldSpace = on; }
-    // Joins the last point back to the first.
-    bool loop() const { return m_Loop; }
-    void setLoop(bool on) { m_Loop = on; }
-    float startWidth() const { return m_StartWidth; }
-    float endWidth() const { return m_EndWidth; }
     void setWidth(float start, float end) {
         m_StartWidth = start;
         m_EndWidth = end;
     }
-    Color startColor() const { return m_StartColor; }
-    Color endColor() const { return m_EndColor; }
     void setColors(Color start, Color end) {
         m_StartColor = start;
         m_EndColor = end;
@@ -59,12 +48,6 @@ class LineRenderer final : public Renderer {
 class TrailRenderer final : public Renderer {
     BRAXO_OBJECT(TrailRenderer, Renderer)
   public:
-    float time() const { return m_Time; }
-    void setTime(float seconds) { m_Time = seconds; }
-    float minVertexDistance() const { return m_MinDistance; }
-    void setMinVertexDistance(float d) { m_MinDistance = d; }
-    bool emitting() const { return m_Emitting; }
-    void setEmitting(bool on) { m_Emitting = on; }
     void setWidth(float start, float end) {
         m_StartWidth = start;
         m_EndWidth = end;
@@ -74,8 +57,6 @@ class TrailRenderer final : public Renderer {
         m_EndColor = end;
     }
     // Forgets every point.
-    void clear() { m_Points.clear(); }
-    size_t positionCount() const { return m_Points.size(); }
     // Point i (0 is the oldest) in world space.
     Vector3 position(size_t index) const;
 

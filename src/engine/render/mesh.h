@@ -96,8 +96,6 @@ class Mesh final : public Object {
     // Engine-internal: binds the mesh's vertex array, uploading what changed; false without a GL
     // context or without vertices. `first` and `count` give the sub-mesh's range of indices.
     bool bindForDraw(int subMesh, uint32_t& first, uint32_t& count) const;
-    // Bumped by every change.
-    uint64_t version() const { return m_Version; }
 
     // A data asset of this class is a mesh written out: "vertices", "colors", "uvs", "normals" and
     // "triangles" (a list of index lists, one a sub-mesh). Once read, the bounds are worked out; a

@@ -45,7 +45,6 @@ class QuadBatch {
     // Quads given from now on show only inside `clip` (canvas units; minimum edges inclusive, maximum
     // exclusive). A clip change needs no new draw call.
     void setClip(std::optional<Rect> clip);
-    std::optional<Rect> clip() const { return m_Clip; }
 
     // An axis-aligned quad. A null texture is plain white; a null material is the "Braxo/UI" shader.
     void quad(const Texture* texture, Rect rect, Rect uv, Color32 color, const Material* material = nullptr);

@@ -122,7 +122,6 @@ class MeshHolder final : public Component {
     // This holder's own copy of the mesh, made the first time it is asked for; editing it leaves the
     // shared mesh alone. None without a mesh.
     Ref<Mesh> mesh();
-    void setMesh(const Ref<Mesh>& mesh) { setSharedMesh(mesh); }
     bool ownsMesh() const;
 
     void onCreate() override;

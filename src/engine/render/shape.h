@@ -38,11 +38,8 @@ BRAXO_ENUM(ShapeKind, Cube, Sphere, Cylinder, Cone, Capsule, Dome, Torus, Quad, 
 class Shape final : public Component {
     BRAXO_OBJECT(Shape, Component)
   public:
-    ShapeKind kind() const { return m_Kind; }
     void setKind(ShapeKind kind) { m_Kind = kind; }
-    Vector3 size() const { return m_Size; }
     void setSize(Vector3 size) { m_Size = size; }
-    Vector3 pivot() const { return m_Pivot; }
     void setPivot(Vector3 pivot) { m_Pivot = pivot; }
     Color color() const { return m_Color; }
     void setColor(Color color) { m_Color = color; }

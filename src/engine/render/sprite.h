@@ -77,14 +77,7 @@ class SpriteAtlas final : public Object {
 class SpriteRenderer final : public Renderer {
     BRAXO_OBJECT(SpriteRenderer, Renderer)
   public:
-    Ref<Sprite> sprite() const { return m_Sprite; }
     void setSprite(const Ref<Sprite>& sprite);
-    Color color() const { return m_Color; }
-    void setColor(Color color) { m_Color = color; }
-    bool flipX() const { return m_FlipX; }
-    void setFlipX(bool on) { m_FlipX = on; }
-    bool flipY() const { return m_FlipY; }
-    void setFlipY(bool on) { m_FlipY = on; }
 
     Bounds localBounds() const override;
     void collect(detail::DrawList& list, const Camera& camera) const override;

@@ -38,11 +38,8 @@ class Texture : public Object {
 
     int width() const { return m_Image.width; }
     int height() const { return m_Image.height; }
-    Vector2 texelSize() const { return {1.0f / float(width()), 1.0f / float(height())}; }
 
-    FilterMode filter() const { return m_Filter; }
     void setFilter(FilterMode filter);
-    WrapMode wrap() const { return m_Wrap; }
     void setWrap(WrapMode wrap);
 
     // The pixels, rows from the top.
@@ -91,7 +88,6 @@ class RenderTexture final : public Texture {
     // drawn with; the GPU's limit caps the count.
     static std::shared_ptr<RenderTexture> create(int width, int height, int samples = 1);
     void resize(int width, int height);
-    int samples() const { return m_Samples; }
 
     uint32_t glTexture() const override;
     // Engine-internal: the framebuffer to draw into; 0 without a GL context. Asking for it counts as

@@ -85,7 +85,6 @@ struct ObjectAccess {
 
 struct SceneAccess {
     static detail::EngineCore& core() { return *Engine::current().m_Core; }
-    static Time& time() { return Engine::current().m_Time; }
 
     // Component state.
     static bool& created(Component& c) { return c.m_Created; }

@@ -23,13 +23,9 @@ class Canvas final : public Component {
     BRAXO_OBJECT(Canvas, Component)
   public:
     CanvasMode renderMode() const { return m_RenderMode; }
-    void setRenderMode(CanvasMode mode) { m_RenderMode = mode; }
     Ref<Camera> worldCamera() const { return m_WorldCamera; }
     void setWorldCamera(Ref<Camera> camera) { m_WorldCamera = std::move(camera); }
     float planeDistance() const { return m_PlaneDistance; }
-    // Root canvases draw, and take touches, in increasing order; equal orders in enabling order.
-    int sortingOrder() const { return m_SortingOrder; }
-    void setSortingOrder(int order) { m_SortingOrder = order; }
 
     bool isRootCanvas() const;
     Canvas& rootCanvas();
@@ -78,12 +74,8 @@ BRAXO_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
 class CanvasScaler final : public Component {
     BRAXO_OBJECT(CanvasScaler, Component)
   public:
-    ScaleMode uiScaleMode() const { return m_ScaleMode; }
     Vector2 referenceResolution() const { return m_ReferenceResolution; }
     void setReferenceResolution(Vector2 r) { m_ReferenceResolution = r; }
-    ScreenMatchMode screenMatchMode() const { return m_MatchMode; }
-    float matchWidthOrHeight() const { return m_Match; }
-    float scaleFactor() const { return m_ScaleFactor; }
 
     // Screen pixels per canvas unit for a screen of this size.
     float scaleFor(Vector2 screen) const;

@@ -34,9 +34,7 @@ class Dropdown final : public Selectable, public PointerClickHandler {
 
     // The hidden list template: an object whose descendants hold one Toggle (the item, with a Text
     // for the option) under the object that holds the items.
-    Ref<RectTransform> listTemplate() const { return m_Template; }
     void setListTemplate(Ref<RectTransform> t) { m_Template = std::move(t); }
-    Ref<Text> captionText() const { return m_CaptionText; }
     void setCaptionText(Ref<Text> t) { m_CaptionText = std::move(t); }
     Event<int>& onValueChanged() { return m_OnValueChanged; }
 

@@ -132,10 +132,6 @@ class EventSystem final : public Component {
     // Any event system at all, enabled or not.
     static EventSystem* find();
 
-    // How far, in screen pixels, a finger must move before a drag begins.
-    int pixelDragThreshold() const { return m_DragThreshold; }
-    void setPixelDragThreshold(int pixels) { m_DragThreshold = pixels; }
-
     GameObject* currentSelectedGameObject() const { return m_Selected.get(); }
     void setSelectedGameObject(GameObject* object);
 

@@ -43,7 +43,6 @@ class EventTrigger final : public Component,
                            public DropHandler {
     BRAXO_OBJECT(EventTrigger, Component)
   public:
-    std::vector<TriggerEntry>& triggers() { return m_Triggers; }
     // The calls of an event, made when it has no entry yet.
     Event<Ref<PointerEventData>>& entry(TriggerEvent id);
 

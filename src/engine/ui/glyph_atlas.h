@@ -34,8 +34,6 @@ class GlyphAtlas {
 
     // Starts a fresh atlas when the last one filled up; the UI calls it before drawing a frame.
     void beginFrame();
-    // Counts fresh starts, so that texts know their glyphs moved.
-    uint32_t generation() const { return m_Generation; }
 
     static constexpr int kSize = 2048;
     static constexpr int kMaxPixelSize = 256;

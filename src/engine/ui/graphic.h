@@ -51,7 +51,6 @@ class Graphic : public Component {
 
     // The renderer's own alpha and tint, apart from the colour: fades and the colour transitions of
     // buttons set these. Both multiply the colour.
-    float alpha() const { return m_Alpha; }
     void setAlpha(float alpha);
     Color tint() const { return m_Tint; }
     void setTint(Color tint);
@@ -110,13 +109,8 @@ class MeshModifier {
 class Shadow : public Component, public MeshModifier {
     BRAXO_OBJECT(Shadow, Component)
   public:
-    Color effectColor() const { return m_EffectColor; }
     void setEffectColor(Color c) { m_EffectColor = c; }
-    Vector2 effectDistance() const { return m_EffectDistance; }
     void setEffectDistance(Vector2 d) { m_EffectDistance = d; }
-    // The copies take the graphic's own alpha too.
-    bool useGraphicAlpha() const { return m_UseGraphicAlpha; }
-    void setUseGraphicAlpha(bool on) { m_UseGraphicAlpha = on; }
 
     void modifyMesh(UiMesh& mesh) override;
 

@@ -39,18 +39,11 @@ class InputField final : public Selectable,
     // Cut to the character limit and filtered by the content type; a change fires onValueChanged.
     void setText(std::string text);
     // In UTF-16 units; 0 is no limit.
-    int characterLimit() const { return m_CharacterLimit; }
     void setCharacterLimit(int limit);
     ContentType contentType() const { return m_ContentType; }
     void setContentType(ContentType type) { m_ContentType = type; }
-    LineType lineType() const { return m_LineType; }
-    bool readOnly() const { return m_ReadOnly; }
-    // Passwords and pins show as this character.
-    char32_t asteriskChar() const { return m_AsteriskChar; }
     Ref<Text> textComponent() const { return m_TextComponent; }
     void setTextComponent(Ref<Text> t) { m_TextComponent = std::move(t); }
-    Ref<Graphic> placeholder() const { return m_Placeholder; }
-    Event<std::string>& onValueChanged() { return m_OnValueChanged; }
     Event<std::string>& onEndEdit() { return m_OnEndEdit; }
 
     bool isFocused() const { return m_Focused; }

@@ -47,7 +47,6 @@ class Layout {
     static float minSize(const RectTransform& rect, int axis);
     static float preferredSize(const RectTransform& rect, int axis);
     static float flexibleSize(const RectTransform& rect, int axis);
-    static float minWidth(const RectTransform& rect) { return minSize(rect, 0); }
     static float minHeight(const RectTransform& rect) { return minSize(rect, 1); }
     static float preferredWidth(const RectTransform& rect) { return preferredSize(rect, 0); }
     static float preferredHeight(const RectTransform& rect) { return preferredSize(rect, 1); }
@@ -63,7 +62,6 @@ class LayoutElement final : public Component, public LayoutInput {
     bool ignoreLayout() const { return m_IgnoreLayout; }
     void setIgnoreLayout(bool on) { m_IgnoreLayout = on; }
     float minWidth() const override { return m_MinWidth; }
-    void setMinWidth(float v) { m_MinWidth = v; }
     float minHeight() const override { return m_MinHeight; }
     void setMinHeight(float v) { m_MinHeight = v; }
     float preferredWidth() const override { return m_PreferredWidth; }
@@ -73,9 +71,7 @@ class LayoutElement final : public Component, public LayoutInput {
     float flexibleWidth() const override { return m_FlexibleWidth; }
     void setFlexibleWidth(float v) { m_FlexibleWidth = v; }
     float flexibleHeight() const override { return m_FlexibleHeight; }
-    void setFlexibleHeight(float v) { m_FlexibleHeight = v; }
     int layoutPriority() const override { return m_LayoutPriority; }
-    void setLayoutPriority(int p) { m_LayoutPriority = p; }
 
     static void describe(Type<LayoutElement>& type);
 
@@ -115,7 +111,6 @@ class LayoutGroup : public Component, public LayoutInput, public LayoutControlle
   public:
     RectOffset padding() const { return m_Padding; }
     void setPadding(RectOffset p) { m_Padding = p; }
-    ChildAlignment childAlignment() const { return m_ChildAlignment; }
     void setChildAlignment(ChildAlignment a) { m_ChildAlignment = a; }
 
     void calculateLayoutInputHorizontal() override;
@@ -125,9 +120,6 @@ class LayoutGroup : public Component, public LayoutInput, public LayoutControlle
     float minHeight() const override { return m_TotalMin.y; }
     float preferredHeight() const override { return m_TotalPreferred.y; }
     float flexibleHeight() const override { return m_TotalFlexible.y; }
-
-    // The children it lays out, as of the last pass.
-    const std::vector<RectTransform*>& rectChildren() const { return m_RectChildren; }
 
     static void describe(Type<LayoutGroup>& type);
 
@@ -154,16 +146,10 @@ class LinearLayoutGroup : public LayoutGroup {
   public:
     float spacing() const { return m_Spacing; }
     void setSpacing(float s) { m_Spacing = s; }
-    bool childForceExpandWidth() const { return m_ForceExpandWidth; }
     void setChildForceExpandWidth(bool on) { m_ForceExpandWidth = on; }
-    bool childForceExpandHeight() const { return m_ForceExpandHeight; }
     void setChildForceExpandHeight(bool on) { m_ForceExpandHeight = on; }
-    bool childControlWidth() const { return m_ControlWidth; }
     void setChildControlWidth(bool on) { m_ControlWidth = on; }
-    bool childControlHeight() const { return m_ControlHeight; }
     void setChildControlHeight(bool on) { m_ControlHeight = on; }
-    bool reverseArrangement() const { return m_Reverse; }
-    void setReverseArrangement(bool on) { m_Reverse = on; }
 
     static void describe(Type<LinearLayoutGroup>& type);
 
@@ -218,10 +204,7 @@ class GridLayoutGroup final : public LayoutGroup {
     void setCellSize(Vector2 s) { m_CellSize = s; }
     Vector2 spacing() const { return m_Spacing; }
     void setSpacing(Vector2 s) { m_Spacing = s; }
-    GridCorner startCorner() const { return m_StartCorner; }
-    void setStartCorner(GridCorner c) { m_StartCorner = c; }
     GridAxis startAxis() const { return m_StartAxis; }
-    void setStartAxis(GridAxis a) { m_StartAxis = a; }
     GridConstraint constraint() const { return m_Constraint; }
     void setConstraint(GridConstraint c) { m_Constraint = c; }
     int constraintCount() const { return m_ConstraintCount; }
@@ -253,7 +236,6 @@ BRAXO_ENUM(FitMode, Unconstrained, MinSize, PreferredSize)
 class ContentSizeFitter final : public Component, public LayoutController {
     BRAXO_OBJECT(ContentSizeFitter, Component)
   public:
-    FitMode horizontalFit() const { return m_HorizontalFit; }
     void setHorizontalFit(FitMode m) { m_HorizontalFit = m; }
     FitMode verticalFit() const { return m_VerticalFit; }
     void setVerticalFit(FitMode m) { m_VerticalFit = m; }

@@ -23,23 +23,11 @@ class Picture : public Graphic, public LayoutInput {
   public:
     Ref<Sprite> sprite() const { return m_Sprite; }
     void setSprite(Ref<Sprite> sprite) { m_Sprite = std::move(sprite); }
-    ImageType imageType() const { return m_Type; }
     void setImageType(ImageType type) { m_Type = type; }
-    bool preserveAspect() const { return m_PreserveAspect; }
-    void setPreserveAspect(bool on) { m_PreserveAspect = on; }
-    bool fillCenter() const { return m_FillCenter; }
-    void setFillCenter(bool on) { m_FillCenter = on; }
-    FillMethod fillMethod() const { return m_FillMethod; }
     void setFillMethod(FillMethod m) { m_FillMethod = m; }
     float fillAmount() const { return m_FillAmount; }
     void setFillAmount(float amount);
-    bool fillClockwise() const { return m_FillClockwise; }
     void setFillClockwise(bool on) { m_FillClockwise = on; }
-    int fillOrigin() const { return m_FillOrigin; }
-    void setFillOrigin(int origin) { m_FillOrigin = origin; }
-    // Scales the nine-slice borders down (above 1) or up (below 1).
-    float pixelsPerUnitMultiplier() const { return m_PixelsPerUnitMultiplier; }
-    void setPixelsPerUnitMultiplier(float m) { m_PixelsPerUnitMultiplier = m; }
 
     // The sprite's size in canvas units: its pixels at the reference 100 pixels a unit.
     Vector2 nativeSize() const;

@@ -29,24 +29,15 @@ class ScrollRect final : public Component,
   public:
     Ref<RectTransform> content() const { return m_Content; }
     void setContent(Ref<RectTransform> c) { m_Content = std::move(c); }
-    // The visible area; none is the scroll view's own rectangle.
-    Ref<RectTransform> viewport() const { return m_Viewport; }
     bool horizontal() const { return m_Horizontal; }
     void setHorizontal(bool on) { m_Horizontal = on; }
     bool vertical() const { return m_Vertical; }
     void setVertical(bool on) { m_Vertical = on; }
-    MovementType movementType() const { return m_MovementType; }
     void setMovementType(MovementType m) { m_MovementType = m; }
-    float elasticity() const { return m_Elasticity; }
-    bool inertia() const { return m_Inertia; }
     void setInertia(bool on) { m_Inertia = on; }
-    // The share of the speed kept after one second.
-    float decelerationRate() const { return m_DecelerationRate; }
-    Ref<Scrollbar> horizontalScrollbar() const { return m_HorizontalScrollbar; }
     void setHorizontalScrollbar(Ref<Scrollbar> s);
     Ref<Scrollbar> verticalScrollbar() const { return m_VerticalScrollbar; }
     void setVerticalScrollbar(Ref<Scrollbar> s);
-    ScrollbarVisibility horizontalScrollbarVisibility() const { return m_HorizontalVisibility; }
     ScrollbarVisibility verticalScrollbarVisibility() const { return m_VerticalVisibility; }
     void setVerticalScrollbarVisibility(ScrollbarVisibility v) { m_VerticalVisibility = v; }
 
@@ -68,7 +59,6 @@ class ScrollRect final : public Component,
     void onBeginDrag(PointerEventData& event) override;
     void onDrag(PointerEventData& event) override;
     void onEndDrag(PointerEventData& event) override;
-    bool dragging() const { return m_Dragging; }
 
     void onEnable() override;
     void onDisable() override;

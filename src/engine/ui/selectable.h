@@ -39,15 +39,9 @@ class Selectable : public Component,
     void setInteractable(bool on);
     // Interactable, and allowed by the canvas groups above.
     bool isInteractable() const;
-    SelectableTransition transition() const { return m_Transition; }
     void setTransition(SelectableTransition t) { m_Transition = t; }
     const ColorBlock& colors() const { return m_Colors; }
-    void setColors(const ColorBlock& colors) { m_Colors = colors; }
-    Ref<Graphic> targetGraphic() const { return m_TargetGraphic; }
     void setTargetGraphic(Ref<Graphic> g) { m_TargetGraphic = std::move(g); }
-
-    bool isPointerDown() const { return m_PointerDown; }
-    bool isPointerInside() const { return m_PointerInside; }
 
     void onPointerDown(PointerEventData& event) override;
     void onPointerUp(PointerEventData& event) override;
@@ -84,7 +78,6 @@ class Button : public Selectable, public PointerClickHandler {
     BRAXO_OBJECT(Button, Selectable)
   public:
     Event<>& onClick() { return m_OnClick; }
-    const Event<>& onClick() const { return m_OnClick; }
 
     void onPointerClick(PointerEventData& event) override;
 
@@ -103,11 +96,7 @@ class Toggle final : public Selectable, public PointerClickHandler {
     // A change fires onValueChanged; in a group that does not allow all off, the last one on stays on.
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on);
-    Ref<ToggleGroup> group() const { return m_Group; }
     void setGroup(Ref<ToggleGroup> group);
-    // The check mark, shown while on.
-    Ref<Graphic> graphic() const { return m_Graphic; }
-    void setGraphic(Ref<Graphic> g) { m_Graphic = std::move(g); }
     Event<bool>& onValueChanged() { return m_OnValueChanged; }
 
     void onPointerClick(PointerEventData& event) override;

@@ -20,16 +20,9 @@ class Slider final : public Selectable, public DragHandler, public InitializePot
     void setValueWithoutNotify(float value);
     float normalizedValue() const;
     void setNormalizedValue(float value);
-    float minValue() const { return m_MinValue; }
     void setMinValue(float v);
-    float maxValue() const { return m_MaxValue; }
     void setMaxValue(float v);
-    bool wholeNumbers() const { return m_WholeNumbers; }
     void setWholeNumbers(bool on);
-    SliderDirection direction() const { return m_Direction; }
-    void setDirection(SliderDirection d) { m_Direction = d; }
-    Ref<RectTransform> fillRect() const { return m_FillRect; }
-    Ref<RectTransform> handleRect() const { return m_HandleRect; }
     void setHandleRect(Ref<RectTransform> r) { m_HandleRect = std::move(r); }
     Event<float>& onValueChanged() { return m_OnValueChanged; }
 
@@ -74,10 +67,7 @@ class Scrollbar final : public Selectable,
     // The handle's length as a share of the bar, 0 to 1.
     float size() const { return m_Size; }
     void setSize(float size);
-    int numberOfSteps() const { return m_NumberOfSteps; }
-    ScrollbarDirection direction() const { return m_Direction; }
     void setDirection(ScrollbarDirection d) { m_Direction = d; }
-    Ref<RectTransform> handleRect() const { return m_HandleRect; }
     void setHandleRect(Ref<RectTransform> r) { m_HandleRect = std::move(r); }
     Event<float>& onValueChanged() { return m_OnValueChanged; }
 

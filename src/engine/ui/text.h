@@ -20,24 +20,12 @@ class Text final : public Graphic, public LayoutInput {
     void setFont(Ref<Font> font) { m_Font = std::move(font); }
     int fontSize() const { return m_FontSize; }
     void setFontSize(int size) { m_FontSize = size; }
-    FontStyle fontStyle() const { return m_FontStyle; }
     void setFontStyle(FontStyle style) { m_FontStyle = style; }
     float lineSpacing() const { return m_LineSpacing; }
-    void setLineSpacing(float spacing) { m_LineSpacing = spacing; }
     bool supportRichText() const { return m_RichText; }
     void setSupportRichText(bool on) { m_RichText = on; }
     TextAnchor alignment() const { return m_Alignment; }
     void setAlignment(TextAnchor a) { m_Alignment = a; }
-    HorizontalWrapMode horizontalOverflow() const { return m_HorizontalOverflow; }
-    void setHorizontalOverflow(HorizontalWrapMode m) { m_HorizontalOverflow = m; }
-    VerticalWrapMode verticalOverflow() const { return m_VerticalOverflow; }
-    void setVerticalOverflow(VerticalWrapMode m) { m_VerticalOverflow = m; }
-    bool resizeTextForBestFit() const { return m_BestFit; }
-    void setResizeTextForBestFit(bool on) { m_BestFit = on; }
-    int resizeTextMinSize() const { return m_MinSize; }
-    void setResizeTextMinSize(int size) { m_MinSize = size; }
-    int resizeTextMaxSize() const { return m_MaxSize; }
-    void setResizeTextMaxSize(int size) { m_MaxSize = size; }
 
     // Whether the font has a glyph for the character (in the text's style).
     bool fontHasCharacter(char32_t c) const;

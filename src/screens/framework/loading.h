@@ -54,7 +54,6 @@ class mbWindow_Fade final : public mbWindow_Base {
     void FadeOut();
     bool IsFadeInEnd() const { return m_FadeInEnd; }
     bool IsFadeOutEnd() const { return m_FadeOutEnd; }
-    void setFadeTime(float t) { m_FadeTime = t; }
     static void describe(Type<mbWindow_Fade>& type);
 
   private:

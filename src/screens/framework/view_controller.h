@@ -125,9 +125,6 @@ class mbViewController final : public Component {
     // Every text under `com`, hidden ones too, takes the option font (nothing without one).
     static void ChangeFont(GameObject* com);
 
-    // A change is under way: from its start until the new view has settled.
-    bool isSettling() const { return m_settling; }
-
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;

@@ -65,7 +65,6 @@ class mbUI_BannerSelector final : public Braxo::Component,
     bool IsLooping() const { return m_Loop; }
     Braxo::Vector2 PerPage() const { return m_PerPage; }
     Braxo::Ref<Braxo::GameObject> CurrentBanner() const;
-    const std::vector<Braxo::Ref<Braxo::GameObject>>& PageMarkers() const { return BannerPageItem; }
 
     void onBeginDrag(Braxo::PointerEventData& event) override;
     void onEndDrag(Braxo::PointerEventData& event) override;

@@ -32,7 +32,6 @@ class mbUI_HomeUnitModel final : public Braxo::Component {
     bool IsLoadOK() const { return m_LoadOk; }
     float Rot() const { return m_rotY; }
     void setRot(float degrees);
-    Braxo::Ref<Braxo::GameObject> Model() const { return m_Chara3D; }
 
     void onEnable() override;
     void onDisable() override;

@@ -65,7 +65,6 @@ class mbWindow_Migration final : public mbWindow_Base, public Network::iUserInfo
 
     bool setIdInfo();
     bool setPassInfo();
-    bool checking() const { return m_CheckLogin; }
 
     void onStart() override;
 

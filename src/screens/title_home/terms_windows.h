@@ -83,8 +83,6 @@ class mbWindow_WebView final : public mbWindow_Base {
     void ClosePage();
     void OnClickTOP() {}
     void Reload() {}
-    bool IsShow() const { return m_IsShow; }
-    Margins PageMargins() const { return m_Margins; }
     // The page area in screen pixels, inset by the margins (`adj` 2 on a half-resolution device).
     static Margins computeMargins(float screenWidth, float screenHeight, int adj, Vector2 offsetMin,
                                   Vector2 offsetMax, float top, float bottom, float left, float right);

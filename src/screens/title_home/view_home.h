@@ -101,7 +101,6 @@ class mbView_Home final : public mbView_Base,
     void OnEnter(OnEnterHandler handler) override;
     void OnLeave(OnLeaveHandler handler) override;
     void OnPreLeave() override;
-    bool EventPlaying() const { return m_EventPlaying; }
     static void SetPlayGame() { m_PlayGame = true; }
     void OnSuccessGetPurchaseInfo(
         Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) override;
@@ -156,8 +155,6 @@ class mbView_Home final : public mbView_Base,
     static Routine welcomeBack(int unit, int pick);
 
     int64_t Avatar() const { return m_Avatar; }
-    eZuzeCond ZuzeCond() const { return m_ZuzeCond; }
-    unsigned flgIcon() const { return m_flgIcon; }
 
     void onUpdate() override;
 

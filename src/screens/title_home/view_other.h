@@ -219,8 +219,6 @@ class mbView_Other final : public mbView_Base,
     // The window that the option of the view change leads to: the finished event's id after
     // "ShowRanking" and one separator, 0 when none or not a number; none without "ShowRanking".
     static std::optional<int64_t> rankingEventId(const std::string& option);
-    bool passwordSet() const { return m_AlreadyPassInput; }
-    bool nameChecked() const { return m_InputSuccessFlag; }
 
     void onUpdate() override;
 

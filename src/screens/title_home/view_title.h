@@ -107,7 +107,6 @@ class mbView_Title final : public mbView_Base,
     void setMaskUI(int f) { m_maskUI |= f; }
     void resetMaskUI(int f) { m_maskUI &= ~f; }
     int maskUI() const { return m_maskUI; }
-    eApiMode apiMode() const { return m_ApiMode; }
     eExistUser existUser() const { return m_existUser; }
 
     // Deletes every device value but the cache-clear time and the launch date, with a new device
