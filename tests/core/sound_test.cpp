@@ -1,6 +1,7 @@
 // The sound players: effects start at most once a frame, music cross-fades on two players timed
 // on the audio clock and waits for its bundle, voices download their bundle on demand, and
 // volumes become mixer levels.
+#include "content/asset_holders.h"
 #include "core/debug_setting.h"
 #include "core/sound/bgm.h"
 #include "core/sound/jingle.h"
@@ -128,6 +129,19 @@ TEST_F(Sound, ListsLoadOnceAndUnloadWarnsWhenNotLoaded) {
     EXPECT_TRUE(cSoundSource::GetSe("se_ui_pub"));
     cSoundSource::UnloadSeAsset();
     EXPECT_TRUE(cSoundSource::GetSe("se_ui_pub"));
+}
+
+// As a battle is left the effects' bundle is fetched again while the battle still plays; an effect
+// of the bundle's lists asked for in between is not heard and is no error, and the built-in lists
+// play on.
+TEST_F(Sound, AnEffectOfTheAbsentBundleGoesUnheard) {
+    ASSERT_FALSE(cSeAsset::isDownloaded());
+    frame();
+    cSe::PlayOneShot(eSeId::SOUND_OFF_dummy);
+    EXPECT_FALSE(cSe::GetAudioSource(eSeId::SOUND_OFF_dummy));
+    EXPECT_FALSE(logs.contains("error:")) << logs.text();
+    cSe::PlayOneShot(eSeId::UI_PUB_select);
+    EXPECT_TRUE(cSe::IsPlayInFrame(eSeId::UI_PUB_select));
 }
 
 class Music : public Sound {

@@ -177,6 +177,10 @@ mbAudioList* cSoundSource::load(std::string_view name, eSoundKind kind) {
         case eSoundKind::SE:
             if (path.starts_with("Sound")) {
                 if (AssetStore::exists()) prefab = AssetStore::current().loadBuiltIn<GameObject>(path);
+                // The effects' bundle is fetched again as a battle is left, while the battle still
+                // plays: an effect of its lists asked for in between has no built-in list and goes
+                // unheard rather than being taken for a missing one.
+                if (!prefab && kind == eSoundKind::SE && !cSeAsset::isDownloaded()) return nullptr;
             } else {
                 prefab = cSeAsset::Load<GameObject>(path);
             }
