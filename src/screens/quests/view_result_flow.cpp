@@ -27,6 +27,7 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/challenge.h"
+#include "screens/quests/event_reward_common.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
@@ -720,26 +721,10 @@ std::string mbView_Result::restartErrorKey(int code) {
     switch (code) {
         case E::Error_StageNotFound:
             return "Error_StageNotFound";
-        case E::Error_PartyCostOver:
-            return "Error_PartyCostOver";
-        case E::Error_UnitRarityOver:
-            return "Error_UnitRarityOver";
         case E::Error_StageHourLimitOver:
             return "Error_StageHourLimitOver";
-        case E::Error_UnitRarityLimitFailed:
-            return "Error_UnitRarityOver";
-        case E::Error_UnitClassLimitFailed:
-            return "Error_UnitClassLimitFailed";
-        case E::Error_UnitElementLimitFailed:
-            return "Error_UnitElementLimitFailed";
-        case E::Error_UnitFamilyLimitFailed:
-            return "Error_UnitFamilyLimitFailed";
-        case E::Error_UnitGenderLimitFailed:
-            return "Error_UnitGenderLimitFailed";
-        case E::Error_MeeetStageRequireFailed:
-            return "Error_UnitStageRequireFailed";
         default:
-            return {};
+            return cEventRewardCommon::partyRefusalKey(code);
     }
 }
 
