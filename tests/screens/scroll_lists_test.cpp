@@ -332,6 +332,16 @@ TEST_F(SwipePages, CenteringSpacesTheShownChildren) {
     step();
     EXPECT_FLOAT_EQ(x(0), -50);
     EXPECT_FLOAT_EQ(x(2), 50);
+
+    // Children replaced within one frame (as a pager rebuilds its markers) are placed too, although
+    // the count comes back to what it was.
+    for (size_t i = 0; i < 3; ++i) destroy(Ref<GameObject>(&row.transform().child(i).gameObject()));
+    for (int i = 0; i < 3; ++i) rect("D" + std::to_string(i), {}, {50, 50}, &row);
+    step(2);
+    ASSERT_EQ(row.transform().childCount(), 3u);
+    EXPECT_FLOAT_EQ(x(0), -100);
+    EXPECT_FLOAT_EQ(x(1), 0);
+    EXPECT_FLOAT_EQ(x(2), 100);
 }
 
 TEST(ScrollHelpers, AGlideEndsExactlyAtItsTarget) {

@@ -1,5 +1,6 @@
 // The small widgets: long and short taps with the repeated hold, the interlocked button look, the
-// child colours of a button, the flip-book's timing and the white flash's curve.
+// child colours of a button, the flip-book's timing, the white flash's curve and the transition
+// switch that follows its object being shown.
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
@@ -12,6 +13,7 @@
 #include "screens/framework/digit_row.h"
 #include "screens/framework/small_widgets.h"
 #include "screens/framework/unit_material_controller.h"
+#include "screens/framework/view_direction.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -28,6 +30,32 @@ class FakeDrag final : public Component, public iDragScroll {
     bool IsDrag() const override { return drag; }
     static void describe(Type<FakeDrag>&) {}
 };
+
+// Hiding switches the transition off at once; showing switches it on again only after the frames
+// asked for, so that a panel shown in the middle of a change does not run its own transition.
+TEST_F(SmallWidgets, TheActivaterSwitchesTheTransitionAfterItsFrames) {
+    auto panel = GameObject::create("Panel");
+    auto direction = panel->addComponent<View::mbViewDirection>();
+    auto activater = panel->addComponent<View::mbViewDirectionActivater>();
+    activater->m_onEnable = true;
+    activater->m_enableParam = {true, 2};
+    activater->m_onDisable = true;
+    activater->m_disableParam = {false, 0};
+    step();
+    panel->setActive(false);
+    EXPECT_FALSE(direction->enabled());
+    panel->setActive(true);
+    EXPECT_FALSE(direction->enabled());
+    step();
+    EXPECT_FALSE(direction->enabled());
+    step(2);
+    EXPECT_TRUE(direction->enabled());
+
+    // Without its switch for a side it leaves the transition as it is.
+    activater->m_onDisable = false;
+    panel->setActive(false);
+    EXPECT_TRUE(direction->enabled());
+}
 
 TEST_F(SmallWidgets, ALongTapNeedsTheThreshold) {
     auto host = GameObject::create("Tap");

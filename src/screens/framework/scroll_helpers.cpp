@@ -118,8 +118,18 @@ void mbUI_HorizontalCentering::updatePosition() {
     }
 }
 
+// The count alone would miss children replaced within a frame (destroyed ones leave at the end of
+// it), which would then never be placed: a list that holds a child no longer there is collected
+// again.
+bool mbUI_HorizontalCentering::listIsCurrent() const {
+    if (!m_collected || transform().childCount() != m_childTranses.size()) return false;
+    for (const Ref<GameObject>& child : m_childTranses)
+        if (!child || child->isDestroyed() || child->transform().parent() != &transform()) return false;
+    return true;
+}
+
 void mbUI_HorizontalCentering::onUpdate() {
-    if (m_collected && transform().childCount() == m_childTranses.size())
+    if (listIsCurrent())
         updatePosition();
     else
         updateChild();

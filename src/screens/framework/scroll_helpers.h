@@ -74,6 +74,7 @@ class mbUI_HorizontalCentering final : public Component {
     static void describe(Type<mbUI_HorizontalCentering>& type);
 
   private:
+    bool listIsCurrent() const;
     bool m_collected = false;
 };
 
