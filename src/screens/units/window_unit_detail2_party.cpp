@@ -411,7 +411,11 @@ void mbWindow_UnitDetail2::OnClick_ChangeUnit() {
                     if (auto* window = self.get()) window->commitParty(next);
                 },
                 [self, question] {
-                    if (question) destroy(question);
+                    // The question placed in this window is its template too: the way back
+                    // closes it, and only a copy made from a template of its own goes.
+                    if (auto* asked = question.get())
+                        if (auto base = asked->getComponent<mbWindow_Base>(); base && base->IsInstantiated())
+                            destroy(question);
                     if (auto* window = self.get()) window->OnClick_UnitListBack();
                 });
         }
@@ -530,7 +534,8 @@ void mbWindow_UnitDetail2::partyListBack() {
         closeDirectList();
         return;
     }
-    w->ActiveWindow(false);
+    // A window already closed (the party-skill question, once its own button closed it) stays so.
+    if (current->activeSelf()) w->ActiveWindow(false);
     Ref<GameObject> back = w->GetBackWin();
     w->setWindowObj(back);
     if (!back) return;
