@@ -1,6 +1,7 @@
 // The arithmetic of unit growth against values worked out by hand: where experience lands in a
 // level table (also past its end), the shot level shown for a rarity, and the value bar's
 // piecewise scale with its minimum width and gain overlay.
+#include "content/localization.h"
 #include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
@@ -215,6 +216,14 @@ class DetailGauge : public CoreTest {
         gauge->m_updateLevel = text("Level");
         gauge->m_gaugeUpRateText = text("Gain");
         gauge->m_restExp = text("Rest");
+        // The rest under the bar is a text of the tables, with the number or "---" in it.
+        EXPECT_TRUE(
+            Sys::cLocalization::table().load("Key,English,Japanese\nUnitGauge_RestExp,Next {0},未來 {0}\n"));
+        Sys::cLocalization::setLanguage("Japanese");
+    }
+    ~DetailGauge() override {
+        Sys::cLocalization::setLanguage("English");
+        Sys::cLocalization::table().load("Key,English\n");
     }
     void runOut() {
         for (int frame = 0; frame < 60 * 60 && gauge->IsRun(); ++frame) step();
@@ -257,6 +266,11 @@ TEST_F(DetailGauge, EndStatesAndRuns) {
     runOut();
     EXPECT_FLOAT_EQ(gauge->m_gauge->fillAmount(), 1);
     EXPECT_EQ(gauge->m_restExp->text(), "未來 ---");
+    Sys::cLocalization::setLanguage("English");
+    gauge->setRestExp(250);
+    EXPECT_EQ(gauge->m_restExp->text(), "Next 250");
+    gauge->setRestExp(0);
+    EXPECT_EQ(gauge->m_restExp->text(), "Next ---");
 
     // A break leaves the bar where it is and keeps what was run.
     gauge->setGauge("", 1, 0.0f, true);

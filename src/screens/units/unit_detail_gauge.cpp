@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "content/localize.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -20,8 +21,20 @@ namespace Braxo::UI {
 
 namespace {
 
-constexpr const char* kRest = "未來 {0:F0}";
-constexpr const char* kRestNone = "未來 ---";
+// The experience still missing to the next level, under the gauge; a text of the tables.
+constexpr const char* kRestKey = "UnitGauge_RestExp";
+
+std::string restText(const std::string& amount) {
+    return format(GM::cLocalize::Get(kRestKey), amount);
+}
+
+std::string restNone() {
+    return restText("---");
+}
+
+std::string restText(double missing) {
+    return restText(format("{0:F0}", missing));
+}
 
 float detailGaugeFrameTime() {
     return Engine::current().time().deltaTime();
@@ -82,9 +95,8 @@ void mbUI_UnitDetailGauge::setGauge(const std::string& formatStr, int value, flo
         for (const auto& label : m_UpdateLvTexts) setText(label, format(m_UpdateLvTextFormat, value));
         if (m_upDirection) m_upDirection->setActive(false);
         if (m_ExpInfo && m_restExp)
-            m_restExp->setText(value < m_MaxLevel
-                                   ? format(kRest, static_cast<double>(span(value)) * (1.0 - rate))
-                                   : std::string(kRestNone));
+            m_restExp->setText(value < m_MaxLevel ? restText(static_cast<double>(span(value)) * (1.0 - rate))
+                                                  : restNone());
     }
     setText(m_text, format(formatStr, value));
     fill(rate, value);
@@ -96,7 +108,7 @@ void mbUI_UnitDetailGauge::setGauge(const std::string& formatStr, int value, flo
 
 void mbUI_UnitDetailGauge::setRestExp(int64_t rest) {
     if (!m_restExp) return;
-    m_restExp->setText(rest < 1 ? std::string(kRestNone) : format("未來 {0}", rest));
+    m_restExp->setText(rest < 1 ? restNone() : restText(format("{0}", rest)));
 }
 
 void mbUI_UnitDetailGauge::SetText(int value, float rate, int addValue, int maxValue, float totalRate) {
@@ -154,12 +166,12 @@ Routine mbUI_UnitDetailGauge::ContinuityNext(int nextValue, float nextRate, floa
 void mbUI_UnitDetailGauge::writeRest(int level, float fraction) {
     if (!m_ExpInfo || !m_restExp) return;
     if (static_cast<int>(static_cast<float>(level) + fraction) >= m_MaxLevel) {
-        m_restExp->setText(kRestNone);
+        m_restExp->setText(restNone());
         return;
     }
     const double missing = fraction <= 1 ? (1.0 - fraction) * static_cast<double>(span(level))
                                          : (2.0 - fraction) * static_cast<double>(span(level + 1));
-    m_restExp->setText(format(kRest, missing));
+    m_restExp->setText(restText(missing));
 }
 
 void mbUI_UnitDetailGauge::runValueUp(const std::string& formatStr) {

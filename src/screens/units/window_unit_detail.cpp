@@ -76,7 +76,8 @@ std::shared_ptr<cUnitData> mbWindow_UnitDetail::m_Unit;
 
 namespace {
 
-constexpr const char* REST = "未來{0}";
+// The experience still missing to the next level; a text of the tables.
+constexpr const char* REST = "UnitDetail_RestExp";
 constexpr const char* REST_NONE = "---";
 
 void put(const Ref<Text>& text, const std::string& value) {
@@ -554,13 +555,13 @@ void mbWindow_UnitDetail::SetBasicInfo() {
     SetCustomSkillCorrectValue();
     if (auto* gauge = m_DefaultExpGauge.get())
         gauge->setFillAmount(gaugeRate(u.exp, u.current_level_exp, u.next_level_exp));
-    put(m_RestExpTxt,
-        u.level < u.max_level ? format(REST, u.next_level_exp - u.exp) : format(REST, REST_NONE));
+    put(m_RestExpTxt, u.level < u.max_level ? format(GM::cLocalize::Get(REST), u.next_level_exp - u.exp)
+                                            : format(GM::cLocalize::Get(REST), REST_NONE));
     if (auto* gauge = m_DefaultSkillExpGauge.get())
         gauge->setFillAmount(gaugeRate(u.skill_exp, u.current_skill_level_exp, u.next_skill_level_exp));
     put(m_RestSkillExpTxt, u.skill_level < u.max_skill_level
-                               ? format(REST, u.next_skill_level_exp - u.skill_exp)
-                               : format(REST, REST_NONE));
+                               ? format(GM::cLocalize::Get(REST), u.next_skill_level_exp - u.skill_exp)
+                               : format(GM::cLocalize::Get(REST), REST_NONE));
     put(m_SkillLvTxt, format(LV_TEXT, u.skill_level));
     put(m_CostText, format("{0}", u.cost));
     if (UI::HasElementImage(u.element))

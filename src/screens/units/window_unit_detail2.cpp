@@ -538,11 +538,12 @@ void mbWindow_UnitDetail2::apply() {
             scroll->setVertical(std::count(flavour.begin(), flavour.end(), '\n') + 1 > 6);
     const bool quest = m_OpenType == eOpenType::Quest;
     if (quest) {
+        const std::string& rest = GM::cLocalize::Get("UnitGauge_RestExp");
         d2Put(m_RestExpTxt,
-              u.level < u.max_level ? format("未來 {0}", u.next_level_exp - u.exp) : "未來 ---");
+              u.level < u.max_level ? format(rest, u.next_level_exp - u.exp) : format(rest, "---"));
         d2Put(m_RestSkillExpTxt, u.skill_level < u.max_skill_level
-                                     ? format("未來 {0}", u.next_skill_level_exp - u.skill_exp)
-                                     : "未來 ---");
+                                     ? format(rest, u.next_skill_level_exp - u.skill_exp)
+                                     : format(rest, "---"));
     }
     if (m_RestExpTxt) m_RestExpTxt->gameObject().setActive(quest);
     if (m_RestSkillExpTxt) m_RestSkillExpTxt->gameObject().setActive(quest);
@@ -572,7 +573,8 @@ void mbWindow_UnitDetail2::SetClass(GM::eUnitClass cla) {
 
 void mbWindow_UnitDetail2::SetFamily(GM::eFamily family) {
     if (m_Family)
-        d2Put(m_Family, "種族：" + GM::cLocalize::Get(format("FamilyName_{0:D4}", static_cast<int>(family))));
+        d2Put(m_Family, format(GM::cLocalize::Get("UnitDetail2_Family"),
+                               GM::cLocalize::Get(format("FamilyName_{0:D4}", static_cast<int>(family)))));
 }
 
 void mbWindow_UnitDetail2::SetLife(int64_t life) {
