@@ -31,12 +31,18 @@ void mbUI_GradeUpInfo::describe(Type<mbUI_GradeUpInfo>& type) {
 
 void mbUI_GradeUpInfo::SetDisplay(std::shared_ptr<Network::cUnitData> unit) {
     m_Unit = std::move(unit);
+    // Until the values come, the panel shows nothing of an earlier unit, and no empty class icon.
+    for (const Ref<Text>* text :
+         {&m_AfterLife, &m_AfterAtk, &m_AfterScore, &m_AfterLifePlus, &m_AfterAtkPlus, &m_AfterScorePlus})
+        if (auto* t = text->get()) t->setText("");
+    if (auto* icon = m_ClassImg.get()) icon->gameObject().setActive(false);
     if (m_Unit) Network::cNetworkListenerManager::getGradeUpParam(this, m_Unit->unit_id);
 }
 
 void mbUI_GradeUpInfo::SetUnitClass(Picture* image, GM::eUnitClass unitClass) {
     if (!image) return;
     Common::cIconManager::GetUnitClassIcon(image, unitClass);
+    image->gameObject().setActive(true);
     const char* label = unitClass == GM::eUnitClass::Knight   ? "Unit022"
                         : unitClass == GM::eUnitClass::Hunter ? "Unit023"
                         : unitClass == GM::eUnitClass::Wizard ? "Unit021"
