@@ -183,6 +183,11 @@ Routine mbDebugSettingMain::refreshCaptions() {
     setSelectFontText();
 }
 
+Routine mbDebugSettingMain::refreshFontCaption() {
+    co_await nextFrame();
+    setSelectFontText();
+}
+
 void mbDebugSettingMain::playToggleSe(bool on) {
     if (on)
         Sys::cSe::PlayDecide();
@@ -206,6 +211,8 @@ void mbDebugSettingMain::OnClick_Button_SelectPlay() {
 void mbDebugSettingMain::OnClick_Button_SelectUI() {
     Sys::cSe::PlayDecide();
     selectLeftPanel(2);
+    // The font drop-down starts when its panel first shows and writes its own caption then.
+    startRoutine(refreshFontCaption());
 }
 void mbDebugSettingMain::OnClick_Button_SelectOmit() {
     Sys::cSe::PlayDecide();

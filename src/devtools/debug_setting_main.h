@@ -99,6 +99,7 @@ class mbDebugSettingMain final : public Component {
 
   private:
     Routine refreshCaptions();
+    Routine refreshFontCaption();
     void initSystemSection();
     void initPlaySection();
     void initSelectFont();

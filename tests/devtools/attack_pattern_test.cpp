@@ -87,6 +87,37 @@ TEST_F(AttackPatternEditors, RenumberingAfterOneInsertOrDelete) {
     }
 }
 
+TEST_F(AttackPatternEditors, SetDefaultReplacesOneRecordInItsList) {
+    auto named = [](const char* name) {
+        auto v = std::make_shared<cPlayerBulletLaunchBase>();
+        v->m_Name = name;
+        v->m_SpawnId = 4;
+        return v;
+    };
+    volleys->m_BulletLaunchBase = {named("a"), named("b")};
+    const auto kept = volleys->m_BulletLaunchBase[0];
+    volleys->SetDefault(1);
+    EXPECT_EQ(volleys->m_BulletLaunchBase[0], kept);
+    EXPECT_EQ(volleys->m_BulletLaunchBase[1]->m_Name, cPlayerBulletLaunchBase().m_Name);
+    EXPECT_EQ(volleys->m_BulletLaunchBase[1]->m_SpawnId, cPlayerBulletLaunchBase().m_SpawnId);
+
+    patterns->m_BulletLaunchPattern = {std::make_shared<cPlayerBulletLaunchPattern>("wide fan")};
+    *patterns->m_BulletLaunchPattern[0]->m_BulletLaunchBaseTable = {3, 5};
+    patterns->SetDefault(0);
+    EXPECT_EQ(patterns->m_BulletLaunchPattern[0]->m_Name, "name");
+    EXPECT_EQ(*patterns->m_BulletLaunchPattern[0]->m_BulletLaunchBaseTable,
+              *cPlayerBulletLaunchPattern().m_BulletLaunchBaseTable);
+
+    // An index outside the list changes nothing.
+    for (int index : {-1, 2}) {
+        volleys->SetDefault(index);
+        patterns->SetDefault(index);
+    }
+    EXPECT_EQ(volleys->m_BulletLaunchBase.size(), 2u);
+    EXPECT_EQ(volleys->m_BulletLaunchBase[0], kept);
+    EXPECT_EQ(patterns->m_BulletLaunchPattern.size(), 1u);
+}
+
 TEST_F(AttackPatternEditors, LaunchPointTableFollowsTheUnit) {
     patterns->m_BulletLaunchPattern.resize(8);
     attack->m_BulletLaunchPatternTable = {5, 6};

@@ -537,6 +537,53 @@ TEST_F(StageEditor, FitsParameterListsChecksAndLabels) {
     EXPECT_FALSE(mbRUDUManager::checkNearBulletBase(a, b));
 }
 
+TEST_F(StageEditor, GimmickSetsOfSmallEnemiesAreMadeAndCut) {
+    using Set = Play::mbStageEntry::cEntryOneGimmickParameter;
+    auto sets = [](std::initializer_list<int> indices) {
+        std::vector<Set> made;
+        for (int index : indices) made.push_back(Set{index, {1.0f, 2.0f}});
+        return made;
+    };
+    auto indices = [](const EntryOne& member) {
+        std::vector<int> found;
+        for (const auto& set : member.m_GimmickParams) found.push_back(set.m_Index);
+        return found;
+    };
+    addRow(Category::Enemy);
+    addRow(Category::Boss);
+    addMember(0, 1, {}).m_GimmickParams = sets({4});
+    addMember(1, 1, {}).m_GimmickParams = sets({5, 6});
+    addMember(9, 1, {}).m_GimmickParams = sets({7});  // a row the table doesn't have
+    auto& members = groups->m_EntryGroups[0].m_One;
+
+    // Only small enemies get three new empty sets; the others keep theirs.
+    groups->InitZakoGimmickParameter();
+    EXPECT_EQ(indices(members[0]), (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(members[0].m_GimmickParams[0].m_Params.empty());
+    EXPECT_EQ(indices(members[1]), (std::vector<int>{5, 6}));
+    EXPECT_EQ(indices(members[2]), std::vector<int>{7});
+
+    // Cut to three, keeping the first three; a member with fewer is filled with empty sets.
+    members[1].m_GimmickParams = sets({1, 2, 3, 4, 5});
+    groups->SetZakoGimmickParameterLength(0, 1);
+    EXPECT_EQ(indices(members[1]), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(members[1].m_GimmickParams[2].m_Params, (std::vector<float>{1.0f, 2.0f}));
+    groups->SetZakoGimmickParameterLength(0, 2);
+    EXPECT_EQ(indices(members[2]), (std::vector<int>{7, 0, 0}));
+
+    // One member by index, whatever its category; indices outside the lists change nothing.
+    groups->InitZakoGimmickParameter(0, 1);
+    EXPECT_EQ(indices(members[1]), (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(members[1].m_GimmickParams[0].m_Params.empty());
+    members[1].m_GimmickParams = sets({8});
+    for (auto [group, member] : {std::pair{1, 0}, {-1, 0}, {0, 3}, {0, -1}}) {
+        groups->InitZakoGimmickParameter(group, member);
+        groups->SetZakoGimmickParameterLength(group, member);
+    }
+    EXPECT_EQ(indices(members[1]), std::vector<int>{8});
+    EXPECT_EQ(indices(members[2]), (std::vector<int>{7, 0, 0}));
+}
+
 TEST_F(StageEditor, TestPartyShape) {
     auto party = GameObject::create("Party")->addComponent<mbRuduPartyEditor>();
     party->m_PartyList.resize(4);
