@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/icon_classes.h"
+#include "content/icon_manager.h"
 #include "content/localization.h"
 #include "content/localize.h"
 #include "core/debug.h"
@@ -602,18 +603,32 @@ std::string cShopManager::getItemColor(eItemCategory cate, int64_t id) {
     return "#FFFFFFFF";
 }
 
-Routine cShopManager::setItemIcon(Ref<Picture> icn, eItemCategory cate, int64_t id) {
+Routine cShopManager::setItemIcon(Ref<Picture> icn, eItemCategory cate, int64_t id, bool mono) {
     if (cate == eItemCategory::None || !icn) co_return;
     if (cate == eItemCategory::Material) {
-        if (!Common::cMaterialIcon::IsDownloaded()) Common::cMaterialIcon::Download();
-        while (!Common::cMaterialIcon::IsDownloaded()) co_await nextFrame();
-    } else if (cate == eItemCategory::Accessory) {
+        // A material's icon is a bundle of its own, not a sprite of the item atlases.
+        Common::cIconManager::LoadItemIcon(cate, id);
+        for (int frame = 0; frame < ICON_WAIT_FRAMES && !Common::cIconManager::GetItemIcon(cate, id); ++frame)
+            co_await nextFrame();
+        if (auto* picture = icn.get()) {
+            Ref<Material> material = Common::cIconManager::GetItemIcon(cate, id);
+            picture->setMaterial(material);
+            picture->setSprite(Common::cIconManager::GetMaterialSprite(static_cast<int>(id)));
+            picture->setEnabled(static_cast<bool>(material));
+            // A material's bundle has no grey copy: the picture is shaded instead.
+            const float shade = mono ? MONO_SHADE : 1.0f;
+            picture->setColor(Color{shade, shade, shade, 1});
+        }
+        co_return;
+    }
+    if (cate == eItemCategory::Accessory) {
         if (!Common::cAccessoryIcon::IsDownloaded()) Common::cAccessoryIcon::Download();
         while (!Common::cAccessoryIcon::IsDownloaded()) co_await nextFrame();
     }
     if (auto* picture = icn.get()) {
         int32_t shown = static_cast<int32_t>(id);
-        picture->setMaterial(Common::cItemIcon::GetMaterial(cate, shown));
+        picture->setMaterial(mono ? Common::cItemIcon::GetMonoMaterial(cate, shown)
+                                  : Common::cItemIcon::GetMaterial(cate, shown));
         picture->setSprite(Common::cItemIcon::GetSprite(cate, shown));
         // An item without a picture of its own shows an empty frame rather than a blank square.
         picture->setEnabled(static_cast<bool>(picture->sprite()));

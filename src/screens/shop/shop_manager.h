@@ -136,7 +136,12 @@ class cShopManager final : public Network::iShopInfoListener,
     static std::string getItemName(GM::eItemCategory cate, int64_t id);
     static std::string getItemFlavor(GM::eItemCategory cate, int64_t itemid);
     static std::string getItemColor(GM::eItemCategory cate, int64_t id);
-    static Routine setItemIcon(Ref<Picture> icn, GM::eItemCategory cate, int64_t id);
+    // Sets an item's icon on `icn` once its atlas or bundle is in (a material's bundle is waited
+    // for at most ICON_WAIT_FRAMES); an item without a picture leaves the image off. `mono` shows
+    // it greyed, for an item the player lacks.
+    static Routine setItemIcon(Ref<Picture> icn, GM::eItemCategory cate, int64_t id, bool mono = false);
+    static constexpr float MONO_SHADE = 0.45f;
+    static constexpr int ICON_WAIT_FRAMES = 600;
 
     // ---- replies
     void onSuccessShopInfo(Network::cReplyArray<Network::cShopInfo> response) override;

@@ -14,6 +14,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/shop/shop_manager.h"
 #include "screens/units/item_info.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
@@ -78,11 +79,9 @@ void mbUI_AccMaterialIcon::SetDisplay(const Network::cAccessoryComposeMaterial& 
     if (auto* count = m_Count.get())
         if (auto holder = count->gameObject().getComponent<Picture>())
             putPanelSprite(holder.get(), enough ? COUNT_ENOUGH : COUNT_SHORT);
-    if (auto* icon = m_Icon.get()) {
-        icon->setSprite(Common::cMaterialIcon::GetSprite(material.item_id));
-        icon->setMaterial(enough ? Common::cMaterialIcon::GetMaterial(material.item_id)
-                                 : Common::cMaterialIcon::GetMonoMaterial(material.item_id));
-    }
+    if (m_Icon)
+        startRoutine(
+            View::cShopManager::setItemIcon(m_Icon, GM::eItemCategory::Material, material.item_id, !enough));
 }
 
 // ---- one drop stage
@@ -296,10 +295,8 @@ void mbUI_AccDetail::SetSelectHistory(int index) {
     for (const Ref<GameObject>& mark : m_HistoryMat)
         if (auto* m = mark.get()) {
             m->setActive(true);
-            if (auto image = m->getComponent<Picture>()) {
-                image->setMaterial(Common::cMaterialIcon::GetMaterial(id));
-                image->setSprite(Common::cMaterialIcon::GetSprite(id));
-            }
+            if (auto image = m->getComponent<Picture>())
+                startRoutine(View::cShopManager::setItemIcon(image, GM::eItemCategory::Material, id));
         }
     m_HistoryCurrent = index;
     m_IsSelectAcc = false;

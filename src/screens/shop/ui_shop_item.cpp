@@ -10,6 +10,7 @@
 #include "core/text_util.h"
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
@@ -263,6 +264,50 @@ void mbUI_ShopItem::onEnable() {
 void mbUI_ShopItem::onUpdate() {
     updateRemain();
     if (m_TimeLimit) updatetime();
+    if (m_ShopInfo && m_ShopInfo->shop_id == eShop::Pawn) {
+        updatePush(Engine::current().time().deltaTime());
+        checkSellCount();
+    }
+}
+
+// ---- the sale-count stepper
+
+void mbUI_ShopItem::updatePush(float dt) {
+    if (m_PushDir == 0) {
+        m_OldDIr = 0;
+        return;
+    }
+    if (m_PushDir != m_OldDIr) {
+        m_OldDIr = m_PushDir;
+        m_Delta = 0;
+        m_LocalDellta = 0;
+        updateSellCount(m_PushDir);
+        return;
+    }
+    m_Delta += dt;
+    if (m_Delta < TIME2SEC) return;
+    m_LocalDellta += dt;
+    while (m_LocalDellta >= PRESSDELTA) {
+        m_LocalDellta -= PRESSDELTA;
+        updateSellCount(m_Delta >= TIME4SEC ? m_PushDir * 100 : m_PushDir);
+    }
+}
+
+void mbUI_ShopItem::updateSellCount(int n) {
+    const cShopInfo* inf = Info();
+    if (!inf || n == 0) return;
+    auto model = View::cShopManager::instance();
+    int32_t listed = n > 0 ? model->incSell(inf, n) : model->decSell(inf, -n);
+    if (listed < 0) return;
+    m_CountSell = listed;
+    setRowText(m_Count, std::to_string(listed));
+}
+
+void mbUI_ShopItem::checkSellCount() {
+    int32_t listed = View::cShopManager::instance()->getListedCount(Info());
+    if (listed == m_CountSell) return;
+    m_CountSell = listed;
+    setRowText(m_Count, std::to_string(listed));
 }
 
 void mbUI_ShopItem::updateRemain() {

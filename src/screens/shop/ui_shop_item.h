@@ -88,6 +88,26 @@ class mbUI_ShopItem final : public Component {
     int m_CountSell = -1;
     int m_MaxSell = 0;
 
+    // A press-and-hold stepper of the count listed for sale: the held direction (+1, -1 or 0)
+    // steps once as it is pressed, then, after TIME2SEC, once every PRESSDELTA, by 100 after
+    // TIME4SEC. No control of the sample's rows holds it: the pawn shop sells through its
+    // confirmation.
+    static constexpr float TIME2SEC = 2.0f;
+    static constexpr float TIME4SEC = 4.0f;
+    static constexpr float PRESSDELTA = 0.05f;
+    bool m_PushInc = false;  // which of the two stepper controls is held
+    bool m_PushDec = false;
+    int m_PushDir = 0;
+    int m_OldDIr = 0;
+    float m_Delta = 0;        // seconds the direction has been held
+    float m_LocalDellta = 0;  // seconds since the last repeated step
+    // One frame of the stepper, `dt` seconds long.
+    void updatePush(float dt);
+    // Lists `n` more of the entry for sale (fewer for a negative `n`) and shows the count listed.
+    void updateSellCount(int n);
+    // Shows the count listed for sale when it changed.
+    void checkSellCount();
+
     // Makes the row of an entry under `root`; none without an entry or a template.
     static Ref<mbUI_ShopItem> SetupItem(Transform* root, const Network::cShopInfo* inf, Ref<Component> parent,
                                         dClick onclick, bool hasAtLeastOncePurchased);

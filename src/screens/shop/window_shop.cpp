@@ -68,6 +68,11 @@ void mbWindow_Shop::describe(Type<mbWindow_Shop>& type) {
     type.link("m_Scroll", &mbWindow_Shop::m_Scroll);
     type.link("m_DiscountObj", &mbWindow_Shop::m_DiscountObj);
     type.link("m_Discount", &mbWindow_Shop::m_Discount);
+    type.field("m_ItemUI", &mbWindow_Shop::m_ItemUI);
+    type.field("m_ItemTitle", &mbWindow_Shop::m_ItemTitle);
+    type.field("m_ItemInfo", &mbWindow_Shop::m_ItemInfo);
+    type.field("m_ItemPossession", &mbWindow_Shop::m_ItemPossession);
+    type.field("m_ItemCost", &mbWindow_Shop::m_ItemCost);
     type.method("OnClickLineUp", &mbWindow_Shop::OnClickLineUp);
     type.method("OnClickSellItem", &mbWindow_Shop::OnClickSellItem);
     type.method("OnClickCancel", &mbWindow_Shop::OnClickCancel);

@@ -52,6 +52,12 @@ class mbWindow_Shop final : public mbWindow_Base {
     Ref<ScrollRect> m_Scroll;
     Ref<GameObject> m_DiscountObj;
     Ref<Text> m_Discount;
+    // Fixed item slots a layout may carry beside the rows; the window leaves them as authored.
+    std::vector<Ref<GameObject>> m_ItemUI;
+    std::vector<Ref<Text>> m_ItemTitle;
+    std::vector<Ref<Text>> m_ItemInfo;
+    std::vector<Ref<Text>> m_ItemPossession;
+    std::vector<Ref<Text>> m_ItemCost;
 
     Ref<mbGenericShortcut> m_shortcut;
     int64_t m_TimeOld = -1;

@@ -1,7 +1,7 @@
 #include "screens/shop/window_shop_confirm.h"
 
-#include "content/icon_classes.h"
 #include "content/localize.h"
+#include "content/resources.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
 #include "core/sound/se.h"
@@ -88,11 +88,13 @@ void mbWindow_ShopConfirm::describe(Type<mbWindow_ShopConfirm>& type) {
     type.link("PointEffect", &mbWindow_ShopConfirm::PointEffect);
     type.link("LimitInfo", &mbWindow_ShopConfirm::LimitInfo);
     type.field("Rarity", &mbWindow_ShopConfirm::Rarity);
+    type.link("SellButton", &mbWindow_ShopConfirm::SellButton);
     type.method("OnClickOK", &mbWindow_ShopConfirm::OnClickOK);
     type.method("OnClickCancel", &mbWindow_ShopConfirm::OnClickCancel);
     type.method("OnChangeCount", &mbWindow_ShopConfirm::OnChangeCount);
     type.method("OnPressLButton", &mbWindow_ShopConfirm::OnPressLButton);
     type.method("OnPressRButton", &mbWindow_ShopConfirm::OnPressRButton);
+    type.method("SellItem", &mbWindow_ShopConfirm::SellItem);
 }
 
 void mbWindow_ShopConfirm::onEnable() {
@@ -128,29 +130,39 @@ Routine mbWindow_ShopConfirm::Execute(dResult funcResult) {
     Ref<mbWindow_ShopConfirm> self(this);
     while (!m_instance) co_await nextFrame();
     while (self) {
+        m_Answer = eResult::None;
         m_Result = eResult::None;
         setUI();
         checkBuy();
-        while (self && m_Result == eResult::None) co_await nextFrame();
+        showSellButton();
+        while (self && m_Answer == eResult::None) co_await nextFrame();
         if (!self) co_return;
-        if (m_Result != eResult::Shortage) break;
+        m_Result = m_Answer;
+        if (m_Answer != eResult::Shortage) break;
         Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_tap_general);
         co_await mbWindow_ShopShortage::WarnShortage(Ref<mbWindow_Base>(this), m_ShopCost, m_TotalCost);
     }
     if (!self) co_return;
-    if (funcResult) funcResult(m_Result);
+    m_Result = m_Answer;
+    if (funcResult) funcResult(m_Answer);
     co_await closeAndDestroy(Ref<mbWindow_Base>(self.get()), true, self->m_ReturnTo);
 }
 
 // ---- every frame
 
 void mbWindow_ShopConfirm::onUpdate() {
-    if (m_Result == eResult::None) {
+    if (m_Answer == eResult::None) {
         if (!m_Info)
             if (const auto& target = cShopManager::instance()->getTarget()) SetInfo(*target);
         updatePossession();
     }
-    if (Input::backDown()) OnClickCancel();
+    // A window opened over this one (the pawn shop) takes the back key for itself.
+    if (Input::backDown() && isCurrent()) OnClickCancel();
+}
+
+bool mbWindow_ShopConfirm::isCurrent() const {
+    auto* windows = mbWindowController::instance();
+    return !windows || windows->windowObj().get() == &gameObject();
 }
 
 void mbWindow_ShopConfirm::updatePossession() {
@@ -171,6 +183,11 @@ void mbWindow_ShopConfirm::updatePossession() {
             setConfirmText(PossessionGem, std::to_string(g));
     }
     if (coinChanged) setConfirmText(PossessionCoin, std::to_string(c));
+    // Coins raised in the pawn shop opened from here count for the purchase at once.
+    if ((gemChanged || coinChanged) && m_Info && Mode != eMode::UpdateLineup) {
+        checkPossession();
+        SetCostText();
+    }
     if (isPawn()) {
         std::string owned = std::to_string(m_Info->item_remain);
         setConfirmText(PossessionItem, owned);
@@ -226,14 +243,20 @@ void mbWindow_ShopConfirm::SetInfo(const cShopInfo& inf) {
             }
         }
     setIcon();
+    showSellButton();
 }
 
 void mbWindow_ShopConfirm::setIcon() {
-    auto* icon = Icon.get();
-    if (!icon || !m_Info) return;
-    icon->setSprite(Common::cItemIcon::GetSprite(m_Info->item_category, m_Info->item_id));
-    icon->setMaterial(Common::cItemIcon::GetMaterial(m_Info->item_category, m_Info->item_id));
-    icon->setEnabled(static_cast<bool>(icon->sprite()));
+    if (!Icon || !m_Info) return;
+    startRoutine(cShopManager::setItemIcon(Icon, m_Info->item_category, m_Info->item_id));
+}
+
+bool mbWindow_ShopConfirm::canOpenPawnShop() const {
+    return Mode != eMode::UpdateLineup && m_Info && !isPawn() && !mbWindow_ShopSell::m_instance;
+}
+
+void mbWindow_ShopConfirm::showSellButton() {
+    showConfirmPart(SellButton, canOpenPawnShop());
 }
 
 void mbWindow_ShopConfirm::checkPossession() {
@@ -351,6 +374,13 @@ void mbWindow_ShopConfirm::SetCount(int count) {
 }
 
 void mbWindow_ShopConfirm::SellItem() {
+    if (m_Answer != eResult::None || !canOpenPawnShop()) return;
+    const std::string listed = std::string("WINDOW_") + WINDOW_SELL_ITEM;
+    bool held = false;
+    for (const auto& entry : m_WindowsObj) held = held || (entry && entry->name() == listed);
+    if (!held)
+        if (auto prefab = Sys::cResources::Load<GameObject>(SELL_ITEM_TEMPLATE))
+            m_WindowsObj.push_back(prefab);
     mbWindow_ShopSell::PawnShopAtWin(Ref<mbWindow_Base>(this));
 }
 
@@ -398,15 +428,17 @@ void mbWindow_ShopConfirm::SetCostText() {
 // ---- answers
 
 void mbWindow_ShopConfirm::OnClickOK() {
-    if (m_Result != eResult::None) return;
+    if (m_Answer != eResult::None) return;
     cShopManager::instance()->setTarget(m_Info ? &*m_Info : nullptr, m_Count);
-    m_Result = isPawn() || m_TotalCost <= m_Possession ? eResult::OK : eResult::Shortage;
+    m_Answer = isPawn() || m_TotalCost <= m_Possession ? eResult::OK : eResult::Shortage;
+    m_Result = m_Answer;
     m_Info.reset();
 }
 
 void mbWindow_ShopConfirm::OnClickCancel() {
-    if (m_Result != eResult::None) return;
-    m_Result = eResult::Cancel;
+    if (m_Answer != eResult::None) return;
+    m_Answer = eResult::Cancel;
+    m_Result = m_Answer;
     m_Info.reset();
 }
 

@@ -42,6 +42,10 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     static constexpr const char* WINDOW_CONFIRM_PURCHASE_ACC = "ShopAccessoryConfirmation";
     static constexpr const char* WINDOW_SELL_ITEM = "ShopSellItem";
     static constexpr const char* WINDOW_DLG = "ShopDialog";
+    // The pawn shop's template, taken into the window list when the sell control is first used:
+    // the pawn shop's own list holds this window, so a link made as the template loads would
+    // need the template itself.
+    static constexpr const char* SELL_ITEM_TEMPLATE = "Assets/Resources/View/Window/WINDOW_ShopSellItem";
     static constexpr float MVFACT = 0.2f;
     static constexpr float VELOCITY = -2500;
     static constexpr std::array<int, 13> options = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 30, 50, 100};
@@ -82,6 +86,9 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     Ref<Text> PointEffect;
     Ref<Text> LimitInfo;
     std::vector<Ref<GameObject>> Rarity;
+    // The control that opens the pawn shop over a purchase, shown only where that pawn shop would
+    // be the only one open: never on a sale, which a pawn shop already holds.
+    Ref<GameObject> SellButton;
 
     int64_t m_Possession = 0;
     int64_t m_UnitCost = 0;
@@ -98,6 +105,9 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     // The window it was opened over, current again once it is gone, so that the window manager
     // does not take the next window to return to in the frame between.
     Ref<GameObject> m_ReturnTo;
+    // This window's own answer: a sale confirmed in a pawn shop opened over a purchase answers its
+    // own window, not the purchase beneath it. `m_Result` reports the last answer given.
+    eResult m_Answer = eResult::None;
     static inline eResult m_Result = eResult::None;
     static inline Ref<mbWindow_ShopConfirm> m_instance;
 
@@ -123,6 +133,8 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     bool ShouldIgnoreBackButtonManager() override { return true; }
 
     bool isPawn() const { return m_Info && m_Info->shop_id == GM::eShop::Pawn; }
+    // Whether the pawn shop may be opened from here: a purchase, with no pawn shop open yet.
+    bool canOpenPawnShop() const;
     // The count choices of the list for a limit (0 or less for none).
     static std::vector<int> countChoices(int limit);
 
@@ -138,6 +150,8 @@ class mbWindow_ShopConfirm final : public mbWindow_Base {
     void setUnitCards();
     void updatePossession();
     void setIcon();
+    void showSellButton();
+    bool isCurrent() const;
     int unitCount() const { return m_Info ? static_cast<int>(m_Info->units.size()) : 0; }
 };
 

@@ -11,6 +11,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/shop/equip_manager.h"
 #include "screens/shop/modal_steps.h"
+#include "screens/shop/shop_manager.h"
 #include "screens/shop/window_shop_equip_where.h"
 #include "screens/shop/window_shop_equip_workshop.h"
 #include "screens/shop/window_shop_result.h"
@@ -45,11 +46,7 @@ void mbUI_EquipCreateMaterial::SetupUI() {
     if (!m_Info) return;
     const auto category = m_Info->item_category;
     const int64_t id = m_Info->item_id;
-    if (auto* icon = Icon.get()) {
-        icon->setSprite(Common::cItemIcon::GetSprite(category, id));
-        icon->setMaterial(m_OK ? Common::cItemIcon::GetMaterial(category, id)
-                               : Common::cItemIcon::GetMonoMaterial(category, id));
-    }
+    if (Icon) startRoutine(View::cShopManager::setItemIcon(Icon, category, id, !m_OK));
     for (size_t i = 0; i < WindowBase.size() && i < 2; ++i)
         if (auto* frame = WindowBase[i].get()) frame->setActive(i == 0 ? m_OK : !m_OK);
     if (auto* t = CountNeed.get())
@@ -57,7 +54,6 @@ void mbUI_EquipCreateMaterial::SetupUI() {
                           m_Info->item_count));
     if (auto* t = CountHave.get())
         t->setText(format(cLocalize::Get("ShopUIEquipCreateHave"), m_Info->has_count));
-    // Materials have no pictures of their own: the row names what it shows.
     if (auto* t = ItemName.get()) t->setText(cLocalize::GetItemName(category, id, false));
 }
 

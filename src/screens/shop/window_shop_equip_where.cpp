@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/icon_classes.h"
 #include "content/localize.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
@@ -12,6 +11,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/shop/equip_manager.h"
 #include "screens/shop/modal_steps.h"
+#include "screens/shop/shop_manager.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_records.h"
 
@@ -142,10 +142,7 @@ Routine mbWindow_ShopEquipWhereToGet::SetUpUI() {
 
 void mbWindow_ShopEquipWhereToGet::SetEquipInfo() {
     if (!m_Info) return;
-    if (auto* icon = ItemIcon.get()) {
-        icon->setSprite(Common::cItemIcon::GetSprite(m_Info->item_category, m_Info->item_id));
-        icon->setMaterial(Common::cItemIcon::GetMaterial(m_Info->item_category, m_Info->item_id));
-    }
+    if (ItemIcon) startRoutine(cShopManager::setItemIcon(ItemIcon, m_Info->item_category, m_Info->item_id));
     const bool enough = m_Info->has_count >= m_Info->item_count;
     if (auto* t = ItemNeed.get())
         t->setText(format(cLocalize::Get(enough ? "ShopUIEquipCreateNeed" : "ShopUIEquipCreateNeedShotage"),

@@ -1,6 +1,5 @@
 #include "screens/shop/window_shop_result.h"
 
-#include "content/icon_classes.h"
 #include "content/localize.h"
 #include "core/game_manager.h"
 #include "engine/base/format.h"
@@ -96,11 +95,7 @@ void mbWindow_ShopResult::setCount(const Network::cShopInfo& inf) {
 
 void mbWindow_ShopResult::setIcon(const Network::cShopInfo& inf) {
     for (auto& image : m_Icon)
-        if (auto* picture = image.get()) {
-            picture->setMaterial(Common::cItemIcon::GetMaterial(inf.item_category, inf.item_id));
-            picture->setSprite(Common::cItemIcon::GetSprite(inf.item_category, inf.item_id));
-            picture->setEnabled(static_cast<bool>(picture->sprite()));
-        }
+        if (image) startRoutine(cShopManager::setItemIcon(image, inf.item_category, inf.item_id));
 }
 
 void mbWindow_ShopResult::setCost(const Network::cShopInfo& inf) {
