@@ -392,7 +392,7 @@ void mbView_PartyFormation::onFailedGetUserItemList(int) {
     if (auto* window = w->windowObj().get())
         if (window->activeSelf())
             if (auto text = window->getComponentInChildren<Text>(false))
-                text->setText("アイテムの取得に失敗しました");
+                text->setText(GM::cLocalize::Get("UnitList_ItemListFailed"));
 }
 
 }  // namespace Braxo::View

@@ -115,6 +115,7 @@ void mbView_Unit::OnEnter(OnEnterHandler handler) {
         OutUnitDetail();
         return;
     }
+    m_ListFailed = false;
     if (!session.partyList) cNetworkListenerManager::getPartyList(this);
     if (!seenUnits || !session.unitList) cNetworkListenerManager::getUserUnitList(this);
     cNetworkListenerManager::GetUserItemList(this);
@@ -131,9 +132,24 @@ void mbView_Unit::ActiveArrow(bool enable) {
 Routine mbView_Unit::InitSet() {
     if (auto* w = mbWindowController::instance()) w->OpenLoading(&gameObject(), nullptr);
     while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
-    while (!cGlobalValue::instance().partyList) co_await nextFrame();
-    while (!cGlobalValue::instance().unitList) co_await nextFrame();
-    DisplayPartyInfo();
+    auto& session = cGlobalValue::instance();
+    // Without the lists the menu still comes in, its party pages unfilled, so that the player can
+    // go on from it.
+    while (!session.partyList && !m_ListFailed) co_await nextFrame();
+    while (!session.unitList && !m_ListFailed) co_await nextFrame();
+    if (session.partyList && session.unitList) {
+        DisplayPartyInfo();
+        co_return;
+    }
+    for (const auto& party : m_PartyParent)
+        if (auto* container = party.get())
+            for (Transform* card : container->transform().children()) card->gameObject().setActive(false);
+    showPartyNumber();
+    showPages();
+    Ref<mbView_Unit> self(this);
+    startWaitUnloadAssets([self] {
+        if (auto* view = self.get()) view->startInDirection();
+    });
 }
 
 void mbView_Unit::SetDisplayPartyInfo() {
@@ -483,11 +499,13 @@ void mbView_Unit::onSuccessGetPartyList(Network::cReply<Network::cPartyList> par
 
 void mbView_Unit::onFailedGetPartyList(int errorCode) {
     logError(errorCode);
+    m_ListFailed = true;
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
 }
 
 void mbView_Unit::onFailedGetUserUnitList(int errorCode) {
     logError(errorCode);
+    m_ListFailed = true;
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
 }
 

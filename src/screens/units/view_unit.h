@@ -71,6 +71,7 @@ class mbView_Unit final : public mbView_Base,
     bool m_OpenDetail = false;
     bool m_IsEndLoad = false;
     bool m_IsHide = false;
+    bool m_ListFailed = false;  // a party or unit list request of this entry failed
     bool m_IsChange = false;
     std::shared_ptr<Network::cItemInfoList> m_ItemList;
     std::shared_ptr<Network::cRuneComposeInfo> m_RuneInfo;

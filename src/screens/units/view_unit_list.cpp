@@ -77,9 +77,11 @@ Routine mbView_UnitList::Init() {
     auto self = std::static_pointer_cast<mbView_UnitList>(shared_from_this());
     if (auto* w = mbWindowController::instance()) w->OpenLoading(&self->gameObject(), nullptr);
     self->m_IsUnitInfoUpdate = static_cast<bool>(cGlobalValue::instance().unitList);
+    self->m_UnitListFailed = false;
     if (!self->m_IsUnitInfoUpdate) cNetworkListenerManager::getUserUnitList(self.get());
     while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
-    while (!self->m_IsUnitInfoUpdate) co_await nextFrame();
+    // A failed list request shows the view without units, so that the player can leave it.
+    while (!self->m_IsUnitInfoUpdate && !self->m_UnitListFailed) co_await nextFrame();
     self->sortStored();
     self->SetDisplay();
     auto running = [&] { return self->m_viewDirection && self->m_viewDirection->isRunDirection(); };
@@ -226,6 +228,7 @@ void mbView_UnitList::onSuccessGetUserUnitList(Network::cReply<Network::cUserUni
 
 void mbView_UnitList::onFailedGetUserUnitList(int errorCode) {
     logError(errorCode);
+    m_UnitListFailed = true;
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
 }
 
@@ -257,7 +260,7 @@ void mbView_UnitList::onFailedGetUserItemList(int) {
     auto* w = mbWindowController::instance();
     if (!w) return;
     w->CloseLoading();
-    SetWinText("アイテムの取得に失敗しました");
+    SetWinText(GM::cLocalize::Get("UnitList_ItemListFailed"));
 }
 
 }  // namespace Braxo::View

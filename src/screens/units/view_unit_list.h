@@ -36,6 +36,7 @@ class mbView_UnitList final : public mbView_Base,
     std::shared_ptr<Network::cUserUnitList> m_UnitList;
     std::shared_ptr<Network::cItemInfoList> m_ItemList;
     bool m_IsUnitInfoUpdate = false;
+    bool m_UnitListFailed = false;  // the list request of this entry failed: the view shows no units
 
     void OnEnter(OnEnterHandler handler) override;
     void OnLeave(OnLeaveHandler handler) override;
