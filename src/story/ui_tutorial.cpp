@@ -80,6 +80,12 @@ Routine mbUI_Tutorial::Execute(GM::eTutorialType type, float wait, std::string k
                                bool force) {
     if (s_isEnableTutorial) co_return;
     if (CheckClear(type) && !force) co_return;
+    // A lesson the texts do not hold has nothing to say: no mascot with an empty balloon, and no
+    // wait before it that holds up the screen.
+    if (keyIndex < 0) {
+        auto script = cTutorialCommands::GetCommands(type);
+        if (!script || script->empty()) co_return;
+    }
     s_isEnableTutorial = true;
     bool needsAtlas = IsTutorialAtlasDL(type);
     if (needsAtlas) cTutorialAtlas::Download();

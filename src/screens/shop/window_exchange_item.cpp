@@ -328,7 +328,9 @@ void mbWindow_ExchangeItem::openDialog(const std::string& text, const Ref<GameOb
     Ref<GameObject> opened = windowObj();
     auto dialog = opened ? opened->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
     if (auto* d = dialog.get()) {
-        d->setText(cLocalize::Get("WindowButtonText_Confirm"), text);
+        // Titled by the exchange it speaks for: the confirm button's own word ("OK") reads as no
+        // title at all.
+        d->setText(cLocalize::Get(m_IsExchangeItem ? "ExchangeItemTitle" : "ExchangeItemPointTitle"), text);
         d->setTapFunction(std::move(onConfirm), "", false);
     }
 }

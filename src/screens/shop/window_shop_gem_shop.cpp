@@ -386,12 +386,17 @@ void mbWindow_ShopGemShop::onUpdate() {
         m_RqUpdate = false;
         SetUp();
     }
+    // While the store lock holds, a tap on a row is ignored: the rows say so rather than look
+    // ready to buy.
+    const bool open = !model->Lock();
     for (const auto& row : m_ItemsNormal)
         if (auto* r = row.get())
-            if (const Network::cShopInfo* entry = r->Info()) r->SetInteractable(entry->IsAvailProduct());
+            if (const Network::cShopInfo* entry = r->Info())
+                r->SetInteractable(open && entry->IsAvailProduct());
     for (const auto& row : m_ItemsCampaign)
         if (auto* r = row.get())
-            if (const Network::cShopInfo* entry = r->Info()) r->SetInteractable(entry->IsAvailProduct());
+            if (const Network::cShopInfo* entry = r->Info())
+                r->SetInteractable(open && entry->IsAvailProduct());
 }
 
 }  // namespace Braxo::View
