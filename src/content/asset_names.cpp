@@ -91,45 +91,6 @@ const std::vector<cAssetNameManager::MasterKind>& cAssetNameManager::masterKinds
     return kinds;
 }
 
-const cAssetNameManager::MasterKind* cAssetNameManager::masterKind(std::string_view prefix) {
-    for (const MasterKind& kind : masterKinds())
-        if (kind.prefix == prefix) return &kind;
-    return nullptr;
-}
-
-const std::vector<cAssetNameManager::AtlasName>& cAssetNameManager::atlasNames() {
-    static const std::vector<AtlasName> names = {
-        {"UNIT_ICON", UNIT_ICON_ABNAME, UNIT_ICON_PATH},
-        {"ACCESSORY_ICON", ACCESSORY_ICON_ABNAME, ACCESSORY_ICON_PATH},
-        {"BOSS_ICON", BOSS_ICON_ABNAME, BOSS_ICON_PATH},
-        {"ENEMY_ICON", ENEMY_ICON_ABNAME, ENEMY_ICON_PATH},
-        {"FOLLOWER_ICON", FOLLOWER_ICON_ABNAME, FOLLOWER_ICON_PATH},
-        {"MATERIAL_ICON", MATERIAL_ICON_ABNAME, MATERIAL_ICON_PATH},
-        {"UNITSLATE_ICON", UNITSLATE_ICON_ABNAME, UNITSLATE_ICON_PATH},
-        {"SELECT_ADV", SELECT_ADV_ABNAME, SELECT_ADV_PATH},
-        {"TUTORIAL", TUTORIAL_ABNAME, TUTORIAL_PATH},
-        {"ZUZE_ATLAS", ZUZE_ATLAS_ABNAME, ZUZE_ATLAS_PATH},
-        {"BONUS_BANNER", BONUS_BANNER_ABNAME, BONUS_BANNER_PATH},
-        {"SUMMON_BANNER", SUMMON_BANNER_ABNAME, SUMMON_BANNER_PATH},
-        {"HOME_BANNER", HOME_BANNER_ABNAME, HOME_BANNER_PATH},
-        {"STAGE_BANNER", STAGE_BANNER_ABNAME, STAGE_BANNER_PATH},
-        {"SHOP_BANNER", SHOP_BANNER_ABNAME, SHOP_BANNER_PATH},
-        {"QUEST_ATLAS", QUEST_ATLAS_ABNAME, QUEST_ATLAS_PATH},
-        {"BGATLAS", BGATLAS_ABNAME, BGATLAS_PATH},
-    };
-    return names;
-}
-
-const std::vector<std::string_view>& cAssetNameManager::uiAtlas4Paths() {
-    static const std::vector<std::string_view> paths = {
-        ACTION_SKILL_ICON_PATH,  BOMB_ICON_PATH,    CONSUME_ITEM_ICON_PATH, NF_CONSUME_ITEM_ICON_PATH,
-        EMOTION_ICON_PATH,       ICON_BG_ICON_PATH, EVENT_ITEM_ICON_PATH,   CUSTOM_SKILL_ICON_PATH,
-        PASSIVE_SKILL_ICON_PATH, SHOT_ICON_PATH,    SLATE_ICON_PATH,        SPRITE_ICON_PATH,
-        STAGE_GIMMICK_ICON_PATH,
-    };
-    return paths;
-}
-
 std::string cAssetNameManager::GetStageAssetBundleName(int64_t stageId) {
     return format("stage{0:D12}", stageId);
 }

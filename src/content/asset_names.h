@@ -197,17 +197,6 @@ class cAssetNameManager {
         std::string_view path;
     };
     static const std::vector<MasterKind>& masterKinds();
-    static const MasterKind* masterKind(std::string_view prefix);
-
-    // Icon and atlas bundles with their atlas data assets.
-    struct AtlasName {
-        std::string_view prefix;  // UNIT_ICON, BGATLAS, ...
-        std::string_view bundle;
-        std::string_view path;
-    };
-    static const std::vector<AtlasName>& atlasNames();
-    // The thirteen atlases of the bundle "uiatlas4".
-    static const std::vector<std::string_view>& uiAtlas4Paths();
 
     // ---- bundle names
     static std::string GetStageAssetBundleName(int64_t stageId);

@@ -119,11 +119,6 @@ void cLocalization::LoadCSV(const Ref<TextAsset>& textAsset) {
     table().load(textAsset->text());
 }
 
-void cLocalization::LoadBoot() {
-    if (AssetStore::exists()) LoadCSV(AssetStore::current().loadBuiltIn<TextAsset>(BOOT_PATH));
-    setLanguage("English");
-}
-
 void mbLocalize::describe(Type<mbLocalize>& type) {
     type.field("m_key", &mbLocalize::m_key);
     type.link("m_text", &mbLocalize::m_text);

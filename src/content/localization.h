@@ -53,8 +53,6 @@ class cLocalization {
     static void onSuccess(cWWW& www);
     // Loads a text asset into the table when it holds anything.
     static void LoadCSV(const Ref<TextAsset>& textAsset);
-    // The built-in boot table, in English.
-    static void LoadBoot();
     static std::string language() { return table().language(); }
     static void setLanguage(std::string_view language) { table().setLanguage(language); }
 

@@ -185,7 +185,7 @@ Routine mbDebugSettingMain::refreshCaptions() {
 
 Routine mbDebugSettingMain::refreshFontCaption() {
     co_await nextFrame();
-    setSelectFontText();
+    initUISection();
 }
 
 void mbDebugSettingMain::playToggleSe(bool on) {
@@ -211,7 +211,8 @@ void mbDebugSettingMain::OnClick_Button_SelectPlay() {
 void mbDebugSettingMain::OnClick_Button_SelectUI() {
     Sys::cSe::PlayDecide();
     selectLeftPanel(2);
-    // The font drop-down starts when its panel first shows and writes its own caption then.
+    // The font drop-down starts when its panel first shows and writes its own caption then: the
+    // section is filled again once it has.
     startRoutine(refreshFontCaption());
 }
 void mbDebugSettingMain::OnClick_Button_SelectOmit() {

@@ -142,6 +142,21 @@ TEST_F(Logging, ParsingHelpersFallBack) {
     EXPECT_TRUE(logs.contains("error: DateTimeParse:"));
     EXPECT_EQ(cMisc::Lerp(int64_t{10}, int64_t{20}, 1.5f), 25);
     EXPECT_FLOAT_EQ(cMisc::Lerp(10.0f, 20.0f, 1.5f), 20.0f);
+    EXPECT_DOUBLE_EQ(cMisc::Lerp(10.0, 20.0, 1.5f), 25.0) << "t is not clamped in double precision";
+    EXPECT_DOUBLE_EQ(cMisc::Lerp(10.0, 20.0, -0.5f), 5.0);
+
+    // The other readers: the value, or the default for empty or unreadable text, without a log line.
+    const size_t logged = logs.text().size();
+    EXPECT_FLOAT_EQ(cMisc::FloatParse("2.5", 1), 2.5f);
+    EXPECT_FLOAT_EQ(cMisc::FloatParse("", 1), 1.0f);
+    EXPECT_FLOAT_EQ(cMisc::FloatParse("2.5.1", 1), 1.0f);
+    EXPECT_DOUBLE_EQ(cMisc::DoubleParse("-0.125", 0), -0.125);
+    EXPECT_DOUBLE_EQ(cMisc::DoubleParse("x1", 7), 7.0);
+    EXPECT_TRUE(cMisc::BoolParse("True", false));
+    EXPECT_FALSE(cMisc::BoolParse("false", true));
+    EXPECT_TRUE(cMisc::BoolParse("", true));
+    EXPECT_FALSE(cMisc::BoolParse("yes", false));
+    EXPECT_EQ(logs.text().size(), logged);
 }
 
 }  // namespace

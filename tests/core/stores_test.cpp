@@ -183,6 +183,95 @@ TEST_F(Stores, ServerAddressesComeFromTheSettings) {
     EXPECT_EQ(cGameConfig::GetDataServerUrl(), "http://127.0.0.1:5000/ZarvokAssetBundle-live/Android/");
     EXPECT_EQ(cGameConfig::GetServerString(), ".live");
     EXPECT_EQ(cGameConfig::GetVersionString(), "1.3.2");
+
+    // Each other server has a setting of its own; the content server serves both folders.
+    settings.set("game_server_dev", "http://dev.example");
+    settings.set("game_server_review", "http://review.example/");
+    settings.set("game_server_korea", "http://korea.example");
+    EXPECT_EQ(cGameConfig::GetGameServerUrl(eTargetServer::DEV), "http://dev.example/");
+    EXPECT_EQ(cGameConfig::GetGameServerUrl(eTargetServer::REVIEW), "http://review.example/");
+    EXPECT_EQ(cGameConfig::GetGameServerUrl(eTargetServer::KOREA), "http://korea.example/");
+    EXPECT_EQ(cGameConfig::WEB_API_HOST_REDIRECTED(), "http://review.example/App/");
+    EXPECT_EQ(cGameConfig::CDN_HOST_DEV(), "http://127.0.0.1:5000/ZarvokAssetBundle-dev/");
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+using namespace Braxo::Sys;
+
+// Each developer flag's setter writes its hashed key only when the value changes; the store's own
+// getter then reports the new value, whatever the fixed getter of this build says.
+TEST_F(Stores, DeveloperFlagsAndTestValuesAreWrittenOnlyWhenTheyChange) {
+    cDebugSetting::Init();
+    struct Flag {
+        const char* name;
+        void (*set)(bool);
+        bool stored;
+    };
+    const Flag flags[] = {
+        {"FPS_INDICATE", &cDebugSetting::setIsFpsIndicate, false},
+        {"MEM_INDICATE", &cDebugSetting::setIsMemIndicate, false},
+        {"GUI_ON_OFF", &cDebugSetting::setIsGuiOnOff, false},
+        {"SKIP_LOGO", &cDebugSetting::setSkipLogo, false},
+        {"PLAYER_INVINCIBLE", &cDebugSetting::setIsPlayerInvincible, false},
+        {"BOMB_INFINITY", &cDebugSetting::setIsBombInfinity, false},
+        {"SKILL_COOLTIME_MINMUM", &cDebugSetting::setIsSkillCoolTimeMinmum, false},
+        {"CUTIN", &cDebugSetting::setIsCutin, true},
+        {"STORY", &cDebugSetting::setIsStory, false},
+        {"NO_PLAYER_SHOT", &cDebugSetting::setIsNoPlayerShot, false},
+        {"FAKE_STORE", &cDebugSetting::setIsFakeStore, false},
+    };
+    for (const Flag& f : flags) {
+        const std::string key = md5Hex(f.name);
+        f.set(f.stored);
+        EXPECT_FALSE(prefs->has(key)) << f.name << ": the stored default writes nothing";
+        f.set(!f.stored);
+        EXPECT_EQ(prefs->getInt(key, -1), f.stored ? 0 : 1) << f.name;
+        EXPECT_EQ(cDebugSetting::storedFlag(f.name), !f.stored) << f.name;
+        prefs->deleteKey(key);
+        f.set(!f.stored);
+        EXPECT_FALSE(prefs->has(key)) << f.name << ": an equal value writes nothing";
+    }
+    // The fixed getters stay as they are.
+    EXPECT_FALSE(cDebugSetting::isGuiOnOff());
+    EXPECT_FALSE(cDebugSetting::isBombInfinity());
+    EXPECT_FALSE(cDebugSetting::storedFlag("NO_SUCH_FLAG"));
+
+    cDebugSetting::setTestValue("SLOT2_LIMIT_BREAK", 3);
+    EXPECT_EQ(cDebugSetting::storedTestValue("SLOT2_LIMIT_BREAK"), 3);
+    EXPECT_EQ(prefs->getInt(md5Hex("SLOT2_LIMIT_BREAK"), -1), 3);
+    EXPECT_EQ(cDebugSetting::Slot2LimitBreak(), 0);
+    cDebugSetting::setTestValue("NO_SUCH_VALUE", 3);
+    EXPECT_EQ(cDebugSetting::storedTestValue("NO_SUCH_VALUE"), 0);
+    EXPECT_FALSE(prefs->has(md5Hex("NO_SUCH_VALUE")));
+
+    cDebugSetting::setServerIs("server-key", 4);
+    EXPECT_EQ(cDebugSetting::getServerIs("server-key", 1), 4);
+    EXPECT_EQ(cDebugSetting::getServerIs("other-key", 1), 1);
+}
+
+// The asset sources live in memory only: nothing reaches the store, and a start sets both back.
+TEST_F(Stores, AssetSourcesAreKeptInMemoryOnly) {
+    cDebugSetting::Init();
+    EXPECT_TRUE(cDebugSetting::IsAssetBundle());
+    EXPECT_TRUE(cDebugSetting::IsDownload("masterdata"));
+    cDebugSetting::setIconFrom(eAssetBundleFrom::INCLUSION);
+    cDebugSetting::setAssetBundleFrom(eAssetBundleFrom::INCLUSION);
+    cDebugSetting::setAssetBundleFrom("ASSET_BUNDLE_FROM", eAssetBundleFrom::INCLUSION);
+    EXPECT_EQ(cDebugSetting::iconFrom(), eAssetBundleFrom::INCLUSION);
+    EXPECT_FALSE(cDebugSetting::IsAssetBundle());
+    EXPECT_FALSE(cDebugSetting::IsDownload("masterdata"));
+    EXPECT_EQ(cDebugSetting::getAssetBundleFrom("ASSET_BUNDLE_FROM", eAssetBundleFrom::INCLUSION),
+              eAssetBundleFrom::DOWNLOAD);
+    EXPECT_FALSE(prefs->has(md5Hex("ASSET_BUNDLE_FROM")));
+    EXPECT_FALSE(prefs->has(md5Hex("ICON_FROM")));
+    cDebugSetting::Init();
+    EXPECT_EQ(cDebugSetting::iconFrom(), eAssetBundleFrom::DOWNLOAD);
+    EXPECT_EQ(cDebugSetting::assetBundleFrom(), eAssetBundleFrom::DOWNLOAD);
 }
 
 }  // namespace

@@ -155,5 +155,42 @@ TEST_F(Support, TheUserRecordSetsEachMarketingTagOnceWithItsFourDigitNumbers) {
     mbGrowthbeat::SendUserInfo(nullptr);  // no record: nothing
 }
 
+// The marketing events are recorded on the device only: a purchase marks the user as one who paid,
+// and the first five endless floors are reported once a device.
+TEST_F(Support, PurchasesMarkThePayerAndTheFirstEndlessFloorsAreReportedOnce) {
+    const std::string yes = "True";
+    EXPECT_FALSE(cLocalValue::IsGrowthbeatTag("IsPurchased", &yes));
+    mbGrowthbeat::TrackEventPurchase(13);
+    EXPECT_TRUE(cLocalValue::IsGrowthbeatTag("IsPurchased", &yes));
+    mbGrowthbeat::TrackEventPurchase(2);
+    mbGrowthbeat::TrackEventLastLogin();
+
+    const char* mark = "MugenQuestPlay1-5";
+    for (int64_t stage : {4001006001LL, 4002001001LL, 1001001001LL, 4001000001LL}) {
+        mbGrowthbeat::TrackEventStageStart(stage);
+        EXPECT_FALSE(cLocalValue::IsSendTracker(mark)) << stage;
+    }
+    mbGrowthbeat::TrackEventStageStart(4001005001LL);
+    EXPECT_TRUE(cLocalValue::IsSendTracker(mark));
+    cLocalValue::SetSendTracker(mark, false);
+    EXPECT_FALSE(cLocalValue::IsSendTracker(mark));
+    mbGrowthbeat::TrackEventStageStart(4001001001LL);
+    EXPECT_TRUE(cLocalValue::IsSendTracker(mark));
+}
+
+TEST_F(Support, TheKeyChainIsAStringStoreAndTheDeviceIdStaysTheSame) {
+    EXPECT_EQ(cKeyChain::Get("account", "none"), "none");
+    cKeyChain::Set("account", "k-1");
+    EXPECT_EQ(cKeyChain::Get("account", "none"), "k-1");
+    EXPECT_EQ(prefs->getString("account"), "k-1");
+    cKeyChain::Delete("account");
+    EXPECT_EQ(cKeyChain::Get("account", "none"), "none");
+    EXPECT_FALSE(prefs->has("account"));
+
+    const std::string id = cUUID::Create();
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(cUUID::Create(), id);
+}
+
 }  // namespace
 }  // namespace Braxo::Testing

@@ -58,7 +58,19 @@ TEST_F(TextUtil, FindDeepIsDepthFirstAndSeesHiddenObjectsOnlyWhenAsked) {
 
 TEST_F(TextUtil, RichTextWrappers) {
     EXPECT_EQ(Extension::cStringExtension::Size("abc", 12), "<size=12>abc</size>");
-    EXPECT_EQ(Extension::cStringExtension::Red("x"), "<color=red>x</color>");
+    using X = Extension::cStringExtension;
+    const std::pair<std::string, std::string> cases[] = {
+        {X::Red("x"), "<color=red>x</color>"},
+        {X::Blue("x"), "<color=blue>x</color>"},
+        {X::Magenta("x"), "<color=magenta>x</color>"},
+        {X::Green("x"), "<color=green>x</color>"},
+        {X::Syan("x"), "<color=syan>x</color>"},
+        {X::Yellow("x"), "<color=yellow>x</color>"},
+        {X::Color("x", "#ff8800"), "<color=#ff8800>x</color>"},
+        {X::Bold("{0}"), "<b>{0}</b>"},
+        {X::Italic("a b"), "<i>a b</i>"},
+    };
+    for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
 }
 
 }  // namespace
