@@ -1,8 +1,10 @@
 // The gacha model against the real local server: the catalogue and prize lists it keeps, the
 // prices by kind and first-time flag, the normal gacha's free draw of the day, and tickets.
+#include "core/global_value.h"
 #include "game_client_fixture.h"
 #include "screens/gacha/gacha_manager.h"
 #include "server/error_code.h"
+#include "server/records/battle_params.h"
 #include "server/records/gacha_records.h"
 
 namespace Braxo::Local::Testing {
@@ -286,6 +288,75 @@ TEST_F(GachaModel, TicketsAreCountedOnceTheItemsAreThereAndSpentByTheDraw) {
     EXPECT_EQ(held(4, 9), 1);
 }
 
+// The draw rules' own checks, which no screen asks (the screen compares prices with gems itself):
+// a gem draw the gems cover or not, an unknown gacha, the normal gacha's coin price, first-time
+// prices of the unit gacha, tickets taken from the session's support items, and prizes of no weight.
+TEST_F(GachaModel, TheDrawChecksTellShortagesUnknownGachasAndPrizesOfNoWeight) {
+    auto& session = Sys::cGlobalValue::instance();
+    ASSERT_TRUE(session.userInfo());
+    const int gems = static_cast<int>(session.gem());
+    EXPECT_EQ(model->_getcoin(), static_cast<int>(session.userInfo()->coin));
+    Network::cGachaInfo* unit = model->getGachaInfo(model->GetUnitGachaID());
+    ASSERT_TRUE(unit);
+    unit->gacha_flag = 0;
+    struct Case {
+        int price;
+        Err err;
+    } prices[] = {{gems, Err::None}, {gems + 1, Err::Shortage}, {0, Err::None}};
+    for (const Case& c : prices) {
+        unit->gacha_price_1 = c.price;
+        EXPECT_EQ(model->check(unit->gacha_id), c.err) << c.price;
+        EXPECT_EQ(model->checkUnit(), c.err) << c.price;
+    }
+    EXPECT_EQ(model->check(77), Err::NotExist);
+    EXPECT_EQ(model->check(kNormal), Err::None);  // no gem price: never short
+
+    unit->gacha_price_1 = 30;
+    unit->first_discount_1 = 15;
+    unit->gacha_price_11 = 300;
+    unit->first_discount_11 = 250;
+    unit->gacha_flag = static_cast<uint32_t>(Flag::FirstMulti);
+    EXPECT_FALSE(model->_checkDiscountOne(unit->gacha_id));
+    EXPECT_TRUE(model->checkDiscountUnit11());
+    unit->gacha_flag = static_cast<uint32_t>(Flag::First);
+    EXPECT_TRUE(model->_checkDiscountOne(unit->gacha_id));
+    EXPECT_FALSE(model->checkDiscountUnit11());
+
+    Network::cGachaInfo* normal = model->getGachaInfo(kNormal);
+    ASSERT_TRUE(normal);
+    normal->coin = model->_getcoin() + 1;
+    EXPECT_EQ(model->checkNormal(), Err::Shortage);
+    normal->coin = model->_getcoin();
+    EXPECT_EQ(model->checkNormal(), Err::None);
+
+    // Tickets: what the server holds bounds what the session's support items give up.
+    sql("INSERT INTO items (user_id, category, item_id, count) VALUES (?1, 4, 9, 3)", {m_User});
+    model->ClearUserItemList();
+    model->getTicket(kTicket);
+    ASSERT_TRUE(stepUntil([&] { return model->ItemList != nullptr; }));
+    session.consumeItemList =
+        std::make_shared<std::vector<Network::cConsumeItemInfo>>(std::vector<Network::cConsumeItemInfo>{
+            {GM::eItemCategory::ConsumerGoods, 9, 3}, {GM::eItemCategory::ConsumerGoods, 1, 2}});
+    EXPECT_FALSE(model->_useTicket(kTicket, 4));  // more than held: nothing changes
+    EXPECT_EQ((*session.consumeItemList)[0].item_count, 3);
+    EXPECT_TRUE(model->_useTicket(kTicket, 2));
+    EXPECT_EQ((*session.consumeItemList)[0].item_count, 1);
+    EXPECT_EQ((*session.consumeItemList)[1].item_count, 2);
+    EXPECT_FALSE(model->_useTicket(kNormal, 1));  // no ticket for it
+    session.consumeItemList.reset();
+
+    // Prizes that all weigh nothing are no prizes.
+    auto prizes = std::make_shared<std::vector<Network::cGachaItem>>();
+    Network::cGachaItem weightless;
+    weightless.gacha_id = unit->gacha_id;
+    weightless.weight = 0;
+    prizes->push_back(weightless);
+    model->onSuccessGetGachaList(prizes);
+    unit->gacha_price_1 = 0;
+    EXPECT_EQ(model->check(unit->gacha_id), Err::NoItem);
+    EXPECT_EQ(model->checkNormal(), Err::NoItem);
+}
+
 TEST_F(GachaModel, OnlyTheDrawsOwnReplyReportsTheDraw) {
     failNext("play", Network::cErrorCode::Error_Unknown);
     ASSERT_TRUE(model->playGacha(kNormal, Cost::None));
@@ -295,6 +366,23 @@ TEST_F(GachaModel, OnlyTheDrawsOwnReplyReportsTheDraw) {
     ASSERT_TRUE(drawn());
     EXPECT_TRUE(model->PlayOver());
     EXPECT_FALSE(model->PlaySuccess());  // the refused draw, not the list, is what was reported
+}
+
+// The model's own user refresh, which no screen asks for, brings the server's record into the
+// session; a draw whose user and unit refreshes fail is still the draw it was.
+TEST_F(GachaModel, TheUserRefreshesBringTheRecordAndTheirFailuresLeaveTheDrawAsItWas) {
+    auto& session = Sys::cGlobalValue::instance();
+    sql("UPDATE users SET coin = 4321 WHERE user_id = ?1", {m_User});
+    model->SyncUserInfo();
+    ASSERT_TRUE(stepUntil([&] { return session.userInfo() && session.userInfo()->coin == 4321; }));
+
+    failNext("getUserInfo", Network::cErrorCode::Error_Unknown);
+    failNext("getUserUnitList", Network::cErrorCode::Error_Unknown);
+    ASSERT_TRUE(model->playGacha(kNormal, Cost::None));
+    ASSERT_TRUE(drawn());
+    settle();
+    EXPECT_TRUE(model->PlaySuccess());
+    EXPECT_EQ(model->Result().size(), 1u);
 }
 
 }  // namespace

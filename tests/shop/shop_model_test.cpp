@@ -465,5 +465,54 @@ TEST_F(ShopModel, AnAgeBracketIsCheckedAgainstWhatWasPaidThisMonth) {
     EXPECT_EQ(*youngest, 0);
 }
 
+// The plain purchase (shop/buy) is sent by no screen; its reply keeps the lists as a consumption
+// purchase does: the bought entry replaced wherever it is listed, the lists it brings taken, the
+// target and the busy flag let go, and a failure lets them go too.
+TEST_F(ShopModel, APlainPurchaseReplyReplacesTheBoughtEntryAndTakesTheListsItBrings) {
+    auto entry = [](int64_t id, eShop kind, int32_t remain) {
+        cShopInfo e;
+        e.id = id;
+        e.shop_id = kind;
+        e.item_category = GM::eItemCategory::Material;
+        e.item_id = id % 100;
+        e.item_count = 1;
+        e.item_remain = remain;
+        e.coin = 100;
+        e.discount = 100;
+        return e;
+    };
+    auto lists = std::make_shared<std::vector<cShopInfo>>();
+    lists->push_back(entry(1001, eShop::Normal, 1));
+    lists->push_back(entry(2001, eShop::Guerrilla, 2));
+    model->onSuccessShopInfo(lists);
+
+    cShopInfo target = (*lists)[1];
+    model->setTarget(&target, 2);
+    auto bought = std::make_shared<Network::cShopBuyInfo>();
+    bought->buy_result = entry(2001, eShop::Guerrilla, 0);
+    bought->count = 2;
+    model->onSuccessShopBuy(bought);
+    ASSERT_TRUE(model->GuerrillaShop());
+    EXPECT_EQ(model->GuerrillaShop()->front().item_remain, 0);
+    EXPECT_EQ(model->NormalShop()->front().item_remain, 1);  // another entry is left alone
+    ASSERT_TRUE(model->BuyResult());
+    EXPECT_EQ(model->BuyResult()->item_count, 2);  // the number bought
+    EXPECT_FALSE(model->getTarget());
+    EXPECT_FALSE(model->IsBusy());
+
+    bought->buy_result = entry(1001, eShop::Normal, 0);
+    bought->count = 1;
+    bought->shop_list = {entry(2001, eShop::Guerrilla, 5), entry(2002, eShop::Guerrilla, 1)};
+    model->onSuccessShopBuy(bought);
+    EXPECT_EQ(model->NormalShop()->front().item_remain, 0);
+    ASSERT_EQ(model->GuerrillaShop()->size(), 2u);
+    EXPECT_EQ(model->GuerrillaShop()->front().item_remain, 5);
+
+    model->setTarget(&target, 1);
+    model->onFailedShopBuy(Network::cErrorCode::Error_Unknown);
+    EXPECT_FALSE(model->getTarget());
+    EXPECT_FALSE(model->IsBusy());
+}
+
 }  // namespace
 }  // namespace Braxo::Local::Testing
