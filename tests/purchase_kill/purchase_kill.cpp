@@ -62,14 +62,14 @@ KillPart killPart() {
 
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
 // sign-in renews (sessions, tokens, the replies kept for resends, the device's description), the
-// lessons the screens on the way mark as seen, and what follows the wall clock (the stamina, the
-// moment a challenge reward was received).
+// lessons and the new units that the screens on the way mark as seen, and what follows the wall clock (the
+// stamina, the moment a challenge reward was received).
 using Snapshot = std::map<std::string, std::vector<std::string>>;
 
 const std::map<std::string, std::vector<std::string>>& snapshotTables() {
     static const std::map<std::string, std::vector<std::string>> tables = {
         {"users", {"stamina", "stamina_since", "device_info", "notice_access", "tutorial_flag"}},
-        {"units", {}},
+        {"units", {"is_new"}},
         {"parties", {}},
         {"items", {}},
         {"gifts", {}},
@@ -123,19 +123,22 @@ Snapshot reopen(const fs::path& folder, Units units = Units::Whole) {
     return snapshotOf(store, units);
 }
 
+// The lines that one snapshot holds more often than the other, table by table: a line doubled
+// counts as well as a line changed.
 std::string difference(const Snapshot& found, const Snapshot& expected) {
+    std::map<std::string, std::map<std::string, int>> counts;
+    for (const auto& [table, lines] : found)
+        for (const auto& line : lines) ++counts[table][line];
+    for (const auto& [table, lines] : expected)
+        for (const auto& line : lines) --counts[table][line];
     std::string text;
-    for (const auto& [table, lines] : found) {
-        auto other = expected.find(table);
-        const std::vector<std::string> none;
-        const auto& theirs = other == expected.end() ? none : other->second;
-        for (const auto& line : lines)
-            if (std::find(theirs.begin(), theirs.end(), line) == theirs.end())
-                text += "+ " + table + ": " + line + "\n";
-        for (const auto& line : theirs)
-            if (std::find(lines.begin(), lines.end(), line) == lines.end())
-                text += "- " + table + ": " + line + "\n";
-    }
+    for (const auto& [table, lines] : counts)
+        for (const auto& [line, count] : lines)
+            if (count != 0)
+                text += (count > 0 ? "+ " : "- ") + table + ": " + line +
+                        (count > 1 || count < -1 ? " (x" + std::to_string(count < 0 ? -count : count) + ")"
+                                                 : "") +
+                        "\n";
     return text;
 }
 
@@ -340,6 +343,10 @@ TEST_F(PurchaseKill, AStaminaRefillForGemsKilledOnEitherSideIsPaidAndGivenWholeO
 
 TEST_F(PurchaseKill, AnAccessoryMadeKilledOnEitherSideSpendsItsMaterialsWholeOrNotAtAll) {
     killAction("compose");
+}
+
+TEST_F(PurchaseKill, AUnitComposeKilledOnEitherSideSpendsItsSpritesAndGivesItsExperienceWholeOrNotAtAll) {
+    killAction("unit_compose");
 }
 
 TEST_F(PurchaseKill, AnItemExchangeKilledOnEitherSideTakesAndGivesWholeOrNotAtAll) {
