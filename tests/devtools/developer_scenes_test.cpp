@@ -8,6 +8,7 @@
 #include "devtools/other_dev_scenes.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 
 namespace Braxo::Testing::DeveloperScenes {
 namespace {
@@ -47,6 +48,27 @@ TEST_F(SwitchEditor, AToggleWritesItsSwitchAtOnceAndTheDeviceKeepsIt) {
     again->m_Shot055->setIsOnWithoutNotify(true);
     step();
     EXPECT_FALSE(again->m_Shot055->isOn());
+}
+
+// With the load mode fixed at none in this build, every test parameter reads as not loaded, and a
+// handler whose control is absent does nothing.
+TEST_F(SwitchEditor, TestParameterLabelsAndHandlersWithoutTheirControls) {
+    Sys::cDebugSetting::Init();
+    auto editor = GameObject::create("Canvas")->addComponent<Debug::mbDebugSettingMain>();
+    auto label = GameObject::create("Label")->addComponent<Text>();
+    for (int number : {0, 3}) {
+        label->setText("");
+        editor->SetSliderParam(label.get(), number);
+        EXPECT_EQ(label->text(), "読み込み:なし") << number;
+    }
+    editor->SetSliderParam(nullptr, 3);
+    editor->OnValueChange_AssetBundleFrom();
+    editor->OnValueChange_SelectFont();
+    editor->OnChange_Dropdown1();
+    editor->OnChange_SliderSlot1UnitLevel();
+    EXPECT_EQ(Sys::cDebugSetting::assetBundleFrom(), Sys::eAssetBundleFrom::DOWNLOAD);
+    EXPECT_EQ(Sys::cDebugSetting::storedTestValue("KNIGHT_PARAM_ID"), 0);
+    EXPECT_EQ(Sys::cDebugSetting::storedTestValue("SLOT1_UNIT_LEVEL"), 0);
 }
 
 }  // namespace

@@ -117,6 +117,41 @@ TEST(TestMapHandOver, ReleasedOnlyOnceEveryPartIsTaken) {
     EXPECT_EQ(cRuduTestMapParams::Instance(), nullptr);
 }
 
+// The map settings are read like the other parts; the time limit and the stage id are plain values
+// that no battle part reads, and reading them marks nothing.
+TEST(TestMapHandOver, MapSettingsCountAsTakenAndTheirRecordReadsBack) {
+    auto& record = cRuduTestMapParams::Create();
+    Play::mbMapEntry map;
+    map.m_Index = {4, 5};
+    map.m_MapID = 9;
+    map.m_Speed = Vector3(0, 2, 7);
+    record.SetMapEntryInfo(map);
+    record.timeLimit(30);
+    record.stageId(1001002003);
+    EXPECT_EQ(record.timeLimit(), 30);
+    EXPECT_EQ(record.stageId(), 1001002003);
+    EXPECT_FALSE(record.m_passedEntryInfo);
+    const auto info = record.MapEntryInfo();
+    EXPECT_TRUE(record.m_passedEntryInfo);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->m_MapId, 9);
+    EXPECT_EQ(info->m_Index, (std::vector<int32_t>{4, 5}));
+
+    cRuduTestMapParams::cMapEntryInfo again;
+    std::string error;
+    ASSERT_TRUE(fromJson(toJson(*info), again, &error)) << error;
+    EXPECT_EQ(toJson(again).dump(), toJson(*info).dump());
+    EXPECT_EQ(again.m_MapId, 9);
+
+    record.MapEntryInfo(nullptr);
+    Play::mbMapEntry untouched;
+    record.GetMapEntryInfo(untouched);
+    EXPECT_EQ(untouched.m_MapID, Play::mbMapEntry().m_MapID);
+    record.m_passedBulletParams = record.m_passedEntryTable = true;
+    record.Destroy();
+    EXPECT_EQ(cRuduTestMapParams::Instance(), nullptr);
+}
+
 TEST(ParameterSchemas, RowsAndKindsOfEachTable) {
     const auto& s = cParameterSchemas::Get();
     struct Case {
@@ -188,6 +223,8 @@ TEST_F(StageEditor, TablesFollowTheManagersVersionAndStayChosen) {
     EXPECT_EQ(groups->GetTable(3), &groups->m_GimmickTable090);
     EXPECT_EQ(groups->GetTable(4), &groups->m_ZakoGimmickTable090);
     EXPECT_EQ(groups->GetTable(1), &groups->m_ZakoTable090);
+    EXPECT_EQ(groups->GetTable(5), &groups->m_SpecialCommandTable092);
+    EXPECT_EQ(groups->GetTable(6), &groups->m_StageGimmickTable092);
     EXPECT_EQ(groups->GetTable(0), nullptr);
     EXPECT_EQ(groups->GetTable(8), nullptr);
     EXPECT_EQ(groups->getTable(1, 5), nullptr);  // past the rows
@@ -348,6 +385,10 @@ TEST_F(StageEditor, SortsGroupsAndKeepsToggles) {
     groups->m_EntryGroups.resize(2);
     groups->updateToggle();
     EXPECT_EQ(groups->m_SelectGroupToggle, (std::vector<bool>{true, false}));
+    groups->enableToggle(true);
+    EXPECT_EQ(groups->m_SelectGroupToggle, (std::vector<bool>{true, true}));
+    groups->enableToggle(false);
+    EXPECT_EQ(groups->m_SelectGroupToggle, (std::vector<bool>{false, false}));
 }
 
 TEST_F(StageEditor, ImportSizesTheMapAndConvertsOldFiles) {
@@ -582,6 +623,48 @@ TEST_F(StageEditor, GimmickSetsOfSmallEnemiesAreMadeAndCut) {
     }
     EXPECT_EQ(indices(members[1]), std::vector<int>{8});
     EXPECT_EQ(indices(members[2]), (std::vector<int>{7, 0, 0}));
+}
+
+// The manager passes a renumbering on to the editors that hold references, and reaches them and its
+// file through its own accessors.
+TEST_F(StageEditor, TheManagerRenumbersThroughItsEditors) {
+    EXPECT_EQ(manager->BulletBaseEditor(), volleys.get());
+    EXPECT_EQ(manager->BulletPatternEditor(), patterns.get());
+    EXPECT_EQ(manager->GroupEditor(), groups.get());
+    EXPECT_EQ(manager->EntryTable(), table.get());
+    EXPECT_EQ(manager->MapEntry(), map.get());
+    manager->FilePath("Assets/Tests/");
+    EXPECT_EQ(manager->FilePath(), "Assets/Tests/");
+    manager->FilePath("");
+    EXPECT_EQ(manager->FilePath(), "Assets/");
+
+    manager->m_RuduVersion = eRuduVersion::_0_9_3;
+    patterns->m_BulletLaunchPattern = {pattern({0, 2, -1})};
+    manager->UpdateBulletBase(eUpdateType::Insert, 1, 2);
+    EXPECT_EQ(patterns->m_BulletLaunchPattern[0]->m_BulletLaunchBaseTable, (std::vector<int>{0, 4, -1}));
+
+    addRow(Category::Enemy, 1, 3);
+    addMember(0, 1, {0, 0, 0, 3, 0, 0});
+    volleys->m_BulletLaunchBase = {volley(4)};
+    manager->UpdateBulletPattern(eUpdateType::Delete, 1, 1);
+    EXPECT_EQ(groups->m_EntryGroups[0].m_One[0].m_Params[3], 2);
+    EXPECT_EQ(table->m_Table[0].m_ReflectPattern, 2);
+    EXPECT_EQ(volleys->m_BulletLaunchBase[0]->m_SpawnId, 3);
+
+    // Shifting the volley references of a list of patterns leaves the empty ones.
+    PatternList list = {pattern({1, -1, 3}), nullptr};
+    mbEnemyBulletPatternEditor::updateBulletBaseId(list, 2);
+    EXPECT_EQ(list[0]->m_BulletLaunchBaseTable, (std::vector<int>{3, -1, 5}));
+
+    // A deep copy of a group shares nothing with it.
+    addMember(0, 2, {1, 2}).m_GimmickParams = {{1, {0.5f}}};
+    groups->m_EntryGroups[0].m_Name = "wave";
+    cEntryGroup copy = mbGroupEditor::CreateGroupInstance(groups->m_EntryGroups[0]);
+    EXPECT_EQ(toJson(copy).dump(), toJson(groups->m_EntryGroups[0]).dump());
+    copy.m_One[1].m_GimmickParams[0].m_Params[0] = 9;
+    EXPECT_EQ(groups->m_EntryGroups[0].m_One[1].m_GimmickParams[0].m_Params[0], 0.5f);
+    EXPECT_EQ(groups->BossBattleName().size(), 4u);
+    EXPECT_EQ(groups->BossBattleName()[0], "ステージボス戦");
 }
 
 TEST_F(StageEditor, TestPartyShape) {
