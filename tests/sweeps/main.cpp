@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     Braxo::Sweep::addHudChecks(options.checks);
     Braxo::Sweep::addBombChecks(options.checks);
     Braxo::Sweep::addVolleyChecks(options.checks);
+    Braxo::Sweep::addWardChecks(options.checks);
     Braxo::Sweep::addSheetCheck(options.checks, line.out);
     Braxo::Sweep::addSoundChecks(options.checks, line.out);
     auto result = Braxo::Drive::runScriptFile(line.script, options);

@@ -35,6 +35,7 @@ void addHitChecks(Checks& checks);
 void addHudChecks(Checks& checks);
 void addBombChecks(Checks& checks);
 void addVolleyChecks(Checks& checks);
+void addWardChecks(Checks& checks);
 // `check sheet NAME PICTURE...`: lays the pictures of the out folder side by side in NAME.png.
 void addSheetCheck(Checks& checks, std::string out);
 // `check listen`, `check heard NAME [music] [under]`: the game's mix measured, NAME.wav and NAME.txt.
