@@ -212,6 +212,8 @@ void mbWindow_UnitDetail2::openCustomSort() {
     Ref<GameObject> opened = w->windowObj();
     auto sort = opened ? opened->getComponent<mbWindow_UnitSort>() : nullptr;
     if (!sort) return;
+    // The owned units go with it, as in every list mode: its OK sorts them into the session.
+    sort->SetUnitList(Sys::cGlobalValue::instance().unitList);
     Ref<mbWindow_UnitDetail2> self(this);
     sort->SetTapFunction(
         [self] {
