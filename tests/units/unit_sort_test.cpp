@@ -3,7 +3,9 @@
 // mode label and card index, and the per-screen stored settings.
 #include "screens/units/unit_sort.h"
 #include "core/core_fixture.h"
+#include "engine/scene/game_object.h"
 #include "screens/units/unit_sort_manager.h"
+#include "server/error_code.h"
 #include "server/records/accessory_records.h"
 #include "server/records/unit_records.h"
 
@@ -147,6 +149,60 @@ TEST_F(UnitSortSettings, TheUnitListKeepsItsOwnSetAndEveryOtherScreenSharesThePa
     EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::PartyFormation), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::UnitList), allElements);
     EXPECT_EQ(Sys::cLocalValue::getInt(Sys::cLocalValue::SORT_MODE_UNIT, 0), 15);
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+// The sort window listens to every accessory request but sends only the list of what the user
+// owns: that list alone feeds the tie-break, the other replies leave it as it is, and each refusal
+// is logged with its text.
+class UnitSortAccessories : public CoreTest {
+  protected:
+    UnitSortAccessories() {
+        sorter = GameObject::create("WINDOW_UnitSort")->addComponent<mbWindow_UnitSort>();
+    }
+    std::vector<int64_t> order() {
+        return ids(sorter->LocalSortUnit(Sys::eSortMode::Level, allElements, allClasses, allRarities,
+                                         {unit(1, 5), unit(2, 5)}));
+    }
+    static Network::cReplyArray<cAccessoryStatus> worn(int64_t unitId) {
+        auto list = std::make_shared<std::vector<cAccessoryStatus>>(1);
+        (*list)[0].unit_id = unitId;
+        (*list)[0].can_equip = true;
+        return list;
+    }
+    Ref<mbWindow_UnitSort> sorter;
+};
+
+TEST_F(UnitSortAccessories, OnlyTheOwnedListFeedsTheTieBreakAndRefusalsAreLogged) {
+    EXPECT_EQ(order(), (std::vector<int64_t>{2, 1})) << "without accessories the higher id comes first";
+    sorter->onSuccessGetAccessory(worn(1));
+    EXPECT_EQ(order(), (std::vector<int64_t>{1, 2}));
+    sorter->onSuccessAddAccessory(worn(2));
+    sorter->onSuccessComposeAccessory(worn(2));
+    sorter->onSuccessEquipAccessory(worn(2));
+    sorter->onSuccessDebug(worn(2));
+    sorter->onSuccessDebugEffect(std::make_shared<Network::cAccessoryEffect>());
+    EXPECT_EQ(order(), (std::vector<int64_t>{1, 2})) << "only the owned list is the tie-break's";
+
+    using Refusal = void (mbWindow_UnitSort::*)(int);
+    const std::pair<Refusal, int> refusals[] = {
+        {&mbWindow_UnitSort::onFailedGetAccessory, Network::cErrorCode::Error_ItemNotEnough},
+        {&mbWindow_UnitSort::onFailedAddAccessory, Network::cErrorCode::Error_LevelNotEnough},
+        {&mbWindow_UnitSort::onFailedComposeAccessory, Network::cErrorCode::Error_PartyCostOver},
+        {&mbWindow_UnitSort::onFailedEquipAccessory, Network::cErrorCode::Error_InvalidParams},
+        {&mbWindow_UnitSort::onFailedDebug, Network::cErrorCode::Error_HttpTimeOut},
+        {&mbWindow_UnitSort::onFailedDebugEffect, Network::cErrorCode::Error_WWWError},
+    };
+    for (const auto& [refusal, code] : refusals) {
+        (sorter.get()->*refusal)(code);
+        EXPECT_TRUE(logs.contains(Network::cErrorCode::GetErrorInfo(code))) << code;
+    }
+    EXPECT_EQ(order(), (std::vector<int64_t>{1, 2})) << "a refusal keeps the list";
 }
 
 }  // namespace
