@@ -223,7 +223,13 @@ void mbWindow_CustomSkill::onSuccessConvertCustomSkillToItem() {
 
 void mbWindow_CustomSkill::onFailedConvertCustomSkillToItem(int errorCode) {
     m_Sending = false;
-    if (auto* w = mbWindowController::instance()) w->CloseLoading();
+    if (auto* w = mbWindowController::instance()) {
+        w->CloseLoading();
+        // The loading window put the confirmation away as it opened: it stays open, for the
+        // player to try again or go back.
+        if (auto* confirm = w->windowObj().get(); confirm && confirm != &gameObject())
+            confirm->setActive(true);
+    }
     Sys::cDebug::Log(Network::cErrorCode::GetErrorInfo(errorCode));
 }
 
