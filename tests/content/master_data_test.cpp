@@ -229,6 +229,60 @@ TEST_F(MasterData, ItemsSkillsAndEventItems) {
     EXPECT_EQ(cEventItem::GetPoint(eEventItem::_0003), 30);
     EXPECT_EQ(cEventItem::GetPoint(eEventItem(99)), 0);
     EXPECT_FALSE(cSettingData::purchaseData().empty());
+    // The other item lists of the table are there, even when the sample holds none of a kind.
+    EXPECT_EQ(&cItemData::materialItem(), &cItemData::materialItem());
+    EXPECT_EQ(&cItemData::slateItem(), &cItemData::slateItem());
+    EXPECT_EQ(&cItemData::eventItem(), &cItemData::eventItem());
+    // A custom skill id is its kind in thousands and its grade below.
+    EXPECT_EQ(cGM::GetCustomSkillType(3012), 3);
+    EXPECT_EQ(cGM::GetCustomSkillGrade(3012), 12);
+    EXPECT_EQ(cGM::GetCustomSkillGrade(2000), 0);
+}
+
+// A stage's conditions by stage, and by stage and kind, from the table the last stage look-up read.
+TEST_F(MasterData, StageConditionsByStageAndKind) {
+    ASSERT_TRUE(cStageData::GetData(1001003003));
+    const auto all = cStageData::findCondition(1001003003);
+    ASSERT_EQ(all.size(), 4u);
+    const auto lives = cStageData::findCondition(1001003003, eStageCondition::BossLifeCorrect);
+    ASSERT_EQ(lives.size(), 1u);
+    EXPECT_DOUBLE_EQ(lives[0]->value, 1.5);
+    EXPECT_TRUE(cStageData::findCondition(1001003003, eStageCondition::GimmickCoinCorrect).empty());
+    EXPECT_TRUE(cStageData::findCondition(424242).empty());
+}
+
+// Coins made by a hit may ask for a skill, a weak element or the same element; each asked-for
+// cause must be there.
+TEST(MasterConditions, CoinFlagsAndShotRestrictions) {
+    cStageConditionData condition;
+    struct Case {
+        int flags;
+        bool weak, same, skill, allowed;
+    };
+    const Case cases[] = {
+        {0, false, false, false, true},
+        {cStageConditionData::GenCoinBySkill, false, false, false, false},
+        {cStageConditionData::GenCoinBySkill, false, false, true, true},
+        {cStageConditionData::GenCoinByWeakElement | cStageConditionData::GenCoinBySameElement, true, false,
+         false, false},
+        {cStageConditionData::GenCoinByWeakElement | cStageConditionData::GenCoinBySameElement, true, true,
+         false, true},
+    };
+    for (const Case& c : cases) {
+        condition.value = c.flags;
+        EXPECT_EQ(condition.coinFlagsAllow(c.weak, c.same, c.skill), c.allowed) << c.flags;
+    }
+    cStageConditionUnitRestrict restrict;
+    EXPECT_TRUE(restrict.IsShot(ePlayerShot(2))) << "no shots listed: every shot";
+    restrict.shot = {ePlayerShot(1)};
+    EXPECT_TRUE(restrict.IsShot(ePlayerShot(1)));
+    EXPECT_FALSE(restrict.IsShot(ePlayerShot(2)));
+    EXPECT_TRUE(cEquipUnitRestrict().IsUnitId(17));
+
+    cStageHoursData hours;
+    hours.setStartTime(TimeSpan::fromSeconds(9 * 3600 + 30 * 60));
+    EXPECT_EQ(hours._startTime, "09:30:00");
+    EXPECT_EQ(hours.startTime(), TimeSpan::fromSeconds(9 * 3600 + 30 * 60));
 }
 
 // The typed views of the date and time texts: the timed-stage records read the stored form

@@ -25,6 +25,17 @@ TEST_F(Logging, MessagesKeepTheirBracesAndFormatsFillTheirItems) {
     cLog::setLevel(cLog::eLevel::Error);
     cDebug::Log("still written");
     EXPECT_TRUE(logs.contains("info: still written"));
+
+    // With the object they concern, the lines read the same, braces kept.
+    auto object = GameObject::create("Subject");
+    cDebug::Log("about {0}", object.get());
+    cDebug::LogWarning("warn {1}", object.get());
+    cDebug::LogError("fail {}", nullptr);
+    EXPECT_TRUE(logs.contains("info: about {0}"));
+    EXPECT_TRUE(logs.contains("warning: warn {1}"));
+    EXPECT_TRUE(logs.contains("error: fail {}"));
+    cDebug::ClearDeveloperConsole();
+    EXPECT_FALSE(cDebug::developerConsoleVisible());
 }
 
 TEST_F(Logging, WithoutThePlatformLogEveryLineIsDropped) {

@@ -99,6 +99,13 @@ TEST_F(ServerTime, RemainingTimeTextsUseStrictBounds) {
     EXPECT_EQ(mbServerTimeManager::getRemainTimeTextBySec(1), "1 s");
     EXPECT_EQ(mbServerTimeManager::getRemainTimeTextBySec(0), "Over");
     EXPECT_EQ(mbServerTimeManager::getRemainTermTextBySec(-5), "TermLimitOver");
+
+    // By a moment of the clock's own count: what is left from now.
+    const int64_t now = mbServerTimeManager::getLongDateTime();
+    EXPECT_EQ(now, mbServerTimeManager::getDateTime());
+    EXPECT_EQ(mbServerTimeManager::getRemainTimeText(now + 120), "2 min");
+    EXPECT_EQ(mbServerTimeManager::getRemainTimeText(now - 1), "Over");
+    EXPECT_EQ(mbServerTimeManager::getRemainTermText(now), "TermLimitOver");
 }
 
 }  // namespace

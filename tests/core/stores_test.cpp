@@ -61,6 +61,27 @@ TEST_F(Stores, SomeKeysAreTheDigestsOfTheirNames) {
     EXPECT_EQ(prefs->getString(md5Hex("CACHE_CLEAR_TIME")), "123");
     cLocalValue::setPartyId(2);
     EXPECT_EQ(prefs->getInt("partyId", -1), 2);  // a plain key
+    EXPECT_EQ(cLocalValue::purchaseTransactionID(), "t-1");
+    cLocalValue::setPurchaseReceipt("r-9");
+    EXPECT_EQ(prefs->getString(md5Hex("PURCHASE_RECEIPT")), "r-9");
+    EXPECT_EQ(cLocalValue::purchaseReceipt(), "r-9");
+    cLocalValue::setPurchaseHandle(4);
+    EXPECT_EQ(prefs->getInt("purchaseHandle", -1), 4);
+    EXPECT_EQ(cLocalValue::purchaseHandle(), 4);
+    cLocalValue::setPointrankingMaxScore(880);
+    EXPECT_EQ(prefs->getInt("pointrankingMaxScore", -1), 880);
+
+    // The shortcut menu's two lists: one key an entry.
+    EXPECT_EQ(cLocalValue::shortcutUpdateTime(), std::vector<std::string>(6, "2017-01-01 00:00:00"));
+    EXPECT_EQ(cLocalValue::isLookShortcut(), std::vector<bool>(6, true));
+    std::vector<std::string> times(6, "2017-01-01 00:00:00");
+    times[2] = "2026-12-31 09:00:00";
+    cLocalValue::setShortcutUpdateTime(times);
+    EXPECT_EQ(prefs->getString("UPDATE_SHORTCUT_VIEW2"), "2026-12-31 09:00:00");
+    EXPECT_EQ(cLocalValue::shortcutUpdateTime(), times);
+    cLocalValue::setIsLookShortcut({true, false, true, true, true, true});
+    EXPECT_EQ(prefs->getInt("LOOK_SHORTCUT_VIEW1", -1), 0);
+    EXPECT_FALSE(cLocalValue::isLookShortcut()[1]);
 
     cDebugSetting::Init();
     cDebugSetting::setIsNoVoice(true);
