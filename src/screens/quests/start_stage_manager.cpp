@@ -181,6 +181,10 @@ void cStartStageManager::onSuccessStartStage(Network::cReply<Network::cStartStag
 
 void cStartStageManager::onFailedStartStage(int errorCode) {
     m_errorCode = errorCode;
+    // The overlay's loading mark went up with the start; without a battle to load, nothing else
+    // would take it down on the screens that start again from a result.
+    if (auto* overlay = Network::PellorinUIManager::Instance())
+        if (auto* loading = overlay->loadingPrefab.get()) loading->setActive(false);
     auto failed = m_failedFunc;
     finish();
     if (failed) failed(errorCode);
