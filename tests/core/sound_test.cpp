@@ -89,6 +89,42 @@ TEST_F(Sound, OneShotAndLoopShareTheFrameRule) {
     EXPECT_TRUE(player->loop());
 }
 
+// Effects by the names of their list and player, as animation events give them: the same player
+// and the same once-a-frame rule as by id; a stop of everything silences each list.
+TEST_F(Sound, EffectsByNameAreThePlayersOfTheirIds) {
+    frame();
+    auto byName = cSe::GetAudioSource("ui_pub", "error");
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byName.get(), cSe::GetAudioSource("se_ui_pub", "se_error").get());
+    EXPECT_EQ(byName.get(), cSe::GetAudioSource(eSeId::UI_PUB_error).get());
+    EXPECT_FALSE(cSe::GetAudioSource("ui_pub", "nothing"));
+    EXPECT_FALSE(cSe::GetAudioSource("no_list", "error"));
+
+    EXPECT_FALSE(cSe::IsPlayInFrame("ui_pub", "select"));
+    cSe::PlayOneShot("ui_pub", "select");
+    EXPECT_TRUE(cSe::IsPlayInFrame("ui_pub", "select"));
+    EXPECT_TRUE(cSe::IsPlayInFrame(eSeId::UI_PUB_select));
+    EXPECT_FALSE(cSe::IsPlayInFrame("ui_pub", "unknown"));
+    cSe::AddPlayInFrame("ui_pub", "quest");
+    EXPECT_TRUE(cSe::IsPlayInFrame(eSeId::UI_PUB_quest));
+
+    frame();
+    auto looping = cSe::Play("ui_pub", "error", true);
+    ASSERT_TRUE(looping);
+    EXPECT_TRUE(looping->isPlaying());
+    cSe::Stop("UI_PUB_error");
+    EXPECT_FALSE(looping->isPlaying());
+    frame();
+    EXPECT_TRUE(cSe::Play("UI_PUB_error", true));
+    cSe::PlayError();
+    cSe::StopAll();
+    EXPECT_FALSE(looping->isPlaying());
+    frame();
+    cSe::Play(eSeId::UI_PUB_select, true);
+    cSound::StopAll();
+    EXPECT_FALSE(cSe::GetAudioSource(eSeId::UI_PUB_select)->isPlaying());
+}
+
 TEST_F(Sound, IdsOutsideTheTableResolveToNothing) {
     for (int id : {0, 99, 200, 7701, 204})  // 204: beyond the list's three players
         EXPECT_FALSE(cSe::GetAudioSource(static_cast<eSeId>(id))) << id;
@@ -218,6 +254,34 @@ TEST_F(Music, ALateBundleForAReplacedRequestIsQueuedForRemoval) {
     cBgm::Unload();
     EXPECT_FALSE(cResources::IsRegistAssetBundle("bgm0003"));
     EXPECT_TRUE(cResources::IsRegistAssetBundle("bgm0001"));  // still playing
+}
+
+// Music may be fetched ahead of its first play; a fading stop lowers the piece over its span.
+TEST_F(Music, APreloadFetchesOnlyWhatIsMissingAndAStopCanFade) {
+    EXPECT_TRUE(cBgm::IsPreloaded(eBgmId::SysTitle));
+    EXPECT_FALSE(cBgm::IsPreloaded(eBgmId::SysLose));
+    cBgm::Preload(eBgmId::SysTitle);
+    EXPECT_EQ(cResources::Instance().queued(), 0u);
+    cBgm::Preload(eBgmId::SysLose);
+    EXPECT_EQ(cResources::Instance().queued(), 1u);
+    registerBundle(musicBundle("bgm0003", "bgm_c", 0));
+    frame();
+    EXPECT_TRUE(cBgm::IsPreloaded(eBgmId::SysLose));
+
+    cBgm::Play(eBgmId::SysTitle, 0.5f);
+    frame(70);
+    const int current = cBgm::currentIndex();
+    cBgmPlayer& player = cBgm::player(current);
+    player.playFade(0.5f);
+    EXPECT_EQ(player.stat(), cBgmPlayer::eStat::FADEIN_PLAY);
+    player.playFade(0);
+    EXPECT_EQ(player.stat(), cBgmPlayer::eStat::PLAY) << "no span: at once";
+    EXPECT_FLOAT_EQ(player.fadeVolume(), 1.0f);
+    cBgm::Stop(1.0f);
+    frame(30);
+    EXPECT_NEAR(cBgm::player(current).fadeVolume(), 0.5f, 0.04f);
+    frame(40);
+    EXPECT_FALSE(cBgm::isPlaying());
 }
 
 class Voices : public Sound {
