@@ -4,6 +4,7 @@
 
 #include "content/icon_classes.h"
 #include "core/misc.h"
+#include "core/server_time.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_renderer.h"
@@ -128,7 +129,21 @@ void mbUI_GachaBanner::onUpdate() {
 }
 
 void mbUI_GachaBanner::UpdateTime() {
-    if (m_Info && m_Info->TimeRemain() < 1) gameObject().setActive(false);
+    if (!m_Info) return;
+    const int64_t remain = m_Info->TimeRemain();
+    if (remain < 1) {
+        gameObject().setActive(false);
+        return;
+    }
+    // A limited gacha tells how long it has left once its end is within a year; one that runs on
+    // for years shows no count.
+    const bool shown = remain <= TIME_LIMIT_SHOWN;
+    if (auto* area = TimeLimitBase.get(); area && area->activeSelf() != shown) area->setActive(shown);
+    if (!shown) return;
+    if (auto* text = TimeLimitValue.get())
+        text->setText(Sys::mbServerTimeManager::getRemainTextBySec(
+            remain, "GachaTimeLimitOver", "GachaTimeLimitDays", "GachaTimeLimitHours",
+            "GachaTimeLimitMinutes", "GachaTimeLimitSeconds"));
 }
 
 void mbUI_GachaBanner::OnClick() {

@@ -45,6 +45,7 @@ class mbUI_GachaBanner final : public Component {
     std::shared_ptr<Network::cGachaInfo> m_Info;
     DateTime m_EndDate = DateTime::minValue();
     dTap actonClick = [](Ref<mbUI_GachaBanner>) {};
+    static constexpr int64_t TIME_LIMIT_SHOWN = 365 * 86400;  // seconds
 
     static Ref<GameObject> CreateAndSetInfo(const Ref<GameObject>& src, int64_t gid, dTap action);
     void SetInfo(int64_t id, dTap action);

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "accounts.h"
+#include "calendar.h"
 #include "challenges.h"
 #include "gacha_draw.h"
 #include "router.h"
@@ -57,8 +58,12 @@ void record(Call& call, int64_t user, int64_t gacha, const Drawn& d) {
         {user, gacha, d.singles, d.multis, d.freeStart, d.norare});
 }
 
+// A gacha's term may be dated on the events' calendar ("season+13 23:59:59"), so that a limited
+// gacha runs its days from when the world began.
 bool running(Call& call, const GM::cGachaInfoData& data) {
-    return data.startDate().toUnixSeconds() <= call.now && call.now <= data.endDate().toUnixSeconds();
+    auto start = readCalendarTime(call, data._startDate);
+    auto end = readCalendarTime(call, data._endDate);
+    return start && end && *start <= call.now && call.now <= *end;
 }
 
 // The normal gacha's free draws: the first comes back at the first reset time after the day a
@@ -123,8 +128,8 @@ Network::cGachaInfo catalogueEntry(Call& call, int64_t user, const GM::cGachaInf
     info.gacha_id = static_cast<uint32_t>(data.gachaId);
     info.gacha_type = data.gachaType;
     info.asset_bundle_name = data.assetBundleName;
-    info.start_date = data._startDate;
-    info.end_date = data._endDate;
+    info.start_date = calendarText(call, data._startDate);
+    info.end_date = calendarText(call, data._endDate);
     std::string* resets[] = {&info.reset_time_1, &info.reset_time_2, &info.reset_time_3, &info.reset_time_4,
                              &info.reset_time_5};
     for (size_t i = 0; i < data._resetTime.size() && i < 5; ++i) *resets[i] = data._resetTime[i];
