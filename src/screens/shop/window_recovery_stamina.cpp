@@ -432,6 +432,9 @@ void mbWindow_RecoveryStamina::callbackRecover(bool success) {
             int64_t missing = session().costOfRecoverStamina() - session().gem();
             setText(m_ConfirmGemNumberText,
                     format(cLocalize::Get("RecoveryStamina_Gem"), std::to_string(missing)));
+            // What is held is shown beside what is missing, as after a visit to the gem shop.
+            setText(m_PossessionGemText,
+                    format(cLocalize::Get("RecoveryStamina_Gem"), std::to_string(session().gem())));
             if (windows) windows->setWindowObj({});
             OpenWindow(WINDOW_CONFIRM, GetTargetWin(WINDOW_WAY));
             return;
