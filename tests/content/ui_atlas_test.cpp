@@ -2,6 +2,7 @@
 // frames of the slates and the grey material of coins, gems and items, read from the baked boot set.
 #include <gtest/gtest.h>
 
+#include "content/asset_holders.h"
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/resources.h"
@@ -147,6 +148,50 @@ TEST_F(Transfers, AFileArrivesAsBytesUnderItsHashedNameAndCanStillBeFailed) {
     EXPECT_EQ(Sys::cWWW::GetUrl("banner", "http://unused/", 1), "StreamingAssets/Android/banner");
     Sys::cDebugSetting::setAssetBundleFrom(Sys::eAssetBundleFrom::DOWNLOAD);
     EXPECT_EQ(Sys::cWWW::AddAppVer("banner"), "banner");
+}
+
+// The three holders download their one bundle through the bundle cache: once done, each has its
+// bundle open and its transfer complete.
+TEST_F(Transfers, EachHolderDownloadsItsBundleAndAsksTheCacheAtTheListedVersion) {
+    for (const char* name : {"playasset", "gameasset", "seasset"})
+        serve(name, {{std::string("assets/") + name + "/mark.txt", AssetKind::Text, name}});
+    Sys::cVersion::Startup();
+    ASSERT_TRUE(frameUntil([] { return Sys::cVersion::IsDoneStartup(); }));
+    EXPECT_FALSE(Sys::cGameAsset::IsVersionCached());
+    EXPECT_EQ(Sys::cGameAsset::progress(), 0.0f);
+    Sys::cPlayAsset::Download();
+    Sys::cGameAsset::Download();
+    Sys::cSeAsset::Download();
+    ASSERT_TRUE(frameUntil([] {
+        return Sys::cPlayAsset::isDownloaded() && Sys::cGameAsset::isDownloaded() &&
+               Sys::cSeAsset::isDownloaded();
+    }));
+    EXPECT_TRUE(Sys::cPlayAsset::assetBundle());
+    EXPECT_TRUE(Sys::cGameAsset::assetBundle());
+    EXPECT_TRUE(Sys::cSeAsset::assetBundle());
+    EXPECT_EQ(Sys::cGameAsset::progress(), 1.0f);
+    EXPECT_EQ(Sys::cSeAsset::progress(), 1.0f);
+    // The download is cached under the cache version; the question asks at the file's own listed
+    // version, so it holds only where the two agree.
+    const auto cachedAsListed = [](std::string_view name) {
+        return static_cast<uint32_t>(Sys::cVersion::GetVersion(name)) ==
+               Sys::cGameConfig::ASSETBUNDLE_CACHE_VERSION;
+    };
+    EXPECT_EQ(Sys::cPlayAsset::IsVersionCached(), cachedAsListed("playasset"));
+    EXPECT_EQ(Sys::cGameAsset::IsVersionCached(), cachedAsListed("gameasset"));
+    EXPECT_EQ(Sys::cSeAsset::IsVersionCached(), cachedAsListed("seasset"));
+    const uint32_t saved = Sys::cGameConfig::ASSETBUNDLE_CACHE_VERSION;
+    Sys::cGameConfig::ASSETBUNDLE_CACHE_VERSION =
+        static_cast<uint32_t>(Sys::cVersion::GetVersion("gameasset"));
+    Sys::cGameAsset::Download(true);
+    ASSERT_TRUE(frameUntil([] { return Sys::cGameAsset::isDownloaded(); }));
+    EXPECT_TRUE(Sys::cGameAsset::IsVersionCached());
+    Sys::cGameConfig::ASSETBUNDLE_CACHE_VERSION = saved;
+    EXPECT_EQ(Sys::cGameAsset::holder().name(), "gameasset");
+    Sys::cPlayAsset::Unload();
+    Sys::cGameAsset::Unload();
+    Sys::cSeAsset::Unload();
+    EXPECT_FALSE(Sys::cGameAsset::assetBundle());
 }
 
 }  // namespace
