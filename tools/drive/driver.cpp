@@ -33,6 +33,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "finder.h"
+#include "frame_figures.h"
 #include "monkey.h"
 #include "open_step.h"
 #include "screens/framework/view_controller.h"
@@ -58,6 +59,8 @@ constexpr int kSettleFrames = 60;
 // How long a quiet game may keep refusing touches, as a presentation does while it plays, before
 // the screen counts as stuck.
 constexpr int kStuckFrames = 20 * 60;
+// The longest a `ready` step waits for its view to come in.
+constexpr int kReadyWaitFrames = 30 * 60;
 // `expect seen`: a pixel is the target's own when leaving the target out changes a colour channel
 // by more than this, and the target is seen when at least kSeenPixels and one in kSeenShare of the
 // pixels where it lies are its own.
@@ -313,7 +316,14 @@ class Run {
 
     void step() {
         m_Now += kFrameSeconds;
+        // A frame drawn for a picture is no frame of logic alone: it is left out of the figures.
+        if (!m_FrameTimes || m_Game->engine().drawing()) {
+            m_Game->step();
+            return;
+        }
+        const double before = threadSeconds();
         m_Game->step();
+        m_FrameTimes->push_back(threadSeconds() - before);
     }
 
     void frames(int count) {
@@ -629,6 +639,12 @@ class Run {
                 break;
             case K::Settle:
                 settle(c.frames);
+                break;
+            case K::Ready:
+                ready(c);
+                break;
+            case K::FrameTimes:
+                frameTimes(c);
                 break;
             case K::ExpectInput:
                 if (std::string why = inputRefused(); !why.empty())
@@ -1075,6 +1091,83 @@ class Run {
         return m_Server->ledger();
     }
 
+    // A transfer of the game's is on its way: a request waiting for its reply or queued, or a
+    // download. Requests that the local server holds on purpose do not count.
+    bool transferInFlight() {
+        const int held = m_Server ? m_Server->heldRequests() : 0;
+        return static_cast<int>(Network::cHttpClient::requestingCount()) > held ||
+               Network::cHttpClient::queuedCount() > 0 || static_cast<int>(game().http().inFlight()) > held;
+    }
+
+    // The view is there and shown whole: neither it nor its content is faded out, even in part.
+    bool fadedIn(const Target& view) {
+        Ref<GameObject> root = findObject(view, game().alerts());
+        if (!root) return false;
+        if (CanvasGroup::alphaOf(*root) < 1) return false;
+        Transform& t = root->transform();
+        for (size_t i = 0; i < t.childCount(); ++i) {
+            GameObject& child = t.child(i).gameObject();
+            if (child.name() == "Content" && child.activeInHierarchy() && CanvasGroup::alphaOf(child) < 1)
+                return false;
+        }
+        return true;
+    }
+
+    // `ready view NAME`: steps until the view is there and faded in, its change of view has run and
+    // nothing is on its way, then fails when more game time than allowed passed between the end of
+    // the last transfer and that moment. A view that comes in before its last transfer ends is
+    // ready when that transfer ends.
+    void ready(const Command& c) {
+        const double start = m_Now;
+        std::optional<double> lastTransfer;
+        for (int i = 0; i < kReadyWaitFrames; ++i) {
+            const bool busy = transferInFlight();
+            if (busy) lastTransfer = m_Now;
+            auto* views = View::mbViewController::instance();
+            if (!busy && views && !views->isRunDirection() && fadedIn(c.target)) {
+                const double gap = m_Now - lastTransfer.value_or(start);
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%.3f", gap);
+                m_Report << "  ready: " << c.target.describe() << " " << seconds << " s after "
+                         << (lastTransfer ? "its last transfer" : "the step began (no transfer)") << "\n";
+                if (gap > c.frames * kFrameSeconds + kFrameSeconds / 2)
+                    throw Failure{c.target.describe() + " came in " + seconds + " s after " +
+                                  (lastTransfer ? "its last transfer" : "the step began") + ", over " +
+                                  secondsText(c.frames)};
+                return;
+            }
+            frame();
+        }
+        throw Failure{"waited " + secondsText(kReadyWaitFrames) + " for " + c.target.describe() +
+                      " to come in and nothing to be on its way"};
+    }
+
+    // `frame-times start` records each frame's processor time on the game's thread from here on;
+    // `frame-times NAME` writes the figures of the frames recorded to NAME.txt and fails over the
+    // limits given.
+    void frameTimes(const Command& c) {
+        if (c.text == "start") {
+            m_FrameTimes.emplace();
+            return;
+        }
+        if (!m_FrameTimes) throw Failure{"no frame-times start came before"};
+        const FrameFigures figures = figuresOf(std::move(*m_FrameTimes));
+        m_FrameTimes.reset();
+        const std::string text = describe(figures);
+        auto file = m_Out / (c.text + ".txt");
+        std::string error;
+        if (!writeFileAtomically(file, text + "\n", &error))
+            throw Failure{"cannot write " + file.string() + ": " + error};
+        m_Report << "  frame times: " << text << "\n";
+        if (figures.frames == 0) throw Failure{"no frame was recorded"};
+        if (c.medianMs > 0 && figures.medianMs > c.medianMs)
+            throw Failure{"the median frame took " + describe(figures) + ", over " +
+                          std::to_string(c.medianMs) + " ms"};
+        if (c.p99Ms > 0 && figures.p99Ms > c.p99Ms)
+            throw Failure{"the 99th percentile frame took " + describe(figures) + ", over " +
+                          std::to_string(c.p99Ms) + " ms"};
+    }
+
     void writeLedger(const std::string& name) {
         auto file = m_Out / (name + ".txt");
         std::string error;
@@ -1136,6 +1229,7 @@ class Run {
     std::vector<std::optional<int64_t>> m_BattleScores;
     std::optional<NetworkWait> m_NetworkWait;
     double m_Now = 0;
+    std::optional<std::vector<double>> m_FrameTimes;  // frame-times: each frame's processor seconds
     struct Handler {
         const Command* command = nullptr;
         int shownFrames = 0;  // frames its target has been in view without a break

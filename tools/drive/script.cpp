@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kDefaultWithinFrames = 30 * 60;
+// How long after the last reply or download it needs a view may take to finish coming in.
+constexpr double kReadySeconds = 0.35;
 constexpr int kDefaultDragFrames = 20;
 constexpr int kDefaultLongPressFrames = 60;
 constexpr float kDefaultScrollPixels = 300;
@@ -177,6 +179,20 @@ void parseWaitFor(Reader& in, Command& c) {
     if (in.takeWord("within")) c.frames = in.duration("the time-out");
 }
 
+// frame-times start, or frame-times NAME [median MS] [p99 MS].
+void parseFrameTimes(Reader& in, Command& c) {
+    c.text = in.word("start, or the name of the figures");
+    if (c.text.find_first_of("/\\") != std::string::npos || c.text.starts_with('.'))
+        throw Mistake{"the figures' name is a plain file name"};
+    if (c.text == "start") return;
+    for (;;) {
+        double* limit = in.takeWord("median") ? &c.medianMs : in.takeWord("p99") ? &c.p99Ms : nullptr;
+        if (!limit) break;
+        if (!parseNumber(in.word("a time in milliseconds"), *limit) || *limit <= 0)
+            throw Mistake{"a limit is a number of milliseconds above 0"};
+    }
+}
+
 void parseDrag(Reader& in, Command& c) {
     c.target = in.target();
     requireTouchable(c.target);
@@ -323,6 +339,8 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"expect-ledger", K::ExpectLedger},
         {"when", K::When},
         {"settle", K::Settle},
+        {"ready", K::Ready},
+        {"frame-times", K::FrameTimes},
     };
     return names;
 }
@@ -479,6 +497,15 @@ Command parseLine(Reader& in, bool nested) {
         case K::Settle:
             c.frames = kDefaultWithinFrames * 3;
             if (in.takeWord("within")) c.frames = in.duration("the time-out");
+            break;
+        case K::Ready:
+            c.target = in.target();
+            if (c.target.kind != Target::Kind::View) throw Mistake{"ready is written: ready view NAME"};
+            c.frames = framesFor(kReadySeconds);
+            if (in.takeWord("within")) c.frames = in.duration("the longest time after the last transfer");
+            break;
+        case K::FrameTimes:
+            parseFrameTimes(in, c);
             break;
         case K::ExpectInput:
         case K::ExpectSeen:

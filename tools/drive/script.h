@@ -80,6 +80,9 @@ struct Command {
         Settle,        // settle [within DURATION]
         ExpectInput,   // expect input
         ExpectSeen,    // expect seen TARGET
+        Ready,         // ready view NAME [within DURATION]: its in-transition ends in time after the
+                       // last reply or download it waited for
+        FrameTimes,    // frame-times start | frame-times NAME [median MS] [p99 MS]
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -120,6 +123,7 @@ struct Command {
     int item = 0;                     // pickup: the item kind
     bool timeStop = false;            // expect-still: the time stop (else the pause)
     std::vector<std::string> words;   // check: the words after its name
+    double medianMs = 0, p99Ms = 0;   // frame-times: the limits of a frame's processor time, 0 none
     std::vector<Command> then;        // when: the commands, done in order; wait-for retrying: in turn
 };
 
