@@ -5,6 +5,7 @@
 
 #include "content/asset_names.h"
 #include "content/icon_atlas.h"
+#include "content/icon_classes.h"
 #include "content/master/enemy_data.h"
 #include "content/master/master_data.h"
 #include "content/master/stage_data.h"
@@ -283,6 +284,28 @@ TEST(MasterConditions, CoinFlagsAndShotRestrictions) {
     hours.setStartTime(TimeSpan::fromSeconds(9 * 3600 + 30 * 60));
     EXPECT_EQ(hours._startTime, "09:30:00");
     EXPECT_EQ(hours.startTime(), TimeSpan::fromSeconds(9 * 3600 + 30 * 60));
+}
+
+// The banner sets as the sample bakes them: a banner is there by its id, and an id the set lacks
+// is not.
+TEST_F(MasterData, BannerSetsKnowWhichBannersTheyHold) {
+    for (const char* name : {"bonusbanner", "homebanner", "summonbanner"}) serveBaked(name);
+    Common::cBonusBanner::Download();
+    Common::cHomeBanner::Download();
+    Common::cSummonBanner::Download();
+    ASSERT_TRUE(frameUntil([] {
+        return Common::cBonusBanner::IsDownloaded() && Common::cHomeBanner::IsDownloaded() &&
+               Common::cSummonBanner::IsDownloaded();
+    }));
+    EXPECT_TRUE(Common::cBonusBanner::IsExistBannaer(1));
+    EXPECT_FALSE(Common::cBonusBanner::IsExistBannaer(1000));
+    EXPECT_TRUE(Common::cHomeBanner::IsExistBannaer(2));
+    EXPECT_FALSE(Common::cHomeBanner::IsExistBannaer(9999));
+    EXPECT_TRUE(Common::cSummonBanner::IsExistBannaer(1001));
+    EXPECT_FALSE(Common::cSummonBanner::IsExistBannaer(9001));
+    Common::cBonusBanner::Unload();
+    Common::cHomeBanner::Unload();
+    Common::cSummonBanner::Unload();
 }
 
 // The typed views of the date and time texts: the timed-stage records read the stored form
