@@ -70,6 +70,11 @@ void playUnitStory() {
         throw std::runtime_error("no window is open that plays a unit's story");
     const auto& unit = UI::cSkillUtil::Unit();
     if (!unit) throw std::runtime_error("the window shows no unit");
+    // The growth window plays it through its story button's own handler (the button it hides).
+    if (auto growth = current->getComponent<View::mbWindow_UnitDetail>()) {
+        growth->OnClick_PlayStory();
+        return;
+    }
     holder->startRoutine(
         Story::mbWindow_StageStory::ExecuteUnit(holder, static_cast<int>(unit->unit_id), {}, {}));
 }
