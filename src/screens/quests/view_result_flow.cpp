@@ -150,7 +150,12 @@ void mbView_Result::OnClick_Next() {
         (!(session().checkClearTutorial(GM::eTutorialType::FirstResult) || m_TutorialShown) ||
          !m_CutInAction))
         return;
-    if (m_currentDirectionState == eDirectionState::End) return;
+    if (m_currentDirectionState == eDirectionState::End) {
+        // The first battle's way home waits for the parties; when they did not come, the button
+        // asks for them again instead of lying dead under the player's finger.
+        if (m_isTutorial) OnClick_Ok();
+        return;
+    }
     m_currentDirectionState = static_cast<eDirectionState>(static_cast<int>(m_currentDirectionState) + 1);
     disableItemInfoWindow();
     Category category = session().playCategory();
