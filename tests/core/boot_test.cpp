@@ -110,3 +110,26 @@ TEST_F(Boot, ARestartReleasesTheSessionKeepsTheServerAndAppliesTheVolumesAgain) 
 
 }  // namespace
 }  // namespace Braxo::Testing
+
+namespace Braxo::Testing {
+namespace {
+
+using namespace Braxo::Sys;
+
+// The game manager's own alert: two buttons through the native alert, the answer handed to the
+// callback it was given.
+TEST_F(Boot, TheManagersAlertHandsItsAnswerToTheCallback) {
+    alerts().hold(true);
+    std::vector<std::string> heard;
+    mbGameManager::OpenAlert("Title", "Message", "Yes", "No",
+                             [&](std::string button) { heard.push_back(button); });
+    ASSERT_TRUE(alerts().waiting());
+    EXPECT_EQ(alerts().waiting()->title, "Title");
+    EXPECT_EQ(alerts().waiting()->buttons, (std::vector<std::string>{"Yes", "No"}));
+    ASSERT_TRUE(alerts().answer(1));
+    stepFrames(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"1"});
+}
+
+}  // namespace
+}  // namespace Braxo::Testing
