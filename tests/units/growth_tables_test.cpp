@@ -363,6 +363,39 @@ TEST_F(TicketList, NameColoursFrameAndExperience) {
     EXPECT_EQ(list->m_NowExp, -1500);
 }
 
+// A row a held ticket, in id order; the bar's run and its skip; the fraction of the level reached.
+TEST_F(TicketList, RowsBarAndRate) {
+    list->m_ItemBtnBase = GameObject::create("Row", &root->transform());
+    list->m_ItemBtnBase->addComponent<UI::mbUI_ComposeItemInfo>();
+    list->m_ItemBtnBase->setActive(false);
+    list->m_ItemBtnParent = GameObject::create("Rows", &root->transform());
+    list->m_Gauge = GameObject::create("Bar", &root->transform())->addComponent<UI::mbUI_UnitDetailGauge>();
+    list->m_Gauge->m_gauge = GameObject::create("Fill", &root->transform())->addComponent<Picture>();
+    list->m_Gauge->m_updateLevel = GameObject::create("Level", &root->transform())->addComponent<Text>();
+    tickets->exp_item_list.push_back(
+        {GM::eItemCategory::ConsumerGoods, 42, 0, 500, GM::eElement::Breeze, 1.5f});
+    list->SetDisplay(unit, tickets);
+    EXPECT_EQ(list->GetUseTicketKind(), 2) << "a ticket none of which is held has no row";
+    const auto used = list->GetUseItemList();
+    ASSERT_EQ(used.size(), 2u);
+    EXPECT_EQ(used[0].item_id, 40);
+    EXPECT_EQ(used[1].item_id, 41);
+    EXPECT_EQ(used[1].item_category, GM::eItemCategory::ConsumerGoods);
+    EXPECT_FLOAT_EQ(list->GetRate(), 0);
+
+    // 1,500 of the unit's element: level 2 (1,000 to 3,000) a quarter full; a skip puts the bar
+    // there at once, one level and a quarter up.
+    list->AddTicket(40, 1);
+    EXPECT_FLOAT_EQ(list->GetRate(), 0.25f);
+    EXPECT_EQ(list->GetPlusLevel(), 1);
+    EXPECT_TRUE(list->m_Gauge->IsRun());
+    list->Skip();
+    EXPECT_FALSE(list->m_Gauge->IsRun());
+    EXPECT_EQ(list->GetLevel(), 2);
+    EXPECT_NEAR(list->GetTotalRate(), 1.25f, 1e-4);
+    EXPECT_NEAR(list->m_Gauge->m_gauge->fillAmount(), 0.25f, 1e-4);
+}
+
 }  // namespace
 }  // namespace Braxo::Testing
 
