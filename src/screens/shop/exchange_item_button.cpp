@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/icon_classes.h"
+#include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/server_time.h"
 #include "engine/base/format.h"
@@ -47,6 +48,8 @@ std::string exchangeHexOf(Color c) {
 void showExchangeGiven(const Network::cItemInfo& item, const Ref<UI::mbUI_ItemSimpleInfo>& icon,
                        const Ref<UI::mbUI_UnitSimpleInfo>& badge) {
     if (auto* i = icon.get()) {
+        // An item with a bundle of its own (a unit, a material) shows its icon once that comes.
+        Common::cIconManager::LoadItemIcon(item.item_category, item.item_id);
         i->setItemParameter(item.item_id, item.item_count, item.item_category, item.rarity);
         i->setIcon();
     }
@@ -144,6 +147,7 @@ void mbUI_ExchangeItemButton::SetDisplay(const Network::cExchangeInfo* info, boo
         if (m_BgImageNames.size() > 2) putExchangeFrame(m_ButtonBg, m_BgImageNames[ends ? 1 : 2]);
         for (const auto& source : m_Info.source_item_list) {
             if (auto* icon = m_SourceItem.get()) {
+                Common::cIconManager::LoadItemIcon(source.item_category, source.item_id);
                 icon->setItemParameter(source.item_id, source.item_count, source.item_category,
                                        GM::eRarity::None);
                 icon->setIcon();

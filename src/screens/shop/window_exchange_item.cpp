@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/icon_classes.h"
+#include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
@@ -54,6 +55,8 @@ void putConfirmFrame(const Ref<Picture>& image, const char* name) {
 void showExchangeItem(const Network::cItemInfo& item, const Ref<UI::mbUI_ItemSimpleInfo>& icon,
                       const Ref<UI::mbUI_UnitSimpleInfo>& badge) {
     if (auto* i = icon.get()) {
+        // An item with a bundle of its own (a unit, a material) shows its icon once that comes.
+        Common::cIconManager::LoadItemIcon(item.item_category, item.item_id);
         i->setItemParameter(item.item_id, item.item_count, item.item_category, item.rarity);
         i->setIcon();
     }
@@ -428,6 +431,7 @@ void mbWindow_ExchangeItem::SetConfirmDisplay() {
     if (m_IsExchangeItem) {
         for (const auto& source : info.source_item_list) {
             if (auto* icon = m_ConfirmSourceItem.get()) {
+                Common::cIconManager::LoadItemIcon(source.item_category, source.item_id);
                 icon->setItemParameter(source.item_id, source.item_count, source.item_category,
                                        GM::eRarity::None);
                 icon->setIcon();

@@ -11,6 +11,7 @@
 #include "router.h"
 #include "server/actions/shop_actions.h"
 #include "server/records/shop_records.h"
+#include "units.h"
 
 namespace Braxo::Local {
 namespace {
@@ -78,6 +79,12 @@ Network::cExchangeInfo entryOf(Call& call, int64_t user, const Table::Row& row) 
     for (const Goods& g : goodsOf(row.text("gives"))) {
         Network::cExchangeItem item;
         static_cast<Network::cItemInfo&>(item) = itemOf(g);
+        // A unit comes with its level-1 values, which its detail window shows before the exchange.
+        if (g.category == kCategoryUnit) {
+            Network::cUnitData asked;
+            asked.unit_id = g.id;
+            item.unit_info = std::make_shared<Network::cUnitData>(previewUnit(call.master, asked));
+        }
         info.exchange_item_list.push_back(std::move(item));
     }
     info.point = row.integer("point");
