@@ -4,6 +4,7 @@
 #include "core/debug.h"
 #include "core/game_manager.h"
 #include "core/misc.h"
+#include "core/scene_parts.h"
 #include "core_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/render/line_renderer.h"
@@ -135,6 +136,19 @@ TEST(FrameRate, TheStartValueHoldsForEightSamplesThenTheMeanOfTheLastEight) {
     EXPECT_NEAR(fps.FPS(), 60, 0.5) << "the ninth sample publishes the mean";
     frames(9 * 15, 1.0 / 30);  // the game slows to 30 frames a second
     EXPECT_NEAR(fps.FPS(), 30, 0.5);
+}
+
+// A component's fields are copied onto one of its type; onto another type nothing is written.
+TEST_F(Logging, ACopyOfAComponentTakesTheFieldsOfItsType) {
+    auto source = GameObject::create("Source")->addComponent<mbWait>();
+    source->m_TimeCount = 12;
+    auto same = GameObject::create("Same")->addComponent<mbWait>();
+    cMisc::CopyComponent(*source, *same);
+    EXPECT_EQ(same->m_TimeCount, 12);
+    auto other = GameObject::create("Other")->addComponent<mbTapSign>();
+    cMisc::CopyComponent(*source, *other);
+    cMisc::CopyComponent(*other, *same);
+    EXPECT_EQ(same->m_TimeCount, 12);
 }
 
 TEST_F(Logging, EnumParseGivesTheDefaultQuietlyForEmptyTextAndLoudlyForABadName) {

@@ -1,7 +1,10 @@
 // Character widths, the device token, stage-id dictionaries and deep searches.
 #include "core/text_util.h"
 #include "core_fixture.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -54,6 +57,31 @@ TEST_F(TextUtil, FindDeepIsDepthFirstAndSeesHiddenObjectsOnlyWhenAsked) {
     a->setActive(false);
     EXPECT_EQ(sFindDeep::FindDeep(*root, "Target", false), later);
     EXPECT_EQ(sFindDeep::FindDeep(*root, "Target", true), deep);
+    // From a component: the search starts at its object.
+    auto label = root->addComponent<Text>();
+    EXPECT_EQ(cComponentExtensions::FindDeep(*label, "Target", false), later);
+    EXPECT_EQ(cComponentExtensions::FindDeep(*label, "Target", true), deep);
+}
+
+// Materials that came with content take the application's own shader of the same name; a shader
+// the application does not have is kept.
+TEST_F(TextUtil, ContentMaterialsTakeTheApplicationsShaderOfTheSameName) {
+    const Ref<Shader> own = Shader::find("Braxo/Unlit");
+    ASSERT_TRUE(own);
+    auto foreign = makeObject<Shader>();
+    foreign->setName("Braxo/Unlit");
+    auto unknown = makeObject<Shader>();
+    unknown->setName("Vendor/Special");
+    EXPECT_EQ(Helper::InterceptAndAttachResourceShader(Ref<Shader>(foreign)).get(), own.get());
+    EXPECT_EQ(Helper::InterceptAndAttachResourceShader(Ref<Shader>(unknown)).get(), unknown.get());
+    EXPECT_FALSE(Helper::InterceptAndAttachResourceShader(Ref<Shader>()));
+
+    auto first = Material::create(Ref<Shader>(foreign));
+    auto second = Material::create(Ref<Shader>(unknown));
+    const std::vector<Ref<Material>> materials{Ref<Material>(first), Ref<Material>(second), Ref<Material>()};
+    Helper::InterceptMaterialArrayAndAttachResourceShader(materials);
+    EXPECT_EQ(first->shader().get(), own.get());
+    EXPECT_EQ(second->shader().get(), unknown.get());
 }
 
 TEST_F(TextUtil, RichTextWrappers) {
