@@ -4,6 +4,7 @@
 #include "core/global_value.h"
 #include "core/local_value.h"
 #include "core_fixture.h"
+#include "server/records/battle_params.h"
 #include "server/records/unit_records.h"
 #include "server/user_records.h"
 
@@ -122,6 +123,23 @@ TEST_F(Session, ReleaseMakesANewState) {
     EXPECT_FALSE(cGlobalValue::exists());
     EXPECT_FALSE(session().token);
     EXPECT_EQ(session().LaunchError(), -1);
+}
+
+// The support items taken into a play are the consumer goods of the play's item list; without a
+// stage the boss has ninety seconds, and the boss-time item adds nothing without the play settings.
+TEST_F(Session, SupportItemsOfThePlayAndTheBossTime) {
+    EXPECT_FALSE(session().isUseSupportItem03());
+    EXPECT_FLOAT_EQ(session().bossLimitTime(), 90.0f);
+    using GM::eItemCategory;
+    session().consumeItemList =
+        std::make_shared<std::vector<Network::cConsumeItemInfo>>(std::vector<Network::cConsumeItemInfo>{
+            {eItemCategory::ConsumerGoods, static_cast<int64_t>(GM::eConsumeItem::SupportItem03), 1},
+            {eItemCategory::Accessory, static_cast<int64_t>(GM::eConsumeItem::SupportItem05), 1},
+            {eItemCategory::ConsumerGoods, static_cast<int64_t>(GM::eConsumeItem::SupportItem04), 1}});
+    EXPECT_TRUE(session().isUseSupportItem03());
+    EXPECT_TRUE(session().isUseSupportItem04());
+    EXPECT_FALSE(session().isUseSupportItem05()) << "an accessory of the same id is no support item";
+    EXPECT_FLOAT_EQ(session().bossLimitTime(), 90.0f);
 }
 
 }  // namespace
