@@ -1,6 +1,8 @@
 #include "battle/effects/flash_color.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "battle/effects/effect_kit.h"
 #include "battle/hud/ui_man.h"
@@ -94,9 +96,14 @@ void mbFlashColor::Apply(float r) {
     const PropertyId color1 = id(m_Ids[0], m_ColorProperty1), color2 = id(m_Ids[1], m_ColorProperty2),
                      color3 = id(m_Ids[2], m_ColorProperty3), power = id(m_Ids[3], m_Property4);
     m_Declared.resize(m_Materials.size());
+    // Every material's handles are checked before any is coloured: the checks do not depend on one
+    // another, so the reads of the materials' and base colours' memory that they make overlap
+    // instead of each waiting for the one before. Colouring a material changes no handle.
+    static std::vector<std::pair<Material*, const mbColors*>> live;
+    live.resize(m_Materials.size());
+    for (size_t k = 0; k < m_Materials.size(); ++k) live[k] = {m_Materials[k].get(), m_Bases[k].first.get()};
     for (size_t k = 0; k < m_Materials.size(); ++k) {
-        Material* m = m_Materials[k].get();
-        const mbColors* base = m_Bases[k].first.get();
+        const auto [m, base] = live[k];
         if (!m || !base) continue;
         const size_t i = m_Bases[k].second;
         Declared& has = m_Declared[k];
