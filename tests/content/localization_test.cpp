@@ -34,10 +34,13 @@ TEST_F(Localization, ReadsQuotedCellsAndLineBreaksAndPicksTheLanguage) {
     EXPECT_EQ(cLocalize::Get("Plain"), "こんにちは");
     EXPECT_EQ(cLocalize::Get("Quoted"), "One, \"two\"\nthree") << "an empty cell takes the first language";
     EXPECT_EQ(cLocalize::Get("Self"), "Self") << "a cell naming an earlier language takes its text";
+    EXPECT_EQ(cLocalization::language(), "Japanese");
+    EXPECT_EQ(cLocalization::table().size(), 4u);
     cLocalization::setLanguage("Klingon");
     EXPECT_EQ(cLocalize::Get("Plain"), "Hello");
     EXPECT_TRUE(m_Log.contains("Language not found: Klingon"));
     cLocalization::setLanguage("English");
+    EXPECT_EQ(cLocalization::table().language(), "English");
 }
 
 TEST_F(Localization, AMissingKeyIsItsOwnTextAndNumberedKeysEndThere) {

@@ -109,6 +109,15 @@ TEST(Icons, TheAtlasFindsIdsByBinarySearchWithAOneEntryCache) {
     EXPECT_EQ(atlas->lastProbes(), 3);
     EXPECT_TRUE(atlas->GetIcon(1));
     EXPECT_EQ(atlas->lastProbes(), 0) << "the icon probed last";
+    EXPECT_TRUE(atlas->IsExist(9));
+    EXPECT_FALSE(atlas->IsExist(8));
+    // A handle's atlas is named by its path; a downloaded one has its bundle too, a built-in one none.
+    Common::cIconAtlas downloaded("iunit", "Assets/ABResources/Atlas/Unit.asset");
+    Common::cIconAtlas builtIn("Assets/Resources/Atlas/UIAtlasIcon.asset");
+    EXPECT_EQ(downloaded.bundleName(), std::optional<std::string>("iunit"));
+    EXPECT_EQ(downloaded.assetPath(), "Assets/ABResources/Atlas/Unit.asset");
+    EXPECT_FALSE(builtIn.bundleName());
+    EXPECT_FALSE(downloaded.IsExist(1)) << "an atlas not loaded holds nothing";
     EXPECT_EQ(Common::cIconAtlas::pageOf("atlas_2"), 2);
     EXPECT_EQ(Common::cIconAtlas::pageOf("atlas_x"), 0);
     EXPECT_EQ(Common::elementBgId(GM::eElement::Flame), -5);

@@ -101,6 +101,8 @@ TEST_F(BuiltInAtlas, LackingCoinsAndGemsAreGrey) {
     EXPECT_EQ(Common::cItemIcon::GetMonoMaterial(GM::eItemCategory::Gem, 1).get(), grey.get());
     EXPECT_EQ(Common::cItemIcon::GetMonoMaterial(GM::eItemCategory::Coin, 500).get(), grey.get());
     EXPECT_FALSE(Common::cMaterialIcon::GetMonoMaterial(3));
+    EXPECT_FALSE(Common::cMaterialIcon::GetMaterial(3));
+    EXPECT_FALSE(Common::cMaterialIcon::GetSprite(3));
     EXPECT_FALSE(Common::cItemIcon::GetMonoMaterial(static_cast<GM::eItemCategory>(99), 1));
 }
 
