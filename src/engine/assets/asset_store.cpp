@@ -205,11 +205,6 @@ std::optional<AssetKind> LoadedBundle::kindOf(std::string_view path) const {
     return entry ? std::optional<AssetKind>(entry->kind) : std::nullopt;
 }
 
-bool LoadedBundle::isLoaded(std::string_view path) const {
-    auto it = m_Loaded.find(lowerAscii(path));
-    return it != m_Loaded.end() && it->second->asset && !it->second->asset->isDestroyed();
-}
-
 Ref<Object> LoadedBundle::load(std::string_view path) {
     if (isDestroyed()) return {};
     size_t hash = path.find('#');

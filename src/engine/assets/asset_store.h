@@ -112,8 +112,6 @@ class LoadedBundle final : public Object {
     Ref<T> load(std::string_view path) {
         return load(path).template as<T>();
     }
-    // Whether the asset at a path has been made and is still held.
-    bool isLoaded(std::string_view path) const;
     // Every sprite of every atlas in the bundle, atlases in path order, sprites in sheet order.
     std::vector<AssetPart> sprites();
 

@@ -107,10 +107,6 @@ Ref<AudioMixerGroup> AudioMixer::root() const {
     return m_Groups.empty() ? Ref<AudioMixerGroup>() : Ref<AudioMixerGroup>(m_Groups.front());
 }
 
-std::vector<Ref<AudioMixerGroup>> AudioMixer::groups() const {
-    return {m_Groups.begin(), m_Groups.end()};
-}
-
 Ref<AudioMixerGroup> AudioMixer::group(std::string_view name) const {
     for (auto& g : m_Groups)
         if (g->name() == name) return g;

@@ -77,8 +77,6 @@ class AudioMixer final : public Object {
                                               std::string name = {});
 
     Ref<AudioMixerGroup> root() const;
-    // Every group, in the order of the description.
-    std::vector<Ref<AudioMixerGroup>> groups() const;
     Ref<AudioMixerGroup> group(std::string_view name) const;
     // The group at `path` ("Master", "Master/Music", or a bare group name) and every group below it,
     // that group first, then the others in description order. Empty when no group matches.

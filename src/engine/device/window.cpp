@@ -421,10 +421,6 @@ void Window::requestQuit() {
     m_State->push(m_State->pending, EventKind::Quit);
 }
 
-bool Window::focused() const {
-    return m_State->focused;
-}
-
 bool Window::paused() const {
     return m_State->paused;
 }

@@ -48,7 +48,6 @@ class Window {
     // Queues a Quit event, so that quitting from the game and closing the window take one path.
     void requestQuit();
 
-    bool focused() const;
     bool paused() const;
     // No display: the window draws offscreen and no one sees it.
     bool headless() const;

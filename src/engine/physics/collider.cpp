@@ -5,13 +5,6 @@
 
 namespace Braxo {
 
-Ref<Body> Collider::attachedBody() const {
-    for (Transform* t = &transform(); t; t = t->parent())
-        for (auto& body : t->gameObject().getComponents<Body>())
-            if (body && body->isActiveAndEnabled()) return body;
-    return {};
-}
-
 void Collider::onEnable() {
     if (auto* world = detail::physicsWorld()) detail::addCollider(*world, *this);
 }

@@ -25,8 +25,6 @@ class Collider : public Component {
 
     // The centre in world space.
     Vector3 worldCenter() const { return transform().transformPoint(m_Center); }
-    // The enabled body on this object or its nearest ancestor that has one, or none.
-    Ref<Body> attachedBody() const;
 
     void onEnable() override;
     void onDisable() override;

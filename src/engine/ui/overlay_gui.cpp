@@ -100,10 +100,6 @@ OverlayGuiDrawer::~OverlayGuiDrawer() {
     std::erase(state().drawers, this);
 }
 
-Color OverlayGui::contentColor() {
-    return state().content;
-}
-
 void OverlayGui::setContentColor(Color color) {
     state().content = color;
 }

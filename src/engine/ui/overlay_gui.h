@@ -50,7 +50,6 @@ class OverlayGui {
     static void endScrollView();
 
     // The colour of the texts placed from now on (white at the start of each frame).
-    static Color contentColor();
     static void setContentColor(Color color);
 
     // Screen pixels of a row, and of a text.

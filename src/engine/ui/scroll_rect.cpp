@@ -299,12 +299,6 @@ void ScrollRect::onScrollbar(int axis, float value) {
     setNormalizedPosition(value, axis);
 }
 
-void ScrollRect::setHorizontalScrollbar(Ref<Scrollbar> s) {
-    onDisable();
-    m_HorizontalScrollbar = std::move(s);
-    if (isActiveAndEnabled()) onEnable();
-}
-
 void ScrollRect::setVerticalScrollbar(Ref<Scrollbar> s) {
     onDisable();
     m_VerticalScrollbar = std::move(s);

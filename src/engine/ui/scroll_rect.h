@@ -35,7 +35,6 @@ class ScrollRect final : public Component,
     void setVertical(bool on) { m_Vertical = on; }
     void setMovementType(MovementType m) { m_MovementType = m; }
     void setInertia(bool on) { m_Inertia = on; }
-    void setHorizontalScrollbar(Ref<Scrollbar> s);
     Ref<Scrollbar> verticalScrollbar() const { return m_VerticalScrollbar; }
     void setVerticalScrollbar(Ref<Scrollbar> s);
     ScrollbarVisibility verticalScrollbarVisibility() const { return m_VerticalVisibility; }

@@ -67,12 +67,6 @@ void Slider::setNormalizedValue(float v) {
     setValue(m_MinValue + (m_MaxValue - m_MinValue) * clamp01(v));
 }
 
-void Slider::setMinValue(float v) {
-    m_MinValue = v;
-    set(m_Value, true);
-    updateVisuals();
-}
-
 void Slider::setMaxValue(float v) {
     m_MaxValue = v;
     set(m_Value, true);

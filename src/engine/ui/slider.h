@@ -20,7 +20,6 @@ class Slider final : public Selectable, public DragHandler, public InitializePot
     void setValueWithoutNotify(float value);
     float normalizedValue() const;
     void setNormalizedValue(float value);
-    void setMinValue(float v);
     void setMaxValue(float v);
     void setWholeNumbers(bool on);
     void setHandleRect(Ref<RectTransform> r) { m_HandleRect = std::move(r); }
