@@ -31,6 +31,20 @@ TapState& tapState() {
     return state;
 }
 
+// The marks' seeds come from a sequence of their own, which starts over whenever the game's random
+// source is seeded: a tap outside battle draws nothing from the game's source, so the screens' taps
+// leave the battles entered after them as they were.
+uint32_t tapSeed() {
+    static Random marks;
+    static uint32_t seedings = ~0u;
+    const Random& game = Random::shared();
+    if (game.seedings() != seedings) {
+        seedings = game.seedings();
+        marks.reseed(game.seed());
+    }
+    return static_cast<uint32_t>(marks.range(1, 1000000));
+}
+
 Vector2 screenSize() {
     Graphics* graphics = Graphics::current();
     if (!graphics) return {mbTapSign::LAYOUT_WIDTH, mbTapSign::LAYOUT_HEIGHT};
@@ -105,7 +119,7 @@ void mbTapSign::onUpdate() {
     effect->transform().setLocalScale({1, 1, 1});
     for (auto& system : effect->getComponentsInChildren<ParticleSystem>(true)) {
         system->stop();
-        system->setRandomSeed(static_cast<uint32_t>(Random::shared().range(1, 1000000)));
+        system->setRandomSeed(tapSeed());
         system->play();
     }
     destroy(effect, kTapLifetime);

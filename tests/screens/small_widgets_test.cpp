@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/framework/digit_row.h"
+#include "screens/framework/model_layer.h"
 #include "screens/framework/small_widgets.h"
 #include "screens/framework/unit_material_controller.h"
 #include "screens/framework/view_direction.h"
@@ -55,6 +58,30 @@ TEST_F(SmallWidgets, TheActivaterSwitchesTheTransitionAfterItsFrames) {
     activater->m_onDisable = false;
     panel->setActive(false);
     EXPECT_TRUE(direction->enabled());
+}
+
+// The picture of a camera's layer is shown only while the camera draws: a camera switched off keeps
+// its last picture, which would otherwise stand still over whatever comes next.
+TEST_F(SmallWidgets, ALayerShowsOnlyWhileItsCameraDraws) {
+    auto cameraObject = GameObject::create("Camera-LayerTest");
+    cameraObject->addComponent<Camera>();
+    auto root = GameObject::create("Canvas");
+    root->addComponent<Canvas>();
+    auto marks = GameObject::create("Marks", &root->transform());
+    marks->addComponent<RectTransform>();
+    auto picture = marks->addComponent<Picture>();
+    auto layer = marks->addComponent<View::mbUI_ModelLayer>();
+    layer->m_CameraName = "Camera-LayerTest";
+    layer->setEnabled(false);
+    layer->setEnabled(true);
+    step();
+    EXPECT_TRUE(picture->enabled());
+    cameraObject->setActive(false);
+    step();
+    EXPECT_FALSE(picture->enabled());
+    cameraObject->setActive(true);
+    step();
+    EXPECT_TRUE(picture->enabled());
 }
 
 TEST_F(SmallWidgets, ALongTapNeedsTheThreshold) {

@@ -33,6 +33,9 @@ void mbUI_ModelLayer::onUpdate() {
     // The camera sees the canvas straight on, its whole height, from before or behind its middle as
     // the camera is turned.
     auto* camera = m_Camera.get();
+    // A camera switched off (the screens' camera during a battle) leaves its last picture in the
+    // target: it is not shown until the camera draws again.
+    if (auto picture = getComponent<Picture>()) picture->setEnabled(camera && camera->isActiveAndEnabled());
     Canvas* canvas = Canvas::of(gameObject());
     if (!camera || !canvas) return;
     Canvas& root = canvas->rootCanvas();
