@@ -84,6 +84,44 @@ TEST_F(SearchTest, ReparentingKeepsWorldOrLocalPlacementAndOrder) {
     EXPECT_EQ(root->transform().parent(), nullptr);
 }
 
+// Moves and turns in an object's own frame or the world's, worked out by hand for a parent turned a
+// quarter about y (which takes +z to +x), and children let go where they stand.
+TEST_F(SearchTest, MovesAndTurnsInTheOwnOrTheWorldFrameAndChildrenLetGoWhereTheyStand) {
+    auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-5f; };
+    Transform &r = root->transform(), &tb = b->transform(), &tb1 = b1->transform();
+    r.setLocalPosition({1, 0, 0});
+    r.setLocalRotation(Quaternion::euler({0, 90, 0}));
+    EXPECT_TRUE(near(tb.position(), {1, 0, 0}));
+    tb.translate({0, 0, 1});  // forward in its own frame is +x in the world's
+    EXPECT_TRUE(near(tb.position(), {2, 0, 0}));
+    EXPECT_TRUE(near(tb.localPosition(), {0, 0, 1}));
+    tb.translate({0, 0, 1}, true);
+    EXPECT_TRUE(near(tb.position(), {2, 0, 1}));
+    EXPECT_TRUE(near(tb.inverseTransformDirection({1, 0, 0}), {0, 0, 1}));
+    EXPECT_TRUE(
+        near(tb.inverseTransformDirection(tb.transformDirection({0.3f, 0.5f, -2})), {0.3f, 0.5f, -2}));
+
+    tb.lookAt(tb.position() + Vector3(0, 0, -3));
+    EXPECT_TRUE(near(tb.transformDirection({0, 0, 1}), {0, 0, -1}));
+    EXPECT_TRUE(near(tb.transformDirection({0, 1, 0}), {0, 1, 0}));
+    const Quaternion turned = tb.rotation();
+    tb.lookAt(tb.position());  // no direction to look in: left as it was
+    EXPECT_EQ(tb.rotation(), turned);
+
+    tb1.setLocalPosition({0, 0, 2});
+    auto b2 = child("b2", *b);
+    b2->transform().setLocalPosition({1, 0, 0});
+    const Vector3 at1 = tb1.position(), at2 = b2->transform().position();
+    EXPECT_TRUE(near(at1, {2, 0, -1}));  // two along the way it looks
+    tb.detachChildren();
+    EXPECT_EQ(tb.childCount(), 0u);
+    EXPECT_EQ(tb1.parent(), nullptr);
+    EXPECT_EQ(b2->transform().parent(), nullptr);
+    EXPECT_TRUE(near(tb1.position(), at1));
+    EXPECT_TRUE(near(b2->transform().position(), at2));
+    EXPECT_TRUE(near(tb1.transformDirection({0, 0, 1}), {0, 0, -1}));  // it keeps its world turn too
+}
+
 // World matrices are worked out when read: whatever was read last, and in whatever order, a read
 // must see every change above it made since.
 TEST_F(SearchTest, TheWorldPlacementFollowsEveryChangeAboveItWhenRead) {
