@@ -1,9 +1,11 @@
 // Character widths, the device token, stage-id dictionaries and deep searches.
 #include "core/text_util.h"
+#include "core/misc.h"
 #include "core_fixture.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/font.h"
 #include "engine/ui/text.h"
 
 namespace Braxo::Testing {
@@ -82,6 +84,24 @@ TEST_F(TextUtil, ContentMaterialsTakeTheApplicationsShaderOfTheSameName) {
     Helper::InterceptMaterialArrayAndAttachResourceShader(materials);
     EXPECT_EQ(first->shader().get(), own.get());
     EXPECT_EQ(second->shader().get(), unknown.get());
+}
+
+// When the glyph texture is made again, every text in that font is told, and the count is logged.
+TEST_F(TextUtil, ARebuiltFontTextureReachesEveryTextInThatFont) {
+    const Ref<Font> mono = Font::find("Noto Sans Mono");
+    ASSERT_TRUE(mono);
+    cFontTextureRebuildCallback::setCallback();
+    cFontTextureRebuildCallback::setCallback();  // once is enough: a second call adds nothing
+    for (const char* name : {"A", "B", "C"}) {
+        auto text = GameObject::create(name)->addComponent<Text>();
+        text->setFont(mono);
+    }
+    GameObject::create("Other")->addComponent<Text>();
+    Font::notifyTextureRebuilt();
+    const std::string& text = logs.text();
+    const size_t first = text.find("info: 3 texts changed");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("info: 3 texts changed", first + 1), std::string::npos) << "told once";
 }
 
 TEST_F(TextUtil, RichTextWrappers) {
