@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/bullets/launch_position.h"
+#include "battle/collision/types.h"
 #include "battle/effects/laser_control.h"
 #include "battle/effects/types.h"
 #include "battle/gimmicks/generate.h"
@@ -83,7 +84,8 @@ TEST(MapGimmickTemplates, EveryKindLoadsAndIsDrawn) {
     registerType<AnimationClip>();
     registerType<AnimatorController>();
     registerEffectTypes();
-    registerGimmickTypes();  // a template may carry its own behaviour, tuned
+    registerGimmickTypes();    // a template may carry its own behaviour, tuned
+    registerCollisionTypes();  // and the colliders it builds for itself
     registerType<mbLaunchPosition>();
     Shot::OffscreenWorld world;
     AssetStore store;
