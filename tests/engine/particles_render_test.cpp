@@ -12,6 +12,7 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particles.h"
+#include "engine/reflect/record.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -189,6 +190,53 @@ TEST(ParticleRender, ASystemDrawsInOneCall) {
     scene.world.engine.step();
     EXPECT_EQ(ps->particleCount(), 2500u);
     EXPECT_EQ(scene.world.graphics.drawCalls(), 0);
+}
+
+// Four particles over one spot of the floor, at four heights under a camera looking straight down:
+// which one ends up on top tells the order they were drawn in. The last in the buffer is drawn last
+// unsorted, the nearest with the distance sort, the oldest or the youngest with the age sorts.
+TEST(ParticleRender, TheSortModesDrawTheLastTheNearestTheOldestOrTheYoungestOnTop) {
+    Scene scene;
+    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    auto ps = bulletSystem("Stack", "Braxo/Particle");
+    struct Row {
+        float height, age;
+        Color32 colour;
+    };
+    //                   nearest                oldest                  youngest               last
+    const Row rows[] = {
+        {3, 2, {255, 0, 0}}, {0, 5, {0, 255, 0}}, {1, 0.5f, {0, 0, 255}}, {2, 3, {255, 255, 0}}};
+    std::vector<Particle> particles;
+    for (const Row& row : rows) {
+        Particle p;
+        p.position = {0, row.height, 0};
+        p.velocity = {};
+        p.startSize = 1;
+        p.startColor = row.colour;
+        p.startLifetime = 10;
+        p.remainingLifetime = 10 - row.age;
+        particles.push_back(p);
+    }
+    auto renderer = ps->gameObject().getComponent<ParticleRenderer>();
+    const std::pair<const char*, Color32> cases[] = {
+        {R"({"sortMode": 0})", rows[3].colour},
+        {R"({"sortMode": 1})", rows[0].colour},
+        {R"({"sortMode": 2})", rows[1].colour},
+        {R"({"sortMode": 3})", rows[2].colour},
+    };
+    for (const auto& [record, top] : cases) {
+        std::string error;
+        ASSERT_TRUE(readRecord(Json::parse(record).value, typeOf<ParticleRenderer>(), renderer.get(), &error))
+            << error;
+        ps->setParticles(particles);
+        scene.world.engine.step();
+        const Image image = scene.world.graphics.capture();
+        ASSERT_FALSE(image.empty());
+        const uint8_t* c = scene.at(image, 0, 0);
+        EXPECT_NEAR(c[0], top.r, 8) << record;
+        EXPECT_NEAR(c[1], top.g, 8) << record;
+        EXPECT_NEAR(c[2], top.b, 8) << record;
+    }
 }
 
 TEST(ParticleRender, NumberGlyphsTakeTheirSizeAndColourFromTheParticleColour) {
