@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -90,10 +91,14 @@ TEST_F(SmallWidgets, ALongTapNeedsTheThreshold) {
     int fired = 0;
     tap->m_event.addListener([&] { ++fired; });
     step();
+    // Without a trigger of its own the object is given one that reports the finger to the tap.
+    auto trigger = host->getComponent<EventTrigger>();
+    ASSERT_TRUE(trigger);
+    PointerEventData finger;
     for (float held : {0.4f, 0.6f}) {
-        tap->OnStartTap();
+        trigger->onPointerDown(finger);
         step(static_cast<int>(held * 60));
-        tap->OnEndTap();
+        trigger->onPointerUp(finger);
     }
     EXPECT_EQ(fired, 1);
     EXPECT_FLOAT_EQ(tap->m_timer, -1);
