@@ -4,11 +4,13 @@
 // stamina countdown.
 #include "core/game_setting.h"
 #include "core/global_value.h"
+#include "core/server_time.h"
 #include "screens/framework/battle_options.h"
 #include "screens/framework/generic_shortcut.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_play.h"
 #include "screens_fixture.h"
+#include "server/records/event_records.h"
 #include "server/records/stage_records.h"
 #include "server/user_records.h"
 
@@ -62,6 +64,78 @@ TEST(PlayRules, AnEndlessFloorReplyWithoutTreasureListsGivesAnEmptyOne) {
     Network::cTreasureList second;
     second.large_box.resize(5);
     EXPECT_EQ(View::cStartStageManager::firstTreasureList({first, second}).large_box.size(), 2u);
+}
+
+// The period check's answers of other kinds than the stage information: each says whether the
+// stage may go on, and every one of them ends the wait, failures included.
+class PeriodAnswers : public ScreensTest {
+  protected:
+    PeriodAnswers() {
+        Sys::mbServerTimeManager::setCurrentServerTime("2024-05-04 12:00:00");
+        Sys::cGlobalValue::instance().setStageId(3001001001);
+        play = GameObject::create("VIEW_Play")->addComponent<mbView_Play>();
+    }
+    // Runs one answer from a fresh wait and gives what the stage was judged.
+    template <class F>
+    bool judged(F&& answer, bool before = false) {
+        play->m_GetEventStageFlag = false;
+        play->m_RetryStage = before;
+        answer(*play);
+        EXPECT_TRUE(play->m_GetEventStageFlag);
+        return play->m_RetryStage;
+    }
+    Ref<mbView_Play> play;
+};
+
+TEST_F(PeriodAnswers, EachKindOfEventRecordJudgesByItsOwnEndDate) {
+    auto points = [](const char* end) {
+        auto info = std::make_shared<Network::cPointRankingEventInfo>();
+        info->end_date = end;
+        return info;
+    };
+    EXPECT_TRUE(
+        judged([&](mbView_Play& v) { v.onSuccessGetPointRankingEventInfo(points("2024-05-04 12:00:05")); }));
+    EXPECT_FALSE(
+        judged([&](mbView_Play& v) { v.onSuccessGetPointRankingEventInfo(points("2024-05-04 11:59:59")); }));
+    EXPECT_FALSE(judged([](mbView_Play& v) { v.onSuccessGetPointRankingEventInfo(nullptr); }, true));
+
+    // The boss and score events are over once their end's day has begun: only the date counts.
+    auto boss = std::make_shared<Network::cDefeatBossEventInfo>();
+    boss->end_date = "2024-05-05 10:00:00";
+    EXPECT_TRUE(judged([&](mbView_Play& v) { v.onSuccessGetDefeatBossEventInfo(boss); }));
+    boss->end_date = "2024-05-04 23:59:59";
+    EXPECT_FALSE(judged([&](mbView_Play& v) { v.onSuccessGetDefeatBossEventInfo(boss); }));
+    auto score = std::make_shared<Network::cScoreRankingEventInfo>();
+    score->end_date = "2024-05-06 00:30:00";
+    EXPECT_TRUE(judged([&](mbView_Play& v) { v.onSuccessGetScoreRankingEventInfo(score); }));
+    score->end_date = "2024-05-04 18:00:00";
+    EXPECT_FALSE(judged([&](mbView_Play& v) { v.onSuccessGetScoreRankingEventInfo(score); }));
+}
+
+TEST_F(PeriodAnswers, ListsJudgeByTheCurrentStageAndFailuresEndTheWait) {
+    auto events = std::make_shared<Network::cEventStageList>();
+    EXPECT_FALSE(judged([&](mbView_Play& v) { v.onSuccessGetEventStageList(events); }, true));
+    events->event_stage_list.resize(2);
+    events->event_stage_list[0].stage_id = 3001001002;
+    EXPECT_FALSE(judged([&](mbView_Play& v) { v.onSuccessGetEventStageList(events); }));
+    events->event_stage_list[1].stage_id = 3001001001;
+    EXPECT_TRUE(judged([&](mbView_Play& v) { v.onSuccessGetEventStageList(events); }));
+
+    auto hours = std::make_shared<Network::cDailyStageList>();
+    hours->hour_stage_list.resize(1);
+    hours->hour_stage_list[0].stage_id = 3001001001;
+    hours->hour_stage_list[0].end_time = "2024-05-04 13:00:00";
+    EXPECT_TRUE(judged([&](mbView_Play& v) { v.onSuccessGetGuerrillaStageList(hours); }));
+    hours->hour_stage_list[0].end_time = "2024-05-04 11:00:00";
+    EXPECT_FALSE(judged([&](mbView_Play& v) { v.onSuccessGetGuerrillaStageList(hours); }));
+
+    // A failed answer ends the wait and leaves the judgement as the check began it.
+    EXPECT_TRUE(judged([](mbView_Play& v) { v.onFailedGetEventStageList(4); }, true));
+    EXPECT_TRUE(judged([](mbView_Play& v) { v.onFailedGetGuerrillaStageList(4); }, true));
+    EXPECT_FALSE(judged([](mbView_Play& v) { v.onFailedGetPointRankingEventInfo(4); }));
+    EXPECT_FALSE(judged([](mbView_Play& v) { v.onFailedGetDefeatBossEventInfo(4); }));
+    EXPECT_FALSE(judged([](mbView_Play& v) { v.onFailedGetScoreRankingEventInfo(4); }));
+    EXPECT_FALSE(judged([](mbView_Play& v) { v.onFailedGetStageInfo(4); }, true));
 }
 
 class BattleOptions : public ScreensTest {};

@@ -322,8 +322,9 @@ void mbView_Play::onFailedGetDailyPointRankingInfo(int errorCode) {
 }
 
 namespace {
+// The end's day, read as its first moment: the server clock's date-time reading takes no date alone.
 std::string dayText(const DateTime& date) {
-    return format("{0}-{1:D2}-{2:D2}", date.year(), date.month(), date.day());
+    return format("{0}-{1:D2}-{2:D2} 00:00:00", date.year(), date.month(), date.day());
 }
 }  // namespace
 
