@@ -99,11 +99,15 @@ Ref<mbUI_ShopItem> mbUI_ShopItem::SetupItem(Transform* root, const cShopInfo* in
     if (inf->shop_id == eShop::Accounting && inf->item_remain != 0 && root) {
         // The spacer gives the list the extra height of a campaign row's grown block.
         Ref<GameObject> dummy = GameObject::create("dummy", root);
+        dummy->addComponent<RectTransform>();
         auto element = dummy->addComponent<LayoutElement>();
         float n = static_cast<float>(inf->campaign_set.size());
-        element->setMinHeight(
+        const float height =
             std::max(row->CampainHeightMin, n * row->CampainHeightDelta + row->CampainHeightBase) -
-            row->CampainHeightMin);
+            row->CampainHeightMin;
+        element->setMinHeight(height);
+        // A spacer of no height would still take the list's spacing.
+        dummy->setActive(height > 0);
         row->m_Dummy = dummy;
     }
     row->CallBackOnClickOK = std::move(onclick);
