@@ -86,6 +86,19 @@ TEST_F(Support, TheInEngineAlertFillsTheScreenHeightAndAnswersThePressedButton) 
     Input::setScreenSize(576, 1024);
 }
 
+// Without buttons the window keeps only its caption and message rows.
+TEST_F(Support, TheInEngineAlertWithoutButtonsHasNoButtonRow) {
+    auto alert = GameObject::create("Alert")->addComponent<mbAlertView>();
+    alert->setTitle("Notice");
+    alert->setMessage("one\ntwo");
+    alert->AddButton("OK");
+    alert->ClearButton();
+    alert->onOverlayGui();
+    EXPECT_EQ(alert->title(), "Notice");
+    EXPECT_EQ(alert->message(), "one\ntwo");
+    EXPECT_FLOAT_EQ(alert->screenRect().height, 3 * OverlayGui::kRowHeight) << "caption, two lines";
+}
+
 TEST_F(Support, PageAddressesAreLocalisedOrRelative) {
     texts("Help,https://help.example/page\nNews,news\n");
     cGlobalValue::instance().htmlNum = 12;
