@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "battle/bullets/bullet_launch_pattern.h"
+#include "battle/bullets/launch_position.h"
 #include "battle/party/calc.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -78,6 +82,73 @@ TEST_F(CalcCamera, MainCameraKeepsTheFloorOutline) {
     // The floor point under the view's centre is on screen.
     Vector3 centre = cCalc::GetWorldPoint(main->gameObject().transform().position(), {0.5f, 0.5f, 200});
     EXPECT_TRUE(cCalc::IsInCamera({centre.x, centre.z}, 0));
+}
+
+// Special points 200 to 203 from the unit (at the origin here, with no bullet manager) and the
+// outline: an offset, a share across the outline at a depth, a share of the outline's depth, or both.
+TEST_F(CalcCamera, SpecialPointsMixTheUnitAndTheOutline) {
+    setOutline();
+    struct Case {
+        int id;
+        Vector3 ofs, expected;
+    };
+    for (const Case& c : {Case{200, {1, 2, 3}, {1, 2, 3}}, Case{201, {0.25f, 0, 10}, {-5, 0, 10}},
+                          Case{201, {0.25f, 0, 0}, {-3.75f, 0, 0}}, Case{202, {2, 0, 0.5f}, {2, 0, 0}},
+                          Case{203, {1, 0, 0}, {5, 0, -10}}, Case{203, {0.5f, 0, 1}, {0, 0, 10}},
+                          Case{7, {4, 4, 4}, {0, 0, 0}}})
+        EXPECT_EQ(cCalc::GetExtraPos(c.id, c.ofs), c.expected) << c.id;
+
+    // The launch transform is made once under its parent and moved on later calls.
+    Ref<GameObject> parent = GameObject::create("Launcher");
+    Ref<GameObject> first = cCalc::GetExtraTransform(202, {2, 0, 0.5f}, parent, "launchPos");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform().position(), (Vector3{2, 0, 0}));
+    Ref<GameObject> again = cCalc::GetExtraTransform(200, {1, 0, 1}, parent, "launchPos");
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(parent->transform().childCount(), 1u);
+    EXPECT_EQ(first->transform().position(), (Vector3{1, 0, 1}));
+}
+
+// Launch lines start at a launch point plus the pattern's offset and spread the firing range over
+// their shots; 300s lie along the floor's axes, 400s turn toward the unit.
+TEST_F(CalcCamera, LaunchLinesSpreadFromTheirPoint) {
+    Ref<Camera> cam = makeCamera("Main Camera");
+    cam->gameObject().transform().setPosition({0, 10, 0});
+    Ref<GameObject> host = GameObject::create("Enemy");
+    Ref<mbLaunchPosition> lpos = host->addComponent<mbLaunchPosition>();
+    Ref<GameObject> point = GameObject::create("Point", &host->transform());
+    point->transform().setPosition({2, 0, 4});
+    lpos->m_PositionObject = {point};
+    lpos->m_Vel = {{0, 0, -5}};
+
+    cBulletLaunchPattern pat;
+    pat.m_LaunchPoint = 300;
+    pat.m_SpecialPos = {1, 7, -1};  // the height is not taken
+    pat.m_FiringRange = {6, 3};
+    std::array<Vector3, 4> pos{};
+    float angle = 99;
+    EXPECT_EQ(cCalc::GetLaunchLine(*lpos, pat, 3, 0.5f, pos, angle), (Vector3{0, 0, -5}));
+    EXPECT_EQ(angle, 0);
+    EXPECT_EQ(pos[0], (Vector3{3, 0, 0.5f}));
+    EXPECT_EQ(pos[1], (Vector3{5, 0, 1.5f}));
+    EXPECT_EQ(pos[2], (Vector3{7, 0, 2.5f}));
+    EXPECT_EQ(pos[3], (Vector3{}));  // only as many as asked
+
+    point->transform().setPosition({5, 0, 0});
+    pat.m_LaunchPoint = 400;
+    pat.m_SpecialPos = {2, 0, 1};
+    pat.m_FiringRange = {4, 0};
+    cCalc::GetLaunchLine(*lpos, pat, 2, 0, pos, angle);
+    EXPECT_FLOAT_EQ(angle, -90);  // facing +x, away from the unit at the origin
+    EXPECT_EQ(pos[0], (Vector3{6, 0, -2}));
+    EXPECT_EQ(pos[1], (Vector3{6, 0, -4}));
+
+    // A line whose point is missing starts at the origin and does not move.
+    pat.m_LaunchPoint = 305;
+    pat.m_SpecialPos = {0.004f, 0, 2};
+    pat.m_FiringRange = {0, 0};
+    EXPECT_EQ(cCalc::GetLaunchLine(*lpos, pat, 1, 1, pos, angle), (Vector3{}));
+    EXPECT_EQ(pos[0], (Vector3{0, 0, 2}));  // a sliver off zero snaps to it
 }
 
 }  // namespace

@@ -176,5 +176,84 @@ TEST_F(Healing, DesperateSituationHealWaitsAFramePerHeal) {
     EXPECT_EQ(man->m_HP, 100);
 }
 
+// Timed heals land after their wait only while the unit that earned them is still on the field.
+TEST_F(Healing, TimedHealsLandOnlyWhileTheirUnitStaysOnTheField) {
+    addUnit();
+    addUnit();
+    man->m_HP = 500;
+    man->startRoutine(man->DamageRecoveryAction(40));  // no rate: it gives up
+    engine.run(80);
+    EXPECT_EQ(man->m_HP, 500);
+
+    setRate(ePassiveSkill::DamageRecovery, 40);
+    man->startRoutine(man->DamageRecoveryAction(40));
+    engine.run(55);  // one frame before it counts, then a second of its own
+    EXPECT_EQ(man->m_HP, 500);
+    engine.run(10);
+    EXPECT_EQ(man->m_HP, 540);
+    EXPECT_EQ(man->m_PlayerInfo[0]->hP, 540);
+
+    man->startRoutine(man->DamageRecoveryAction(40));  // cooling down: no second heal
+    engine.run(70);
+    EXPECT_EQ(man->m_HP, 540);
+    engine.run(10 * 60);
+
+    // Its wait stands still while the unit is changed out, and goes on when it is back.
+    man->startRoutine(man->DamageRecoveryAction(40));
+    engine.run(31);
+    man->m_PlayIndex = 1;
+    engine.run(120);
+    man->m_PlayIndex = 0;
+    EXPECT_EQ(man->m_HP, 540);
+    engine.run(28);
+    EXPECT_EQ(man->m_HP, 540);
+    engine.run(5);
+    EXPECT_EQ(man->m_HP, 580);
+
+    // The blessing waits for the pinch (30% of 1000), then heals 20% of the life after its wait.
+    man->m_HP = 301;
+    man->startRoutine(man->HealerPartySkill02Action(0, 0.2f));
+    engine.run(10);
+    EXPECT_EQ(man->m_HP, 301);
+    man->m_HP = 300;
+    engine.run(60);
+    EXPECT_EQ(man->m_HP, 300);
+    engine.run(40);
+    EXPECT_EQ(man->m_HP, 500);
+
+    // A fallen unit off the field is raised by a revive's share.
+    man->m_PlayerInfo[1]->hP = 0;
+    man->ReviveLife(1, 200);
+    EXPECT_EQ(man->m_PlayerInfo[1]->hP, 200);
+}
+
+// A fallen nightwalker comes back at half its life after both waits; falling again starts the
+// count over, and a stop (the party wiped out) cancels it.
+TEST_F(Healing, AFallenNightwalkerRevivesOnceItsCountRunsOut) {
+    addUnit();
+    cPlayerInformation& nw = addUnit(GM::eUnitClass::Nightwalker);
+    nw.hP = 0;
+    man->NightwalkerDead(1, eElement::Flame);
+    engine.run(5 * 60);
+    man->NightwalkerDead(1, eElement::Flame);
+    engine.run(6 * 60);
+    EXPECT_EQ(nw.hP, 0);  // the first count would have ended by now
+    engine.run(4 * 60 + 30 + 5);
+    EXPECT_EQ(nw.hP, 500);
+
+    nw.hP = 0;
+    man->NightwalkerDead(1, eElement::Flame);
+    engine.run(5 * 60);
+    man->Extinction();
+    engine.run(10 * 60);
+    EXPECT_EQ(nw.hP, 0);
+
+    man->NightwalkerDead(-1, eElement::Flame);  // out of the party: nothing starts
+    man->NightwalkerDead(mbPlayerMan::PARTY_MAX_NUM, eElement::Flame);
+    man->SetLose();
+    EXPECT_EQ(man->m_HP, 0);
+    for (auto& record : man->m_PlayerInfo) EXPECT_EQ(record->hP, 0);
+}
+
 }  // namespace
 }  // namespace Braxo::Play
