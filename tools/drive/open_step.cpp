@@ -57,6 +57,14 @@ void openView(const std::string& name, const std::string& option) {
     auto view = parseEnum<View::eView>(name);
     if (!view || *view == View::eView::None) throw std::runtime_error("no view is called " + name);
     if (*view == View::eView::TestPlay) return startTryOut(option);
+    // A battle left this way is over: the game never goes back into a battle, only starts one, so
+    // neither the battle nor what lay under it stays to be gone back to. Kept on the stack, a back
+    // key from the opened screen would enter the battle again without a start on the server.
+    if (views().GetCurrentView() == View::eView::Play) {
+        while (!views().viewStack().empty()) views().BackView(false, false, {});
+        views().Change(*view, false, option);
+        return;
+    }
     views().Change(*view, true, option);
 }
 
