@@ -34,12 +34,13 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     ASSERT_EQ(info.challenge->challenge_state_list->size(), 4u);
     EXPECT_EQ(info.challenge->challenge_state_list->at(0).reward_count, 1);
     EXPECT_EQ(info.login_bonus.size(), 8u);  // the first visit of the day: the week, and day 2 to come
-    ASSERT_EQ(info.banner.size(), 3u);
+    ASSERT_EQ(info.banner.size(), 4u);
     EXPECT_EQ(info.banner[0].banner_id, 1);
     EXPECT_EQ(info.banner[0].View(), View::eView::NormalGacha);
     EXPECT_EQ(info.banner[0].Option(), "2101");  // the unit gacha's page
     EXPECT_EQ(info.banner[2].View(), View::eView::Other);
     EXPECT_EQ(info.banner[2].Option(), "ShowRanking");  // the menu opens the past rankings
+    EXPECT_EQ(info.banner[3].View(), View::eView::LimitChallenge);  // a plain banner page
 
     // Best scores make a standing, ranked against the other accounts and the week's rivals.
     Client other = client("device-2");
