@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "../party/party_fixture.h"
@@ -12,6 +13,7 @@
 #include "battle/effects/particle_helpers.h"
 #include "battle/hud/boss_hp.h"
 #include "battle/hud/hud_util.h"
+#include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_information.h"
@@ -27,6 +29,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace Braxo::Play {
 namespace {
@@ -79,6 +82,22 @@ class HudMends : public PartyFixture {
     void steps(int n) {
         for (int i = 0; i < n; ++i) engine.step();
     }
+    // One passive-skill icon template, with its picture and its counter's label, for every slot.
+    void giveIconTemplates() {
+        hud->m_IconParentObj = GameObject::create("Icons");
+        Ref<GameObject> icon = GameObject::create("Icon");
+        Ref<GameObject> picture = GameObject::create("Image-Icon_PassiveSkill");
+        picture->addComponent<RectTransform>();
+        picture->addComponent<Picture>();
+        picture->transform().setParent(&icon->transform(), false);
+        icon->addComponent<Text>();
+        std::vector<Ref<GameObject>> templates(8, icon);
+        forEachField(hud->type(), hud.get(), [&](const FieldInfo& info, void* at) {
+            if (info.name == "m_IconPassiveSkillOrgs")
+                *static_cast<std::vector<Ref<GameObject>>*>(at) = templates;
+        });
+    }
+    size_t iconsShown() const { return hud->m_IconParentObj->transform().childCount(); }
 
     Ref<GameObject> hudObject;
     Ref<mbUIMan> hud;
@@ -212,17 +231,7 @@ TEST_F(HudMends, APassiveIconRoutineIsNotStartedTwiceForOneSkill) {
     cPlayerInformation& unit = addUnit();
     man->m_HP = unit.boostLife / 10;  // deep in a pinch
     man->m_DesperateSituation.fill(true);
-    hud->m_IconParentObj = GameObject::create("Icons");
-    Ref<GameObject> icon = GameObject::create("Icon");
-    Ref<GameObject> picture = GameObject::create("Image-Icon_PassiveSkill");
-    picture->addComponent<RectTransform>();
-    picture->addComponent<Picture>();
-    picture->transform().setParent(&icon->transform(), false);
-    std::vector<Ref<GameObject>> templates(8, icon);
-    forEachField(hud->type(), hud.get(), [&](const FieldInfo& info, void* at) {
-        if (info.name == "m_IconPassiveSkillOrgs")
-            *static_cast<std::vector<Ref<GameObject>>*>(at) = templates;
-    });
+    giveIconTemplates();
     // The party manager asks again each time the unit comes back from a change.
     for (int id : {static_cast<int>(GM::ePassiveSkill::PinchChance),
                    static_cast<int>(GM::ePassiveSkill::DesperateSituationHeal)}) {
@@ -232,6 +241,72 @@ TEST_F(HudMends, APassiveIconRoutineIsNotStartedTwiceForOneSkill) {
         steps(2);
     }
     EXPECT_EQ(hud->m_IconParentObj->transform().childCount(), 2u);
+}
+
+// A condition icon shows while its condition holds and goes when it stops holding: life under a
+// share of the maximum, full life, a chain of hits in or past a range, a risky choice that hit.
+TEST_F(HudMends, ConditionIconsFollowTheirCondition) {
+    mbPlayerMan::SetInstance(man);
+    cPlayerInformation& unit = addUnit();  // 1000 life
+    Ref<GameObject> comboObject = GameObject::create("Combo");
+    Ref<mbUICombo> combo = comboObject->addComponent<mbUICombo>();
+    hud->m_Combo = combo;
+    giveIconTemplates();
+    using GM::ePassiveSkill;
+    auto life = [this](int64_t hp) { return [this, hp] { man->m_HP = hp; }; };
+    auto chain = [&combo](int32_t n) { return [&combo, n] { combo->m_ComboNum = n; }; };
+    auto risky = [this](bool hit) { return [this, hit] { man->KasliChoiceHit = hit; }; };
+    struct Case {
+        ePassiveSkill skill;
+        std::function<void()> on, off;
+    };
+    const Case cases[] = {
+        {ePassiveSkill::BurnOnesBoats, life(600), life(601)},
+        {ePassiveSkill::CrisisIsCoin, life(150), life(151)},
+        {ePassiveSkill::FutileStruggle, life(400), life(401)},
+        {ePassiveSkill::PerfectPlay, life(unit.boostLife), life(999)},
+        {ePassiveSkill::RisingLabor, chain(100), chain(99)},
+        {ePassiveSkill::HitCombo, chain(1), chain(200)},
+        {ePassiveSkill::HitCombo, chain(199), chain(0)},
+        {ePassiveSkill::KasliChoice, risky(true), risky(false)},
+        {ePassiveSkill::HighRiskHighReturn, risky(true), risky(false)},
+    };
+    for (const Case& c : cases) {
+        c.off();
+        hud->AddIcon(1, static_cast<int>(c.skill));
+        steps(2);
+        EXPECT_EQ(iconsShown(), 0u) << static_cast<int>(c.skill);
+        c.on();
+        steps(2);
+        EXPECT_EQ(iconsShown(), 1u) << static_cast<int>(c.skill);
+        c.off();
+        steps(2);
+        EXPECT_EQ(iconsShown(), 0u) << static_cast<int>(c.skill);
+        hud->stopAllRoutines();
+        steps(1);
+    }
+
+    // The chain counter shows its level, a tenth of the chain up to ten, and goes at no level.
+    man->m_HP = 1000;
+    combo->m_ComboNum = 25;
+    hud->AddIcon(1, static_cast<int>(ePassiveSkill::Ochoshimono));
+    steps(2);
+    ASSERT_EQ(iconsShown(), 1u);
+    auto label = [this] {
+        return hud->m_IconParentObj->transform().child(0).gameObject().getComponent<Text>();
+    };
+    EXPECT_EQ(label()->text(), "2");
+    combo->m_ComboNum = 500;
+    steps(1);
+    EXPECT_EQ(label()->text(), "10");
+    combo->m_ComboNum = 9;
+    steps(1);
+    EXPECT_EQ(iconsShown(), 0u);
+    man->m_HP = 0;  // a fallen unit ends it
+    steps(2);
+    combo->m_ComboNum = 30;
+    steps(2);
+    EXPECT_EQ(iconsShown(), 0u);
 }
 
 }  // namespace
