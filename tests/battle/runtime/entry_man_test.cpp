@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "../party/party_fixture.h"
+#include "../pointer_feed.h"
+#include "battle/controller/player_input.h"
 #include "battle/effects/material_color.h"
+#include "battle/hud/ui_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
@@ -12,6 +16,7 @@
 #include "core/global_value.h"
 #include "core/platform.h"
 #include "engine/device/prefs.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "runtime_fixture.h"
 #include "server/records/stage_play_records.h"
@@ -41,6 +46,41 @@ class EntryManTest : public RuntimeTest {
     }
     std::filesystem::path folder;
     std::unique_ptr<Prefs> prefs;
+
+    // A battle in play with a HUD, a party of one plain unit and the unit's input for taps.
+    struct TutorialBattle {
+        explicit TutorialBattle(EntryManTest& test)
+            : test(test),
+              main(test.battleInPlay()),
+              hud(GameObject::create("HUD")->addComponent<mbUIMan>()),
+              party(GameObject::create("PlayerMan")->addComponent<mbPlayerMan>()),
+              unit((giveFreshTables(*party), addPlainUnit(*party))) {
+            mbTestMain::SetInstance(&main);
+            mbUIMan::SetInstance(hud.get());
+            mbPlayerMan::SetInstance(party.get());
+            auto input = GameObject::create("Input")->addComponent<mbPlayerInput>();
+            input->setEnabled(false);  // only its tap test is used
+            installInput(test.engine);
+            Input::setScreenSize(576, 1024);
+            Input::setTouchSupported(false);
+        }
+        ~TutorialBattle() {
+            mbPlayerMan::SetInstance(nullptr);
+            mbUIMan::SetInstance(nullptr);
+            mbTestMain::SetInstance(nullptr);
+        }
+        void tap() {
+            ::Braxo::Test::feedPointer(EventKind::PointerDown, {10, 10});
+            test.step();
+            ::Braxo::Test::feedPointer(EventKind::PointerUp, {10, 10});
+            test.step();
+        }
+        EntryManTest& test;
+        mbTestMain& main;
+        Ref<mbUIMan> hud;
+        Ref<mbPlayerMan> party;
+        cPlayerInformation& unit;
+    };
 
     mbEntryMan& manager() {
         auto man = GameObject::create("Spawn")->addComponent<mbEntryMan>();
@@ -297,6 +337,76 @@ TEST_F(EntryManTest, PlacingATimelineMapStartsFromItsOwnStartVelocity) {
     man.SetMapTime(0);
     EXPECT_EQ(map->m_Speed, Vector3(0, 0, 10));
     EXPECT_EQ(map->m_MapRoot->transform().localPosition(), map->StartPos());
+}
+
+// The tutorial's defeat: after the fall and a wait the battle pauses for the guide's two lines, each
+// taken away by a tap; then the party is revived at full life and, once the play view has shown
+// the revival, the battle goes on, ready for the next defeat.
+TEST_F(EntryManTest, ATutorialDefeatRevivesThePartyAfterTheGuidesTwoLines) {
+    TutorialBattle battle(*this);
+    mbTestMain& main = battle.main;
+    auto& hud = battle.hud;
+    auto& party = battle.party;
+    cPlayerInformation& unit = battle.unit;
+    auto tap = [&battle] { battle.tap(); };
+
+    mbEntryMan& entry = manager();
+    entry.startRoutine(entry.TutorialAction3());
+    EXPECT_TRUE(main.TutorialPlay);
+    seconds(5);
+    EXPECT_FALSE(hud->isTutorialPaused());  // no defeat yet
+
+    unit.hP = 0;
+    party->m_HP = 0;
+    main.TutorialLose = true;
+    seconds(2.9f);
+    EXPECT_FALSE(hud->isTutorialPaused());
+    seconds(0.2f);
+    EXPECT_TRUE(hud->isTutorialPaused());
+    EXPECT_EQ(hud->TutorialRevive(), 1);
+    seconds(1);
+    tap();
+    seconds(1);
+    EXPECT_EQ(party->m_HP, 0);  // one line still to go
+    EXPECT_TRUE(main.TutorialLose);
+    tap();
+    step(2);
+    EXPECT_FALSE(main.TutorialLose);
+    EXPECT_EQ(party->m_HP, unit.boostLife);
+    EXPECT_EQ(hud->TutorialRevive(), 2);
+    EXPECT_TRUE(hud->isReviveAction());
+    EXPECT_TRUE(hud->isTutorialPaused());  // until the play view is done with the revival
+
+    hud->setTutorialRevive(0);
+    step(2);
+    EXPECT_FALSE(hud->isTutorialPaused());
+    EXPECT_FALSE(hud->isReviveAction());
+
+    main.TutorialLose = true;  // a second defeat goes the same way
+    seconds(3.2f);
+    EXPECT_EQ(hud->TutorialRevive(), 1);
+    entry.stopAllRoutines();
+}
+
+// The first-play guide: the battle stands still through its seven lines, a tap each, and goes on
+// after a short wait of game time.
+TEST_F(EntryManTest, TheFirstPlayGuideHoldsTheBattleThroughItsSevenLines) {
+    TutorialBattle battle(*this);
+    mbEntryMan& entry = manager();
+    entry.startRoutine(entry.TutorialAction1());
+    step();
+    EXPECT_TRUE(battle.hud->isTutorialPaused());
+    for (int line = 1; line <= 7; ++line) {
+        seconds(1);
+        EXPECT_TRUE(battle.hud->isTutorialPaused()) << line;
+        EXPECT_EQ(gameTime().timeScale(), 0) << line;
+        battle.tap();
+    }
+    step();
+    EXPECT_TRUE(battle.hud->isTutorialPaused());  // the short wait after the lines
+    seconds(0.6f);
+    EXPECT_FALSE(battle.hud->isTutorialPaused());
+    EXPECT_EQ(gameTime().timeScale(), 1);
 }
 
 }  // namespace
