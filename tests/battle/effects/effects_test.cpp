@@ -165,6 +165,46 @@ TEST_F(Effects, AtlasCellsAndMirroring) {
     EXPECT_GE(s.offset, 0);
 }
 
+// A flip-book of four cells published for its owner (it has no renderer of its own): one pass over
+// the cells a second, held on the last one unless it loops; a scrolling cell wraps after one width.
+TEST_F(Effects, AtlasFlipBookStepsItsCellsAndScrolls) {
+    auto book = GameObject::create("Book")->addComponent<Eff_TexAtlasOffset>();
+    book->_Partition = {4, 1};
+    book->_patternAnime = true;
+    book->_Tex_IDB = 3;
+    engine.step();
+    EXPECT_EQ(book->_Partition_X, 4);
+    EXPECT_NEAR(book->_ext_Scale.x, 0.25f, 1e-6);
+    EXPECT_NEAR(book->_ext_Scale.y, 0.976f, 1e-6);
+    EXPECT_NEAR(book->_ext_Offset.x, 0.003f, 1e-6);
+    EXPECT_NEAR(book->_ext_AlphaOffset.x, 0.003f, 1e-6);  // the alpha set follows the main cells
+    struct Sample {
+        int frames, cell;
+    };
+    for (const Sample& s : {Sample{24, 1}, Sample{20, 2}, Sample{30, 3}, Sample{60, 3}}) {
+        for (int i = 0; i < s.frames; ++i) engine.step();
+        EXPECT_EQ(book->_Tex_ID, s.cell) << s.frames;
+        EXPECT_NEAR(book->_ext_Offset.x, (static_cast<float>(s.cell) + 0.012f) / 4, 1e-5) << s.frames;
+    }
+    EXPECT_TRUE(book->_patterntimeStop);
+
+    book->_patternLoopStop = true;  // looping: the pass starts again
+    book->Reset();
+    for (int i = 0; i < 100; ++i) engine.step();
+    EXPECT_FALSE(book->_patterntimeStop);
+    EXPECT_LT(book->_patterntime, 1);
+
+    auto scroll = GameObject::create("Scroll")->addComponent<Eff_TexAtlasOffset>();
+    scroll->_CuvID = 1;
+    scroll->_CuvID_Xtri = true;
+    engine.step();
+    EXPECT_TRUE(scroll->_UVTrigger);
+    for (int i = 0; i < 30; ++i) engine.step();
+    EXPECT_NEAR(scroll->_ext_Offset.x, 0.512f, 0.02f);
+    for (int i = 0; i < 60; ++i) engine.step();
+    EXPECT_NEAR(scroll->_ext_Offset.x, 0.512f, 0.02f);  // wrapped after a whole width
+}
+
 TEST_F(Effects, TrailHistoryIsSizedForANormalFrameInAPause) {
     EXPECT_EQ(Eff_TwoPosTrail::MaxFrameFor(1, 1.0f / 60.0f), 77);
     EXPECT_EQ(Eff_TwoPosTrail::MaxFrameFor(1, 1), 2);
