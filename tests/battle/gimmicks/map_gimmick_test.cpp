@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/bullets/bullet_man.h"
 #include "battle/gimmicks/gimmick_action_001.h"
 #include "battle/gimmicks/gimmick_action_014.h"
 #include "battle/gimmicks/gimmick_action_022.h"
@@ -52,6 +53,45 @@ TEST_F(MapGimmick, OnlyDamageBelowTheHealthLeavesItStanding) {
     auto thin = make<mbGimmickAction014>(14, {});
     thin->SetParams({});
     EXPECT_EQ(thin->m_Health, 1);
+}
+
+// Aiming turns a gimmick's angle toward its goal by at most the step given, the short way round,
+// and keeps the angle within -180 to 180; the goal toward the unit is 0 along -z and 90 along +x.
+TEST_F(MapGimmick, AimingTurnsTheShortWayByAtMostItsStep) {
+    auto turret = make<mbGimmickAction014>(14);
+    struct Case {
+        float facing, goal, step, target, expected;
+    };
+    for (const Case& c :
+         {Case{0, 30, 10, 0, 10}, Case{0, 5, 10, 0, 5}, Case{0, 350, 20, 0, -10}, Case{0, 0, 10, 3, 3},
+          Case{170, 190, 10, 175, -175}, Case{-170, 170, 10, -175, 175}}) {
+        turret->m_Angle = c.facing;
+        float target = c.target;
+        turret->AimAngle(target, c.goal, c.step);
+        EXPECT_FLOAT_EQ(target, c.expected) << c.facing << " to " << c.goal;
+    }
+
+    auto bullets = GameObject::create("Bullets")->addComponent<mbBulletMan>();
+    mbBulletMan::SetInstance(bullets.get());
+    turret->m_Angle = 0;
+    bullets->m_PlayerPos = {10, 0, 0};
+    float target = 0;
+    EXPECT_FLOAT_EQ(turret->AimToPlayer(target, 30), 90);
+    EXPECT_FLOAT_EQ(target, 30);
+    bullets->m_PlayerPos = {0, 0, -10};
+    EXPECT_NEAR(turret->AimToPlayer(target, 30), 0, 1e-4);
+
+    // Facing the unit sets the body's turn from the centre angle.
+    turret->m_LookAtPlayer = true;
+    turret->m_CenterAngle = 0;
+    bullets->m_PlayerPos = {10, 0, 0};
+    turret->SetAngle();
+    EXPECT_NEAR(Quaternion::angle(turret->transform().rotation(), Quaternion::euler(0, -90, 0)), 0, 0.01f);
+    bullets->m_PlayerPos = {};  // on the gimmick itself: its own angle stands
+    turret->m_Angle = 45;
+    turret->SetAngle();
+    EXPECT_NEAR(Quaternion::angle(turret->transform().rotation(), Quaternion::euler(0, -45, 0)), 0, 0.01f);
+    mbBulletMan::SetInstance(nullptr);
 }
 
 TEST_F(MapGimmick, BrokenIceBlockFadesAndGoes) {
