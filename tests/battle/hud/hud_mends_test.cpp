@@ -13,6 +13,7 @@
 #include "battle/effects/particle_helpers.h"
 #include "battle/hud/boss_hp.h"
 #include "battle/hud/hud_util.h"
+#include "battle/hud/ui_bomb_icon.h"
 #include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
@@ -307,6 +308,49 @@ TEST_F(HudMends, ConditionIconsFollowTheirCondition) {
     combo->m_ComboNum = 30;
     steps(2);
     EXPECT_EQ(iconsShown(), 0u);
+}
+
+// The bomb gauge fills by parts and at once, stops at full, and takes nothing while the stage seals
+// the bomb; its cool-down reads the party's pinch bonus.
+TEST_F(HudMends, TheBombGaugeFillsByPartsUnlessTheStageSealsIt) {
+    mbPlayerMan::SetInstance(man);
+    addUnit();
+    Ref<GameObject> bomb = GameObject::create("Bomb");
+    Ref<mbUIBombIcon> gauge = bomb->addComponent<mbUIBombIcon>();
+    gauge->m_Bar = GameObject::create("Slider-BombGauge");
+    Ref<Slider> bar = gauge->m_Bar->addComponent<Slider>();
+    hud->m_BombObj = bomb;
+    gauge->m_Rate = 0;
+    hud->PartialChargeBomb(0.3f);
+    hud->PartialChargeBomb(0.3f);
+    EXPECT_FLOAT_EQ(hud->BombChargeRate(), 0.6f);
+
+    float remain = 0, base = 0;
+    EXPECT_FLOAT_EQ(gauge->GetCooldownTime(remain, base), 10);
+    EXPECT_FLOAT_EQ(base, 10);
+    EXPECT_FLOAT_EQ(remain, 4);
+    setRate(GM::ePassiveSkill::CrisisFood, 50);
+    man->m_HP = 1;  // in a pinch: the gauge fills half as fast again
+    EXPECT_NEAR(gauge->GetCooldownTime(remain, base), 10 / 1.5f, 1e-4);
+    EXPECT_FLOAT_EQ(base, 10);
+    EXPECT_NEAR(remain, 0.4f / 0.15f, 1e-4);
+
+    hud->PartialChargeBomb(0.7f);
+    EXPECT_FLOAT_EQ(hud->BombChargeRate(), 1);
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+
+    Ref<GameObject> spawn = GameObject::create("Spawn");
+    auto entry = spawn->addComponent<mbEntryMan>();
+    steps(1);  // its first frame makes it the instance
+    entry->m_StageGimmickFlag = 1 << 12;
+    gauge->m_Rate = 0.2f;
+    hud->PartialChargeBomb(0.5f);
+    hud->ChargeBomb();
+    EXPECT_FLOAT_EQ(hud->BombChargeRate(), 0.2f);
+    entry->m_StageGimmickFlag = 0;
+    hud->ChargeBomb();
+    EXPECT_FLOAT_EQ(hud->BombChargeRate(), 1);
+    EXPECT_FLOAT_EQ(bar->value(), 1);
 }
 
 }  // namespace
