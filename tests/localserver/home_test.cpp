@@ -39,7 +39,7 @@ TEST_F(HomeTest, TheHomeSummaryAlwaysCarriesTheStandingNoticesAndChallenges) {
     EXPECT_EQ(info.banner[0].View(), View::eView::NormalGacha);
     EXPECT_EQ(info.banner[0].Option(), "2101");  // the unit gacha's page
     EXPECT_EQ(info.banner[2].View(), View::eView::Other);
-    EXPECT_EQ(info.banner[2].Option(), "ShowRanking");  // the menu opens the past rankings
+    EXPECT_EQ(info.banner[2].Option(), "ShowRanking");              // the menu opens the past rankings
     EXPECT_EQ(info.banner[3].View(), View::eView::LimitChallenge);  // a plain banner page
 
     // Best scores make a standing, ranked against the other accounts and the week's rivals.
