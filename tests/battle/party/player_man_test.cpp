@@ -299,6 +299,30 @@ TEST_F(PartyTest, ABarrierAskedAgainWhileItRunsAddsToItsTime) {
     EXPECT_FALSE(party->m_BarrierOn);
 }
 
+// A stacked barrier waits for the one that runs and then gives what is left of its own time; one
+// that the running barrier outlasts gives nothing.
+TEST_F(PartyTest, AStackedBarrierTakesOverWithWhatIsLeftOfItsTime) {
+    roster({unit(eFamily::Human, 1, ePartySkill::None, 0)});
+    party->startRoutine(party->BombBarrierActionStack(2));  // none running: at once
+    EXPECT_TRUE(party->m_BarrierOn);
+    EXPECT_FLOAT_EQ(party->m_BarrierTimer, 2);
+    frames(2 * 60 + 2);
+    EXPECT_FALSE(party->m_BarrierOn);
+
+    party->BombBarrier(1);
+    party->startRoutine(party->BombBarrierActionStack(3));
+    frames(60 + 2);  // the first ends; two seconds of the stacked one are left
+    EXPECT_TRUE(party->m_BarrierOn);
+    EXPECT_NEAR(party->m_BarrierTimer, 2, 0.05);
+    frames(2 * 60 + 2);
+    EXPECT_FALSE(party->m_BarrierOn);
+
+    party->BombBarrier(3);
+    party->startRoutine(party->BombBarrierActionStack(1));
+    frames(3 * 60 + 4);
+    EXPECT_FALSE(party->m_BarrierOn);
+}
+
 TEST_F(PartyTest, TheNightwalkerDrainStopsWithItsBonusAtTheCap) {
     roster({unit(eFamily::Demon, 1, ePartySkill::None, 0)});
     party->m_isStartDone = true;
