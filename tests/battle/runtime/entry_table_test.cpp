@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/runtime/entry_table.h"
+#include "content/master/enemy_data.h"
 #include "runtime_fixture.h"
 
 namespace Braxo::Play::Testing {
@@ -92,6 +93,30 @@ TEST(EntryTable, JapaneseNamesParseAsTheirValues) {
               mbEntryTable::eBossAction::CompanionSeparator);
     EXPECT_EQ(enumName(mbEntryTable::eMapGimmickKind::WormholeCaveWind), "WormholeCaveWind");
     EXPECT_EQ(static_cast<int>(mbEntryTable::eMapGimmickKind::WormholeCaveWind), 45);
+}
+
+// A gimmick row reads its element and attack from its typed record; a shield has an element and no
+// attack, and a record of another kind than the row's gimmick gives neither.
+TEST_F(EntryTableTest, GimmickRowsReadElementAndAttackFromTheirRecord) {
+    auto table = GameObject::create("Stage")->addComponent<mbEntryTable>();
+    table->m_Table = {
+        {eCategory::MapGimmick, 12, 1}, {eCategory::MonsterGimmick, 1, 1}, {eCategory::MapGimmick, 24, 1}};
+    table->_Start();
+    ASSERT_EQ(table->m_Index, (std::vector<int32_t>{0, 1, 2}));
+    const GM::cGimmickData plain{};
+    auto barrier = std::make_shared<GM::cGimmickData_DamageBarrier>(plain);
+    barrier->element = GM::eElement::Aqua;
+    barrier->attack = 120;
+    auto shield = std::make_shared<GM::cGimmickData_Shield>(plain);
+    shield->element = GM::eElement::Dark;
+    table->m_GimmickId = {eGimmickId::DamageBarrier, eGimmickId::Shield, eGimmickId::Mine};
+    table->m_GimmickTable = {barrier, shield, barrier};
+    EXPECT_EQ(table->GetElement(0), GM::eElement::Aqua);
+    EXPECT_EQ(table->GetAttack(0), 120);
+    EXPECT_EQ(table->GetElement(1), GM::eElement::Dark);
+    EXPECT_EQ(table->GetAttack(1), 0);
+    EXPECT_EQ(table->GetElement(2), GM::eElement::None);
+    EXPECT_EQ(table->GetAttack(2), 0);
 }
 
 }  // namespace
