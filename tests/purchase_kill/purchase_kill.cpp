@@ -312,7 +312,10 @@ class PurchaseKill : public ::testing::Test {
         for (int i = 0; i < end; ++i) {
             const bool killServer = i % 2 == 1;
             // From the mark to a little past the answer: the tap lands a frame or two after the mark.
-            const int64_t delay = seeded.next(action.span + action.span / 4);
+            // A part's first kill comes at the mark itself, so that however slow the machine, each
+            // part sees the state before the action at least once.
+            const int64_t seededDelay = seeded.next(action.span + action.span / 4);
+            const int64_t delay = i == first ? 0 : seededDelay;
             if (i < first) continue;
             SCOPED_TRACE(name + " kill " + std::to_string(i) +
                          (killServer ? " of the server" : " of the game") + " after " +

@@ -215,5 +215,20 @@ TEST_F(ViewManager, BattleModeHidesTheObjectsOfPlay) {
     EXPECT_TRUE(hud->activeSelf());
 }
 
+// A window may close after the screen under it has changed to one whose status bar is not made
+// yet; its switches of the bar then do nothing, rather than ending the window's routine.
+TEST_F(ViewManager, TheStatusBarSwitchesOfAViewWithoutABarDoNothing) {
+    View::mbView_Base& bare = view(1);
+    ASSERT_FALSE(bare.GetShortcut());
+    EXPECT_NO_THROW({
+        bare.ActiveGenericShortcut(true);
+        bare.ActiveGenericShortcutTopItem(false);
+        bare.ActiveGenericShortcutBottomItem(false);
+        bare.ActiveGenericShortcutBottomFilter(true);
+        bare.UpdateGenericShortcutBottomButton();
+        bare.UpdateUserInfo(true);
+    });
+}
+
 }  // namespace
 }  // namespace Braxo::Testing

@@ -130,19 +130,19 @@ void mbView_Base::activeGenericShortcutDelegate() {
 }
 
 void mbView_Base::ActiveGenericShortcutTopItem(bool topEnable) {
-    m_Shortcut->SetTopItemEnable(topEnable);
+    if (auto* bar = m_Shortcut.get()) bar->SetTopItemEnable(topEnable);
 }
 
 void mbView_Base::ActiveGenericShortcutBottomItem(bool bottomEnable) {
-    m_Shortcut->SetBottomItemEnable(bottomEnable);
+    if (auto* bar = m_Shortcut.get()) bar->SetBottomItemEnable(bottomEnable);
 }
 
 void mbView_Base::ActiveGenericShortcutBottomFilter(bool filterEnable) {
-    m_Shortcut->SetBottomFilterEnable(filterEnable);
+    if (auto* bar = m_Shortcut.get()) bar->SetBottomFilterEnable(filterEnable);
 }
 
 void mbView_Base::UpdateGenericShortcutBottomButton() {
-    m_Shortcut->UpdateBottomButton();
+    if (auto* bar = m_Shortcut.get()) bar->UpdateBottomButton();
 }
 
 void mbView_Base::SetGenericShortcutAsLastSibling() {
