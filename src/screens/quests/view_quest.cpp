@@ -297,9 +297,15 @@ void mbView_Quest::startInDirection() {
     if (auto* list = scroll()) list->setVerticalNormalizedPosition(m_scrollPos);
 }
 
+// The list comes in as it stands (the categories of the last reply, or none), so that the back key
+// and the menu bar lead away from a screen the player can see.
 void mbView_Quest::onFailedGetOpenStageCategory(int errorCode) {
     logError(errorCode);
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
+    Ref<mbView_Quest> self(this);
+    startWaitUnloadAssets([self] {
+        if (auto* view = self.get()) view->startCurrentViewDirection(true, false);
+    });
 }
 
 void mbView_Quest::OnClick_Category(eStageCategory category, int64_t id,

@@ -242,6 +242,7 @@ void mbView_SelectAdv::getStageList() {
         cNetworkListenerManager::GetStageList(this, eStageCategory::Regular);
     }
     if (!session.partyList) {
+        m_partyListRefused = false;
         cNetworkListenerManager::getPartyList(this);
         if (w) w->OpenLoading(&gameObject(), nullptr);
     }
@@ -265,9 +266,12 @@ void mbView_SelectAdv::onSuccessGetPartyList(Network::cReply<Network::cPartyList
     setStageParameter();
 }
 
+// The map comes in without its leader.
 void mbView_SelectAdv::onFailedGetPartyList(int errorCode) {
     logError(errorCode);
     if (auto* w = windowsOf()) w->CloseLoading();
+    m_partyListRefused = true;
+    setStageParameter();
 }
 
 // The map stays usable: every point as authored, and every tap still leads to its stage.
@@ -293,7 +297,7 @@ void mbView_SelectAdv::onFailedGetStageList(int errorCode) {
 void mbView_SelectAdv::setStageParameter() {
     auto& session = cGlobalValue::instance();
     auto list = session.adventureStageList;
-    if (!list || !session.partyList || !m_isLoadedBg) return;
+    if (!list || (!session.partyList && !m_partyListRefused) || !m_isLoadedBg) return;
     bool first = false;
     if (session.playChapter() == 0 || session.playCategory() != eStageCategory::Regular) {
         const int64_t stored = Sys::cLocalValue::adventureStageId();

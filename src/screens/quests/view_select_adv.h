@@ -66,6 +66,7 @@ class mbView_SelectAdv final : public mbView_SelectStageBase,
     bool m_isSkipOpenStage = false;
     bool m_isLoadedBg = false;
     bool m_isLoadingBg = false;
+    bool m_partyListRefused = false;  // the last party list was refused: the map lays out without its leader
     bool m_isWindow = false;
     bool m_isWaitOpen = true;
     bool m_isOpenNext = false;

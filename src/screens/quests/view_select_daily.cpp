@@ -199,10 +199,22 @@ void mbView_SelectDaily::onSuccessGetDailyStageList(Network::cReply<Network::cDa
     });
 }
 
+// The screen comes in as it stands: the days of the last list, or, with none yet, days that take
+// no taps; the back key and the menu bar leave it, and coming again asks again.
 void mbView_SelectDaily::onFailedGetDailyStageList(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
     closeLoading();
     Sys::mbBackButtonManager::enableBackButton(false);
+    if (!m_stageList)
+        for (const auto& entry : m_dailyQuestList)
+            if (auto* button = entry.get())
+                if (auto tap = button->gameObject().getComponentInChildren<Button>(true))
+                    tap->setInteractable(false);
+    m_isViewStageList = false;
+    Ref<mbView_SelectDaily> self(this);
+    startWaitUnloadAssets([self] {
+        if (auto* view = self.get()) view->inDailyWeekList();
+    });
 }
 
 void mbView_SelectDaily::inStageList() {
@@ -375,15 +387,23 @@ void mbView_SelectDaily::openGemShortageWindow() {
     OpenWin(WINDOW_GEM_SHORTAGE, confirm);
     Ref<GameObject> window = windowObj();
     if (window) window->transform().setAsLastSibling();
-    const int64_t missing = cGlobalValue::instance().costOfOpenDailyStage() - cGlobalValue::instance().gem();
     if (auto* text = m_GemShortageText.get())
         text->setText(GM::cLocalize::Get(format("DailyReleaseGemShortage_{0:D4}", m_selectDayOfWeek)));
-    if (auto* count = m_GemShortageCount.get())
-        count->setText(format(GM::cLocalize::Get("ShopUIShortagePossession"), missing));
+    setGemShortageCount();
     const bool noShop = Sys::cDebugSetting::isNoGemShop();
     if (auto* shop = m_GemShopButtonObj.get()) shop->setActive(!noShop);
     if (auto* text = m_GemShortageConfirmText.get())
         text->setText(GM::cLocalize::Get(noShop ? "GemShortage_NoGemShop" : "GemShortage_GemShop"));
+}
+
+// The missing gems as this game counts them. When the server finds too few where the game's count
+// suffices, that count is out of date: the line stays empty until the user's values come again.
+void mbView_SelectDaily::setGemShortageCount() {
+    auto* count = m_GemShortageCount.get();
+    if (!count) return;
+    const int64_t missing = cGlobalValue::instance().costOfOpenDailyStage() - cGlobalValue::instance().gem();
+    count->gameObject().setActive(missing > 0);
+    if (missing > 0) count->setText(format(GM::cLocalize::Get("ShopUIShortagePossession"), missing));
 }
 
 void mbView_SelectDaily::openNotAbleReleaseDaily() {
@@ -444,14 +464,19 @@ void mbView_SelectDaily::onFailedReleaseDailyStage(int errorCode) {
     tapSound();
     if (errorCode == Network::cErrorCode::Error_NotAbleReleaseDaily)
         openNotAbleReleaseDaily();
-    else if (errorCode == Network::cErrorCode::Error_GemNotWorth)
+    else if (errorCode == Network::cErrorCode::Error_GemNotWorth) {
         openGemShortageWindow();
+        Network::cNetworkListenerManager::getUserInfo(this);
+    }
     closeLoading();
     Sys::mbBackButtonManager::enableBackButton(false);
 }
 
 void mbView_SelectDaily::onSuccessGetUserInfo(Network::cReply<Network::cUserInfo>) {
     updateGenericShortcut();
+    if (auto* w = windows())
+        if (Ref<GameObject> current = w->windowObj())
+            if (mbWindowController::windowName(*current) == WINDOW_GEM_SHORTAGE) setGemShortageCount();
 }
 
 void mbView_SelectDaily::onFailedGetUserInfo(int errorCode) {

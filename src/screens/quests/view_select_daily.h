@@ -124,6 +124,7 @@ class mbView_SelectDaily final : public mbView_SelectStageBase,
     void openLimitOverDialog();
     void openReleaseDayOfWeekWindow(int dayOfWeek);
     void openGemShortageWindow();
+    void setGemShortageCount();
     void openNotAbleReleaseDaily();
     void changeContent(bool toStageList);
     Routine changeContentRoutine(bool toStageList);

@@ -192,8 +192,12 @@ void mbView_Challenge::onSuccessGetChallengeList(Network::cReply<Network::cChall
         startRoutine(waitIconsThenDisplay());
 }
 
+// The tab keeps what it showed; a first list that never came shows the tab's empty text.
 void mbView_Challenge::onFailedGetChallengeList(int) {
-    closeLoading();
+    if (m_initFlag)
+        displayChallengeList();
+    else
+        closeLoading();
 }
 
 Routine mbView_Challenge::waitIconsThenDisplay() {

@@ -164,23 +164,28 @@ void mbView_WeeklyRanking::onSuccessGetWeeklyRankingList(
     const size_t terms = m_rankingList->weekly_ranking_list.size();
     for (const auto& arrow : m_changeTermButtonObjs) show(arrow, terms > 1);
     if (terms == 0) {
-        // Nothing to ask for: the list says it has no rankers.
-        closeLoading();
         if (auto* term = m_rankingTermText.get()) term->setText("");
-        createUserPointRank(0, 0);
-        showScrollArea(CurrentRanking, true);
-        if (!m_rankingUIList.empty())
-            if (auto* scroll = m_rankingUIList[CurrentRanking].m_Scroll.get())
-                scroll->IsNoneRankerText(true, GM::eStageCategory::Regular);
+        showNoRankers();
         return;
     }
     setRankingTermText();
     requestTerm();
 }
 
+// Nothing to show: the board says it has no rankers.
+void mbView_WeeklyRanking::showNoRankers() {
+    closeLoading();
+    createUserPointRank(0, 0);
+    showScrollArea(CurrentRanking, true);
+    if (!m_rankingUIList.empty())
+        if (auto* scroll = m_rankingUIList[CurrentRanking].m_Scroll.get())
+            scroll->IsNoneRankerText(true, GM::eStageCategory::Regular);
+}
+
 void mbView_WeeklyRanking::onFailedGetWeeklyRankingList(int) {
     closeLoading();
     if (auto* picker = m_selectRankingTerm.get()) picker->gameObject().setActive(false);
+    if (!m_rankingList) startRoutine(showRanking(std::make_shared<Network::cWeeklyRankingDetail>()));
 }
 
 void mbView_WeeklyRanking::requestTerm() {
@@ -212,6 +217,8 @@ void mbView_WeeklyRanking::onSuccessGetWeeklyRanking(
 void mbView_WeeklyRanking::onFailedGetWeeklyRanking(int) {
     closeLoading();
     if (auto* reward = m_rankingReward.get()) reward->gameObject().setActive(false);
+    // A first board that never came says it has no rankers rather than stand empty.
+    if (!m_rankingDetailInfo) startRoutine(showRanking(std::make_shared<Network::cWeeklyRankingDetail>()));
 }
 
 Routine mbView_WeeklyRanking::showRanking(std::shared_ptr<Network::cWeeklyRankingDetail> detail) {

@@ -108,6 +108,7 @@ class mbView_WeeklyRanking final : public mbView_Base,
 
   private:
     void setRankingTermText();
+    void showNoRankers();
     void requestTerm();
     Routine showRanking(std::shared_ptr<Network::cWeeklyRankingDetail> detail);
     void setRankingParameter(std::shared_ptr<Network::cWeeklyRankingDetail> detail, int slot);
