@@ -11,6 +11,7 @@
 #include "screens/quests/reward_item.h"
 #include "screens/quests/view_select_adv.h"
 #include "screens/units/item_simple_info.h"
+#include "screens/units/window_unit_simple_detail.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 
@@ -19,6 +20,11 @@ namespace Braxo::View {
 namespace {
 
 constexpr int kRewardTypeCount = 8;  // None to RankingDaily are grouped
+
+bool ownsUnit(int64_t unitId) {
+    auto& session = Sys::cGlobalValue::instance();
+    return unitId > 0 && session.unitList && session.unitList->getUnitInfo(unitId);
+}
 
 }  // namespace
 
@@ -51,12 +57,40 @@ void mbView_GetRewardBase::OnClick_Retry() {
     OpenWin(WINDOW_QUEST_SORTIE_PREPARATIONS, {});
 }
 
+// The item detail tells what becomes of a battle's items; with an item of the reward at hand, it
+// shows that item with its name above the text.
 void mbView_GetRewardBase::OnClick_ItemIcon() {
     OpenWin(WINDOW_ITEM_DETAIL, {});
+    Ref<GameObject> window = windowObj();
+    auto* shown = window.get();
+    if (!shown || mbWindowController::windowName(*shown) != WINDOW_ITEM_DETAIL) return;
+    const Network::cItemInfo* item = shownItem();
+    auto panel = shown->getComponentInChildren<UI::mbUI_ItemSimpleInfo>(true);
+    if (panel) panel->gameObject().setActive(item != nullptr);
+    Transform* name = shown->transform().find("Panel/ItemName");
+    if (name) name->gameObject().setActive(item != nullptr);
+    if (!item) return;
+    if (panel) {
+        panel->setItemParameter(*item);
+        panel->setIcon();
+    }
+    if (name)
+        if (auto text = name->gameObject().getComponent<Text>())
+            text->setText(GM::cLocalize::GetItemName(item->item_category, item->item_id));
 }
 
 void mbView_GetRewardBase::OnClick_UnitIcon() {
+    mbWindow_UnitSimpleDetail::SetUnit(shownUnitId());
     OpenWin(WINDOW_UNIT_SIMPLE_DETAIL, {});
+}
+
+int64_t mbView_GetRewardBase::shownUnitId() const {
+    return leaderUnitId();
+}
+
+int64_t mbView_GetRewardBase::leaderUnitId() {
+    auto party = Sys::cGlobalValue::instance().GetCurrentPartyUnitId();
+    return party && !party->empty() ? party->front() : 0;
 }
 
 // ---------------------------------------------------------------- adventure
@@ -134,6 +168,29 @@ void mbView_GetRewardAdv::OnClick_Ok() {
     if (opened && views && m_resultInfo)
         if (auto* map = dynamic_cast<mbView_SelectAdv*>(views->GetCurrentViewBase().get()))
             map->openNextStage(*m_resultInfo);
+}
+
+// The first item of the result: a drop, else a reward.
+const Network::cItemInfo* mbView_GetRewardAdv::shownItem() const {
+    if (!m_resultInfo) return nullptr;
+    if (m_resultInfo->drop_list && !m_resultInfo->drop_list->empty())
+        return &m_resultInfo->drop_list->front();
+    if (!m_resultInfo->reward_list.empty()) return &m_resultInfo->reward_list.front();
+    return nullptr;
+}
+
+// A unit the stage gave, once it is the player's; else the leader of the party that played.
+int64_t mbView_GetRewardAdv::shownUnitId() const {
+    if (m_resultInfo) {
+        if (m_resultInfo->drop_list)
+            for (const auto& drop : *m_resultInfo->drop_list)
+                if (drop.item_category == GM::eItemCategory::Unit && ownsUnit(drop.item_id))
+                    return drop.item_id;
+        for (const auto& reward : m_resultInfo->reward_list)
+            if (reward.item_category == GM::eItemCategory::Unit && ownsUnit(reward.item_id))
+                return reward.item_id;
+    }
+    return leaderUnitId();
 }
 
 void mbView_GetRewardAdv::OnClick_Close() {

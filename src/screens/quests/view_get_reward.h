@@ -3,13 +3,15 @@
 // their templates alone, with the reward step and the buttons.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "screens/framework/view_base.h"
 
 namespace Braxo::Network {
+struct cItemInfo;
 struct cStageResultInfo;
-}
+}  // namespace Braxo::Network
 
 namespace Braxo::View {
 
@@ -33,6 +35,13 @@ class mbView_GetRewardBase : public mbView_Base {
 
   protected:
     virtual Routine rewardStep();
+    // What the item and unit details show: an item of the reward, or none; a unit by its id.
+    virtual const Network::cItemInfo* shownItem() const { return nullptr; }
+    virtual int64_t shownUnitId() const;
+
+  public:
+    // The leader of the party that played, or 0.
+    static int64_t leaderUnitId();
 };
 
 class mbView_GetRewardAdv final : public mbView_GetRewardBase {
@@ -54,6 +63,8 @@ class mbView_GetRewardAdv final : public mbView_GetRewardBase {
 
   protected:
     Routine rewardStep() override;
+    const Network::cItemInfo* shownItem() const override;
+    int64_t shownUnitId() const override;
 
   private:
     Routine waitIcons();

@@ -16,8 +16,10 @@
 #include "screens/quests/challenge.h"
 #include "screens/quests/reward_item.h"
 #include "screens/quests/start_stage_manager.h"
+#include "screens/quests/view_get_reward.h"
 #include "screens/quests/view_select_event1.h"
 #include "screens/shop/window_recovery_stamina.h"
+#include "screens/units/window_unit_simple_detail.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/records/ranking_records.h"
@@ -320,7 +322,9 @@ void mbView_GetRewardEvent1::OnClick_ItemInfoWin() {
     showObject(reached ? m_ReachItemInfoWin : m_UnreachItemInfoWin, false);
 }
 
+// The leader of the party that climbed.
 void mbView_GetRewardEvent1::OnClick_UnitIcon() {
+    mbWindow_UnitSimpleDetail::SetUnit(mbView_GetRewardBase::leaderUnitId());
     OpenWin(WINDOW_UNIT_SIMPLE_DETAIL, {});
 }
 
