@@ -4,6 +4,7 @@
 
 #include "core/core_fixture.h"
 
+#include "content/localize.h"
 #include "core/global_value.h"
 #include "core/server_time.h"
 #include "screens/title_home/home_manager.h"
@@ -203,6 +204,76 @@ TEST_F(HomeModelTest, TheStandingRefreshIsSentOnceAMinuteAndTheChallengeRefreshS
     model->onFailedGetChallengeList(35);
     model->onSuccessGetChallengeStateList(std::make_shared<Network::cChallengeStateList>(list));
     EXPECT_EQ(cHomeManager::ChallengeCount(), -1);
+}
+
+// The single refreshes of the notices and of the login bonus, which the home offers beside its one
+// information request: each is sent at most once a period and never while its answer is awaited.
+TEST_F(HomeModelTest, TheNoticeAndBonusRefreshesFollowTheirStatesAndRateLimits) {
+    Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:00:00");
+    auto user = std::make_shared<Network::cUserInfo>();
+    user->user_id = 42;
+    Sys::cGlobalValue::instance().setUserInfo(user);
+    auto model = cHomeManager::instance();
+    using Notice = cHomeManager::eNoticeState;
+
+    model->checkNotice();
+    EXPECT_EQ(model->NoticeState(), Notice::Checking);
+    // An event check while the count is awaited makes the notice step due, once per model.
+    EXPECT_TRUE(model->CheckEvent());
+    EXPECT_TRUE(model->Notice());
+    EXPECT_FALSE(model->CheckNotice());
+    auto count = std::make_shared<Network::cUserNoticeCount>();
+    count->count = 3;
+    model->onSuccessGetUserNoticeCount(count);
+    EXPECT_EQ(model->NoticeState(), Notice::Received);
+    model->onSuccessGetUserNoticeCount(nullptr);  // no record counts as none unread
+    EXPECT_EQ(model->NoticeState(), Notice::None);
+    model->checkNotice();  // within the hour: nothing is sent
+    EXPECT_EQ(model->NoticeState(), Notice::None);
+
+    // The access date is sent only while the session counts unread notices.
+    model->setNoticeCount(2);
+    EXPECT_EQ(model->NoticeState(), Notice::Received);
+    model->updateNotice();
+    EXPECT_EQ(model->NoticeState(), Notice::Received);  // the session holds no count yet
+    Sys::cGlobalValue::instance().NoticeCount = count;
+    model->updateNotice();
+    EXPECT_EQ(model->NoticeState(), Notice::Updating);
+    model->updateNotice();  // under way: not sent twice
+    EXPECT_EQ(model->NoticeState(), Notice::Updating);
+    model->onSuccessUpdateUserNoticeAccessDate();
+    EXPECT_EQ(model->NoticeState(), Notice::None);
+    EXPECT_FALSE(model->Notice());
+    model->setNoticeCount(1);
+    model->updateNotice();
+    model->onFailedUpdateUserNoticeAccessDate(35);
+    EXPECT_EQ(model->NoticeState(), Notice::None);
+    Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 11:01:00");
+    model->checkNotice();
+    model->onFailedGetUserNoticeCount(35);
+    EXPECT_EQ(model->NoticeState(), Notice::None);
+
+    // The bonus refresh waits for the home information's own answer first.
+    model->checkHomeInfo();
+    model->checkBonus();
+    EXPECT_EQ(model->BonusState(), State::Checking);
+    model->onDebugLoginBonus(0);
+    model->checkBonus();
+    EXPECT_EQ(model->BonusState(), State::Checking);
+    model->onSuccessGetLoginBonus(items({day(eLoginBonusType::Normal, 2, eLoginBonusState::Current, 5)}));
+    EXPECT_EQ(model->getBonusPriority(2), 2);
+    EXPECT_EQ(model->getBonusAppend(2), GM::cLocalize::Get("BonusAppend0002"));
+    model->checkBonus();  // within the minute of the last one: nothing is sent, nothing awaited
+    EXPECT_EQ(model->BonusState(), State::None);
+
+    model->onSuccessGetBanner(std::make_shared<std::vector<Network::cHomeBanner>>(3));
+    ASSERT_TRUE(model->BannerInfo());
+    EXPECT_EQ(model->BannerInfo()->size(), 3u);
+    model->checkHomeInfo();
+    EXPECT_TRUE(model->GettingBanner());
+    model->onFailedGetBanner(35);
+    EXPECT_FALSE(model->GettingBanner());
+    EXPECT_EQ(model->BannerInfo()->size(), 3u);  // the banners shown stay
 }
 
 }  // namespace

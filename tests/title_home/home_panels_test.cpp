@@ -81,6 +81,37 @@ TEST_F(BannerTest, WithoutLoopingTheArrowsStopAtTheEndsAndTheTimerWraps) {
     EXPECT_EQ(selector->ActivePages(), 0);
 }
 
+TEST_F(BannerTest, AStepByManyPagesWrapsOnlyWhenAskedAndTheCurrentBannerFollows) {
+    auto selector = carousel(3, false);
+    ASSERT_TRUE(selector->CurrentBanner());
+    EXPECT_EQ(selector->CurrentBanner()->name().rfind("Banner0", 0), 0u);
+    selector->AddIndex(0, false);  // no step: nothing moves
+    EXPECT_EQ(selector->CurrentIndex(), 0);
+    selector->AddIndex(2, false);
+    EXPECT_EQ(selector->CurrentIndex(), 2);
+    EXPECT_EQ(selector->CurrentBanner()->name().rfind("Banner2", 0), 0u);
+    selector->AddIndex(5, false);  // clamped at the last page
+    EXPECT_EQ(selector->CurrentIndex(), 2);
+    selector->AddIndex(1, true);  // past the last page, round to the first
+    EXPECT_EQ(selector->CurrentIndex(), 0);
+    selector->AddIndex(-1, true);
+    EXPECT_EQ(selector->CurrentIndex(), 2);
+
+    // A banner entry's own end takes its object with it and lets go of its page mark.
+    mbUI_BannerSelector::cBannerItem item;
+    item.Banner = GameObject::create("Gone");
+    item.Connected = GameObject::create("Mark");
+    Ref<GameObject> banner = item.Banner;
+    item.Destroy();
+    EXPECT_FALSE(item.Connected);
+    step();
+    EXPECT_FALSE(banner);
+
+    selector->ClearBanner();
+    step();
+    EXPECT_FALSE(selector->CurrentBanner());
+}
+
 TEST(HomeScore, PointsAreGroupedAndRankDigitsLoseLeadingZeros) {
     EXPECT_EQ(mbUI_HomeScore::scoreText(1234567), "1,234,567");
     EXPECT_EQ(mbUI_HomeScore::scoreText(0), "0");
