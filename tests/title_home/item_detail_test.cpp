@@ -34,7 +34,8 @@ TEST_F(ItemDetailTest, TheEquipLimitNamesTheOneUnitOrTheFirstLimitOfEachKind) {
     acc.equip_rarity_flag = 0x18;  // rarities 3 and 4: the lowest is named
     acc.equip_class_flag = 0x4;    // hunters
     std::string both = cLocalize::Get(GM::eRarity::_3) + " " + cLocalize::Get(GM::eUnitClass::Hunter);
-    EXPECT_EQ(panel->getAccessoryEquipLimitText(acc), Braxo::format(cLocalize::Get("Other_EquipLimit_Only"), both));
+    EXPECT_EQ(panel->getAccessoryEquipLimitText(acc),
+              Braxo::format(cLocalize::Get("Other_EquipLimit_Only"), both));
 
     acc.equip_unit = 17;  // one unit rules over every other limit
     EXPECT_EQ(panel->getAccessoryEquipLimitText(acc),
