@@ -42,6 +42,14 @@ class HomeModelTest : public Testing::CoreTest {
         Sys::cGlobalValue::instance().setUserInfo(nullptr);
         Sys::cGlobalValue::instance().NoticeCount = nullptr;
     }
+    // The model of a signed-in user, at 10:00 on the server's clock.
+    static std::shared_ptr<cHomeManager> signedInModel() {
+        Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:00:00");
+        auto user = std::make_shared<Network::cUserInfo>();
+        user->user_id = 42;
+        Sys::cGlobalValue::instance().setUserInfo(user);
+        return cHomeManager::instance();
+    }
 };
 
 TEST_F(HomeModelTest, BonusDaysAreGroupedByPriorityAndShownOnlyWithDaysReached) {
@@ -178,11 +186,7 @@ TEST_F(HomeModelTest, TheRateLimitRunsOnlyForASignedInUserAndOncePerPeriod) {
 // The single refreshes of the weekly standing and of the challenge count, which the home offers
 // beside its one information request.
 TEST_F(HomeModelTest, TheStandingRefreshIsSentOnceAMinuteAndTheChallengeRefreshStartsUncounted) {
-    Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:00:00");
-    auto user = std::make_shared<Network::cUserInfo>();
-    user->user_id = 42;
-    Sys::cGlobalValue::instance().setUserInfo(user);
-    auto model = cHomeManager::instance();
+    auto model = signedInModel();
     model->checkRank();
     EXPECT_TRUE(model->RankBusy());
     model->onFailedGetWeeklyRanking(35);
@@ -209,11 +213,7 @@ TEST_F(HomeModelTest, TheStandingRefreshIsSentOnceAMinuteAndTheChallengeRefreshS
 // The single refreshes of the notices and of the login bonus, which the home offers beside its one
 // information request: each is sent at most once a period and never while its answer is awaited.
 TEST_F(HomeModelTest, TheNoticeAndBonusRefreshesFollowTheirStatesAndRateLimits) {
-    Sys::mbServerTimeManager::setCurrentServerTime("2025-03-01 10:00:00");
-    auto user = std::make_shared<Network::cUserInfo>();
-    user->user_id = 42;
-    Sys::cGlobalValue::instance().setUserInfo(user);
-    auto model = cHomeManager::instance();
+    auto model = signedInModel();
     using Notice = cHomeManager::eNoticeState;
 
     model->checkNotice();
