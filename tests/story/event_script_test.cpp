@@ -219,6 +219,30 @@ TEST_F(EventPlay, SkipsWhatThePlayerCannotDoAndAlwaysExits) {
     EXPECT_EQ(stops.calls, std::vector<std::string>({"text a", "exit"}));
 }
 
+// The overlay plays no unit voices and cannot be skipped: a voice line costs one frame, and
+// setting the break changes nothing.
+TEST_F(EventPlay, TheTutorialOverlayIgnoresVoicesAndTheSkip) {
+    auto params = [](std::vector<std::string> v) { return GM::ScriptParam(std::move(v)); };
+    auto host = GameObject::create("UI_Tutorial");
+    auto tutorial = host->addComponent<Story::mbUI_Tutorial>();
+    EXPECT_EQ(Story::mbUI_Tutorial::instance(), nullptr);
+    Story::mbUI_Tutorial::Destroy();  // none on screen: nothing to end
+    EXPECT_TRUE(host);
+    for (bool on : {true, false}) {
+        RoutineHandle voice = tutorial->startRoutine(on ? tutorial->VoiceOn(params({"$voiceon", "3"}))
+                                                        : tutorial->VoiceOff(std::nullopt));
+        EXPECT_TRUE(voice.running());
+        step();
+        EXPECT_FALSE(voice.running()) << on;
+    }
+    tutorial->setIsBreak(true);
+    EXPECT_FALSE(tutorial->IsBreak());
+    // "$tap" waits as "$wait" does: for a touch after at least its seconds.
+    RoutineHandle tap = tutorial->startRoutine(tutorial->Tap(params({"$tap", "0.1"})));
+    step(30);
+    EXPECT_TRUE(tap.running());
+}
+
 TEST(TutorialCatalogue, SourcesAtlasAndWaits) {
     using T = GM::eTutorialType;
     EXPECT_EQ(Story::cTutorialCommands::Source(T::FirstPlay).prefix, nullptr);

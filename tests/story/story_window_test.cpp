@@ -2,6 +2,9 @@
 // reads, and how its commands wait and what they do with values that are missing or unreadable.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "bake/version_list_writer.h"
 #include "content/caching.h"
 #include "content/localization.h"
@@ -13,6 +16,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
+#include "screens/framework/view_base.h"
+#include "screens/framework/view_direction.h"
 #include "story/story_sources.h"
 #include "story/window_stage_story.h"
 #include "story/zuze_controller.h"
@@ -261,6 +266,51 @@ TEST_F(StoryWindow, TheMascotIsDressedOnlyOnceItsPicturesCanBeIn) {
     EXPECT_FALSE(window->m_Zuze->gameObject().activeSelf());
     framesOf(window->CommandPlay(std::vector<GM::cEventScriptCommands::Com>{}));
     EXPECT_TRUE(window->m_Zuze->m_ZuZeDirection);
+}
+
+// The two waits that the window's own sequences do not use, the skip flag, and a unit story over a
+// view, which plays only when the story setting lets it.
+TEST_F(StoryWindow, TheSpareWaitsTheSkipFlagAndAUnitStoryTheSettingRefuses) {
+    // 0.3 s of real time, however many frames pass meanwhile.
+    auto anim = [](int) -> Routine { co_await mbWindow_StageStory::WaitAnim(); };
+    RoutineHandle figure = window->startRoutine(anim(0));
+    step(2);
+    EXPECT_TRUE(figure.running());
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    step(2);
+    EXPECT_FALSE(figure.running());
+
+    auto fader = GameObject::create("Fader", &host->transform());
+    auto direction = fader->addComponent<View::mbViewDirection>();
+    direction->setDirectionParam(View::mbViewDirection::eDirectionType::Alpha,
+                                 View::mbViewDirection::eDirectionType::Alpha, 0.5f);
+    auto follow = [](Ref<View::mbViewDirection> d) -> Routine {
+        co_await mbWindow_StageStory::WaitDirection(std::move(d));
+    };
+    EXPECT_LE(framesOf(follow(direction)), 1);  // nothing runs: no wait
+    direction->startDirection(true, false, false);
+    EXPECT_NEAR(framesOf(follow(direction)), 30, 2);
+    EXPECT_FALSE(direction->isRunDirection());
+
+    EXPECT_FALSE(window->IsStage());
+    EXPECT_FALSE(window->IsBreak());
+    window->setIsBreak(true);
+    EXPECT_TRUE(window->IsBreak());
+
+    // The unit has its text, but no bundle of it is listed: no story to play, nothing opens.
+    listBundles({});
+    ASSERT_TRUE(mbWindow_StageStory::CheckUnit(1));
+    EXPECT_LE(framesOf(mbWindow_StageStory::ExecuteUnit(Ref<View::mbView_Base>(), 1, nullptr, nullptr)), 1);
+    EXPECT_FALSE(mbWindow_StageStory::IsPalying());
+    // Listed and already seen, with the story option on first only: still nothing.
+    listBundles({"st_unit0001"});
+    Sys::cGameSetting::setStoryEventSetting(Sys::eStoryEventSetting::OnlyFirst);
+    Sys::cLocalValue::SetUnitStory(1, true);
+    EXPECT_FALSE(cUnitStory::ShouldPlay(1));
+    EXPECT_LE(framesOf(mbWindow_StageStory::ExecuteUnit(Ref<View::mbView_Base>(), 1, nullptr, nullptr)), 1);
+    EXPECT_FALSE(mbWindow_StageStory::IsPalying());
+    Sys::cLocalValue::SetUnitStory(1, false);
+    listBundles({});
 }
 
 TEST(StoryTapWait, ATouchFromBeforeMustBeLiftedAndAutoWaitsForTheVoice) {
