@@ -53,6 +53,36 @@ TEST_F(ViewDirection, OpeningSlidesInAndFadesUpWithInputBlockedUntilItEnds) {
     EXPECT_TRUE(input->enabled());
 }
 
+// The animator kind hands the look to the object's animator and still lasts its duration; without
+// an animator it simply ends then, and input is left to the animator meanwhile.
+TEST_F(ViewDirection, TheAnimatorKindLastsItsDurationAndLeavesInputOn) {
+    direction->setDirectionParam(Kind::Animation, Kind::Animation, 0.1f);
+    direction->startDirection(true, false, false);
+    EXPECT_TRUE(direction->isRunDirection());
+    EXPECT_TRUE(input->enabled());
+    step(3);
+    EXPECT_TRUE(direction->isRunDirection());
+    step(5);
+    EXPECT_FALSE(direction->isRunDirection());
+    EXPECT_TRUE(input->enabled());
+}
+
+TEST_F(ViewDirection, TheRateTheAnimatedObjectAndAResetWhileRunning) {
+    auto other = GameObject::create("Other", &panel->transform());
+    direction->setBaseObjTrans(other);
+    direction->setSlideDistance(120);
+    EXPECT_FLOAT_EQ(direction->slideDistance(), 120);
+    direction->startDirection(true, false, true);
+    EXPECT_FLOAT_EQ(direction->getRate(), direction->getDirectionRate());
+    EXPECT_GT(direction->getRate(), 0.5f);
+    // The object set is the one slid; the first child stays where it was.
+    EXPECT_GT(other->transform().localPosition().x, 0);
+    EXPECT_FLOAT_EQ(x(), 0);
+    EXPECT_FALSE(input->enabled());
+    direction->resetStatus();  // a reset mid-way gives input back
+    EXPECT_TRUE(input->enabled());
+}
+
 TEST_F(ViewDirection, ClosingWithFinishHidesTheObjectAtTheEnd) {
     direction->startDirection(false, true, true);
     step(20);

@@ -130,6 +130,35 @@ TEST_F(PurchaseTest, EveryFailureEndsThePurchaseAsAFailure) {
     }
 }
 
+// The publisher's store reports its own purchases' results to the game server, with the result
+// handle and receipt the device keeps, and the answer says what it credited; the stand-in store
+// credits through its own request and never sends this one.
+TEST_F(PurchaseTest, AStoreResultIsSentWithTheKeptHandleAndItsAnswerEndsThePurchase) {
+    Sys::cLocalValue::setPurchaseResult(77);
+    Sys::cLocalValue::setPurchaseReceipt("R-9");
+    std::string sent;
+    server().on("purchase/resultPurchaseInfo", [&](const WireRequest& request) {
+        sent = request.json;
+        return reply(R"({"store_id":8,"no_track":true,"present_count":3})");
+    });
+    cPurchase::instance().storeId = 8;
+    cPurchase::instance().SendResultPurchaseInfo(true, "T-1", 8);
+    ASSERT_TRUE(stepUntil(
+        [] { return cPurchase::instance().purchaseStatus == Status::PurchaseCompleteWithResultSuccess; }));
+    EXPECT_EQ(cPurchase::instance().presentCount, 3);
+    EXPECT_NE(sent.find("\"handle\":77"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\"order\":\"T-1\""), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\"result\":true"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\"receipt\":\"R-9\""), std::string::npos) << sent;
+
+    server().on("purchase/resultPurchaseInfo",
+                [](const WireRequest&) { return reply(R"({"error_code":59})"); });
+    cPurchase::instance().purchaseStatus = Status::Default;
+    cPurchase::instance().SendResultPurchaseInfo(false, "T-2", 8);
+    ASSERT_TRUE(stepUntil(
+        [] { return cPurchase::instance().purchaseStatus == Status::PurchaseCompleteWithResultFailure; }));
+}
+
 TEST_F(PurchaseTest, ASecondPurchaseWhileOneRunsDoesNothing) {
     installStandIn();
     auto host = manager()->getComponent<Sys::mbGameManager>();
