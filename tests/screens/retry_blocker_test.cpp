@@ -1,6 +1,7 @@
 // A retry outside the title's sequence: the input blocker that Retry puts up goes once every
 // collected request is out again, so the screen takes taps afterwards; and the retry window's
-// buttons close the retry window, even when another window has opened since.
+// buttons close the retry window, even when another window has opened since; and it returns to the
+// window that was current when it opened, leaving the windows to go back to as they were.
 #include "core/game_manager.h"
 #include "screens/framework/retry_server_access.h"
 #include "screens/framework/window_base.h"
@@ -21,6 +22,15 @@ class RetryBlocker : public ScreensTest {
         settle();
     }
     Ref<GameObject> blocker;
+
+    // The player's answer in the retry window, and the frames until it has closed.
+    void answer(View::mbWindow_RetryServerAccess& window, bool retry) {
+        if (retry)
+            window.OnClick_Retry();
+        else
+            window.OnClick_Cancel();
+        settle();
+    }
 };
 
 TEST_F(RetryBlocker, GoesOnceTheRequestsAreSentAgain) {
@@ -54,11 +64,7 @@ TEST_F(RetryBlocker, ClosesItselfAndNotAWindowOpenedAfterIt) {
         Ref<GameObject> bonus = windows->windowObj();
         settle();
         auto component = retryWindow->getComponent<View::mbWindow_RetryServerAccess>();
-        if (retry)
-            component->OnClick_Retry();
-        else
-            component->OnClick_Cancel();
-        settle();
+        answer(*component, retry);
         EXPECT_FALSE(retryWindow && retryWindow->activeInHierarchy());
         ASSERT_TRUE(bonus);
         EXPECT_TRUE(bonus->activeSelf()) << "the login bonus stays open";
@@ -67,6 +73,44 @@ TEST_F(RetryBlocker, ClosesItselfAndNotAWindowOpenedAfterIt) {
         bonus->setActive(false);
         windows->setWindowObj({});
     }
+}
+
+// A list that closed itself as its request went out, and a dialog still shown: after Retry or Cancel
+// each is the current window again, the list still closed and the dialog still shown, and the list
+// of windows to go back to holds what it held before (the growth window's own step back).
+TEST_F(RetryBlocker, ReturnsToTheWindowCurrentWhenItOpened) {
+    auto retryTemplate = windowTemplate("RetryServerAccess");
+    retryTemplate->addComponent<View::mbWindow_RetryServerAccess>();
+    auto listTemplate = windowTemplate("EquipList");
+    listTemplate->addComponent<View::mbWindow_Base>();
+    auto pageTemplate = windowTemplate("UnitDetail");
+    pageTemplate->addComponent<View::mbWindow_Base>();
+    const std::vector<Ref<GameObject>> list{retryTemplate, listTemplate, pageTemplate};
+    for (bool retry : {true, false})
+        for (bool closing : {true, false}) {
+            SCOPED_TRACE(std::string(retry ? "Retry" : "Cancel") +
+                         (closing ? ", list closing" : ", list shown"));
+            windows->OpenWindow("UnitDetail", list, &view(0).gameObject(), {});
+            Ref<GameObject> page = windows->windowObj();
+            windows->OpenWindow("EquipList", list, &view(0).gameObject(), page);
+            Ref<GameObject> equipList = windows->windowObj();
+            settle();
+            if (closing) windows->ActiveWindow(false);
+            windows->OpenWindow("RetryServerAccess", list, &view(0).gameObject(), {});
+            Ref<GameObject> retryWindow = windows->windowObj();
+            auto component = retryWindow->getComponent<View::mbWindow_RetryServerAccess>();
+            component->setReturnWindow(equipList, !closing);
+            settle();
+            answer(*component, retry);
+            EXPECT_FALSE(retryWindow && retryWindow->activeInHierarchy());
+            EXPECT_EQ(windows->windowObj(), equipList);
+            EXPECT_EQ(equipList->activeSelf(), !closing);
+            EXPECT_EQ(windows->GetBackWin(), page) << "the page is still the window to go back to";
+            EXPECT_FALSE(windows->GetBackWin()) << "and nothing else was left there";
+            equipList->setActive(false);
+            page->setActive(false);
+            windows->setWindowObj({});
+        }
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The unit detail windows' shared rules, worked by hand: the voice button's cycle, the shot level a
 // party member shows, the party-skill icon of a skill named after another, and the shot's rates in
-// its help text.
+// its help text; the two detail windows' own conversions of shot level, skill rate and rounding.
 #include <gtest/gtest.h>
 
 #include "battle/party/player_information.h"
 #include "content/localization.h"
 #include "screens/units/party_skill_icon.h"
 #include "screens/units/unit_skill_texts.h"
+#include "screens/units/window_unit_detail2.h"
+#include "screens/units/window_unit_simple_detail.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::Testing {
@@ -74,6 +76,39 @@ TEST(DetailWindow, TheShotHelpShowsItsRatesAsPercentsOrAsMultiples) {
     // A level the table does not hold shows no rates rather than reading past it.
     unit.shot_level = 5;
     EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 0% to 0%");
+}
+
+TEST(DetailWindow, TheDetailWindowsConvertShotLevelsSkillRatesAndRoundingByTheirTables) {
+    using View::mbWindow_UnitDetail2;
+    using View::mbWindow_UnitSimpleDetail;
+    // Shot-level correction by shown rarity: 4 -> 1, 5 and 6 -> 2, any other -> 0.
+    const int corrections[] = {0, 0, 0, 0, 1, 2, 2, 0, 0};
+    for (int rarity = 0; rarity <= 8; ++rarity) {
+        EXPECT_EQ(mbWindow_UnitDetail2::GetCorrectionShotLevel(rarity), corrections[rarity]) << rarity;
+        EXPECT_EQ(mbWindow_UnitSimpleDetail::GetCorrectionShotLevel(rarity), corrections[rarity]) << rarity;
+    }
+    // Shields read their value as it stands, the rest as a percentage; the unit detail window also
+    // reads the heals (40 to 43) as they stand, the simple one does not.
+    const struct {
+        int skill;
+        float detail, simple;
+    } rates[] = {{6, 1, 1},    {7, 1, 1},     {8, 1, 1},     {31, 1, 1},     {40, 1, 100},
+                 {43, 1, 100}, {5, 100, 100}, {9, 100, 100}, {39, 100, 100}, {44, 100, 100}};
+    for (const auto& r : rates) {
+        EXPECT_EQ(mbWindow_UnitDetail2::GetSkillValueRate(static_cast<GM::eActionSkill>(r.skill)), r.detail)
+            << r.skill;
+        EXPECT_EQ(mbWindow_UnitSimpleDetail::GetSkillValueRate(r.skill), r.simple) << r.skill;
+    }
+    // Halves round away from zero, at the digits asked for.
+    EXPECT_FLOAT_EQ(mbWindow_UnitSimpleDetail::RoundingNum(0.125f, 2), 0.13f);
+    EXPECT_FLOAT_EQ(mbWindow_UnitSimpleDetail::RoundingNum(-0.125f, 2), -0.13f);
+    EXPECT_FLOAT_EQ(mbWindow_UnitSimpleDetail::RoundingNum(2.5f, 0), 3.0f);
+    EXPECT_FLOAT_EQ(mbWindow_UnitSimpleDetail::RoundingNum(2.4f, 0), 2.0f);
+    // A unit chosen by id alone is a blank record holding that id.
+    mbWindow_UnitDetail2::SetUnit(int64_t{42});
+    ASSERT_TRUE(mbWindow_UnitDetail2::Unit());
+    EXPECT_EQ(mbWindow_UnitDetail2::Unit()->unit_id, 42);
+    EXPECT_EQ(mbWindow_UnitDetail2::Unit()->level, Network::cUnitData{}.level);
 }
 
 }  // namespace

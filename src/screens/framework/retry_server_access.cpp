@@ -89,10 +89,29 @@ void mbWindow_RetryServerAccess::OnClick_Cancel() {
     close();
 }
 
+void mbWindow_RetryServerAccess::setReturnWindow(Ref<GameObject> window, bool shown) {
+    m_returnWindow = std::move(window);
+    m_returnShown = m_returnWindow && shown;
+}
+
 void mbWindow_RetryServerAccess::close() {
     auto* w = mbWindowController::instance();
-    if (!w || w->windowObj().get() == &gameObject()) {
-        Return(nullptr);
+    if (!w) return;
+    if (w->windowObj().get() == &gameObject()) {
+        // The window it returns to is its own, not the top of the shared stack of windows to go
+        // back to: that stack belongs to the windows under it, and may hold ones long closed.
+        Ref<GameObject> self = object();
+        Ref<GameObject> back = std::move(m_returnWindow);
+        const bool shown = m_returnShown;
+        m_returnShown = false;
+        w->closeWindowObject(self, [self, back, shown] {
+            mbWindowController::putAway(self);
+            auto* windows = mbWindowController::instance();
+            if (!windows) return;
+            if (windows->windowObj() == self) windows->setWindowObj(back);
+            if (shown)
+                if (auto* window = back.get()) window->setActive(true);
+        });
         return;
     }
     // A window opened after this one (the home's login bonus, over a lesson whose record failed)

@@ -23,6 +23,10 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     bool m_enableLoading = false;
 
     void setHttpClient(std::shared_ptr<Network::cHttpClient> httpClient, bool enableLoading);
+    // The window that was current when this one opened, to be current again once it closes: shown
+    // again only when it was shown then, so that a window closing as its request went out (a list
+    // closed by its own button) stays closed.
+    void setReturnWindow(Ref<GameObject> window, bool shown);
     void OnClick_Retry();
     void OnClick_Cancel();
 
@@ -36,6 +40,8 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
 
   private:
     static inline int s_shown = 0;
+    Ref<GameObject> m_returnWindow;
+    bool m_returnShown = false;
     // Closes this window, whether or not it is still the current one.
     void close();
     static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);

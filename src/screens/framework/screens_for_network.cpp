@@ -10,6 +10,7 @@
 #include "screens/framework/generic_shortcut.h"
 #include "screens/framework/retry_server_access.h"
 #include "screens/framework/view_controller.h"
+#include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
 #include "server/network_screens.h"
 
@@ -62,7 +63,13 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
         Ref<GameObject> prefab = Sys::cResources::Load<GameObject>(format(RETRY_PATH, "RetryServerAccess"));
         auto view = views->GetCurrentViewBase();
         if (!prefab || !view) return;
-        windows->OpenWindow("RetryServerAccess", {prefab}, &view->gameObject(), windows->windowObj());
+        // The current window is the one to return to. One whose closing is under way (a list
+        // that closed itself as it sent its request) is not shown again afterwards.
+        Ref<GameObject> before = windows->windowObj();
+        bool beforeShown = before && before->activeSelf();
+        if (auto direction = before ? before->getComponent<mbViewDirection>() : nullptr)
+            if (direction->isRunDirection() && !direction->isInDirection()) beforeShown = false;
+        windows->OpenWindow("RetryServerAccess", {prefab}, &view->gameObject(), {});
         Ref<GameObject> window = windows->windowObj();
         if (!window) return;
         // The view may still be faded out, waiting for the very answer that failed.
@@ -70,8 +77,10 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
         Vector3 p = window->transform().localPosition();
         window->transform().setLocalPosition({p.x, p.y, RETRY_Z});
         window->transform().setAsLastSibling();
-        if (auto retry = window->getComponent<mbWindow_RetryServerAccess>())
+        if (auto retry = window->getComponent<mbWindow_RetryServerAccess>()) {
+            retry->setReturnWindow(before, beforeShown);
             retry->setHttpClient(request, loading);
+        }
     }
 
     void openNetworkErrorDialog(const std::string& titleKey, const std::string& textKey,

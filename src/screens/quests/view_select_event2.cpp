@@ -118,8 +118,9 @@ void mbView_SelectEvent2::applyUI() {
         if (auto* icon = m_TargetElement.get()) Common::cIconManager::GetElementIcon(icon, target.element);
         if (auto* family = m_TargetFamily.get()) {
             const int kin = static_cast<int>(target.family);
-            family->setText(kin != 0 ? format("<color=#FFCE72FF>【種族：{0}】</color>",
-                                              GM::cLocalize::Get(format("FamilyName_{0:D4}", kin)))
+            family->setText(kin != 0 ? format("<color=#FFCE72FF>【{0}】</color>",
+                                              format(GM::cLocalize::Get("UnitDetail2_Family"),
+                                                     GM::cLocalize::Get(format("FamilyName_{0:D4}", kin))))
                                      : std::string());
         }
         setText(m_Period, cEventTexts::periodText(kPeriodFormat, info->start_date, info->end_date));

@@ -451,6 +451,9 @@ void mbWindow_GetUnit::OnClick_Window() {
 // open it on a long tap.
 void mbWindow_GetUnit::OnClick_UnitIcon() {
     if (m_HowToGet == eHowToGet::byGacha || !m_UnitData) return;
+    // The exchange card's presentation plays over the detail window that chose the unit and shows
+    // it still: a second one would take over its mode and show an empty choice.
+    if (mbWindow_UnitDetail2::IsChoosingExchangeUnit()) return;
     mbWindow_UnitDetail2::OpenDetail(this, *m_UnitData, Ref<GameObject>(&gameObject()), false);
 }
 

@@ -111,6 +111,8 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     // The exchange-card choice among `datas` (the units the present can become).
     static void OpenDetailGetUnit(mbView_Base* view, const Network::cItemInfoList& datas,
                                   const Ref<GameObject>& back);
+    // An exchange-card choice is open: a detail window stands already, and it is the only one.
+    static bool IsChoosingExchangeUnit() { return m_OpenType == eOpenType::GetUnit; }
 
     static void SetUnit(const Network::cUnitData& data);
     static void SetUnit(int64_t uid);
