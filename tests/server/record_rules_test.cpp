@@ -496,5 +496,37 @@ TEST(HomeRecords, BannerTargetsAndLoginBonusRewards) {
     EXPECT_EQ(rewards[4]->category, GM::eItemCategory::ConsumerGoods);
 }
 
+// A difficulty is open up to its own progress; a gift becomes a reward field by field; a date that
+// is no date reads as the first day.
+TEST(StageRecords, ADifficultyOpensUpToItsProgressAndGiftsAndDatesConvert) {
+    cStageInfoList list;
+    list.next_stage_info = {cNextStageInfo{2, 3}, cNextStageInfo{1, 1}};
+    EXPECT_TRUE(list.checkEnableStageDifficulty(GM::eDifficulty::Easy, 2, 3));
+    EXPECT_TRUE(list.checkEnableStageDifficulty(GM::eDifficulty::Easy, 1, 9));
+    EXPECT_FALSE(list.checkEnableStageDifficulty(GM::eDifficulty::Easy, 2, 4));
+    EXPECT_FALSE(list.checkEnableStageDifficulty(GM::eDifficulty::Normal, 1, 2));
+    EXPECT_FALSE(list.checkEnableStageDifficulty(GM::eDifficulty::Hard, 1, 1));  // no progress given
+
+    cGiftItem gift;
+    gift.item_category = GM::eItemCategory::Material;
+    gift.item_id = 8;
+    gift.item_count = 3;
+    gift.item_option = 2;
+    auto reward = static_cast<GM::cRewardItem>(gift);
+    EXPECT_EQ(reward.category, GM::eItemCategory::Material);
+    EXPECT_EQ(reward.id, 8);
+    EXPECT_EQ(reward.count, 3);
+    EXPECT_EQ(reward.option, 2);
+
+    cGetPointEventInfo points;
+    points.start_date = "2024-05-03 10:00:00";
+    points.end_date = "soon";
+    EXPECT_EQ(points.StartDate(), *DateTime::make(2024, 5, 3, 10, 0, 0));
+    EXPECT_EQ(points.EndDate(), DateTime::minValue());
+    cDefeatBossEventInfo boss;
+    boss.start_date = "2024-05-04 00:00:00";
+    EXPECT_EQ(boss.StartDate(), *DateTime::make(2024, 5, 4));
+}
+
 }  // namespace
 }  // namespace Braxo::Network

@@ -6,8 +6,11 @@
 #include "server/records/accessory_records.h"
 #include "server/records/challenge_records.h"
 #include "server/records/event_records.h"
+#include "server/records/gacha_records.h"
 #include "server/records/gift_records.h"
+#include "server/records/growth_records.h"
 #include "server/records/shop_records.h"
+#include "server/records/sprite_records.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/unit_requests.h"
 
@@ -143,6 +146,42 @@ TEST(RecordsJson, RequestsWriteBaseFieldsFirstAndExactKeys) {
     EXPECT_NE(requestText(cGetEventInfo(5, "2024-05-03", GM::eDifficulty::Hard))
                   .find(R"("event_id":0,"date":"2024-05-03","difficulty":3)"),
               std::string::npos);
+}
+
+// Requests that only the developer tools and the follower screens send: each reads back from
+// the text it writes, key for key, so that the local server hears what the game meant.
+template <class T>
+void readsBackAsWritten(const T& sent, const char* key) {
+    const std::string text = requestText(sent);
+    EXPECT_NE(text.find(key), std::string::npos) << text;
+    EXPECT_EQ(requestText(Testing::readReply<T>(text)), text);
+}
+
+TEST(RecordsJson, RequestsOfTheToolsAndFollowersReadBackAsWritten) {
+    cItemInfo item;
+    item.item_category = GM::eItemCategory::Material;
+    item.item_id = 8;
+    item.item_count = 3;
+    readsBackAsWritten(cAccessoryParam(5, 17, 2), R"("slot_id":2)");
+    readsBackAsWritten(cAccessoryComposeParam(eAccessoryPowerUpMode::ByMaterial, 5, 17, 2,
+                                              std::vector<cAccessoryPowerUpMaterial>{{3, 4}, {6, 1}}),
+                       R"("material_id":6,"count":1)");
+    readsBackAsWritten(cDebugGachaParam(5, 2, 4001), R"("gacha_id":4001)");
+    readsBackAsWritten(cSendItemInfo(5, 17, 8, 300, true), R"("user_id":5,)");
+    readsBackAsWritten(cExpTicketInfo(5, 8, 1200, 2, 0.5f), R"("user_id":5,)");
+    readsBackAsWritten(cGetFollowerParam(5, cGetFollower(31, 4)), R"("follower_id":31,"level":4)");
+    readsBackAsWritten(cFollowerComposeParam(5, 31, {cFollowerMaterial(32, 2), cFollowerMaterial(33, 1)}),
+                       R"("follower_id":31)");
+    readsBackAsWritten(cFollowerParam(5, 31), R"("follower_id":31)");
+    readsBackAsWritten(cDebugSetUserLevelParameter(5, 40), R"("user_level":40)");
+    readsBackAsWritten(cDebugAddItem(5, {item}), R"("item_id":8,"item_count":3)");
+    readsBackAsWritten(cDebugAddUnitListParam(5, {1, 17}), R"([1,17])");
+    cUnitData unit;
+    unit.unit_id = 17;
+    readsBackAsWritten(cDebugSetUnitParam(unit, true), R"("is_equiped":true)");
+    readsBackAsWritten(cDebugLogMessage(5, "a line"), R"("a line")");
+    readsBackAsWritten(cAddUnitParam(5, 17, 30), R"("unit_id":17)");
+    readsBackAsWritten(cUnitAddExpParam(5, 17, {item}), R"("unit_id":17)");
 }
 
 TEST(RecordsJson, StageEndPutsThePlayRecordPieceFirst) {
