@@ -296,6 +296,46 @@ void continuedCheck(const Drive::BattleHost& host, const Words&) {
         5, "the unit to shoot after the continue");
 }
 
+bool reflectBusy() {
+    auto* bullets = Play::mbBulletMan::Instance();
+    return bullets && bullets->BossReflectBusy();
+}
+float reflectHeld = 0;  // battle time since the reflected volley began
+
+// `check boss-reflect`: the party, standing where it came in, shoots the boss; the first hit that
+// leaves it alive answers with the reflected volley of its entry row.
+void reflectCheck(const Drive::BattleHost& host, const Words&) {
+    Field field(host);
+    if (fight.bodies.empty() || !fight.bodies[0]) fail("no boss is in the fight");
+    // A volley that the fall-in's hits began is let run out first, so that this one is timed whole.
+    field.until([] { return !reflectBusy(); }, 10, "the boss's earlier reflected volley to let it go");
+    field.until(reflectBusy, 10, "a hit on the boss to fire its reflected volley");
+    const int row = fight.bodies[0] ? fight.bodies[0]->m_TableIndex : -1;
+    reflectHeld = 0;
+    for (int f = 0; Field::liveBullets(Play::eCollisionLayer::ENEMY_BULLET, row) == 0; ++f) {
+        if (f > 120) fail("the reflected volley launched no bullet in two seconds");
+        field.step();
+        reflectHeld += Play::mbEnemyActionBase::BattleDeltaTime();
+    }
+}
+
+// `check boss-reflect-held SECONDS`: after boss-reflect, the boss fires no other reflected volley for
+// the row's reflect interval, however many shots hit it meanwhile, and may again after it.
+void reflectHeldCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.empty()) fail("check boss-reflect-held SECONDS");
+    const float interval = std::stof(words[0]);
+    Field field(host);
+    while (reflectBusy()) {
+        field.step();
+        reflectHeld += Play::mbEnemyActionBase::BattleDeltaTime();
+        if (reflectHeld > interval + 2)
+            fail("the boss stayed busy with its reflection for over {0} s", reflectHeld);
+    }
+    expect(
+        std::abs(reflectHeld - interval) < 0.25f,
+        format("the reflected volley held the boss for {0} s, its row gives {1} s", reflectHeld, interval));
+}
+
 }  // namespace
 
 void addBossChecks(Checks& checks) {
@@ -303,6 +343,8 @@ void addBossChecks(Checks& checks) {
     checks["boss-fight"] = fightCheck;
     checks["boss-continued"] = continuedCheck;
     checks["boss-time-up"] = timeUpCheck;
+    checks["boss-reflect"] = reflectCheck;
+    checks["boss-reflect-held"] = reflectHeldCheck;
 }
 
 }  // namespace Braxo::Sweep

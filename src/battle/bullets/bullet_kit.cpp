@@ -178,14 +178,6 @@ bool SetEffectBool(Component& effect, std::string_view field, bool value) {
     return at != nullptr;
 }
 
-bool SetEffectInt(Component& effect, std::string_view field, int value) {
-    if (int32_t* at = fieldOf<int32_t>(effect, field, FieldKind::Int32)) {
-        *at = value;
-        return true;
-    }
-    return false;
-}
-
 bool SetEffectVector3(Component& effect, std::string_view field, Vector3 value) {
     Vector3* at = fieldOf<Vector3>(effect, field, FieldKind::Vector3);
     if (at) *at = value;

@@ -79,8 +79,6 @@ bool SetEffectFloat(Component& effect, std::string_view field, float value);
 bool SetEffectBool(Component& effect, std::string_view field, bool value);
 bool SetEffectVector3(Component& effect, std::string_view field, Vector3 value);
 Vector3 EffectVector3(const Component& effect, std::string_view field);
-// An integer or enumeration field.
-bool SetEffectInt(Component& effect, std::string_view field, int value);
 float EffectFloat(const Component& effect, std::string_view field, float fallback = 0);
 bool EffectBool(const Component& effect, std::string_view field);
 

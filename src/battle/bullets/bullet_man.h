@@ -198,7 +198,6 @@ class mbBulletMan final : public Component {
     // CoinLife = life; CoinRandomSpeed from the general tuning's pairs (coin count threshold, speed).
     void SetCoinSpeed(int num, int life);
     bool BossReflectBusy() const { return m_BossReflectBusy; }
-    void BossReflectBusy(bool busy) { m_BossReflectBusy = busy; }
     bool DoOneGroup() const { return m_DoOneGroup; }
     // Writing false closes the serial group at once.
     void DoOneGroup(bool one);

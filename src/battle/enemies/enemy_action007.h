@@ -17,7 +17,6 @@ class mbEnemyAction007 final : public mbEnemyActionBase {
     void SetParams(const std::vector<float>& vals) override;
     void onLateUpdate() override;
     void onDestroy() override;
-    bool HoldsUnit() const { return m_Holding; }
     void onStart() override;
     void onUpdate() override;
 

@@ -126,10 +126,4 @@ Routine mbEnemyEvent::InActiveAction(int id) {
         if (auto* object = m_ActiveObjs[static_cast<size_t>(id)].get()) object->setActive(false);
 }
 
-bool mbEnemyEvent::ShellActive() const {
-    for (const auto& object : m_ActiveObjs)
-        if (auto* o = object.get(); o && o->name() == "Invincible" && o->activeInHierarchy()) return true;
-    return false;
-}
-
 }  // namespace Braxo::Play

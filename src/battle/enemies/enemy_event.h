@@ -41,8 +41,6 @@ class mbEnemyEvent final : public Component {
     void StartActive(int id);
     void StartInActive(int id);
     void DoNotMove(int id) { m_DoNotMove = id != 0 ? 1 : 0; }
-    // The numbered object named "Invincible" is active (a shell).
-    bool ShellActive() const;
 
     static void describe(Type<mbEnemyEvent>& type);
 

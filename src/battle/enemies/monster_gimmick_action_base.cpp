@@ -77,10 +77,6 @@ bool mbMonsterGimmickActionBase::WillRender() const {
     return watcher && watcher->Visible();
 }
 
-bool mbMonsterGimmickActionBase::HostAlive() const {
-    return m_TargetObj && cCalc::GetHP(m_TargetObj) > 0;
-}
-
 void mbMonsterGimmickActionBase::SetElementColor() {
     // The first element tint under the gimmick shows its element.
     if (auto tint = getComponentInChildren<Eff_MaterialColor>(true)) tint->_attributeID = m_Element;

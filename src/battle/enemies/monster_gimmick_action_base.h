@@ -61,8 +61,6 @@ class mbMonsterGimmickActionBase : public Component {
     void HPBarUpdate();
     static float GetAngle(float deg) { return deg + 270; }
     bool WillRender() const;
-    // Whether the host is still a living enemy or boss.
-    bool HostAlive() const;
 
     void onStart() override;
     void onUpdate() override;

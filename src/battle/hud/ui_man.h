@@ -313,7 +313,6 @@ class mbUIMan final : public Component {
     bool isAvailShortCut() const { return m_isAvailShortCut; }
     void setIsAvailShortCut(bool v) { m_isAvailShortCut = v; }
     bool isProhibitInput() const { return m_isProhibitInput; }
-    void setIsProhibitInput(bool v) { m_isProhibitInput = v; }
     bool isPaused() const { return m_Paused; }
     bool isTutorialPaused() const { return m_TutorialPaused; }
     void setIsTutorialPaused(bool v) { m_TutorialPaused = v; }
@@ -358,11 +357,8 @@ class mbUIMan final : public Component {
     void SetTestroomButtonShotNumber(int idx, bool next);
     void TestroomButtonEndOn();
     bool isTestroomShot() const { return m_isTestroomShot; }
-    void setIsTestroomShot(bool v) { m_isTestroomShot = v; }
     int32_t TestroomShot() const { return m_TestroomShot; }
-    void setTestroomShot(int32_t v) { m_TestroomShot = v; }
     bool isTestroomEnd() const { return m_isTestroomEnd; }
-    void setIsTestroomEnd(bool v) { m_isTestroomEnd = v; }
 
     // ---- Score, coins, event points and combo (ui_man_score.cpp) ----
     int64_t AddScore(int64_t baseScore, float element, float bonus, GM::eGetScoreState kind, bool showBonus);

@@ -46,11 +46,6 @@ void mbPlayerSkillBase::describe(Type<mbPlayerSkillBase>& type) {
     type.field("m_SkillTypeB", &mbPlayerSkillBase::m_SkillTypeB);
 }
 
-int mbPlayerSkillBase::SkillId() const {
-    const sSkillRow* row = FindSkillRow(type().shortName());
-    return row ? row->id : 0;
-}
-
 void mbPlayerSkillBase::BaseFirstFrame() {
     const sSkillRow* row = FindSkillRow(type().shortName());
     m_SkillTypeA = row && row->typeA;

@@ -57,8 +57,6 @@ class mbPlayerSkillBase : public Component {
     Routine BusyFor(float waitShot, float coolDownTime);
     // The busy and cool-down pair of the skill row of this class; false when it has none.
     bool SkillTimes(float& waitShot, float& coolDownTime) const;
-    // The id of this component's class, 0 for the plain base and the auxiliary components.
-    int SkillId() const;
 };
 
 }  // namespace Braxo::Play

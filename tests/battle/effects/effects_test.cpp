@@ -17,6 +17,7 @@
 #include "battle/effects/two_pos_trail.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
 #include "battle/gimmicks/gimmick_action_002.h"
+#include "engine/log_capture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -248,6 +249,24 @@ TEST_F(Effects, SplineWithZeroLengthsSamplesSegmentZero) {
     EXPECT_EQ(s.LenToSegment(0.7f, f), s[0]);
     EXPECT_EQ(f, 0);
     EXPECT_TRUE(finite(s.InterpolateByLen(0.5f)));
+    EXPECT_EQ(s.InterpolateNormalByLen(0.5f), Vector3(0, 1, 0));
+}
+
+TEST_F(Effects, TrailPoolLendsGrowsAndRefusesAReturnTwice) {
+    ElementPool pool(2);
+    Element* a = pool.Get();
+    Element* b = pool.Get();
+    Element* c = pool.Get();  // past the records made up front: one more is made
+    EXPECT_TRUE(a != b && b != c && a != c);
+    EXPECT_EQ(pool.CountAll(), 3);
+    EXPECT_EQ(pool.CountActive(), 3);
+    pool.Release(b);
+    EXPECT_EQ(pool.CountInactive(), 1);
+    EXPECT_EQ(pool.Get(), b);  // a returned record is lent again before a new one is made
+    pool.Release(c);
+    Testing::LogCapture log;
+    pool.Release(c);
+    EXPECT_TRUE(log.contains("already released"));
 }
 
 // A laser with a body, a tip and a capsule.

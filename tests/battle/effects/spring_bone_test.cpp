@@ -99,6 +99,36 @@ TEST_F(SpringBone, AFrameOfNoTimeLeavesTheBoneAsItWas) {
     gameTime().setTimeScale(1);
 }
 
+TEST_F(SpringBone, StoppedManagerHoldsItsBonesAndRestartsThemWhereTheModelIs) {
+    auto swinging = Make<cAutoBone2>();
+    auto wind = GameObject::create("Wind")->addComponent<cAutoBoneWindSource>();
+    manager->SetWindSource(wind);
+    EXPECT_EQ(manager->WindSource().get(), wind.get());
+    engine.run(30);
+
+    manager->SetStop(true);
+    EXPECT_TRUE(manager->Stop());
+    const Vector3 held = swinging->m_CurrentPosition;
+    model->transform().setPosition(Vector3(0, 0, 5));
+    engine.run(20);
+    EXPECT_EQ(swinging->m_CurrentPosition, held);  // a stopped manager steps nothing
+
+    // Clearing the stop starts each bone afresh at its tip, with no speed left from before the
+    // model was moved away.
+    manager->SetStop(false);
+    const Vector3 tipNow = tip->transform().position();
+    EXPECT_EQ(swinging->m_CurrentPosition, tipNow);
+    EXPECT_EQ(swinging->m_PrevPosition, tipNow);
+    engine.run(60);
+    EXPECT_NEAR(Vector3::distance(swinging->m_CurrentPosition, boneObj->transform().position()), 1, 1e-4f);
+    EXPECT_LT(Vector3::distance(swinging->m_CurrentPosition, tipNow), 1.0f);
+
+    // Clearing a stop that was not set leaves the bones going.
+    const Vector3 before = swinging->m_PrevPosition;
+    manager->SetStop(false);
+    EXPECT_EQ(swinging->m_PrevPosition, before);
+}
+
 TEST_F(EffectTest, WindSourcesBlowByKindDirectionAndPreset) {
     auto source = GameObject::create("Wind")->addComponent<cAutoBoneWindSource>();
     source->m_p = 1;
