@@ -295,8 +295,10 @@ Routine mbUIMan::StartAction() {
         SetTestroomButtonShotNumber(overlimit + 1, false);
         m_TestroomShot = overlimit + 1;
     } else if (category == eStageCategory::InfiniteTry) {
-        // A block of five floors shares its totals and its list of items got.
-        if (global.playFloor() % 5 == 1) {
+        // A block of five floors shares its totals and its list of items got. A play that starts
+        // inside a block (a floor fought again alone) starts its own: the totals of an earlier play
+        // are not its to report.
+        if (global.playFloor() % 5 == 1 || global.getStageId() == global.infiniteTryStartStageId) {
             m_CoinNum = 0;
             m_ScoreNum = 0;
             mbBulletBundle29::ClearDropIcon();
