@@ -78,6 +78,21 @@ TEST_F(TitleSequence, EveryStopBeforeTheLoginTakesTheBlockerDownAndFreesTheButto
     EXPECT_EQ(title->maskUI(), 0);
 }
 
+// The handlers of a select-user window, which no step of the sequence offers, answer the
+// existing-user question and leave no window current.
+TEST_F(TitleSequence, TheSelectUserHandlersAnswerTheExistingUserQuestion) {
+    struct Case {
+        void (mbView_Title::*handler)();
+        Exist answer;
+    };
+    for (Case c : {Case{&mbView_Title::OnClick_MigrateOldUser, Exist::Exist},
+                   Case{&mbView_Title::OnClick_CreateNewUser, Exist::None},
+                   Case{&mbView_Title::OnClick_CancelSelectUser, Exist::Cancel}}) {
+        (title.get()->*c.handler)();
+        EXPECT_EQ(title->existUser(), c.answer);
+    }
+}
+
 TEST_F(TitleSequence, AnAccountLinkedElsewhereIsTakenOverBeforeTheDeviceIsAskedAbout) {
     server().on("user/firebaseCheck",
                 [](const WireRequest&) { return reply(R"({"userValidity":"invalid"})"); });
