@@ -54,6 +54,8 @@ void mbWindow_Migration::describe(Type<mbWindow_Migration>& type) {
     type.method("OnEndEdit", &mbWindow_Migration::OnEndEdit);
     type.method("OnClickOk", &mbWindow_Migration::OnClickOk);
     type.method("onClickDialogClose", &mbWindow_Migration::onClickDialogClose);
+    type.method("OnClickOpenSubWin", &mbWindow_Migration::OnClickOpenSubWin);
+    type.method("OnClickCloseSubWin", &mbWindow_Migration::OnClickCloseSubWin);
 }
 
 void mbWindow_Migration::onStart() {
@@ -161,12 +163,12 @@ void mbWindow_Migration::onClickDialogClose() {
     if (callback) callback(reply);
 }
 
-void mbWindow_Migration::OnClickOpenSubWin(GameObject* tgt) {
-    OpenSubWin(tgt);
+void mbWindow_Migration::OnClickOpenSubWin(const Ref<GameObject>& tgt) {
+    OpenSubWin(tgt.get());
 }
 
-void mbWindow_Migration::OnClickCloseSubWin(GameObject* tgt) {
-    CloseSubWin(tgt);
+void mbWindow_Migration::OnClickCloseSubWin(const Ref<GameObject>& tgt) {
+    CloseSubWin(tgt.get());
 }
 
 void mbWindow_Migration::OpenSubWin(GameObject* tgt) {

@@ -50,8 +50,8 @@ class mbWindow_Migration final : public mbWindow_Base, public Network::iUserInfo
     }
 
     void OnClickClose();
-    void OnClickOpenSubWin(GameObject* tgt);
-    void OnClickCloseSubWin(GameObject* tgt);
+    void OnClickOpenSubWin(const Ref<GameObject>& tgt);
+    void OnClickCloseSubWin(const Ref<GameObject>& tgt);
     void OnClickPassShow(bool show);
     void OnEndEdit();
     void OnClickOk();
