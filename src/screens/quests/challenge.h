@@ -42,12 +42,6 @@ class cChallenge final {
     std::vector<Network::cDefeatBossParam> convertDefeatBossList() const;
     int64_t getDownUnitCount() const { return m_downUnitCount; }
 
-    const std::vector<cDefeatBossInfo>& defeatBossList() const { return m_defeatBossList; }
-    int64_t defeatShotCount() const { return m_defeatShotCount; }
-    int64_t defeatBombCount() const { return m_defeatBombCount; }
-    int64_t defeatActionSkillCount() const { return m_defeatActionSkillCount; }
-    bool clearNoDamage() const { return m_clearNoDamage; }
-
     // The remainder of the play order by the set's floor count, a division by 0 counting as 0:
     // with 0 floors the order itself, with -1 always 0.
     static int64_t floorRemainder(int64_t order, int64_t battleCount);

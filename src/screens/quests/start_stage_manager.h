@@ -45,7 +45,6 @@ class cStartStageManager final : public Network::iStartStageListener,
     static std::shared_ptr<cStartStageManager> startStageTestPlay();
 
     bool isFinish() const { return m_isFinish; }
-    int errorCode() const { return m_errorCode; }
 
     void onSuccessStartStage(Network::cReply<Network::cStartStageResponse> stageInfo) override;
     void onFailedStartStage(int errorCode) override;
