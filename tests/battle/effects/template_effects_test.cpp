@@ -234,6 +234,39 @@ TEST_F(TemplateEffects, BombLooksTakeTheUnitsElement) {
     }
 }
 
+// The staff effect's twinkles are the glow's afterimage: they take the alpha of the glow's newest
+// particle, tinted in the element that the cast gave the effect before its first frame.
+TEST_F(TemplateEffects, StaffTwinklesTakeTheGlowsAlphaInTheCastersElement) {
+    auto staff = place("Play/Bullet/Shot016");
+    ASSERT_TRUE(staff);
+    auto tint = staff->getComponent<Eff_MaterialColor>();
+    auto after = staff->getComponent<Eff_BoundAfterimage>();
+    ASSERT_TRUE(tint && after);
+    tint->_attributeID = GM::eElement::Flame;
+    run(0.3f);
+    // A frame of no time: nothing new is emitted after the copy, so every twinkle carries it.
+    gameTime().setTimeScale(0);
+    engine.step();
+    gameTime().setTimeScale(1);
+    ParticleSystem& glow = emitter(*staff, "Glow");
+    ParticleSystem& twinkle = emitter(*staff, "Twinkle");
+    ASSERT_GT(glow.particleCount(), 0u);
+    ASSERT_GT(twinkle.particleCount(), 0u);
+    const Color element = after->_attributeColors[static_cast<size_t>(GM::eElement::Flame)];
+    const float alpha = Color(glow.currentColor(glow.particleCount() - 1)).a;
+    EXPECT_LT(alpha, 1.0f);  // the glow fades, and the twinkles with it
+    std::vector<Particle> all(twinkle.particleCount());
+    all.resize(twinkle.getParticles(all));
+    constexpr float step = 1.0f / 255 + 1e-4f;
+    for (const Particle& p : all) {
+        const Color c = p.startColor;
+        EXPECT_NEAR(c.r, element.r, step);
+        EXPECT_NEAR(c.g, element.g, step);
+        EXPECT_NEAR(c.b, element.b, step);
+        EXPECT_NEAR(c.a, alpha * element.a, step);
+    }
+}
+
 // The Blood Spray swarm emits along its rate curve over the bomb's time and then stops: nothing is
 // emitted by a steady rate, and after the pass and the particles' life nothing is left.
 TEST_F(TemplateEffects, BloodSpraySwarmRunsOneCurvedPass) {
