@@ -7,6 +7,7 @@
 #include "core/local_value.h"
 #include "core/platform.h"
 #include "engine/base/format.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/device/system.h"
 #include "engine/scene/engine.h"
@@ -241,10 +242,19 @@ void cNetworkListenerManager::resetBeforeStartUp(eListenerType type) {
 }
 
 void cNetworkListenerManager::openServiceStopped() {
-    // The server's text is a format with the user id as {0}; a bad format shows as it stands.
-    std::string text = format(session().ErrorText(), static_cast<int64_t>(Sys::cLocalValue::userId()));
+    // The server's text is a format with the user id as {0}; a bad format shows as it stands. The
+    // same notice may come as the record that the service-end scene reads (a title and a text):
+    // the dialog then shows that record's title and text rather than the record.
+    std::string title = "The service has ended";
+    std::string notice = session().ErrorText();
+    const auto record = Json::parse(notice);
+    if (record.ok() && record.value.isObject() && record.value["text"].isString()) {
+        notice = record.value["text"].asString();
+        if (const std::string& own = record.value["title"].asString(); !own.empty()) title = own;
+    }
+    std::string text = format(notice, static_cast<int64_t>(Sys::cLocalValue::userId()));
     if (auto* screens = networkScreens()) {
-        screens->openServiceStopped("The service has ended", text);
+        screens->openServiceStopped(title, text);
         return;
     }
     logError("[FailedConnectServer] Common: The service has ended");
