@@ -4,6 +4,7 @@
 #include "content/localization.h"
 #include "core_fixture.h"
 #include "engine/assets/asset_types.h"
+#include "quiet_screens.h"
 #include "server/network_screens.h"
 
 namespace Braxo::Testing {
@@ -12,20 +13,10 @@ namespace {
 using Sys::mbServerTimeManager;
 
 // The screens as the clock sees them: whether a battle is shown.
-class Screens final : public Network::iNetworkScreens {
+class Screens final : public QuietScreens {
   public:
     int view = 0;
-    bool hasViewManager() const override { return true; }
     int currentView() const override { return view; }
-    bool addToCurrentRetryWindow(const std::shared_ptr<Network::cHttpClient>&) override { return false; }
-    void openRetryWindow(const std::shared_ptr<Network::cHttpClient>&) override {}
-    void openNetworkErrorDialog(const std::string&, const std::string&, const std::string&,
-                                std::function<void()>) override {}
-    bool isNetworkErrorDialogCurrent() const override { return false; }
-    void destroyCurrentWindow() override {}
-    void openServiceStopped(const std::string&, const std::string&) override {}
-    std::string localize(const std::string& key) const override { return key; }
-    void resetParameters() override {}
 };
 
 class ServerTime : public CoreTest {

@@ -6,31 +6,22 @@
 #include "core/core_fixture.h"
 #include "core/global_value.h"
 #include "core/local_value.h"
+#include "core/quiet_screens.h"
 #include "server/network_listener_manager.h"
 #include "server/network_screens.h"
 
 namespace Braxo::Testing {
 namespace {
 
-class NoticeScreens final : public Network::iNetworkScreens {
+class NoticeScreens final : public QuietScreens {
   public:
     std::string title, text;
     int opened = 0;
-    bool hasViewManager() const override { return true; }
-    int currentView() const override { return 0; }
-    bool addToCurrentRetryWindow(const std::shared_ptr<Network::cHttpClient>&) override { return false; }
-    void openRetryWindow(const std::shared_ptr<Network::cHttpClient>&) override {}
-    void openNetworkErrorDialog(const std::string&, const std::string&, const std::string&,
-                                std::function<void()>) override {}
-    bool isNetworkErrorDialogCurrent() const override { return false; }
-    void destroyCurrentWindow() override {}
     void openServiceStopped(const std::string& t, const std::string& x) override {
         title = t;
         text = x;
         ++opened;
     }
-    std::string localize(const std::string& key) const override { return key; }
-    void resetParameters() override {}
 };
 
 class ServiceNotice : public CoreTest {
