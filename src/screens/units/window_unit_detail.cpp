@@ -1124,21 +1124,22 @@ Routine mbWindow_UnitDetail::WaitSpriteInfo() {
     const bool exp = m_SpriteComposeType == eSpriteComposeType::Exp;
     if (!exp && m_SpriteComposeType != eSpriteComposeType::Skill) co_return;
     auto present = [this, exp] { return exp ? m_ExpSpriteInfo != nullptr : m_SkillSpriteInfo != nullptr; };
+    bool& failed = exp ? m_ExpSpriteInfoFailed : m_SkillSpriteInfoFailed;
     if (!present()) {
         // The skill information was asked for when the window opened; it is asked again only when
         // that request has failed.
-        if (exp || m_SpriteInfoFailed) {
+        if (exp || failed) {
             if (exp)
                 cNetworkListenerManager::getExpSpriteComposeInfo(this, m_Unit->unit_id);
             else
                 cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
         }
-        m_SpriteInfoFailed = false;
+        failed = false;
         auto* w = mbWindowController::instance();
         if (exp || (w && !w->IsOpenLoading())) openLoading();
     }
     // A failed request ends the wait: the list does not open.
-    while (!present() && !m_SpriteInfoFailed) co_await nextFrame();
+    while (!present() && !failed) co_await nextFrame();
     closeLoading();
     if (!present()) co_return;
     ++m_StackCount;
@@ -1465,7 +1466,7 @@ void mbWindow_UnitDetail::onSuccessGetExpSpriteComposeInfo(
 
 void mbWindow_UnitDetail::onFailedGetExpSpriteComposeInfo(int errorCode) {
     logError(errorCode);
-    m_SpriteInfoFailed = true;
+    m_ExpSpriteInfoFailed = true;
     m_IsExpSpriteUpdate = false;
 }
 
@@ -1483,7 +1484,7 @@ void mbWindow_UnitDetail::onSuccessGetSkillExpSpriteComposeInfo(
 
 void mbWindow_UnitDetail::onFailedGetSkillExpSpriteComposeInfo(int errorCode) {
     logError(errorCode);
-    m_SpriteInfoFailed = true;
+    m_SkillSpriteInfoFailed = true;
     m_IsSkillSpriteUpdate = false;
 }
 

@@ -374,8 +374,9 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     bool m_Started = false;
     // The refresh after a compose failed: the presentation waiting for it goes on.
     bool m_UpdateFailed = false;
-    // The information request of a list failed: its wait ends without opening it.
-    bool m_SpriteInfoFailed = false;
+    // The information request of a list failed: its wait ends without opening it. One flag a kind,
+    // so that the experience list opening does not forget that the skill list must be asked again.
+    bool m_ExpSpriteInfoFailed = false, m_SkillSpriteInfoFailed = false;
     bool m_Composing = false;
     bool m_ItemListFailed = false;
     UI::mbUI_EquipList* currentEquipList() const;
