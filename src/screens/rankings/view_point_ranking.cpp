@@ -140,8 +140,10 @@ Routine mbView_PointRanking::Init() {
 
 void mbView_PointRanking::OnLeave(OnLeaveHandler handler) {
     const bool total = totalShown();
+    // A board that never came showed neither panel: the event screen keeps the one it had.
+    const bool boardShown = total || shown(m_DailyRankingObj);
     mbView_Base::OnLeave(std::move(handler));
-    if (auto* views = mbViewController::instance())
+    if (auto* views = mbViewController::instance(); views && boardShown)
         if (auto current = views->GetCurrentViewBase())
             if (auto event = current->gameObject().getComponent<mbView_SelectEvent3>())
                 event->SetRanking(total);
