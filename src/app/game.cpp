@@ -44,7 +44,6 @@ HttpOptions transportOptions(const Settings& settings) {
 GameOptions::GameOptions() = default;
 GameOptions::~GameOptions() = default;
 GameOptions::GameOptions(GameOptions&&) noexcept = default;
-GameOptions& GameOptions::operator=(GameOptions&&) noexcept = default;
 
 // Declared in the order they are made; they end in the reverse order, the engine before the window
 // whose context its drawing uses.
@@ -218,20 +217,8 @@ Prefs& GameApp::prefs() {
     return m_Parts->prefs;
 }
 
-AssetStore& GameApp::assets() {
-    return *m_Parts->assets;
-}
-
-AudioSystem& GameApp::audio() {
-    return *m_Parts->audio;
-}
-
 const Settings& GameApp::settings() const {
     return m_Parts->settings;
-}
-
-const std::filesystem::path& GameApp::dataFolder() const {
-    return m_Parts->folder;
 }
 
 }  // namespace Braxo::App

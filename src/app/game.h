@@ -12,8 +12,6 @@
 
 namespace Braxo {
 class Alerts;
-class AssetStore;
-class AudioSystem;
 class Clock;
 class Engine;
 class Graphics;
@@ -29,7 +27,6 @@ struct GameOptions {
     GameOptions();
     ~GameOptions();
     GameOptions(GameOptions&&) noexcept;
-    GameOptions& operator=(GameOptions&&) noexcept;
 
     // Where the save, the settings and the log live; the user's data folder when empty.
     std::filesystem::path dataFolder;
@@ -71,11 +68,7 @@ class GameApp {
     HttpClient& http();
     Alerts& alerts();
     Prefs& prefs();
-    // The loaded content: the boot set from the start, then the bundles the game opens.
-    AssetStore& assets();
-    AudioSystem& audio();
     const Settings& settings() const;
-    const std::filesystem::path& dataFolder() const;
 
   private:
     struct Parts;
