@@ -278,6 +278,7 @@ void mbView_SelectAdv::onFailedGetPartyList(int errorCode) {
 void mbView_SelectAdv::onFailedGetStageList(int errorCode) {
     logError(errorCode);
     if (auto* w = windowsOf()) w->CloseLoading();
+    startCurrentViewDirection(true, false);
     auto* road = m_mapRoadParent.get();
     if (!road) return;
     road->setActive(true);
