@@ -91,6 +91,44 @@ TEST_F(LinkTest, OverwriteReportsTheNewUserOrTheFailure) {
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"id 31", "failed 50"}));
 }
 
+// The provider operations have no provider behind them: nothing is sent and no callback runs; the
+// sign-in without arguments sends the kept platform and key; a hidden game stands still.
+TEST_F(LinkTest, ProviderOperationsDoNothingAndTheKeptSignInSendsItsPlatform) {
+    int called = 0;
+    auto count = [&] { ++called; };
+    link().GoogleLogin(true, false, count, count);
+    link().FacebookLogin(false, true, count, count);
+    link().FirebaseSignOut(true);
+    link().FirebaseCheck();
+    link().FirebaseOverwrite(count);
+    link().InitCallback();
+    link().ShowCurrentUserInfo();
+    stepFrames(5);
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(server().received().empty());
+
+    server().on("user/firebaseSignIn",
+                [](const WireRequest&) { return reply(R"({"firebaseSignIn":"succeed"})"); });
+    link().platform = FirebasePlatform::Torvane;
+    link().firebaseToken = "kept-key";
+    link().FirebaseSignIn();
+    ASSERT_TRUE(stepUntil([&] { return !server().received().empty(); }));
+    const std::string sent = server().received().front().json;
+    EXPECT_NE(sent.find(R"("platform":"Torvane","firebase_token":"kept-key")"), std::string::npos) << sent;
+
+    link().OnHideVexel(false);
+    EXPECT_EQ(gameTime().timeScale(), 0.0f);
+    link().OnHideVexel(true);
+    EXPECT_EQ(gameTime().timeScale(), 1.0f);
+
+    // The login record as the publisher's answer gives it, field by field.
+    Network::RuvoSDKUserModel user("0", "ok", "sig", "1700000000", "publisher-8", "google");
+    EXPECT_EQ(FirebaseManager::ConvertRuvoSDKPlatformStringToFirebasePlatform(user),
+              FirebasePlatform::Google);
+    EXPECT_EQ(user.userId.value_or(""), "publisher-8");
+    EXPECT_EQ(user.sign.value_or(""), "sig");
+}
+
 TEST(LinkPlatform, LoginTypesMapToPlatforms) {
     struct Case {
         std::optional<std::string> type;
