@@ -264,7 +264,7 @@ TEST_F(Effects, TrailPoolLendsGrowsAndRefusesAReturnTwice) {
     EXPECT_EQ(pool.CountInactive(), 1);
     EXPECT_EQ(pool.Get(), b);  // a returned record is lent again before a new one is made
     pool.Release(c);
-    Testing::LogCapture log;
+    ::Braxo::Testing::LogCapture log;
     pool.Release(c);
     EXPECT_TRUE(log.contains("already released"));
 }

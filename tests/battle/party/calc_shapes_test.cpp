@@ -1,10 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "battle/bullets/bare_bullet_man.h"
+#include "battle/bullets/bullet_base.h"
 #include "battle/collision/collision_info.h"
+#include "battle/effects/markers.h"
+#include "battle/enemies/monster_gimmick_action001.h"
+#include "battle/enemies/monster_gimmick_action010.h"
+#include "battle/gimmicks/gimmick_action_014.h"
+#include "battle/gimmicks/gimmick_action_024.h"
 #include "battle/party/calc.h"
+#include "engine/log_capture.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render_fixture.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 
 namespace Braxo::Play {
 namespace {
@@ -139,6 +155,133 @@ TEST(CalcShapes, SegmentsAndBounds) {
     EXPECT_EQ(cCalc::GetClosestLinePoint(Vector2{0, 0}, Vector2{4, 0}, Vector2{9, 3}), (Vector2{4, 0}));
     EXPECT_EQ(cCalc::GetClosestLinePoint(Vector3{0, 0, 0}, Vector3{0.02f, 0, 0.02f}, Vector3{5, 0, 5}),
               (Vector3{0.01f, 0, 0.01f}));
+}
+
+// The search for live targets that bombs, sweeping skills and the hunting shots run: besides the
+// enemies it takes the breakable map gimmicks by their first fixed collider, tombstones by their
+// collider's marker, the chained chest by its first enabled collider, the shield by its collider,
+// the bonfires of the field and one stand-in a breakable bullet, each only while it lives, is drawn
+// and stands inside the search area of the battle camera.
+class AliveTargets : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cCalc::ResetStatics();
+        prepareBareBulletMan(*man);
+        for (eCollisionLayer layer : {eCollisionLayer::MAP_GIMMICK, eCollisionLayer::TOMB_STONE,
+                                      eCollisionLayer::MONSTER_GIMMICK, eCollisionLayer::BURNING_FIRE,
+                                      eCollisionLayer::BREAKABLE_BULLET, eCollisionLayer::SAMURAI_AREA})
+            man->m_LayersObj[static_cast<size_t>(layer)] = GameObject::create(enumName(layer));
+        auto eye = GameObject::create("Main Camera");
+        eye->transform().setPosition({0, 40, -48});
+        eye->transform().setEulerAngles({44, 0, 0});
+        eye->addComponent<Camera>()->setFarClip(300);
+        eye->setTag("MainCamera");
+    }
+    void TearDown() override {
+        mbBulletMan::SetInstance(nullptr);
+        cCalc::ResetStatics();
+    }
+
+    Transform& layer(eCollisionLayer which) {
+        return man->m_LayersObj[static_cast<size_t>(which)]->transform();
+    }
+    // A drawn body at `at` on a layer, with a sphere collider on a child of its own.
+    Ref<GameObject> body(eCollisionLayer on, const char* name, Vector3 at) {
+        Ref<GameObject> obj = createPrimitive(PrimitiveKind::Cube, name, &layer(on));
+        obj->transform().setPosition(at);
+        auto hit = GameObject::create("Hit", &obj->transform());
+        hit->addComponent<SphereCollider>()->setRadius(0.5f);
+        return obj;
+    }
+    static bool has(const std::vector<Ref<GameObject>>& found, const GameObject* obj) {
+        return std::any_of(found.begin(), found.end(),
+                           [&](const Ref<GameObject>& f) { return f.get() == obj; });
+    }
+
+    ::Braxo::Testing::RenderWorld world;  // culling tells each renderer whether the camera sees it
+    Engine& engine = world.engine;
+    ::Braxo::Testing::LogCapture log;  // the gimmicks look for managers this field leaves out
+    Ref<GameObject> host = GameObject::create("Bullets");
+    Ref<mbBulletMan> man = host->addComponent<mbBulletMan>();
+};
+
+TEST_F(AliveTargets, TakesEachKindByItsOwnPartWhileItLivesAndIsSeen) {
+    auto wall = body(eCollisionLayer::MAP_GIMMICK, "Wall", {-4, 0, 10});
+    auto broken = body(eCollisionLayer::MAP_GIMMICK, "Broken", {4, 0, 10});
+    auto chest = body(eCollisionLayer::MONSTER_GIMMICK, "Chest", {0, 0, 14});
+    auto shield = body(eCollisionLayer::MONSTER_GIMMICK, "Shield", {-6, 0, 6});
+    auto hiddenShield = body(eCollisionLayer::MONSTER_GIMMICK, "HiddenShield", {0, 0, -200});
+    auto tomb = body(eCollisionLayer::TOMB_STONE, "Tomb", {6, 0, 6});
+    auto fire = body(eCollisionLayer::BURNING_FIRE, "Fire", {2, 0, 4});
+    auto farFire = body(eCollisionLayer::BURNING_FIRE, "FarFire", {200, 0, 4});
+    engine.run(2);  // culling marks what the camera sees
+
+    // The gimmicks' own parts come now, and no frame runs after them: this field has none of the
+    // managers that they would look for.
+    auto gimmick = [](const Ref<GameObject>& obj, int kind, int64_t health) {
+        auto g = obj->addComponent<mbGimmickAction014>();
+        g->m_ActionTypeId = kind;
+        g->m_Health = health;
+        g->m_ForceWillRender = true;
+        return g;
+    };
+    gimmick(wall, 14, 100);  // a breakable obstacle
+    gimmick(broken, 14, 0);
+    gimmick(fire, 27, 100);
+    gimmick(farFire, 27, 100);
+    auto chestAction = chest->addComponent<mbGimmickAction024>();
+    chestAction->m_ActionTypeId = 24;
+    chestAction->m_ForceWillRender = true;
+    for (const Ref<GameObject>& s : {shield, hiddenShield}) {
+        auto m = s->addComponent<mbMonsterGimmickAction001>();
+        m->m_ActionTypeId = 1;
+        m->m_Health = 100;
+    }
+    tomb->addComponent<mbMonsterGimmickAction010>()->m_Health = 100;
+
+    // A volley of two breakable bullets: one alive, one fading.
+    auto volley = GameObject::create("Volley", &layer(eCollisionLayer::BREAKABLE_BULLET));
+    auto bullets = volley->addComponent<mbBulletBase>();
+    bullets->m_EmitNum = 2;
+    bullets->m_BulletWork.resize(2);
+    bullets->m_Particles.resize(2);
+    bullets->m_BulletWork[0].m_Life = 3;
+    bullets->m_Particles[0].position = {1, 0, 8};
+    bullets->m_BulletWork[1].m_Life = 3;
+    bullets->m_BulletWork[1].m_Fade = 0.5f;
+
+    const int everything = cCalc::ALIVE_TARGET_NOT_ENEMY | cCalc::ALIVE_TARGET_BURNING_FIRE |
+                           cCalc::ALIVE_TARGET_BREAKABLE_BULLET;
+    const std::vector<Ref<GameObject>> found = cCalc::GetAliveTarget(everything, 0);
+    auto hitOf = [](const Ref<GameObject>& obj) { return &obj->transform().find("Hit")->gameObject(); };
+
+    EXPECT_TRUE(has(found, hitOf(wall))) << "the wall by its fixed collider";
+    EXPECT_FALSE(has(found, broken.get()) || has(found, hitOf(broken))) << "a broken wall";
+    EXPECT_TRUE(has(found, hitOf(chest))) << "the chest by its collider";
+    EXPECT_TRUE(has(found, hitOf(shield))) << "the shield by its collider";
+    EXPECT_FALSE(has(found, hitOf(hiddenShield))) << "a shield the camera does not see";
+    // The tombstone by a marker at its collider.
+    Transform* marker = tomb->transform().find("Hit/ColliderPos");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(has(found, &marker->gameObject()));
+    EXPECT_TRUE(has(found, fire.get()));
+    EXPECT_FALSE(has(found, farFire.get())) << "outside the search area";
+    // One stand-in for the living bullet, at its position; none for the fading one.
+    ASSERT_TRUE(bullets->m_BulletWork[0].m_TargetObj);
+    EXPECT_FALSE(bullets->m_BulletWork[1].m_TargetObj);
+    EXPECT_TRUE(has(found, bullets->m_BulletWork[0].m_TargetObj.get()));
+    EXPECT_EQ(bullets->m_BulletWork[0].m_TargetObj->transform().position(), Vector3(1, 0, 8));
+    EXPECT_EQ(found.size(), 6u);
+
+    // Asked again, the marker and the stand-in are the ones already made; a gimmick of a kind the
+    // search does not take is no target.
+    const Ref<GameObject> standIn = bullets->m_BulletWork[0].m_TargetObj;
+    chestAction->m_ActionTypeId = 6;
+    const std::vector<Ref<GameObject>> again = cCalc::GetAliveTarget(everything, 0);
+    EXPECT_EQ(again.size(), 5u);
+    EXPECT_FALSE(has(again, hitOf(chest)));
+    EXPECT_EQ(bullets->m_BulletWork[0].m_TargetObj, standIn);
+    EXPECT_EQ(tomb->transform().find("Hit")->childCount(), 1u);
 }
 
 }  // namespace
