@@ -491,8 +491,10 @@ PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool
     result.score = Play::mbUIMan::m_ScoreNum;
     if (auto party = Play::mbPlayerMan::Instance()) {
         result.life = party->HPAll();
+        // A unit's most life in this battle is its life raised by the accessories and passives it
+        // brought, set when it first takes the field; one that never came keeps its plain life.
         for (const auto& unit : party->m_PlayerInfo)
-            if (unit) result.maxLife += unit->life;
+            if (unit) result.maxLife += unit->boostLife > 0 ? unit->boostLife : unit->life;
     }
     return result;
 }
