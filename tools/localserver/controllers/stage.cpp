@@ -36,6 +36,7 @@ constexpr int kLevelCount = GM::cEnemyData::LEVEL_SIZE;
 constexpr int64_t kMaxReportedCoins = 1000000;
 constexpr int64_t kMaxReportedPoints = 10000000;
 constexpr int64_t kLastReleaseSeconds = 300;  // no day is released in the last minutes of a day
+constexpr const char* kEndedDuringPlay = "The event ended while you played. This run still counts.";
 
 struct Play {
     int64_t stageId = 0;
@@ -661,6 +662,10 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.point_rank_delta = standingBefore.rank > 0 ? standingBefore.rank - standingAfter.rank : 0;
     // In a ranked event the points are the event's.
     recordEventResult(call, user, stage, request, result);
+    // A play that began in its event's term counts when the term ended during it; the result says so.
+    if (stage.category >= GM::eStageCategory::InfiniteTry && stage.category <= GM::eStageCategory::GetPoint)
+        if (auto term = eventTerm(call, stage.stageId); term && term->end <= call.now)
+            result.message_result_end.push_back(kEndedDuringPlay);
 
     // The exchange counter's points: a won quest brings a few, and a point-collection stage what it
     // scored (counted above); the other events keep their points to their boards.
