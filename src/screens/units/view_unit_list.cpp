@@ -55,14 +55,14 @@ void mbView_UnitList::OnEnter(OnEnterHandler handler) {
     Sys::cLocalValue::setIsOpenUnitList(true);
     auto* w = mbWindowController::instance();
     auto* window = w ? w->windowObj().get() : nullptr;
-    if (!window || !window->activeSelf()) {
-        startRoutine(Init());
-        return;
-    }
-    if (window->getComponent<mbWindow_UnitDetail>()) {
+    // The growth window enters the view again as it closes: it is still the current window, already
+    // hidden by its closing, and the list is sorted again in place.
+    if (window && window->getComponent<mbWindow_UnitDetail>()) {
         if (auto* views = mbViewController::instance()) views->SetRendererEnable(true);
         UpdateUnitList();
+        return;
     }
+    if (!window || !window->activeSelf()) startRoutine(Init());
 }
 
 void mbView_UnitList::sortStored() {
