@@ -121,6 +121,9 @@ class mbFloorNavi final : public Component {
     void buildObstacle(int id);
     void makeDefaultFloor(int id);
     bool partOfCell(int cell, Vector3& partPos, int& kind) const;
+    // The floor of a placed part whose triangle index is in range, with the part's position; none
+    // for an index out of range.
+    const cFloorNavi* floorOfTriangle(int mapIdx, int triangle, Vector3& partPos) const;
     bool cellOverlapsScreen(int cell) const;
     void updateStrip();
     void updateGrid();

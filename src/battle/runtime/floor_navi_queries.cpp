@@ -279,17 +279,24 @@ Vector3 mbFloorNavi::GetFloor(Vector3 pos1, Vector3 pos2, eCheckType mode, float
     return CalcTriangleLinePosSpecial(cacheMap, cacheTri, nearest, pos2);
 }
 
-Vector3 mbFloorNavi::CalcTriangleLinePosSpecial(int mapIdx, int triangle, Vector3 pos1, Vector3 pos2) const {
+const cFloorNavi* mbFloorNavi::floorOfTriangle(int mapIdx, int triangle, Vector3& partPos) const {
     if (!m_MapEntry || mapIdx < 0 || static_cast<size_t>(mapIdx) >= m_MapEntry->PartsObj().size() ||
         !m_MapEntry->PartsObj()[static_cast<size_t>(mapIdx)] ||
         static_cast<size_t>(mapIdx) >= m_MapEntry->m_Index.size())
-        return pos1;
+        return nullptr;
     int kind = m_MapEntry->m_Index[static_cast<size_t>(mapIdx)];
     if (kind < 0 || static_cast<size_t>(kind) >= m_FloorNavi.size() || triangle < 0 ||
         triangle >= m_FloorNavi[static_cast<size_t>(kind)].m_LeafNum)
-        return pos1;
-    const cFloorNavi& floor = m_FloorNavi[static_cast<size_t>(kind)];
-    Vector3 partPos = m_MapEntry->PartsObj()[static_cast<size_t>(mapIdx)]->transform().position();
+        return nullptr;
+    partPos = m_MapEntry->PartsObj()[static_cast<size_t>(mapIdx)]->transform().position();
+    return &m_FloorNavi[static_cast<size_t>(kind)];
+}
+
+Vector3 mbFloorNavi::CalcTriangleLinePosSpecial(int mapIdx, int triangle, Vector3 pos1, Vector3 pos2) const {
+    Vector3 partPos;
+    const cFloorNavi* found = floorOfTriangle(mapIdx, triangle, partPos);
+    if (!found) return pos1;
+    const cFloorNavi& floor = *found;
     Vector3 p1 = pos1 - partPos, p2 = pos2 - partPos;
     std::array<Vector3, 3> v;
     for (int k = 0; k < 3; ++k) {
@@ -311,16 +318,10 @@ Vector3 mbFloorNavi::CalcTriangleLinePosSpecial(int mapIdx, int triangle, Vector
 }
 
 Vector3 mbFloorNavi::CalcTriangleLinePos(int mapIdx, int triangle, Vector3 pos1, Vector3 pos2) const {
-    if (!m_MapEntry || mapIdx < 0 || static_cast<size_t>(mapIdx) >= m_MapEntry->PartsObj().size() ||
-        !m_MapEntry->PartsObj()[static_cast<size_t>(mapIdx)] ||
-        static_cast<size_t>(mapIdx) >= m_MapEntry->m_Index.size())
-        return pos1;
-    int kind = m_MapEntry->m_Index[static_cast<size_t>(mapIdx)];
-    if (kind < 0 || static_cast<size_t>(kind) >= m_FloorNavi.size() || triangle < 0 ||
-        triangle >= m_FloorNavi[static_cast<size_t>(kind)].m_LeafNum)
-        return pos1;
-    const cFloorNavi& floor = m_FloorNavi[static_cast<size_t>(kind)];
-    Vector3 partPos = m_MapEntry->PartsObj()[static_cast<size_t>(mapIdx)]->transform().position();
+    Vector3 partPos;
+    const cFloorNavi* found = floorOfTriangle(mapIdx, triangle, partPos);
+    if (!found) return pos1;
+    const cFloorNavi& floor = *found;
     Vector2 p1(pos1.x - partPos.x, pos1.z - partPos.z), p2(pos2.x - partPos.x, pos2.z - partPos.z);
     for (int k = 0; k < 3; ++k) {
         auto vertex = [&](int i) {

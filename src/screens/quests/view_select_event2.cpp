@@ -30,11 +30,6 @@ void setText(const Ref<Text>& text, const std::string& content) {
     if (auto* t = text.get()) t->setText(content);
 }
 
-bool isDifficultyWindow(const Ref<GameObject>& window) {
-    return window &&
-           window->name() == std::string("WINDOW_") + mbView_SelectEventCommon::WINDOW_SELECT_DIFFICULTY;
-}
-
 }  // namespace
 
 void mbView_SelectEvent2::describe(Type<mbView_SelectEvent2>& type) {
@@ -157,21 +152,9 @@ bool mbView_SelectEvent2::isEventEnd() {
 }
 
 void mbView_SelectEvent2::selectStage(bool checkterm) {
-    m_returnFromGame = false;
-    if (checkterm && isEventEnd()) {
-        openTimeLimitOverDialog();
-        return;
-    }
-    if (checkOpenQuestSortiePreparationWindow()) {
-        m_returnFromGame = true;
-    } else {
-        if (isDifficultyWindow(windowObj())) return;
+    selectStageWithDifficulty(checkterm, [this] {
         if (m_EventInfo) mbWindow_SelectDifficulty::setInitialData(*m_EventInfo);
-        OpenWin(WINDOW_SELECT_DIFFICULTY, {});
-        if (Ref<GameObject> opened = windowObj())
-            if (auto difficulty = opened->getComponent<mbWindow_SelectDifficulty>()) difficulty->updateinfo();
-    }
-    setEnableView(false);
+    });
 }
 
 void mbView_SelectEvent2::OnClick_SelectStage() {

@@ -153,6 +153,29 @@ bool mbView_SelectEventCommon::checkOpenQuestSortiePreparationWindow() {
     return false;
 }
 
+bool mbView_SelectEventCommon::isDifficultyWindow(const Ref<GameObject>& window) {
+    return window && window->name() == std::string("WINDOW_") + WINDOW_SELECT_DIFFICULTY;
+}
+
+void mbView_SelectEventCommon::selectStageWithDifficulty(bool needCheckTerm,
+                                                         const std::function<void()>& giveEventInfo) {
+    m_returnFromGame = false;
+    if (needCheckTerm && isEventEnd()) {
+        openTimeLimitOverDialog();
+        return;
+    }
+    if (checkOpenQuestSortiePreparationWindow()) {
+        m_returnFromGame = true;
+    } else {
+        if (isDifficultyWindow(windowObj())) return;
+        giveEventInfo();
+        OpenWin(WINDOW_SELECT_DIFFICULTY, {});
+        if (Ref<GameObject> opened = windowObj())
+            if (auto difficulty = opened->getComponent<mbWindow_SelectDifficulty>()) difficulty->updateinfo();
+    }
+    setEnableView(false);
+}
+
 void mbView_SelectEventCommon::waitStartStage() {
     if (!m_returnFromGame || m_questSortieWindow) return;
     if (auto found = gameObject().getComponentInChildren<mbWindow_QuestSortiePreparations>(true)) {

@@ -4,6 +4,7 @@
 // the background fade, which is off while a window covers the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "screens/framework/view_base.h"
@@ -63,6 +64,8 @@ class mbView_SelectEventCommon : public mbView_SelectStageBase {
 
     // The current window is one of the sortie road's.
     bool checkOpenQuestSortiePreparationWindow();
+    // The given window is the difficulty window.
+    static bool isDifficultyWindow(const Ref<GameObject>& window);
     // Every frame in the screens that return to their difficulty window after a battle.
     void waitStartStage();
     // Every frame in the point-collection screen: the fade follows the difficulty window.
@@ -76,6 +79,10 @@ class mbView_SelectEventCommon : public mbView_SelectStageBase {
     static void describe(Type<mbView_SelectEventCommon>& type);
 
   protected:
+    // The steps of a stage choice in the screens with a difficulty window: the term test, then back
+    // to the sortie road's window when one is current, else the difficulty window, given the event's
+    // data by `giveEventInfo` before it opens; the view takes no input meanwhile.
+    void selectStageWithDifficulty(bool needCheckTerm, const std::function<void()>& giveEventInfo);
     void setBgFade(bool enable);
     bool bgFadeEnabled() const;
 };

@@ -23,11 +23,6 @@ namespace {
 
 constexpr int64_t kCurrentEvent = 0;
 
-bool isDifficultyWindow(const Ref<GameObject>& window) {
-    return window &&
-           window->name() == std::string("WINDOW_") + mbView_SelectEventCommon::WINDOW_SELECT_DIFFICULTY;
-}
-
 }  // namespace
 
 void mbView_SelectEventGetPoint::describe(Type<mbView_SelectEventGetPoint>& type) {
@@ -133,21 +128,9 @@ void mbView_SelectEventGetPoint::OnClick_QuestStart() {
 }
 
 void mbView_SelectEventGetPoint::selectStage(bool needCheckTerm) {
-    m_returnFromGame = false;
-    if (needCheckTerm && isEventEnd()) {
-        openTimeLimitOverDialog();
-        return;
-    }
-    if (checkOpenQuestSortiePreparationWindow()) {
-        m_returnFromGame = true;
-    } else {
-        if (isDifficultyWindow(windowObj())) return;
+    selectStageWithDifficulty(needCheckTerm, [this] {
         if (m_EventInfo) mbWindow_SelectDifficulty::setInitialData(*m_EventInfo);
-        OpenWin(WINDOW_SELECT_DIFFICULTY, {});
-        if (Ref<GameObject> opened = windowObj())
-            if (auto difficulty = opened->getComponent<mbWindow_SelectDifficulty>()) difficulty->updateinfo();
-    }
-    setEnableView(false);
+    });
 }
 
 void mbView_SelectEventGetPoint::OnClick_ExchangeItem() {
