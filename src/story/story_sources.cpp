@@ -19,19 +19,21 @@ cStory::cStory(std::string assetBundleName, std::string assetPath, std::string v
       m_voicePath(std::move(voicePath)),
       m_atlas(std::move(assetBundleName), std::move(assetPath)) {}
 
+// Looked up on each use rather than kept: the sound root that holds the list is made anew when the
+// game starts again, and a kept pointer would outlive it.
 mbAudioList* cStory::audioList() {
-    if (!m_audioList && !m_voicePath.empty()) {
-        m_audioList = cSoundSource::LoadOther(m_voicePath);
-        cDebug::LogFormat("cResource.Load({0}):{1}", m_voicePath, m_audioList ? "loaded" : "none");
-    }
-    return m_audioList;
+    if (m_voicePath.empty()) return nullptr;
+    mbAudioList* list = cSoundSource::LoadOther(m_voicePath);
+    if (!m_voicesLoaded) cDebug::LogFormat("cResource.Load({0}):{1}", m_voicePath, list ? "loaded" : "none");
+    m_voicesLoaded = list != nullptr;
+    return list;
 }
 
 void cStory::Unload() {
-    if (m_audioList) {
+    if (m_voicesLoaded) {
         StopVoice();
         cSoundSource::UnloadOther(m_voicePath);
-        m_audioList = nullptr;
+        m_voicesLoaded = false;
     }
     // Forgets the atlas and removes the bundle with its assets.
     m_atlas.Unload();

@@ -52,7 +52,7 @@ class cStory {
     std::string m_assetBundleName;
     std::string m_voicePath;
     Common::cIconAtlas m_atlas;
-    mbAudioList* m_audioList = nullptr;
+    bool m_voicesLoaded = false;  // the voice list was loaded by a play
     Ref<AudioSource> m_audio;
 };
 

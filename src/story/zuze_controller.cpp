@@ -183,8 +183,11 @@ void cZuzeVoice::Unload() {
 
 void cZuzeVoice::play(const std::string& name) {
     stop();
-    if (!m_audioList) m_audioList = Sys::cSoundSource::LoadOther(ZUZE_VOICE_PATH);
-    m_audio = m_audioList ? m_audioList->Find(name) : Ref<AudioSource>();
+    // The list is looked up each time rather than kept: the sound root that holds it is made anew
+    // when the game starts again, and a kept pointer would outlive it.
+    Sys::mbAudioList* list = Sys::cSoundSource::LoadOther(ZUZE_VOICE_PATH);
+    m_loaded = list != nullptr;
+    m_audio = list ? list->Find(name) : Ref<AudioSource>();
     if (!m_audio) return;
     m_audio->setOutput(Sys::cVoice::homeGroup);
     m_audio->setLoop(false);
@@ -201,9 +204,9 @@ bool cZuzeVoice::_isPlaying() const {
 }
 
 void cZuzeVoice::unload() {
-    if (!m_audioList) return;
+    if (!m_loaded) return;
     Sys::cSoundSource::UnloadOther(ZUZE_VOICE_PATH);
-    m_audioList = nullptr;
+    m_loaded = false;
 }
 
 }  // namespace Braxo::Story

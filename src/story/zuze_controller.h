@@ -94,7 +94,7 @@ class cZuzeVoice {
     void stop();
     bool _isPlaying() const;
     void unload();
-    Sys::mbAudioList* m_audioList = nullptr;
+    bool m_loaded = false;  // the clip list was loaded by a play
     Ref<AudioSource> m_audio;
 };
 
