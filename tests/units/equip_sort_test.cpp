@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 
 #include "screens/units/equip_sort.h"
+#include "server/records/item_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -66,6 +67,29 @@ TEST_F(EquipSort, TheClassKeyIsTheHighestClassOfARestrictedAccessory) {
     EXPECT_EQ(mbUI_EquipSort::GetClass(acc(1, 1, 0, 0, 1 << 1)), 0);
     mbUI_EquipSort& panel = *make();  // a new panel has no key: nothing moves
     EXPECT_EQ(order(panel, {acc(1, 1, 0, 0), acc(2, 5, 0, 0)}), (std::vector<int64_t>{1, 2}));
+}
+
+TEST_F(EquipSort, TheAcquiredKeyPutsTheLastOwnedFirstAndTheUnownedLast) {
+    mbUI_EquipSort& panel = *make();
+    auto items = std::make_shared<Network::cItemInfoList>();
+    for (auto [itemId, recordId] : {std::pair<int64_t, int64_t>{1, 5}, {2, 9}, {3, 2}}) {
+        Network::cItemInfo item;
+        item.item_category = GM::eItemCategory::Accessory;
+        item.item_id = itemId;
+        item.id = recordId;
+        items->item_list.push_back(item);
+    }
+    panel.m_ItemList = items;
+    panel.m_SortMode = Mode::Get;
+    EXPECT_EQ(panel.GetSortMode(), Mode::Get);
+    auto list = std::make_shared<Network::cAbleEquipAccessoryList>();
+    list->accessory_list = {acc(1, 3, 1, 1), acc(4, 5, 1, 1), acc(2, 3, 1, 1), acc(3, 3, 1, 1)};
+    panel.SetList(list);
+    auto sorted = panel.GetSortList();
+    ASSERT_EQ(sorted, list) << "the list is sorted in place";
+    std::vector<int64_t> ids;
+    for (const auto& a : sorted->accessory_list) ids.push_back(a.item_id);
+    EXPECT_EQ(ids, (std::vector<int64_t>{2, 1, 3, 4}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/units/unit_param_bar.h"
 #include "screens/units/use_sprite.h"
 #include "server/records/growth_records.h"
+#include "server/records/sprite_records.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::Testing {
@@ -448,6 +449,59 @@ TEST_F(UseSprite, TheLevelReachedByOneSprite) {
     EXPECT_EQ(panel->m_AfterUnitLvText->text(), "3");
     EXPECT_FLOAT_EQ(panel->m_GaugesImg[2]->fillAmount(), 1);
     EXPECT_EQ(panel->GetSpriteId(), 1);
+}
+
+TEST_F(UseSprite, TheSkillLevelReachedAndTheSlotSpriteShown) {
+    auto text = [&](const char* name) {
+        return GameObject::create(name, &root->transform())->addComponent<Text>();
+    };
+    panel->m_AfterSkillLvText = text("SkillAfter");
+    panel->m_AddRateSkillLvText = text("SkillRate");
+    panel->m_AddSkillLvText = text("SkillGain");
+    panel->m_ComposeCoinText = text("Cost");
+    for (const char* name : {"Exp", "Skill", "Slot"})
+        panel->m_DisplayType.push_back(GameObject::create(name, &root->transform()));
+    // Skill levels start at 0, 100, 300, 600 and 1000 experience; the unit stands half-way through
+    // level 1 of 5.
+    const auto levels = table({0, 100, 300, 600, 1000});
+    unit.skill_level = 1;
+    unit.max_skill_level = 5;
+    unit.skill_exp = 50;
+    unit.current_skill_level_exp = 0;
+    unit.next_skill_level_exp = 100;
+    // 300 more: two levels, a sixth into level 3, (2 + 1/6 - 1/2) = +166%; the marker bar is gone.
+    sprite.value = 300;
+    panel->SetSkillCompose(unit, sprite, levels);
+    EXPECT_EQ(panel->m_AfterSkillLvText->text(), "3");
+    EXPECT_EQ(panel->m_AddSkillLvText->text(), "+2");
+    EXPECT_EQ(panel->m_AddRateSkillLvText->text(), "+166%");
+    EXPECT_FLOAT_EQ(panel->m_GaugesImg[0]->fillAmount(), 0.5f);
+    EXPECT_FALSE(panel->m_GaugesImg[1]->gameObject().activeSelf());
+    EXPECT_NEAR(panel->m_GaugesImg[2]->fillAmount(), 1.0f / 6, 1e-5);
+    EXPECT_TRUE(panel->m_LvUpText->activeSelf());
+    EXPECT_TRUE(panel->m_DisplayType[1]->activeSelf());
+    EXPECT_FALSE(panel->m_DisplayType[0]->activeSelf());
+    // Far past the table: its last level, at the cap, with a full bar.
+    sprite.value = 99999;
+    panel->SetSkillCompose(unit, sprite, levels);
+    EXPECT_EQ(panel->m_AfterSkillLvText->text(), "5");
+    EXPECT_FLOAT_EQ(panel->m_GaugesImg[2]->fillAmount(), 1);
+    // Too little for a level: none gained, the marker shown, no level-up mark.
+    sprite.value = 10;
+    panel->SetSkillCompose(unit, sprite, levels);
+    EXPECT_EQ(panel->m_AfterSkillLvText->text(), "1");
+    EXPECT_EQ(panel->m_AddSkillLvText->text(), "+0");
+    EXPECT_TRUE(panel->m_GaugesImg[1]->gameObject().activeSelf());
+    EXPECT_FALSE(panel->m_LvUpText->activeSelf());
+    // A slot sprite shows its price and what is left, in the slot display only.
+    sprite.coin = 3000;
+    sprite.has_count = 2;
+    panel->SetSlotCompose(unit, sprite, {}, 3);
+    EXPECT_EQ(panel->GetCoin(), 3000);
+    EXPECT_EQ(panel->m_ComposeCoinText->text(), "3000");
+    EXPECT_EQ(panel->m_AfterCountText->text(), "1");
+    EXPECT_TRUE(panel->m_DisplayType[2]->activeSelf());
+    EXPECT_FALSE(panel->m_DisplayType[1]->activeSelf());
 }
 
 }  // namespace

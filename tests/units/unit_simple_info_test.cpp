@@ -55,5 +55,15 @@ TEST_F(UnitSimpleInfo, NoUnitHidesTheIcon) {
     EXPECT_EQ(icon->m_unitAttack->text(), "100");
 }
 
+TEST_F(UnitSimpleInfo, TheShortFormShowsTheRarityGivenAndTheNameBackTakesItsColour) {
+    icon->SimpleSet(7, 1, 4, 2);
+    EXPECT_EQ(starsShown(), 4);
+    icon->SimpleSet(7, 1, 2, 2);
+    EXPECT_EQ(starsShown(), 2);
+    icon->m_longNameTextBg = GameObject::create("NameBack", &root->transform())->addComponent<Picture>();
+    icon->SetLongNameBg({0.2f, 0.4f, 0.6f, 1});
+    EXPECT_FLOAT_EQ(icon->m_longNameTextBg->color().g, 0.4f);
+}
+
 }  // namespace
 }  // namespace Braxo::Testing

@@ -71,6 +71,11 @@ TEST(UnitSort, TiesGoToAnEquippableAccessoryThenRarityLevelExpAccessoryCountAndU
     auto sorted =
         mbWindow_UnitSort::FilterAndSort(units, 2, allClasses, allElements, allRarities, &accessories);
     EXPECT_EQ(ids(sorted), (std::vector<int64_t>{4, 3, 2, 5, 1}));
+    // The comparison of one pair, which reads the accessories for the two alone, agrees.
+    for (size_t i = 0; i + 1 < sorted.size(); ++i) {
+        EXPECT_EQ(mbWindow_UnitSort::CompareUnit(sorted[i], sorted[i + 1], 2, &accessories), -1) << i;
+        EXPECT_EQ(mbWindow_UnitSort::CompareUnit(sorted[i + 1], sorted[i], 2, &accessories), 1) << i;
+    }
     auto rising =
         mbWindow_UnitSort::FilterAndSort(units, 13, allClasses, allElements, allRarities, &accessories);
     EXPECT_EQ(ids(rising), (std::vector<int64_t>{1, 5, 2, 3, 4}));
@@ -149,6 +154,11 @@ TEST_F(UnitSortSettings, TheUnitListKeepsItsOwnSetAndEveryOtherScreenSharesThePa
     EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::PartyFormation), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::UnitList), allElements);
     EXPECT_EQ(Sys::cLocalValue::getInt(Sys::cLocalValue::SORT_MODE_UNIT, 0), 15);
+    // A reset brings back the level sort of that set alone.
+    sorter.SetSortMode(View::eView::PartyFormation, Sys::eSortMode::AscendingAttack);
+    sorter.ResetSortMode(View::eView::UnitList, false);
+    EXPECT_EQ(sorter.GetSortMode(View::eView::UnitList), Sys::eSortMode::Level);
+    EXPECT_EQ(sorter.GetSortMode(View::eView::PartyFormation), Sys::eSortMode::AscendingAttack);
 }
 
 }  // namespace
