@@ -1,12 +1,14 @@
 // The sound players: effects start at most once a frame, music cross-fades on two players timed
 // on the audio clock and waits for its bundle, voices download their bundle on demand, and
 // volumes become mixer levels.
+#include "core/sound/sound.h"
 #include "content/asset_holders.h"
 #include "core/debug_setting.h"
 #include "core/sound/bgm.h"
 #include "core/sound/jingle.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
+#include "engine/scene/game_object.h"
 #include "sound_fixture.h"
 
 namespace Braxo::Testing {
@@ -201,6 +203,28 @@ TEST_F(Music, FromSilenceAPieceStartsAtOnce) {
     cBgm::Play(eBgmId::SysTitle, 0.5f);  // the same piece goes on without restarting
     EXPECT_EQ(cBgm::currentIndex(), current);
     EXPECT_EQ(cBgm::player(current).stat(), cBgmPlayer::eStat::FADEIN_PLAY);
+}
+
+// The sound helper's handlers, as buttons and animation events call them by name: an effect loops
+// and stops, a jingle plays, and a piece of music starts and stops.
+TEST_F(Music, TheSoundHelpersHandlersPlayAndStopByName) {
+    frame();
+    auto helper = GameObject::create("Helper")->addComponent<mbSoundSupportBase>();
+    helper->PlaySeLoop("UI_PUB_error");
+    auto player = cSe::GetAudioSource(eSeId::UI_PUB_error);
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(player->loop());
+    helper->StopSe("UI_PUB_error");
+    EXPECT_FALSE(player->isPlaying());
+    helper->PlayJingle("Test");
+    EXPECT_TRUE(cJingle::isPlaying());
+    cJingle::Stop();
+    helper->PlayBgm("SysTitle");
+    EXPECT_TRUE(cBgm::isPlaying());
+    helper->StopBgm();
+    frame(60);
+    EXPECT_FALSE(cBgm::isPlaying());
 }
 
 TEST_F(Music, TheNextPieceStartsWhenTheOldOneHasFadedOut) {

@@ -344,6 +344,23 @@ TEST_F(ShopModel, AGachaDrawAsksTheShopsToRefresh) {
 }
 
 // The model's own rules, on lists it is handed.
+// The exchange point list gives the term of the point exchange; a failed list forgets it, so that
+// no term of an earlier list shows. The exchange itself answers its own window, not the model.
+TEST_F(ShopModel, AFailedExchangePointListForgetsItsTerm) {
+    auto list = std::make_shared<Network::cExchangeInfoList>();
+    list->limit_date = "2029-01-01 00:00:00";
+    model->onSuccessGetExchangeInfo(list);
+    ASSERT_TRUE(model->ExchangePointInfo());
+    EXPECT_EQ(model->ExchangePointInfo()->end_date, "2029-01-01 00:00:00");
+    model->onSuccessExchangeItem(std::make_shared<Network::cExchangeResultInfo>());
+    model->onFailedExchangeItem(35);
+    model->onFailedGetUserInfo(35);
+    model->onFailedGetUserUnitList(35);
+    EXPECT_TRUE(model->ExchangePointInfo());
+    model->onFailedGetExchangeInfo(35);
+    EXPECT_FALSE(model->ExchangePointInfo());
+}
+
 TEST_F(ShopModel, GemCapSalePriceCampaignsAndTexts) {
     auto reply = std::make_shared<std::vector<cShopInfo>>();
     auto pack = [&](int64_t id, int32_t gems, int32_t bonus, int32_t campaign, int32_t set, std::string start,
