@@ -285,6 +285,20 @@ TEST_F(DetailGauge, EndStatesAndRuns) {
     EXPECT_LT(gauge->GetTotalRate(), 4.5f);
 }
 
+// A run stopped at once to stand on its end: the totals are end minus start, the fraction counted
+// in, and the run is over.
+TEST_F(DetailGauge, SettlingAtTheEndTotalsTheWholeRun) {
+    gauge->SetMaxLevel(30);
+    gauge->SetExpInfo(table({0, 100, 200, 300, 400, 500, 600}));
+    gauge->setGauge("", 2, 0.25f, true);
+    gauge->runGauge("", 2, 0.25f, 4, 0.5f, 0.7f, true);
+    ASSERT_TRUE(gauge->IsRun());
+    gauge->SetEndValue();
+    EXPECT_FALSE(gauge->IsRun());
+    EXPECT_EQ(gauge->m_TotalAddValue, 2);
+    EXPECT_FLOAT_EQ(gauge->GetTotalRate(), 2.25f);
+}
+
 // A ticket added and taken back in one frame: the chained run finds the bar on its target and
 // settles downward, so the gain reads nothing rather than the experience of the ticket.
 TEST_F(DetailGauge, AChainBackToWhereTheBarStandsGainsNothing) {
