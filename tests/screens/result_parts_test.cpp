@@ -10,6 +10,7 @@
 #include "engine/base/json.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/framework/scroll_helpers.h"
 #include "screens/framework/text_controller.h"
@@ -333,6 +334,39 @@ TEST(TextShrink, FitsTheWidthAndNeverGoesBelowOne) {
     EXPECT_EQ(T::FitSize(-50, 24, 3), 1);
     EXPECT_EQ(T::GetTextLength("<size=30>Big</size> and <color=#f00>red</color>"), 11);
     EXPECT_EQ(T::GetTextLength("ÀB"), 2);
+}
+
+// A text beside a right-aligned one shrinks to the room the other leaves; a long line breaks before
+// its front word only when the width ends between the front and the back word.
+class TextFit : public CoreTest {
+  protected:
+    Ref<Text> text(const std::string& name, float width, const std::string& shown, int size) {
+        auto object = GameObject::create(name);
+        object->addComponent<RectTransform>()->setSizeDelta({width, 40});
+        auto t = object->addComponent<Text>();
+        t->setText(shown);
+        t->setFontSize(size);
+        return t;
+    }
+};
+
+TEST_F(TextFit, BesideARightAlignedTextAndBreakingBeforeTheFrontWord) {
+    auto controller = GameObject::create("Controller")->addComponent<View::mbTextController>();
+    controller->m_MaxFontSize = 24;
+    auto target = text("Target", 300, "twelve chars", 24);
+    auto overlap = text("Overlap", 300, "12345", 20);
+    overlap->setAlignment(TextAnchor::MiddleLeft);
+    controller->MakeSize(*target, *overlap);
+    EXPECT_EQ(target->fontSize(), 24);  // not right-aligned: left as it was
+    overlap->setAlignment(TextAnchor::MiddleRight);
+    controller->MakeSize(*target, *overlap);
+    EXPECT_EQ(target->fontSize(), View::mbTextController::FitSize(300 - 5 * 20, 24, 12));
+
+    auto line = text("Line", 200, "Attack Up and Speed", 20);  // 9 characters fit before the last
+    EXPECT_EQ(controller->MakeLineBreak(*line, "Up", "Speed"), "Attack \nUp and Speed");
+    EXPECT_EQ(controller->MakeLineBreak(*line, "Attack", "Speed"), "\nAttack Up and Speed");
+    EXPECT_EQ(controller->MakeLineBreak(*line, "and", "Speed"), "Attack Up and Speed");  // 10 is past 9
+    EXPECT_EQ(controller->MakeLineBreak(*line, "Up", "Down"), "Attack Up and Speed");
 }
 
 TEST(ScrollGlide, StopsOnTheTarget) {
