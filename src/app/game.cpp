@@ -33,6 +33,12 @@ void startLog(const std::filesystem::path& data) {
     setLogFile(file.string());
 }
 
+// A touch or key that begins something; the moves, lifts and cancels of a finger already down go on.
+bool startsInput(const DeviceEvent& event) {
+    return event.kind == EventKind::PointerDown || event.kind == EventKind::KeyDown ||
+           event.kind == EventKind::Text;
+}
+
 HttpOptions transportOptions(const Settings& settings) {
     HttpOptions options;
     options.transportTimeoutSeconds = settings.integer("transport_timeout", options.transportTimeoutSeconds);
@@ -139,6 +145,8 @@ void GameApp::pumpEvents() {
     auto& events = m_Parts->events;
     events.clear();
     m_Parts->window->pollEvents(events);
+    // A native alert lies over the game: new touches and keys are its own until it is answered.
+    if (m_Parts->alerts.showing()) std::erase_if(events, startsInput);
     feed(events);
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "engine/device/files.h"
@@ -90,6 +94,74 @@ TEST(Alerts, AFailingAnswerIsLoggedAndTheOthersGoOn) {
     alerts.poll();
     EXPECT_TRUE(secondAnswered);
     EXPECT_TRUE(log.contains("error: An alert's answer failed: no such receiver")) << log.text();
+}
+
+// A box waits for the player on a thread of its own: the frames go on beneath it, the answer comes
+// from a later poll, and the next alert shows only once the first is answered.
+TEST(Alerts, ABoxWaitsForThePlayerWhileTheFramesGoOn) {
+    struct Shown {
+        std::string title;
+        std::promise<int> pressed;
+    };
+    std::mutex lock;
+    std::deque<std::shared_ptr<Shown>> shown;
+    Alerts alerts;
+    alerts.setBox([&](const Alert& alert) {
+        auto box = std::make_shared<Shown>();
+        box->title = alert.title;
+        auto pressed = box->pressed.get_future();
+        {
+            std::lock_guard held(lock);
+            shown.push_back(box);
+        }
+        return pressed.get();
+    });
+    auto boxesShown = [&] {
+        std::lock_guard held(lock);
+        return shown.size();
+    };
+    auto box = [&](std::size_t i) {
+        std::lock_guard held(lock);
+        return shown.at(i);
+    };
+    std::vector<int> answers;
+    alerts.show({"Purchase", "Buy?", {"Buy", "Cancel"}}, [&](int button) { answers.push_back(button); });
+    alerts.show({"Connection error", "Retry?", {"Retry"}},
+                [&](int button) { answers.push_back(10 + button); });
+    auto pollUntil = [&](auto done) {
+        for (int frame = 0; frame < 3000 && !done(); ++frame) {
+            alerts.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+
+    ASSERT_TRUE(pollUntil([&] { return boxesShown() == 1; }));
+    for (int frame = 0; frame < 10; ++frame) alerts.poll();
+    EXPECT_TRUE(alerts.showing());
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(boxesShown(), 1u);
+    EXPECT_FALSE(alerts.answer(0));  // the box has it
+
+    box(0)->pressed.set_value(1);
+    ASSERT_TRUE(pollUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, (std::vector<int>{1}));
+    ASSERT_TRUE(pollUntil([&] { return boxesShown() == 2; }));
+    EXPECT_EQ(box(1)->title, "Connection error");
+
+    // A box that could not be shown is answered with its default, and says so.
+    Testing::LogCapture log;
+    box(1)->pressed.set_value(-1);
+    ASSERT_TRUE(pollUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector<int>{1, 10}));
+    EXPECT_FALSE(alerts.showing());
+    EXPECT_TRUE(log.contains("Could not show an alert")) << log.text();
+}
+
+TEST(Alerts, ABoxClosedWithoutAButtonCountsAsItsLast) {
+    EXPECT_EQ(closedAlertButton({"Purchase", "Buy?", {"Buy", "Cancel"}}), 1);
+    EXPECT_EQ(closedAlertButton({"Server connection error", "Please try again", {"retry"}}), 0);
+    EXPECT_EQ(closedAlertButton({"Empty", "", {}}), 0);
 }
 
 TEST(Alerts, HeldAlertsWaitForAnAnswer) {

@@ -5,6 +5,7 @@
 #include "client_fixture.h"
 #include "core/local_value.h"
 #include "engine/device/sdk_standin.h"
+#include "engine/device/system.h"
 #include "server/purchase.h"
 #include "server/torvane_manager.h"
 
@@ -84,16 +85,21 @@ TEST_F(PurchaseTest, PaidThroughTheStandInIsCreditedAndTracked) {
     EXPECT_EQ(names, (std::vector<std::string>{"ad_clicktopay", "ad_Buyprops", "SmallPay", "MiddlePay"}));
 }
 
+// Cancel, or the question's box closed with the window's close button: either way nothing is bought.
 TEST_F(PurchaseTest, CancelledInTheStandInEndsAsAFailureWithNothingCredited) {
     installStandIn();
-    auto host = manager()->getComponent<Sys::mbGameManager>();
-    auto run = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(8));
-    ASSERT_TRUE(stepUntil([&] { return alerts().waiting() != nullptr; }));
-    alerts().answer(1);
-    ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
-    EXPECT_EQ(cPurchase::instance().purchaseStatus, Status::PurchaseCompleteWithResultFailure);
-    EXPECT_TRUE(m_Credited.empty());
-    EXPECT_EQ(Sys::cLocalValue::purchaseRegist(), -1);
+    for (bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "box closed" : "Cancel pressed");
+        auto host = manager()->getComponent<Sys::mbGameManager>();
+        auto run = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(8));
+        ASSERT_TRUE(stepUntil([&] { return alerts().waiting() != nullptr; }));
+        alerts().answer(closed ? closedAlertButton(*alerts().waiting()) : 1);
+        ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
+        EXPECT_EQ(cPurchase::instance().purchaseStatus, Status::PurchaseCompleteWithResultFailure);
+        EXPECT_TRUE(m_Credited.empty());
+        EXPECT_EQ(Sys::cLocalValue::purchaseRegist(), -1);
+        cPurchase::instance().EndPurchase();
+    }
 }
 
 // Each of these used to leave the purchase (and the shop window with it) waiting for ever.

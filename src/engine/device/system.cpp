@@ -25,7 +25,7 @@ bool canShowAlerts() {
 }
 
 // The pressed button, or -1 when the box could not be shown.
-int showBox(const Alert& alert) {
+int showBox(const Alert& alert, SDL_Window* parent) {
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
         Uint32 flags = 0;
@@ -35,15 +35,14 @@ int showBox(const Alert& alert) {
     }
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_INFORMATION;
-    data.window = SDL_GetKeyboardFocus();
+    data.window = parent;
     data.title = alert.title.c_str();
     data.message = alert.message.c_str();
     data.numbuttons = static_cast<int>(buttons.size());
     data.buttons = buttons.data();
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) return -1;
-    // Closing the box without a button counts as its default: the game's alerts cannot be declined.
-    return pressed < 0 ? 0 : pressed;
+    return pressed < 0 ? closedAlertButton(alert) : pressed;
 }
 
 void deliver(const Alerts::Answer& answer, int button) {
@@ -78,23 +77,67 @@ void Alerts::show(Alert alert, Answer answer) {
 
 void Alerts::poll() {
     if (m_Held) return;
-    // Only the alerts that were waiting when the frame began: an answer that opens a new alert
-    // sees it answered next frame, so a retry loop cannot spin inside one frame.
-    for (std::size_t count = m_Queue.size(); count > 0 && !m_Queue.empty(); --count) {
+    if (m_Shown.valid()) {
+        if (m_Shown.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        int button = m_Shown.get();
         Pending pending = std::move(m_Queue.front());
         m_Queue.pop_front();
-        int button = canShowAlerts() ? showBox(pending.alert) : -1;
         if (button < 0) {
-            logInfo("Alert with no display to show it on, answered \"" + pending.alert.buttons[0] +
-                    "\": " + pending.alert.title + ": " + pending.alert.message);
+            logWarning("Could not show an alert, answered \"" + pending.alert.buttons[0] +
+                       "\": " + pending.alert.title + ": " + pending.alert.message);
             button = 0;
         }
+        // The next alert shows from the next frame on, so a retry loop cannot spin inside one.
         deliver(pending.answer, button);
+        return;
+    }
+    if (m_Queue.empty()) return;
+    if (m_Box) {
+        showFront(m_Box);
+    } else if (canShowAlerts()) {
+        // The window is read here, on the main thread; the box waits for the player on its own.
+        SDL_Window* parent = SDL_GetKeyboardFocus();
+        showFront([parent](const Alert& alert) { return showBox(alert, parent); });
+    } else {
+        answerWithoutDisplay();
     }
 }
 
+// Only the alerts that were waiting when the frame began: an answer that opens a new alert sees it
+// answered next frame, so a retry loop cannot spin inside one frame.
+void Alerts::answerWithoutDisplay() {
+    for (std::size_t count = m_Queue.size(); count > 0 && !m_Queue.empty(); --count) {
+        Pending pending = std::move(m_Queue.front());
+        m_Queue.pop_front();
+        logInfo("Alert with no display to show it on, answered \"" + pending.alert.buttons[0] +
+                "\": " + pending.alert.title + ": " + pending.alert.message);
+        deliver(pending.answer, 0);
+    }
+}
+
+// The thread holds its own copies and the promise, so a game that quits while the box is up does
+// not wait for the player to close it.
+void Alerts::showFront(const Box& box) {
+    std::promise<int> pressed;
+    m_Shown = pressed.get_future();
+    std::thread([box, alert = m_Queue.front().alert, pressed = std::move(pressed)]() mutable {
+        int button = -1;
+        try {
+            button = box(alert);
+        } catch (...) {
+            button = -1;
+        }
+        pressed.set_value(button);
+    }).detach();
+}
+
+int closedAlertButton(const Alert& alert) {
+    return alert.buttons.empty() ? 0 : static_cast<int>(alert.buttons.size()) - 1;
+}
+
 bool Alerts::answer(int button) {
-    if (m_Queue.empty() || button < 0 || button >= static_cast<int>(m_Queue.front().alert.buttons.size()))
+    if (m_Queue.empty() || m_Shown.valid() || button < 0 ||
+        button >= static_cast<int>(m_Queue.front().alert.buttons.size()))
         return false;
     Pending pending = std::move(m_Queue.front());
     m_Queue.pop_front();

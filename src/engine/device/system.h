@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,14 +20,23 @@ struct Alert {
 
 // Native alerts. show() returns at once; the answer, the index of the pressed button, comes to
 // the callback from poll() on the main thread. With no display to show it on, an alert is logged
-// and answered with its default button.
+// and answered with its default button. With one, the alerts show one at a time in boxes of the
+// desktop, each waiting on a thread of its own, so that the game's frames (and its transfers) go
+// on beneath it as they do beneath a phone's alert.
 class Alerts {
   public:
     using Answer = std::function<void(int button)>;
+    // Shows a box and waits for the player: the pressed button, or -1 when it could not be shown.
+    // Runs on a thread of its own.
+    using Box = std::function<int(const Alert& alert)>;
 
     void show(Alert alert, Answer answer);
     // Called once a frame by the loop: shows the alerts that are waiting and delivers answers.
     void poll();
+    // True while a box is up: it lies over the game, which takes no new touches or keys meanwhile.
+    bool showing() const { return m_Shown.valid(); }
+    // Shows alerts with `box` in place of the desktop's message box.
+    void setBox(Box box) { m_Box = std::move(box); }
 
     // A driver that plays the game from a script answers alerts itself: while held, alerts stay
     // waiting until answer() is called.
@@ -40,9 +50,20 @@ class Alerts {
         Alert alert;
         Answer answer;
     };
+    void answerWithoutDisplay();
+    void showFront(const Box& box);
+
     std::deque<Pending> m_Queue;
     bool m_Held = false;
+    Box m_Box;
+    // The button of the box that shows the front alert, while it is up.
+    std::future<int> m_Shown;
 };
+
+// The button an alert counts as answered with when the player closes its box without pressing
+// one (the window's close button): the last, as Escape presses it. A question with two buttons
+// is declined that way; an alert with one is answered with it.
+int closedAlertButton(const Alert& alert);
 
 // True for the addresses the game may hand to the system: http, https and mailto, with no
 // control characters.
