@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -67,7 +70,31 @@ bool startsWithScheme(std::string_view address, std::string_view scheme) {
     return true;
 }
 
+// The desktop's message box runs in a fork of the game, which shares the game's connection to the
+// display: the children of the game's threads that run the game's own program.
+void closeBoxProcesses() {
+    std::error_code ignored;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    if (self.empty()) return;
+    try {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ignored)) {
+            std::ifstream children(task.path() / "children");
+            for (pid_t child; children >> child;) {
+                auto program =
+                    std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe", ignored);
+                if (program == self) ::kill(child, SIGKILL);
+            }
+        }
+    } catch (const std::filesystem::filesystem_error&) {
+        // A thread that ended while it was listed; what is left of the box goes with the game.
+    }
+}
+
 }  // namespace
+
+Alerts::~Alerts() {
+    if (showing() && !m_Box) closeBoxProcesses();
+}
 
 void Alerts::show(Alert alert, Answer answer) {
     if (alert.buttons.empty()) alert.buttons.push_back("OK");

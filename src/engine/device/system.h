@@ -30,6 +30,13 @@ class Alerts {
     // Runs on a thread of its own.
     using Box = std::function<int(const Alert& alert)>;
 
+    Alerts() = default;
+    // A box still up is taken down: it is a process of the game's that would keep the game's
+    // window on the screen until the player answered it.
+    ~Alerts();
+    Alerts(const Alerts&) = delete;
+    Alerts& operator=(const Alerts&) = delete;
+
     void show(Alert alert, Answer answer);
     // Called once a frame by the loop: shows the alerts that are waiting and delivers answers.
     void poll();
