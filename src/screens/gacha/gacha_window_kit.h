@@ -1,0 +1,42 @@
+// The small steps that the gacha screen's windows share: a text set where the link is filled, the
+// session's values, the frame's time, the window just opened, and a close with the window's own
+// transition.
+#pragma once
+
+#include <string>
+
+#include "core/global_value.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "screens/framework/window_base.h"
+#include "screens/framework/window_controller.h"
+
+namespace Braxo::View::GachaWindowKit {
+
+inline void setText(const Ref<Text>& text, const std::string& value) {
+    if (auto* t = text.get()) t->setText(value);
+}
+
+inline Sys::cGlobalValue& session() {
+    return Sys::cGlobalValue::instance();
+}
+
+inline float frameTime() {
+    return Engine::current().time().deltaTime();
+}
+
+// The window a view just opened, as the window manager now holds it.
+inline Ref<GameObject> currentWindow() {
+    auto* windows = mbWindowController::instance();
+    return windows ? windows->windowObj() : Ref<GameObject>();
+}
+
+// Closes a window with its own transition; the default completion destroys it.
+inline void closeWindow(mbWindow_Base& window, bool& closing) {
+    if (closing) return;
+    closing = true;
+    if (auto* windows = mbWindowController::instance()) windows->setWindowObj(window.object());
+    window.Return();
+}
+
+}  // namespace Braxo::View::GachaWindowKit
