@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# Plays the game in a real window, as a player on a desktop would: Xvfb for the monitor, openbox
+# for the window manager (so that the window can be minimised, resized and closed), and xdotool's
+# mouse and key events, which reach the game through the X server as a real mouse's do.
+#
+#   tools/window/window.sh start          Xvfb, openbox and ./play on a fresh save
+#   tools/window/window.sh play           ./play again (after a close), on the same save
+#   tools/window/window.sh tap X Y        a click at X Y of the game's 576 x 1024 screen
+#   tools/window/window.sh hold X Y S     the button held S seconds
+#   tools/window/window.sh drag X1 Y1 X2 Y2 [S]
+#   tools/window/window.sh steer S        S seconds of a finger moving over the lower field (a battle)
+#   tools/window/window.sh back           the Escape key (the phone's back key)
+#   tools/window/window.sh shot NAME      the whole monitor to RUN/shots/NAME.png (import -window root),
+#                                         the game's screen to NAME.screen.png
+#   tools/window/window.sh minimise | restore | resize W H | close
+#   tools/window/window.sh server-kill    SIGKILL to the local server that ./play started
+#   tools/window/window.sh server-start   the local server again, on the same port and data
+#   tools/window/window.sh run FILE       the commands of FILE, one a line (# starts a comment)
+#   tools/window/window.sh stop           everything this run started
+#
+# RUN is $BRAXO_WINDOW_RUN, else /tmp/braxo-window: the display's, the game's and the server's
+# logs, the save ($RUN/data is XDG_DATA_HOME), the pictures and the list of commands played.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+run="${BRAXO_WINDOW_RUN:-/tmp/braxo-window}"
+display="${BRAXO_WINDOW_DISPLAY:-:57}"
+monitor="${BRAXO_WINDOW_MONITOR:-1600x1200}"
+export DISPLAY="$display" XDG_DATA_HOME="$run/data"
+data="$XDG_DATA_HOME/braxo"
+layout_w=576 layout_h=1024
+
+die() { echo "window: $*" >&2; exit 1; }
+pid_of() { [ -s "$run/$1.pid" ] && cat "$run/$1.pid"; }
+alive() { local p; p="$(pid_of "$1")" && kill -0 "$p" 2>/dev/null; }
+window_id() { xdotool search --onlyvisible --name '^Braxo$' 2>/dev/null | head -1; }
+need_window() {
+    local id
+    id="$(window_id)"
+    [ -n "$id" ] || die "the game's window is not open"
+    echo "$id"
+}
+
+# Window pixels of a point of the 576 x 1024 screen, which the game shows scaled to fit and centred.
+to_window() {
+    local id="$1" x="$2" y="$3" w h
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+    w=$WIDTH h=$HEIGHT
+    awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" -v lw=$layout_w -v lh=$layout_h 'BEGIN {
+        s = w / lw; if (h / lh < s) s = h / lh
+        printf "%d %d\n", (w - lw * s) / 2 + x * s, (h - lh * s) / 2 + y * s }'
+}
+
+move() {
+    local id="$1" p
+    p="$(to_window "$id" "$2" "$3")"
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$id" $p
+}
+
+wait_for_window() {
+    for _ in $(seq 1800); do
+        [ -n "$(window_id)" ] && return 0
+        alive play || die "./play ended before its window opened; see $run/play.log"
+        sleep 1
+    done
+    die "no game window after 30 minutes; see $run/play.log"
+}
+
+start_play() {
+    (cd "$repo" && exec ./play) >>"$run/play.log" 2>&1 &
+    echo $! >"$run/play.pid"
+    wait_for_window
+    xdotool windowactivate --sync "$(window_id)" >/dev/null 2>&1 || true
+    echo "the game's window is open (./play is $(pid_of play))"
+}
+
+# The local server that ./play started: the child of its process that runs braxo-localserver.
+play_server() {
+    local p c
+    p="$(pid_of play)" || return 1
+    for c in $(pgrep -P "$p"); do
+        [[ "$(readlink "/proc/$c/exe" 2>/dev/null)" == */braxo-localserver ]] && { echo "$c"; return 0; }
+    done
+    return 1
+}
+
+cmd="${1:-}"
+[ -n "$cmd" ] || { sed -n '2,/^set /p' "$0" | grep '^#' | sed 's/^# \{0,1\}//'; exit 2; }
+shift
+mkdir -p "$run/shots"
+[ "$cmd" = run ] || echo "$(date -u +%T) $cmd $*" >>"$run/history"
+
+case "$cmd" in
+    start)
+        alive xvfb || {
+            Xvfb "$display" -screen 0 "${monitor}x24" -nolisten tcp >"$run/xvfb.log" 2>&1 &
+            echo $! >"$run/xvfb.pid"
+            for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+        }
+        alive wm || {
+            openbox >"$run/openbox.log" 2>&1 &
+            echo $! >"$run/wm.pid"
+            sleep 1
+        }
+        start_play
+        ;;
+    play) start_play ;;
+    tap)
+        id="$(need_window)"
+        move "$id" "$1" "$2"
+        xdotool mousedown 1 sleep 0.1 mouseup 1
+        ;;
+    hold)
+        id="$(need_window)"
+        move "$id" "$1" "$2"
+        xdotool mousedown 1 sleep "$3" mouseup 1
+        ;;
+    drag)
+        id="$(need_window)"
+        secs="${5:-0.5}"
+        move "$id" "$1" "$2"
+        xdotool mousedown 1
+        for i in $(seq 20); do
+            move "$id" "$(($1 + ($3 - $1) * i / 20))" "$(($2 + ($4 - $2) * i / 20))"
+            sleep "$(awk -v s="$secs" 'BEGIN { print s / 20 }')"
+        done
+        xdotool mouseup 1
+        ;;
+    steer)
+        # A figure of eight over the lower half of the field, where the party's unit flies.
+        id="$(need_window)"
+        end=$(($(date +%s) + ${1:-10}))
+        move "$id" 288 800
+        xdotool mousedown 1
+        t=0
+        while [ "$(date +%s)" -lt "$end" ]; do
+            read -r x y < <(awk -v t=$t 'BEGIN { printf "%d %d\n", 288 + 200 * sin(t / 8), 760 + 90 * sin(t / 4) }')
+            move "$id" "$x" "$y"
+            t=$((t + 1))
+            sleep 0.05
+        done
+        xdotool mouseup 1
+        ;;
+    back)
+        id="$(need_window)"
+        xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+        xdotool key Escape
+        ;;
+    shot)
+        # The monitor as it is, and beside it the game's screen alone at 576 x 1024, whose pixels
+        # are the coordinates that tap, hold and drag take.
+        import -window root "$run/shots/$1.png"
+        echo "$run/shots/$1.png"
+        id="$(window_id)"
+        if [ -n "$id" ]; then
+            # xwininfo gives the drawing area's place on the monitor; xdotool's is off by the frame.
+            X="$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')"
+            Y="$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')"
+            read -r x0 y0 < <(to_window "$id" 0 0)
+            read -r x1 y1 < <(to_window "$id" $layout_w $layout_h)
+            convert "$run/shots/$1.png" -crop "$((x1 - x0))x$((y1 - y0))+$((X + x0))+$((Y + y0))" \
+                +repage -resize "${layout_w}x${layout_h}!" "$run/shots/$1.screen.png"
+        fi
+        ;;
+    minimise) xdotool windowminimize --sync "$(need_window)" ;;
+    restore)
+        id="$(xdotool search --name '^Braxo$' | head -1)"
+        [ -n "$id" ] || die "the game's window is not open"
+        xdotool windowactivate --sync "$id"
+        ;;
+    resize) xdotool windowsize --sync "$(need_window)" "$1" "$2" ;;
+    close)
+        # Through the window manager: openbox closes the active window on Alt+F4.
+        id="$(need_window)"
+        xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+        xdotool key alt+F4
+        for _ in $(seq 100); do alive play || break; sleep 0.2; done
+        if alive play; then echo "./play is still running 20 s after the close"; else echo "closed"; fi
+        [ -z "$(pid_of server)" ] || { kill "$(pid_of server)" 2>/dev/null || true; rm -f "$run/server.pid"; }
+        ;;
+    server-kill)
+        p="$(pid_of server || play_server)" || die "no local server of ./play runs"
+        kill -KILL "$p"
+        rm -f "$run/server.pid"
+        echo "killed the local server ($p)"
+        ;;
+    server-start)
+        port="$(tr -dc 0-9 <"$data/server.port")"
+        [ -n "$port" ] || die "no port in $data/server.port"
+        key="$(sed -n 's/^BRAXO_PROTOCOL_KEY=//p' "$data/keys.env")"
+        BRAXO_PROTOCOL_KEY="$key" "$repo/build/release/bin/braxo-localserver" --port "$port" \
+            --data "$data/server" >>"$data/server.log" 2>&1 &
+        echo $! >"$run/server.pid"
+        for _ in $(seq 50); do
+            grep -q "listening on 127.0.0.1:$port" "$data/server.log" 2>/dev/null && break
+            sleep 0.2
+        done
+        echo "the local server is back on port $port ($(pid_of server))"
+        ;;
+    run)
+        while read -r line; do
+            line="${line%%#*}"
+            [ -n "${line// /}" ] || continue
+            echo "> $line"
+            # shellcheck disable=SC2086
+            "$0" $line
+        done <"$1"
+        ;;
+    stop)
+        for what in server play wm xvfb; do
+            p="$(pid_of $what)" || continue
+            [ "$what" = play ] && { c="$(play_server)" && kill "$c" 2>/dev/null; }
+            kill "$p" 2>/dev/null || true
+            rm -f "$run/$what.pid"
+        done
+        ;;
+    *) die "unknown command $cmd" ;;
+esac
