@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/controller/player_input.h"
 #include "battle/runtime/test_main.h"
 #include "content/master/master_records.h"
+#include "engine/ui/selectable.h"
 #include "runtime_fixture.h"
 #include "server/records/stage_records.h"
 
@@ -39,6 +41,33 @@ TEST_F(TestMainTest, WinAndLossCountOnlyFromPlay) {
     EXPECT_EQ(main.m_status, eStatus::InitDone);
     main.EndTestRoom();
     EXPECT_TRUE(main.isEndTestRoom());
+}
+
+// The test room's developer toggles: the pivot and collider displays follow their toggles, and the
+// relative-move toggle reaches the touch input of the unit.
+TEST_F(TestMainTest, DeveloperTogglesSetTheDisplaysAndTheUnitsMoveMode) {
+    mbTestMain& main = battleInPlay();
+    auto toggle = [](const char* name, bool on) {
+        auto obj = GameObject::create(name);
+        obj->addComponent<Toggle>()->setIsOnWithoutNotify(on);
+        return obj;
+    };
+    main.m_DispPivotObj = toggle("Pivot", true);
+    main.m_DispColliderObj = toggle("Collider", false);
+    main.m_MoveRelativeObj = toggle("Relative", true);
+    auto unit = GameObject::create("Unit");
+    auto input = GameObject::create("Input", &unit->transform())->addComponent<mbPlayerInput>();
+    main.m_PlayerObj = unit;
+    main.ToggleChange();
+    EXPECT_TRUE(main.m_DispPivot);
+    EXPECT_FALSE(main.m_DispCollider);
+    EXPECT_TRUE(input->m_MoveRelative);
+
+    main.m_MoveRelativeObj->getComponent<Toggle>()->setIsOnWithoutNotify(false);
+    main.m_DispColliderObj->getComponent<Toggle>()->setIsOnWithoutNotify(true);
+    main.ToggleChange();
+    EXPECT_FALSE(input->m_MoveRelative);
+    EXPECT_TRUE(main.m_DispCollider);
 }
 
 TEST_F(TestMainTest, PausesAreAllowedInPlayAndAfterTheWin) {
