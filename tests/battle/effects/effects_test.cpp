@@ -4,6 +4,7 @@
 
 #include "battle/effects/bomb_effects.h"
 #include "battle/effects/color_joint.h"
+#include "battle/effects/effect_helpers.h"
 #include "battle/effects/effect_kit.h"
 #include "battle/effects/event_receivers.h"
 #include "battle/effects/gimmick_effects.h"
@@ -250,6 +251,23 @@ TEST_F(Effects, SplineWithZeroLengthsSamplesSegmentZero) {
     EXPECT_EQ(f, 0);
     EXPECT_TRUE(finite(s.InterpolateByLen(0.5f)));
     EXPECT_EQ(s.InterpolateNormalByLen(0.5f), Vector3(0, 1, 0));
+}
+
+TEST_F(Effects, AnimatorTriggerKnowsItsObjectOrParentByNameOrCopyName) {
+    auto parent = GameObject::create("Boss(Clone)");
+    auto own = GameObject::create("Spark", &parent->transform());
+    auto trigger = own->addComponent<Eff_AnimatorTrigger>();
+    struct Case {
+        const char* name;
+        bool named;
+    };
+    for (const Case& c : {Case{"Boss", true}, Case{"Boss(Clone)", true}, Case{"Spark", true},
+                          Case{"Spark(Clone)", false}, Case{"Bos", false}, Case{"", false}})
+        EXPECT_EQ(trigger->ObjctNameCheck(c.name), c.named) << c.name;
+    own->transform().setParent(nullptr);
+    own->setName("Spark(Clone)");
+    EXPECT_TRUE(trigger->ObjctNameCheck("Spark"));
+    EXPECT_FALSE(trigger->ObjctNameCheck("Boss"));  // no parent any more
 }
 
 TEST_F(Effects, TrailPoolLendsGrowsAndRefusesAReturnTwice) {
