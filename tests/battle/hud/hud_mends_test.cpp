@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "../party/party_fixture.h"
+#include "app/register_types.h"
+#include "battle/baked_bundles.h"
 #include "battle/bullets/bullet_bundle_29.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/effects/particle_helpers.h"
@@ -16,6 +18,7 @@
 #include "battle/hud/ui_bomb_icon.h"
 #include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
+#include "battle/hud/ui_result.h"
 #include "battle/party/calc.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
@@ -23,7 +26,9 @@
 #include "core/global_value.h"
 #include "core/platform.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/asset_store.h"
 #include "engine/device/prefs.h"
+#include "engine/log_capture.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -145,6 +150,65 @@ TEST_F(HudMends, StartUpKeepsTheEndlessBlocksTotalsAndItsItemsGot) {
     }
     global.setPlayCategory(eStageCategory::None);
     mbBulletBundle29::ResetDropIcon();
+    mbBulletMan::SetInstance(nullptr);
+}
+
+// The result panel of a battle played without the screens: the HUD fills it with the play's figures,
+// and shows it with the input held until taps have taken it through its wait to its end.
+TEST_F(HudMends, ResultPanelShowsThePlaysFiguresAndHoldsInputUntilItEnds) {
+    registerAllTypes();  // the panel's template is made of the kit's widgets
+    installPreferences();
+    ::Braxo::Testing::LogCapture log;  // the rank icon asks a download path this test does not have
+    std::vector<Ref<LoadedBundle>> open;
+    for (const char* bundle : {"kitui", "playui", "bench01"})
+        open.push_back(::Braxo::Testing::OpenBakedBundle(bundle));
+    ASSERT_TRUE(open.back());
+    Ref<GameObject> panel =
+        open.back()->load<GameObject>("Assets/ABResources/Play/Scene/UI/Show/Result.prefab");
+    ASSERT_TRUE(panel);
+    Ref<GameObject> spawn = GameObject::create("Spawn");
+    auto entry = spawn->addComponent<mbEntryMan>();
+    Ref<GameObject> shots = GameObject::create("Bullets");
+    auto bullets = shots->addComponent<mbBulletMan>();
+    mbBulletMan::SetInstance(bullets.get());
+    engine.step();
+    entry->m_StageGimmickFlag = 1;
+    Ref<GameObject> obj = GameObject::create("HUD");
+    auto ui = obj->addComponent<mbUIMan>();
+    author(*ui, "p_UI_Result", panel);
+    // The other panels the start-up makes, bare: only the result panel is looked at here.
+    Ref<GameObject> bare = GameObject::create("Bare");
+    for (const char* other : {"p_bossHp", "p_bossTime", "p_stageTime", "p_UI_Continue", "p_UI_StageClear",
+                              "p_scoreDrain", "p_UI_StageStart", "p_UI_Warning"})
+        author(*ui, other, bare);
+    ui->_Start();
+    steps(4);
+    Ref<mbUIResult> result;
+    for (auto& root : Engine::current().scenes().active().rootObjects())
+        if (root && !result) result = root->getComponentInChildren<mbUIResult>(true);
+    ASSERT_TRUE(result);
+
+    ui->SetUIResult(83.5f, 42, 7, GM::eResultRank::S);
+    EXPECT_EQ(result->m_getCoin->text(), "42");
+    EXPECT_EQ(result->m_comboCount->text(), "7");
+
+    ui->PlayUI_Result();
+    EXPECT_TRUE(result->gameObject().activeSelf());
+    EXPECT_TRUE(ui->isPlayUI());
+    EXPECT_TRUE(ui->isProhibitInput());
+    EXPECT_TRUE(ui->isAvailShortCut());
+    steps(30);
+    EXPECT_TRUE(ui->isProhibitInput());  // nothing tapped: it waits
+    auto anim = result->getComponent<Animator>();
+    ASSERT_TRUE(anim);
+    for (int f = 0; f < 600 && ui->isPlayUI(); ++f) {
+        anim->setTrigger("TAP");
+        engine.step();
+    }
+    EXPECT_FALSE(ui->isPlayUI());
+    EXPECT_FALSE(ui->isProhibitInput());
+    EXPECT_FALSE(result->gameObject().activeSelf());
+    destroyImmediate(obj);
     mbBulletMan::SetInstance(nullptr);
 }
 
