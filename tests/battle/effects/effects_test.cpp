@@ -11,6 +11,7 @@
 #include "battle/effects/laser_control.h"
 #include "battle/effects/material_color.h"
 #include "battle/effects/particle_helpers.h"
+#include "battle/effects/radius_rotation.h"
 #include "battle/effects/scale_up_shots.h"
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/skill_effects.h"
@@ -268,6 +269,20 @@ TEST_F(Effects, AnimatorTriggerKnowsItsObjectOrParentByNameOrCopyName) {
     own->setName("Spark(Clone)");
     EXPECT_TRUE(trigger->ObjctNameCheck("Spark"));
     EXPECT_FALSE(trigger->ObjctNameCheck("Boss"));  // no parent any more
+}
+
+// The Yata ring's corner hand-over, which an animation event of its template may call: the four
+// corner vectors of its shader, and nothing without a material.
+TEST_F(Effects, YataRingHandsItsShaderTheFourCorners) {
+    auto ring = GameObject::create("Yata")->addComponent<Eff_Radius_Rotation>();
+    ring->ShaderHandOver();
+    auto material = std::shared_ptr<Material>(Material::create());
+    ring->_material = Ref<Material>(material);
+    ring->ShaderHandOver();
+    EXPECT_EQ(material->vector("_LT"), Vector4(-50, 100, 0, 0));
+    EXPECT_EQ(material->vector("_RT"), Vector4(50, 100, 0, 0));
+    EXPECT_EQ(material->vector("_LB"), Vector4(-100, 0, 0, 0));
+    EXPECT_EQ(material->vector("_RB"), Vector4(100, 0, 0, 0));
 }
 
 TEST_F(Effects, TrailPoolLendsGrowsAndRefusesAReturnTwice) {
