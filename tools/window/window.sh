@@ -10,6 +10,8 @@
 #   tools/window/window.sh drag X1 Y1 X2 Y2 [S]
 #   tools/window/window.sh steer S        S seconds of a finger moving over the lower field (a battle)
 #   tools/window/window.sh back           the Escape key (the phone's back key)
+#   tools/window/window.sh box [only|1|2] a click on a button of the desktop's message box
+#   tools/window/window.sh wait S         S seconds
 #   tools/window/window.sh shot NAME      the whole monitor to RUN/shots/NAME.png (import -window root),
 #                                         the game's screen to NAME.screen.png
 #   tools/window/window.sh minimise | restore | resize W H | close
@@ -140,6 +142,21 @@ case "$cmd" in
             sleep 0.05
         done
         xdotool mouseup 1
+        ;;
+    wait) sleep "$1" ;;
+    box)
+        # A message box of the desktop (the download retry, the store's question): a window of
+        # its own beside the game's. Its buttons sit in a row along its foot; take the Nth of them.
+        read -r bx by bw bh < <(xwininfo -root -tree |
+            awk '/": \(\)  +[0-9]+x[0-9]+/ && !/"Braxo"/ { split($(NF-1), s, /[x+]/); split($NF, p, "+"); print p[2], p[3], s[1], s[2]; exit }')
+        [ -n "${bx:-}" ] || die "no message box is up"
+        case "${1:-only}" in
+            only) x=$((bx + bw / 2)) ;;
+            1) x=$((bx + bw * 35 / 100)) ;;
+            2) x=$((bx + bw * 64 / 100)) ;;
+            *) die "box takes only, 1 or 2" ;;
+        esac
+        xdotool mousemove "$x" "$((by + bh - 26))" mousedown 1 sleep 0.15 mouseup 1
         ;;
     back)
         id="$(need_window)"
