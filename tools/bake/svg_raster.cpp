@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <regex>
+#include <sstream>
 
 #include "bake/error.h"
 #include "bake/picture.h"
@@ -59,6 +60,17 @@ std::vector<double> numbersIn(const std::string& text) {
     return out;
 }
 
+// The SVG inside an outer one three times its size, in the middle, with what it draws beyond its
+// bounds left showing.
+std::string amidItsRepeats(const std::string& svg, double width, double height) {
+    const std::size_t open = svg.find("<svg");
+    std::ostringstream outer;
+    outer << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width * 3 << "\" height=\"" << height * 3
+          << "\" viewBox=\"" << -width << ' ' << -height << ' ' << width * 3 << ' ' << height * 3 << "\">"
+          << "<svg overflow=\"visible\"" << svg.substr(open + 4) << "</svg>";
+    return outer.str();
+}
+
 }  // namespace
 
 Picture rasterSvg(const std::string& svg, const std::string& file, double scale) {
@@ -82,9 +94,31 @@ Picture rasterSvg(const std::string& svg, const std::string& file, double scale)
         throw SourceError(
             file, 1, "SVG of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is out of range");
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // A picture that repeats is drawn amid copies of its room on every side and its middle kept: a
+    // blur is worked out on the canvas it is drawn on, so on a canvas of the picture's own size the
+    // copies that the picture lays beyond its edges lend nothing to the blur near them, and the
+    // repeats meet at a seam.
+    const std::string repeat = rootAttribute(svg, "data-repeat");
+    if (!repeat.empty() && repeat != "true" && repeat != "false") {
+        g_object_unref(handle);
+        throw SourceError(file, 1, "data-repeat must be true or false");
+    }
+    const int margin = repeat == "true" ? 1 : 0;
+    if (margin) {
+        const std::string wide = amidItsRepeats(svg, width, height);
+        g_object_unref(handle);
+        handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(wide.data()),
+                                           static_cast<gsize>(wide.size()), &error);
+        if (!handle || w * 3 > kMaxSide || h * 3 > kMaxSide) {
+            if (handle) g_object_unref(handle);
+            if (error) g_error_free(error);
+            throw SourceError(file, 1, "a repeating SVG cannot be drawn amid its repeats");
+        }
+    }
+    const int across = w * (1 + 2 * margin), down = h * (1 + 2 * margin);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, across, down);
     cairo_t* cairo = cairo_create(surface);
-    RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+    RsvgRectangle viewport{0, 0, static_cast<double>(across), static_cast<double>(down)};
     bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
     cairo_destroy(cairo);
     g_object_unref(handle);
@@ -103,7 +137,9 @@ Picture rasterSvg(const std::string& svg, const std::string& file, double scale)
     const unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y + h * margin) * stride) +
+            w * margin;
         for (int x = 0; x < w; ++x) {
             std::uint32_t argb = row[x];  // premultiplied, native order
             unsigned a = argb >> 24, r = (argb >> 16) & 0xff, g = (argb >> 8) & 0xff, b = argb & 0xff;
