@@ -24,6 +24,7 @@
 #include "server_fixture.h"
 #include "server_process.h"
 #include "stage_play.h"
+#include "state_snapshot.h"
 #include "store.h"
 
 namespace Braxo::Testing {
@@ -38,10 +39,8 @@ constexpr int64_t kStage = 1001001001;
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
 // sign-in renews (sessions, tokens, stored replies) and what follows the wall clock (the stamina
 // counted since a moment, and the copy of the end's reply, which carries the stamina).
-using Snapshot = std::map<std::string, std::vector<std::string>>;
-
-const std::map<std::string, std::vector<std::string>>& snapshotTables() {
-    static const std::map<std::string, std::vector<std::string>> tables = {
+const SnapshotTables& snapshotTables() {
+    static const SnapshotTables tables = {
         {"users", {"stamina", "stamina_since"}},
         {"units", {}},
         {"parties", {}},
@@ -56,26 +55,8 @@ const std::map<std::string, std::vector<std::string>>& snapshotTables() {
     return tables;
 }
 
-// The tables are read in one read transaction: a server still running may commit between two of
-// them, and a snapshot must be of one moment.
 Snapshot snapshotOf(Local::Store& store) {
-    Snapshot snapshot;
-    store.exec("BEGIN");
-    for (const auto& [table, leftOut] : snapshotTables()) {
-        std::string columns;
-        Local::Statement names = store.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
-        names.bind({table});
-        while (names.step()) {
-            std::string name = names.text(0);
-            if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) continue;
-            columns += (columns.empty() ? "quote(" : " || ',' || quote(") + name + ")";
-        }
-        Local::Statement rows = store.prepare("SELECT " + columns + " FROM " + table + " ORDER BY 1");
-        auto& lines = snapshot[table];
-        while (rows.step()) lines.push_back(rows.text(0));
-    }
-    store.exec("COMMIT");
-    return snapshot;
+    return snapshotTablesOf(store, snapshotTables());
 }
 
 std::string describe(const Snapshot& snapshot) {

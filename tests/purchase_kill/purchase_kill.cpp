@@ -21,6 +21,7 @@
 #include "engine/scratch_folder.h"
 #include "kill_moments.h"
 #include "server_process.h"
+#include "state_snapshot.h"
 #include "store.h"
 
 namespace Braxo::Testing {
@@ -64,10 +65,8 @@ KillPart killPart() {
 // sign-in renews (sessions, tokens, the replies kept for resends, the device's description), the
 // lessons and the new units that the screens on the way mark as seen, and what follows the wall clock (the
 // stamina, the moment a challenge reward was received).
-using Snapshot = std::map<std::string, std::vector<std::string>>;
-
-const std::map<std::string, std::vector<std::string>>& snapshotTables() {
-    static const std::map<std::string, std::vector<std::string>> tables = {
+const SnapshotTables& snapshotTables() {
+    static const SnapshotTables tables = {
         {"users", {"stamina", "stamina_since", "device_info", "notice_access", "tutorial_flag"}},
         {"units", {"is_new"}},
         {"parties", {}},
@@ -91,29 +90,13 @@ const std::map<std::string, std::vector<std::string>>& snapshotTables() {
 enum class Units { Whole, Held };
 
 Snapshot snapshotOf(Local::Store& store, Units units = Units::Whole) {
-    Snapshot snapshot;
-    store.exec("BEGIN");
-    for (const auto& [table, leftOut] : snapshotTables()) {
-        std::string columns;
-        Local::Statement names = store.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
-        names.bind({table});
-        while (names.step()) {
-            std::string name = names.text(0);
-            if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) continue;
-            columns += (columns.empty() ? "quote(" : " || ',' || quote(") + name + ")";
-        }
-        if (columns.empty()) continue;
-        Local::Statement rows = store.prepare("SELECT " + columns + " FROM " + table + " ORDER BY 1");
-        auto& lines = snapshot[table];
-        while (rows.step()) lines.push_back(rows.text(0));
-    }
-    if (units == Units::Held)
+    return snapshotTablesOf(store, snapshotTables(), [&](Snapshot& snapshot) {
+        if (units != Units::Held) return;
         snapshot["units"] = {
             "held " +
             std::to_string(
                 store.integer("SELECT count(*) + coalesce(sum(compose_count), 0) FROM units").value_or(-1))};
-    store.exec("COMMIT");
-    return snapshot;
+    });
 }
 
 // The state as a starting server finds it, checked whole.
