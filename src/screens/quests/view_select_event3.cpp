@@ -467,21 +467,7 @@ void mbView_SelectEvent3::changeViewFunction() {
 }
 
 void mbView_SelectEvent3::startCurrentViewDirection(bool isInDirection, bool isAuto) {
-    // The screen's windows lie under the view, so a direction of the view's own (not a window's)
-    // shows or hides the screen's content rather than fading the view that holds them.
-    if (!isAuto) {
-        setEnableView(isInDirection);
-        return;
-    }
-    Ref<GameObject> current = windowObj();
-    if (isAuto && !isInDirection && current) {
-        if (auto direction = current->getComponent<mbViewDirection>()) {
-            m_runningDirection = direction;
-            direction->startDirection(false, true, true);
-        }
-        return;
-    }
-    mbView_SelectEventCommon::startCurrentViewDirection(isInDirection, isAuto);
+    startDirectionOverWindows(isInDirection, isAuto);
 }
 
 bool mbView_SelectEvent3::isEventEnd() {

@@ -362,21 +362,7 @@ bool mbView_SelectEvent4::onTapBackButton() {
 }
 
 void mbView_SelectEvent4::startCurrentViewDirection(bool isInDirection, bool isAuto) {
-    // The screen's windows lie under the view, so a direction of the view's own (not a window's)
-    // shows or hides the screen's content rather than fading the view that holds them.
-    if (!isAuto) {
-        setEnableView(isInDirection);
-        return;
-    }
-    Ref<GameObject> current = windowObj();
-    if (isAuto && !isInDirection && current) {
-        if (auto direction = current->getComponent<mbViewDirection>()) {
-            m_runningDirection = direction;
-            direction->startDirection(false, true, true);
-        }
-        return;
-    }
-    mbView_SelectEventCommon::startCurrentViewDirection(isInDirection, isAuto);
+    startDirectionOverWindows(isInDirection, isAuto);
 }
 
 // ================================================================ score ranking

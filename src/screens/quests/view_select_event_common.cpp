@@ -236,6 +236,24 @@ void mbView_SelectEventCommon::startCurrentViewDirection(bool isInDirection, boo
     mbView_SelectStageBase::startCurrentViewDirection(isInDirection, isAuto);
 }
 
+void mbView_SelectEventCommon::startDirectionOverWindows(bool isInDirection, bool isAuto) {
+    // The screen's windows lie under the view, so a direction of the view's own (not a window's)
+    // shows or hides the screen's content rather than fading the view that holds them.
+    if (!isAuto) {
+        setEnableView(isInDirection);
+        return;
+    }
+    Ref<GameObject> current = windowObj();
+    if (isAuto && !isInDirection && current) {
+        if (auto direction = current->getComponent<mbViewDirection>()) {
+            m_runningDirection = direction;
+            direction->startDirection(false, true, true);
+        }
+        return;
+    }
+    mbView_SelectEventCommon::startCurrentViewDirection(isInDirection, isAuto);
+}
+
 // ---------------------------------------------------------------- entering and leaving
 
 void mbView_SelectEventCommon::OnEnter(OnEnterHandler handler) {

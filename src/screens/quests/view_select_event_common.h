@@ -79,6 +79,9 @@ class mbView_SelectEventCommon : public mbView_SelectStageBase {
     static void describe(Type<mbView_SelectEventCommon>& type);
 
   protected:
+    // The direction of a screen whose windows lie under the view: the view's own direction shows or
+    // hides the content, a window's closing runs that window's direction, else as this class does.
+    void startDirectionOverWindows(bool isInDirection, bool isAuto);
     // The steps of a stage choice in the screens with a difficulty window: the term test, then back
     // to the sortie road's window when one is current, else the difficulty window, given the event's
     // data by `giveEventInfo` before it opens; the view takes no input meanwhile.
