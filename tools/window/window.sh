@@ -219,8 +219,9 @@ case "$cmd" in
             line="${line%%#*}"
             [ -n "${line// /}" ] || continue
             echo "> $line"
+            # A step that finds nothing to act on (no box came up) is reported, and the rest goes on.
             # shellcheck disable=SC2086
-            "$0" $line
+            "$0" $line || echo "(that step failed)"
         done <"$1"
         ;;
     stop)
