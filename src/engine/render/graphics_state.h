@@ -2,8 +2,6 @@
 // draw list into batches (graphics_draw_list.cpp).
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,61 +30,13 @@ struct OverlayEntry {
 // before it is filled.
 struct GeometryBuffers {
     uint32_t generation = 0;
-    GLuint vao = 0, vbo = 0, ibo = 0;
+    unsigned int vao = 0, vbo = 0, ibo = 0;  // GL names
     size_t vertexRoom = 0, indexRoom = 0;
 
-    void release() {
-        detail::deleteBufferName(vbo, generation);
-        detail::deleteBufferName(ibo, generation);
-        if (vao && detail::gpuReady() && generation == detail::gpuGeneration()) glDeleteVertexArrays(1, &vao);
-        vao = vbo = ibo = 0;
-        vertexRoom = indexRoom = 0;
-    }
+    void release();
     // Binds the buffers with room for that many vertices and indices, their contents undefined.
-    void bindWithRoom(size_t vertices, size_t indices) {
-        ensure();
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        if (vertexRoom < vertices) {
-            vertexRoom = std::max(vertices, vertexRoom + vertexRoom / 2);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexRoom * sizeof(detail::WorldVertex)), nullptr,
-                         GL_STREAM_DRAW);
-        }
-        if (indexRoom < indices) {
-            indexRoom = std::max(indices, indexRoom + indexRoom / 2);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexRoom * sizeof(uint32_t)), nullptr,
-                         GL_STREAM_DRAW);
-        }
-    }
-    void ensure() {
-        if (vao && generation == detail::gpuGeneration()) return;
-        generation = detail::gpuGeneration();
-        vertexRoom = indexRoom = 0;
-        glGenVertexArrays(1, &vao);
-        glGenBuffers(1, &vbo);
-        glGenBuffers(1, &ibo);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        using V = detail::WorldVertex;
-        const GLsizei stride = sizeof(V);
-        glEnableVertexAttribArray(detail::kAttribPosition);
-        glVertexAttribPointer(detail::kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(V, position)));
-        glEnableVertexAttribArray(detail::kAttribNormal);
-        glVertexAttribPointer(detail::kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(V, normal)));
-        glEnableVertexAttribArray(detail::kAttribUv);
-        glVertexAttribPointer(detail::kAttribUv, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(V, uv)));
-        glEnableVertexAttribArray(detail::kAttribColor);
-        glVertexAttribPointer(detail::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offsetof(V, color)));
-        glEnableVertexAttribArray(detail::kAttribFlash);
-        glVertexAttribPointer(detail::kAttribFlash, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offsetof(V, flash)));
-        glBindVertexArray(0);
-    }
+    void bindWithRoom(size_t vertices, size_t indices);
+    void ensure();
 };
 
 // Materials that differ only in "_Color" (and, in toon shading, the damage flash) share a look for the
