@@ -132,6 +132,42 @@ TEST_F(Windows, AWindowPlacedInItsViewIsHiddenOnReturnAndOpensAgain) {
     EXPECT_EQ(windows->windowObj()->name(), "WINDOW_RecoveryStamina");
 }
 
+TEST_F(Windows, ASubWindowPlacedInItsWindowIsHiddenOnReturnAndOpensAgain) {
+    // The stamina window holds its way choice as a placed child: once destroyed, the window's entry
+    // is empty and the choice can never open again, leaving the window's mask over the screen.
+    auto outerTemplate = windowTemplate("Outer");
+    outerTemplate->addComponent<View::mbWindow_Base>();
+    windows->OpenWindow("Outer", {outerTemplate}, &title(), {});
+    Ref<GameObject> outer = windows->windowObj();
+    ASSERT_TRUE(outer);
+    auto placed = GameObject::create("WINDOW_Way", &outer->transform());
+    placed->addComponent<View::mbWindow_Base>();
+    placed->setActive(false);
+    auto owner = outer->getComponent<View::mbWindow_Base>();
+    owner->m_WindowsObj = {placed};
+    settle();
+    for (int round = 0; round < 2; ++round) {
+        owner->OpenWindow("Way", outer);
+        settle();
+        ASSERT_EQ(windows->windowObj(), placed) << "round " << round;
+        EXPECT_TRUE(placed->activeSelf());
+        placed->getComponent<View::mbWindow_Base>()->Return();
+        settle();
+        ASSERT_TRUE(placed) << "round " << round;
+        EXPECT_FALSE(placed->activeSelf());
+        EXPECT_EQ(windows->windowObj(), outer);
+    }
+    // A copy made from a template still goes when put away.
+    auto copyTemplate = windowTemplate("Copy");
+    copyTemplate->addComponent<View::mbWindow_Base>();
+    windows->OpenWindow("Copy", {copyTemplate}, outer.get(), {});
+    Ref<GameObject> copy = windows->windowObj();
+    ASSERT_TRUE(copy);
+    mbWindowController::putAway(copy);
+    step(2);
+    EXPECT_FALSE(copy);
+}
+
 TEST_F(Windows, AfterTheCurrentWindowIsDestroyedTheLastToReturnToBecomesCurrentUnshown) {
     auto list = std::vector<Ref<GameObject>>{windowTemplate("A"), windowTemplate("B")};
     windows->OpenWindow("A", list, &title(), {});

@@ -102,13 +102,23 @@ Ref<GameObject> mbWindowController::GetTargetObj(const std::string& str,
 void mbWindowController::putAway(const Ref<GameObject>& window) {
     GameObject* object = window.get();
     if (!object) return;
-    if (Transform* parent = object->transform().parent())
-        if (auto view = parent->gameObject().getComponent<mbView_Base>())
-            for (const auto& entry : view->m_WindowsObj)
-                if (entry.get() == object) {
-                    object->setActive(false);
-                    return;
-                }
+    // A window placed in its owner's template, a view's or another window's sub-window, is only
+    // hidden: its owner holds it as an entry and opens it again by that entry. Only a copy made
+    // from a template goes.
+    auto placedIn = [object](const std::vector<Ref<GameObject>>& entries) {
+        for (const auto& entry : entries)
+            if (entry.get() == object) return true;
+        return false;
+    };
+    if (Transform* parent = object->transform().parent()) {
+        GameObject& owner = parent->gameObject();
+        auto view = owner.getComponent<mbView_Base>();
+        auto ownerWindow = owner.getComponent<mbWindow_Base>();
+        if ((view && placedIn(view->m_WindowsObj)) || (ownerWindow && placedIn(ownerWindow->m_WindowsObj))) {
+            object->setActive(false);
+            return;
+        }
+    }
     destroy(window);
 }
 
