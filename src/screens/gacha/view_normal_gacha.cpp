@@ -419,7 +419,6 @@ Routine mbView_NormalGacha::Execute() {
         skip = true;
     }
     m_TicketIndex = 0;
-    bool over = false;
     while (self && views && views->GetCurrentView() == eView::NormalGacha) {
         switch (m_Condition) {
             case eCond::None:
@@ -515,10 +514,12 @@ Routine mbView_NormalGacha::Execute() {
                 m_Condition = eCond::StandBy;
                 bool drawn = m_DrawnNow;
                 if (drawn) {
-                    over = false;
-                    co_await ExecResult([&over] { over = true; });
+                    // The result window runs on as a routine of its own and may end after this
+                    // one is gone with the view: the flag it sets must outlive this frame.
+                    auto over = std::make_shared<bool>(false);
+                    co_await ExecResult([over] { *over = true; });
                     if (!self) co_return;
-                    co_await until([&over] { return over; });
+                    co_await until([over] { return *over; });
                     if (!self) co_return;
                     co_await SynthUnit();
                     if (!self) co_return;

@@ -319,7 +319,8 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
     if (!info->message_user_level_up.empty()) {
         Sys::mbBackButtonManager::enableBackButton(false);
         for (const std::string& message : info->message_user_level_up) {
-            bool tapped = false;
+            // The dialog may outlive this routine: its tap sets a flag that outlives the frame too.
+            auto tapped = std::make_shared<bool>(false);
             OpenWin("Common", {});
             Ref<GameObject> window = windowObj();
             auto dialog =
@@ -327,9 +328,9 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
             if (!dialog) break;
             window->transform().setAsLastSibling();
             dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"), message);
-            dialog->setTapFunction([&tapped] { tapped = true; },
+            dialog->setTapFunction([tapped] { *tapped = true; },
                                    GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
-            co_await until([&tapped] { return tapped; });
+            co_await until([tapped] { return *tapped; });
         }
         if (auto window = GetTargetWin("Common"); window && window->activeSelf()) DeleteWin();
         Sys::mbBackButtonManager::enableBackButton(true);
