@@ -92,8 +92,24 @@ shift
 mkdir -p "$run/shots"
 [ "$cmd" = run ] || echo "$(date -u +%T) $cmd $*" >>"$run/history"
 
+# What the display needs, from Debian's packages, installed on first use.
+needs() {
+    local missing=()
+    command -v Xvfb >/dev/null || missing+=(xvfb)
+    command -v xdpyinfo >/dev/null || missing+=(x11-utils)
+    command -v openbox >/dev/null || missing+=(openbox)
+    command -v xdotool >/dev/null || missing+=(xdotool)
+    command -v import >/dev/null || missing+=(imagemagick)
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y --no-install-recommends "${missing[@]}" >"$run/apt.log" 2>&1 ||
+        { echo "window.sh: could not install ${missing[*]} (see $run/apt.log)" >&2; exit 1; }
+}
+
 case "$cmd" in
     start)
+        needs
         alive xvfb || {
             Xvfb "$display" -screen 0 "${monitor}x24" -nolisten tcp >"$run/xvfb.log" 2>&1 &
             echo $! >"$run/xvfb.pid"
