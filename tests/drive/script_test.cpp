@@ -95,6 +95,18 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     EXPECT_EQ(inTurn.then[1].target.value, "Menu");
     EXPECT_EQ(inTurn.then[2].target.value, "Home");
 
+    // What the server's developer actions give a test before it starts.
+    auto items = only("developer item 3:1:9 10:26:2");
+    ASSERT_EQ(items.grant.items.size(), 2u);
+    EXPECT_EQ(items.grant.items[1].category, 10);
+    EXPECT_EQ(items.grant.items[1].id, 26);
+    EXPECT_EQ(items.grant.items[1].count, 2);
+    auto unit = only("developer unit 17 over-limit 1 level 40");
+    EXPECT_EQ(unit.grant.unit, 17);
+    EXPECT_EQ(unit.grant.overLimit, 1);
+    EXPECT_EQ(unit.grant.level, 40);
+    EXPECT_EQ(only("developer coin 1400").grant.coins, 1400);
+
     std::string error;
     auto script = parseScript("# a comment\n\n  tap Go  \r\nwait 1\n", "s", error);
     ASSERT_TRUE(script) << error;
@@ -140,6 +152,12 @@ TEST(DriveScript, MistakesNameTheLine) {
         {"server clock 09:30:5x", "s:1: the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"},
         {"server clock 09:60", "s:1: the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"},
         {"server clock +0h", "s:1: the clock moves on by +Nd, +Nh, +Nm or +Ns"},
+        {"developer gems 5", "s:1: developer gives a coin, an item or sets a unit"},
+        {"developer coin 0", "s:1: the coins given are one or more"},
+        {"developer item", "s:1: developer item gives one item or more"},
+        {"developer item 3:1", "s:1: an item is CATEGORY:ID:COUNT, a count from 1: \"3:1\""},
+        {"developer item 3:1:0", "s:1: an item is CATEGORY:ID:COUNT, a count from 1: \"3:1:0\""},
+        {"developer unit 1 rarity 4", "s:1: developer unit sets its over-limit or its level"},
     };
     for (const Case& c : cases) {
         std::string error;

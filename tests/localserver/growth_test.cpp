@@ -268,5 +268,65 @@ TEST_F(GrowthTest, OverLimitRarityUpAndGradeUp) {
               Network::cErrorCode::Error_GradeUpLimitOver);
 }
 
+// What a test starts from, given by the developer actions: coins, items (a bad entry gives nothing
+// of the list), and a unit's over-limit count and level, never past what the unit can reach.
+TEST_F(GrowthTest, DeveloperActionsGiveWhatAGrowthTestStartsFrom) {
+    namespace Dev = Network::Actions::Debug;
+    m_Developer = true;
+    stopServer();
+    ServerTest::start();
+    game = std::make_unique<Client>(m_Server->address(), "device-1");
+    ASSERT_EQ(game->signIn(), user);
+    const int64_t before = coins();
+
+    ASSERT_EQ(game->send(Dev::addCoin, Network::cCoinInfo(user, 1400)).code, 0);
+    EXPECT_EQ(coins(), before + 1400);
+    EXPECT_EQ(game->send(Dev::addCoin, Network::cCoinInfo(user, -5)).code,
+              Network::cErrorCode::Error_InvalidParams);
+
+    auto item = [](int64_t category, int64_t id, int32_t n) {
+        Network::cItemInfo info;
+        info.item_category = static_cast<GM::eItemCategory>(category);
+        info.item_id = id;
+        info.item_count = n;
+        return info;
+    };
+    ASSERT_EQ(game->send(Dev::addItem, Network::cDebugAddItem(user, {item(3, 1, 9), item(3, 2, 2)})).code, 0);
+    EXPECT_EQ(count(3, 1), 9);
+    EXPECT_EQ(count(3, 2), 5);
+    EXPECT_EQ(game->send(Dev::addItem, Network::cDebugAddItem(user, {item(3, 1, 1), item(3, 2, 0)})).code,
+              Network::cErrorCode::Error_InvalidParams);
+    EXPECT_EQ(count(3, 1), 9) << "a list with a bad entry gives nothing";
+
+    auto set = [&](int64_t unitId, int32_t level, int32_t overLimit) {
+        Network::cDebugSetUnitParam param;
+        param.user_id = user;
+        param.unit_info.unit_id = unitId;
+        param.unit_info.level = level;
+        param.unit_info.overlimit_count = overLimit;
+        return game->send(Dev::setUnitParam, param).code;
+    };
+    // Past the cap of the rarity the level stops at it, with the experience that level begins at.
+    ASSERT_EQ(set(kKnight, 99, 0), 0);
+    Network::cUnitData knight = unit(kKnight);
+    EXPECT_EQ(knight.level, 30);
+    EXPECT_EQ(knight.exp, knight.current_level_exp);
+    // The over limit first raises the cap that the level may then reach; more limits than the
+    // rarity has stop at its last.
+    ASSERT_EQ(set(kHunter, 40, 5), 0);
+    Network::cUnitData hunter = unit(kHunter);
+    EXPECT_EQ(hunter.overlimit_count, hunter.max_over_limit);
+    EXPECT_EQ(hunter.level, 40);
+    // Nothing goes down.
+    ASSERT_EQ(set(kHunter, 10, 0), 0);
+    EXPECT_EQ(unit(kHunter).level, 40);
+    EXPECT_EQ(unit(kHunter).overlimit_count, 1);
+    // The unit must be the account's own.
+    EXPECT_EQ(set(2, 30, 0), Network::cErrorCode::Error_UnitNotExist);
+    // ... and the hunter is now ready for her rarity up.
+    setCoins(1000);
+    ASSERT_EQ(game->send(GrowthUnits::rarityUp, Network::cSendUnitInfo(user, kHunter)).code, 0);
+}
+
 }  // namespace
 }  // namespace Braxo::Local::Testing

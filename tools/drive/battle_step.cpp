@@ -33,6 +33,7 @@
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/network_listener_manager.h"
+#include "server/records/sprite_records.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/unit_records.h"
 #include "server/stage_id_converter.h"
@@ -293,6 +294,64 @@ void setParty(const BattleHost& host, int party, const std::vector<int64_t>& uni
     Parties parties;
     cNetworkListenerManager::getPartyList(&parties);
     await(host, parties.answer, budget, "the party list");
+}
+
+namespace {
+
+struct CoinsGiven final : Network::iAddCoinListener {
+    Answer answer;
+    void onSuccessAddCoin() override { answer.done = true; }
+    void onFailedAddCoin(int code) override { answer = {true, code ? code : -1}; }
+};
+
+struct ItemsGiven final : Network::iDebugAddItemListener {
+    Answer answer;
+    void onSuccessAddItem() override { answer.done = true; }
+    void onFailedAddItem(int code) override { answer = {true, code ? code : -1}; }
+};
+
+struct UnitSet final : Network::iDebugActionListener {
+    Answer answer;
+    void onSuccessDebugAction(cReply<Network::cDebugResponse>) override { answer.done = true; }
+    void onFailedDebugAction(int code) override { answer = {true, code ? code : -1}; }
+};
+
+}  // namespace
+
+void grantByDeveloper(const BattleHost& host, const DeveloperGrant& grant, int timeoutFrames) {
+    int budget = timeoutFrames;
+    leaveBattle(host, budget);
+    signIn(host, budget);
+    if (grant.coins > 0) {
+        CoinsGiven given;
+        cNetworkListenerManager::DebugAddCoin(&given, grant.coins);
+        await(host, given.answer, budget, "the coins");
+    }
+    if (!grant.items.empty()) {
+        std::vector<Network::cItemInfo> items;
+        for (const auto& item : grant.items) {
+            Network::cItemInfo info;
+            info.item_category = static_cast<GM::eItemCategory>(item.category);
+            info.item_id = item.id;
+            info.item_count = static_cast<int32_t>(item.count);
+            items.push_back(info);
+        }
+        ItemsGiven given;
+        cNetworkListenerManager::DebugAddItem(&given, items);
+        await(host, given.answer, budget, "the items");
+    }
+    if (grant.unit > 0) {
+        Network::cUnitData unit;
+        unit.unit_id = grant.unit;
+        unit.level = grant.level;
+        unit.overlimit_count = grant.overLimit;
+        UnitSet set;
+        cNetworkListenerManager::DebugSetUnitParam(&set, Network::cDebugSetUnitParam(unit, false));
+        await(host, set.answer, budget, "the unit's values");
+    }
+    Units units;
+    cNetworkListenerManager::getUserUnitList(&units);
+    await(host, units.answer, budget, "the unit list");
 }
 
 void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeoutFrames,

@@ -15,6 +15,7 @@
 
 #include "engine/base/math.h"
 #include "engine/device/events.h"
+#include "script.h"
 
 namespace Braxo::Drive {
 
@@ -46,6 +47,11 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
 // unit id; up to four, the rest of the slots empty) through the party editor's request; throws
 // std::runtime_error with what failed.
 void setParty(const BattleHost& host, int party, const std::vector<int64_t>& units, int timeoutFrames);
+
+// Signs in as a battle's entry does and sends the server's developer action for the grant (the
+// coins, the items, or the unit's over-limit count and level), then takes the unit list again, so
+// that a test starts from an account that has them; throws std::runtime_error with what failed.
+void grantByDeveloper(const BattleHost& host, const DeveloperGrant& grant, int timeoutFrames);
 
 struct ClearedWay {
     int stages = 0;           // the stages ended on the way

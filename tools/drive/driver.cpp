@@ -512,6 +512,13 @@ class Run {
                     throw Failure{std::string("cannot make the party: ") + e.what()};
                 }
                 break;
+            case K::Developer:
+                try {
+                    grantByDeveloper(battleHost(), c.grant, kBattleEntryFrames);
+                } catch (const std::runtime_error& e) {
+                    throw Failure{std::string("the developer action failed: ") + e.what()};
+                }
+                break;
             case K::ClearWayTo:
                 try {
                     const ClearedWay way = clearWayTo(battleHost(), c.stage, c.party, kClearWayFrames);

@@ -322,6 +322,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"sortie", K::Sortie},
         {"clear-way-to", K::ClearWayTo},
         {"party", K::Party},
+        {"developer", K::Developer},
         {"pilot", K::Pilot},
         {"same-score", K::SameScore},
         {"expect-coins", K::ExpectCoins},
@@ -346,6 +347,45 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
 }
 
 Command parseLine(Reader& in, bool nested = false);
+
+// developer coin N | developer item CATEGORY:ID:COUNT [...] | developer unit UNIT [over-limit N] [level N]
+void parseDeveloper(Reader& in, DeveloperGrant& grant) {
+    if (in.takeWord("coin")) {
+        grant.coins = in.whole("the coins");
+        if (grant.coins < 1) throw Mistake{"the coins given are one or more"};
+    } else if (in.takeWord("item")) {
+        while (!in.done()) {
+            std::string entry = in.word("an item as CATEGORY:ID:COUNT");
+            DeveloperGrant::Item item;
+            int category = 0, id = 0, count = 0;
+            auto first = entry.find(':'), second = entry.rfind(':');
+            if (first == std::string::npos || second == first ||
+                !parseWhole(std::string_view(entry).substr(0, first), category) ||
+                !parseWhole(std::string_view(entry).substr(first + 1, second - first - 1), id) ||
+                !parseWhole(std::string_view(entry).substr(second + 1), count) || category < 0 || id < 0 ||
+                count < 1)
+                throw Mistake{"an item is CATEGORY:ID:COUNT, a count from 1: \"" + entry + "\""};
+            item.category = category;
+            item.id = id;
+            item.count = count;
+            grant.items.push_back(item);
+        }
+        if (grant.items.empty()) throw Mistake{"developer item gives one item or more"};
+    } else if (in.takeWord("unit")) {
+        grant.unit = in.whole("the unit id");
+        if (grant.unit < 1) throw Mistake{"a unit id is a number from 1"};
+        while (!in.done()) {
+            if (in.takeWord("over-limit"))
+                grant.overLimit = in.whole("the over-limit count");
+            else if (in.takeWord("level"))
+                grant.level = in.whole("the level");
+            else
+                throw Mistake{"developer unit sets its over-limit or its level"};
+        }
+    } else {
+        throw Mistake{"developer gives a coin, an item or sets a unit"};
+    }
+}
 
 // The rest of the line, up to a `;` or the end, as a command that `when` or `wait-for ... retrying`
 // runs: one that acts on the screen.
@@ -578,6 +618,9 @@ Command parseLine(Reader& in, bool nested) {
                 c.units.push_back(unit);
             }
             if (c.units.empty() || c.units.size() > 4) throw Mistake{"a party has one to four units"};
+            break;
+        case K::Developer:
+            parseDeveloper(in, c.grant);
             break;
         case K::Pickup:
             if (!parseWhole(in.word("the item kind"), c.item) || c.item < 0)

@@ -16,6 +16,18 @@ struct CalendarDay {
     bool operator==(const CalendarDay&) const = default;
 };
 
+// What a developer action gives the signed-in user: coins, items, or an owned unit's over-limit
+// count and level.
+struct DeveloperGrant {
+    struct Item {
+        int64_t category = 0, id = 0, count = 0;
+    };
+    int64_t coins = 0;
+    std::vector<Item> items;
+    int64_t unit = 0;
+    int level = 0, overLimit = 0;
+};
+
 // What a command acts on or looks for.
 struct Target {
     enum class Kind {
@@ -61,6 +73,8 @@ struct Command {
         Sortie,        // sortie STAGE PARTY
         ClearWayTo,    // clear-way-to STAGE PARTY
         Party,         // party PARTY UNIT [UNIT...]
+        Developer,     // developer coin N | developer item CATEGORY:ID:COUNT... |
+                       // developer unit UNIT [over-limit N] [level N]
         Pilot,         // pilot DURATION [until win|boss|warning|lose] [collecting] [continuing [N]]
         SameScore,     // same-score
         ExpectCoins,   // expect-coins N: the battle's unit has picked up at least N coins
@@ -119,6 +133,7 @@ struct Command {
     bool continuing = false;          // pilot: takes the continue offered after a loss
     bool collecting = false;          // pilot: goes for what lies on the field
     std::vector<int64_t> units;       // party: the unit ids of its members
+    DeveloperGrant grant;             // developer: what the action gives
     std::optional<int> maxContinues;  // pilot: ... no more than this many times, or the run fails
     int item = 0;                     // pickup: the item kind
     bool timeStop = false;            // expect-still: the time stop (else the pause)

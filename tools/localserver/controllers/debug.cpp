@@ -1,6 +1,7 @@
 // The "debug" controller. Its developer actions answer only on a server started for development.
 // The crediting of a stand-in purchase is no developer action: it stands in for the store telling
 // the game server what it sold, and answers on every server.
+#include <algorithm>
 #include <sstream>
 
 #include "accounts.h"
@@ -10,7 +11,9 @@
 #include "router.h"
 #include "server/actions/tool_actions.h"
 #include "server/purchase_actions.h"
+#include "server/records/sprite_records.h"
 #include "server/user_actions.h"
+#include "units.h"
 
 namespace Braxo::Local {
 namespace {
@@ -35,6 +38,42 @@ void giveItems(Call& call, int64_t user, const std::string& list) {
 }  // namespace
 
 void addDebugActions(Router& router) {
+    router.on(A::Debug::addCoin, Access::Developer, [](Call& call, const Network::cCoinInfo& request) {
+        int64_t user = call.user(request.user_id);
+        if (request.coin < 1) refuse(cErrorCode::Error_InvalidParams);
+        call.store.run("UPDATE users SET coin = min(coin + ?1, ?2) WHERE user_id = ?3",
+                       {request.coin, userInfo(call, user).coin_limit, user});
+    });
+
+    // Every entry is checked before any is given, so that a bad list gives nothing.
+    router.on(A::Debug::addItem, Access::Developer, [](Call& call, const Network::cDebugAddItem& request) {
+        int64_t user = call.user(request.user_id);
+        if (request.item_list.empty()) refuse(cErrorCode::Error_InvalidParams);
+        for (const auto& item : request.item_list)
+            if (item.item_count < 1 || item.item_id < 0) refuse(cErrorCode::Error_InvalidParams);
+        for (const auto& item : request.item_list)
+            addItem(call, user, static_cast<int64_t>(item.item_category), item.item_id, item.item_count);
+    });
+
+    // An owned unit's over-limit count and level, as the record gives them and within what the unit
+    // can reach: the count up to those of its rarity, then the level up to the cap that count gives,
+    // through the experience that level begins at. Neither goes down.
+    router.on(A::Debug::setUnitParam, Access::Developer,
+              [](Call& call, const Network::cDebugSetUnitParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  const Network::cUnitData& asked = request.unit_info;
+                  Network::cUnitData unit = unitData(call, user, asked.unit_id);
+                  const int64_t overLimit =
+                      std::clamp<int64_t>(asked.overlimit_count, unit.overlimit_count, unit.max_over_limit);
+                  call.store.run("UPDATE units SET overlimit_count = ?1 WHERE user_id = ?2 AND unit_id = ?3",
+                                 {overLimit, user, unit.unit_id});
+                  unit = unitData(call, user, unit.unit_id);
+                  const int64_t level = std::clamp<int64_t>(asked.level, unit.level, unit.max_level);
+                  const auto table = unitLevelTable(call.master, unit);
+                  if (level > unit.level && level <= static_cast<int64_t>(table.size()))
+                      addExperience(call, user, unit.unit_id, table[level - 1].exp - unit.exp);
+              });
+
     router.on(
         A::creditPurchase, Access::Session, [](Call& call, const Network::cCreditPurchaseParam& request) {
             int64_t user = call.user(request.user_id);
