@@ -404,6 +404,7 @@ class mbUIMan final : public Component {
     float TimeStopOrbCounter() const;
     float VanishOrbCounter() const;
     Ref<GameObject> GenInfo(const Ref<GameObject>& prefab, float distance);
+    void StackBanners(GameObject& newest);
     void GenItemGet(GM::eItemCategory category, int64_t itemId);
     void GenRareItemGet(GM::eItemCategory category, int64_t itemId);
     void GenOrbGet(GM::eTreasureItem orb);

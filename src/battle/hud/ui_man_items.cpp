@@ -1,4 +1,8 @@
 // The four timed orbs' icons and the banners that name what the unit picked up.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "battle/bullets/bullet_man.h"
 #include "battle/hud/hud_util.h"
 #include "battle/hud/ui_man.h"
@@ -9,6 +13,7 @@
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
+#include "engine/base/sort.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/quests/stage_play_info.h"
@@ -112,8 +117,32 @@ Ref<GameObject> mbUIMan::GenInfo(const Ref<GameObject>& prefab, float distance) 
         Vector3 at = bullets->m_PlayerObj->transform().position();
         at.x += at.x > 0 ? -distance : distance;
         hud::placeLocal(*banner, ConvToUIPos(at, false));
+        StackBanners(*banner);
     }
     return banner;
+}
+
+// Pickups that come close together would put their banners on one spot: the banners still fading
+// above or around the newest are lifted, from the lowest up, until each clears the one below it.
+void mbUIMan::StackBanners(GameObject& newest) {
+    const Vector3 spot = newest.transform().localPosition();
+    std::vector<Transform*> older;
+    for (Transform* child : m_InfoObj->transform().children()) {
+        const Vector3 at = child->localPosition();
+        if (child != &newest.transform() && std::abs(at.x - spot.x) < kBannerSize.x &&
+            at.y > spot.y - kBannerSize.y)
+            older.push_back(child);
+    }
+    stableSort(older, [](const Transform* a, const Transform* b) {
+        return a->localPosition().y < b->localPosition().y;
+    });
+    float floor = spot.y;
+    for (Transform* banner : older) {
+        Vector3 at = banner->localPosition();
+        at.y = std::max(at.y, floor + kBannerSize.y);
+        banner->setLocalPosition(at);
+        floor = at.y;
+    }
 }
 
 void mbUIMan::SetItemNameSub(const Ref<GameObject>& banner, std::string_view text) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/effects/flash_color.h"
 #include "battle/effects/rotate.h"
 #include "battle/effects/will_render.h"
 #include "battle/enemies/boss_action001.h"
@@ -9,6 +10,7 @@
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
 #include "content/master/enemy_data.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -214,6 +216,42 @@ TEST(EnemyTypes, IdsGiveFlightRaceAndKind) {
     // Angle 0 heads down the screen (-z), 90 toward +x.
     EXPECT_NEAR(mbEnemyActionBase::GetVelocity(0, 2).z, -2, 1e-5f);
     EXPECT_NEAR(mbEnemyActionBase::GetVelocity(90, 2).x, 2, 1e-5f);
+}
+
+// The attack flash is left to the animation events of a boss whose own object carries the animator:
+// once its wait is over, the body and its parts flash in the attack colour in colours 1 and 2 for
+// the attack flash's time, and the ground shadow does not.
+TEST_F(BossReserveTest, AttackFlashWaitsThenFlashesTheBodyButNotItsShadow) {
+    auto part = [&](const char* name) {
+        auto cube = createPrimitive(PrimitiveKind::Cube, name, &object->transform(),
+                                    Ref<Material>(Material::create("Braxo/Toon")));
+        auto material = cube->getComponent<MeshRenderer>()->material();
+        material->setColor("_Color", Color(0.2f, 0.4f, 0.6f, 1));
+        material->setColor("_RimColor", Color(0.1f, 0.1f, 0.1f, 1));
+        material->setColor("_FlashColor", Color(0, 0, 0, 1));
+        return material;
+    };
+    auto body = part("Body"), shadow = part("Shadow");
+    boss->m_AttackColor = Color(1, 0.5f, 0, 1);
+    engine.step();
+    boss->StartAttackFlashAction(0.25f);
+    auto flashes = [&] { return object->getComponentsInChildren<mbFlashColor>(true).size(); };
+    for (int frame = 0; frame < 14; ++frame) {
+        engine.step();
+        ASSERT_EQ(flashes(), 0u) << "frame " << frame;  // still within the wait
+    }
+    bool lit = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.step();
+        const Color c = body->color("_Color");
+        lit = lit || (c.r > 0.5f && c.b < 0.5f);
+        ASSERT_EQ(shadow->color("_Color").r, 0.2f) << "frame " << frame;
+        ASSERT_EQ(shadow->color("_RimColor").r, 0.1f) << "frame " << frame;
+        ASSERT_EQ(body->color("_FlashColor").r, 0.0f) << "colour 3 stays out, frame " << frame;
+    }
+    EXPECT_TRUE(lit);
+    EXPECT_EQ(flashes(), 0u);  // over within the flash's time
+    EXPECT_EQ(body->color("_Color").r, 0.2f);
 }
 
 }  // namespace

@@ -279,6 +279,29 @@ TEST_F(HudMends, OverlappingTimeStopOrbsStartTheLoopSoundOnce) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(HudMends, PickupBannersOnOneSpotStackUpwardsNewestLowest) {
+    hud->m_InfoObj = GameObject::create("Info");
+    auto banner = [&](Vector3 at) {
+        Ref<GameObject> b = GameObject::create("ItemGet");
+        b->transform().setParent(&hud->m_InfoObj->transform(), false);
+        b->transform().setLocalPosition(at);
+        return b;
+    };
+    // Two banners still fading where the newest lands, one beside it and one well above it.
+    Ref<GameObject> first = banner({10, 100, 0});
+    Ref<GameObject> aside = banner({300, 100, 0});
+    Ref<GameObject> high = banner({0, 400, 0});
+    Ref<GameObject> second = banner({0, 95, 0});
+    Ref<GameObject> newest = banner({0, 100, 0});
+    hud->StackBanners(*newest);
+    EXPECT_EQ(newest->transform().localPosition().y, 100);
+    EXPECT_EQ(second->transform().localPosition().y, 169);
+    EXPECT_EQ(first->transform().localPosition().y, 238);
+    EXPECT_EQ(aside->transform().localPosition().y, 100);
+    EXPECT_EQ(high->transform().localPosition().y, 400);
+    EXPECT_EQ(first->transform().localPosition().x, 10);
+}
+
 TEST(HudTalk, VoiceLinesNameAnEmotionOnlyByDigits) {
     struct Case {
         const char* line;
