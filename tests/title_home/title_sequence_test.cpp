@@ -123,5 +123,39 @@ TEST_F(TitleSequence, AnAccountLinkedElsewhereIsTakenOverBeforeTheDeviceIsAskedA
     EXPECT_EQ(sent("user/login"), 0u);
 }
 
+// "Not linked" before the login: the device starts afresh only when it holds another publisher
+// user's account. An account whose link failed on an earlier start is kept, and so are the options
+// that a new player set before the first start.
+TEST_F(TitleSequence, AnUnlinkedPublisherAccountResetsOnlyAnotherPublisherUsersAccount) {
+    server().on("user/firebaseCheck", [](const WireRequest&) { return reply(R"({"userValidity":"none"})"); });
+    server().on("user/checkExistUser", [](const WireRequest&) { return reply(R"({"error_code":48})"); });
+    Network::TorvaneManager::Instance()->user.userId = "publisher-7";
+    constexpr const char* kOption = "probe_option";
+    struct Case {
+        const char* name;
+        int storedUser;
+        const char* owner;  // nullptr: never recorded
+        bool reset;
+    };
+    for (Case c : {Case{"recorded as this publisher user", 41, "publisher-7", false},
+                   Case{"made before any was recorded", 42, nullptr, false},
+                   Case{"no account stored", 0, "publisher-9", false},
+                   Case{"recorded as another publisher user", 43, "publisher-9", true}}) {
+        Sys::cLocalValue::setUserId(c.storedUser);
+        Sys::cSettingBase::deleteKeys(std::vector<std::string>{mbView_Title::ACCOUNT_PUBLISHER_KEY});
+        if (c.owner) Sys::cSettingBase::setString(mbView_Title::ACCOUNT_PUBLISHER_KEY, c.owner);
+        Sys::cSettingBase::setInt(kOption, 5);
+        const size_t before = sent("user/checkExistUser");
+        title->OnClick_GameStart();
+        ASSERT_TRUE(stepUntil([&] { return sent("user/checkExistUser") == before + 1; })) << c.name;
+        EXPECT_EQ(Sys::cLocalValue::userId(), c.reset ? 0 : c.storedUser) << c.name;
+        EXPECT_EQ(Sys::cSettingBase::getInt(kOption, 0), c.reset ? 0 : 5) << c.name;
+        EXPECT_EQ(Sys::cSettingBase::getInt(mbView_Title::TERMS_KEY, 0), 1) << c.name;
+        ASSERT_TRUE(stepUntil([&] { return title->maskUI() == 0; })) << c.name;
+        session().setLaunchError(0);
+    }
+    EXPECT_EQ(sent("user/firebaseOverwrite"), 0u);
+}
+
 }  // namespace
 }  // namespace Braxo::Testing

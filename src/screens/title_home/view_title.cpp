@@ -351,7 +351,10 @@ Routine mbView_Title::OverwriteAccountWithFirebaseCheckEnumerator() {
             co_await until([this] { return m_overwrite != 0; });
             break;
         case FirebaseCheckResult::None:
-            ResetPlayerPrefs();
+            // The reset is for an account that belongs to another publisher user. An account whose
+            // link failed on an earlier start is kept (the login links it), and so are the options
+            // a new player set before the first start.
+            if (holdsAnotherPublisherAccount(sdkUser().userId.value_or(""))) ResetPlayerPrefs();
             break;
         case FirebaseCheckResult::Default:
         case FirebaseCheckResult::Valid:
@@ -366,6 +369,12 @@ void mbView_Title::OnFirebaseOverwriteSuccess(int id) {
 
 void mbView_Title::OnFirebaseOverwriteFailure(int) {
     m_overwrite = -1;
+}
+
+bool mbView_Title::holdsAnotherPublisherAccount(const std::string& publisherUser) {
+    if (cLocalValue::userId() == 0) return false;
+    std::string owner = cSettingBase::getString(ACCOUNT_PUBLISHER_KEY, "");
+    return !owner.empty() && owner != publisherUser;
 }
 
 void mbView_Title::ResetPlayerPrefs() {
@@ -547,6 +556,8 @@ Routine mbView_Title::WaitCaching(std::shared_ptr<Network::cUserInfo> response) 
 }
 
 Routine mbView_Title::RuvoLoginEnumerator(std::shared_ptr<Network::cUserInfo> response) {
+    if (auto publisherUser = sdkUser().userId; publisherUser && !publisherUser->empty())
+        cSettingBase::setString(ACCOUNT_PUBLISHER_KEY, *publisherUser);
     auto* firebase = FirebaseManager::Instance();
     if (firebase) {
         auto result = std::make_shared<std::optional<FirebaseCheckResult>>();

@@ -47,6 +47,8 @@ class mbView_Title final : public mbView_Base,
     static constexpr const char* WINDOW_NOWLOADING = "NowLoading";
     static constexpr const char* WINDOW_TERMS_AGREEMENT = "TermsAgreement";
     static constexpr const char* TERMS_KEY = "terms_of_service_agreed";
+    // The publisher user under whom the stored account last signed in.
+    static constexpr const char* ACCOUNT_PUBLISHER_KEY = "account_publisher_user";
 
     static constexpr int eMaskUI_Login = 1;
     static constexpr int eMaskUI_WaitCaching = 2;
@@ -112,6 +114,9 @@ class mbView_Title final : public mbView_Base,
     // Deletes every device value but the cache-clear time and the launch date, with a new device
     // token and the terms flag kept agreed.
     static void ResetPlayerPrefs();
+    // Whether a publisher account that is linked to nothing finds another publisher user's account
+    // stored here, which it must not take.
+    static bool holdsAnotherPublisherAccount(const std::string& publisherUser);
     static bool termsAgreed();
     // Gives the background images their sprites and materials from the background atlas, or with
     // `remove` clears them; an image that is not found is skipped with an error line.
