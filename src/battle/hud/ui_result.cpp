@@ -255,7 +255,7 @@ void mbUIResult::setResultInfo(const Network::cStageResultInfo& info) {
                 });
             }
         }
-        if (i < m_acquiredTexts.size()) m_acquiredTexts[i].setDispImage(state);
+        if (i < m_acquiredTexts.size()) setAcquiredText(m_acquiredTexts[i], now, before, static_cast<int>(i));
         setRectTransformWidth(parent);
         if (Transform* holder = parent->transform().parent())
             if (auto scroll = holder->gameObject().getComponent<ScrollRect>())

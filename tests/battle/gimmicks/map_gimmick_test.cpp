@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/controller/player_action_base.h"
+#include "battle/enemies/boss_action_base.h"
+#include "battle/enemies/enemy_action_base.h"
+#include "battle/enemies/monster_gimmick_action_base.h"
 #include "battle/gimmicks/gimmick_action_001.h"
 #include "battle/gimmicks/gimmick_action_014.h"
 #include "battle/gimmicks/gimmick_action_022.h"
@@ -339,6 +343,34 @@ TEST_F(MapGimmick, UnlockGaugeChargesNearFadesAwayAndFillsOnce) {
         EXPECT_NEAR(charge, s.charge, 1e-5f);
         EXPECT_NEAR(gauge->m_Rate, s.rate, 1e-5f);
         EXPECT_NEAR(gauge->m_Alpha, s.alpha, 1e-5f);
+    }
+}
+
+// The volley angle convention that every actor base offers (an authored angle counted from the
+// volley's base direction, turned by 270 degrees), and the gimmicks' heading built on it: 0 points
+// down the screen (-z), 90 toward +x, 180 up the screen (+z) and 270 toward -x.
+TEST(AngleConvention, EveryBaseTurnsByTheSameQuarterAndTheHeadingFollowsIt) {
+    struct Case {
+        float deg;
+        Vector3 heading;  // of GetVelocity at speed 2
+    };
+    for (const Case& c : {Case{0, {0, 0, -2}}, Case{90, {2, 0, 0}}, Case{180, {0, 0, 2}},
+                          Case{270, {-2, 0, 0}}, Case{-90, {-2, 0, 0}}}) {
+        SCOPED_TRACE(c.deg);
+        const float turned = mbGimmickActionBase::GetAngle(c.deg);
+        EXPECT_EQ(turned, c.deg + 270);
+        EXPECT_EQ(mbEnemyActionBase::GetAngle(c.deg), turned);
+        EXPECT_EQ(mbBossActionBase::GetAngle(c.deg), turned);
+        EXPECT_EQ(mbMonsterGimmickActionBase::GetAngle(c.deg), turned);
+        EXPECT_EQ(mbPlayerActionBase::GetAngle(c.deg), turned);
+        const Vector3 v = mbGimmickActionBase::GetVelocity(c.deg, 2);
+        EXPECT_NEAR(v.x, c.heading.x, 1e-5f);
+        EXPECT_EQ(v.y, 0);
+        EXPECT_NEAR(v.z, c.heading.z, 1e-5f);
+        // The heading is the turned angle read as a direction on the floor.
+        const float rad = turned * 3.14159265f / 180;
+        EXPECT_NEAR(v.x, std::cos(rad) * 2, 1e-5f);
+        EXPECT_NEAR(v.z, std::sin(rad) * 2, 1e-5f);
     }
 }
 
