@@ -530,6 +530,26 @@ Ref<Material> cIconManager::GetItemIcon(GM::eItemCategory category, int64_t id) 
     return GetIcon(getIconCategory(category), id);
 }
 
+bool cIconManager::RequestMaterialItemIcon(GM::eItemCategory category, int64_t id) {
+    if (category != GM::eItemCategory::Material || id <= 0) return true;
+    if (GetItemIcon(category, id)) return true;
+    LoadItemIcon(category, id);
+    return false;
+}
+
+void cIconManager::PutItemIcon(Picture* image, GM::eItemCategory category, int64_t id) {
+    if (!image) return;
+    Ref<Material> material = cItemIcon::GetMaterial(category, id);
+    Ref<Sprite> sprite = cItemIcon::GetSprite(category, id);
+    if (category == GM::eItemCategory::Material && id > 0) {
+        material = GetItemIcon(category, id);
+        sprite = GetMaterialSprite(static_cast<int>(id));
+    }
+    image->setMaterial(material);
+    image->setSprite(sprite);
+    image->setEnabled(static_cast<bool>(material) || static_cast<bool>(sprite));
+}
+
 // ---- the atlases of "uiatlas4"
 
 void cIconManager::LoadUIAtlas4() {

@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/picture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -162,6 +163,34 @@ TEST_F(Registry, EachKindOfIdIconLoadsFromItsOwnBundle) {
         EXPECT_TRUE(kind.sprite(12)) << kind.bundle;
         EXPECT_EQ(requests(kind.bundle), 1);
     }
+}
+
+// A material item has no atlas icon, only one in a bundle of its own: the picture stays off, not
+// a blank square, until the bundle it asked for is in, then shows the material's own icon; an item
+// of any other kind asks for nothing.
+TEST_F(Registry, AMaterialItemsIconWaitsOffForItsOwnBundle) {
+    using M = Common::cIconManager;
+    using GM::eItemCategory;
+    const std::string dir = "assets/abresources/icon/material/";
+    std::string png = picture(4, 4);
+    serve("imaterial0003",
+          {{dir + "ma0003.mat", AssetKind::Data, R"({"kind":"data","data":{}})"},
+           {dir + "sheet.png", AssetKind::Texture, png},
+           {dir + "sheet.asset", AssetKind::SpriteAtlas, sheet(dir + "sheet.png", 4, 4, {"ma0003"})}});
+    startUp();
+    auto picture = GameObject::create("Icon")->addComponent<Picture>();
+    EXPECT_TRUE(M::RequestMaterialItemIcon(eItemCategory::Coin, 0));
+    EXPECT_TRUE(M::RequestMaterialItemIcon(eItemCategory::Material, 0));
+    EXPECT_FALSE(M::RequestMaterialItemIcon(eItemCategory::Material, 3));
+    M::PutItemIcon(picture.get(), eItemCategory::Material, 3);
+    EXPECT_FALSE(picture->enabled());
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(M::RequestMaterialItemIcon(eItemCategory::Material, 3));
+    M::PutItemIcon(picture.get(), eItemCategory::Material, 3);
+    EXPECT_TRUE(picture->enabled());
+    EXPECT_EQ(picture->material().get(), M::GetMaterialIcon(3).get());
+    EXPECT_TRUE(picture->sprite());
+    EXPECT_EQ(requests("imaterial0003"), 1);
 }
 
 TEST_F(Registry, ABundleReleasedWhileDownloadingIsThrownAwayUnlessAskedForAgain) {

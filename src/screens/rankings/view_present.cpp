@@ -41,6 +41,17 @@ namespace {
 
 mbView_Present* s_PresentView = nullptr;
 
+// The presents' material items draw icons of their own, each in a bundle: asks for those not yet
+// in, and tells whether all are.
+bool materialIconsIn() {
+    const auto* gifts = cGiftManager::instance()->GiftItem();
+    bool in = true;
+    if (gifts)
+        for (const Network::cGiftItem& gift : *gifts)
+            in = Common::cIconManager::RequestMaterialItemIcon(gift.item_category, gift.item_id) && in;
+    return in;
+}
+
 void setText(const Ref<Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
 }
@@ -113,10 +124,10 @@ void mbUI_PresentItem::SetItemInformation(const Network::cGiftItem& gift) {
         Common::cSlateIcon::SetSlateIcons(id, gift.rarity, m_ImageIcon.get(), m_UnitImageIcon.get(),
                                           slate ? m_SlateImageIcon.get() : nullptr);
         showImage(m_ImageIcon, true);
+        if (auto* icon = m_ImageIcon.get()) icon->setEnabled(true);
     } else if (auto* icon = m_ImageIcon.get()) {
         icon->gameObject().setActive(true);
-        icon->setMaterial(Common::cItemIcon::GetMaterial(gift.item_category, gift.item_id));
-        icon->setSprite(Common::cItemIcon::GetSprite(gift.item_category, gift.item_id));
+        Common::cIconManager::PutItemIcon(icon, gift.item_category, gift.item_id);
     }
     showImage(m_ElementIcon, unit);
     showImage(m_ClassIcon, unit);
@@ -470,6 +481,7 @@ Routine mbView_Present::IconLoad() {
     while (!Common::cAccessoryIcon::IsDownloaded()) co_await nextFrame();
     while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
     while (!Common::cFollowerIcon::IsDownloaded()) co_await nextFrame();
+    co_await until([] { return materialIconsIn(); });
     if (auto* page = m_Page.get()) page->Init();
     setItemCountInfo(0);
     closeLoading();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/icon_classes.h"
+#include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/sound/se.h"
@@ -43,12 +44,6 @@ void showImage(const Ref<T>& image, bool on) {
     if (auto* i = image.get()) i->gameObject().setActive(on);
 }
 
-void setIcon(Picture* image, eItemCategory category, int64_t id) {
-    if (!image) return;
-    image->setMaterial(Common::cItemIcon::GetMaterial(category, id));
-    image->setSprite(Common::cItemIcon::GetSprite(category, id));
-}
-
 struct Reward {
     eItemCategory category;
     int64_t id;
@@ -66,6 +61,18 @@ std::vector<Reward> rewards(const Network::cLoginBonusItem& r) {
 
 void disableBack() {
     Sys::mbBackButtonManager::enableBackButton(false);
+}
+
+// The rewards' material items draw icons of their own, each in a bundle: asks for those not yet
+// in, and tells whether all are.
+bool materialIconsIn() {
+    auto model = cHomeManager::instance();
+    bool in = true;
+    for (int p = 1; p <= model->MaxBonuxPriority(); ++p)
+        for (const Network::cLoginBonusItem& day : model->getBonusItem(p))
+            for (const Reward& reward : rewards(day))
+                in = Common::cIconManager::RequestMaterialItemIcon(reward.category, reward.id) && in;
+    return in;
 }
 
 }  // namespace
@@ -194,6 +201,7 @@ Routine mbWindow_LoginBonus::Execute(Ref<mbView_Base> parent) {
     Sys::cVoice::PreloadZuze({1, 2, 3});
     while (!cZuzeAtlas::IsDownloaded()) co_await nextFrame();
     while (!Common::cBonusBanner::IsDownloaded()) co_await nextFrame();
+    co_await until([] { return materialIconsIn(); });
 
     auto* view = parent.get();
     if (view) view->OpenWin(WINDOW_BONUS, {});
@@ -518,7 +526,7 @@ bool mbWindow_LoginBonus::setZuzeItem(int slot, eItemCategory category, int64_t 
         if (category == eItemCategory::Slate) {
             Common::cSlateIcon::SetSlateIcons(id, rarity, image, unitIcon, slateIcon);
         } else {
-            setIcon(image, category, id);
+            Common::cIconManager::PutItemIcon(image, category, id);
             for (Picture* p : {unitIcon, slateIcon})
                 if (p) p->gameObject().setActive(false);
         }
