@@ -23,7 +23,8 @@ namespace Braxo::Drive {
 struct BattleHost {
     std::function<void(std::span<const DeviceEvent>)> frame;
     std::function<Vector2()> screen;
-    // Taps the first active object of that name as a finger would; false when there is none.
+    // Taps the first active object of that name as a finger would; false when there is none or
+    // the screen takes no touch yet.
     std::function<bool(const std::string&)> tapNamed;
     // Moves the local server's clock on by that many seconds, as when the player waits; null
     // without a local server.

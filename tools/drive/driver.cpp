@@ -740,7 +740,9 @@ class Run {
             Target target;
             target.kind = Target::Kind::Name;
             target.value = name;
-            if (!isPresent(target, game().alerts())) return false;
+            // A player waits for the button to take the touch: a window that comes in over a few
+            // frames takes none until it is in.
+            if (!isPresent(target, game().alerts()) || !inputRefused().empty()) return false;
             touch(target, {}, 0, 0);
             return true;
         };
