@@ -13,28 +13,15 @@ namespace A = Network::Actions;
 using GM::eGiftState;
 using GM::eLoginBonusState;
 
-// The elements of a reply that is a bare array.
-template <class T>
-std::vector<T> readList(const Reply& reply) {
-    auto parsed = Json::parse(reply.payload);
-    EXPECT_TRUE(parsed.ok() && parsed.value.isArray()) << reply.payload;
-    std::vector<T> list;
-    for (size_t i = 0; parsed.ok() && i < parsed.value.size(); ++i) {
-        T element;
-        fromJson(parsed.value[i], element);
-        list.push_back(element);
-    }
-    return list;
-}
-
 class GiftTest : public ServerTest {
   protected:
     Store store() { return Store(m_Folder.path() / "state" / "state.sqlite"); }
     std::vector<Network::cGiftItem> list(Client& game, int64_t user) {
-        return readList<Network::cGiftItem>(game.send(A::Gift::getGiftList, Network::cUserIdParam(user)));
+        return Client::readList<Network::cGiftItem>(
+            game.send(A::Gift::getGiftList, Network::cUserIdParam(user)));
     }
     std::vector<Network::cLoginBonusItem> bonus(Client& game, int64_t user) {
-        return readList<Network::cLoginBonusItem>(
+        return Client::readList<Network::cLoginBonusItem>(
             game.send(A::LoginBonus::checkLoginBonus, Network::cUserIdParam(user)));
     }
     int64_t held(int64_t user, int64_t category, int64_t item) {

@@ -75,6 +75,19 @@ class Client {
         EXPECT_EQ(error, "") << reply.payload;
         return record;
     }
+    // The elements of a reply that is a bare array.
+    template <class T>
+    static std::vector<T> readList(const Reply& reply) {
+        auto parsed = Json::parse(reply.payload);
+        EXPECT_TRUE(parsed.ok() && parsed.value.isArray()) << reply.payload;
+        std::vector<T> list;
+        for (size_t i = 0; parsed.ok() && i < parsed.value.size(); ++i) {
+            T element;
+            fromJson(parsed.value[i], element);
+            list.push_back(element);
+        }
+        return list;
+    }
     // Signs in as the game does; returns the user id.
     int64_t signIn();
 

@@ -9,7 +9,8 @@
 // - Consumption: always open, no limit.
 // - Pawn: the items the account holds that the table prices, with the number it may sell: an
 //   accessory a unit wears is not for sale.
-// - Accounting: the gem packs, with what is left of their limit.
+// - Accounting: the gem packs, with what is left of their limit; a pack without a limit is left
+//   at -1, as an item entry without one is.
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -32,8 +33,7 @@ using Network::cShopInfo;
 
 constexpr const char* kShop = "shop";
 constexpr const char* kSettings = "shop_settings";
-constexpr int64_t kUnlimitedRemain = 99;  // what a pack without a limit shows as left
-constexpr int32_t kNoLimit = -1;          // an item entry that may be bought without end
+constexpr int32_t kNoLimit = -1;  // an entry or a gem pack that may be bought without end
 constexpr int64_t kCategoryAccessory = 5;
 constexpr const char* kListChanged = "2024-01-01 00:00:00";  // when the gem packs last changed
 
@@ -184,7 +184,7 @@ std::vector<cShopInfo> gemPacks(Call& call, int64_t user) {
         }
         const std::string& limit = store[i].text("limit");
         if (limit == "none") {
-            entry.item_remain = static_cast<int32_t>(kUnlimitedRemain);
+            entry.item_remain = kNoLimit;
         } else {
             int64_t since = limit == "daily" ? call.dayStart() : limit == "weekly" ? call.weekStart() : 0;
             bool taken = call.store
