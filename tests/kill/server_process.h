@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "kill_moments.h"
 #include "server_fixture.h"
@@ -17,14 +18,16 @@ namespace Braxo::Testing {
 // The real server program on a state folder, announcing its port in a file beside it.
 class ServerProcess {
   public:
-    explicit ServerProcess(const std::filesystem::path& folder) : m_Folder(folder) {
+    // A developer server also answers the developer actions, with which a test prepares the state
+    // it starts from.
+    explicit ServerProcess(const std::filesystem::path& folder, bool developer = false) : m_Folder(folder) {
         ::setenv("BRAXO_PROTOCOL_KEY", Local::Testing::kKey, 1);
         auto announce = folder / "port";
         std::filesystem::remove(announce);
-        m_Pid = spawnProgram(
-            BRAXO_LOCALSERVER,
-            {"--port", "0", "--data", (folder / "state").string(), "--announce", announce.string()},
-            folder / "server.out");
+        std::vector<std::string> arguments = {
+            "--port", "0", "--data", (folder / "state").string(), "--announce", announce.string()};
+        if (developer) arguments.push_back("--developer");
+        m_Pid = spawnProgram(BRAXO_LOCALSERVER, arguments, folder / "server.out");
         EXPECT_GT(m_Pid, 0) << "cannot start " << BRAXO_LOCALSERVER;
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (m_Pid > 0 && std::chrono::steady_clock::now() < until) {

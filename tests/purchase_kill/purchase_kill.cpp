@@ -32,12 +32,16 @@ namespace fs = std::filesystem;
 // Kills of each action, half of the game and half of the server. The build under the sanitizers,
 // which looks for what goes wrong in memory rather than for lost or doubled grants, plays a few of
 // them only: the whole round there would take longer than the rest of its suite together.
+// The three growth steps that the server decides share a hundred kills among them: each is one
+// request in one transaction, like the compose of experience sprites that has a hundred of its own.
 #ifdef BRAXO_KILL_FEW_MOMENTS
 constexpr int kKillsAnAction = 6;
 constexpr int kStaminaKills = 6;
+constexpr int kGrowthStepKills = 6;
 #else
 constexpr int kKillsAnAction = 100;
 constexpr int kStaminaKills = 50;
+constexpr int kGrowthStepKills = 34;
 #endif
 
 // BRAXO_KILL_PART "I/N" plays only the I-th of N equal runs of an action's kills (from 0), so that
@@ -199,6 +203,22 @@ class PurchaseKill : public ::testing::Test {
         m_Origin = s_Origin;
     }
 
+    // The growth steps start from the first account given what they cost by the developer actions
+    // of a server started for them, made once when the first of these tests asks for it.
+    void startFromGrowthAccount() {
+        if (!s_GrowthReady) {
+            const fs::path growth = *s_Scratch / "growth-origin";
+            fs::remove_all(growth);
+            copyRun(s_Origin, growth);
+            ServerProcess server(growth, true);
+            ASSERT_TRUE(server.ready());
+            ASSERT_TRUE(play("growth_first", growth, server.address()))
+                << readText(growth / "growth_first.out");
+            s_GrowthReady = true;
+        }
+        m_Origin = *s_Scratch / "growth-origin";
+    }
+
     // The action played to its end on a copy: the states before and after it, and its span.
     void measure(Action& action) {
         const fs::path run = *s_Scratch / (action.name + "-reference");
@@ -316,6 +336,7 @@ class PurchaseKill : public ::testing::Test {
     static inline ScratchFolder* s_Scratch = nullptr;
     static inline fs::path s_Origin;
     static inline bool s_Ready = false;
+    static inline bool s_GrowthReady = false;
     fs::path m_Origin;
 };
 
@@ -333,6 +354,21 @@ TEST_F(PurchaseKill, AnAccessoryMadeKilledOnEitherSideSpendsItsMaterialsWholeOrN
 
 TEST_F(PurchaseKill, AUnitComposeKilledOnEitherSideSpendsItsSpritesAndGivesItsExperienceWholeOrNotAtAll) {
     killAction("unit_compose");
+}
+
+TEST_F(PurchaseKill, AnOverLimitKilledOnEitherSideSpendsItsRunesAndRaisesTheCapWholeOrNotAtAll) {
+    ASSERT_NO_FATAL_FAILURE(startFromGrowthAccount());
+    killAction("over_limit", kGrowthStepKills);
+}
+
+TEST_F(PurchaseKill, AGradeUpKilledOnEitherSideSpendsItsMaterialsAndCoinsWholeOrNotAtAll) {
+    ASSERT_NO_FATAL_FAILURE(startFromGrowthAccount());
+    killAction("grade_up", kGrowthStepKills);
+}
+
+TEST_F(PurchaseKill, ARarityUpKilledOnEitherSideSpendsItsMaterialsAndCoinsWholeOrNotAtAll) {
+    ASSERT_NO_FATAL_FAILURE(startFromGrowthAccount());
+    killAction("rarity_up", kGrowthStepKills);
 }
 
 TEST_F(PurchaseKill, AnItemExchangeKilledOnEitherSideTakesAndGivesWholeOrNotAtAll) {
