@@ -18,6 +18,7 @@
 #include "engine/scene/engine.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/common_dialog.h"
+#include "screens/framework/generic_shortcut.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/challenge.h"
@@ -557,7 +558,13 @@ void mbView_Play::OnClick_BackQuestView() {
     Sys::mbBackButtonManager::enableBackButton(true);
     if (!v || !v->DropStackToQuest()) return;
     changeView(eView::Quest, nullptr, false);
-    if (auto current = v->GetCurrentViewBase()) current->updateGenericShortcut();
+    // The stamina the start paid is counted only by the server, and no result comes to fetch the
+    // user's values: the quest screen's bar is given the record the server reports now. The change
+    // of view runs on after this call, so the bar is the quest view's, not the current one's.
+    Ref<mbView_Base> quest = v->GetViewBase(eView::Quest);
+    Ref<GameObject> bar = quest ? quest->GetShortcut() : Ref<GameObject>();
+    Ref<mbGenericShortcut> shortcut = bar ? bar->getComponent<mbGenericShortcut>() : Ref<mbGenericShortcut>();
+    Network::cNetworkListenerManager::getUserInfo(shortcut.get());
 }
 
 void mbView_Play::OnClick_Cancel() {
