@@ -50,11 +50,5 @@ const cSamuraiEigenvalue& SamuraiTable() {
 const cNightwalkerEigenvalue& NightwalkerTable() {
     return tableOr(&mbPlayerMan::NIGHTWALKER);
 }
-const cBardEigenvalue& BardTable() {
-    return tableOr(&mbPlayerMan::BARD);
-}
-const cNinjaEigenvalue& NinjaTable() {
-    return tableOr(&mbPlayerMan::NINJA);
-}
 
 }  // namespace Braxo::Play

@@ -12,8 +12,6 @@ class cWizardEigenvalue;
 class cHealerEigenvalue;
 class cSamuraiEigenvalue;
 class cNightwalkerEigenvalue;
-class cBardEigenvalue;
-class cNinjaEigenvalue;
 
 const cEtcEigenvalue& EtcTable();
 const cGimmickEigenvalue& GimmickTable();
@@ -23,7 +21,5 @@ const cWizardEigenvalue& WizardTable();
 const cHealerEigenvalue& HealerTable();
 const cSamuraiEigenvalue& SamuraiTable();
 const cNightwalkerEigenvalue& NightwalkerTable();
-const cBardEigenvalue& BardTable();
-const cNinjaEigenvalue& NinjaTable();
 
 }  // namespace Braxo::Play
