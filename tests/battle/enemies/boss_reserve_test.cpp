@@ -25,9 +25,11 @@ std::shared_ptr<GM::cBossParam> threePartBoss() {
         GM::cBossPartParam part;
         part.life = life;
         part.score = life * 10;
+        part.atkRate = {static_cast<float>(life) / 200};
         param->part.push_back(part);
     }
     param->lifeSum = 600;
+    param->level = 12;
     return param;
 }
 
@@ -90,6 +92,21 @@ TEST_F(BossReserveTest, TheFirstActionNamingAPartSetsTheFormsLifeAndAPartBeyondT
     EXPECT_EQ(boss->m_Health[1], 100);
     boss->m_FormIdx = 1;
     EXPECT_EQ(boss->life(), 100);
+    EXPECT_EQ(boss->atkRate(), (std::vector<float>{0.5f}));
+    EXPECT_EQ(boss->level(), 12);
+    EXPECT_EQ(boss->bossParam()->id, GM::eBossId::Boss_0053);
+    // The current form's life and score are written in place; past the last form nothing is.
+    boss->setHealth(40);
+    boss->setScore(700);
+    EXPECT_EQ(boss->m_Health, (std::vector<int64_t>{300, 40}));
+    EXPECT_EQ(boss->m_Score, (std::vector<int64_t>{3000, 700}));
+    boss->m_FormIdx = 2;
+    boss->setHealth(1);
+    boss->setScore(1);
+    EXPECT_EQ(boss->health(), 0);
+    EXPECT_EQ(boss->score(), 0);
+    EXPECT_EQ(boss->m_Health, (std::vector<int64_t>{300, 40}));
+    EXPECT_EQ(boss->m_Score, (std::vector<int64_t>{3000, 700}));
 }
 
 TEST_F(BossReserveTest, TheListGrowsBySixteen) {
