@@ -5,6 +5,11 @@
 #include "battle/hud/ui_radial.h"
 #include "battle/hud/ui_result.h"
 #include "battle/hud/ui_status_icon.h"
+#include "battle/hud/ui_text.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace Braxo::Play {
 namespace {
@@ -98,6 +103,37 @@ TEST(HudResult, RewardRowsByTheRankNowAndTheBestBefore) {
     EXPECT_EQ(mbUIResult::getRankSe(C), Sys::eSeId::UI_RESULT_grade_c);
     EXPECT_EQ(mbUIResult::getRankSe(D), Sys::eSeId::UI_RESULT_grade_d);
     EXPECT_EQ(mbUIResult::getRankSe(0), Sys::eSeId::UI_RESULT_grade_d);
+}
+
+// A slider's label: the label's name and the slider's value in its general decimal form, on every
+// change the slider reports; without a slider the text stays as it was.
+TEST(HudSliderLabel, ShowsTheNameAndTheValueAsTheSliderReportsIt) {
+    Engine engine;
+    auto object = GameObject::create("Label");
+    auto text = object->addComponent<Text>();
+    auto label = object->addComponent<mbUIText>();
+    label->OnChangeValue();
+    text->setText("as authored");
+    label->OnChangeValue();
+    EXPECT_EQ(text->text(), "as authored");
+
+    auto slider = GameObject::create("Slider")->addComponent<Slider>();
+    slider->onValueChanged().addListener([label](float) { label->OnChangeValue(); });
+    label->m_Slider = slider;
+    label->m_LabelName = "Speed ";
+    slider->setMaxValue(10);
+    slider->setWholeNumbers(true);
+    struct Case {
+        float set;
+        const char* shown;
+    };
+    for (const Case& c : {Case{7, "Speed 7"}, Case{3.4f, "Speed 3"}, Case{12, "Speed 10"}}) {
+        slider->setValue(c.set);
+        EXPECT_EQ(text->text(), c.shown) << c.set;
+    }
+    slider->setWholeNumbers(false);
+    slider->setValue(3.0f / 7.0f);
+    EXPECT_EQ(text->text(), "Speed 0.4285714");
 }
 
 }  // namespace
