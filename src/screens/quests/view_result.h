@@ -166,6 +166,9 @@ class mbView_Result final : public mbView_Base,
 
     Routine LevelUpCutIn(int lvUpUnitCount);
     Routine CoTuto();
+    // The first result's lesson has yet to play to its end on this page: what would leave the
+    // result waits for it.
+    bool lessonToCome() const;
     Routine delayDisableSkipButtonCoroutine(float seconds);
     Routine displayWindowCoroutine(bool moveOnClickNext);
     Routine displayWindowCustomSkill();

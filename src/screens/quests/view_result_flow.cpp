@@ -146,10 +146,7 @@ void mbView_Result::OnClick_Next() {
     if (m_currentDirectionState == eDirectionState::Loading) return;
     // A lesson the server failed to record is still over once it has played here: the player goes on
     // (and sees it again on the next result).
-    if (m_currentDirectionState == eDirectionState::Exp &&
-        (!(session().checkClearTutorial(GM::eTutorialType::FirstResult) || m_TutorialShown) ||
-         !m_CutInAction))
-        return;
+    if (m_currentDirectionState == eDirectionState::Exp && (lessonToCome() || !m_CutInAction)) return;
     if (m_currentDirectionState == eDirectionState::End) {
         // The first battle's way home waits for the parties; when they did not come, the button
         // asks for them again instead of lying dead under the player's finger.
@@ -661,13 +658,21 @@ void mbView_Result::backQuestSelect() {
     changeView(eView::Quest, {}, false);
 }
 
+bool mbView_Result::lessonToCome() const {
+    return m_currentDirectionState == eDirectionState::Exp &&
+           !(session().checkClearTutorial(GM::eTutorialType::FirstResult) || m_TutorialShown);
+}
+
+// A restart before the first result's lesson has played would leave the lesson to come up over the
+// stage's loading and then over the next result: the buttons wait for it, as Next does.
 void mbView_Result::OnClick_Restart() {
-    if (m_isRestart) return;
+    if (m_isRestart || lessonToCome()) return;
     m_isRestart = true;
     startRoutine(restartCoroutine(false));
 }
 
 void mbView_Result::OnClick_RestartQuestSortiePreparation() {
+    if (lessonToCome()) return;
     startRoutine(restartCoroutine(true));
 }
 
