@@ -154,6 +154,17 @@ Ref<GameObject> mbView_Base::GetShortcut() const {
     return bar ? bar->object() : Ref<GameObject>();
 }
 
+bool mbView_Base::ownsWindow(const GameObject& window) const {
+    const GameObject* bar = m_Shortcut ? &m_Shortcut->gameObject() : nullptr;
+    for (const GameObject* at = &window; at;) {
+        if (at == bar) return false;
+        if (at == &gameObject()) return true;
+        Transform* parent = at->transform().parent();
+        at = parent ? &parent->gameObject() : nullptr;
+    }
+    return false;
+}
+
 void mbView_Base::DestroyShortcut() {
     if (auto* bar = m_Shortcut.get()) destroy(bar->object());
 }

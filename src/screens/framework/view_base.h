@@ -77,6 +77,9 @@ class mbView_Base : public Component {
     void UpdateGenericShortcutBottomButton();
     void SetGenericShortcutAsLastSibling();
     Ref<GameObject> GetShortcut() const;
+    // Whether `window` is one of this view's own windows: it lies under the view, and not under the
+    // shortcut bar, whose windows (the stamina and gem windows) are the bar's.
+    bool ownsWindow(const GameObject& window) const;
     void DestroyShortcut();
 
     // ---- windows, through the window manager

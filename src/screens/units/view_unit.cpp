@@ -440,7 +440,9 @@ void mbView_Unit::OnClick_FollowMonsterList() {
 void mbView_Unit::onUpdate() {
     auto* w = mbWindowController::instance();
     auto* window = w ? w->windowObj().get() : nullptr;
-    if (!window || !window->activeSelf()) return;
+    // Only a window of this view: the shortcut bar's stamina window and its steps go back by their
+    // own ways, and asking this view's list for them would hide the step shown and open nothing.
+    if (!window || !window->activeSelf() || !ownsWindow(*window)) return;
     if (!Input::backDown() || Story::mbUI_Tutorial::IsEnableTutorial() || m_OpenDetail) return;
     if (window->getComponent<mbWindow_CommonDialog>()) window->setActive(false);
     OnClick_BackWindow();
