@@ -533,6 +533,11 @@ Ref<Material> cIconManager::GetItemIcon(GM::eItemCategory category, int64_t id) 
 bool cIconManager::RequestMaterialItemIcon(GM::eItemCategory category, int64_t id) {
     if (category != GM::eItemCategory::Material || id <= 0) return true;
     if (GetItemIcon(category, id)) return true;
+    // A bundle that is not coming (its download failed, or the manifest has none) is not waited
+    // for, nor asked for.
+    if (cResources::IsFailedAssetBundle(
+            cAssetNameManager::GetMaterialIconAssetBundleName(static_cast<int>(id))))
+        return true;
     LoadItemIcon(category, id);
     return false;
 }

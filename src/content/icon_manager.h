@@ -134,7 +134,8 @@ class cIconManager {
     static void LoadItemIcon(GM::eItemCategory category, int64_t id);
     static Ref<Material> GetItemIcon(GM::eItemCategory category, int64_t id);
     // A material item has no atlas icon, only one of its own in a bundle: asks for that bundle and
-    // tells whether it is in (true at once for every other item).
+    // tells whether the wait for it is over, the bundle in or not coming (true at once for every
+    // other item).
     static bool RequestMaterialItemIcon(GM::eItemCategory category, int64_t id);
     // An item's icon on a picture: its category's atlas icon, or a material's own icon once its
     // bundle is in. A picture left with nothing to draw is switched off rather than drawn as a

@@ -167,7 +167,7 @@ TEST_F(Registry, EachKindOfIdIconLoadsFromItsOwnBundle) {
 
 // A material item has no atlas icon, only one in a bundle of its own: the picture stays off, not
 // a blank square, until the bundle it asked for is in, then shows the material's own icon; an item
-// of any other kind asks for nothing.
+// of any other kind, or a material whose bundle the manifest does not list, waits for nothing.
 TEST_F(Registry, AMaterialItemsIconWaitsOffForItsOwnBundle) {
     using M = Common::cIconManager;
     using GM::eItemCategory;
@@ -182,6 +182,7 @@ TEST_F(Registry, AMaterialItemsIconWaitsOffForItsOwnBundle) {
     EXPECT_TRUE(M::RequestMaterialItemIcon(eItemCategory::Coin, 0));
     EXPECT_TRUE(M::RequestMaterialItemIcon(eItemCategory::Material, 0));
     EXPECT_FALSE(M::RequestMaterialItemIcon(eItemCategory::Material, 3));
+    EXPECT_TRUE(M::RequestMaterialItemIcon(eItemCategory::Material, 99));  // no such bundle to wait for
     M::PutItemIcon(picture.get(), eItemCategory::Material, 3);
     EXPECT_FALSE(picture->enabled());
     ASSERT_TRUE(loaded());
