@@ -1,7 +1,9 @@
 #include "script_watch.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "battle/bullets/bullet_man.h"
@@ -45,7 +47,8 @@ struct Watch {
     bool warningShown = false;  // the boss warning was on the HUD at the last look
     bool bossAlive = false;     // a boss with life left stood on the field at the last look
     bool storyShown = false;    // the story window that plays now was counted
-    Vector3 lastSpeed;          // the map's scroll at the last look
+    bool arrowShown[3] = {};  // a watch command's arrow (behind, right, left) was on the HUD at the last look
+    Vector3 lastSpeed;        // the map's scroll at the last look
     bool hasSpeed = false;
 };
 
@@ -116,6 +119,20 @@ bool warningOnHud() {
     return hud && activeNamed(hud->object()->transform(), WARNING_NAME);
 }
 
+bool activeStartingWith(Transform& t, std::string_view prefix) {
+    if (!t.gameObject().activeSelf()) return false;
+    if (t.gameObject().name().starts_with(prefix)) return true;
+    for (Transform* child : t.children())
+        if (activeStartingWith(*child, prefix)) return true;
+    return false;
+}
+
+// The arrow of a watch command at the edge it names: its template is named for the direction.
+bool arrowOnHud(std::string_view direction) {
+    auto* hud = Play::mbUIMan::Instance();
+    return hud && activeStartingWith(hud->object()->transform(), direction);
+}
+
 }  // namespace
 
 void resetScriptWatch() {
@@ -174,6 +191,17 @@ void watchScript() {
     if (warning && !w.warningShown)
         seeFirst(w, fired, [](const Member& m) { return commandOf(m, eCommand::BossWarning); });
     w.warningShown = warning;
+
+    const std::pair<eCommand, const char*> arrows[] = {{eCommand::WatchBehind, "WarningDown_"},
+                                                       {eCommand::WatchRight, "WarningRight_"},
+                                                       {eCommand::WatchLeft, "WarningLeft_"}};
+    for (size_t i = 0; i < std::size(arrows); ++i) {
+        const bool shown = arrowOnHud(arrows[i].second);
+        const eCommand kind = arrows[i].first;
+        if (shown && !w.arrowShown[i])
+            seeFirst(w, fired, [kind](const Member& m) { return commandOf(m, kind); });
+        w.arrowShown[i] = shown;
+    }
 
     if (auto* map = Play::mbMapEntry::Instance()) {
         // A turn of the scroll, not a change of its pace (the boss stops it).
