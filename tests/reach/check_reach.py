@@ -13,6 +13,9 @@ Three kinds of finding:
            calls (a call, a pointer to the member, or the name in a string);
   template a view or window class that no template names.
 
+A message that the game's code sends by name (sendMessage("Name")) that no registered class has a
+handler of fails too: it would reach nothing in the running game. No list takes it.
+
 The game code is src/ and tools/; tests do not count: a unit test alone does not reach a class.
 What stays unreached is listed beside this check, each entry with its reason: unreached.txt (nothing
 in the game's design gives it a caller), waiting.txt (its callers come with later work) and
@@ -28,6 +31,7 @@ WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 NUMBERED = re.compile(r"([A-Za-z_][A-Za-z0-9_]*)\{0:D([0-9])\}")
 ADD_COMPONENT = re.compile(r"\b(?:addComponent|makeObject|make_shared|make_unique|Load|loadBuiltIn)<\s*(?:[A-Za-z_][A-Za-z0-9_]*::)*([A-Za-z_][A-Za-z0-9_]*)\s*>")
+SEND_MESSAGE = re.compile(r'\bsendMessage\(\s*"([A-Za-z_][A-Za-z0-9_]*)"')
 DESCRIBE_METHOD = re.compile(r'\.method\(\s*"([A-Za-z0-9_]+)"\s*,\s*&')
 # The files that only register types: naming a class there does not create it.
 REGISTRATION = re.compile(r"(^|/)(types|register_types|register_records|content_types)\.cpp$")
@@ -136,6 +140,7 @@ class Reach:
         self.numbered = []
         self.code_strings = set()
         self.calls = {}
+        self.messages = {}  # a name sent by sendMessage -> the first file that sends it
         tests = os.path.join(self.source, "tools", "setup")
         for root in ("src", "tools"):
             for path in walk(os.path.join(self.source, root), CODE_SUFFIXES, {tests}):
@@ -144,6 +149,8 @@ class Reach:
                 text = strip_comments(raw)
                 # a class's own list of its handlers names each, which reaches none of them
                 text = DESCRIBE_METHOD.sub(".method(", text)
+                for match in SEND_MESSAGE.finditer(text):
+                    self.messages.setdefault(match.group(1), relative)
                 for literal in STRING.findall(text):
                     for match in NUMBERED.finditer(literal):
                         self.numbered.append((match.group(1), int(match.group(2))))
@@ -231,6 +238,11 @@ class Reach:
                 found.append(("method", f"{short(name)}::{method}"))
         return found
 
+    def unhandled_messages(self):
+        """The names sent by sendMessage that no registered class has a handler of."""
+        handled = {m for c in self.classes.values() for m in c.get("methods", [])}
+        return sorted((name, where) for name, where in self.messages.items() if name not in handled)
+
     def is_bound(self, owner, method):
         """A file binds the handler for this class when it names the class (or one derived from
         it), or names no class that has a handler of that name: then the binding's target is a
@@ -267,6 +279,8 @@ def main(argv):
             listed_hit.add((kind, name))
             continue
         failures.append(f"{kind} {name}: nothing in the game reaches it")
+    for name, where in reach.unhandled_messages():
+        failures.append(f"{where}: message {name}: no registered class has a handler of that name")
     known = {short(n) for n in reach.classes}
     for key, (list_name, where, reason) in sorted(entries.items(), key=lambda e: e[1][1]):
         kind, name = key

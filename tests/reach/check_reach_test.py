@@ -90,6 +90,22 @@ class ReachCheck(unittest.TestCase):
             ("template", "mbWindow_Coded"),
         })
 
+    def test_messages(self):
+        # a message that some class handles is sent; one that no class registers fails, listed or not
+        FILES["src/screens/bar.cpp"] = 'void tap(GameObject& view) { view.sendMessage("Unheard"); }\n'
+        self.addCleanup(FILES.pop, "src/screens/bar.cpp")
+        schema, root = self.tree({})
+        self.assertEqual(check_reach.Reach(schema, root).unhandled_messages(),
+                         [("Unheard", "src/screens/bar.cpp")])
+        code, out = self.run_check({"unreached": "class mbLonely | why\nmethod mbLonely::OnLonely | why\n",
+                                    "waiting": "template mbWindow_Coded | later\n"
+                                               "method mbWindow_Shown::OnClick_Loose | later\n",
+                                    "pending": "class mbListed | to author\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("src/screens/bar.cpp: message Unheard: no registered class has a handler", out)
+        self.assertEqual(out.count("finding(s)"), 1)
+        self.assertIn("1 finding(s)", out)
+
     def test_lists(self):
         cases = [
             ("every finding listed",

@@ -138,6 +138,8 @@ void mbView_NormalGacha::describe(Type<mbView_NormalGacha>& type) {
     type.method("OnClick_GetUnitList", &mbView_NormalGacha::OnClick_GetUnitList);
     type.method("OnClick_Skill", &mbView_NormalGacha::OnClick_Skill);
     type.method("OnClick_Back", &mbView_NormalGacha::OnClick_Back);
+    // the status bar's gacha button, sent by name while this screen is the current view
+    type.method("BackFromShortCut", &mbView_NormalGacha::BackFromShortCut);
     type.method("OnClick_EnterUnit", &mbView_NormalGacha::OnClick_EnterUnit);
     type.method("OnClick_EnterNormal", &mbView_NormalGacha::OnClick_EnterNormal);
     type.method("OnClick_EnterTicket", &mbView_NormalGacha::OnClick_EnterTicket);
