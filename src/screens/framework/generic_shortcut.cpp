@@ -215,15 +215,6 @@ void mbGenericShortcut::onFailedGetUserInfo(int errorCode) {
     Sys::cDebug::LogError("faield getUserInfo\n" + Network::cErrorCode::GetErrorInfo(errorCode));
 }
 
-Ref<Text> mbGenericShortcut::topText(std::string_view name) const {
-    if (!m_TopObj) return {};
-    for (auto& text : m_TopObj->getComponentsInChildren<Text>(false)) {
-        const std::string& n = text->gameObject().name();
-        if (n.size() > 5 && std::string_view(n).substr(5) == name) return text;
-    }
-    return {};
-}
-
 int64_t mbGenericShortcut::expectedStamina(int64_t staminaMax, int64_t recoverTime) {
     return staminaMax - recoverTime / User_Stamina_Recover_Time - 1;
 }

@@ -134,7 +134,6 @@ class mbGenericShortcut final : public Component, public Network::iUserInfoListe
     void fill();
     void fillStamina();
     void countdown();
-    Ref<Text> topText(std::string_view name) const;
 
     RoutineHandle m_userInfoRoutine;
     bool m_started = false;
