@@ -9,6 +9,9 @@
 #   tools/window/window.sh hold X Y S     the button held S seconds
 #   tools/window/window.sh drag X1 Y1 X2 Y2 [S]
 #   tools/window/window.sh steer S        S seconds of a finger moving over the lower field (a battle)
+#   tools/window/window.sh read-on S      a story read on by held touches until its battle shows
+#   tools/window/window.sh fight S        steer until the battle is over (won, or the continue offer
+#                                         up), at most S seconds
 #   tools/window/window.sh back           the Escape key (the phone's back key)
 #   tools/window/window.sh box [only|1|2] a click on a button of the desktop's message box
 #   tools/window/window.sh wait S         S seconds
@@ -86,6 +89,62 @@ play_server() {
     return 1
 }
 
+# A figure of eight over the lower half of the field, where the party's unit flies, for S seconds.
+steer() {
+    local id end t x y
+    id="$(need_window)"
+    end=$(($(date +%s) + $1))
+    move "$id" 288 800
+    xdotool mousedown 1
+    t=0
+    while [ "$(date +%s)" -lt "$end" ]; do
+        read -r x y < <(awk -v t=$t 'BEGIN { printf "%d %d\n", 288 + 200 * sin(t / 8), 760 + 90 * sin(t / 4) }')
+        move "$id" "$x" "$y"
+        t=$((t + 1))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
+# A finger drawn from one point of the screen to another in half a second.
+stroke() {
+    local id i
+    id="$(need_window)"
+    move "$id" "$1" "$2"
+    xdotool mousedown 1
+    for i in $(seq 10); do
+        move "$id" "$(($1 + ($3 - $1) * i / 10))" "$(($2 + ($4 - $2) * i / 10))"
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
+# The game's screen cut out of a picture of the monitor and scaled to 576 x 1024.
+screen_of() {
+    local id X Y x0 y0 x1 y1
+    id="$(window_id)"
+    [ -n "$id" ] || return 1
+    # xwininfo gives the drawing area's place on the monitor; xdotool's is off by the frame.
+    X="$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')"
+    Y="$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    read -r x0 y0 < <(to_window "$id" 0 0)
+    read -r x1 y1 < <(to_window "$id" $layout_w $layout_h)
+    convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$((X + x0))+$((Y + y0))" \
+        +repage -resize "${layout_w}x${layout_h}!" "$2"
+}
+
+# Whether a battle is being played: its bomb button, orange whether charged or not, is at the
+# bottom left, where the screens have the blue-violet Home button and the result and the continue
+# offer a dark backdrop.
+in_battle() {
+    local r g b
+    import -window root "$run/battle-check.png"
+    screen_of "$run/battle-check.png" "$run/battle-check.screen.png" || return 1
+    read -r r g b < <(convert "$run/battle-check.screen.png" -crop 60x40+50+940 +repage -resize 1x1 \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:)
+    [ "$r" -gt $((b + 60)) ] && [ "$g" -gt $((b + 20)) ]
+}
+
 cmd="${1:-}"
 [ -n "$cmd" ] || { sed -n '2,/^set /p' "$0" | grep '^#' | sed 's/^# \{0,1\}//'; exit 2; }
 shift
@@ -144,20 +203,34 @@ case "$cmd" in
         done
         xdotool mouseup 1
         ;;
-    steer)
-        # A figure of eight over the lower half of the field, where the party's unit flies.
-        id="$(need_window)"
-        end=$(($(date +%s) + ${1:-10}))
-        move "$id" 288 800
-        xdotool mousedown 1
-        t=0
-        while [ "$(date +%s)" -lt "$end" ]; do
-            read -r x y < <(awk -v t=$t 'BEGIN { printf "%d %d\n", 288 + 200 * sin(t / 8), 760 + 90 * sin(t / 4) }')
-            move "$id" "$x" "$y"
-            t=$((t + 1))
-            sleep 0.05
+    steer) steer "${1:-10}" ;;
+    read-on)
+        # A story before a battle, read on by a held touch every 1.5 s until the battle shows.
+        need_window >/dev/null
+        end=$(($(date +%s) + ${1:-120}))
+        until in_battle; do
+            [ "$(date +%s)" -lt "$end" ] || { echo "no battle after ${1:-120} s"; break; }
+            id="$(need_window)"
+            move "$id" 288 700
+            xdotool mousedown 1 sleep 0.3 mouseup 1
+            sleep 1.2
         done
-        xdotool mouseup 1
+        ;;
+    fight)
+        # Steers until the battle is over (won, or lost with the continue offer up), at most S s.
+        need_window >/dev/null
+        end=$(($(date +%s) + ${1:-300}))
+        while [ "$(date +%s)" -lt "$end" ]; do
+            # The unit moves by the finger's moves, not to the finger, and the field's edges hold
+            # it: two long strokes down bring it to the foot of the field wherever it had drifted,
+            # and a short one up leaves it room to dodge.
+            stroke 288 500 288 1000
+            stroke 288 500 288 1000
+            stroke 288 800 288 650
+            steer 15
+            in_battle || break
+        done
+        if in_battle; then echo "the battle still goes on after ${1:-300} s"; else echo "the battle is over"; fi
         ;;
     wait) sleep "$1" ;;
     box)
@@ -184,16 +257,7 @@ case "$cmd" in
         # are the coordinates that tap, hold and drag take.
         import -window root "$run/shots/$1.png"
         echo "$run/shots/$1.png"
-        id="$(window_id)"
-        if [ -n "$id" ]; then
-            # xwininfo gives the drawing area's place on the monitor; xdotool's is off by the frame.
-            X="$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')"
-            Y="$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')"
-            read -r x0 y0 < <(to_window "$id" 0 0)
-            read -r x1 y1 < <(to_window "$id" $layout_w $layout_h)
-            convert "$run/shots/$1.png" -crop "$((x1 - x0))x$((y1 - y0))+$((X + x0))+$((Y + y0))" \
-                +repage -resize "${layout_w}x${layout_h}!" "$run/shots/$1.screen.png"
-        fi
+        screen_of "$run/shots/$1.png" "$run/shots/$1.screen.png" || true
         ;;
     minimise) xdotool windowminimize --sync "$(need_window)" ;;
     restore)
