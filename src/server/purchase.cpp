@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "content/master/master_data.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
 #include "engine/base/log.h"
@@ -18,8 +19,6 @@ namespace Braxo::Common {
 using Network::TorvaneManager;
 
 namespace {
-
-cPurchase::PriceSource s_prices;
 
 struct Product {
     int storeId;
@@ -49,19 +48,16 @@ cPurchase& cPurchase::instance() {
     return *s_inst;
 }
 
-void cPurchase::setPriceSource(PriceSource source) {
-    s_prices = std::move(source);
-}
-
 void cPurchase::Initialize() {
     if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(InitializeEnumerator());
 }
 
 Routine cPurchase::InitializeEnumerator() {
-    auto settings = s_prices ? s_prices() : std::nullopt;
-    if (!settings) co_return;
+    // The gem packs of the master data; none while it is not there.
+    const auto& settings = GM::cSettingData::purchaseData();
+    if (settings.empty()) co_return;
     std::vector<int> ids;
-    for (const auto& setting : *settings) ids.push_back(setting.storeId);
+    for (const auto& setting : settings) ids.push_back(setting.storeId);
     InitializeProducts(ids);
     co_await until([this] { return hasInitialized; });
 }
@@ -136,9 +132,7 @@ void cPurchase::EndPurchase() {
 }
 
 int64_t cPurchase::GetProductPrice(int productId) const {
-    auto settings = s_prices ? s_prices() : std::nullopt;
-    if (!settings) return -1;
-    for (const auto& setting : *settings)
+    for (const auto& setting : GM::cSettingData::purchaseData())
         if (setting.storeId == productId) return setting.price;
     return -1;
 }

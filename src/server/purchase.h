@@ -22,12 +22,6 @@ struct UserTotalCharge {
         : userId(user), totalChargeLocal(local), totalChargeUsd(usd) {}
 };
 
-// A purchase setting of the master data: what a store id sells for.
-struct cPurchasePrice {
-    int32_t storeId = 0;
-    int64_t price = 0;
-};
-
 class cPurchase final : public Network::iPurchaseInfoListener, public Network::IRuvoResultPurchaseListener {
   public:
     enum class PurchaseStatus {
@@ -54,8 +48,6 @@ class cPurchase final : public Network::iPurchaseInfoListener, public Network::I
 
     // Where the purchase settings come from (the master data's purchase table); none while it
     // cannot be read.
-    using PriceSource = std::function<std::optional<std::vector<cPurchasePrice>>()>;
-    static void setPriceSource(PriceSource source);
 
     void Initialize();
     void InitializeProducts(const std::vector<int>& productIds);
