@@ -248,14 +248,8 @@ template class cStoryHolder<eStoryKind::Unit>;
 int64_t cPreStageStory::getStoryId(int64_t stageId) {
     return Sys::cStoryBundles::preStageStoryId(stageId);
 }
-bool cPreStageStory::exist(int64_t storyId) {
-    return Sys::cVersion::IsExist(cAssetNameManager::GetPreStageStoryAssetBundleName(storyId));
-}
 int64_t cStageStory::getStoryId(int64_t stageId) {
     return Sys::cStoryBundles::stageStoryId(stageId);
-}
-bool cStageStory::exist(int64_t storyId) {
-    return Sys::cVersion::IsExist(cAssetNameManager::GetStageStoryAssetBundleName(storyId));
 }
 
 }  // namespace Braxo::Common

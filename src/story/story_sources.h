@@ -99,8 +99,6 @@ class cStoryHolder {
 class cPreStageStory : public cStoryHolder<eStoryKind::PreStage> {
   public:
     static int64_t getStoryId(int64_t stageId);
-    static bool exist(int64_t storyId);
-    static int64_t storyId() { return getStoryId(s_id); }
     // The sortie window offers a replay: the story exists and was seen.
     static bool IsShowButton(int64_t stageId) { return IsExist(stageId) && IsDone(stageId); }
 };
@@ -109,8 +107,6 @@ class cPreStageStory : public cStoryHolder<eStoryKind::PreStage> {
 class cStageStory : public cStoryHolder<eStoryKind::Stage> {
   public:
     static int64_t getStoryId(int64_t stageId);
-    static bool exist(int64_t storyId);
-    static int64_t storyId() { return getStoryId(s_id); }
 };
 
 // A unit's own story.

@@ -75,7 +75,7 @@ void cBgmPlayer::_stop() {
     if (m_audio1) m_audio1->stop();
     if (m_spec) {
         cSoundSource::UnloadBgm(m_spec->prefab);
-        if (m_spec->abName) cBgm::AddUnload(*m_spec->abName);
+        if (m_spec->isAssetBundle()) cBgm::AddUnload(*m_spec->abName);
     }
     m_audio0 = {};
     m_audio1 = {};
@@ -219,7 +219,7 @@ void cBgm::Play(eBgmId id, float span) {
     const cBgmSpec* spec = getSpec(id);
     if (!spec) return;
     const std::string bundle = GetAssetBundleName(id);
-    if (builtIn() || !spec->abName || cResources::IsRegistAssetBundle(bundle)) {
+    if (builtIn() || !spec->isAssetBundle() || cResources::IsRegistAssetBundle(bundle)) {
         s_specToPlay = nullptr;
         _play(spec, span);
         return;
@@ -299,7 +299,7 @@ void cBgm::AddUnload(std::string_view bundleName) {
 void cBgm::Unload() {
     std::vector<std::string> inUse;
     for (const auto& player : s_player)
-        if (player.isAvail() && player.spec() && player.spec()->abName)
+        if (player.isAvail() && player.spec() && player.spec()->isAssetBundle())
             inUse.push_back(*player.spec()->abName);
     for (const auto& name : s_unload)
         if (std::find(inUse.begin(), inUse.end(), name) == inUse.end())

@@ -145,8 +145,6 @@ class mbAnimSupportBase : public mbSoundSupportBase {
 struct cSeSpec {
     std::string label;
     std::string prefab;
-    cSeSpec() = default;
-    cSeSpec(std::string l, std::string p) : label(std::move(l)), prefab(std::move(p)) {}
     static void describe(Type<cSeSpec>& type);
 };
 struct soSeSpec {
@@ -157,8 +155,6 @@ struct soSeSpec {
 struct cBgmSpec {
     std::optional<std::string> abName;  // absent: built in
     std::string prefab;
-    cBgmSpec() = default;
-    cBgmSpec(std::optional<std::string> a, std::string p) : abName(std::move(a)), prefab(std::move(p)) {}
     bool isAssetBundle() const { return abName.has_value(); }
     static void describe(Type<cBgmSpec>& type);
 };
@@ -169,8 +165,6 @@ struct soBgmSpec {
 
 struct cJingleSpec {
     std::string prefab;
-    cJingleSpec() = default;
-    explicit cJingleSpec(std::string p) : prefab(std::move(p)) {}
     static void describe(Type<cJingleSpec>& type);
 };
 struct soJingleSpec {

@@ -213,10 +213,6 @@ int mbUI_PresentPage::PageCount() const {
     return l0 > 0 ? (l0 - 1) / m_MaxPageGiftNumber + 1 : 0;
 }
 
-int mbUI_PresentPage::CurrentPage() const {
-    return PageCount() > 0 ? m_GiftStartNumber / m_MaxPageGiftNumber + 1 : 0;
-}
-
 int mbUI_PresentPage::lastPageStart() const {
     int l0 = listLength();
     int n = m_MaxPageGiftNumber;

@@ -97,8 +97,7 @@ class mbUI_PresentPage final : public Component {
     void destroyChild();
     int PageItemSet(int start, bool shrank);
     void PageNumberSet(int start, bool shrank);
-    // The page shown, from 1, and the number of pages.
-    int CurrentPage() const;
+    // The number of pages.
     int PageCount() const;
 
     static void describe(Type<mbUI_PresentPage>& type);

@@ -261,11 +261,6 @@ std::string mbWindow_RecoveryStamina::itemName() const {
     return cLocalize::Get(consumeKey("ConsumeItemName_", m_ItemID));
 }
 
-int mbWindow_RecoveryStamina::SelectableCount() const {
-    auto* menu = m_DropMenu.get();
-    return menu ? static_cast<int>(menu->options().size()) : 1;
-}
-
 void mbWindow_RecoveryStamina::OnClick_SelectItem(Ref<mbUI_StaminaRecoveryItem> row) {
     if (!row) return;
     m_ItemID = static_cast<int64_t>(row->m_ID);

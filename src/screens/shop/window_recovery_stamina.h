@@ -103,7 +103,6 @@ class mbWindow_RecoveryStamina final : public mbWindow_Base, public Network::iGe
     void destroyFunction();
 
     // What the count choice offers: 1 up to this many.
-    int SelectableCount() const;
     // Whether `n` items are no more than the deficit calls for.
     bool checkStamina(int64_t n) const;
     std::string getDialogText() const;
