@@ -11,7 +11,7 @@
 #   tools/window/window.sh steer S        S seconds of a finger moving over the lower field (a battle)
 #   tools/window/window.sh read-on S      a story read on by held touches until its battle shows
 #   tools/window/window.sh fight S        steer until the battle is over (won, or the continue offer
-#                                         up), at most S seconds
+#                                         up), at most S seconds; a story on the way is read on
 #   tools/window/window.sh back           the Escape key (the phone's back key)
 #   tools/window/window.sh box [only|1|2] a click on a button of the desktop's message box
 #   tools/window/window.sh wait S         S seconds
@@ -133,6 +133,14 @@ screen_of() {
         +repage -resize "${layout_w}x${layout_h}!" "$2"
 }
 
+# Whether a story is being told: its Skip button, blue-violet, at the top right of the screen.
+in_story() {
+    local r g b
+    read -r r g b < <(convert "$run/battle-check.screen.png" -crop 60x24+455+48 +repage -resize 1x1 \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:)
+    [ "$b" -gt 165 ] && [ "$r" -gt 100 ] && [ "$b" -gt $((r + 40)) ]
+}
+
 # Whether a battle is being played: its bomb button, orange whether charged or not, is at the
 # bottom left, where the screens have the blue-violet Home button and the result and the continue
 # offer a dark backdrop.
@@ -228,7 +236,20 @@ case "$cmd" in
             stroke 288 500 288 1000
             stroke 288 800 288 650
             steer 15
+            # A story that the stage starts (a boss's entrance) is read on, and the battle goes on.
+            while ! in_battle && in_story && [ "$(date +%s)" -lt "$end" ]; do
+                move "$(need_window)" 288 700
+                xdotool mousedown 1 sleep 0.3 mouseup 1
+                sleep 1.2
+            done
             in_battle || break
+        done
+        # The closing story of a stage comes a moment after its last enemy falls.
+        sleep 3
+        while ! in_battle && in_story && [ "$(date +%s)" -lt "$end" ]; do
+            move "$(need_window)" 288 700
+            xdotool mousedown 1 sleep 0.3 mouseup 1
+            sleep 1.2
         done
         if in_battle; then echo "the battle still goes on after ${1:-300} s"; else echo "the battle is over"; fi
         ;;
