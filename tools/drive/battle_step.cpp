@@ -145,7 +145,7 @@ void leaveBattle(const BattleHost& host, int& budget) {
     const eStatus status = main->m_status;
     if (status == eStatus::Play || status == eStatus::UIStart || status == eStatus::UIContinue ||
         status == eStatus::Lose) {
-        Retire retire;
+        auto& retire = lastingListener<Retire>();
         cNetworkListenerManager::RetireStage(&retire, Sys::cGlobalValue::instance().getStageId());
         await(host, retire.answer, budget, "the retire of the battle before");
         Sys::mbGameManager::RemoveBeforeStartup();
@@ -158,7 +158,7 @@ void leaveBattle(const BattleHost& host, int& budget) {
 }  // namespace
 
 void openAdventure(const BattleHost& host, int& budget) {
-    AdventureOpened opened;
+    auto& opened = lastingListener<AdventureOpened>();
     cNetworkListenerManager::DebugReleaseAllAdventureStage(&opened);
     await(host, opened.answer, budget, "the opening of the adventure");
 }
@@ -189,14 +189,14 @@ void signIn(const BattleHost& host, int& budget) {
             },
             budget, "the publisher's sign-in");
     }
-    SignIn signIn;
+    auto& signIn = lastingListener<SignIn>();
     cNetworkListenerManager::Login(&signIn, false, false);
     await(host, signIn.answer, budget, "the sign-in");
     openAdventure(host, budget);
-    Units units;
+    auto& units = lastingListener<Units>();
     cNetworkListenerManager::getUserUnitList(&units);
     await(host, units.answer, budget, "the unit list");
-    Parties parties;
+    auto& parties = lastingListener<Parties>();
     cNetworkListenerManager::getPartyList(&parties);
     await(host, parties.answer, budget, "the party list");
 }
@@ -218,7 +218,7 @@ Ref<GameObject> startStage(const BattleHost& host, int64_t stageId, int party, i
     if (auto table = stage->getComponentInChildren<Play::mbEntryTable>(true))
         entries = Network::cStageEntry::of(std::span<const Play::mbEntryTable::cEntryOne>(table->m_Table));
 
-    StageStart start;
+    auto& start = lastingListener<StageStart>();
     cNetworkListenerManager::StartStage(&start, stageId, party - 1, entries, nullptr);
     await(host, start.answer, budget, "the stage start");
     return stage;
@@ -258,7 +258,7 @@ struct Stamina final : Network::iGetStaminaInfoListener {
 };
 
 int64_t staminaNow(const BattleHost& host, int& budget) {
-    Stamina stamina;
+    auto& stamina = lastingListener<Stamina>();
     cNetworkListenerManager::GetUserStaminaInfo(&stamina);
     await(host, stamina.answer, budget, "the stamina");
     return stamina.stamina;
@@ -288,10 +288,10 @@ void setParty(const BattleHost& host, int party, const std::vector<int64_t>& uni
     Network::cPartyInfo info(session.userId(), party - 1);
     int64_t* members[] = {&info.member01, &info.member02, &info.member03, &info.member04};
     for (size_t i = 0; i < std::size(members); ++i) *members[i] = i < units.size() ? units[i] : -1;
-    PartySet set;
+    auto& set = lastingListener<PartySet>();
     cNetworkListenerManager::setPartyUnit(&set, info);
     await(host, set.answer, budget, "the party's change");
-    Parties parties;
+    auto& parties = lastingListener<Parties>();
     cNetworkListenerManager::getPartyList(&parties);
     await(host, parties.answer, budget, "the party list");
 }
@@ -323,7 +323,7 @@ void grantByDeveloper(const BattleHost& host, const DeveloperGrant& grant, int t
     leaveBattle(host, budget);
     signIn(host, budget);
     if (grant.coins > 0) {
-        CoinsGiven given;
+        auto& given = lastingListener<CoinsGiven>();
         cNetworkListenerManager::DebugAddCoin(&given, grant.coins);
         await(host, given.answer, budget, "the coins");
     }
@@ -336,7 +336,7 @@ void grantByDeveloper(const BattleHost& host, const DeveloperGrant& grant, int t
             info.item_count = static_cast<int32_t>(item.count);
             items.push_back(info);
         }
-        ItemsGiven given;
+        auto& given = lastingListener<ItemsGiven>();
         cNetworkListenerManager::DebugAddItem(&given, items);
         await(host, given.answer, budget, "the items");
     }
@@ -345,11 +345,11 @@ void grantByDeveloper(const BattleHost& host, const DeveloperGrant& grant, int t
         unit.unit_id = grant.unit;
         unit.level = grant.level;
         unit.overlimit_count = grant.overLimit;
-        UnitSet set;
+        auto& set = lastingListener<UnitSet>();
         cNetworkListenerManager::DebugSetUnitParam(&set, Network::cDebugSetUnitParam(unit, false));
         await(host, set.answer, budget, "the unit's values");
     }
-    Units units;
+    auto& units = lastingListener<Units>();
     cNetworkListenerManager::getUserUnitList(&units);
     await(host, units.answer, budget, "the unit list");
 }
@@ -398,7 +398,7 @@ ClearedWay clearWayTo(const BattleHost& host, int64_t stageId, int party, int ti
     int budget = timeoutFrames;
     leaveBattle(host, budget);
     signIn(host, budget);
-    StageList list;
+    auto& list = lastingListener<StageList>();
     cNetworkListenerManager::GetStageList(&list, GM::eStageCategory::Regular);
     await(host, list.answer, budget, "the stage list");
     const auto target = std::find_if(list.stages.begin(), list.stages.end(),
@@ -431,7 +431,7 @@ ClearedWay clearWayTo(const BattleHost& host, int64_t stageId, int party, int ti
         auto& session = Sys::cGlobalValue::instance();
         Network::cEndStageParameter end(session.userId(), stage.stageId, party - 1, 0, 0, 0, 0, 0);
         View::cStagePlayInfo::SetStagePlayInfo(end);
-        StageEnd ended;
+        auto& ended = lastingListener<StageEnd>();
         cNetworkListenerManager::EndStage(&ended, end);
         await(host, ended.answer, budget, "the stage end of " + std::to_string(stage.stageId));
         ++cleared.stages;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,15 @@
 #include "script.h"
 
 namespace Braxo::Drive {
+
+// A listener for a request that a step sends and waits on. A step that fails (a time-out, an error
+// in the log) leaves while its request may still be in flight, and the game hands the late answer,
+// even at the shut-down, to the listener it was given: so each lives as long as the driver does.
+template <class Listener>
+Listener& lastingListener() {
+    static auto* all = new std::vector<std::unique_ptr<Listener>>();
+    return *all->emplace_back(std::make_unique<Listener>());
+}
 
 // What the battle commands need of the driver: one frame with some input, and the screen's size.
 struct BattleHost {

@@ -53,7 +53,7 @@ void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int
         if (auto* publisher = Network::TorvaneManager::Instance()) publisher->Login();
         stepUntil(host, deviceKnown, budget, "the publisher's sign-in");
     }
-    SignIn signIn;
+    auto& signIn = lastingListener<SignIn>();
     Network::cNetworkListenerManager::Login(&signIn, false, false);
     stepUntil(host, [&signIn] { return signIn.done; }, budget, "the sign-in");
     if (signIn.error)
@@ -84,7 +84,7 @@ void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int
     // The start has paid the stage's stamina at the server, and the screens learn of it only as the
     // battle ends; a view that the script opens in the middle of the battle would show the user
     // record of before the start in its status bar. The record is fetched again, as it stands now.
-    SignIn record;
+    auto& record = lastingListener<SignIn>();
     Network::cNetworkListenerManager::getUserInfo(&record);
     stepUntil(host, [&record] { return record.done; }, budget, "the user record after the stage start");
     if (record.error)
