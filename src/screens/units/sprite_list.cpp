@@ -239,9 +239,11 @@ void mbUI_SpriteList::SetExpCompose(std::shared_ptr<Network::cUnitData> unit,
         gauge->setGauge("", u.level, levelFraction(u.exp, u.current_level_exp, u.next_level_exp), true);
         gauge->setRestExp(u.next_level_exp - u.exp);
     }
+    // The level is written on every fill: after a compose the refresh brings the level reached, and
+    // the bar above already shows that level's fraction.
+    put(m_BeforeLvText, format("{0}", u.level));
     if (isGauge) {
         put(m_MaxLvText, format("/{0}", u.max_level));
-        put(m_BeforeLvText, format("{0}", u.level));
         for (const auto& text : m_AddValueText) put(text, "");
     }
     m_Gauge = m_SpriteComposeGauges;
@@ -321,9 +323,9 @@ void mbUI_SpriteList::SetSkillCompose(std::shared_ptr<Network::cUnitData> unit,
         gauge->setRestExp(u.next_skill_level_exp - u.skill_exp);
     }
     m_Gauge = m_SpriteComposeGauges;
+    put(m_BeforeLvText, format("{0}", u.skill_level));
     if (isGauge) {
         put(m_MaxLvText, format("/{0}", 5));
-        put(m_BeforeLvText, format("{0}", u.skill_level));
         for (const auto& text : m_AddValueText) put(text, "");
     }
     put(m_ASkillText,
