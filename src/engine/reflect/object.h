@@ -66,21 +66,20 @@ class Ref {
     // From a live object that is already owned by the engine.
     Ref(T* target) {
         if (target) {
-            m_Target = std::static_pointer_cast<T>(
-                std::const_pointer_cast<Object>(static_cast<const Object*>(target)->weak_from_this().lock()));
+            m_Target = static_cast<const Object*>(target)->weak_from_this();
             m_Raw = target;
         }
     }
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_Target(other.weakPointer()), m_Raw(other.m_Raw) {}
+    Ref(const Ref<U>& other) : m_Target(other.m_Target), m_Raw(other.m_Raw) {}
 
     // The target, or nullptr once it is gone.
     T* get() const { return m_Raw && !m_Target.expired() && !m_Raw->isDestroyed() ? m_Raw : nullptr; }
     // Keeps the target's memory alive while it is used; empty when the target is gone.
     std::shared_ptr<T> lock() const {
-        auto target = m_Target.lock();
-        return target && !target->isDestroyed() ? target : nullptr;
+        auto owners = m_Target.lock();
+        return owners && !m_Raw->isDestroyed() ? std::shared_ptr<T>(std::move(owners), m_Raw) : nullptr;
     }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return &checked(); }
@@ -94,13 +93,19 @@ class Ref {
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* other) const { return get() == other; }
 
-    // The target as another type, or none when it is not one (dynamic test).
+    // The target as another type, or none when it is not one (dynamic test). The new handle shares
+    // this one's weak pointer, so no share of the target is taken for the test.
     template <class U>
     Ref<U> as() const {
-        return Ref<U>(std::dynamic_pointer_cast<U>(lock()));
+        Ref<U> out;
+        if (T* target = get())
+            if (U* cast = dynamic_cast<U*>(target)) {
+                out.m_Target = m_Target;
+                out.m_Raw = cast;
+            }
+        return out;
     }
 
-    const std::weak_ptr<T>& weakPointer() const { return m_Target; }
     void reset() {
         m_Target.reset();
         m_Raw = nullptr;
@@ -110,7 +115,8 @@ class Ref {
     template <class>
     friend class Ref;
     T& checked() const;
-    std::weak_ptr<T> m_Target;
+    // Untyped, so that a handle of another type of the same target copies it as it stands.
+    std::weak_ptr<const void> m_Target;
     T* m_Raw = nullptr;
 };
 
