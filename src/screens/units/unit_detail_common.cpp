@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "screens/framework/view_direction.h"
 #include "screens/quests/test_play.h"
 #include "server/pellorin_ui_manager.h"
@@ -168,6 +169,20 @@ Routine PlayVoiceCycle(std::function<int()> unitId, std::function<Sys::eVoiceKin
 
 void OpenUnitShare() {
     if (auto* share = Network::PellorinUIManager::Instance()) share->OpenSocialShareArea();
+}
+
+void ShowCustomSkillCorrection(const Network::cUnitData& unit, const Ref<Text>& attack, const Ref<Text>& life,
+                               const Ref<Text>& score) {
+    auto one = [](const Ref<Text>& text, bool on, const std::string& value) {
+        if (auto* t = text.get()) {
+            t->gameObject().setActive(on);
+            if (on) t->setText(value);
+        }
+    };
+    one(attack, unit.custom_skill_correct_attack > 0, format("+{0}", unit.custom_skill_correct_attack));
+    one(life, unit.custom_skill_correct_life > 0, format("+{0}", unit.custom_skill_correct_life));
+    one(score, unit.custom_skill_correct_score_point > 0,
+        format("+{0:F2}", unit.custom_skill_correct_score_point));
 }
 
 }  // namespace Braxo::UI

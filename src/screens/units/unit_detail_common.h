@@ -13,6 +13,7 @@ namespace Braxo {
 class GameObject;
 class Picture;
 class Routine;
+class Text;
 template <class T>
 class Ref;
 }  // namespace Braxo
@@ -85,5 +86,10 @@ Routine PlayVoiceCycle(std::function<int()> unitId, std::function<Sys::eVoiceKin
 
 // Opens the platform's share area for the shown unit.
 void OpenUnitShare();
+
+// The custom skills' additions to attack, life and score point: each text shows "+N" and only when
+// the unit has an addition of that kind.
+void ShowCustomSkillCorrection(const Network::cUnitData& unit, const Ref<Text>& attack, const Ref<Text>& life,
+                               const Ref<Text>& score);
 
 }  // namespace Braxo::UI

@@ -513,19 +513,8 @@ void mbWindow_UnitDetail::SetAvatarIcon() {
 }
 
 void mbWindow_UnitDetail::SetCustomSkillCorrectValue() {
-    const cUnitData& u = *m_Unit;
-    auto show = [](const Ref<Text>& text, bool on, const std::string& value) {
-        if (auto* t = text.get()) {
-            t->gameObject().setActive(on);
-            if (on) t->setText(value);
-        }
-    };
-    show(m_CustomSkillCorrectAtk, u.custom_skill_correct_attack > 0,
-         format("+{0}", u.custom_skill_correct_attack));
-    show(m_CustomSkillCorrectLife, u.custom_skill_correct_life > 0,
-         format("+{0}", u.custom_skill_correct_life));
-    show(m_CustomSkillCorrectScore, u.custom_skill_correct_score_point > 0,
-         format("+{0:F2}", u.custom_skill_correct_score_point));
+    UI::ShowCustomSkillCorrection(*m_Unit, m_CustomSkillCorrectAtk, m_CustomSkillCorrectLife,
+                                  m_CustomSkillCorrectScore);
 }
 
 void mbWindow_UnitDetail::SetLimitBreakInfo() {

@@ -232,6 +232,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void onFailedOverLimit(int errorCode) override;
     // The common dialog over the growth window, the current sub-window put aside.
     void openCommon(const std::string& title, const std::string& text, std::function<void()> confirm);
+    void openOverLimitError(const char* key, bool refused);
 
     // ---- the over-limit presentation
     void OnClick_BackAction();

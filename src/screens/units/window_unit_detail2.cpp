@@ -607,18 +607,8 @@ void mbWindow_UnitDetail2::SetRarity(int32_t rarity) {
 
 void mbWindow_UnitDetail2::SetCustomSkillCorrectValue() {
     if (!m_Unit) return;
-    const cUnitData& u = *m_Unit;
-    auto one = [](const Ref<Text>& text, bool on, const std::string& value) {
-        if (!text) return;
-        text->gameObject().setActive(on);
-        if (on) text->setText(value);
-    };
-    one(m_CustomSkillCorrectAtk, u.custom_skill_correct_attack > 0,
-        format("+{0}", u.custom_skill_correct_attack));
-    one(m_CustomSkillCorrectLife, u.custom_skill_correct_life > 0,
-        format("+{0}", u.custom_skill_correct_life));
-    one(m_CustomSkillCorrectScore, u.custom_skill_correct_score_point > 0,
-        format("+{0:F2}", u.custom_skill_correct_score_point));
+    UI::ShowCustomSkillCorrection(*m_Unit, m_CustomSkillCorrectAtk, m_CustomSkillCorrectLife,
+                                  m_CustomSkillCorrectScore);
 }
 
 // ---- model and picture

@@ -91,6 +91,10 @@ inline void logError(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
 }
 
+inline void show(const Ref<GameObject>& object, bool on) {
+    if (auto* o = object.get()) o->setActive(on);
+}
+
 }  // namespace UnitDetailShared
 
 }  // namespace Braxo::View

@@ -3,22 +3,6 @@
 
 namespace Braxo::View {
 
-namespace {
-
-Sys::cGlobalValue& rankSession() {
-    return Sys::cGlobalValue::instance();
-}
-
-void rankLogError(int errorCode) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
-
-void rankShow(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- over limit
 
 void mbWindow_UnitDetail::openCommon(const std::string& title, const std::string& text,
@@ -49,7 +33,7 @@ void mbWindow_UnitDetail::onSuccessGetOverLimitItem(Network::cReply<Network::cOv
 
 void mbWindow_UnitDetail::onFailedGetOverLimitItem(int errorCode) {
     closeLoading();
-    rankLogError(errorCode);
+    UnitDetailShared::logError(errorCode);
     if (auto* filter = m_FilterObj.get()) filter->setActive(false);
 }
 
@@ -82,26 +66,38 @@ void mbWindow_UnitDetail::OnClick_OverLimit() {
         return;
     }
     Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_tap_general);
-    m_KeepWindow = panel;
-    if (auto* w = mbWindowController::instance()) w->setWindowObj({});
     const char* key = !levelled && !runes ? "Error_OverLimitNotEnoughLevelAndRune"
                       : !levelled         ? "Error_OverLimitNotEnoughLevel"
                                           : "Error_OverLimitNotEnoughRune";
+    openOverLimitError(key, false);
+}
+
+// The over-limit panel steps aside for the error dialog and comes back when it is closed. After a
+// refused request the back key, taken while the request was out, is given back and the voice
+// preloaded for the presentation is let go.
+void mbWindow_UnitDetail::openOverLimitError(const char* key, bool refused) {
+    m_KeepWindow = windowObj();
+    if (auto* w = mbWindowController::instance()) w->setWindowObj({});
     Ref<mbWindow_UnitDetail> self(this);
-    openCommon(GM::cLocalize::Get("UnitDetail_OverLimitErrorTitleText"), GM::cLocalize::Get(key), [self] {
-        auto* me = self.get();
-        if (!me) return;
-        if (auto* w = mbWindowController::instance()) w->setWindowObj(me->m_KeepWindow);
-        me->m_KeepWindow = {};
-        me->m_IsOverLimit = false;
-        me->m_IsOpenCommon = false;
-        --me->m_StackCount;
-    });
+    openCommon(GM::cLocalize::Get("UnitDetail_OverLimitErrorTitleText"), GM::cLocalize::Get(key),
+               [self, refused] {
+                   auto* me = self.get();
+                   if (!me) return;
+                   if (auto* w = mbWindowController::instance()) w->setWindowObj(me->m_KeepWindow);
+                   me->m_KeepWindow = {};
+                   me->m_IsOverLimit = false;
+                   me->m_IsOpenCommon = false;
+                   if (refused) {
+                       me->m_BackButton = true;
+                       cVoice::Unload();
+                   }
+                   --me->m_StackCount;
+               });
 }
 
 void mbWindow_UnitDetail::onSuccessOverLimit(Network::cReply<cUnitData> unitData) {
     if (!unitData) return;
-    if (auto& units = rankSession().unitList) units->updateUnitInfo(unitData.get());
+    if (auto& units = UnitDetailShared::session().unitList) units->updateUnitInfo(unitData.get());
     if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
     m_Unit = std::make_shared<cUnitData>(*unitData);
     UI::cSkillUtil::setUnit(m_Unit);
@@ -110,26 +106,13 @@ void mbWindow_UnitDetail::onSuccessOverLimit(Network::cReply<cUnitData> unitData
 
 void mbWindow_UnitDetail::onFailedOverLimit(int errorCode) {
     closeLoading();
-    rankLogError(errorCode);
+    UnitDetailShared::logError(errorCode);
     m_IsOverLimit = false;
-    m_KeepWindow = windowObj();
-    if (auto* w = mbWindowController::instance()) w->setWindowObj({});
     const char* key = errorCode == Network::cErrorCode::Error_ItemNotEnough ? "Error_OverLimitNotEnoughRune"
                       : errorCode == Network::cErrorCode::Error_LevelNotEnough
                           ? "Error_OverLimitNotEnoughLevel"
                           : "Error_NetworkConnectionFailed";
-    Ref<mbWindow_UnitDetail> self(this);
-    openCommon(GM::cLocalize::Get("UnitDetail_OverLimitErrorTitleText"), GM::cLocalize::Get(key), [self] {
-        auto* me = self.get();
-        if (!me) return;
-        if (auto* w = mbWindowController::instance()) w->setWindowObj(me->m_KeepWindow);
-        me->m_KeepWindow = {};
-        me->m_IsOpenCommon = false;
-        me->m_IsOverLimit = false;
-        me->m_BackButton = true;
-        cVoice::Unload();
-        --me->m_StackCount;
-    });
+    openOverLimitError(key, true);
 }
 
 // After an over-limit or grade-up request: a new over-limit count fades the panel out and plays
@@ -148,8 +131,8 @@ Routine mbWindow_UnitDetail::ClassChangeFadeOut() {
         co_await nextFrame();
     }
     closeLoading();
-    rankShow(m_UnitDetailMain, false);
-    rankShow(m_CenterBGObj, false);
+    UnitDetailShared::show(m_UnitDetailMain, false);
+    UnitDetailShared::show(m_CenterBGObj, false);
     setLargePictureEnabled(false);
     Ref<GameObject> panel = windowObj();
     GameObject* body =
@@ -172,7 +155,7 @@ Routine mbWindow_UnitDetail::ClassChangeFadeOut() {
     if (faded) faded->setColor(start);
     if (body) body->setActive(true);
     co_await nextFrame();
-    rankShow(m_BGModelParent, false);
+    UnitDetailShared::show(m_BGModelParent, false);
     for (;;) {
         if (m_UnitDetailMain && m_UnitDetailMain->activeSelf()) break;
         auto animator =
@@ -201,9 +184,9 @@ void mbWindow_UnitDetail::OnClick_BackAction() {
 }
 
 void mbWindow_UnitDetail::showPageAgain() {
-    rankShow(m_UnitDetailMain, true);
-    rankShow(m_CenterBGObj, true);
-    rankShow(m_BGModelParent, true);
+    UnitDetailShared::show(m_UnitDetailMain, true);
+    UnitDetailShared::show(m_CenterBGObj, true);
+    UnitDetailShared::show(m_BGModelParent, true);
     if (auto* parent = m_3DCharaParent.get())
         if (auto animator = parent->getComponent<Animator>()) animator->setTrigger("Ingauge");
     if (auto* parent = m_3DCharaParent.get()) cUnitModelLoader::PoseAll(*parent);
@@ -269,7 +252,7 @@ void mbWindow_UnitDetail::OnClick_BackActionRarityUp() {
 
 void mbWindow_UnitDetail::onFailedRarityUp(int errorCode) {
     closeLoading();
-    rankLogError(errorCode);
+    UnitDetailShared::logError(errorCode);
     // The refused request leaves the window as it was before it.
     if (Ref<GameObject> current = windowObj(); current && current->transform().childCount() > 0)
         current->transform().child(0).gameObject().setActive(true);
@@ -303,7 +286,7 @@ void mbWindow_UnitDetail::OnClick_DecideGradeUp() {
 
 void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) {
     if (!unitData) return;
-    if (auto& units = rankSession().unitList) units->updateUnitInfo(unitData.get());
+    if (auto& units = UnitDetailShared::session().unitList) units->updateUnitInfo(unitData.get());
     if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
     m_Unit = std::make_shared<cUnitData>(*unitData);
     UI::cSkillUtil::setUnit(m_Unit);
@@ -314,7 +297,7 @@ void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) 
 }
 
 void mbWindow_UnitDetail::onFailedGradeUp(std::vector<int> errorCodes) {
-    for (int code : errorCodes) rankLogError(code);
+    for (int code : errorCodes) UnitDetailShared::logError(code);
     m_BackButton = true;
 }
 

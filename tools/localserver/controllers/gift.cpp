@@ -153,15 +153,20 @@ Network::cReceiveGiftResultSet receive(Call& call, int64_t user, const std::vect
     return reply;
 }
 
-// The account's unreceived, unexpired exchange card of that present; refused with "no such item"
-// otherwise.
-Network::cGiftItem cardOf(Call& call, int64_t user, int64_t giftId) {
+// The account's unreceived present of that id; refused with "no such item" otherwise.
+Network::cGiftItem unreceivedGift(Call& call, int64_t user, int64_t giftId) {
     Statement row = call.store.prepare(
         "SELECT gift_id, category, item_id, count, rarity, message, expires, created FROM gifts "
         "WHERE gift_id = ?1 AND user_id = ?2 AND received IS NULL");
     row.bind({giftId, user});
     if (!row.step()) refuse(Network::cErrorCode::Error_ItemNotExist);
-    Network::cGiftItem gift = giftRecord(call, row);
+    return giftRecord(call, row);
+}
+
+// The account's unreceived, unexpired exchange card of that present; refused with "no such item"
+// otherwise.
+Network::cGiftItem cardOf(Call& call, int64_t user, int64_t giftId) {
+    Network::cGiftItem gift = unreceivedGift(call, user, giftId);
     if (!gift.is_card || gift.gift_state == eGiftState::Expiration)
         refuse(Network::cErrorCode::Error_ItemNotExist);
     return gift;
@@ -219,12 +224,7 @@ Network::cReceiveGiftResultSet exchange(Call& call, int64_t user,
 
 // The account's unreceived custom-skill present; refused with "no such item" otherwise.
 Network::cGiftItem customSkillGift(Call& call, int64_t user, int64_t giftId) {
-    Statement row = call.store.prepare(
-        "SELECT gift_id, category, item_id, count, rarity, message, expires, created FROM gifts "
-        "WHERE gift_id = ?1 AND user_id = ?2 AND received IS NULL");
-    row.bind({giftId, user});
-    if (!row.step()) refuse(Network::cErrorCode::Error_ItemNotExist);
-    Network::cGiftItem gift = giftRecord(call, row);
+    Network::cGiftItem gift = unreceivedGift(call, user, giftId);
     if (static_cast<int64_t>(gift.item_category) != kCategoryCustomSkill ||
         gift.gift_state == eGiftState::Expiration)
         refuse(Network::cErrorCode::Error_ItemNotExist);
