@@ -113,6 +113,29 @@ TEST(BaseDateTime, LenientParse) {
         EXPECT_FALSE(DateTime::parseLenient(bad)) << bad;
 }
 
+TEST(BaseTimeSpan, DifferencesSaturateEvenAgainstTheMostNegativeSpan) {
+    EXPECT_EQ(TimeSpan(0, 1, 0, 0) - TimeSpan(0, 0, 45, 0), TimeSpan(0, 0, 15, 0));
+    // The most negative span has no positive twin: its difference is worked without negating it.
+    EXPECT_EQ(TimeSpan(0) - TimeSpan::minValue(), TimeSpan::maxValue());
+    EXPECT_EQ(TimeSpan(-1) - TimeSpan::minValue(), TimeSpan::maxValue());
+    EXPECT_EQ(TimeSpan(-2) - TimeSpan::minValue(), TimeSpan(INT64_MAX - 1));
+    EXPECT_EQ(TimeSpan::minValue() - TimeSpan::minValue(), TimeSpan(0));
+    EXPECT_EQ(TimeSpan::minValue() - TimeSpan(1), TimeSpan::minValue());
+    TimeSpan left(0, 2, 0, 0);
+    left -= TimeSpan(0, 0, 30, 0);
+    left += TimeSpan(0, 0, 0, 15);
+    EXPECT_EQ(left, TimeSpan(0, 1, 30, 15));
+    left += TimeSpan::maxValue();
+    EXPECT_EQ(left, TimeSpan::maxValue());
+
+    DateTime day = at(2024, 3, 1, 0, 30);
+    day -= TimeSpan(0, 1, 0, 0);
+    EXPECT_EQ(day, at(2024, 2, 29, 23, 30));
+    DateTime first = DateTime::minValue();
+    first -= TimeSpan::fromDays(1);
+    EXPECT_EQ(first, DateTime::minValue());
+}
+
 TEST(BaseTimeSpan, PartsTextAndParse) {
     TimeSpan s(1, 2, 3, 4, 500);
     EXPECT_EQ(s.days(), 1);

@@ -31,6 +31,30 @@ TEST(BaseNumbers, FloatToIntTruncatesAndSaturates) {
     EXPECT_EQ(toInt(a / b), 10);
 }
 
+TEST(BaseNumbers, DoublesAndWideIntegers) {
+    struct Case {
+        double in;
+        int32_t out;
+    };
+    const Case cases[] = {{2.9, 2},
+                          {-2.9, -2},
+                          {static_cast<double>(kNaN), 0},
+                          {1e300, INT32_MAX},
+                          {-1e300, INT32_MIN},
+                          {2147483647.9, INT32_MAX},
+                          {2147483648.0, INT32_MAX},
+                          {-2147483648.9, INT32_MIN}};
+    for (const Case& c : cases) EXPECT_EQ(toInt(c.in), c.out) << c.in;
+    const int64_t big = int64_t{1} << 40;
+    EXPECT_EQ(clamp(big, int64_t{0}, int64_t{100}), 100);
+    EXPECT_EQ(clamp(-big, int64_t{-5}, int64_t{5}), -5);
+    EXPECT_EQ(clamp(big, int64_t{0}, big * 2), big);
+    // The count is taken modulo 64, and the shift of a negative number keeps its sign.
+    EXPECT_EQ(shiftRight(int64_t{-8}, 65), -4);
+    EXPECT_EQ(shiftRight(big, 40), 1);
+    EXPECT_EQ(shiftRight(big, 104), 1);
+}
+
 TEST(BaseNumbers, RoundingTies) {
     struct Case {
         float in, even, away;
@@ -167,6 +191,37 @@ TEST(BaseMath, RotationsAndVectors) {
     expectNear(Vector3::projectOnPlane({1, 2, 3}, {0, 1, 0}), {1, 0, 3});
     EXPECT_NEAR(Vector2::angle({1, 0}, {-1, 0}), 180, 1e-4f);
     EXPECT_EQ(Vector2::moveTowards({0, 0}, {3, 4}, 1), (Vector2{0.6f, 0.8f}));
+}
+
+TEST(BaseMath, NormalisedBlendOfRotationsTakesTheShorterArc) {
+    const Quaternion quarter = Quaternion::euler(0, 90, 0);
+    EXPECT_NEAR(Quaternion::angle(Quaternion::lerp(Quaternion::identity(), quarter, 0.5f),
+                                  Quaternion::euler(0, 45, 0)),
+                0, 0.05f);
+    // The same rotation written with all signs flipped blends the same way.
+    const Quaternion flipped{-quarter.x, -quarter.y, -quarter.z, -quarter.w};
+    const Quaternion half = Quaternion::lerp(Quaternion::identity(), flipped, 0.5f);
+    EXPECT_NEAR(Quaternion::angle(half, Quaternion::euler(0, 45, 0)), 0, 0.05f);
+    EXPECT_NEAR(half.x * half.x + half.y * half.y + half.z * half.z + half.w * half.w, 1, 1e-6f);
+    EXPECT_NEAR(Quaternion::angle(Quaternion::lerp(Quaternion::identity(), quarter, 3), quarter), 0, 0.01f);
+}
+
+TEST(BaseMath, OperatorsAndConversions) {
+    Vector2 v{1, -2};
+    v *= 3;
+    EXPECT_EQ(v, (Vector2{3, -6}));
+    EXPECT_EQ(-v, (Vector2{-3, 6}));
+    EXPECT_EQ(0.5f * v, (Vector2{1.5f, -3}));
+    Vector3 w{2, 4, 6};
+    w /= 2;
+    EXPECT_EQ(w, (Vector3{1, 2, 3}));
+    w *= 4;
+    EXPECT_EQ(0.25f * w, (Vector3{1, 2, 3}));
+    EXPECT_EQ(Vector2(w), (Vector2{4, 8}));  // z is dropped
+    EXPECT_EQ(Vector3::left(), -Vector3::right());
+    EXPECT_EQ(Vector3(Vector4{1, 2, 3, 4} * 2), (Vector3{2, 4, 6}));  // w is dropped
+    EXPECT_EQ(Color(0.5f, 0.25f, 0, 1) + Color(0.25f, 0.5f, 1, 0), Color(0.75f, 0.75f, 1, 1));
+    EXPECT_EQ(Color(1, 1, 1, 1) - Color(0.25f, 0.5f, 1, 0), Color(0.75f, 0.5f, 0, 1));
 }
 
 TEST(BaseMath, Matrices) {

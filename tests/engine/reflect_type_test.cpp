@@ -91,6 +91,16 @@ TEST(ReflectValue, ConversionsForBoundParameters) {
     EXPECT_TRUE(Value().isNone());
     EXPECT_EQ(Value(1), Value(int64_t{1}));
     EXPECT_NE(Value(1), Value(1.0));
+    // Vectors and colours: a colour parameter takes a four-vector too, a position any vector.
+    EXPECT_EQ(Value(Vector4(0.1f, 0.2f, 0.3f, 0.4f)).toColor(), Color(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(Value(Color(1, 0, 0, 0.5f)).toColor(), Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(Value(Vector3(1, 2, 3)).toColor(), Color());
+    EXPECT_EQ(Value(Vector4(1, 2, 3, 4)).toVector3(), Vector3(1, 2, 3));
+    EXPECT_EQ(Value(Vector3(1, 2, 3)).toVector3(), Vector3(1, 2, 3));
+    EXPECT_EQ(Value(Color(1, 2, 3, 4)).toVector3(), Vector3());
+    EXPECT_EQ(Value(Quaternion::identity()).toColor(), Color());
+    EXPECT_EQ(Value(Quaternion::identity()).toInt(), 0);
+    EXPECT_NE(Value(Vector4(1, 0, 0, 1)), Value(Color(1, 0, 0, 1)));
 }
 
 TEST_F(SceneTest, MessagesByNameConvertTheirArgument) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/reflect/record.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
@@ -49,6 +51,15 @@ class UiTally final : public Component, public BeginDragHandler, public DragHand
         type.method("OnPointer", &UiTally::OnPointer);
         type.method("SetRow", &UiTally::SetRow);
     }
+};
+
+// A component whose click handler and bound method fail.
+class UiJammed final : public Component, public PointerClickHandler {
+    BRAXO_OBJECT(UiJammed, Component)
+  public:
+    void onPointerClick(PointerEventData&) override { throw std::runtime_error("click jammed"); }
+    void OnJam() { throw std::runtime_error("method jammed"); }
+    static void describe(Type<UiJammed>& type) { type.method("OnJam", &UiJammed::OnJam); }
 };
 
 class UiHover final : public Component, public PointerEnterHandler, public PointerExitHandler {
@@ -230,6 +241,26 @@ TEST_F(UiEvents, AuthoredCallsAreBoundByNameAndSurviveRemovingListeners) {
     tap({0, 0});
     EXPECT_EQ(tally->ints.size(), 4u);
     EXPECT_TRUE(log.contains("OnTapp"));
+}
+
+TEST_F(UiEvents, AFailingHandlerIsReportedByNameAndTheOthersStillRun) {
+    int clicks = 0;
+    auto b = button("Button", {}, {200, 100}, clicks);
+    b->gameObject().addComponent<UiJammed>();
+    PersistentCall call;
+    call.target = b->gameObject().getComponent<UiJammed>();
+    call.method = "OnJam";
+    b->onClick().addPersistentCall(call);
+    int later = 0;
+    b->onClick().addListener([] { throw std::runtime_error("listener jammed"); });
+    b->onClick().addListener([&later] { ++later; });
+    tap({0, 0});
+    tap({0, 0});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(later, 2);
+    EXPECT_TRUE(log.contains("UI event handler of Braxo.UiJammed on \"Button\": click jammed")) << log.text();
+    EXPECT_TRUE(log.contains("the handler OnJam: method jammed")) << log.text();
+    EXPECT_TRUE(log.contains("an event listener: listener jammed")) << log.text();
 }
 
 TEST_F(UiEvents, DragEventsCarryDeltasAndThePressPosition) {
