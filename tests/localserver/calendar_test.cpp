@@ -98,6 +98,8 @@ TEST_F(CalendarTest, TheCategoriesFollowTheClock) {
     EXPECT_EQ(morning.limit_date, "2027-01-05 11:00:00");
     EXPECT_EQ(list.category_list[3].event_id, 3002000000);
     EXPECT_EQ(list.category_list[3].end_date, "2027-01-12 23:59:59");  // the season's seventh day
+    // Open all day every day: its countdown runs to that end, not to tonight's midnight.
+    EXPECT_EQ(list.category_list[3].limit_date, "2027-01-13 00:00:00");
     // Events are numbered by chapter; the boss event's banner is a stage banner.
     EXPECT_EQ(list.category_list[4].event_id, 1);
     EXPECT_EQ(list.category_list[5].banner_id, 5001000000);

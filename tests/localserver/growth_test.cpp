@@ -268,6 +268,31 @@ TEST_F(GrowthTest, OverLimitRarityUpAndGradeUp) {
               Network::cErrorCode::Error_GradeUpLimitOver);
 }
 
+// The workshop's making takes the recipe's materials and the coins of the accessory's master row
+// (the first armour: three of material 2, which a new account holds, and 500 coins), or nothing.
+TEST_F(GrowthTest, TheWorkshopTakesItsMaterialsAndCoinsOrNothing) {
+    namespace Items = Network::Actions::Item;
+    const Network::cChangeUnitAccessoryParam make(user, 0, 0, 1, 0);
+    ASSERT_EQ(count(3, 2), 3);
+    const int64_t owned = count(5, 1);
+    setCoins(499);
+    EXPECT_EQ(game->send(Items::composeUnitAccessory, make).code, Network::cErrorCode::Error_CoinNotWorth);
+    EXPECT_EQ(coins(), 499);
+    EXPECT_EQ(count(3, 2), 3);
+    EXPECT_EQ(count(5, 1), owned);
+
+    setCoins(600);
+    auto reply = game->send(Items::composeUnitAccessory, make);
+    ASSERT_EQ(reply.code, 0) << reply.payload;
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(count(3, 2), 0);
+    EXPECT_EQ(count(5, 1), owned + 1);
+    // Short of materials now: refused, and no coin taken.
+    setCoins(600);
+    EXPECT_EQ(game->send(Items::composeUnitAccessory, make).code, Network::cErrorCode::Error_ItemNotEnough);
+    EXPECT_EQ(coins(), 600);
+}
+
 // What a test starts from, given by the developer actions: coins, items (a bad entry gives nothing
 // of the list), and a unit's over-limit count and level, never past what the unit can reach.
 TEST_F(GrowthTest, DeveloperActionsGiveWhatAGrowthTestStartsFrom) {

@@ -167,6 +167,9 @@ std::optional<HourOpening> hourOpening(const Call& call, int64_t stageId) {
             int64_t end = day + *closes + (*closes <= *opens ? kDaySeconds : 0);
             // A closing at 23:59:59 means the end of the day.
             if (*closes % 60 == 59) end += 1;
+            // Open all day, every day: one opening to the end of the row's dates, not one a day, so
+            // that its countdown agrees with the end date the quest shows.
+            if (*opens == 0 && end == day + kDaySeconds) end = *to + 1;
             end = std::min(end, *to + 1);
             if (start <= call.now && call.now < end) return HourOpening{start, end, &row};
         }

@@ -252,6 +252,8 @@ Routine mbWindow_Shop::execBuy(cShopInfo inf) {
     if (!self) co_return;
     auto* windows = mbWindowController::instance();
     if (windows) windows->setWindowObj(object());
+    // The confirmation's own pawn shop may have paid coins, whatever the answer.
+    updatePossessionCost();
     if (mbWindow_ShopConfirm::Result() != mbWindow_ShopConfirm::eResult::OK || !model->buyConsumption())
         co_return;
     OpenLoading();
@@ -312,7 +314,15 @@ void mbWindow_Shop::SellItem() {
 }
 
 void mbWindow_Shop::OpenSellItem() {
-    startRoutine(mbWindow_ShopSell::CoPawnShopAtWin(Ref<mbWindow_Base>(this)));
+    startRoutine(execSell());
+}
+
+// What the pawn shop paid shows on this list's coin line as soon as it closes: the line is only
+// rewritten when the list is built, and a sale builds no list.
+Routine mbWindow_Shop::execSell() {
+    Ref<mbWindow_Shop> self(this);
+    co_await startRoutine(mbWindow_ShopSell::CoPawnShopAtWin(Ref<mbWindow_Base>(this)));
+    if (self) updatePossessionCost();
 }
 
 void mbWindow_Shop::Term() {

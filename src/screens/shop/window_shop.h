@@ -105,6 +105,7 @@ class mbWindow_Shop final : public mbWindow_Base {
     static const char* nameOf(GM::eShop shopid);
     static void startOnManager(Routine routine);
     void OpenSellItem();
+    Routine execSell();
     bool m_Closing = false;
     bool m_Buying = false;  // a buy flow runs; another tap waits for it to end
 };

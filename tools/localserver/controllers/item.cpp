@@ -1,7 +1,7 @@
 // The "item" controller: the item list, with each item's rarity and selling price from the
 // game's item master data, and the accessory workshop: what can be made, with the materials held
-// against those needed, and the making itself, which spends the recipe's materials whole or not at
-// all.
+// against those needed, and the making itself, which spends the recipe's materials and its coins
+// whole or not at all.
 #include "accounts.h"
 #include "router.h"
 #include "server/actions/unit_actions.h"
@@ -68,10 +68,13 @@ Network::cAbleEquipAccessoryList composeList(Call& call, int64_t user) {
     return list;
 }
 
-// Makes one accessory: every material of the recipe must be held in the number needed.
+// Makes one accessory: every material of the recipe must be held in the number needed, and the
+// coins its master row asks for the making.
 void compose(Call& call, int64_t user, int64_t accessoryId) {
     const GM::cAccessoryBaseData* row = call.master.accessory(accessoryId);
     if (!row || row->materials.empty()) refuse(Network::cErrorCode::Error_InvalidParams);
+    const int64_t coins = std::max<int64_t>(0, row->creatingCoin);
+    if (userInfo(call, user).coin < coins) refuse(Network::cErrorCode::Error_CoinNotWorth);
     for (const auto& material : row->materials) {
         if (material.count < 1) continue;
         auto category = static_cast<int64_t>(material.category);
@@ -81,6 +84,7 @@ void compose(Call& call, int64_t user, int64_t accessoryId) {
             "UPDATE items SET count = count - ?1 WHERE user_id = ?2 AND category = ?3 AND item_id = ?4",
             {static_cast<int64_t>(material.count), user, category, material.id});
     }
+    call.store.run("UPDATE users SET coin = coin - ?1 WHERE user_id = ?2", {coins, user});
     addItem(call, user, kAccessory, accessoryId, 1);
 }
 
