@@ -17,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/ui_event.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -162,6 +163,33 @@ TEST_F(IconPictures, AnEmptyNameTakesTheSpriteOffButARankWithoutOneLeavesTheImag
     picture->setSprite(Ref<Sprite>(sprite));
     Common::cIconManager::GetAccTypeBg(picture.get(), static_cast<GM::eAccessoryCategory>(4));
     EXPECT_FALSE(picture->sprite());
+}
+
+// The home switch, as a template's handlers call it by name: one of its two objects shows.
+TEST_F(IconPictures, TheHomeSwitchShowsEitherTheHomeOrTheUnit) {
+    Ref<GameObject> root = GameObject::create("HomeUnit");
+    Ref<GameObject> home = GameObject::create("Home", &root->transform());
+    Ref<GameObject> unit = GameObject::create("Unit", &root->transform());
+    auto homeUnit = root->addComponent<Common::mbHomeUnit>();
+    homeUnit->m_home = home;
+    homeUnit->m_unit = unit;
+    const struct {
+        const char* method;
+        bool on, homeShown;
+    } cases[] = {{"SelectHome", true, true},
+                 {"SelectHome", false, false},
+                 {"SelectUnit", true, false},
+                 {"SelectUnit", false, true}};
+    for (const auto& c : cases) {
+        const Value argument(c.on);
+        ASSERT_TRUE(invokeByName(*homeUnit, c.method, std::span<const Value>(&argument, 1)));
+        EXPECT_EQ(home->activeSelf(), c.homeShown) << c.method << " " << c.on;
+        EXPECT_EQ(unit->activeSelf(), !c.homeShown) << c.method << " " << c.on;
+    }
+    // Without its objects it does nothing (and throws no empty handle).
+    auto bare = GameObject::create("Bare")->addComponent<Common::mbHomeUnit>();
+    EXPECT_NO_THROW(bare->SelectHome(false));
+    EXPECT_TRUE(home->activeSelf());
 }
 
 }  // namespace

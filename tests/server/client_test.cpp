@@ -384,6 +384,16 @@ TEST_F(ClientTest, LogLinesShowNoKeyTokenPasswordOrDeviceIdentity) {
     EXPECT_TRUE(log.contains("Sending Request"));
 }
 
+TEST_F(ClientTest, TheSecondIdStandsAloneOnlyPastTheFirstSuffixOnTheSolServer) {
+    Sys::cDebugSetting::setGameServerIs(Sys::eServerIs::PRODUCT);
+    EXPECT_EQ(Network::cSystemInfo::getId2("dev", 2), "dev+000002");
+    EXPECT_EQ(Network::cSystemInfo::getId2("dev", 1234567), "dev+1234567");
+    Sys::cDebugSetting::setGameServerIs(Sys::eServerIs::SOL);
+    EXPECT_EQ(Network::cSystemInfo::getId2("dev", 2), "dev");
+    EXPECT_EQ(Network::cSystemInfo::getId2("dev", 1), "dev+000001");
+    EXPECT_EQ(Network::cSystemInfo::getId2("dev", 0), "dev+000000");
+}
+
 TEST(LogMask, MasksSecretMembersWhereverTheyStand) {
     EXPECT_EQ(Network::maskSecrets(R"({"password":"a\"b","user_id":3,"x":{"token":12,"ok":"password"}})"),
               R"({"password":"****","user_id":3,"x":{"token":"****","ok":"password"}})");

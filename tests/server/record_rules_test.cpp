@@ -456,6 +456,24 @@ TEST(ShopRecords, StoreIdsCampaignsAndCopies) {
     EXPECT_EQ(cShopInfo(nullptr).id, 0);
 }
 
+// A shop entry's change date as the server clock's number; none, or one that is no date, reads as
+// the last date there is.
+class ShopClock : public Braxo::Testing::ClientTest {};
+
+TEST_F(ShopClock, ChangeDatesCountInServerSecondsAndAMissingOneIsTheLast) {
+    cShopInfo dated;
+    dated.modify_date = "2024-05-03 10:00:00";
+    cShopInfo later;
+    later.modify_date = "2024-05-03 11:00:05";
+    EXPECT_EQ(later.ModfyDate() - dated.ModfyDate(), 3605);
+    const int64_t last = RecordServices::serverSeconds(DateTime::maxValue());
+    EXPECT_EQ(cShopInfo().ModfyDate(), last);
+    cShopInfo garbled;
+    garbled.modify_date = "2024-13-40";
+    EXPECT_EQ(garbled.ModfyDate(), last);
+    EXPECT_LT(later.ModfyDate(), last);
+}
+
 TEST(HomeRecords, BannerTargetsAndLoginBonusRewards) {
     const auto banner = [](std::optional<std::string> target) {
         cHomeBanner b;
@@ -476,6 +494,9 @@ TEST(HomeRecords, BannerTargetsAndLoginBonusRewards) {
     EXPECT_FALSE(banner(std::nullopt).URL());
     EXPECT_EQ(banner("https://example.org/a").URL(), "https://example.org/a");
     EXPECT_EQ(banner("html").URL(), "html");
+    cHomeBanner numbered;
+    numbered.banner_id = 17;
+    EXPECT_EQ(numbered.BannerID(), 17);
 
     std::string out = "x";
     EXPECT_FALSE(cHomeBanner::getString(out, std::nullopt, 0, "#"));

@@ -176,6 +176,8 @@ TEST(ChallengeSort, DropsKindlessZeroesPerPlayCountsAndOrders) {
     auto large = challenge(9, State::NotClear, 27, 0, 50);
     EXPECT_EQ(comparer.compare(small, large), -1);
     EXPECT_EQ(comparer.compare(large, small), 1);
+    EXPECT_EQ(comparer.Compare(small, large), -1);
+    EXPECT_EQ(comparer.Compare(small, small), 0);
 }
 
 }  // namespace
