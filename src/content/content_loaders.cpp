@@ -3,6 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
 #include "engine/base/json.h"
+#include "engine/base/text.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -27,6 +28,12 @@ std::shared_ptr<Object> readMaterial(std::span<const std::uint8_t> bytes, AssetL
         Shader::find(shader) ? Material::create(shader) : Material::create("Braxo/UI");
     if (const Json* texture = body->find("texture"); texture && texture->isString())
         material->setTexture(context.load(texture->asString()).as<Texture>());
+    if (const Json* color = body->find("color"); color && color->isString()) {
+        if (auto parsed = parseHtmlColor(color->asString()))
+            material->setColor(*parsed);
+        else
+            context.error("not a colour: " + color->asString());
+    }
     return material;
 }
 

@@ -15,6 +15,7 @@
 #include "battle/effects/bomb_effects.h"
 #include "battle/effects/camera_effects.h"
 #include "battle/effects/change_color.h"
+#include "battle/effects/combined_mesh.h"
 #include "battle/effects/earthquake.h"
 #include "battle/effects/effect_helpers.h"
 #include "battle/effects/event_receivers.h"
@@ -51,6 +52,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "kit_bundle.h"
@@ -941,6 +943,141 @@ TEST_F(SweepEffects, RunTimeComponentsOnTheObjectsTheirCallersGiveThem) {
             return !sweep;
         });
     EXPECT_EQ(blade, 0) << "the blade did not shrink away before the sweep went";
+}
+
+// The map props that change as a stage plays, on the map parts that carry them: the ruined city's
+// arch, whose lintel turns see-through over the unit, and the frozen cave's ice spire, whose shards
+// break out of its one mesh and grow back.
+
+class MapProps : public ::testing::Test {
+  protected:
+    Engine engine;
+    Ref<GameObject> bulletsHost = GameObject::create("Bullets");
+    Ref<mbBulletMan> bullets = bulletsHost->addComponent<mbBulletMan>();
+
+    void SetUp() override {
+        registerAllTypes();
+        mbBulletMan::SetInstance(bullets.get());
+        // The battle's camera: high behind the unit's end of the field, looking up it.
+        auto camera = GameObject::create("Main Camera");
+        camera->addComponent<Camera>();
+        camera->setTag("MainCamera");
+        camera->transform().setPosition({0, 40, -48});
+        camera->transform().setEulerAngles({44, 0, 0});
+    }
+    void TearDown() override { mbBulletMan::SetInstance(nullptr); }
+
+    static Ref<GameObject> Part(const std::string& map, const std::string& path) {
+        for (const char* kit : {"kitground", "kiteffect"}) ::Braxo::Testing::OpenBakedBundle(kit);
+        Ref<LoadedBundle> loaded = ::Braxo::Testing::OpenBakedBundle(map);
+        if (!loaded) return {};
+        Ref<GameObject> source = loaded->load<GameObject>(path);
+        return source ? instantiate(*source) : Ref<GameObject>();
+    }
+    static Ref<GameObject> Find(const Ref<GameObject>& root, const char* path) {
+        Transform* found = root ? root->transform().find(path) : nullptr;
+        return found ? Ref<GameObject>(&found->gameObject()) : Ref<GameObject>();
+    }
+};
+
+TEST_F(MapProps, ArchLintelClearsOverTheUnitAndComesBackWhole) {
+    auto part = Part("map0005", "Assets/ABResources/Play/Map/Stage005/Part002.prefab");
+    auto lintel = Find(part, "Arch/Lintel");
+    ASSERT_TRUE(lintel);
+    auto fade = lintel->getComponent<mbAlphaControl>();
+    auto renderer = lintel->getComponent<MeshRenderer>();
+    ASSERT_TRUE(fade && renderer);
+    ASSERT_EQ(fade->m_AlphaMaterial.size(), 1u);
+    ASSERT_TRUE(fade->m_BaseMaterial.front() && fade->m_AlphaMaterial.front());
+    auto shaderOf = [&] { return renderer->sharedMaterial()->shader()->name(); };
+    EXPECT_EQ(shaderOf(), "Braxo/Toon");
+    // The stone's colour comes from its material, the same in both.
+    EXPECT_EQ(fade->m_AlphaMaterial.front()->color(), fade->m_BaseMaterial.front()->color());
+    EXPECT_LT(fade->m_BaseMaterial.front()->color().r, 0.9f);
+
+    // The unit stands well aside: the arch stays as it is.
+    auto unit = GameObject::create("Unit");
+    bullets->m_PlayerObj = unit;
+    unit->transform().setPosition(lintel->transform().position() + Vector3(0, -4.55f, -14));
+    engine.run(20);
+    EXPECT_EQ(fade->m_Alpha, 1);
+    EXPECT_EQ(shaderOf(), "Braxo/Toon");
+
+    // Under the lintel, where it hides the unit from the camera, it fades to its least alpha in
+    // the see-through material.
+    const Vector3 hidden = cCalc::GetFloorPos(cCalc::GetMainCamera(false), lintel->transform().position());
+    unit->transform().setPosition(hidden + Vector3(1.2f, 0, 0));
+    engine.run(5);
+    EXPECT_LT(fade->m_Alpha, 1);
+    EXPECT_GT(fade->m_Alpha, fade->m_MinAlpha);
+    EXPECT_EQ(shaderOf(), "Braxo/Toon Transparent");
+    engine.run(60);
+    EXPECT_FLOAT_EQ(fade->m_Alpha, fade->m_MinAlpha);
+    EXPECT_FLOAT_EQ(renderer->sharedMaterial()->color().a, fade->m_MinAlpha);
+
+    // Away again, it rises back to whole and takes the opaque stone back.
+    unit->transform().setPosition(hidden + Vector3(0, 0, -12));
+    engine.run(60);
+    EXPECT_EQ(fade->m_Alpha, 1);
+    EXPECT_EQ(renderer->sharedMaterial(), fade->m_BaseMaterial.front());
+    destroy(part);
+}
+
+TEST_F(MapProps, IceSpireShedsItsShardsOneByOneAndGrowsThemBack) {
+    auto part = Part("map0006", "Assets/ABResources/Play/Map/Stage006/Part000.prefab");
+    const uint64_t born = gameTime().frameCount();
+    auto spire = Find(part, "Dressing/Spire1");
+    ASSERT_TRUE(spire);
+    auto controller = spire->getComponent<mbCombinedMeshController>();
+    ASSERT_TRUE(controller && controller->org_mesh);
+    const std::vector<Vector3> whole = controller->org_mesh->vertices();
+    auto shown = [&] { return spire->getComponent<MeshHolder>()->sharedMesh()->vertices(); };
+    struct Piece {
+        const char* name;
+        int start, length;
+        float gone;  // seconds into the spire's round
+    };
+    const Piece pieces[] = {{"Foot", 0, 30, 99},
+                            {"Shard1", 30, 25, 5.5f},
+                            {"Shard2", 55, 25, 5.0f},
+                            {"Shard3", 80, 25, 4.5f},
+                            {"Shard4", 105, 25, 4.0f}};
+    // The pieces' records cover the mesh end to end, and the pieces draw nothing of their own.
+    int covered = 0;
+    for (const Piece& piece : pieces) {
+        auto record = Find(spire, piece.name)->getComponent<mbDummyMeshFillter>();
+        ASSERT_TRUE(record) << piece.name;
+        EXPECT_EQ(record->startIndex, covered) << piece.name;
+        EXPECT_EQ(record->Length, piece.length) << piece.name;
+        covered += record->Length;
+    }
+    EXPECT_EQ(covered, static_cast<int>(whole.size()));
+    engine.step();
+    for (const Piece& piece : pieces) EXPECT_FALSE(Find(spire, piece.name)->getComponent<MeshRenderer>());
+
+    // Each look: which pieces are gone (every vertex of theirs at the hidden point) and which are
+    // whole (every vertex where the spire was built).
+    auto check = [&](float at) {
+        SCOPED_TRACE("at " + std::to_string(at) + " s");
+        const std::vector<Vector3> now = shown();
+        ASSERT_EQ(now.size(), whole.size());
+        for (const Piece& piece : pieces)
+            for (int i = piece.start; i < piece.start + piece.length; ++i) {
+                const Vector3 expected = at > piece.gone ? mbDummyMeshFillter::VANISH_POS : whole[size_t(i)];
+                ASSERT_EQ(now[size_t(i)], expected) << piece.name << " vertex " << i;
+            }
+    };
+    auto runTo = [&](float at) {
+        engine.run(born + static_cast<uint64_t>(at * 60) - gameTime().frameCount());
+    };
+    for (float at : {3.9f, 4.2f, 4.7f, 5.2f, 6.0f}) {
+        runTo(at);
+        check(at);
+    }
+    // A new round: every shard is back.
+    runTo(8.2f);
+    check(0);
+    destroy(part);
 }
 
 }  // namespace

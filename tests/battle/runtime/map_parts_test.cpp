@@ -11,6 +11,8 @@
 #include "battle/runtime/floor_navi.h"
 #include "battle/runtime/map_entry.h"
 #include "battle/types.h"
+#include "content/content_loaders.h"
+#include "engine/animation/animation.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
 #include "engine/log_capture.h"
@@ -59,7 +61,9 @@ TEST(MapParts, TheFloorReadsAsThePartLooks) {
     registerRenderTypes();
     registerPhysicsTypes();
     registerParticleTypes();
+    registerAnimationTypes();
     registerBattleTypes();
+    Sys::installContentLoaders();  // the props' materials
     Shot::OffscreenWorld world;
     AssetStore store;
     std::string error;
