@@ -33,7 +33,13 @@ class ChallengeWidgets : public CoreTest {
                                              "StageCategoryName_0007,Time Attack\n"
                                              "DifficultyName_0002,Normal\n"
                                              "EventDifficultyName_0002,Expert\n"
-                                             "EventTitle-Hours004,Raid\n"));
+                                             "EventTitle-Hours004,Raid\n"
+                                             "ChallengeType_0051,{0}x {1} ({2})\n"
+                                             "ChallengeType_0054,{0}x {1} ({2})\n"
+                                             "ChallengeType_0058,{0}x {1} ({2})\n"
+                                             "EventTitle-TimeRanking012,Sprint\n"
+                                             "EventTitle-ScoreRanking012,Rush\n"
+                                             "EventTitle-Punitive003,Hunt\n"));
         Sys::cLocalization::setLanguage("English");
     }
 };
@@ -129,6 +135,29 @@ TEST_F(ChallengeWidgets, TitlesTakeTheirArgumentsByTextType) {
     info.challenge_text_type = TextType::Guerrilla;
     info.event_id = 3'004'000'000;
     EXPECT_EQ(UI::mbUI_ChallengeInfo::getRewardTitle(info), "3x Raid (Normal)");
+    // The ranked events and the boss hunts name their event by the three digits after the
+    // category's: 7012000000 is the twelfth time attack; a clear-time goal of another category
+    // names a score event.
+    struct Ranked {
+        GM::eChallengeType type;
+        TextType text;
+        int stageCategory;
+        int64_t eventId;
+        const char* title;
+    };
+    for (Ranked r : std::initializer_list<Ranked>{
+             {GM::eChallengeType::StageClear_Time, TextType::ClearTime, 7, 7'012'000'000,
+              "3x Sprint (Expert)"},
+             {GM::eChallengeType::StageClear_Time, TextType::ClearTime, 9, 9'012'000'000, "3x Rush (Expert)"},
+             {GM::eChallengeType::StageClear_Score, TextType::Score, 9, 9'012'000'000, "3x Rush (Expert)"},
+             {GM::eChallengeType::StageClear_Punitive2, TextType::Punitive1, 5, 5'003'000'000,
+              "3x Hunt (Normal)"}}) {
+        info.challenge_type = r.type;
+        info.challenge_text_type = r.text;
+        info.stage_category = r.stageCategory;
+        info.event_id = r.eventId;
+        EXPECT_EQ(UI::mbUI_ChallengeInfo::getRewardTitle(info), r.title) << r.eventId;
+    }
     // No text type, or one out of range, gives no title.
     for (int none : {0, 21, -1}) {
         info.challenge_text_type = static_cast<TextType>(none);

@@ -164,22 +164,13 @@ void mbView_WeeklyRanking::onSuccessGetWeeklyRankingList(
     const size_t terms = m_rankingList->weekly_ranking_list.size();
     for (const auto& arrow : m_changeTermButtonObjs) show(arrow, terms > 1);
     if (terms == 0) {
+        // No week to ask for: the board as a week without rankers shows it, slid into view.
         if (auto* term = m_rankingTermText.get()) term->setText("");
-        showNoRankers();
+        startRoutine(showRanking(std::make_shared<Network::cWeeklyRankingDetail>()));
         return;
     }
     setRankingTermText();
     requestTerm();
-}
-
-// Nothing to show: the board says it has no rankers.
-void mbView_WeeklyRanking::showNoRankers() {
-    closeLoading();
-    createUserPointRank(0, 0);
-    showScrollArea(CurrentRanking, true);
-    if (!m_rankingUIList.empty())
-        if (auto* scroll = m_rankingUIList[CurrentRanking].m_Scroll.get())
-            scroll->IsNoneRankerText(true, GM::eStageCategory::Regular);
 }
 
 void mbView_WeeklyRanking::onFailedGetWeeklyRankingList(int) {

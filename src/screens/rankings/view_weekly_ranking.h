@@ -108,7 +108,6 @@ class mbView_WeeklyRanking final : public mbView_Base,
 
   private:
     void setRankingTermText();
-    void showNoRankers();
     void requestTerm();
     Routine showRanking(std::shared_ptr<Network::cWeeklyRankingDetail> detail);
     void setRankingParameter(std::shared_ptr<Network::cWeeklyRankingDetail> detail, int slot);
