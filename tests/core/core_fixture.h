@@ -21,7 +21,8 @@ namespace Braxo::Testing {
 
 class CoreTest : public ::testing::Test {
   protected:
-    CoreTest() {
+    // A test of real-time waits brings a clock that it moves itself.
+    explicit CoreTest(std::unique_ptr<Clock> clock = nullptr) : engine(std::move(clock)) {
         char pattern[] = "/tmp/braxo-core-test-XXXXXX";
         folder = mkdtemp(pattern);
         prefs = std::make_unique<Prefs>(folder / "prefs.json");

@@ -1,6 +1,6 @@
 // The home view's own rules: the badge digits, the balloon's width and the choice of the unit
-// shown from the recent history, the mascot's removal when the view is left, and the bounded wait
-// for the welcome voice.
+// shown from the recent history, the mascot's removal when the view is left or torn down with its
+// scene, and the bounded wait for the welcome voice.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -111,6 +111,65 @@ TEST_F(HomeViewTest, AViewWithoutATalkYetIsVoicedNextTime) {
     const GM::ScriptParam& text = (*talk)[0].param;
     ASSERT_TRUE(text && text->size() > 1);
     EXPECT_EQ((*text)[1], "voiced one");
+}
+
+// Real time kept in step with the frames, for the mascot's waits of real seconds.
+class SteppedClock final : public Clock {
+  public:
+    double seconds() const override { return now; }
+    double now = 0;
+};
+
+class HomeTalkTest : public Testing::CoreTest {
+  protected:
+    HomeTalkTest() : HomeTalkTest(new SteppedClock) {}
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock->now += Time::kFrameSeconds;
+            step();
+        }
+    }
+    SteppedClock* clock;
+
+  private:
+    explicit HomeTalkTest(SteppedClock* made) : CoreTest(std::unique_ptr<Clock>(made)), clock(made) {}
+};
+
+// A dialog that sends the player to the title reloads the scene: the home goes without being left,
+// and the bundles that held the mascot's voices are let go. Its talk, which runs on the game
+// manager, must end with the view, whether it was still in its lead-in or was showing a text, and
+// must neither show another text nor ask for a voice.
+TEST_F(HomeTalkTest, AHomeTornDownWithItsSceneTalksNoMore) {
+    Sys::cLocalization::table().load(
+        "Key,English\nZuze_Home_0000,first words\\n$zuzevoiceon:cheer\\nsecond words\n");
+    Sys::cLocalization::setLanguage("English");
+    struct Case {
+        const char* when;
+        int framesBeforeTheEnd;
+        int textsShown;
+    };
+    for (Case c : {Case{"in the lead-in", 20, 0}, Case{"while the first text waits", 150, 1}}) {
+        auto manager = GameObject::create("GameManager")->addComponent<Sys::mbGameManager>();
+        auto object = GameObject::create("VIEW_Home");
+        auto home = object->addComponent<mbView_Home>();
+        auto mascotObject = GameObject::create("Mascot", &object->transform());
+        HomeTalkProbe::setMascot(*home, mascotObject->addComponent<Story::mbZuzeController>());
+        size_t before = logs.text().size();
+        auto talks = manager->startRoutine(HomeTalkProbe::talks(*home));
+        run(c.framesBeforeTheEnd);
+        destroy(object);
+        run(10 * 60);
+        std::string logged = logs.text().substr(before);
+        int texts = 0;
+        for (size_t at = logged.find("Width:"); at != std::string::npos; at = logged.find("Width:", at + 1))
+            ++texts;
+        EXPECT_EQ(texts, c.textsShown) << c.when;
+        EXPECT_EQ(logged.find("vo_zuze_emotion"), std::string::npos) << c.when << ": a voice was asked for";
+        EXPECT_EQ(logged.find("error"), std::string::npos) << c.when << ":\n" << logged;
+        EXPECT_FALSE(talks.running()) << c.when << ": the talk loop ended";
+        destroy(Ref<GameObject>(&manager->gameObject()));
+        run(1);
+    }
 }
 
 TEST_F(HomeViewTest, LeavingRemovesAMascotThatNeverTalked) {

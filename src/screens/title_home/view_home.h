@@ -157,6 +157,9 @@ class mbView_Home final : public mbView_Base,
     int64_t Avatar() const { return m_Avatar; }
 
     void onUpdate() override;
+    // A home torn down with its scene (a dialog that sends the player to the title) was never left:
+    // its talk, which runs on the game manager, is broken off here as leaving would.
+    void onDestroy() override;
 
     static void describe(Type<mbView_Home>& type);
 
@@ -184,6 +187,8 @@ class mbView_Home final : public mbView_Base,
     Routine WaitZuzeVoice();
     Routine WaitTapZuZe(float maxSeconds);
     Routine CoTermZuZe();
+    // Whether the mascot can still talk: the view and its mascot are there.
+    bool mascotAlive() const;
     void setEmotion(int id);
     void offEmotion();
     void ShowZuZe(bool show);

@@ -107,6 +107,8 @@ Routine mbView_Home::ExecZuZe() {
                 co_return;
             }
             co_await seconds(ZuZeFirstWait);
+            // The loop outlives the view: a home that went while it waited has no one to talk.
+            if (!self->mascotAlive()) co_return;
             if (self->m_Com) {
                 co_await self->ExecZuZeCom(self->m_Com);
                 self->m_ZuzeCond = eZuzeCond::Close;
@@ -121,8 +123,12 @@ Routine mbView_Home::ExecZuZe() {
             self->m_ZuzeCond = eZuzeCond::Standby;
         }
         co_await nextFrame();
-        if (!self->m_Zuze || self->isDestroyed()) co_return;
+        if (!self->mascotAlive()) co_return;
     }
+}
+
+bool mbView_Home::mascotAlive() const {
+    return m_Zuze && !isDestroyed();
 }
 
 Routine mbView_Home::ExecZuZeCom(std::optional<std::vector<GM::cEventScriptCommands::Com>> com) {
@@ -310,6 +316,11 @@ Routine mbView_Home::ZuzeVoiceOff(GM::ScriptParam) {
 Routine mbView_Home::ExitPlay() {
     m_IsOver = true;
     co_await nextFrame();
+}
+
+void mbView_Home::onDestroy() {
+    m_IsBreak = true;
+    if (m_TalkRunning) cVoice::StopZuze(0);
 }
 
 Routine mbView_Home::CoTermZuZe() {
