@@ -192,7 +192,9 @@ void mbPlayerInput::onUpdate() {
         auto* main = mbTestMain::Instance();
         bool tap = main && main->isProhibitPause() ? false : CheckPause();
         bool escape = Input::backDown();
-        if (escape && !m_EscapeKey)
+        // With the whole party down the continue offer is up and the pause button is out of reach:
+        // the back key then belongs to the windows over the battle, and must not pause it as well.
+        if (escape && !m_EscapeKey && pm->HPAll() > 0)
             request = tap || !ui->isPaused();
         else
             request = tap;

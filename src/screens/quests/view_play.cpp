@@ -163,6 +163,8 @@ void mbView_Play::OnEnter(OnEnterHandler handler) {
     m_Camera = Ref<Camera>(camera);
     actEnd = true;
     if (m_Filter) m_Filter->setActive(false);
+    // In a battle the back key is this view's alone (its every-frame step).
+    Sys::mbBackButtonManager::enableBackButton(false);
     bool cleared = session().checkClearTutorial(GM::eTutorialType::FirstPlay);
     for (auto& object : m_TutoDisabledObjs)
         if (auto* o = object.get()) o->setActive(cleared);
