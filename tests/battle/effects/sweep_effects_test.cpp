@@ -44,6 +44,7 @@
 #include "engine/animation/controller.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
+#include "engine/base/random.h"
 #include "engine/log_capture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -273,6 +274,44 @@ TEST_F(SweepEffects, NumbersAndBannersRemoveThemselves) {
             path, shown, 2, [&] { return bool(timer) && timer->m_WaitTime > 0; }, 200,
             [&] { return !shown; });
     }
+}
+
+// A pickup's banner rises by its clip through its drift, which carries it to one side at a speed
+// drawn once, for as long as the rise lasts, and then holds it there.
+TEST_F(SweepEffects, PickupBannerDriftsToOneSideWhileItRises) {
+    Template("kitui", "");
+    Template("playui", "");
+    auto source = Template("playasset", "Assets/ABResources/Play/Scene/UI/ItemGet.prefab");
+    ASSERT_TRUE(source);
+    Random::shared().reseed(11);
+    auto banner = instantiate(*source);
+    Transform* body = banner->transform().find("Body");
+    ASSERT_TRUE(body);
+    auto drift = body->gameObject().getComponent<Eff_UIDamageMove>();
+    ASSERT_TRUE(drift && drift->_TexObj);
+    engine.step();
+    const float ran = drift->_ran;
+    EXPECT_LE(std::fabs(ran), drift->_ranMax);
+    EXPECT_GT(std::fabs(ran), 0);
+    const Vector3 start = drift->_v3;
+    engine.run(30);
+    // Half way: as far aside as the speed and the time say, and risen as far as the clip said a
+    // frame before (the clip moves after the drift has placed the banner).
+    Vector3 at = body->localPosition();
+    EXPECT_NEAR(at.x - start.x, ran * drift->_xPosMove * drift->_time, 1e-3f);
+    EXPECT_GT(drift->_yPozAnimGet, 20);
+    EXPECT_LT(drift->_yPozAnimGet, 40);
+    EXPECT_NEAR(at.y, start.y + drift->_yPozAnimGet, 2);
+    EXPECT_LT(at.y, start.y + drift->_yPozAnimGet);
+    // Past the rise the drift holds a frame beyond its time, then stays.
+    engine.run(40);
+    const float held = body->localPosition().x;
+    EXPECT_NEAR(held - start.x, ran * drift->_xPosMove * drift->_time, 1e-3f);
+    EXPECT_GT(drift->_time, drift->_moveTime);
+    EXPECT_LT(drift->_time, drift->_moveTime + 0.02f);
+    engine.run(10);
+    EXPECT_EQ(body->localPosition().x, held);
+    destroy(banner);
 }
 
 TEST_F(SweepEffects, CapeOfAUnitSwingsBehindItsMovementAndRestsAgain) {
