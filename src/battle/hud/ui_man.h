@@ -311,7 +311,6 @@ class mbUIMan final : public Component {
     bool isContinue() const { return m_isContinue; }
     void setIsContinue(bool v) { m_isContinue = v; }
     bool isAvailShortCut() const { return m_isAvailShortCut; }
-    void setIsAvailShortCut(bool v) { m_isAvailShortCut = v; }
     bool isProhibitInput() const { return m_isProhibitInput; }
     bool isPaused() const { return m_Paused; }
     bool isTutorialPaused() const { return m_TutorialPaused; }

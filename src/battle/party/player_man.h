@@ -261,11 +261,8 @@ class mbPlayerMan final : public Component, public Network::iRuduGetUnitInfoList
     const std::shared_ptr<cKnightEigenvalue>& knight() const { return KNIGHT; }
     const std::shared_ptr<cHunterEigenvalue>& hunter() const { return HUNTER; }
     const std::shared_ptr<cWizardEigenvalue>& wizard() const { return WIZARD; }
-    const std::shared_ptr<cHealerEigenvalue>& healer() const { return HEALER; }
     const std::shared_ptr<cSamuraiEigenvalue>& samurai() const { return SAMURAI; }
     const std::shared_ptr<cNightwalkerEigenvalue>& nightwalker() const { return NIGHTWALKER; }
-    const std::shared_ptr<cBardEigenvalue>& bard() const { return BARD; }
-    const std::shared_ptr<cNinjaEigenvalue>& ninja() const { return NINJA; }
     const std::shared_ptr<cGimmickEigenvalue>& gimmick() const { return GIMMICK; }
     const std::shared_ptr<cEtcEigenvalue>& etc() const { return ETC; }
     bool DeadBusy() const { return m_DeadBusy; }  // a fall is being handled

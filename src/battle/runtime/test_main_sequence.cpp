@@ -170,8 +170,7 @@ Routine mbTestMain::PlaySequence() {
     } else {
         if (m_status != eStatus::EndTestRoom) m_status = eStatus::UIStart;
         if (hud) {
-            hud->setIsAvailShortCut(false);
-            hud->startRoutine(hud->StageStartSeq());
+            hud->PlayUI_StageStart();
             co_await asLongAs([hud] { return hud && hud->isPlayUI(); });
         }
         mbPlayerInput::isDisableSlow = false;
