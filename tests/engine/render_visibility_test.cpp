@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/reflect/record.h"
 #include "engine/render/camera.h"
 #include "engine/render/culling.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 #include "render_fixture.h"
 
 namespace Braxo {
@@ -234,6 +237,51 @@ TEST(RenderVisibility, TheSeenListsLetGoOfRenderersDestroyedBeforeTheyAreDrawn) 
     }
     destroyImmediate(later);
     EXPECT_EQ(seen[0].second[0].lock().get(), s.renderer().get());
+}
+
+// A trail takes a point once a frame as its object moves on by at least its spacing, lets each go
+// after its time, and its bounds take in every point kept, widened by half its widest end.
+TEST(RenderVisibility, ATrailKeepsThePointsOfItsTimeAndItsBoundsHoldThem) {
+    Scene s;
+    auto mover = GameObject::create("Mover");
+    auto trail = mover->addComponent<TrailRenderer>();
+    // As a template writes it: points kept for three frames, one every half unit.
+    ASSERT_TRUE(fromJson(Json::parse(R"({"time": 0.05, "minVertexDistance": 0.5})").value, *trail));
+    trail->setWidth(2, 0.5f);
+    trail->setColors(Color::white(), Color(1, 1, 1, 0));
+    for (int i = 0; i < 3; ++i) {
+        mover->transform().setPosition({float(i), 0, 0});
+        s.step();
+    }
+    EXPECT_EQ(trail->position(0), Vector3(0, 0, 0));
+    EXPECT_EQ(trail->position(2), Vector3(2, 0, 0));
+    EXPECT_EQ(trail->position(3), Vector3());  // past the last point
+    // Bounds in the object's own space: from the oldest point to the object, a unit of width on
+    // every side.
+    const Bounds local = trail->localBounds();
+    EXPECT_NEAR(local.min().x, -3, 1e-5f);
+    EXPECT_NEAR(local.max().x, 1, 1e-5f);
+    EXPECT_NEAR(local.extents.y, 1, 1e-5f);
+    // A move shorter than the spacing adds nothing; at rest the old points age out, and the trail
+    // keeps only the point where its object stands.
+    mover->transform().setPosition({2.2f, 0, 0});
+    s.step();
+    EXPECT_EQ(trail->position(3), Vector3());
+    s.step(6);
+    EXPECT_EQ(trail->position(0), Vector3(2.2f, 0, 0));
+    EXPECT_EQ(trail->position(1), Vector3());
+    EXPECT_NEAR(trail->localBounds().extents.x, 1, 1e-5f);
+}
+
+TEST(RenderVisibility, LayerNamesOutOfRangeAreEmpty) {
+    Layers::setName(7, "Probe");
+    EXPECT_EQ(Layers::name(7), "Probe");
+    EXPECT_EQ(Layers::fromName("Probe"), 7);
+    for (int layer : {-1, Layers::kCount, 1000}) {
+        EXPECT_EQ(Layers::name(layer), "") << layer;
+        Layers::setName(layer, "Nowhere");
+    }
+    EXPECT_EQ(Layers::fromName("Nowhere"), -1);
 }
 
 // A mesh renderer keeps the holder it found until its object's components change: its bounds must

@@ -109,10 +109,6 @@ void Graphics::detachGpu() {
     m_State->gpu = false;
 }
 
-bool Graphics::hasGpu() const {
-    return m_State->gpu;
-}
-
 void Graphics::setScreenSize(int width, int height) {
     m_ScreenWidth = std::max(width, 1);
     m_ScreenHeight = std::max(height, 1);
@@ -121,10 +117,6 @@ void Graphics::setScreenSize(int width, int height) {
 void Graphics::setScreenTarget(Ref<RenderTexture> target) {
     m_State->keptTarget = target.lock();
     m_State->screenTarget = std::move(target);
-}
-
-Ref<RenderTexture> Graphics::screenTarget() const {
-    return m_State->screenTarget;
 }
 
 int Graphics::addOverlay(Overlay overlay, int order) {
@@ -142,10 +134,6 @@ void Graphics::removeOverlay(int id) {
 
 void Graphics::finish() const {
     if (m_State->gpu) glFinish();
-}
-
-int Graphics::drawCallsThisFrame() const {
-    return detail::drawCallCounter();
 }
 
 void Graphics::cull() {

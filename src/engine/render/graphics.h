@@ -65,7 +65,6 @@ class Graphics {
     bool attachGpu(std::string& error);
     // Lets go of the context (call while it is still current).
     void detachGpu();
-    bool hasGpu() const;
 
     // The screen that cameras without a target draw to, in pixels.
     void setScreenSize(int width, int height);
@@ -74,7 +73,6 @@ class Graphics {
     // Cameras without a target draw into this texture instead of the default framebuffer (the
     // platform then scales it to the window).
     void setScreenTarget(Ref<RenderTexture> target);
-    Ref<RenderTexture> screenTarget() const;
     // Copies the screen target into the default framebuffer (the window's drawing area, in pixels),
     // scaled to fit and centred, with `bars` around it, and leaves the default framebuffer bound.
     // Does nothing without a screen target.
@@ -97,9 +95,8 @@ class Graphics {
     // Waits until the GPU has carried out everything drawn so far.
     void finish() const;
 
-    // Draw calls of the last frame drawn, and of the frame being drawn so far.
+    // Draw calls of the last frame drawn.
     int drawCalls() const { return m_LastDrawCalls; }
-    int drawCallsThisFrame() const;
     // Culling passes run so far; a renderer's visibility is stamped with it.
     uint64_t cullFrame() const { return m_CullFrame; }
 

@@ -56,7 +56,6 @@ class TrailRenderer final : public Renderer {
         m_StartColor = start;
         m_EndColor = end;
     }
-    // Forgets every point.
     // Point i (0 is the oldest) in world space.
     Vector3 position(size_t index) const;
 

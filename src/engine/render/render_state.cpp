@@ -57,10 +57,6 @@ void setFrameUniforms(const FrameUniforms& frame) {
     g_Cache.stamp = 0;
 }
 
-const FrameUniforms& frameUniforms() {
-    return g_Frame;
-}
-
 void resetStateCache() {
     g_Cache = Cache{};
     g_ProgramStamps.clear();

@@ -30,7 +30,6 @@ struct FrameUniforms {
 
 // Sets the uniforms that programs read for the frame; draws after it pick them up.
 void setFrameUniforms(const FrameUniforms& frame);
-const FrameUniforms& frameUniforms();
 
 // Forgets the cached GL state (after someone else touched GL, or at the start of a frame).
 void resetStateCache();

@@ -88,16 +88,6 @@ void Shader::addProgram(std::string name, ShaderProgram program) {
     programs.emplace_back(std::move(name), std::move(program));
 }
 
-bool Shader::hasProgram(std::string_view name) {
-    return findProgram(name) != nullptr;
-}
-
-std::vector<Ref<Shader>> Shader::all() {
-    std::vector<Ref<Shader>> out;
-    for (auto& s : registry().shaders) out.emplace_back(s);
-    return out;
-}
-
 const ShaderProperty* Shader::property(std::string_view name) const {
     for (auto& p : m_Properties)
         if (p.name == name) return &p;

@@ -97,8 +97,6 @@ class Shader final : public Object {
     // Makes (or remakes in place) the shader of that name. None when the program is unknown.
     static Ref<Shader> define(std::string name, ShaderOptions options);
     static void addProgram(std::string name, ShaderProgram program);
-    static bool hasProgram(std::string_view name);
-    static std::vector<Ref<Shader>> all();
 
     const ShaderOptions& options() const { return m_Options; }
     int renderQueue() const { return m_Options.queue; }

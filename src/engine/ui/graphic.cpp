@@ -50,10 +50,6 @@ RectTransform& Graphic::rectTransform() const {
     return *rt;
 }
 
-Canvas* Graphic::canvas() const {
-    return Canvas::of(gameObject());
-}
-
 void Graphic::setAlpha(float alpha) {
     m_Alpha = alpha;
 }

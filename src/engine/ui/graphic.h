@@ -47,7 +47,6 @@ class Graphic : public Component {
     void setMaterial(Ref<Material> material) { m_Material = std::move(material); }
 
     RectTransform& rectTransform() const;
-    Canvas* canvas() const;
 
     // The renderer's own alpha and tint, apart from the colour: fades and the colour transitions of
     // buttons set these. Both multiply the colour.
