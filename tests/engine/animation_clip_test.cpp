@@ -218,5 +218,33 @@ TEST(ClipPlayerTest, PlaysForwardThenBackwardFromTheEnd) {
     EXPECT_FALSE(player->play("other"));
 }
 
+TEST(ClipPlayerTest, AClipPlaysAndStopsByNameAndAStateFollowsItsClip) {
+    Engine engine;
+    auto open = clipOf({line("", "position.z", 0, 0, 1, 5)});
+    open->setName("Open");
+    auto shut = clipOf({line("", "position.z", 0, 5, 1, 0)});
+    shut->setName("Shut");
+    auto object = GameObject::create("lid");
+    auto player = object->addComponent<ClipPlayer>();
+    player->setPlayAutomatically(false);
+    player->setClip(open);
+    ASSERT_TRUE(player->play("Open"));
+    EXPECT_TRUE(player->isPlaying("Open"));
+    EXPECT_FALSE(player->isPlaying("Shut"));
+    EXPECT_EQ(player->states().front().name(), "Open");
+    engine.run(10);
+    ASSERT_GT(player->states().front().time, 0);
+    player->stop();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->isPlaying("Open"));
+    EXPECT_EQ(player->states().front().time, 0);
+    // Another clip takes the list over: its state is fresh, not playing, and named after it.
+    player->setClip(shut);
+    ASSERT_EQ(player->states().size(), 1u);
+    EXPECT_EQ(player->states().front().name(), "Shut");
+    EXPECT_FALSE(player->isPlaying("Shut"));
+    EXPECT_EQ(ClipState{}.name(), "");
+}
+
 }  // namespace
 }  // namespace Braxo

@@ -162,6 +162,14 @@ TEST(BaseFormat, PlainText) {
     EXPECT_EQ(toString(false), "False");
 }
 
+TEST(BaseFormat, WholeNumbersOfEveryWidthToTheirEnds) {
+    EXPECT_EQ(toString(INT64_MIN), "-9223372036854775808");
+    EXPECT_EQ(toString(int64_t{-1}), "-1");
+    EXPECT_EQ(toString(UINT32_MAX), "4294967295");
+    EXPECT_EQ(toString(UINT64_MAX), "18446744073709551615");
+    EXPECT_EQ(toString(uint64_t{0}), "0");
+}
+
 TEST(BaseFormat, Parsing) {
     EXPECT_EQ(parseInt(" 42 "), 42);
     EXPECT_EQ(parseInt("-7"), -7);

@@ -45,6 +45,11 @@ TEST(BaseJson, AbsentNullAndEmptyDiffer) {
     EXPECT_TRUE(j["missing"].isNull());
     EXPECT_TRUE(j["e"][5].isNull());
     EXPECT_EQ(j["s"].asInt(7), 7);
+    // A null written from code is the parsed null, not an absent member.
+    Json written = Json::object();
+    written.set("n", nullptr);
+    EXPECT_EQ(written.dump(), R"({"n":null})");
+    EXPECT_EQ(written, Json::parse(R"({"n":null})").value);
 }
 
 TEST(BaseJson, BuildingAndNumbers) {

@@ -39,6 +39,10 @@ TEST(BaseText, SplitTrimReplaceCase) {
     EXPECT_GT(compareIgnoreCase("abcd", "ABC"), 0);
     EXPECT_EQ(toUpper("abc ä"), "ABC Ä");
     EXPECT_EQ(toLower("ÀBC"), "àbc");
+    EXPECT_TRUE(contains("Error_Title", "_"));
+    EXPECT_TRUE(contains("abc", ""));
+    EXPECT_FALSE(contains("", "a"));
+    EXPECT_FALSE(contains("Abc", "abc"));
 }
 
 TEST(BaseText, TextElementsAndBlindSearch) {

@@ -127,6 +127,12 @@ TEST(UnitRecords, UnitListAndParties) {
     EXPECT_EQ(list.getUnitInfo(3)->level, 9);
     EXPECT_EQ(list.getUnitInfoIndex(4), 1);
     EXPECT_EQ(list.getUnitInfo(5), nullptr);
+    // The sort by ascending id leaves the list as the server sent it.
+    std::vector<cUnitData> sent = {b, a};
+    std::vector<cUnitData>& sorted = cUnitData::sortAscendingId(sent);
+    EXPECT_EQ(&sorted, &sent);
+    EXPECT_EQ(sorted[0].unit_id, 4);
+    EXPECT_EQ(sorted[1].unit_id, 3);
 
     cPartyInfo party(5, 1);
     party.member01 = -1;
@@ -293,6 +299,12 @@ TEST(GachaRecords, PricesDatesAndPrizes) {
     auto reward = static_cast<GM::cRewardItem>(prize);
     EXPECT_EQ(reward.id, 17);
     EXPECT_EQ(reward.count, 1);
+    // The presentation of a drawn unit is the one the prize carries.
+    prize.unit_param.unit_compose_count = 2;
+    prize.unit_param.unit_level1_param = std::make_shared<cUnitData>();
+    const auto shown = static_cast<cGetUnitDirectionParameter>(prize);
+    EXPECT_EQ(shown.unit_compose_count, 2);
+    EXPECT_EQ(shown.unit_level1_param, prize.unit_param.unit_level1_param);
 }
 
 // The limits of challenges are read by the server clock, which lives on the game manager.
