@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/reflect/record.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
@@ -209,6 +212,31 @@ TEST_F(UiLayout, AKeptTreeFollowsSizesSwitchesAndPartsChangedBetweenFrames) {
     step();
     EXPECT_EQ(mid.rect().width, 40);  // nothing sets it now
     atMidsCorner();
+}
+
+// Canvases drawn through a camera come first, by their cameras' depth, then the overlays.
+TEST_F(UiLayout, CameraCanvasesDrawByCameraDepthBeforeTheOverlays) {
+    auto cameraCanvas = [](const char* name, float depth) {
+        auto eye = GameObject::create(std::string(name) + "Eye");
+        auto camera = eye->addComponent<Camera>();
+        camera->setDepth(depth);
+        auto canvas = GameObject::create(name)->addComponent<Canvas>();
+        EXPECT_TRUE(fromJson(Json::parse(R"({"renderMode": 1})").value, *canvas));
+        canvas->setWorldCamera(camera);
+        return canvas;
+    };
+    auto far = cameraCanvas("Far", 5);
+    auto near = cameraCanvas("Near", -1);
+    // A camera canvas without its camera draws as an overlay.
+    auto lost = GameObject::create("Lost")->addComponent<Canvas>();
+    ASSERT_TRUE(fromJson(Json::parse(R"({"renderMode": 1})").value, *lost));
+    std::vector<std::string> order;
+    for (Canvas* c : detail::canvasesInDrawOrder()) order.push_back(c->gameObject().name());
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(order[0], "Near");
+    EXPECT_EQ(order[1], "Far");
+    EXPECT_NE(std::find(order.begin() + 2, order.end(), "Lost"), order.end());
+    EXPECT_NE(std::find(order.begin() + 2, order.end(), "Canvas"), order.end());
 }
 
 }  // namespace

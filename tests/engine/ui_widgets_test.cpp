@@ -299,6 +299,11 @@ TEST_F(UiWidgets, InputFieldTakesTypedTextWithinItsRules) {
     field->setCharacterLimit(0);
     field->setText("-1a2-3");
     EXPECT_EQ(field->text(), "-123");
+    field->setContentType(ContentType::Alphanumeric);
+    field->setText("a-Z_9é");
+    EXPECT_EQ(field->text(), "aZ9");
+    field->setContentType(ContentType::IntegerNumber);
+    field->setText("-123");
 
     // A tap elsewhere ends the editing too.
     tap({0, 0});
