@@ -21,10 +21,7 @@ struct Token {
     bool quoted = false;
 };
 
-// Thrown while a line is read; becomes the script's error with the line number.
-struct Mistake {
-    std::string what;
-};
+using Mistake = ScriptMistake;
 
 std::vector<Token> tokenize(std::string_view line) {
     std::vector<Token> tokens;
@@ -722,9 +719,8 @@ std::string Target::describe() const {
     return value;
 }
 
-std::optional<Script> parseScript(std::string_view text, std::string name, std::string& error) {
-    Script script;
-    script.name = std::move(name);
+bool parseLines(std::string_view text, const std::string& name, std::string& error,
+                const std::function<void(std::string_view line, int number)>& parse) {
     int number = 0;
     size_t start = 0;
     while (start <= text.size()) {
@@ -733,25 +729,35 @@ std::optional<Script> parseScript(std::string_view text, std::string name, std::
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
-        auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string_view::npos || line[first] == '#') continue;
         try {
-            Reader reader(tokenize(line));
-            Command command = parseLine(reader);
-            command.line = number;
-            command.source = std::string(line.substr(first));
-            while (!command.source.empty() && (command.source.back() == '\r' || command.source.back() == ' '))
-                command.source.pop_back();
-            for (Command& then : command.then) {
-                then.line = number;
-                then.source = command.source;
-            }
-            script.commands.push_back(std::move(command));
-        } catch (const Mistake& mistake) {
-            error = script.name + ":" + std::to_string(number) + ": " + mistake.what;
-            return std::nullopt;
+            parse(line, number);
+        } catch (const ScriptMistake& mistake) {
+            error = name + ":" + std::to_string(number) + ": " + mistake.what;
+            return false;
         }
     }
+    return true;
+}
+
+std::optional<Script> parseScript(std::string_view text, std::string name, std::string& error) {
+    Script script;
+    script.name = std::move(name);
+    const bool read = parseLines(text, script.name, error, [&script](std::string_view line, int number) {
+        auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') return;
+        Reader reader(tokenize(line));
+        Command command = parseLine(reader);
+        command.line = number;
+        command.source = std::string(line.substr(first));
+        while (!command.source.empty() && (command.source.back() == '\r' || command.source.back() == ' '))
+            command.source.pop_back();
+        for (Command& then : command.then) {
+            then.line = number;
+            then.source = command.source;
+        }
+        script.commands.push_back(std::move(command));
+    });
+    if (!read) return std::nullopt;
     return script;
 }
 

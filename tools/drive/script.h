@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -149,6 +150,16 @@ struct Script {
 
 // Parses a script. On a mistake returns nothing and sets error to "NAME:LINE: what is wrong".
 std::optional<Script> parseScript(std::string_view text, std::string name, std::string& error);
+
+// Thrown while a line of a script or a sweep is read; becomes the error with the line number.
+struct ScriptMistake {
+    std::string what;
+};
+
+// Hands `parse` every line of `text` with its number, from 1. A ScriptMistake that it throws ends
+// the reading: returns false and sets error to "NAME:LINE: what is wrong".
+bool parseLines(std::string_view text, const std::string& name, std::string& error,
+                const std::function<void(std::string_view line, int number)>& parse);
 
 // Game seconds as whole frames, rounded up so that a wait is never shorter than asked.
 int framesFor(double seconds);

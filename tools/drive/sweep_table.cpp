@@ -6,9 +6,7 @@ namespace Braxo::Drive {
 
 namespace {
 
-struct Mistake {
-    std::string what;
-};
+using Mistake = ScriptMistake;
 
 std::string trim(std::string_view text) {
     size_t a = text.find_first_not_of(" \t\r");
@@ -115,26 +113,16 @@ void parseRow(const std::string& line, Builder& out) {
 std::optional<Script> parseSweep(std::string_view text, std::string name, std::string& error) {
     Script script;
     script.name = std::move(name);
-    int number = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string line = trim(text.substr(start, end - start));
-        start = end + 1;
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
-        try {
-            Builder out(script, number);
-            if (line.front() == '>')
-                out.add(trim(std::string_view(line).substr(1)));
-            else
-                parseRow(line, out);
-        } catch (const Mistake& mistake) {
-            error = script.name + ":" + std::to_string(number) + ": " + mistake.what;
-            return std::nullopt;
-        }
-    }
+    const bool read = parseLines(text, script.name, error, [&script](std::string_view raw, int number) {
+        std::string line = trim(raw);
+        if (line.empty() || line.front() == '#') return;
+        Builder out(script, number);
+        if (line.front() == '>')
+            out.add(trim(std::string_view(line).substr(1)));
+        else
+            parseRow(line, out);
+    });
+    if (!read) return std::nullopt;
     return script;
 }
 
