@@ -97,7 +97,7 @@ TEST_F(TemplateTest, UnknownClassesFieldsAndTargetsAreLoggedWithTheAssetPath) {
         "components": [{"class": "Braxo.Testing.Missing"},
                        {"class": "Braxo.Testing.Beacon", "m_Range": 4, "m_Colour": 1, "m_Muzzle": "Nowhere",
                         "m_OnLit": {"method": "OnLit", "target": "Gone"}}],
-        "children": [{"name": "Kid", "flavour": "sour"}]}})"),
+        "children": [{"name": "Kid", "flavour": "sour"}, {"name": "Odd2", "active": 3, "layer": "top"}]}})"),
                      true});
     std::string error;
     Ref<LoadedBundle> bundle = store.open(Bake::writeBundle("odd", {}, std::move(items)), error);
@@ -106,8 +106,24 @@ TEST_F(TemplateTest, UnknownClassesFieldsAndTargetsAreLoggedWithTheAssetPath) {
     ASSERT_TRUE(odd);  // what is known still loads
     EXPECT_EQ(odd->getComponent<Beacon>()->m_Range, 4.0f);
     for (const char* named :
-         {"assets/odd.prefab", "Braxo.Testing.Missing", "m_Colour", "Nowhere", "Gone", "flavour"})
+         {"assets/odd.prefab", "Braxo.Testing.Missing", "m_Colour", "Nowhere", "Gone", "flavour",
+          "active of 'Odd2' must be true or false", "layer of 'Odd2' must be a whole number"})
         EXPECT_TRUE(log.contains(named)) << named << " in\n" << log.text();
+    EXPECT_TRUE(odd->transform().find("Odd2")->gameObject().activeSelf());  // the wrong value is left out
+}
+
+// An entry of a kind that no loader reads loads as nothing, and the log names the kind.
+TEST_F(TemplateTest, AnEntryOfAKindWithoutALoaderLoadsAsNothing) {
+    const AssetLoader kept = assetLoader(AssetKind::Font);
+    registerAssetLoader(AssetKind::Font, {});
+    std::vector<Bake::BundleItem> items;
+    items.push_back({"assets/face.ttf", AssetKind::Font, bytesOf("not a font"), true});
+    std::string error;
+    Ref<LoadedBundle> bundle = store.open(Bake::writeBundle("faces", {}, std::move(items)), error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_FALSE(bundle->load("assets/face.ttf"));
+    registerAssetLoader(AssetKind::Font, kept);
+    EXPECT_TRUE(log.contains("faces: assets/face.ttf: no loader for font entries")) << log.text();
 }
 
 TEST_F(TemplateTest, AnAuthoredCallPassesAnObjectOfTheTemplateOrTheComponentItsMethodTakes) {
