@@ -8,6 +8,20 @@ namespace Braxo::Testing {
 enum class eElement { None, Flame, Aqua, Leaf = 7 };
 BRAXO_ENUM(eElement, None, Flame, Aqua, Leaf)
 
+// A behaviour whose bound method is a routine: called by name, it runs on the component.
+class Blinker : public Component {
+    BRAXO_OBJECT(Blinker, Component)
+  public:
+    static void describe(Type<Blinker>& type) { type.method("Blink", &Blinker::Blink); }
+    int blinks = 0;
+    Routine Blink(int times) {
+        for (int i = 0; i < times; ++i) {
+            ++blinks;
+            co_await nextFrame();
+        }
+    }
+};
+
 class AbstractSkill : public Component {
     BRAXO_OBJECT(AbstractSkill, Component)
   public:
@@ -117,6 +131,21 @@ TEST_F(SceneTest, MessagesByNameConvertTheirArgument) {
     EXPECT_EQ(lantern->m_Brightness, 4);
     step();
     EXPECT_EQ(lantern->m_Brightness, 14);
+}
+
+TEST_F(SceneTest, ARoutineCalledByNameRunsOnItsComponent) {
+    auto object = GameObject::create("lamp");
+    auto blinker = object->addComponent<Blinker>();
+    EXPECT_TRUE(object->sendMessage("Blink", 3));
+    EXPECT_EQ(blinker->blinks, 1);  // to its first wait inside the call
+    step(5);
+    EXPECT_EQ(blinker->blinks, 3);
+    // Each call is a routine of its own, beside the others.
+    EXPECT_TRUE(object->sendMessage("Blink", 2));
+    EXPECT_TRUE(object->sendMessage("Blink", 2));
+    EXPECT_EQ(blinker->blinks, 5);
+    step(3);
+    EXPECT_EQ(blinker->blinks, 7);
 }
 
 TEST_F(SceneTest, ComponentsByClassName) {
