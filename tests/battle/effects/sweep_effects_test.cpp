@@ -314,6 +314,33 @@ TEST_F(SweepEffects, PickupBannerDriftsToOneSideWhileItRises) {
     destroy(banner);
 }
 
+// The wind ring round the gale drake's feet gutters out while its body flashes from a hit, and
+// comes back whole once the flash is over.
+TEST_F(SweepEffects, EnemyRingGuttersWhileItsBodyFlashes) {
+    Template("kitfigure", "");
+    Template("enemykit", "");
+    auto source = Template("enemy0012", "Assets/ABResources/Play/Enemy/En_0012.prefab");
+    ASSERT_TRUE(source);
+    auto enemy = instantiate(*source);
+    Transform* ring = enemy->transform().find("Extra/Ring");
+    ASSERT_TRUE(ring);
+    ASSERT_TRUE(enemy->getComponentInChildren<Eff_SeeObjectDamageColor>()->_seeObj);
+    auto alpha = [&] { return ring->gameObject().getComponent<Renderer>()->material()->color("_Color").a; };
+    engine.run(3);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    mbFlashColor::FlashRenderers(
+        *enemy, {.color = Color(1, 1, 1, 1), .use3 = true, .lifeTime = 0.5f, .blinkCycle = 0.25f});
+    float least = 1;
+    for (int i = 0; i < 30; ++i) {
+        engine.step();
+        least = std::min(least, alpha());
+    }
+    EXPECT_LT(least, 0.2f);
+    engine.run(60);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    destroy(enemy);
+}
+
 TEST_F(SweepEffects, CapeOfAUnitSwingsBehindItsMovementAndRestsAgain) {
     Template("kitfigure", "");
     auto source = Template("unit0012", "Assets/ABResources/Play/Player/Player0012.prefab");
