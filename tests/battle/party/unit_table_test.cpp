@@ -231,9 +231,13 @@ TEST(UnitTable, EveryUnitBundleHoldsItsParametersAndItsFigure) {
         const Json* object = player.find("object");
         ASSERT_TRUE(object) << key;
         const Json* children = object->find("children");
-        ASSERT_TRUE(children && children->isArray() && children->size() >= 1) << key;
-        const Json* name = (*children)[size_t{0}].find("name");
-        ASSERT_TRUE(name) << key;
+        ASSERT_TRUE(children && children->isArray() && children->size() >= 2) << key;
+        // The body turner comes first (an empty one for units that keep facing up the field), then
+        // the figure it turns.
+        const Json* turner = (*children)[size_t{0}].find("name");
+        const Json* name = (*children)[size_t{1}].find("name");
+        ASSERT_TRUE(turner && name) << key;
+        EXPECT_EQ(turner->asString(), "Turner") << key;
         EXPECT_EQ(name->asString(), "Figure") << key;
         // The skills' staff effect sits on the weapon's tip, else on the weapon hand.
         EXPECT_TRUE(holdsObject(*object, "R_weapon01")) << key << " has no weapon hand";
