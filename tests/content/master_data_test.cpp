@@ -77,6 +77,11 @@ TEST_F(MasterData, ScalingRoundsHalfUp) {
     EXPECT_EQ(settings.GetEnemyLife(1000), 1250);
     settings.enemyLifeCorrect = 0.5f;
     EXPECT_EQ(settings.GetEnemyLife(3), 2);
+    settings.gimmickCoinCorrect = 1.5f;
+    EXPECT_EQ(settings.GetGimmickCoin(3), 5);
+    settings.supportAttackRate = 0.25f;
+    EXPECT_EQ(settings.GetUnitAttack(10), 3);
+    EXPECT_EQ(settings.GetUnitAttack(8), 2);
     EXPECT_EQ(cGM::GetResultRankStr(eResultRank(0)), "?");
     EXPECT_EQ(cGM::GetResultRankStr(eResultRank(6)), "?");
     EXPECT_EQ(cGM::EnumParse("", eEnemyId::EN_0003), eEnemyId::EN_0003);
@@ -159,6 +164,15 @@ TEST_F(MasterData, GimmicksReadTheirValuesByRule) {
     EXPECT_TRUE(std::dynamic_pointer_cast<cGimmickData_Mine>(cGimmickData::GetData(eGimmickId::Mine, 77)))
         << "an unknown variant is the first of its gimmick";
     EXPECT_FALSE(cGimmickData::GetData(eGimmickId(40), 1));
+
+    // A record made in place: rates in hundredths, an index past its values reads as 0.
+    cGimmickData made(eGimmickId::Mine, 2, 40);
+    made.param[1] = 125;
+    EXPECT_EQ(made.score, 40);
+    EXPECT_EQ(made.sno, 2);
+    EXPECT_FLOAT_EQ(made.GetRate(1), 1.25f);
+    EXPECT_FLOAT_EQ(made.GetRate(-1), 0);
+    EXPECT_FLOAT_EQ(made.GetRate(cGimmickData::PARAM_SIZE), 0);
 }
 
 TEST_F(MasterData, UnitValuesBetweenLevelSteps) {
