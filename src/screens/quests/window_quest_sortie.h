@@ -207,6 +207,7 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
     Routine PlayStory();
     Routine SetStageStory();
     Routine readiness();
+    void fadeIn();
     Routine WaitOpenWindow();
     void startWaitOpenWindow();
     bool subWindowOpen();

@@ -112,7 +112,13 @@ Routine mbWindow_QuestSortiePreparations::readiness() {
     while (self->m_stageDataState != eStageDataState::Success &&
            self->m_stageDataState != eStageDataState::Failed)
         co_await nextFrame();
-    if (self->m_stageDataState == eStageDataState::Failed) co_return;
+    // The window opened at the first look of its fade-in, which only this routine runs. A stage
+    // without a record has no party panel to fill, but its time-limit dialog lies in the window:
+    // the window still fades in, so that the dialog is seen and its button can close the window.
+    if (self->m_stageDataState == eStageDataState::Failed) {
+        self->fadeIn();
+        co_return;
+    }
     co_await nextFrame();
     self->displayPartyInfo();
     while (self->loadingOpen()) co_await nextFrame();
@@ -124,12 +130,14 @@ Routine mbWindow_QuestSortiePreparations::readiness() {
         while (!panelActive()) co_await nextFrame();
         if (auto* w = windowsOf()) w->CloseLoading();
     }
-    if (!self->m_direction) self->m_direction = self->gameObject().getComponent<mbViewDirection>();
-    if (auto* direction = self->m_direction.get()) {
-        direction->startDirection(true, false, true);
-        while (direction->isRunDirection()) co_await nextFrame();
-    }
+    self->fadeIn();
+    while (self->m_direction && self->m_direction->isRunDirection()) co_await nextFrame();
     self->m_IsHideExcludeCenterFlag = false;
+}
+
+void mbWindow_QuestSortiePreparations::fadeIn() {
+    if (!m_direction) m_direction = gameObject().getComponent<mbViewDirection>();
+    if (auto* direction = m_direction.get()) direction->startDirection(true, false, true);
 }
 
 void mbWindow_QuestSortiePreparations::displayPartyInfo() {
