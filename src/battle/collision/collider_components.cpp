@@ -53,16 +53,14 @@ void mbColliderActive::SetColliders(bool val) {
 
 // ---- mbCapsuleCollider
 
-mbCapsuleCollider::mbCapsuleCollider() {
-    auto flat = [](float v) { return Curve({{0, v}, {0.5f, v}, {1, v}}); };
-    m_R = flat(0.5f);
-    m_H = flat(1);
-    m_X = m_Y = m_Z = flat(0);
-    m_Active = Curve({{0, 0}, {0.5f, 0.5f}, {1, 0}});
-}
-
 void mbCapsuleCollider::describe(Type<mbCapsuleCollider>& type) {
     type.field("m_CurveTime", &mbCapsuleCollider::m_CurveTime);
+    type.field("m_R", &mbCapsuleCollider::m_R);
+    type.field("m_H", &mbCapsuleCollider::m_H);
+    type.field("m_X", &mbCapsuleCollider::m_X);
+    type.field("m_Y", &mbCapsuleCollider::m_Y);
+    type.field("m_Z", &mbCapsuleCollider::m_Z);
+    type.field("m_Active", &mbCapsuleCollider::m_Active);
 }
 
 void mbCapsuleCollider::SetColliders(bool val) {
@@ -78,12 +76,12 @@ void mbCapsuleCollider::onStart() {
 
 void mbCapsuleCollider::onUpdate() {
     const float u = m_CurveTime > 0 ? std::min(m_curTime / m_CurveTime, 1.0f) : 1.0f;
-    transform().setLocalPosition({m_X(u), m_Y(u), m_Z(u)});
+    transform().setLocalPosition({m_X.Evaluate(u), m_Y.Evaluate(u), m_Z.Evaluate(u)});
     if (auto capsule = getComponentInChildren<CapsuleCollider>(true)) {
-        capsule->setHeight(m_H(u));
-        capsule->setRadius(m_R(u));
+        capsule->setHeight(m_H.Evaluate(u));
+        capsule->setRadius(m_R.Evaluate(u));
     }
-    const bool on = m_Active(u) > 0;
+    const bool on = m_Active.Evaluate(u) > 0;
     if (on != m_ccActive) {
         m_ccActive = on;
         SetColliders(on);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/bullets/bullet_base.h"
+#include "battle/collision/capsule_collider.h"
 #include "battle/collision/collision_info.h"
 #include "battle/collision/collision_man.h"
 #include "battle/collision/hit_context.h"
@@ -152,6 +153,42 @@ TEST_F(GimmickLeavesTest, ATracedBeamSweepsToItsNextPlaceAndAMovingBallReachesAh
     EXPECT_FLOAT_EQ(leaf.m_Vel.z, 30);  // half a unit in a frame of 1/60 s
     EXPECT_FLOAT_EQ(leaf.m_AABB.yMin(), -1);
     EXPECT_FLOAT_EQ(leaf.m_AABB.yMax(), 1.5f);
+}
+
+// A capsule run along its curves counts on a laser layer only while its switch curve has it on: with
+// the default switch, off at the start, on during the run and off again from its end on, while its
+// height and place follow their curves and then hold at the end.
+TEST_F(GimmickLeavesTest, ACurvedCapsuleIsALeafOnlyWhileItsRunHasItOn) {
+    info->m_CollisionLayer = eCollisionLayer::PLAYER_LASER;
+    auto shot = GameObject::create("Shot", &container->transform());
+    auto reach = GameObject::create("Reach", &shot->transform());
+    auto capsule = reach->addComponent<CapsuleCollider>();
+    capsule->setDirection(Axis::Z);
+    auto run = reach->addComponent<mbCapsuleCollider>();
+    run->m_CurveTime = 0.5f;  // 30 frames
+    run->m_H = cTuningCurve{{0, 1}, {1, 3}};
+    run->m_Z = cTuningCurve{{0, 2}, {1, 0}};
+    auto leaves = [&] {
+        info->CheckCollisionInfo(false);
+        return info->m_LeafNum;
+    };
+    engine.step();  // the run's first frame, at its start
+    EXPECT_FALSE(capsule->enabled());
+    EXPECT_EQ(leaves(), 0);
+    engine.run(14);  // half way
+    EXPECT_TRUE(capsule->enabled());
+    EXPECT_NEAR(capsule->height(), 2, 0.1f);
+    EXPECT_NEAR(reach->transform().localPosition().z, 1, 0.1f);
+    EXPECT_FLOAT_EQ(capsule->radius(), 0.5f);
+    ASSERT_EQ(leaves(), 1);
+    EXPECT_EQ(info->m_CollisionLeaf[0].m_ColliderType, mbCollisionInfo::COLLIDER_TYPE_CAPSULE);
+    engine.run(20);  // past its end
+    EXPECT_FALSE(capsule->enabled());
+    EXPECT_EQ(leaves(), 0);
+    EXPECT_FLOAT_EQ(capsule->height(), 3);
+    EXPECT_FLOAT_EQ(reach->transform().localPosition().z, 0);
+    engine.run(5);
+    EXPECT_FALSE(capsule->enabled());
 }
 
 // The tree of a layer is built when a walk first needs it, over the leaves of the layer's last
