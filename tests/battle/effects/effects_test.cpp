@@ -16,6 +16,7 @@
 #include "battle/effects/skill_bullet_effects.h"
 #include "battle/effects/skill_effects.h"
 #include "battle/effects/tex_atlas_offset.h"
+#include "battle/effects/tornado.h"
 #include "battle/effects/two_pos_trail.h"
 #include "battle/enemies/monster_gimmick_action_base.h"
 #include "battle/gimmicks/gimmick_action_002.h"
@@ -40,6 +41,57 @@ class Effects : public ::testing::Test {
 
 bool finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// An effect without a size factor of its own keeps its particles' start size and speed in step with
+// the largest axis of its scale: at its first frame, and, when it follows its scale, whenever that
+// changes. A size factor from its skill takes over and sets the scale itself. The particle scaler
+// and the tornado of the wind skills do it alike.
+template <class Scaler>
+void CheckParticleSizesFollowTheEffect(Engine& engine) {
+    struct Row {
+        const char* what;
+        Vector3 scale;
+        float effScale, control;
+        float size, speed;  // of start size 1 and speed 2
+    } rows[] = {
+        {"its own scale", {2, 3, 1}, 1, 1, 3, 6},
+        {"a shrunk one", {0.5f, 0.25f, 0.5f}, 1, 1, 0.5f, 1},
+        {"its own scale under a control", {2, 3, 1}, 1, 0.5f, 1.5f, 3},
+        {"a skill's factor", {2, 3, 1}, 4, 0.5f, 2, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto effect = GameObject::create("Effect");
+        effect->transform().setLocalScale(row.scale);
+        auto system = GameObject::create("Sparks", &effect->transform())->addComponent<ParticleSystem>();
+        system->main().startSize = ParticleRange(1);
+        system->main().startSpeed = ParticleRange(2);
+        auto scaler = effect->addComponent<Scaler>();
+        scaler->_effScale = row.effScale;
+        scaler->_ScaleControl = row.control;
+        scaler->_scaleMove = true;
+        engine.step();
+        EXPECT_FLOAT_EQ(system->main().startSize.constant(), row.size);
+        EXPECT_FLOAT_EQ(system->main().startSpeed.constant(), row.speed);
+        // A later change of its scale: followed without a factor, left alone with one.
+        effect->transform().setLocalScale({1, 1, 5});
+        engine.step();
+        const float expected = row.effScale == 1 ? 5 * row.control : row.size;
+        EXPECT_FLOAT_EQ(system->main().startSize.constant(), expected);
+        destroyImmediate(effect);
+    }
+}
+
+TEST_F(Effects, ParticleSizesFollowTheLargestAxisOfTheEffect) {
+    {
+        SCOPED_TRACE("Eff_ParticleScale");
+        CheckParticleSizesFollowTheEffect<Eff_ParticleScale>(engine);
+    }
+    {
+        SCOPED_TRACE("Eff_Tornado");
+        CheckParticleSizesFollowTheEffect<Eff_Tornado>(engine);
+    }
 }
 
 TEST_F(Effects, ElementColoursAndMaterialSlots) {
