@@ -158,6 +158,10 @@ std::vector<cEventScriptCommands::Com> cEventScriptCommands::Parse(const std::st
             out.push_back(*n > 0 ? ZuzeOn(*n) : ZuzeOff());
             continue;
         }
+        if (keyword == "$wait") {
+            out.push_back(Wait(fields));
+            continue;
+        }
         if (keyword == "$zuzevoiceon") NeedsZuze = true;
         out.push_back({it->second, fields});
     }

@@ -35,12 +35,6 @@ Ref<Sprite> cZuzeAtlas::GetSprite(int id) {
 Ref<Material> cZuzeAtlas::GetMaterial(int id) {
     return zuze().GetMaterial(id);
 }
-Ref<Sprite> cZuzeAtlas::GetSprite(std::string_view name) {
-    return zuze().GetSprite(name);
-}
-Ref<Material> cZuzeAtlas::GetMaterial(std::string_view name) {
-    return zuze().GetMaterial(name);
-}
 
 void cTutorialAtlas::Download() {
     tutorial().Download();

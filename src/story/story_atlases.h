@@ -13,7 +13,7 @@ class Sprite;
 
 namespace Braxo::Story {
 
-// The mascot's pictures (by expression id 1..13 or by name) and its voices.
+// The mascot's pictures (by expression id 1..13) and its voices.
 class cZuzeAtlas {
   public:
     static constexpr std::string_view BUNDLE = "zuzeatlas";
@@ -24,8 +24,6 @@ class cZuzeAtlas {
     static bool IsDownloaded();
     static Ref<Sprite> GetSprite(int id);
     static Ref<Material> GetMaterial(int id);
-    static Ref<Sprite> GetSprite(std::string_view name);
-    static Ref<Material> GetMaterial(std::string_view name);
 };
 
 // The tutorial overlay's pictures, by sprite name ("Tutorial_" and the script's name).

@@ -10,6 +10,7 @@
 #include "core/sound/voice.h"
 #include "engine/scene/game_object.h"
 #include "sound_fixture.h"
+#include "story/zuze_controller.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -59,6 +60,9 @@ TEST_F(Sound, VolumesAreDecibelsOnTheMixer) {
     EXPECT_NEAR(cSound::seVolume(), 0.0001f, 1e-7);
     cSound::setVoiceVolume(2);
     EXPECT_FLOAT_EQ(cSound::voiceVolume(), 1);
+    // The master level is the mixer's own, read back as a share.
+    ASSERT_TRUE(cSound::mixer()->setFloat("MasterVolume", -12.0412f));
+    EXPECT_NEAR(cSound::masterVolume(), 0.25f, 1e-4);
     EXPECT_TRUE(cSound::GetMixerGroup("vo-HOME"));
     EXPECT_FALSE(cSound::GetMixerGroup("nothing"));
 }
@@ -159,6 +163,9 @@ TEST_F(Sound, ListsLoadOnceAndUnloadWarnsWhenNotLoaded) {
     mbAudioList* first = cSoundSource::LoadSe("se_ui_pub");
     ASSERT_TRUE(first);
     EXPECT_EQ(cSoundSource::LoadSe("se_ui_pub"), first);
+    // Each player of a list names the mixer group it plays on.
+    EXPECT_EQ(first->FindOutput("se_select"), "SE");
+    EXPECT_FALSE(first->FindOutput("se_missing"));
     cSoundSource::UnloadSe("se_ui_pub");
     cSoundSource::UnloadSe("se_ui_pub");
     EXPECT_TRUE(logs.contains("warning: cannot unload:Sound/Se/se_ui_pub"));
@@ -374,6 +381,18 @@ TEST_F(Voices, TheMascotStopsItsOtherLinesAndVoicesCanBeSwitchedOff) {
     cDebugSetting::setIsNoVoice(false);
 }
 
+// A boss speaks the lines of its own bundle, one kind at a time.
+TEST_F(Voices, ABossSpeaksFromItsOwnBundle) {
+    registerBundle(voiceBundle("boss0007", "vo_boss_0007", "start"));
+    cVoice::PlayBoss(7, eVoiceKind::BossStart);
+    EXPECT_TRUE(cVoice::IsPlayingBoss(7, eVoiceKind::BossStart));
+    EXPECT_FALSE(cVoice::IsPlayingBoss(7, eVoiceKind::BossDamage));
+    EXPECT_FALSE(cVoice::IsPlayingBoss(8, eVoiceKind::BossStart));
+    cVoice::StopBoss(7, eVoiceKind::BossStart);
+    EXPECT_FALSE(cVoice::IsPlayingBoss(7, eVoiceKind::BossStart));
+    cVoice::Unload();
+}
+
 TEST_F(Voices, TwoPreloadsOfOneBundleWaitOnce) {
     cVoice::Preload(12, eVoiceKind::Bomb);
     cVoice::Preload(12, eVoiceKind::Damage);
@@ -388,6 +407,41 @@ TEST_F(Voices, TwoPreloadsOfOneBundleWaitOnce) {
     EXPECT_FALSE(logs.contains("cannot unload"));
 }
 
+// The mascot's named clips of lessons and stories play one at a time on the home group, and a name
+// its list lacks stops the clip that was playing and plays nothing.
+TEST_F(Voices, TheMascotsNamedClipsPlayOneAtATime) {
+    const std::string dir = "assets/abresources/sound/voice/";
+    std::vector<Bake::BundleItem> items{
+        {dir + "cheer.wav", AssetKind::Audio, flatWav(0.5, 0.3f), true},
+        {dir + "wonder.wav", AssetKind::Audio, flatWav(0.5, 0.3f), true},
+        textItem(dir + "vo_zuze_emotion.prefab", AssetKind::Template,
+                 listJson("vo_zuze_emotion", {{"cheer", dir + "cheer.wav"}, {"wonder", dir + "wonder.wav"}},
+                          "Voice"))};
+    std::string error;
+    auto bundle = store.open(Bake::writeBundle("zuzeatlas", {}, std::move(items)), error);
+    ASSERT_TRUE(bundle) << error;
+    registerBundle(bundle);
+    using Story::cZuzeVoice;
+    EXPECT_FALSE(cZuzeVoice::isPlaying());
+    cZuzeVoice::Play("cheer");
+    EXPECT_TRUE(cZuzeVoice::isPlaying());
+    mbAudioList* list = cSoundSource::LoadOther(cZuzeVoice::ZUZE_VOICE_PATH);
+    ASSERT_TRUE(list);
+    Ref<AudioSource> cheer = list->Find("cheer");
+    EXPECT_EQ(cheer->output(), cVoice::homeGroup);
+    cZuzeVoice::Play("wonder");
+    EXPECT_FALSE(cheer->isPlaying());
+    EXPECT_TRUE(list->Find("wonder")->isPlaying());
+    cZuzeVoice::Play("missing");
+    EXPECT_FALSE(cZuzeVoice::isPlaying());
+    EXPECT_FALSE(list->Find("wonder")->isPlaying());
+    cZuzeVoice::Play("cheer");
+    frame(40);  // the clip (0.5 s) has ended
+    EXPECT_FALSE(cZuzeVoice::isPlaying());
+    cZuzeVoice::Unload();
+    EXPECT_FALSE(cZuzeVoice::isPlaying());
+}
+
 TEST_F(Sound, JinglesRestartOnTheirPlayer) {
     cJingle::Play(eJingleId::Test);
     EXPECT_TRUE(cJingle::isPlaying());
@@ -396,6 +450,12 @@ TEST_F(Sound, JinglesRestartOnTheirPlayer) {
     cJingle::Stop();
     cJingle::Play(eJingleId::Max);
     EXPECT_FALSE(cJingle::isPlaying());
+    // Unloading its list silences a jingle; a second unload has nothing to take.
+    cJingle::Play(eJingleId::Test);
+    cSoundSource::UnloadJingle("jingle_test");
+    EXPECT_FALSE(cJingle::isPlaying());
+    cSoundSource::UnloadJingle("jingle_test");
+    EXPECT_TRUE(logs.contains("cannot unload"));
 }
 
 }  // namespace

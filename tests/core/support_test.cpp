@@ -2,7 +2,13 @@
 // addresses, the support mail, and the customer-service page, whose parameter never reaches the
 // log.
 #include "core/support.h"
+
+#include <unistd.h>
+
+#include <regex>
+
 #include "content/localization.h"
+#include "core/game_manager.h"
 #include "core/global_value.h"
 #include "core/local_value.h"
 #include "core_fixture.h"
@@ -203,6 +209,40 @@ TEST_F(Support, TheKeyChainIsAStringStoreAndTheDeviceIdStaysTheSame) {
     const std::string id = cUUID::Create();
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(cUUID::Create(), id);
+}
+
+// The developer indicator's figures come from the process's own status files: the resident size in
+// KiB, and the user and system CPU ticks, turned into a share that is refreshed every tenth reading.
+// A process that does not exist reads 0.
+TEST(MemInfo, ReadsTheProcessFiguresAndRefreshesTheCpuShareEveryTenthReading) {
+    Sys::cMemInfo info;
+    const int self = static_cast<int>(::getpid());
+    EXPECT_GT(info.getResidentSize(self), 0);
+    EXPECT_EQ(info.getResidentSize(-5), 0);
+    EXPECT_EQ(info.getProcessCpuTime(-5), 0u);
+
+    const int frameRate = Sys::cSys::targetFrameRate();
+    Sys::cSys::setTargetFrameRate(60);
+    const float rate = 60.f / Sys::cMemInfo::DELT_MAX;
+    const uint64_t before = info.getProcessCpuTime(self);
+    const float first = info.getCpuInfo(self);
+    EXPECT_GE(first, static_cast<float>(before) * rate);
+    // Spend some CPU time: at least a few clock ticks.
+    volatile double sink = 0;
+    const uint64_t start = info.getProcessCpuTime(self);
+    while (info.getProcessCpuTime(self) < start + 3)
+        for (int i = 0; i < 100000; ++i) sink = sink + i * 0.5;
+    for (int i = 0; i < Sys::cMemInfo::DELT_MAX - 1; ++i) EXPECT_EQ(info.getCpuInfo(self), first) << i;
+    const uint64_t low = info.getProcessCpuTime(self);
+    const float next = info.getCpuInfo(self);
+    const uint64_t high = info.getProcessCpuTime(self);
+    const float ticksAtFirst = first / rate;
+    EXPECT_GE(next, (static_cast<float>(low) - ticksAtFirst) * rate);
+    EXPECT_LE(next, (static_cast<float>(high) - ticksAtFirst) * rate);
+
+    static const std::regex lines(" *[0-9]+\\.[0-9]MB\n *[0-9]+\\.[0-9]MB\n *-?[0-9]+\\.[0-9]%");
+    EXPECT_TRUE(std::regex_match(info.ToString(), lines)) << info.ToString();
+    Sys::cSys::setTargetFrameRate(frameRate);
 }
 
 }  // namespace

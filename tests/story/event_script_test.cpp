@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "content/localization.h"
+#include "content/resources.h"
 #include "core/core_fixture.h"
+#include "core/game_manager.h"
 #include "engine/scene/game_object.h"
 #include "story/event_script.h"
+#include "story/story_atlases.h"
 #include "story/tutorial_commands.h"
 #include "story/ui_tutorial.h"
 #include "story/zuze_controller.h"
@@ -241,6 +244,23 @@ TEST_F(EventPlay, TheTutorialOverlayIgnoresVoicesAndTheSkip) {
     RoutineHandle tap = tutorial->startRoutine(tutorial->Tap(params({"$tap", "0.1"})));
     step(30);
     EXPECT_TRUE(tap.running());
+}
+
+// The battle overlay's own mascot is dressed from the mascot atlas. Before the atlas is in, the
+// figure waits out of sight while the atlas is fetched, and a figure gone meanwhile is not waited for.
+TEST_F(EventPlay, TheBattleMascotWaitsOutOfSightForItsPictures) {
+    GameObject::create("GameManager")->addComponent<Sys::mbGameManager>();
+    auto figure = GameObject::create("ZuZeBody01");
+    ASSERT_FALSE(Story::cZuzeAtlas::IsDownloaded());
+    const size_t queued = Sys::cResources::Instance().queued();
+    Story::mbUI_Tutorial::ModifyZuzeBody01(figure);
+    EXPECT_FALSE(figure->activeSelf());
+    EXPECT_EQ(Sys::cResources::Instance().queued(), queued + 1);
+    step(30);
+    EXPECT_FALSE(figure->activeSelf()) << "no pictures yet";
+    destroy(Ref<Object>(figure));
+    step(2);
+    EXPECT_FALSE(figure);
 }
 
 TEST(TutorialCatalogue, SourcesAtlasAndWaits) {

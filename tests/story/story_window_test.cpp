@@ -67,7 +67,7 @@ TEST_F(StorySources, AStageFallsBackToItsDifficultyZeroStory) {
 }
 
 TEST_F(StorySources, TheStorySettingDecidesRepeats) {
-    listBundles({"st_prestage001001001001"});
+    listBundles({"st_prestage001001001001", "st_stage001001001001"});
     struct Case {
         Sys::eStoryEventSetting setting;
         bool seen, plays;
@@ -84,8 +84,13 @@ TEST_F(StorySources, TheStorySettingDecidesRepeats) {
         EXPECT_EQ(cPreStageStory::ShouldPlay(1001001001), c.plays) << static_cast<int>(c.setting) << c.seen;
         EXPECT_EQ(cPreStageStory::IsShowButton(1001001001), c.seen);
         EXPECT_EQ(mbWindow_StageStory::ShouldPlayPre(1001001001), c.plays);
+        // The stage's own scenes keep a seen flag of their own.
+        Sys::cLocalValue::SetStageStory(1001001001, c.seen);
+        Sys::cLocalValue::SetPreStageStory(1001001001, !c.seen);
+        EXPECT_EQ(mbWindow_StageStory::ShouldPlay(1001001001), c.plays);
     }
     EXPECT_FALSE(cPreStageStory::ShouldPlay(1002001001));  // no story at all
+    EXPECT_FALSE(mbWindow_StageStory::ShouldPlay(1002001001));
 }
 
 // The first download's bundle list plays by the holders' own rule: a stored story option the game

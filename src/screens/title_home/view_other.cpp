@@ -99,6 +99,8 @@ void mbView_Other::describe(Type<mbView_Other>& type) {
     type.link("m_ChangeInfo", &mbView_Other::m_ChangeInfo);
     type.link("m_AgainChangePass", &mbView_Other::m_AgainChangePass);
     type.link("m_AgainChangeInfo", &mbView_Other::m_AgainChangeInfo);
+    type.field("m_PassView", &mbView_Other::m_PassView);
+    type.field("m_PassHide", &mbView_Other::m_PassHide);
     type.method("OnClick_Setting", &mbView_Other::OnClick_Setting);
     type.method("OnClick_User", &mbView_Other::OnClick_User);
     type.method("OnClick_TransferData", &mbView_Other::OnClick_TransferData);
