@@ -1,6 +1,7 @@
 #include "battle/effects/flash_color.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,10 @@ void mbColors::onStart() {
         }
     }
     m_Captured = true;
+}
+
+void mbColors::onDestroy() {
+    ++s_Changes;
 }
 
 void mbColors::describe(Type<mbColors>& type) {
@@ -85,6 +90,53 @@ void mbFlashColor::End() {
     destroy(Ref<mbFlashColor>(this));
 }
 
+bool mbFlashColor::Resolved(const PropertyId (&ids)[4]) const {
+    const Basis& b = m_Basis;
+    return b.made && b.materials == Material::watchedChanges() && b.bases == mbColors::Changes() &&
+           b.use[0] == m_UseColor1 && b.use[1] == m_UseColor2 && b.use[2] == m_UseColor3 &&
+           std::equal(std::begin(ids), std::end(ids), std::begin(b.ids));
+}
+
+void mbFlashColor::Resolve(const PropertyId (&ids)[4]) {
+    m_Writes.clear();
+    m_Writes.reserve(m_Materials.size() * 2);
+    const bool use[3] = {m_UseColor1, m_UseColor2, m_UseColor3};
+    const Shader* declaredBy = nullptr;
+    bool declared[4] = {};
+    for (size_t k = 0; k < m_Materials.size(); ++k) {
+        Material* m = m_Materials[k].get();
+        const mbColors* base = m_Bases[k].first.get();
+        if (!m || !base) continue;
+        const size_t i = m_Bases[k].second;
+        const std::vector<Color>* captured[3] = {&base->m_Colors1, &base->m_Colors2, &base->m_Colors3};
+        // What this material takes, in the order it is set. The materials of a body mostly share
+        // one shader, whose answers are kept from the material before.
+        if (const Shader* shader = m->shader().get(); shader != declaredBy || !shader) {
+            declaredBy = shader;
+            for (int p = 0; p < 4; ++p) declared[p] = (p == 3 ? use[2] : use[p]) && m->hasProperty(ids[p]);
+        }
+        int takes[4], count = 0;
+        for (int p = 0; p < 4; ++p)
+            if (declared[p]) takes[count++] = p;
+        auto kind = [](int what) { return what < 3 ? PropertyKind::Color : PropertyKind::Float; };
+        // Every value is made first, so that no address taken moves as the next value is added.
+        for (int t = 0; t < count; ++t) m->valueStorage(ids[takes[t]], kind(takes[t]));
+        // Watched from here on: the values just made move no address kept before.
+        m->watch();
+        for (int t = 0; t < count; ++t) {
+            const int what = takes[t];
+            Color from = Color::white();
+            if (what < 3 && i < captured[what]->size()) from = (*captured[what])[i];
+            m_Writes.push_back({&m->valueStorage(ids[what], kind(what)), from, what});
+        }
+    }
+    m_Basis = {true,
+               Material::watchedChanges(),
+               mbColors::Changes(),
+               {ids[0], ids[1], ids[2], ids[3]},
+               {use[0], use[1], use[2]}};
+}
+
 void mbFlashColor::Apply(float r) {
     if (m_RedAction)
         if (mbUIMan* hud = mbUIMan::Instance()) hud->SetUnitRedRate(r);
@@ -93,34 +145,17 @@ void mbFlashColor::Apply(float r) {
         if (cached.name() != name) cached = PropertyId(name);
         return cached;
     };
-    const PropertyId color1 = id(m_Ids[0], m_ColorProperty1), color2 = id(m_Ids[1], m_ColorProperty2),
-                     color3 = id(m_Ids[2], m_ColorProperty3), power = id(m_Ids[3], m_Property4);
-    m_Declared.resize(m_Materials.size());
-    // Every material's handles are checked before any is coloured: the checks do not depend on one
-    // another, so the reads of the materials' and base colours' memory that they make overlap
-    // instead of each waiting for the one before. Colouring a material changes no handle.
-    static std::vector<std::pair<Material*, const mbColors*>> live;
-    live.resize(m_Materials.size());
-    for (size_t k = 0; k < m_Materials.size(); ++k) live[k] = {m_Materials[k].get(), m_Bases[k].first.get()};
-    for (size_t k = 0; k < m_Materials.size(); ++k) {
-        const auto [m, base] = live[k];
-        if (!m || !base) continue;
-        const size_t i = m_Bases[k].second;
-        Declared& has = m_Declared[k];
-        const Shader* shader = m->shader().get();
-        if (has.shader != shader || !shader)
-            has = {shader, m->hasProperty(color1), m->hasProperty(color2), m->hasProperty(color3),
-                   m->hasProperty(power)};
-        auto captured = [&](const std::vector<Color>& colors) {
-            return i < colors.size() ? colors[i] : Color::white();
-        };
-        if (m_UseColor1 && has.color1)
-            m->setColor(color1, Color::lerp(captured(base->m_Colors1), m_Color1, r));
-        if (m_UseColor2 && has.color2)
-            m->setColor(color2, Color::lerp(captured(base->m_Colors2), m_Color2, r));
-        if (m_UseColor3) {
-            if (has.color3) m->setColor(color3, Color::lerp(captured(base->m_Colors3), m_Color3, r));
-            if (has.power) m->setFloat(power, r * m_Color3.a);
+    const PropertyId ids[4] = {id(m_Ids[0], m_ColorProperty1), id(m_Ids[1], m_ColorProperty2),
+                               id(m_Ids[2], m_ColorProperty3), id(m_Ids[3], m_Property4)};
+    if (!Resolved(ids)) Resolve(ids);
+    const Color to[3] = {m_Color1, m_Color2, m_Color3};
+    const float power = r * m_Color3.a;
+    for (const Write& w : m_Writes) {
+        if (w.what == 3) {
+            *w.to = {power, 0, 0, 0};
+        } else {
+            const Color c = Color::lerp(w.base, to[w.what], r);
+            *w.to = {c.r, c.g, c.b, c.a};
         }
     }
 }

@@ -26,12 +26,17 @@ class mbColors final : public Component {
     std::vector<Color> m_Colors1, m_Colors2, m_Colors3;  // per material of the object's renderer
 
     bool Captured() const { return m_Captured; }
+    // Moves whenever any object's base colours go: flashes keep copies of them, and colours once
+    // captured stay as they are.
+    static uint64_t Changes() { return s_Changes; }
 
     void onStart() override;
+    void onDestroy() override;
     static void describe(Type<mbColors>& type);
 
   private:
     bool m_Captured = false;
+    static inline uint64_t s_Changes = 0;
 };
 
 class mbFlashColor final : public Component {
@@ -97,18 +102,33 @@ class mbFlashColor final : public Component {
 
     // Whether every target's base colours are captured (a gone target counts as done).
     bool ColorsCaptured() const;
+    // Works out again what a step writes (m_Writes) from the materials, their shaders and the base
+    // colours, for the property names and colours in use.
+    void Resolve(const PropertyId (&ids)[4]);
+    bool Resolved(const PropertyId (&ids)[4]) const;
 
     std::vector<Ref<Material>> m_Materials;
     // Per material: the base colours it returns to, and its slot among them.
     std::vector<std::pair<Ref<mbColors>, size_t>> m_Bases;
-    // Which of the four properties each material's shader declares, looked up again only when the
-    // material's shader is another one: a flash sets them every frame.
-    struct Declared {
-        const Shader* shader = nullptr;
-        bool color1 = false, color2 = false, color3 = false, power = false;
-    };
-    std::vector<Declared> m_Declared;
     PropertyId m_Ids[4];  // of the four property names
+    // What a step writes, material after material in the order of m_Materials, and within one its
+    // colours 1 to 3 and then its power, as setting them one by one would: each the place of a
+    // value in its material's storage, with the base colour that a colour starts from. A step then
+    // reads only this and its own fields. Made at the first step, and again once a watched material
+    // or the base colours may have changed (see Material::watchedChanges, mbColors::Changes) or
+    // the flash's property names or colours in use are others.
+    struct Write {
+        Vector4* to;
+        Color base;
+        int what;  // 0 to 2: colour 1 to 3 from `base`; 3: the power
+    };
+    std::vector<Write> m_Writes;
+    struct Basis {
+        bool made = false;
+        uint64_t materials = 0, bases = 0;
+        PropertyId ids[4];
+        bool use[3] = {};
+    } m_Basis;
 };
 
 }  // namespace Braxo::Play

@@ -20,6 +20,8 @@ PropertyNames& propertyNames() {
     static PropertyNames table;
     return table;
 }
+
+uint64_t g_WatchedChanges = 0;
 }  // namespace
 
 PropertyId::PropertyId(std::string_view name) {
@@ -34,6 +36,14 @@ PropertyId::PropertyId(std::string_view name) {
 
 const std::string& PropertyId::name() const {
     return propertyNames().names[m_Index];
+}
+
+Material::~Material() {
+    if (m_Watched) ++g_WatchedChanges;
+}
+
+uint64_t Material::watchedChanges() {
+    return g_WatchedChanges;
 }
 
 std::shared_ptr<Material> Material::create(Ref<Shader> shader) {
@@ -61,6 +71,7 @@ std::shared_ptr<Material> Material::copy(const Material& other) {
 }
 
 void Material::setShader(Ref<Shader> shader) {
+    if (m_Watched) ++g_WatchedChanges;
     m_Shader = std::move(shader);
 }
 
@@ -97,6 +108,7 @@ Material::PropertyValue& Material::slot(PropertyId name, PropertyKind kind) {
     if (auto s = m_Shader.get())
         if (auto* p = s->property(v.name); p && p->kind == kind) v.value = p->value;
     if (name.index() < PropertyId::kKnown) m_KnownAt[name.index()] = int16_t(m_Values.size());
+    if (m_Watched) ++g_WatchedChanges;
     m_Values.push_back(std::move(v));
     return m_Values.back();
 }

@@ -22,6 +22,7 @@ class Material final : public Object {
     BRAXO_OBJECT(Material, Object)
   public:
     Material() = default;
+    ~Material() override;
 
     // A material of that shader with the shader's defaults; with no shader, "Braxo/Unlit".
     static std::shared_ptr<Material> create(Ref<Shader> shader = {});
@@ -72,6 +73,19 @@ class Material final : public Object {
     // A value set here, or none.
     const PropertyValue* value(PropertyId name) const;
 
+    // The storage of a value, made as the first set of that kind would make it (with the shader's
+    // default), for code that writes the same values every frame. Writing {r, g, b, a} there is
+    // setColor, {v, 0, 0, 0} is setFloat. Its address is good while `watchedChanges` has not moved
+    // since, once the material is watched.
+    Vector4& valueStorage(PropertyId name, PropertyKind kind) { return slot(name, kind).value; }
+    // Marks the material as one whose values' addresses are kept: from then on its changes count
+    // in `watchedChanges`. A copy is not watched.
+    void watch() { m_Watched = true; }
+    // Moves whenever a watched material adds a value (its storage may move), takes another shader or
+    // is freed. A material destroyed and still held is drawn by no one and reached by no handle, so
+    // writes into it change nothing seen.
+    static uint64_t watchedChanges();
+
     static void describe(Type<Material>&) {}
 
   private:
@@ -87,6 +101,7 @@ class Material final : public Object {
     // reads them for every thing it draws, and a look straight at the value is one memory read
     // instead of a walk through all of them.
     std::array<int16_t, PropertyId::kKnown> m_KnownAt{-1, -1, -1, -1, -1, -1};
+    bool m_Watched = false;
 };
 
 }  // namespace Braxo

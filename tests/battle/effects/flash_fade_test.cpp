@@ -1,4 +1,7 @@
 // Colour flashes, fades, colour cycles and fog.
+#include <functional>
+#include <string>
+
 #include "battle/effects/change_color.h"
 #include "battle/effects/fade_color.h"
 #include "battle/effects/flash_color.h"
@@ -16,8 +19,9 @@ class Flash : public EffectTest {
   protected:
     Ref<GameObject> body = ToonCube();
 
-    Ref<mbFlashColor> Blink(float life, float cycle) {
-        auto flash = body->addComponent<mbFlashColor>();
+    Ref<mbFlashColor> Blink(float life, float cycle) { return Blink(body, life, cycle); }
+    static Ref<mbFlashColor> Blink(const Ref<GameObject>& on, float life, float cycle) {
+        auto flash = on->addComponent<mbFlashColor>();
         flash->m_UseColor3 = true;
         flash->m_Color3 = Color(1, 1, 1, 1);
         flash->m_LifeTime = life;
@@ -87,6 +91,82 @@ TEST_F(Flash, ASecondFlashReturnsToTheFirstCapture) {
     engine.run(60);
     EXPECT_EQ(body->getComponents<mbColors>().size(), 1u);
     EXPECT_EQ(MaterialOf(body)->color("_Color"), Color(0.2f, 0.4f, 0.6f, 1));
+}
+
+// A flash works out once where its values lie and then writes there; what moves or frees them
+// in the middle of a flash must leave it writing where a fresh look would, and nowhere else.
+TEST_F(Flash, ChangesInTheMiddleOfAFlashAreFollowed) {
+    struct Case {
+        const char* what;
+        std::function<void(const Ref<GameObject>&)> change;
+    };
+    const Case cases[] = {
+        {"the material's values move",
+         [](const Ref<GameObject>& body) {
+             auto m = MaterialOf(body);
+             for (int i = 0; i < 40; ++i) m->setFloat("_Extra" + std::to_string(i), float(i));
+         }},
+        {"another shader with the same properties",
+         [](const Ref<GameObject>& body) {
+             MaterialOf(body)->setShader(Shader::find("Braxo/Toon Transparent"));
+         }},
+        {"another flash adds a value to the same material",
+         [](const Ref<GameObject>& body) {
+             auto other = body->addComponent<mbFlashColor>();
+             other->m_ColorProperty1 = "_GlowPow";
+             other->m_UseColor1 = true;
+         }},
+    };
+    for (const Case& c : cases) {
+        // Two bodies flash alike; one of them goes through the change after a few frames.
+        Ref<GameObject> changed = ToonCube("Changed"), twin = ToonCube("Twin");
+        Blink(changed, 0.5f, 0.2f);
+        auto flash = Blink(twin, 0.5f, 0.2f);
+        engine.run(4);
+        c.change(changed);
+        auto power = [](const Ref<GameObject>& on) { return MaterialOf(on)->getFloat("_FlashPower"); };
+        for (int frame = 0; frame < 40; ++frame) {
+            engine.step();
+            ASSERT_EQ(power(changed), power(twin)) << c.what << ", frame " << frame;
+            ASSERT_EQ(MaterialOf(changed)->color("_FlashColor"), MaterialOf(twin)->color("_FlashColor"))
+                << c.what << ", frame " << frame;
+        }
+        EXPECT_FALSE(flash) << c.what;
+        EXPECT_EQ(power(changed), 0) << c.what;
+        destroy(changed);
+        destroy(twin);
+        engine.step();
+    }
+}
+
+TEST_F(Flash, GoneMaterialsAndBaseColoursAreLeftAlone) {
+    // The material is replaced, and the old one freed, while the flash runs.
+    auto flash = Blink(0.5f, 0.2f);
+    engine.run(4);
+    auto renderer = body->getComponent<MeshRenderer>();
+    renderer->setSharedMaterial(Ref<Material>(Material::create("Braxo/Toon")));
+    auto fresh = renderer->sharedMaterial();
+    const float before = fresh->getFloat("_FlashPower");
+    engine.run(40);
+    EXPECT_FALSE(flash);
+    EXPECT_EQ(fresh->getFloat("_FlashPower"), before);  // a material it did not start with
+
+    // The base colours go: the material keeps what the flash last gave it.
+    flash = Blink(0.5f, 0.2f);
+    engine.run(6);
+    destroy(body->getComponent<mbColors>());
+    engine.step();  // the destruction takes effect at the end of the frame
+    const float held = Power();
+    EXPECT_GT(held, 0);
+    engine.run(10);
+    EXPECT_EQ(Power(), held);
+
+    // The property names change: the new ones are written from then on.
+    auto renamed = Blink(0.5f, 0.2f);
+    engine.run(4);
+    renamed->m_Property4 = "_Outline";
+    engine.run(2);
+    EXPECT_GT(MaterialOf(body)->getFloat("_Outline"), 0);
 }
 
 TEST_F(Flash, ObjectWithoutRendererGoesAfterItsLife) {
