@@ -46,8 +46,6 @@ class cStory {
     void StopVoice();
     bool isVoicePlaying() const;
 
-    const std::string& assetBundleName() const { return m_assetBundleName; }
-
   private:
     std::string m_assetBundleName;
     std::string m_voicePath;

@@ -118,7 +118,15 @@ TEST_F(StorySources, AUnitSetIsMadeOnlyByItsDownload) {
     EXPECT_FALSE(cUnitStory::isDownloaded());
     EXPECT_FALSE(cUnitStory::isVoicePlaying());
     EXPECT_FALSE(cUnitStory::GetSprite("anything"));
+    EXPECT_FALSE(cUnitStory::GetSprite(1));
+    EXPECT_FALSE(cUnitStory::GetMaterial(Sys::cStory::INVALID_ID));
     EXPECT_EQ(cUnitStory::selected(), -1);
+    // A set whose atlas has not come has no pictures, by number or by name, the default included.
+    EXPECT_FALSE(cPreStageStory::GetSprite(1));
+    EXPECT_FALSE(cPreStageStory::GetMaterial(1));
+    EXPECT_FALSE(cPreStageStory::GetMaterial(Sys::cStory::INVALID_ID));
+    EXPECT_FALSE(cPreStageStory::isDownloaded());
+    cPreStageStory::Unload();
     cUnitStory::PlayVoice("hello");  // no set: nothing plays and nothing is made
     EXPECT_EQ(cUnitStory::selected(), -1);
 }
