@@ -371,7 +371,6 @@ class mbUIMan final : public Component {
     int32_t GetComboNum() const;
     int32_t GetComboNumMax() const;
     float GetComboRate() const;
-    float ComboTimerMaxBonus() const;
     void setComboTimerMaxBonus(float seconds);
     bool IsComboPause() const;
     void SetComboTimer(float seconds);

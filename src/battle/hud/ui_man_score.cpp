@@ -135,9 +135,6 @@ int32_t mbUIMan::GetComboNumMax() const {
 float mbUIMan::GetComboRate() const {
     return m_Combo ? m_Combo->GetComboRate() : 1.0f;
 }
-float mbUIMan::ComboTimerMaxBonus() const {
-    return m_Combo ? m_Combo->m_TimerMaxBonus : 0.0f;
-}
 
 void mbUIMan::setComboTimerMaxBonus(float seconds) {
     if (m_Combo) m_Combo->m_TimerMaxBonus = seconds;

@@ -293,8 +293,7 @@ void mbTestMain::handOverResult(const std::optional<std::vector<Network::cItemIn
             damage[i] = party->m_GivenDamageSum[i];
     int coin = mbUIMan::m_CoinNum;
     int combo = 0;
-    if (auto* hud = mbUIMan::Instance())
-        if (hud->m_Combo) combo = hud->m_Combo->m_ComboNumMax;
+    if (auto* hud = mbUIMan::Instance()) combo = hud->GetComboNumMax();
     auto rank = GM::eResultRank::None;
     if (auto stage = Sys::cGlobalValue::instance().stage())
         rank = static_cast<GM::eResultRank>(stage->GetRankOfStage(m_LimitTime - leftTime, coin, combo));
