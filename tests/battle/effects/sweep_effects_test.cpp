@@ -557,6 +557,14 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
          20,
          false,
          [](GameObject& slash) { slash.getComponent<Eff_XScaleUPShot>()->_timeScale = 12; }},
+        // The samurai's second cut with its reach already flown: the blade and its edge fade.
+        {"Eff_XScaleUPShot2xzPosition (second cut)",
+         "playasset",
+         "Play/Bullet5000/Shot5011",
+         {Look::Colour},
+         20,
+         false,
+         [](GameObject& cut) { cut.getComponent<Eff_XScaleUPShot2xzPosition>()->_attackLength = 0; }},
         // The hunting drone's marker, as its skill marks it: the reticle turns.
         {"Eff_HuntingDeone (hunting marker)",
          "playasset",
