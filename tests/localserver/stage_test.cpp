@@ -100,8 +100,8 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     EXPECT_EQ(points.point_list[0].point, 60);
     EXPECT_FALSE(result.first_reward_list.empty());
     EXPECT_TRUE(result.is_high_score);
-    // 25000 of the table's 20000 is 125 %: at least A's 100, short of S's 130.
-    EXPECT_EQ(result.result_rank, GM::eResultRank::A);
+    // 25000 of the table's 60000 is 42 %: short of C's 50, so rank D.
+    EXPECT_EQ(result.result_rank, GM::eResultRank::D);
     // The only account: behind the seven rivals above 25000 in the week's points (its best scores),
     // first on the stage's scores.
     EXPECT_EQ(result.add_point, 25000);
@@ -117,7 +117,7 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     auto repeated = Client::read<Network::cStageResultInfo>(again);
     EXPECT_TRUE(repeated.is_first_clear);
     EXPECT_EQ(repeated.get_coin, 120);
-    EXPECT_EQ(repeated.result_rank, GM::eResultRank::A);
+    EXPECT_EQ(repeated.result_rank, GM::eResultRank::D);
     ASSERT_TRUE(repeated.drop_list.has_value());
     EXPECT_EQ(repeated.drop_list->size(), 1u);
     EXPECT_EQ(repeated.user_stamina, result.user_stamina);
@@ -219,13 +219,13 @@ TEST_F(StageTest, AnEndListsTheRankRewardsAgainstTheBestEarlierRank) {
             if (reward.type == type) return std::optional(reward);
         return std::optional<Network::cStageRewardItemInfo>();
     };
-    const Network::cStageResultInfo timedOut = play(25000, true);
+    const Network::cStageResultInfo timedOut = play(75000, true);
     EXPECT_EQ(timedOut.before_result_rank, GM::eResultRank::Max);
 
-    const Network::cStageResultInfo first = play(25000);  // rank A
+    const Network::cStageResultInfo first = play(75000);  // 125 % of the table's 60000: rank A
     EXPECT_EQ(first.before_result_rank, GM::eResultRank::Max) << "a time-up is no clear";
     EXPECT_EQ(first.result_rank, GM::eResultRank::A);
-    EXPECT_EQ(first.score, 25000);
+    EXPECT_EQ(first.score, 75000);
     EXPECT_EQ(first.combo_count, 7);
     EXPECT_FLOAT_EQ(first.boss_clear_time, 30.5f);
     ASSERT_TRUE(row(first, GM::eRewardType::RankS) && row(first, GM::eRewardType::FirstClear));
@@ -236,19 +236,19 @@ TEST_F(StageTest, AnEndListsTheRankRewardsAgainstTheBestEarlierRank) {
     }
     EXPECT_EQ(first.first_reward_list.size(), 1u);
 
-    const Network::cStageResultInfo second = play(10000);  // a worse rank
+    const Network::cStageResultInfo second = play(30000);  // a worse rank
     EXPECT_EQ(second.before_result_rank, GM::eResultRank::A) << "the best rank so far";
     EXPECT_TRUE(row(second, GM::eRewardType::FirstClear)->is_acquired);
     EXPECT_FALSE(row(second, GM::eRewardType::RankS)->is_acquired);
     EXPECT_FALSE(second.is_high_score);
-    EXPECT_EQ(second.higher_score, 25000);
+    EXPECT_EQ(second.higher_score, 75000);
 
-    const Network::cStageResultInfo third = play(40000);  // rank S: its reward is given now
+    const Network::cStageResultInfo third = play(120000);  // rank S: its reward is given now
     EXPECT_EQ(third.before_result_rank, GM::eResultRank::A);
     EXPECT_EQ(third.result_rank, GM::eResultRank::S);
     EXPECT_FALSE(row(third, GM::eRewardType::RankS)->is_acquired);
     EXPECT_TRUE(third.is_high_score);
-    EXPECT_EQ(play(40000).before_result_rank, GM::eResultRank::S);
+    EXPECT_EQ(play(120000).before_result_rank, GM::eResultRank::S);
 }
 
 // The continue window shows the coins less what the continues so far cost, so the coins do not
