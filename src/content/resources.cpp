@@ -252,8 +252,7 @@ void cResources::PreloadAssetBundles(const std::vector<std::string>& names) {
         // Asked for again after a release while it is still on its way (queued, downloading, or
         // downloaded and waiting to be registered): it is wanted once more, so it is registered
         // when its turn comes instead of being thrown away. It is not fetched a second time: the
-        // copy on its way stays open until it is registered, and a second copy of an open bundle
-        // does not open.
+        // copy on its way stays open until it is registered.
         if (self.isInSlot(name)) cDebug::Log("[cResources]downloading");
         self.m_loadAssetList.push_back(name);
         if (!self.isQueued(name) && !self.isInSlot(name) && !self.isInBuffer(name))

@@ -211,7 +211,7 @@ TEST_F(Registry, ABundleReleasedWhileDownloadingIsThrownAwayUnlessAskedForAgain)
 
 // Released and asked for again before it is registered (as two screens that share an atlas let it
 // go and take it up in turn), a bundle is not fetched a second time: the copy on its way stays
-// open until it is registered, and a second copy of it would not open beside it.
+// open until it is registered.
 TEST_F(Registry, ABundleReleasedAndAskedForAgainOnItsWayIsFetchedOnce) {
     manager();
     serve("queued", {{"assets/q.txt", AssetKind::Text, "q"}});

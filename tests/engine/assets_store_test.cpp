@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets_fixture.h"
+#include "bake/bundle_writer.h"
 #include "engine/scene/game_object.h"
 
 namespace Braxo::Testing {
@@ -20,10 +21,44 @@ TEST_F(StoreTest, ABundleListsItsLowerCasePathsAndKinds) {
         EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
     EXPECT_EQ(props->kindOf("ASSETS/PROPS/NOTES.TXT"), AssetKind::Text);
     EXPECT_FALSE(props->load("assets/props/none.txt"));
+}
 
+// Two users that fetch one file each get the one open copy; it stays open, its assets alive, until
+// the last of them lets go, and its assets outlive it when any of them let go keeping them.
+TEST_F(StoreTest, TheSameFileOpenedTwiceIsSharedUntilBothLetGo) {
+    struct Case {
+        bool firstKeeps, secondKeeps, assetsLive;
+    };
+    for (Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.firstKeeps) + std::to_string(c.secondKeeps));
+        Ref<LoadedBundle> first = openProps();
+        Ref<TextAsset> notes = first->load<TextAsset>("assets/props/notes.txt");
+        std::string error;
+        Ref<LoadedBundle> second = store.open(BakedContent::get().props(), error);
+        ASSERT_TRUE(second) << error;
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(store.bundles().size(), 1u);
+        EXPECT_EQ(second->load<TextAsset>("assets/props/notes.txt"), notes) << "assets of a path once";
+
+        first->unload(!c.firstKeeps);
+        EXPECT_TRUE(second && notes) << "still open for the other";
+        second->unload(!c.secondKeeps);
+        EXPECT_FALSE(store.find("props"));
+        EXPECT_EQ(static_cast<bool>(notes), c.assetsLive);
+        store.freeUnreferenced();
+    }
+}
+
+TEST_F(StoreTest, ADifferentFileOfAnOpenBundlesNameIsRefused) {
+    Ref<LoadedBundle> props = openProps();
     std::string error;
-    EXPECT_FALSE(store.open(BakedContent::get().props(), error));  // the same bundle twice
-    EXPECT_NE(error.find("props"), std::string::npos);
+    std::string other = "another file";
+    std::vector<Bake::BundleItem> items = {
+        {"assets/props/notes.txt", AssetKind::Text, {other.begin(), other.end()}, true}};
+    EXPECT_FALSE(store.open(Bake::writeBundle("props", {}, std::move(items)), error));
+    EXPECT_NE(error.find("'props'"), std::string::npos) << error;
+    props->unload(true);
+    EXPECT_FALSE(props) << "the refused file took no share in it";
 }
 
 TEST_F(StoreTest, ADamagedBundleIsRefusedWithAReason) {

@@ -278,7 +278,10 @@ std::vector<AssetPart> LoadedBundle::sprites() {
 }
 
 void LoadedBundle::unload(bool unloadAssets) {
-    if (!isDestroyed()) m_Store->unload(*this, unloadAssets);
+    if (isDestroyed()) return;
+    if (!unloadAssets) m_KeepAssets = true;
+    if (--m_Openers > 0) return;
+    m_Store->unload(*this, !m_KeepAssets);
 }
 
 // ---- the store
@@ -307,9 +310,15 @@ bool AssetStore::exists() {
 Ref<LoadedBundle> AssetStore::open(std::vector<std::uint8_t> bytes, std::string& error) {
     std::optional<Bundle> bundle = Bundle::open(std::move(bytes), error);
     if (!bundle) return {};
-    if (find(bundle->name())) {
-        error = "a bundle named '" + bundle->name() + "' is open already";
-        return {};
+    // Two users may fetch one file independently (a download pass and the asset registry): they
+    // share the one open copy, since a second copy would hold assets of the same paths twice.
+    if (Ref<LoadedBundle> open = find(bundle->name())) {
+        if (!open->m_Bundle.sameFile(*bundle)) {
+            error = "a different bundle named '" + bundle->name() + "' is open already";
+            return {};
+        }
+        ++open->m_Openers;
+        return open;
     }
     auto loaded = makeObject<LoadedBundle>(*this, std::move(*bundle));
     m_Bundles.push_back(loaded);

@@ -115,7 +115,8 @@ class LoadedBundle final : public Object {
     // Every sprite of every atlas in the bundle, atlases in path order, sprites in sheet order.
     std::vector<AssetPart> sprites();
 
-    // Same as AssetStore::unload.
+    // Lets go of one opening. The bundle closes (as AssetStore::unload does) when the last of those
+    // who opened it lets go; its assets are destroyed then only if none of them asked to keep them.
     void unload(bool unloadAssets);
 
     static void describe(Type<LoadedBundle>&) {}
@@ -131,6 +132,8 @@ class LoadedBundle final : public Object {
     Bundle m_Bundle;
     std::map<std::string, std::shared_ptr<Held>, std::less<>> m_Loaded;
     std::vector<std::string> m_Loading;  // paths being made now, to catch an asset that needs itself
+    int m_Openers = 1;                   // those who opened this file and have not let go yet
+    bool m_KeepAssets = false;           // one of them let go keeping the assets it had loaded
 };
 
 class AssetStore {
@@ -144,8 +147,9 @@ class AssetStore {
     static AssetStore& current();  // throws when there is none
     static bool exists();
 
-    // Opens a bundle from the whole file. None, with the reason in `error`, when the file is damaged
-    // or a bundle of that name is open already.
+    // Opens a bundle from the whole file. The same file opened again while it is open gives the
+    // bundle already open, shared (each opener unloads it once). None, with the reason in `error`,
+    // when the file is damaged or a different bundle of that name is open.
     Ref<LoadedBundle> open(std::vector<std::uint8_t> bytes, std::string& error);
     Ref<LoadedBundle> openFile(const std::filesystem::path& file, std::string& error);
     Ref<LoadedBundle> find(std::string_view bundleName) const;

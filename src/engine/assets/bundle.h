@@ -42,6 +42,9 @@ class Bundle {
     std::optional<std::vector<std::uint8_t>> read(const BundleEntry& entry, std::string& error) const;
     std::optional<std::vector<std::uint8_t>> read(std::string_view path, std::string& error) const;
 
+    // Whether both were opened from the same file, byte for byte.
+    bool sameFile(const Bundle& other) const { return m_bytes == other.m_bytes; }
+
   private:
     Bundle() = default;
 
