@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "core/global_value.h"
 #include "core/sound/voice.h"
@@ -183,6 +184,19 @@ void ShowCustomSkillCorrection(const Network::cUnitData& unit, const Ref<Text>& 
     one(life, unit.custom_skill_correct_life > 0, format("+{0}", unit.custom_skill_correct_life));
     one(score, unit.custom_skill_correct_score_point > 0,
         format("+{0:F2}", unit.custom_skill_correct_score_point));
+}
+
+void ShowUnitScreenShots(int unitId, const Ref<Picture>& skill, const Ref<Picture>& shot) {
+    if (!Common::cUnitScreenShot::IsDownloaded(unitId)) return;
+    const Ref<Material> material = Common::cUnitScreenShot::GetMaterial(unitId);
+    if (auto* img = skill.get()) {
+        img->setSprite(Common::cUnitScreenShot::GetSkillSprite(unitId));
+        img->setMaterial(material);
+    }
+    if (auto* img = shot.get()) {
+        img->setSprite(Common::cUnitScreenShot::GetShotSprite(unitId));
+        img->setMaterial(material);
+    }
 }
 
 }  // namespace Braxo::UI

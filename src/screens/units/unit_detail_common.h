@@ -92,4 +92,8 @@ void OpenUnitShare();
 void ShowCustomSkillCorrection(const Network::cUnitData& unit, const Ref<Text>& attack, const Ref<Text>& life,
                                const Ref<Text>& score);
 
+// The help pages' pictures of the unit's skill and shot, from its screenshot bundle once that is in;
+// before that the pictures keep what they show.
+void ShowUnitScreenShots(int unitId, const Ref<Picture>& skill, const Ref<Picture>& shot);
+
 }  // namespace Braxo::UI

@@ -358,6 +358,9 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     std::vector<int64_t> pageList() const;
     static bool iconsReady();
     UI::mbUI_SpriteList* currentList() const;
+    // A reply's record of the shown unit becomes the shown unit (and the skills' unit); a reply of
+    // another unit changes nothing here and gives false.
+    bool takeShownUnit(const Network::cUnitData& unit);
     void openLoading();
     void closeLoading();
     // A failed compose leaves the window as it was before the request.

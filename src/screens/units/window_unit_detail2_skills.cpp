@@ -122,17 +122,7 @@ Routine mbWindow_UnitDetail2::SetDisplaySkillAndShotDetail() {
     // A bundle that cannot be fetched leaves the help pages without their pictures.
     while (!Common::cUnitScreenShot::IsDownloaded(id) && !Sys::cResources::IsFailedAssetBundle(bundle))
         co_await nextFrame();
-    if (Common::cUnitScreenShot::IsDownloaded(id)) {
-        const Ref<Material> material = Common::cUnitScreenShot::GetMaterial(id);
-        if (auto* img = m_SkillImg.get()) {
-            img->setSprite(Common::cUnitScreenShot::GetSkillSprite(id));
-            img->setMaterial(material);
-        }
-        if (auto* img = m_ShotImg.get()) {
-            img->setSprite(Common::cUnitScreenShot::GetShotSprite(id));
-            img->setMaterial(material);
-        }
-    }
+    UI::ShowUnitScreenShots(id, m_SkillImg, m_ShotImg);
     if (!m_Unit) co_return;
     putAt(m_ImageHelpName, 2, cUnitSkillTexts::ShotName(m_Unit->shot_type));
     putAt(m_ImageHelpName, 3, cUnitSkillTexts::BombName(m_Unit->bomb));

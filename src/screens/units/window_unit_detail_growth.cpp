@@ -349,10 +349,15 @@ void mbWindow_UnitDetail::onSuccessGetUserUnitInfo(Network::cReply<cUnitData> un
         return;
     }
     // A reply for another unit than the one shown only refreshes the unit list.
-    if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
-    m_Unit = std::make_shared<cUnitData>(*unitData);
-    UI::cSkillUtil::setUnit(m_Unit);
+    if (!takeShownUnit(*unitData)) return;
     cNetworkListenerManager::GetUserItemList(this);
+}
+
+bool mbWindow_UnitDetail::takeShownUnit(const cUnitData& unit) {
+    if (!m_Unit || unit.unit_id != m_Unit->unit_id) return false;
+    m_Unit = std::make_shared<cUnitData>(unit);
+    UI::cSkillUtil::setUnit(m_Unit);
+    return true;
 }
 
 void mbWindow_UnitDetail::onFailedGetUserUnitInfo(int errorCode) {

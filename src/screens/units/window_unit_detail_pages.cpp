@@ -143,17 +143,7 @@ void mbWindow_UnitDetail::SetDisplaySkillAndShotDetail() {
     if (!m_Unit) return;
     const cUnitData& u = *m_Unit;
     const int id = static_cast<int>(u.unit_id);
-    if (Common::cUnitScreenShot::IsDownloaded(id)) {
-        const Ref<Material> material = Common::cUnitScreenShot::GetMaterial(id);
-        if (auto* img = m_SkillImg.get()) {
-            img->setSprite(Common::cUnitScreenShot::GetSkillSprite(id));
-            img->setMaterial(material);
-        }
-        if (auto* img = m_ShotImg.get()) {
-            img->setSprite(Common::cUnitScreenShot::GetShotSprite(id));
-            img->setMaterial(material);
-        }
-    }
+    UI::ShowUnitScreenShots(id, m_SkillImg, m_ShotImg);
     auto text = [this](size_t i, const std::string& value) {
         if (i < m_ConfirmTxt.size()) UnitDetailShared::put(m_ConfirmTxt[i], value);
     };

@@ -98,9 +98,7 @@ void mbWindow_UnitDetail::openOverLimitError(const char* key, bool refused) {
 void mbWindow_UnitDetail::onSuccessOverLimit(Network::cReply<cUnitData> unitData) {
     if (!unitData) return;
     if (auto& units = UnitDetailShared::session().unitList) units->updateUnitInfo(unitData.get());
-    if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
-    m_Unit = std::make_shared<cUnitData>(*unitData);
-    UI::cSkillUtil::setUnit(m_Unit);
+    if (!takeShownUnit(*unitData)) return;
     cNetworkListenerManager::GetUserItemList(this);
 }
 
@@ -287,9 +285,7 @@ void mbWindow_UnitDetail::OnClick_DecideGradeUp() {
 void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) {
     if (!unitData) return;
     if (auto& units = UnitDetailShared::session().unitList) units->updateUnitInfo(unitData.get());
-    if (!m_Unit || unitData->unit_id != m_Unit->unit_id) return;
-    m_Unit = std::make_shared<cUnitData>(*unitData);
-    UI::cSkillUtil::setUnit(m_Unit);
+    if (!takeShownUnit(*unitData)) return;
     // The grade up has no presentation: the page shows the new record and the window is usable.
     Display();
     OnClick_Back();
