@@ -8,20 +8,9 @@
 
 #include <vector>
 
+#include "core/text_util.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
-
-namespace Braxo::Velk {
-
-// The utility library's component base: it keeps its object's scene node.
-class aMb : public Component {
-    BRAXO_OBJECT(aMb, Component)
-  public:
-    Transform& node() const { return transform(); }
-    static void describe(Type<aMb>&) {}
-};
-
-}  // namespace Braxo::Velk
 
 namespace Braxo::Velk::App {
 

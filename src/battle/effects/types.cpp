@@ -151,7 +151,6 @@ void registerEffectTypes() {
     registerType<Eff_TreilMove>();
     registerType<Eff_Tornado>();
     // Spring bones
-    registerType<Velk::aMb>();
     registerType<Velk::App::cAutoBoneCollider>();
     registerType<Velk::App::cAutoBone>();
     registerType<Velk::App::cAutoBone2>();
