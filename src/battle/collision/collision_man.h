@@ -283,6 +283,9 @@ class mbCollisionMan final : public Component {
     // Flags: 1 stops at the first contact without time or point, 2 gives the time without a point.
     bool TestLeaves(const cCollisionLeaf& leaf0, const cCollisionLeaf& leaf1, float& t, Vector3& contactPos,
                     int flags);
+    // The test itself, for a pair whose first leaf has the lower (or the same) shape kind.
+    bool TestLeavesSub(const cCollisionLeaf& leaf0, const cCollisionLeaf& leaf1, float& t,
+                       Vector3& contactPos, int flags);
     void SetHitInfo(float t, eCollisionLayer layer1, int leaf1, eCollisionLayer layer2, int leaf2,
                     Vector3 pos = {});
 

@@ -297,11 +297,15 @@ int mbCollisionMan::BVHCollisionCount(int node1, int node2) {
     });
 }
 
+// The pair is taken with the lower shape kind first; the time and point are not swapped back.
 bool mbCollisionMan::TestLeaves(const cCollisionLeaf& leafA, const cCollisionLeaf& leafB, float& t,
                                 Vector3& contactPos, int flags) {
-    const bool swap = leafB.m_ColliderType < leafA.m_ColliderType;
-    const cCollisionLeaf& l0 = swap ? leafB : leafA;
-    const cCollisionLeaf& l1 = swap ? leafA : leafB;
+    if (leafB.m_ColliderType < leafA.m_ColliderType) return TestLeavesSub(leafB, leafA, t, contactPos, flags);
+    return TestLeavesSub(leafA, leafB, t, contactPos, flags);
+}
+
+bool mbCollisionMan::TestLeavesSub(const cCollisionLeaf& l0, const cCollisionLeaf& l1, float& t,
+                                   Vector3& contactPos, int flags) {
     if (l0.m_ColliderNum <= 0) return false;
     constexpr int SPHERE = mbCollisionInfo::COLLIDER_TYPE_SPHERE;
     constexpr int CAPSULE = mbCollisionInfo::COLLIDER_TYPE_CAPSULE;
