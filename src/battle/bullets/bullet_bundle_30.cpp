@@ -101,6 +101,12 @@ void mbBulletBundle30::onStart() {
     if (!m_Alive) Init();
 }
 
+Vector3 mbBulletBundle30::GetRotVector(float sx, float sy) {
+    if (sx > sy) return {std::acos(sy / sx) * kRad2Deg, 0, 0};
+    if (sy > sx) return {0, std::acos(sx / sy) * kRad2Deg, 0};
+    return {};
+}
+
 void mbBulletBundle30::Emit(Vector3 basePos, int64_t number, float scale, int colorId, bool boss,
                             bool damage) {
     if (!m_Alive) Init();

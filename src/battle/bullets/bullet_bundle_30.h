@@ -74,6 +74,9 @@ class mbBulletBundle30 final : public mbBulletBase {
 
     void Emit(Vector3 basePos, int64_t number, float scale, int colorId, bool boss, bool damage);
     void Init();
+    // The tilt in degrees about x (or y) that makes a square read as a sx by sy rectangle: the
+    // longer side stays, the shorter is its projection.
+    static Vector3 GetRotVector(float sx, float sy);
 
     void onStart() override;
     void onLateUpdate() override;

@@ -96,5 +96,22 @@ TEST_F(HudNumbers, ANumberThatDoesNotFitIsLeftOut) {
     EXPECT_EQ(numbers->m_EmitNum, before);
 }
 
+// The longer side keeps its length; the tilt about the other axis foreshortens the shorter one.
+TEST(HudNumberTilt, TheShorterSideIsAProjectionOfTheLonger) {
+    struct Case {
+        float sx, sy;
+        Vector3 want;
+    };
+    const Case cases[] = {
+        {2, 1, {60, 0, 0}}, {1, 2, {0, 60, 0}}, {1, 1, {0, 0, 0}}, {4, 0, {90, 0, 0}}, {3, 3, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 got = mbBulletBundle30::GetRotVector(c.sx, c.sy);
+        EXPECT_NEAR(got.x, c.want.x, 1e-4f) << c.sx << " x " << c.sy;
+        EXPECT_NEAR(got.y, c.want.y, 1e-4f) << c.sx << " x " << c.sy;
+        EXPECT_EQ(got.z, 0) << c.sx << " x " << c.sy;
+    }
+}
+
 }  // namespace
 }  // namespace Braxo::Play
