@@ -202,12 +202,12 @@ void cVoice::addUnload(std::shared_ptr<cVoicePlayer> player) {
 
 void cVoice::Update() {
     IsDonePreload();
-    std::vector<std::shared_ptr<cVoicePlayer>> ended;
+    std::vector<std::shared_ptr<cVoicePlayer>> p_remove;
     for (auto& player : s_player) {
         player->Update();
-        if (player->isTerminate()) ended.push_back(player);
+        if (player->isTerminate()) p_remove.push_back(player);
     }
-    for (auto& player : ended) {
+    for (auto& player : p_remove) {
         std::erase(s_player, player);
         addUnload(player);
     }
@@ -261,12 +261,12 @@ void cVoice::Preload(const std::vector<int>& ids, eVoiceKind kind) {
 // A preload whose bundle cannot come (its download failed, or no such bundle) counts as done, so
 // that no screen waits on it for ever; the line then goes unheard.
 bool cVoice::IsDonePreload() {
-    std::vector<std::shared_ptr<cVoicePlayer>> arrived;
+    std::vector<std::shared_ptr<cVoicePlayer>> p_remove;
     for (auto& request : s_preload)
         if (cResources::Load(request->assetPath()) ||
             cResources::IsFailedAssetBundle(request->assetBundleName()))
-            arrived.push_back(request);
-    for (auto& request : arrived) {
+            p_remove.push_back(request);
+    for (auto& request : p_remove) {
         std::erase(s_preload, request);
         addUnload(request);
     }

@@ -131,7 +131,7 @@ void SetClassLabel(Picture* image, GM::eUnitClass unitClass) {
             rect->setSizeDelta(sprite->rect().size());
 }
 
-Routine FadeToTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId) {
+Routine DirectionTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId) {
     if (auto* cover = black.get()) {
         cover->setActive(true);
         if (auto direction = cover->getComponent<View::mbViewDirection>()) {

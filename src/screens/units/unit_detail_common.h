@@ -76,7 +76,7 @@ void SetClassLabel(Picture* image, GM::eUnitClass unitClass);
 
 // The try-out of a shown unit: the black cover fades in (when it has a transition), then the try-out
 // stage of the unit starts over `host`. Both detail windows run it as their own routine.
-Routine FadeToTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId);
+Routine DirectionTestRoom(Ref<GameObject> black, Ref<GameObject> host, int unitId);
 
 // The voice button of the detail windows: plays the kind that `nextKind` moves on to for the unit
 // that `unitId` gives (0 = none, which ends it), and each time `*clicked` is raised while a voice

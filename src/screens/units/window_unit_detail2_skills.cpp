@@ -206,8 +206,8 @@ void mbWindow_UnitDetail2::stopVoice(bool unload) {
 
 void mbWindow_UnitDetail2::OnClick_TestRoom() {
     stopVoice(false);
-    startRoutine(UI::FadeToTestRoom(m_BlackObj, Ref<GameObject>(&gameObject()),
-                                    m_Unit ? static_cast<int>(m_Unit->unit_id) : 0));
+    startRoutine(UI::DirectionTestRoom(m_BlackObj, Ref<GameObject>(&gameObject()),
+                                       m_Unit ? static_cast<int>(m_Unit->unit_id) : 0));
 }
 
 void mbWindow_UnitDetail2::OpenSocialShare() {

@@ -255,8 +255,8 @@ void mbWindow_UnitDetail::OnClick_TestRoom() {
     if (m_Unit && m_PlayVoice != eVoiceKind::None &&
         cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
         cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
-    startRoutine(UI::FadeToTestRoom(m_BlackObj, Ref<GameObject>(&gameObject()),
-                                    m_Unit ? static_cast<int>(m_Unit->unit_id) : 0));
+    startRoutine(UI::DirectionTestRoom(m_BlackObj, Ref<GameObject>(&gameObject()),
+                                       m_Unit ? static_cast<int>(m_Unit->unit_id) : 0));
 }
 
 void mbWindow_UnitDetail::OpenSocialShare() {
