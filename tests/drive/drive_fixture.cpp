@@ -177,13 +177,17 @@ void buildFixture(App::GameApp& game) {
 }
 
 Drive::Result driveFixture(const std::string& script, std::ostringstream& report,
-                           const std::filesystem::path& out, Drive::LocalServerFactory server) {
+                           const std::filesystem::path& out, Drive::LocalServerFactory server,
+                           std::function<void(App::GameApp&)> alsoOnBoot) {
     std::string error;
     auto parsed = Drive::parseScript(script, "fixture", error);
     if (!parsed) return {false, error};
     Drive::Options options;
     options.out = out.empty() ? std::filesystem::temp_directory_path() : out;
-    options.onBoot = buildFixture;
+    options.onBoot = [alsoOnBoot = std::move(alsoOnBoot)](App::GameApp& game) {
+        buildFixture(game);
+        if (alsoOnBoot) alsoOnBoot(game);
+    };
     options.report = &report;
     options.server = std::move(server);
     return Drive::runScript(*parsed, options);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ inline Vector2 screenOf(Vector2 world) {
 // Builds the fixture into a freshly booted game.
 void buildFixture(App::GameApp& game);
 
-// Runs a script text on the fixture scene, its report kept in `report`.
+// Runs a script text on the fixture scene, its report kept in `report`; `alsoOnBoot` adds to the
+// scene after each boot.
 Drive::Result driveFixture(const std::string& script, std::ostringstream& report,
-                           const std::filesystem::path& out = {}, Drive::LocalServerFactory server = {});
+                           const std::filesystem::path& out = {}, Drive::LocalServerFactory server = {},
+                           std::function<void(App::GameApp&)> alsoOnBoot = {});
 
 }  // namespace Braxo::Testing

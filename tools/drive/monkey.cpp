@@ -62,7 +62,11 @@ class Monkey {
         return {x(m_Random), y(m_Random)};
     }
 
+    // A game that has quit takes no more frames: the rest of the act is dropped, and the next act
+    // starts the game again. It may quit in any frame, as its quit dialog quits only once it has
+    // closed.
     void frame(std::span<const DeviceEvent> input = {}) {
+        if (m_Hands.quit()) return;
         m_Hands.frame(input);
         ++m_Tally.frames;
         ++m_Idle;

@@ -1,7 +1,8 @@
 // `monkey COUNT [seed N]`: a seeded stream of careless input played into the game through the same
 // path as every other command: taps on what can be tapped and anywhere at all, drags, long presses,
 // the back key, and trips to the background and back. An alert that comes is answered with one of its
-// buttons at random; when that quits the game, the game is started again on the same save.
+// buttons at random. Whenever the game quits (its quit dialog answered, in whatever frame of an act
+// that dialog ends its closing), the game is started again on the same save.
 //
 // It looks for what a careless player finds: a crash, an error logged (the driver judges those after
 // every frame), and a screen that no longer takes input.
