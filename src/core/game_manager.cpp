@@ -145,29 +145,41 @@ int cMemInfo::getResidentSize(int processId) {
     return 0;
 }
 
+std::string_view cMemInfo::getParamNumber(std::string_view line, size_t index) {
+    const auto close = line.find(')');
+    if (close == std::string_view::npos) return {};
+    size_t at = close + 1;
+    for (size_t field = 0;; ++field) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+        if (at >= line.size()) return {};
+        const size_t end = line.find_first_of(" \t", at);
+        const size_t stop = end == std::string_view::npos ? line.size() : end;
+        if (field == index) return line.substr(at, stop - at);
+        at = stop;
+    }
+}
+
+std::optional<uint64_t> cMemInfo::getUlongValue(std::string_view text) {
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// User and system time are fields 14 and 15 of the stat line, the 12th and 13th after the ")".
 uint64_t cMemInfo::getProcessCpuTime(int processId) {
     std::ifstream stat(format("/proc/{0}/stat", processId));
     std::string line;
     if (!std::getline(stat, line)) return 0;
-    const auto close = line.find(')');
-    if (close == std::string::npos) return 0;
-    // After ") " come the state (field 3) and so on; user and system time are fields 14 and 15.
-    std::string rest = line.substr(close + 1);
-    std::vector<std::string> fields;
-    std::string field;
-    for (char c : rest) {
-        if (c == ' ' || c == '\t') {
-            if (!field.empty()) fields.push_back(std::exchange(field, {}));
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty()) fields.push_back(field);
-    if (fields.size() < 13) return 0;
-    auto user = parseLong(fields[11]);
-    auto system = parseLong(fields[12]);
+    auto user = getUlongValue(getParamNumber(line, 11));
+    auto system = getUlongValue(getParamNumber(line, 12));
     if (!user || !system) return 0;
-    return static_cast<uint64_t>(*user) + static_cast<uint64_t>(*system);
+    return *user + *system;
 }
 
 float cMemInfo::getCpuInfo(int processId) {

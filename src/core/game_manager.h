@@ -106,6 +106,11 @@ class cMemInfo {
     int getResidentSize(int processId);
     float getCpuInfo(int processId);
     uint64_t getProcessCpuTime(int processId);
+    // Field `index` of a process stat line, counted from the first one after the command name's
+    // ")" (0 is the state); empty when the line has no such field.
+    static std::string_view getParamNumber(std::string_view line, size_t index);
+    // An unsigned decimal number; none for anything else.
+    static std::optional<uint64_t> getUlongValue(std::string_view text);
 
   private:
     float s_peakAllocMB = 0;

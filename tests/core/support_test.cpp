@@ -211,6 +211,25 @@ TEST_F(Support, TheKeyChainIsAStringStoreAndTheDeviceIdStaysTheSame) {
     EXPECT_EQ(cUUID::Create(), id);
 }
 
+// The stat line is read field by field after the command name, which may hold blanks itself.
+TEST(MemInfo, ScansTheFieldsOfAStatLine) {
+    const std::string line = "4242 (braxo main) S 1 4242 4242 0 -1 4194560 900 0 0 0 250 40 0 0 20 0";
+    struct Field {
+        size_t index;
+        std::string_view text;
+    };
+    for (const Field& f :
+         {Field{0, "S"}, Field{1, "1"}, Field{11, "250"}, Field{12, "40"}, Field{16, "0"}, Field{17, ""}})
+        EXPECT_EQ(Sys::cMemInfo::getParamNumber(line, f.index), f.text) << f.index;
+    EXPECT_EQ(Sys::cMemInfo::getParamNumber("4242 braxo S 1", 0), "");
+    EXPECT_EQ(Sys::cMemInfo::getParamNumber("1 (x)\tR\t7", 1), "7");
+
+    EXPECT_EQ(Sys::cMemInfo::getUlongValue("250"), 250u);
+    EXPECT_EQ(Sys::cMemInfo::getUlongValue("18446744073709551615"), UINT64_MAX);
+    for (std::string_view bad : {"", "-1", "12a", "18446744073709551616", " 5"})
+        EXPECT_FALSE(Sys::cMemInfo::getUlongValue(bad)) << bad;
+}
+
 // The developer indicator's figures come from the process's own status files: the resident size in
 // KiB, and the user and system CPU ticks, turned into a share that is refreshed every tenth reading.
 // A process that does not exist reads 0.
