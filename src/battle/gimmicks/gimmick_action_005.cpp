@@ -19,7 +19,6 @@ constexpr auto DAMAGE_SE = static_cast<Sys::eSeId>(6331);
 constexpr auto DESTROY_SE = static_cast<Sys::eSeId>(6330);
 constexpr auto ALERT_SE = static_cast<Sys::eSeId>(6327);
 constexpr auto SHOT_SE = static_cast<Sys::eSeId>(6312);
-constexpr float DEG = 3.14159265358979f / 180.0f;
 
 // Runs from 0 up to length and back down, over and over.
 float pingpong(float t, float length) {
@@ -143,7 +142,7 @@ void mbGimmickAction005::Sense() {
     Vector3 forward = sensor->transform().forward();
     forward.y = 0;
     forward = forward.normalized();
-    float cone = std::cos(m_InnerAngle / 2 * DEG);
+    float cone = std::cos(m_InnerAngle / 2 * kDeg2Rad);
     m_Hit = length < m_SensorLength && (length < 0.001f || Vector3::dot(v * (1 / length), forward) >= cone);
 }
 

@@ -15,7 +15,6 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr float DEG = 3.14159265358979f / 180.0f;
 constexpr float DEFAULT_OBJECT_RADIUS = 1.5f;
 constexpr float DEFAULT_IN_SENSOR = 4;
 constexpr float DEFAULT_OUT_SENSOR = 6;
@@ -69,7 +68,8 @@ Routine mbGimmickAction025::MoveAction() {
                 if (d.x != 0 || d.z != 0) {
                     auto turned = FindNamed(gameObject(), "control");
                     GameObject& target = turned ? *turned : gameObject();
-                    target.transform().setRotation(Quaternion::euler(0, 90 - std::atan2(d.z, d.x) / DEG, 0));
+                    target.transform().setRotation(
+                        Quaternion::euler(0, 90 - std::atan2(d.z, d.x) / kDeg2Rad, 0));
                 }
                 paired = true;
                 m_NextPoint = partner;

@@ -27,7 +27,6 @@ namespace Braxo::Play {
 namespace {
 
 constexpr int EXTRA_POINT_FIRST = 200;  // launch points from here on are computed, not authored
-constexpr float DEG = 3.14159265358979f / 180.0f;
 
 int clampToInt(int64_t v) {
     return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -37,13 +36,13 @@ int clampToInt(int64_t v) {
 float angleTo(Vector3 from, Vector3 to) {
     float dx = to.x - from.x, dz = to.z - from.z;
     if (dx == 0 && dz == 0) return 0;
-    return std::atan2(dz, dx) / DEG + 90;
+    return std::atan2(dz, dx) / kDeg2Rad + 90;
 }
 
 }  // namespace
 
 Vector3 mbGimmickActionBase::GetVelocity(float angle, float speed) {
-    float a = (angle + 270) * DEG;
+    float a = (angle + 270) * kDeg2Rad;
     return {std::cos(a) * speed, 0, std::sin(a) * speed};
 }
 

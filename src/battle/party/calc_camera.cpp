@@ -245,7 +245,7 @@ Vector3 cCalc::GetLaunchLine(const mbLaunchPosition& lpos, const cBulletLaunchPa
         Vector3 r{f.z, 0, -f.x};
         start = P + r * pat.m_SpecialPos.x + f * pat.m_SpecialPos.z;
         step = r * pat.m_FiringRange.x + f * pat.m_FiringRange.y;
-        startAngle = std::atan2(f.z, f.x) * (180.0f / 3.14159265358979f) - 90;
+        startAngle = std::atan2(f.z, f.x) * kRad2Deg - 90;
     }
     Vector3 vel = a >= 0 && a < static_cast<int>(lpos.m_Vel.size()) ? lpos.m_Vel[a] : Vector3{};
     if (posNum > 1) step = step / static_cast<float>(posNum);

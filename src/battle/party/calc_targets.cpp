@@ -455,7 +455,7 @@ void cCalc::GetNearestEnemyPos(const Ref<GameObject>& t, Vector3 fromPos, Ref<Ga
 namespace {
 
 float coneSlope(float angle) {
-    return std::tan((90 - angle / 2) * (3.14159265358979f / 180.0f));
+    return std::tan((90 - angle / 2) * kDeg2Rad);
 }
 
 bool outsideCone(Vector3 v, float k) {

@@ -16,15 +16,13 @@ namespace Braxo::View {
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
-
 // Anchors the rectangle at its parent's centre, turns it, and sizes it to cover the area turned
 // the same way, with `spare` more on every side.
 void cover(RectTransform& rect, float degrees, Vector2 area, Vector2 spare) {
     rect.setAnchorMin({0.5f, 0.5f});
     rect.setAnchorMax({0.5f, 0.5f});
     rect.transform().setLocalEulerAngles({0, 0, degrees});
-    float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+    float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (float x : {-area.x / 2, area.x / 2})
         for (float y : {-area.y / 2, area.y / 2}) {
@@ -62,7 +60,7 @@ float mbBgScroll::wrap(float value, float unit) {
 
 void mbBgScroll::onStart() {
     m_t = Ref<RectTransform>(RectTransform::of(gameObject()));
-    zRotRad = zRotDegree * kDegToRad;
+    zRotRad = zRotDegree * kDeg2Rad;
     float c = std::fabs(std::cos(zRotRad)), s = std::fabs(std::sin(zRotRad));
     unitWid = m_unitWid * c + m_unitHei * s;
     unitHei = m_unitWid * s + m_unitHei * c;
@@ -91,7 +89,7 @@ void mbBgScrollTexture::setup() {
     m_t = Ref<RectTransform>(RectTransform::of(gameObject()));
     if (m_t) cover(*m_t, zRotDeg, area(), {0, 0});
     // The rectangle's own turn is taken out, so the texture moves `vRotDeg` on the screen.
-    float r = (vRotDeg - zRotDeg) * kDegToRad;
+    float r = (vRotDeg - zRotDeg) * kDeg2Rad;
     m_uvSpeed = {vSizeDot * std::cos(r), vSizeDot * std::sin(r)};
     restartTexture();
 }

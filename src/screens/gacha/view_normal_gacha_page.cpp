@@ -636,7 +636,7 @@ Routine mbView_NormalGacha::Blink(Ref<GameObject> object) {
     if (!group) group = object->addComponent<CanvasGroup>();
     float t = 0;
     while (object && object->activeSelf()) {
-        if (group) group->setAlpha(std::cos(2 * 3.14159265f * t) * 0.5f + 0.5f);
+        if (group) group->setAlpha(std::cos(2 * kPi * t) * 0.5f + 0.5f);
         t = std::fmod(t + gacha_pageFrameTime(), 1.0f);
         co_await nextFrame();
     }
