@@ -39,6 +39,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "live_shots.h"
+#include "screens/quests/challenge.h"
 #include "script_watch.h"
 #include "story/window_stage_story.h"
 #include "touch.h"
@@ -489,6 +490,7 @@ PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool
         ++result.continues;
     }
     result.score = Play::mbUIMan::m_ScoreNum;
+    result.timeUp = View::cChallenge::instance().timeUp();
     if (auto party = Play::mbPlayerMan::Instance()) {
         result.life = party->HPAll();
         // A unit's most life in this battle is its life raised by the accessories and passives it

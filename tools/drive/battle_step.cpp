@@ -26,6 +26,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
+#include "screens/quests/challenge.h"
 #include "screens/quests/stage_play_info.h"
 #include "script_watch.h"
 #include "server/account_records.h"
@@ -87,6 +88,9 @@ struct StageStart final : Network::iStartStageListener {
     Answer answer;
     void onSuccessStartStage(cReply<Network::cStartStageResponse> stage) override {
         Sys::cGlobalValue::instance().stageData = stage;
+        // A new play, as the screens' start makes one: the last play's tallies and record go.
+        View::cChallenge::instance().reset();
+        View::cStagePlayInfo::Reset();
         answer.done = true;
     }
     void onFailedStartStage(int code) override { answer = {true, code ? code : -1}; }
@@ -425,9 +429,8 @@ ClearedWay clearWayTo(const BattleHost& host, int64_t stageId, int party, int ti
         // Short of stamina, the player waits for it to come back: three hours refill any maximum.
         if (staminaNow(host, budget) < stage.stamina && host.waitServerTime) host.waitServerTime(3 * 60 * 60);
         startStage(host, stage.stageId, party, budget);
-        // The play's record starts afresh with the stage start, as the screens' start clears it; the
-        // end goes up as the result view sends a won play's, with nothing scored, collected or dropped.
-        View::cStagePlayInfo::Reset();
+        // The play's record started afresh with the stage start; the end goes up as the result view
+        // sends a won play's, with nothing scored, collected or dropped.
         auto& session = Sys::cGlobalValue::instance();
         Network::cEndStageParameter end(session.userId(), stage.stageId, party - 1, 0, 0, 0, 0, 0);
         View::cStagePlayInfo::SetStagePlayInfo(end);

@@ -86,6 +86,9 @@ struct PilotResult {
     int continues = 0;              // continues taken
     int frames = 0;                 // frames played
     int64_t life = 0, maxLife = 0;  // the party's life left when the pilot let go, and its whole life
+    // The battle's clock ran out on the way (a boss fight's count-down or a time-limit stage's): the
+    // battle may still be won, but the stage end then says the time was up, which clears nothing.
+    bool timeUp = false;
 };
 
 // Where the HUD shows something other than the battle's own values: the score and the coins

@@ -143,7 +143,9 @@ void Run::perform(const Command& c) {
                                               : PilotStop::End;
             PilotResult result = pilotBattle(battleHost(), c.frames, stop, c.continuing, c.collecting);
             const std::string& ended = result.ended;
-            m_Report << "  pilot: " << (ended.empty() ? "time up" : ended) << ", score " << result.score;
+            m_Report << "  pilot: " << (ended.empty() ? "time up" : ended);
+            if (result.timeUp) m_Report << " after the battle's clock ran out";
+            m_Report << ", score " << result.score;
             if (result.continues) m_Report << ", " << result.continues << " continue(s)";
             m_Report << ", " << result.frames / 60 << " s played, party life " << result.life << " of "
                      << result.maxLife;
@@ -162,6 +164,9 @@ void Run::perform(const Command& c) {
                 throw Failure{"the pilot did not lose: " + (ended.empty() ? std::string("time up") : ended)};
             if (c.untilWin && !won)
                 throw Failure{"the pilot did not win: " + (ended.empty() ? std::string("time up") : ended)};
+            // A fight won after its clock ran out ends as a timed-up play, which clears no stage.
+            if (c.untilWin && result.timeUp)
+                throw Failure{"the pilot won only after the battle's clock ran out, which clears nothing"};
             if (c.maxContinues && result.continues > *c.maxContinues)
                 throw Failure{"the pilot took " + std::to_string(result.continues) +
                               " continues, more than " + std::to_string(*c.maxContinues)};
