@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <random>
 #include <unordered_map>
 
 #include "content/localize.h"
 #include "core/debug.h"
 #include "engine/base/format.h"
+#include "engine/base/random.h"
 #include "engine/base/text.h"
 
 namespace Braxo::GM {
@@ -209,8 +209,7 @@ std::optional<std::vector<cEventScriptCommands::Com>> cEventScriptCommands::Crea
     int n = 0;
     while (value(keyOf(HOME_PREFIX, base + HOME_TALK_STEP * n))) ++n;
     if (n == 0) return std::nullopt;
-    static std::mt19937 random{std::random_device{}()};
-    int k = std::uniform_int_distribution<int>(0, n - 1)(random);
+    const int k = Random::shared().range(0, n);
     return Create(HOME_PREFIX, base + HOME_TALK_STEP * k);
 }
 

@@ -2,10 +2,13 @@
 // keys, the mascot's words and numbers, and how a player is driven (capabilities, break, exit).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/localization.h"
 #include "content/resources.h"
 #include "core/core_fixture.h"
 #include "core/game_manager.h"
+#include "engine/base/random.h"
 #include "engine/scene/game_object.h"
 #include "story/event_script.h"
 #include "story/story_atlases.h"
@@ -153,15 +156,31 @@ TEST_F(EventSources, WalksNumberedKeysUntilOneIsMissing) {
     EXPECT_EQ(cEventScriptCommands::GetScripts("Story_", 2)->size(), 2u);
 }
 
-TEST_F(EventSources, HomeTalkIsOneOfTheNumberedBlocks) {
+// The talks chosen after the game's random source was seeded: each a whole numbered block.
+std::vector<std::string> homeTalksFrom(uint32_t seed) {
+    Random::shared().reseed(seed);
+    std::vector<std::string> firsts;
     for (int i = 0; i < 20; ++i) {
         auto talk = cEventScriptCommands::CreateHoneZuZe(true);
-        ASSERT_TRUE(talk.has_value());
+        if (!talk) return {};
         std::vector<std::string> texts;
         for (auto& c : *talk) texts.push_back((*c.param)[1]);
         EXPECT_TRUE(texts == std::vector<std::string>({"zero", "one"}) ||
                     texts == std::vector<std::string>({"ten"}));
+        firsts.push_back(texts.front());
     }
+    return firsts;
+}
+
+TEST_F(EventSources, HomeTalkIsOneOfTheNumberedBlocksDrawnFromTheGamesRandomSource) {
+    const std::vector<std::string> talks = homeTalksFrom(11);
+    ASSERT_EQ(talks.size(), 20u);
+    EXPECT_NE(std::find(talks.begin(), talks.end(), "zero"), talks.end());
+    EXPECT_NE(std::find(talks.begin(), talks.end(), "ten"), talks.end());
+    // The same seed talks the same; each choice is one draw of the source over the two talks.
+    EXPECT_EQ(homeTalksFrom(11), talks);
+    Random expected(11);
+    for (const std::string& first : talks) EXPECT_EQ(first, expected.range(0, 2) == 0 ? "zero" : "ten");
     EXPECT_FALSE(cEventScriptCommands::CreateHoneZuZe(false).has_value());
 }
 
