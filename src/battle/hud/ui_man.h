@@ -371,7 +371,8 @@ class mbUIMan final : public Component {
     int32_t GetComboNum() const;
     int32_t GetComboNumMax() const;
     float GetComboRate() const;
-    void setComboTimerMaxBonus(float seconds);
+    // Seconds added to the combo timer's length (the widget's own bonus; nothing without it).
+    void ComboTimerMaxBonus(float seconds);
     bool IsComboPause() const;
     void SetComboTimer(float seconds);
     void WaitCombo(float seconds);

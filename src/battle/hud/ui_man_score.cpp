@@ -136,7 +136,7 @@ float mbUIMan::GetComboRate() const {
     return m_Combo ? m_Combo->GetComboRate() : 1.0f;
 }
 
-void mbUIMan::setComboTimerMaxBonus(float seconds) {
+void mbUIMan::ComboTimerMaxBonus(float seconds) {
     if (m_Combo) m_Combo->m_TimerMaxBonus = seconds;
 }
 

@@ -142,7 +142,7 @@ Routine mbPlayerMan::CheckPassiveSkillAction() {
     float bonus =
         std::max(GetPassiveSkillRate(ePassiveSkill::ComboTimeExtension, -1), 0.0f) +
         GetAccessoryEffectRate(eAccessoryEffect::ComboTimeAdd, m_PlayIndex) * ETC->UNIT_ACCESSORY_TIME_RATE;
-    hud->setComboTimerMaxBonus(bonus);
+    hud->ComboTimerMaxBonus(bonus);
     hud->SetComboTimer(m_Param->comboTimerBase * ComboChain);
 }
 
