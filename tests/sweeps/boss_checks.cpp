@@ -18,6 +18,7 @@
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/stage_entry.h"
 #include "battle/runtime/test_main.h"
+#include "battle_step.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "sweep_battle.h"
@@ -336,6 +337,16 @@ void reflectHeldCheck(const Drive::BattleHost& host, const Words& words) {
         format("the reflected volley held the boss for {0} s, its row gives {1} s", reflectHeld, interval));
 }
 
+// `check won-after-time-up`: the pilot fells the boss after the fight's clock has once run out: the
+// battle is won, but the pilot reports the time-up, so that the win clears nothing.
+void wonAfterTimeUpCheck(const Drive::BattleHost& host, const Words&) {
+    constexpr int PILOT_FRAMES = 300 * 60;
+    const Drive::PilotResult result = Drive::pilotBattle(host, PILOT_FRAMES);
+    expect(result.won(), format("the pilot did not fell the boss: {0}", result.ended));
+    expect(result.timeUp, "the pilot's report misses the clock that ran out");
+    expect(!result.cleared(), "the pilot counts a win after the time ran out as a clear");
+}
+
 }  // namespace
 
 void addBossChecks(Checks& checks) {
@@ -343,6 +354,7 @@ void addBossChecks(Checks& checks) {
     checks["boss-fight"] = fightCheck;
     checks["boss-continued"] = continuedCheck;
     checks["boss-time-up"] = timeUpCheck;
+    checks["won-after-time-up"] = wonAfterTimeUpCheck;
     checks["boss-reflect"] = reflectCheck;
     checks["boss-reflect-held"] = reflectHeldCheck;
 }

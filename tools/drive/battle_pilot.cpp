@@ -457,6 +457,10 @@ std::vector<std::string> stillnessFaults(const BattleHost& host, int frames, boo
     return out;
 }
 
+bool PilotResult::won() const {
+    return ended == "Win" || ended == "PreStageClear" || ended == "UIClear" || ended == "UIResult";
+}
+
 PilotResult pilotBattle(const BattleHost& host, int frames, PilotStop stop, bool continuing,
                         bool collecting) {
     PilotResult result;

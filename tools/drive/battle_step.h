@@ -89,6 +89,11 @@ struct PilotResult {
     // The battle's clock ran out on the way (a boss fight's count-down or a time-limit stage's): the
     // battle may still be won, but the stage end then says the time was up, which clears nothing.
     bool timeUp = false;
+
+    // The battle was won (it reached "Win" or a status after it on the way to the result).
+    bool won() const;
+    // ... and won in time, so that its stage end clears the stage.
+    bool cleared() const { return won() && !timeUp; }
 };
 
 // Where the HUD shows something other than the battle's own values: the score and the coins

@@ -151,8 +151,6 @@ void Run::perform(const Command& c) {
                      << result.maxLife;
             m_Report << "\n";
             if (!m_BattleScores.empty()) m_BattleScores.back() = result.score;
-            bool won =
-                ended == "Win" || ended == "PreStageClear" || ended == "UIClear" || ended == "UIResult";
             if (c.untilBoss && ended != "Boss")
                 throw Failure{"no boss came: " + (ended.empty() ? std::string("time up") : ended)};
             if (c.untilWarning && ended != "Warning")
@@ -162,10 +160,10 @@ void Run::perform(const Command& c) {
                               (ended.empty() ? std::string("time up") : ended)};
             if (c.untilLose && ended != "Lose" && ended != "UIContinue")
                 throw Failure{"the pilot did not lose: " + (ended.empty() ? std::string("time up") : ended)};
-            if (c.untilWin && !won)
+            if (c.untilWin && !result.won())
                 throw Failure{"the pilot did not win: " + (ended.empty() ? std::string("time up") : ended)};
             // A fight won after its clock ran out ends as a timed-up play, which clears no stage.
-            if (c.untilWin && result.timeUp)
+            if (c.untilWin && !result.cleared())
                 throw Failure{"the pilot won only after the battle's clock ran out, which clears nothing"};
             if (c.maxContinues && result.continues > *c.maxContinues)
                 throw Failure{"the pilot took " + std::to_string(result.continues) +
