@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -118,6 +119,32 @@ TEST_F(MasterData, TheFirstStageBuildsWithRanksRewardsAndConditions) {
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->stageId, 1001001001) << "the first stage stands in";
     EXPECT_TRUE(m_Log.contains("cannot find stage:999"));
+}
+
+// A condition's count is the integer part of its value, and a value that no count can hold (too
+// large, or not a number) still gives a defined one; the coin flags read the same way.
+TEST(StageConditions, CountsAreTheIntegerPartWhateverTheValue) {
+    struct Case {
+        double value;
+        int32_t count;
+    };
+    const Case cases[] = {{3.9, 3}, {-2.5, -2}, {1e12, INT32_MAX}, {-1e12, INT32_MIN}, {std::nan(""), 0}};
+    for (const Case& c : cases) {
+        cStageData stage;
+        cStageConditionData condition;
+        condition.condition = eStageCondition::LifeOrbDefeatCount;
+        condition.value = c.value;
+        stage.condition.push_back(condition);
+        cSettingPlayData settings;
+        stage.ApplyCondition(settings);
+        EXPECT_EQ(settings.lifeOrbDefeatCount, c.count) << c.value;
+    }
+    cStageConditionData coins;
+    coins.value = cStageConditionData::GenCoinBySkill + cStageConditionData::GenCoinBySameElement;
+    EXPECT_FALSE(coins.coinFlagsAllow(true, true, false));
+    EXPECT_TRUE(coins.coinFlagsAllow(false, true, true));
+    coins.value = std::nan("");
+    EXPECT_TRUE(coins.coinFlagsAllow(false, false, false)) << "no flags";
 }
 
 TEST_F(MasterData, EnemiesAndBossesAtALevel) {

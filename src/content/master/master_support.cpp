@@ -75,7 +75,7 @@ void cStageConditionData::describe(Type<cStageConditionData>& type) {
 }
 
 bool cStageConditionData::coinFlagsAllow(bool isWeak, bool isSame, bool isSkill) const {
-    auto flags = static_cast<int64_t>(value);
+    const int64_t flags = toLong(value);
     if ((flags & GenCoinBySkill) && !isSkill) return false;
     if ((flags & GenCoinByWeakElement) && !isWeak) return false;
     if ((flags & GenCoinBySameElement) && !isSame) return false;

@@ -3,6 +3,7 @@
 #include "content/master/master_data.h"
 #include "core/debug.h"
 #include "engine/base/format.h"
+#include "engine/base/numbers.h"
 
 namespace Braxo::GM {
 
@@ -148,7 +149,8 @@ int cStageData::GetRankOfComboCount(int64_t combo) {
 void cStageData::ApplyCondition(cSettingPlayData& set) const {
     for (const cStageConditionData& c : condition) {
         auto f = static_cast<float>(c.value);
-        auto n = static_cast<int32_t>(c.value);
+        // Counts are the value's integer part; a value out of range or not a number stays defined.
+        const int32_t n = toInt(c.value);
         switch (c.condition) {
             case eStageCondition::EnemyAttackCorrect:
                 set.enemyAttackCorrect = f;
