@@ -2,6 +2,8 @@
 // without a model to show, a placement before the party list, a tap before the leader stands on
 // the map, a skipped opening, an event that does not list the stage, and an item list that failed
 // or came while something was still missing.
+#include <cmath>
+
 #include "content/resources.h"
 #include "core/debug_setting.h"
 #include "core/global_value.h"
@@ -276,6 +278,9 @@ TEST_F(SortieWindow, ExperienceElementsAndBans) {
     EXPECT_TRUE(mbWindow_QuestSortiePreparations::advantageElements(0).empty());
     EXPECT_EQ(mbWindow_QuestSortiePreparations::bannedSlot(8), 3);
     EXPECT_EQ(mbWindow_QuestSortiePreparations::bannedSlot(3), -1);
+    // A value that is no slot bit at all bans nothing.
+    EXPECT_EQ(mbWindow_QuestSortiePreparations::bannedSlot(1e30), -1);
+    EXPECT_EQ(mbWindow_QuestSortiePreparations::bannedSlot(std::nan("")), -1);
 }
 
 TEST_F(AdventureScreens, TheSelectorUnfoldsTheOtherOpenedDifficultiesOneAfterAnother) {

@@ -16,6 +16,7 @@
 #include "core/support.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
+#include "engine/base/numbers.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout.h"
@@ -162,7 +163,7 @@ std::vector<int> mbWindow_QuestSortiePreparations::advantageElements(int flags) 
 }
 
 int mbWindow_QuestSortiePreparations::bannedSlot(double value) {
-    const auto v = static_cast<int64_t>(value);
+    const int64_t v = toLong(value);
     for (int slot = 0; slot < 5; ++slot)
         if (v == (int64_t{1} << slot)) return slot;
     return -1;
