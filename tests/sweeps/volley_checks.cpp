@@ -1,12 +1,15 @@
 // The enemy volleys whose bullets move by containers of their own: a standing enemy fires one
 // pattern of the stage's table, and the check follows what the volley's containers do with their
 // bullets. Falling bullets gather speed down the field and keep to the middle band; seeking ones
-// turn toward the unit and break into a child volley; rocks tumble down as objects of their own.
+// turn toward the unit and break into a child volley; rocks tumble down as objects of their own; a
+// beam rides on its shooter, swings after the unit and sheds a child volley from its muzzle.
 #include <algorithm>
 #include <cmath>
 
 #include "battle/bullets/bullet_base.h"
+#include "battle/bullets/bullet_kit.h"
 #include "battle/bullets/bullet_movers.h"
+#include "battle/bullets/laser_bundles.h"
 #include "battle/bullets/simple_bullets.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/runtime/entry_man.h"
@@ -26,10 +29,11 @@ const Vector3 SHOOTER_AT{4.5f, Play::mbStageEntry::LINE_POS_Y2, 14};
 constexpr float ATTACK_TIME = 0.5f;
 constexpr float BAND = 5;  // the falling containers' side walls, as their bullets see them
 
-// The containers of the volley's kind under the enemy-bullet layer.
-std::vector<Ref<Play::mbBulletBase>> containersOf(int kind) {
+// The containers of the volley's kind under a layer, the enemy-bullet layer unless said.
+std::vector<Ref<Play::mbBulletBase>> containersOf(int kind,
+                                                  eCollisionLayer on = eCollisionLayer::ENEMY_BULLET) {
     std::vector<Ref<Play::mbBulletBase>> found;
-    if (auto layer = Field::layer(eCollisionLayer::ENEMY_BULLET))
+    if (auto layer = Field::layer(on))
         for (auto& c : layer->getComponentsInChildren<Play::mbBulletBase>())
             if (c->m_ID == kind) found.push_back(c);
     return found;
@@ -61,19 +65,22 @@ Sample sample(const std::vector<Ref<Play::mbBulletBase>>& containers) {
     return s;
 }
 
-// A standing enemy of the stage's first enemy row that fires `pattern` once its attack time is out;
-// returns when the first container of `kind` stands on the field.
-void fire(Field& field, int pattern, int kind) {
+// A standing enemy of the stage's first enemy row (of that enemy kind, when not 0) that fires
+// `pattern` once its attack time is out; returns the enemy when the first container of `kind` stands
+// on the field (on layer `on`).
+Ref<GameObject> fire(Field& field, int pattern, int kind, eCollisionLayer on = eCollisionLayer::ENEMY_BULLET,
+                     int enemyKind = 0) {
     field.waitForPlay();
     field.quiet();
     field.seconds(1);
-    const int row = field.row(static_cast<int>(Play::mbEntryTable::eCategory::Enemy));
+    const int row = field.row(static_cast<int>(Play::mbEntryTable::eCategory::Enemy), enemyKind);
     auto object = field.entryMan().EntryEnemy(1, row, SHOOTER_AT, Quaternion::identity(), field.stage(),
                                               {0, 0, ATTACK_TIME, static_cast<float>(pattern), 0, 0},
                                               Play::mbEntryMan::eBorder::NONE, 0, false, -1, 0);
     expect(static_cast<bool>(object), "the spawn manager made no enemy");
-    field.until([&] { return !containersOf(kind).empty(); }, 6,
+    field.until([&] { return !containersOf(kind, on).empty(); }, 6,
                 format("a container of kind {0} from pattern {1}", kind, pattern));
+    return object;
 }
 
 // Particle bullets that fall: their z velocity drops frame by frame toward its floor, none leaves
@@ -153,20 +160,82 @@ void judgeSeek(Field& field, int kind, int childKind) {
                 "the child volley to break from the seeking bullets");
 }
 
-// `check volley PATTERN KIND fall|spin|rocks|seek [CHILD_KIND]`: the volley in flight, left on the
-// field for a picture.
+// How far a heading is from the way to the unit, in degrees (0 to 180).
+float offUnit(float heading, Vector3 from) {
+    const Vector3 u = Field::unit().value_or(Vector3());
+    return std::fabs(Play::BulletKit::WrapOnce(Play::BulletKit::AngleTo(from, u) - heading));
+}
+
+// A beam: an object on the enemy-laser layer that rides on its shooter. The unit walks aside as the
+// beam comes out and the beam swings after it, closer to it than where it started; shards of the
+// child volley leave from the beam's muzzle, along the beam within their fan. The shooter is left
+// standing for the picture; `check beam-stops` fells it.
+void judgeBeam(Field& field, int kind, int childKind, const Ref<GameObject>& shooter) {
+    const auto beams = containersOf(kind, eCollisionLayer::ENEMY_LASER);
+    auto beam = beams.front().as<Play::mbBulletBundle14>();
+    expect(static_cast<bool>(beam), format("the beam of kind {0} is not a spawning beam", kind));
+    expect(beam->m_Particles.empty() && beam->m_BulletWork.size() == 1, "the beam is not one object bullet");
+    // Away from the shooter, out of the unit's own line of fire at it.
+    const Vector3 start = Field::unit().value_or(Vector3());
+    field.toward(start + Vector3(shooter->transform().position().x > start.x ? -5.0f : 5.0f, 0, 0));
+    field.step(2);
+    expect(beam->m_TargetObj.get() == shooter.get(), "the beam did not find the enemy that fired it");
+    const float firstAngle = beam->m_BulletWork.front().m_Angle;
+    const size_t childrenBefore = containersOf(childKind).size();
+    field.seconds(2.2f);
+    field.lift();
+    expect(static_cast<bool>(beam) && beam->m_Alive, "the beam went before its time");
+    const Vector3 muzzle = beam->transform().position();
+    const Vector3 shooterAt = shooter->transform().position();
+    expect(Vector2(muzzle.x - shooterAt.x, muzzle.z - shooterAt.z).magnitude() < 1.5f,
+           format("the beam does not ride on its shooter ({0} from it)",
+                  Vector2(muzzle.x - shooterAt.x, muzzle.z - shooterAt.z).magnitude()));
+    const float angle = beam->m_BulletWork.front().m_Angle;
+    const float off = offUnit(angle, muzzle), unswung = offUnit(firstAngle, muzzle);
+    expect(std::fabs(Play::BulletKit::WrapOnce(angle - firstAngle)) > 8 && off < unswung - 5,
+           format("the beam did not swing after the unit: {0} then {1} degrees, {2} off it where it "
+                  "started and {3} now",
+                  firstAngle, angle, unswung, off));
+    // The youngest shards stand at the muzzle and head the way the beam points, within their fan.
+    int nearMuzzle = 0;
+    for (auto& c : containersOf(childKind)) {
+        if (!c) continue;
+        const size_t n = std::min(static_cast<size_t>(std::max(c->m_EmitNum, 0)), c->m_Particles.size());
+        for (size_t i = 0; i < n; ++i) {
+            const auto& p = c->m_Particles[i];
+            if (p.remainingLifetime <= 0 || c->m_BulletWork[i].m_Age > 0.3f) continue;
+            expect(Vector2(p.position.x - muzzle.x, p.position.z - muzzle.z).magnitude() < 1.5f,
+                   "a new shard is far from the beam's muzzle");
+            const float heading = std::atan2(p.velocity.z, p.velocity.x) * kRad2Deg;
+            expect(std::fabs(Play::BulletKit::WrapOnce(heading - angle)) < 30,
+                   format("a new shard heads {0} degrees off the beam", heading - angle));
+            ++nearMuzzle;
+        }
+    }
+    expect(containersOf(childKind).size() > childrenBefore && nearMuzzle > 0,
+           "the beam shed no shards from its muzzle");
+}
+
+// `check volley PATTERN KIND fall|spin|rocks|seek|beam [CHILD_KIND [ENEMY_KIND]]`: the volley in
+// flight, left on the field for a picture.
 void volleyCheck(const Drive::BattleHost& host, const Words& words) {
-    if (words.size() < 3) fail("check volley PATTERN KIND fall|spin|rocks|seek [CHILD_KIND]");
+    if (words.size() < 3)
+        fail("check volley PATTERN KIND fall|spin|rocks|seek|beam [CHILD_KIND [ENEMY_KIND]]");
     const int pattern = std::stoi(words[0]), kind = std::stoi(words[1]);
     const std::string& how = words[2];
     Field field(host);
-    fire(field, pattern, kind);
+    const bool beam = how == "beam";
+    const int enemyKind = words.size() > 4 ? std::stoi(words[4]) : 0;
+    auto shooter = fire(field, pattern, kind,
+                        beam ? eCollisionLayer::ENEMY_LASER : eCollisionLayer::ENEMY_BULLET, enemyKind);
     if (how == "fall" || how == "spin") {
         judgeFall(field, kind, how == "spin");
     } else if (how == "rocks") {
         judgeRocks(field, kind);
     } else if (how == "seek" && words.size() == 4) {
         judgeSeek(field, kind, std::stoi(words[3]));
+    } else if (beam && words.size() >= 4) {
+        judgeBeam(field, kind, std::stoi(words[3]), shooter);
     } else {
         fail("no such volley judgement '{0}'", how);
     }
@@ -181,11 +250,34 @@ void volleyEndsCheck(const Drive::BattleHost& host, const Words& words) {
                 format("the volley of kind {0} to end", kind));
 }
 
+// `check beam-stops KIND`: the beam's shooter falls while the beam is out; the beam stops at once
+// and fades where it stands, and it is gone when its shooter is.
+void beamStopsCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 1) fail("check beam-stops KIND");
+    const int kind = std::stoi(words[0]);
+    Field field(host);
+    const auto beams = containersOf(kind, eCollisionLayer::ENEMY_LASER);
+    expect(!beams.empty(), format("no beam of kind {0} is out", kind));
+    auto beam = beams.front().as<Play::mbBulletBundle14>();
+    expect(beam && beam->m_Alive && beam->m_LaserControl, "the beam is not out, or has no laser look");
+    auto shooter = beam->m_TargetObj;
+    auto enemy = shooter ? shooter->getComponentInChildren<Play::mbEnemyActionBase>(true)
+                         : Ref<Play::mbEnemyActionBase>();
+    expect(static_cast<bool>(enemy), "the beam has no enemy for its shooter");
+    enemy->Kill();
+    field.step(2);
+    expect(!beam || (!beam->m_Alive && Play::BulletKit::EffectBool(*beam->m_LaserControl, "_laserStop")),
+           "the beam went on after its shooter fell");
+    field.until([&] { return !shooter; }, 10, "the fallen shooter to go");
+    field.until([&] { return !beam; }, 2, "the stopped beam to go with its shooter");
+}
+
 }  // namespace
 
 void addVolleyChecks(Checks& checks) {
     checks["volley"] = volleyCheck;
     checks["volley-ends"] = volleyEndsCheck;
+    checks["beam-stops"] = beamStopsCheck;
 }
 
 }  // namespace Braxo::Sweep
