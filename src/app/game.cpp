@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <random>
+
 #include "app/layer_names.h"
 #include "app/register_types.h"
 #include "core/boot/entry_main.h"
@@ -8,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/base/random.h"
 #include "engine/device/files.h"
 #include "engine/device/prefs.h"
 #include "engine/device/settings.h"
@@ -104,6 +107,7 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
     logInfo("Screen " + std::to_string(window.screenWidth()) + " x " + std::to_string(window.screenHeight()) +
             ", drawn by " + window.rendererName());
 
+    if (options.seedRandom) Random::shared().reseed(std::random_device{}());
     parts->engine = std::make_unique<Engine>(std::move(options.clock));
     Engine& engine = *parts->engine;
     Parts* p = parts.get();

@@ -36,6 +36,9 @@ struct GameOptions {
     bool bootScene = true;
     // Whether the boot scene opens its developer menu instead of going straight to the game.
     bool developerMenu = false;
+    // Whether the boot seeds the game's random source from the device, so that each start of the
+    // game draws anew; a harness that seeds it itself, for runs that repeat, says no.
+    bool seedRandom = true;
 };
 
 class GameApp {

@@ -103,6 +103,8 @@ void Run::boot() {
     options.clock = std::make_unique<SteppedClock>(&m_Now);
     options.bootScene = !m_Options.onBoot;
     options.developerMenu = m_Options.developerMenu;
+    // Runs repeat: the random source goes on from its fixed start (and the script's seeds).
+    options.seedRandom = false;
     std::string error;
     m_Game = App::GameApp::boot(std::move(options), error);
     if (!m_Game) throw Failure{"the game did not start: " + error};

@@ -17,7 +17,8 @@ class Random {
 
     explicit Random(uint32_t seed = 0) { reseed(seed); }
 
-    // The process's shared source; the app seeds it at start, tests reseed it.
+    // The process's shared source; the game's boot seeds it from the device, harnesses and tests
+    // reseed it.
     static Random& shared();
 
     void reseed(uint32_t seed);
