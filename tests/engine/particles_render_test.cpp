@@ -15,6 +15,7 @@
 #include "engine/reflect/record.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/shape.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "render_fixture.h"
@@ -293,6 +294,34 @@ TEST(ParticleRender, EnemyBulletsAreBrightWithADarkEdge) {
     EXPECT_GT(body[0], 200);
     EXPECT_LT(body[1], body[0] - 60);
     EXPECT_LT(int(rim[0]) + rim[1] + rim[2], 90);  // darker than the body and about the ground
+}
+
+// Hostile bullets fly on the floor and turn their face to a camera that looks down the field at a
+// slant: the lower half of such a bullet lies under the floor, and must still be drawn over it.
+TEST(ParticleRender, ABulletOnTheFloorIsDrawnWholeOverTheGround) {
+    Scene scene;
+    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    scene.camera->transform().setPosition({0, 14, -14});
+    scene.camera->transform().setEulerAngles({45, 0, 0});
+    auto ground = GameObject::create("Ground");
+    ground->transform().setPosition({0, -0.5f, 0});
+    auto slab = ground->addComponent<Shape>();
+    slab->setKind(ShapeKind::Cube);
+    slab->setSize({40, 1, 40});
+    slab->setColor(Color(0.4f, 0.4f, 0.45f, 1));
+    slab->apply();
+    auto ps = bulletSystem("Orb", "Braxo/Particle Bullet");
+    ps->gameObject().getComponent<ParticleRenderer>()->setRenderMode(ParticleRenderMode::Billboard);
+    bullet(*ps, {0, 0, 0}, 0, 0, 2, kFlame);
+    scene.world.engine.step();
+    const Image image = scene.world.graphics.capture();
+    ASSERT_FALSE(image.empty());
+    const Vector3 centre = scene.camera->worldToScreenPoint({0, 0, 0});
+    for (float up : {0.55f, -0.55f}) {  // units of the bullet's face, above and below its middle
+        const uint8_t* body = image.at(int(centre.x), kHeight - 1 - int(centre.y + up * kPixelsPerUnit));
+        EXPECT_GT(body[0], 200) << up;
+        EXPECT_LT(body[1], body[0] - 60) << up;
+    }
 }
 
 TEST(ParticleRender, ABulletFromATileOfASheetKeepsItsCoreBodyAndRim) {

@@ -174,11 +174,12 @@ ShaderProperty picture() {
     return {"_MainTex", PropertyKind::Texture, {1, 1, 0, 0}, "white"};
 }
 
-void define(const char* name, const char* program, BlendMode blend) {
+void define(const char* name, const char* program, BlendMode blend, bool zTest = true) {
     ShaderOptions options;
     options.program = program;
     options.blend = blend;
     options.zWrite = false;
+    options.zTest = zTest;
     options.cull = CullMode::Off;
     options.queue = kTransparentDefaultQueue;
     Shader::define(name, options);
@@ -217,7 +218,9 @@ void addParticleShaders() {
               color("_Color7", {0.8f, 0.85f, 0.95f, 1})}});
         define("Braxo/Particle", "particle", BlendMode::Alpha);
         define("Braxo/Particle Additive", "particle additive", BlendMode::Additive);
-        define("Braxo/Particle Bullet", "particle bullet", BlendMode::Alpha);
+        // Hostile bullets fly on the floor: tested against it, the lower half of each would sink
+        // into the ground, so they are drawn over whatever lies beneath them.
+        define("Braxo/Particle Bullet", "particle bullet", BlendMode::Alpha, false);
         define("Braxo/Particle Shot", "particle shot", BlendMode::Alpha);
         define("Braxo/Particle Number", "particle number", BlendMode::Alpha);
         return true;
