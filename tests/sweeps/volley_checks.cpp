@@ -2,19 +2,26 @@
 // pattern of the stage's table, and the check follows what the volley's containers do with their
 // bullets. Falling bullets gather speed down the field and keep to the middle band; seeking ones
 // turn toward the unit and break into a child volley; rocks tumble down as objects of their own; a
-// beam rides on its shooter, swings after the unit and sheds a child volley from its muzzle.
+// beam rides on its shooter, swings after the unit and sheds a child volley from its muzzle; a red
+// laser rides on its shooter too, charges, and holds its heading at the unit and its loop sound while
+// it is out; bombs burst into a ring where they are; a wall of crystals is chipped and shattered by
+// the unit's shots.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_kit.h"
+#include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/bullet_movers.h"
 #include "battle/bullets/laser_bundles.h"
 #include "battle/bullets/simple_bullets.h"
 #include "battle/enemies/enemy_action_base.h"
+#include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/stage_entry.h"
+#include "engine/physics/collider.h"
 #include "sweep_battle.h"
 
 namespace Braxo::Sweep {
@@ -216,19 +223,173 @@ void judgeBeam(Field& field, int kind, int childKind, const Ref<GameObject>& sho
            "the beam shed no shards from its muzzle");
 }
 
-// `check volley PATTERN KIND fall|spin|rocks|seek|beam [CHILD_KIND [ENEMY_KIND]]`: the volley in
-// flight, left on the field for a picture.
+// The bullets of these containers now alive, with their records.
+struct Live {
+    Vector3 position, velocity;
+    const Play::cBulletWork* work;
+};
+std::vector<Live> liveOf(const std::vector<Ref<Play::mbBulletBase>>& containers) {
+    std::vector<Live> out;
+    for (auto& c : containers) {
+        if (!c) continue;
+        const size_t n = std::min(
+            {static_cast<size_t>(std::max(c->m_EmitNum, 0)), c->m_Particles.size(), c->m_BulletWork.size()});
+        for (size_t i = 0; i < n; ++i) {
+            const auto& p = c->m_Particles[i];
+            if (p.remainingLifetime <= 0 || c->m_BulletWork[i].m_Fade != 0) continue;
+            out.push_back({p.position, p.velocity, &c->m_BulletWork[i]});
+        }
+    }
+    return out;
+}
+
+float flatDistance(Vector3 a, Vector3 b) {
+    return Vector2(a.x - b.x, a.z - b.z).magnitude();
+}
+
+// A red laser: one object on the enemy-laser layer that rides on its shooter (which the scrolling
+// ground carries down the field), pointed at the unit, charging before it hurts. Its beam comes out
+// with the loop sound held and, aimed at a unit that stands still, takes life from it, keeping the
+// heading it was fired along. It is left out for the picture; `check laser-ends` follows its end,
+// `check beam-stops` its stop when its shooter falls.
+void judgeLaser(Field& field, int kind, const Ref<GameObject>& shooter) {
+    auto beam = containersOf(kind, eCollisionLayer::ENEMY_LASER).front().as<Play::mbBulletBundle12>();
+    expect(static_cast<bool>(beam), format("the laser of kind {0} is not a red laser", kind));
+    field.step();
+    expect(beam && beam->m_Particles.empty() && beam->m_BulletWork.size() == 1,
+           "the laser is not one object bullet");
+    expect(static_cast<bool>(beam->m_LaserControl), "the laser has no laser look");
+    const Vector3 at = beam->transform().position();
+    const float fromShooter = flatDistance(at, shooter->transform().position());
+    expect(fromShooter < 1.5f, format("the laser starts {0} from its shooter", fromShooter));
+    const float angle = beam->m_BulletWork.front().m_Angle;
+    expect(offUnit(angle, at) < 8, format("the laser points {0} degrees off the unit", offUnit(angle, at)));
+    auto capsule = beam->getComponent<CapsuleCollider>();
+    expect(capsule && !capsule->enabled() && !beam->m_LaserSE, "the laser hurts or sounds before its charge");
+    auto party = Play::mbPlayerMan::Instance();
+    expect(static_cast<bool>(party), "no party");
+    const int64_t life = party->HP();
+    field.until([&] { return beam && capsule->enabled(); }, 1.5f, "the laser's beam to come out");
+    expect(beam->m_LaserSE, "the laser's beam is out without its loop sound");
+    field.until([&] { return party->HP() < life; }, 1, "the laser to hurt the unit it points at");
+    expect(beam && beam->m_Alive && beam->m_BulletWork.front().m_Angle == angle,
+           "the laser turned from the heading it was fired along");
+    expect(beam->m_TargetObj.get() == shooter.get(), "the laser did not find the enemy that fired it");
+    const Vector3 shooterAt = shooter->transform().position();
+    expect(flatDistance(shooterAt, at) > 0.5f && flatDistance(beam->transform().position(), shooterAt) < 1.5f,
+           format("the laser does not ride on its shooter: the shooter went {0} and the laser stands {1} "
+                  "from it",
+                  flatDistance(shooterAt, at), flatDistance(beam->transform().position(), shooterAt)));
+}
+
+// `check laser-ends KIND`: the red laser's time runs out; it lets its loop sound go and is gone a
+// moment later.
+void laserEndsCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 1) fail("check laser-ends KIND");
+    const int kind = std::stoi(words[0]);
+    Field field(host);
+    const auto lasers = containersOf(kind, eCollisionLayer::ENEMY_LASER);
+    expect(!lasers.empty(), format("no laser of kind {0} is out", kind));
+    auto beam = lasers.front().as<Play::mbBulletBundle12>();
+    expect(beam && beam->m_Alive, "the laser is not out");
+    field.until([&] { return !beam || !beam->m_Alive; }, 4, "the laser's time to run out");
+    expect(!beam || !beam->m_LaserSE, "the laser holds its loop sound after its time ran out");
+    field.until([&] { return !beam; }, Play::mbBulletBundle12::FADE_TIME + 0.5f, "the spent laser to go");
+}
+
+// Bombs that burst: each flies a while and then, where it is, breaks into a ring of the child
+// kind all round; the bomb itself fades soon after. The ring is left a few frames out for the
+// picture.
+void judgeSplit(Field& field, int kind, int childKind) {
+    const auto bombs = containersOf(kind);
+    field.step();
+    expect(!liveOf(bombs).empty(), "the bombs have no live bullets");
+    std::vector<Live> fresh;
+    std::vector<Vector3> where;
+    for (int f = 0; f < 180 && fresh.empty(); ++f) {
+        where.clear();
+        for (const Live& b : liveOf(bombs)) where.push_back(b.position);
+        field.step();
+        for (const Live& c : liveOf(containersOf(childKind)))
+            if (c.work->m_Age < 0.05f) fresh.push_back(c);
+    }
+    expect(!fresh.empty(), "the bombs never burst");
+    // Each new bullet leaves where a bomb was, and together they head all round it.
+    std::vector<float> headings;
+    for (const Live& c : fresh) {
+        float nearest = 1e9f;
+        for (const Vector3& w : where) nearest = std::min(nearest, flatDistance(c.position, w));
+        expect(nearest < 0.6f, format("a bullet of the burst is {0} from every bomb", nearest));
+        headings.push_back(std::atan2(c.velocity.z, c.velocity.x) * kRad2Deg);
+    }
+    std::sort(headings.begin(), headings.end());
+    float gap = 360 + headings.front() - headings.back();
+    for (size_t i = 1; i < headings.size(); ++i) gap = std::max(gap, headings[i] - headings[i - 1]);
+    expect(headings.size() >= 8 && gap < 60,
+           format("the burst is no ring: {0} bullets, {1} degrees its widest gap", headings.size(), gap));
+    field.seconds(0.6f);
+    expect(liveOf(bombs).empty(), "a bomb flies on after its burst");
+}
+
+// Crystals: bullets of the breakable layer, launched with more than one life, that the unit's shots
+// chip (each hit flashes it) and at last shatter before their time is out, once the unit walks
+// under them. The field is left with the volley in flight for the picture.
+void judgeShatter(Field& field, int kind) {
+    const Vector3 unitAt = Field::unit().value_or(Vector3());
+    field.toward(Vector3(SHOOTER_AT.x, unitAt.y, unitAt.z));
+    std::map<std::pair<const void*, size_t>, int> lowest;  // a crystal's lowest life seen above 0
+    bool flashed = false, shattered = false;
+    int launched = 0;
+    field.until(
+        [&] {
+            for (auto& c : containersOf(kind, eCollisionLayer::BREAKABLE_BULLET)) {
+                const size_t n =
+                    std::min(static_cast<size_t>(std::max(c->m_EmitNum, 0)), c->m_BulletWork.size());
+                for (size_t i = 0; i < n; ++i) {
+                    const auto& w = c->m_BulletWork[i];
+                    const auto* base = Play::BulletKit::BaseOf(w.m_BaseIdx);
+                    launched = base ? base->m_Life : 0;
+                    if (w.m_DamageCount > 0) flashed = true;
+                    const auto key = std::make_pair(static_cast<const void*>(c.get()), i);
+                    if (w.m_Life > 0) {
+                        auto [at, made] = lowest.try_emplace(key, w.m_Life);
+                        if (!made) at->second = std::min(at->second, w.m_Life);
+                    } else if (auto seen = lowest.find(key);
+                               seen != lowest.end() && seen->second < launched && w.m_Age < w.m_LifeTime) {
+                        shattered = true;  // chipped by shots first, then ended early
+                    }
+                }
+            }
+            return flashed && shattered;
+        },
+        6, "the unit's shots to chip, flash and shatter a crystal");
+    field.lift();
+    expect(launched > 1, format("the crystals are launched with {0} life, so none can be chipped", launched));
+}
+
+// `check volley PATTERN KIND fall|spin|rocks|seek|beam|laser|split|shatter [CHILD_KIND|- [ENEMY_KIND]]`:
+// the volley in flight, left on the field for a picture.
 void volleyCheck(const Drive::BattleHost& host, const Words& words) {
     if (words.size() < 3)
-        fail("check volley PATTERN KIND fall|spin|rocks|seek|beam [CHILD_KIND [ENEMY_KIND]]");
+        fail(
+            "check volley PATTERN KIND fall|spin|rocks|seek|beam|laser|split|shatter [CHILD_KIND|- "
+            "[ENEMY_KIND]]");
     const int pattern = std::stoi(words[0]), kind = std::stoi(words[1]);
     const std::string& how = words[2];
     Field field(host);
     const bool beam = how == "beam";
     const int enemyKind = words.size() > 4 ? std::stoi(words[4]) : 0;
-    auto shooter = fire(field, pattern, kind,
-                        beam ? eCollisionLayer::ENEMY_LASER : eCollisionLayer::ENEMY_BULLET, enemyKind);
-    if (how == "fall" || how == "spin") {
+    const eCollisionLayer on = beam || how == "laser" ? eCollisionLayer::ENEMY_LASER
+                               : how == "shatter"     ? eCollisionLayer::BREAKABLE_BULLET
+                                                      : eCollisionLayer::ENEMY_BULLET;
+    auto shooter = fire(field, pattern, kind, on, enemyKind);
+    if (how == "laser") {
+        judgeLaser(field, kind, shooter);
+    } else if (how == "split" && words.size() >= 4) {
+        judgeSplit(field, kind, std::stoi(words[3]));
+    } else if (how == "shatter") {
+        judgeShatter(field, kind);
+    } else if (how == "fall" || how == "spin") {
         judgeFall(field, kind, how == "spin");
     } else if (how == "rocks") {
         judgeRocks(field, kind);
@@ -250,18 +411,13 @@ void volleyEndsCheck(const Drive::BattleHost& host, const Words& words) {
                 format("the volley of kind {0} to end", kind));
 }
 
-// `check beam-stops KIND`: the beam's shooter falls while the beam is out; the beam stops at once
-// and fades where it stands, and it is gone when its shooter is.
-void beamStopsCheck(const Drive::BattleHost& host, const Words& words) {
-    if (words.size() != 1) fail("check beam-stops KIND");
-    const int kind = std::stoi(words[0]);
-    Field field(host);
-    const auto beams = containersOf(kind, eCollisionLayer::ENEMY_LASER);
-    expect(!beams.empty(), format("no beam of kind {0} is out", kind));
-    auto beam = beams.front().as<Play::mbBulletBundle14>();
+// The beam's shooter falls while the beam is out; the beam stops at once and fades where it stands,
+// and it is gone when its shooter is.
+template <class Beam>
+void beamStops(Field& field, Ref<Beam> beam) {
     expect(beam && beam->m_Alive && beam->m_LaserControl, "the beam is not out, or has no laser look");
     auto shooter = beam->m_TargetObj;
-    auto enemy = shooter ? shooter->getComponentInChildren<Play::mbEnemyActionBase>(true)
+    auto enemy = shooter ? shooter->template getComponentInChildren<Play::mbEnemyActionBase>(true)
                          : Ref<Play::mbEnemyActionBase>();
     expect(static_cast<bool>(enemy), "the beam has no enemy for its shooter");
     enemy->Kill();
@@ -272,12 +428,26 @@ void beamStopsCheck(const Drive::BattleHost& host, const Words& words) {
     field.until([&] { return !beam; }, 2, "the stopped beam to go with its shooter");
 }
 
+// `check beam-stops KIND`: the beam (a spawning beam or a red laser) whose shooter falls stops.
+void beamStopsCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 1) fail("check beam-stops KIND");
+    const int kind = std::stoi(words[0]);
+    Field field(host);
+    const auto beams = containersOf(kind, eCollisionLayer::ENEMY_LASER);
+    expect(!beams.empty(), format("no beam of kind {0} is out", kind));
+    if (auto laser = beams.front().as<Play::mbBulletBundle12>())
+        beamStops(field, laser);
+    else
+        beamStops(field, beams.front().as<Play::mbBulletBundle14>());
+}
+
 }  // namespace
 
 void addVolleyChecks(Checks& checks) {
     checks["volley"] = volleyCheck;
     checks["volley-ends"] = volleyEndsCheck;
     checks["beam-stops"] = beamStopsCheck;
+    checks["laser-ends"] = laserEndsCheck;
 }
 
 }  // namespace Braxo::Sweep

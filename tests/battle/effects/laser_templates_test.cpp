@@ -9,6 +9,7 @@
 
 #include "app/layer_names.h"
 #include "battle/bullets/content_fixture.h"
+#include "battle/effects/follow.h"
 #include "battle/effects/laser_control.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -87,6 +88,10 @@ TEST_F(LaserTemplates, PylonChargesThenFiresAndEnemyBeamStopsAtTheWall) {
     // The enemy fires a little later, toward the wall 16 units ahead of it.
     auto enemyLaser = placeFrom(play, "Play/Bullet/EnemyBullet006", {5, 0, -8}, eCollisionLayer::ENEMY_LASER);
     ASSERT_TRUE(enemyLaser);
+    // Placed by hand, it has no shooter to ride on: it stays where it was put.
+    auto rider = enemyLaser->getComponent<mbFollow>();
+    ASSERT_TRUE(rider);
+    rider->setEnabled(false);
     auto beam = enemyLaser->getComponent<Eff_LaserControl>();
     auto cut = enemyLaser->getComponent<mbLaserLength>();
     ASSERT_TRUE(beam && cut);

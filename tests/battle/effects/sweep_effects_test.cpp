@@ -445,7 +445,11 @@ TEST_F(SweepEffects, TemplateComponentsChangeTheirPartAndLeaveNothingBehind) {
          "Play/Bullet/EnemyBullet006",
          {Look::Size, Look::Collider},
          70,
-         false},
+         false,
+         // With no shooter to ride on, it stays where it was put.
+         [](GameObject& laser) {
+             for (auto& follow : laser.getComponentsInChildren<mbFollow>(true)) follow->setEnabled(false);
+         }},
         {"Eff_LaserControl, Eff_LaserCharge (laser pylon)",
          "mapgimmick0028",
          "Play/MapGimmick/Gimmick028",
