@@ -497,6 +497,21 @@ void mbWindow_UnitDetail::SetBasicInfo() {
     skillText(1, built ? UI::cSkillUtil::GetActionSkillName() : std::string());
     skillText(2, built ? UI::cSkillUtil::GetPartySkillName() : std::string());
     putAll(m_SkillType, built ? UI::cSkillUtil::GetPartySkillType() : std::string());
+    SetSkillLevelTexts(u.skill_level);
+}
+
+void mbWindow_UnitDetail::SetSkillLevelTexts(int64_t level) {
+    for (const Ref<Text>& skill : m_SkillInfos) {
+        Text* name = skill.get();
+        if (!name) continue;
+        // The first text below the name, its own not counted; hidden ones are written too.
+        for (Transform* child : name->transform().children()) {
+            if (auto below = child->gameObject().getComponentInChildren<Text>(true)) {
+                below->setText(format(LV_TEXT, level));
+                break;
+            }
+        }
+    }
 }
 
 void mbWindow_UnitDetail::SetClassInfo(GM::eUnitClass class_, Picture* classIconImg, Picture* classImg) {

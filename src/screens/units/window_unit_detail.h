@@ -161,6 +161,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
 
     // ---- display
     void Display();
+    // Every skill text with children shows "LV.{level}" in the first text below it.
+    void SetSkillLevelTexts(int64_t level);
     void SetInitDisplay();
     void SetBasicInfo();
     void SetCustomSkillCorrectValue();

@@ -214,6 +214,9 @@ Routine mbWindow_UnitDetail::NewSkillLevelUpAction(Network::cUnitAddExpInfo addI
     if (holder) holder->gameObject().setActive(true);
     m_BackButton = false;
     while (!m_isUpdateEnd && !m_UpdateFailed) co_await nextFrame();
+    // The refreshed unit is drawn; the skill texts keep the level before the compose while the
+    // gauge climbs to the new one.
+    SetSkillLevelTexts(addInfo.before_level);
     if (!m_UpdateFailed && m_Unit) {
         m_IsSkillSpriteUpdate = true;
         cNetworkListenerManager::getSkillSpriteComposeInfo(this, m_Unit->unit_id);
@@ -232,6 +235,8 @@ Routine mbWindow_UnitDetail::NewSkillLevelUpAction(Network::cUnitAddExpInfo addI
     }
     co_await seconds(1.5f);
     if (m_SkillLvUpGauge) m_SkillLvUpGauge->ClearUpDirection();
+    // The gauge has run: the skill texts catch up with the level the unit has now.
+    if (m_Unit) SetSkillLevelTexts(m_Unit->skill_level);
     m_Composing = false;
     if (!m_UpdateFailed && !m_IsEffectPriority && IsPSkillEffectPriority()) {
         // The unit's party skill has just come to take effect in its party: the party is shown.
