@@ -12,6 +12,7 @@
 #include "content/localization.h"
 #include "content/resources.h"
 #include "content/version.h"
+#include "core/local_value.h"
 #include "core/platform.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/version_list.h"
@@ -133,6 +134,8 @@ ContentTest::ContentTest() {
     services.bundleCache = m_Cache;
     services.dataFolder = m_Folder.path();
     Sys::Platform::install(services);
+    // A fresh device: the tutorial mask that the game caches at its start comes from this store.
+    Sys::cLocalValue::Init();
     m_Engine->addSystem(FrameStage::Input, [this] { m_Alerts->poll(); });
     m_Engine->addSystem(FrameStage::Transfers, [this] { m_Http->poll(); });
     // The game manager steps the registry once a frame; here the frame loop does.

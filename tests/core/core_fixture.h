@@ -1,5 +1,5 @@
 // A fresh engine and a fresh preference store for each test, installed as the game's platform
-// services, with the log collected; the asset registry is let go after each.
+// services, with the log collected; the asset registry and the session state are let go after each.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "content/resources.h"
+#include "core/global_value.h"
+#include "core/local_value.h"
 #include "core/platform.h"
 #include "engine/device/prefs.h"
 #include "engine/device/settings.h"
@@ -32,10 +34,13 @@ class CoreTest : public ::testing::Test {
         services.alerts = &alerts;
         services.dataFolder = folder;
         Sys::Platform::install(services);
+        // A fresh device: the tutorial mask that the game caches at its start comes from this store.
+        Sys::cLocalValue::Init();
     }
     ~CoreTest() override {
-        // The asset registry lives for the process, as in the game, whose stop lets it go: bundles
-        // one test asked for must not keep the next one's registry loading.
+        // The session state and the asset registry live for the process, as in the game, whose
+        // stop lets them go: what one test signed in or asked for must not reach the next.
+        Sys::cGlobalValue::Release();
         Sys::cResources::Release();
         Sys::Platform::install({});
         prefs.reset();
