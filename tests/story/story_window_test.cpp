@@ -30,7 +30,9 @@ using Common::cStageStory;
 using Common::cUnitStory;
 using Story::mbWindow_StageStory;
 
+// The version list of a start-up that received these bundles (a start-up begins with an empty list).
 void listBundles(const std::vector<std::string>& names) {
+    Sys::cVersion::Reset();
     std::vector<VersionRecord> records;
     for (size_t i = 0; i < names.size(); ++i)
         records.push_back({names[i], static_cast<int32_t>(i + 1), 1000, 0});
@@ -38,9 +40,23 @@ void listBundles(const std::vector<std::string>& names) {
     Sys::cVersion::Read(bytes);
 }
 
+// The selected story of each kind lives for the process, as in the game; each test leaves none.
+template <class Holder>
+struct Unselected : Holder {
+    static void reset() {
+        Holder::Unload();
+        Holder::s_id = Holder::INVALID_ID;
+    }
+};
+
 class StorySources : public CoreTest {
   protected:
-    ~StorySources() override { listBundles({}); }
+    ~StorySources() override {
+        Unselected<cPreStageStory>::reset();
+        Unselected<cStageStory>::reset();
+        Unselected<cUnitStory>::reset();
+        Sys::cVersion::Reset();
+    }
 };
 
 TEST_F(StorySources, AStageFallsBackToItsDifficultyZeroStory) {
