@@ -1,3 +1,8 @@
+#include <gtest/gtest-spi.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "audio_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -30,7 +35,9 @@ TEST(AudioClock, DummyDriverMeansNoDeviceAndNoError) {
     EXPECT_EQ(audio.clock(), 3 * 800);
 }
 
-TEST(AudioClock, ADeviceThatHearsNothingKeepsTheSameTiming) {
+// OpenAL reads its configuration once a process, and an earlier test of this one may have set it
+// up for another driver: the device is opened in a process of its own.
+void playOnTheNullDevice() {
     // OpenAL's null driver is a real device that plays nowhere: the whole output path runs.
     unsetenv("SDL_AUDIODRIVER");
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -49,7 +56,32 @@ TEST(AudioClock, ADeviceThatHearsNothingKeepsTheSameTiming) {
     engine.step();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(audio.clock(), 3 * 800);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// Runs the checks in a new run of this test program, which ends with their failures on its error
+// output and a status of 1, or with 0 when they all held.
+void inAProcessOfItsOwn(void (*checks)()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::testing::TestPartResultArray failures;
+            {
+                ::testing::ScopedFakeTestPartResultReporter capture(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+                checks();
+            }
+            for (int i = 0; i < failures.size(); ++i) {
+                const ::testing::TestPartResult& failure = failures.GetTestPartResult(i);
+                std::fprintf(stderr, "%s:%d: %s\n", failure.file_name() ? failure.file_name() : "?",
+                             failure.line_number(), failure.message());
+            }
+            std::_Exit(failures.size() == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(AudioClock, ADeviceThatHearsNothingKeepsTheSameTiming) {
+    inAProcessOfItsOwn(playOnTheNullDevice);
 }
 
 TEST(AudioClock, TimingIsTheSameWithAndWithoutOutput) {
