@@ -1,6 +1,6 @@
 // The back key through the real input path: a pushed view goes back with its transition, the home
-// view asks whether to quit and stays on Cancel, the title view ignores it, and
-// nothing happens while the loading window holds the key.
+// view asks whether to quit and stays on Cancel, the title view ignores it, a window closed by its
+// own toggle stays closed, and nothing happens while the loading window holds the key.
 #include "engine/device/events.h"
 #include "engine/input/input.h"
 #include "screens/framework/common_dialog.h"
@@ -63,6 +63,44 @@ TEST_F(BackKey, TheTitleIgnoresItAndASwitchedOffKeyDoesNothing) {
     pressBack();
     settle();
     EXPECT_EQ(current(), eView::Home);
+}
+
+// A plain panel closed by its toggle is still the current window, hidden. The key then finds no
+// window open: it does what it does without one (here, on a pushed view, it goes back) and does not
+// show the closed panel again; on the home view it asks whether to quit.
+TEST_F(BackKey, AWindowClosedByItsToggleCountsAsNone) {
+    auto panel = windowTemplate("Guide");
+    auto common = windowTemplate("Common");
+    common->addComponent<View::mbWindow_CommonDialog>();
+    manager->Change(eView::Home, true);
+    settle();
+    view(1).m_WindowsObj = {panel, common};
+    manager->Change(eView::Unit, true);
+    settle();
+    view(2).m_WindowsObj = {panel};
+    view(2).OpenWin("Guide", {});
+    settle();
+    Ref<GameObject> guide = windows->windowObj();
+    ASSERT_TRUE(guide && guide->activeSelf());
+    view(2).ActiveWin(false);
+    settle();
+    ASSERT_FALSE(guide->activeSelf());
+    ASSERT_EQ(windows->windowObj().get(), guide.get());
+    pressBack();
+    settle();
+    EXPECT_FALSE(guide && guide->activeSelf());
+    EXPECT_EQ(current(), eView::Home);
+
+    view(1).OpenWin("Guide", {});
+    settle();
+    view(1).ActiveWin(false);
+    settle();
+    Ref<GameObject> closed = windows->windowObj();
+    ASSERT_TRUE(closed && !closed->activeSelf());
+    pressBack();
+    EXPECT_FALSE(closed && closed->activeSelf());
+    ASSERT_TRUE(windows->windowObj());
+    EXPECT_TRUE(windows->windowObj()->getComponent<View::mbWindow_CommonDialog>());
 }
 
 }  // namespace

@@ -35,6 +35,19 @@ void mbBackButtonManager::enableEventSystem(bool enable) {
     cEventSystemManager::Instance().setEnableEventSystem(enable);
 }
 
+namespace {
+
+// The window manager's current window, when it shows. A window closed by its toggle stays current,
+// hidden, and the key must not bring it back: it counts as no window at all.
+Ref<GameObject> shownWindow() {
+    auto* windows = View::mbWindowController::instance();
+    Ref<GameObject> current = windows ? windows->windowObj() : Ref<GameObject>();
+    if (current && !current->activeInHierarchy()) return {};
+    return current;
+}
+
+}  // namespace
+
 mbBackButtonManager::eRule mbBackButtonManager::ruleOf(View::eView view) {
     using View::eView;
     switch (view) {
@@ -72,7 +85,7 @@ void mbBackButtonManager::onUpdate() {
 bool mbBackButtonManager::windowStep() {
     auto* windows = View::mbWindowController::instance();
     if (!windows) return false;
-    Ref<GameObject> current = windows->windowObj();
+    Ref<GameObject> current = shownWindow();
     if (!current) return false;
     auto* views = View::mbViewController::instance();
     if (auto view = views ? views->GetCurrentViewBase() : Ref<View::mbView_Base>())
@@ -126,7 +139,7 @@ void mbBackButtonManager::viewStep() {
 void mbBackButtonManager::openQuitDialog() {
     auto* views = View::mbViewController::instance();
     auto* windows = View::mbWindowController::instance();
-    if (!views || !windows || windows->windowObj()) return;
+    if (!views || !windows || shownWindow()) return;
     Ref<View::mbView_Base> home = views->GetCurrentViewBase();
     if (!home) return;
     if (auto* quiet = dynamic_cast<View::iQuitDialogHost*>(home.get())) {
