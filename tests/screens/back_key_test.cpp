@@ -1,6 +1,7 @@
 // The back key through the real input path: a pushed view goes back with its transition, the home
 // view asks whether to quit and stays on Cancel, the title view ignores it, a window closed by its
-// own toggle stays closed, and nothing happens while the loading window holds the key.
+// own toggle stays closed, and nothing happens while the loading window holds the key or while a
+// change of view is under way.
 #include "engine/device/events.h"
 #include "engine/input/input.h"
 #include "screens/framework/common_dialog.h"
@@ -13,7 +14,7 @@ using View::eView;
 
 class BackKey : public ScreensTest {
   protected:
-    BackKey() : ScreensTest({"Title", "Home", "Unit", "Play"}) {
+    BackKey() : ScreensTest({"Title", "Home", "Unit", "Play", "Quest"}) {
         installInput(engine);
         settle();
     }
@@ -63,6 +64,26 @@ TEST_F(BackKey, TheTitleIgnoresItAndASwitchedOffKeyDoesNothing) {
     pressBack();
     settle();
     EXPECT_EQ(current(), eView::Home);
+}
+
+// The menu's way back to the title closes its dialog as the view's change begins, and the end of the
+// dialog's transition switches input on again in the middle of the change. A back key then must not
+// start a change of its own to the view beneath: the title came in, and that view over it, with no
+// account signed in.
+TEST_F(BackKey, AChangeUnderWayTakesNoKey) {
+    manager->Change(eView::Home, true);
+    settle();
+    manager->Change(eView::Unit, true);
+    settle();
+    manager->Change(eView::Quest, true);
+    Sys::mbBackButtonManager::enableEventSystem(true);  // as a window's closing transition ends
+    pressBack();
+    settle();
+    EXPECT_EQ(current(), eView::Quest);
+    EXPECT_EQ(manager->GetBackView(1), eView::Unit);
+    pressBack();
+    settle();
+    EXPECT_EQ(current(), eView::Unit);
 }
 
 // A plain panel closed by its toggle is still the current window, hidden. The key then finds no

@@ -76,6 +76,9 @@ void mbBackButtonManager::onUpdate() {
     if (s_instance != this) return;
     if (!isEnableEventSystem() || !m_enable || Story::mbUI_Tutorial::IsEnableTutorial() || !Input::backDown())
         return;
+    // A change of view under way takes no key, even in a frame where some other transition's end
+    // has switched input on: going back then would start a second change over the first.
+    if (auto* views = View::mbViewController::instance(); views && views->isChanging()) return;
     if (windowStep())
         viewContentStep();
     else

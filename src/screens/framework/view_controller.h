@@ -104,6 +104,9 @@ class mbViewController final : public Component {
     void startCloseDirection();
     void startOpenDirection();
     bool isRunDirection() const;
+    // A change of view is under way: from its request (or the start of its close transition) until
+    // the entered view has settled and input is on again.
+    bool isChanging() const { return m_settling; }
 
     // Battle mode: hides (true) or shows the objects that must not show during a battle and the
     // background canvas.
