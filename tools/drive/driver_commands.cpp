@@ -49,6 +49,9 @@ void Run::perform(const Command& c) {
         case K::Press:
             press(c.text);
             break;
+        case K::Away:
+            away(c.frames);
+            break;
         case K::Answer:
             answer(c.text, c.frames);
             break;

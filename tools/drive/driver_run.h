@@ -222,6 +222,7 @@ class Run {
     void slide(Vector2 from, Vector2 to, int moves, int hold);
     void drag(const Command& c);
     void press(const std::string& name);
+    void away(int frames);
     void answer(const std::string& button, int limit);
 
     // The `when` commands whose target has been in view for a second act, one a frame at most.

@@ -108,6 +108,19 @@ void Run::press(const std::string& name) {
     frame(std::span(&up, 1));
 }
 
+// Focus goes and the game is sent to the background in one frame, as the home button does; it
+// stays there for `frames` and comes back in one frame.
+void Run::away(int frames) {
+    DeviceEvent leave[2], back[2];
+    leave[0].kind = EventKind::FocusLost;
+    leave[1].kind = EventKind::Pause;
+    back[0].kind = EventKind::Resume;
+    back[1].kind = EventKind::FocusGained;
+    frame(leave);
+    this->frames(frames);
+    frame(back);
+}
+
 void Run::answer(const std::string& button, int limit) {
     Target alert{Target::Kind::Alert, {}, 0, 0};
     waitFor(alert, false, limit);

@@ -309,6 +309,7 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"scroll", K::Scroll},
         {"type", K::Type},
         {"press", K::Press},
+        {"away", K::Away},
         {"answer", K::Answer},
         {"png", K::Png},
         {"tree", K::Tree},
@@ -481,6 +482,9 @@ Command parseLine(Reader& in, bool nested) {
             break;
         case K::Press:
             c.text = in.word("the key");
+            break;
+        case K::Away:
+            c.frames = in.duration("how long the game is away");
             break;
         case K::Answer:
             c.text = in.quoted("the button");

@@ -60,6 +60,7 @@ struct Command {
         Scroll,        // scroll TARGET up|down|left|right [PIXELS] [frames N]
         Type,          // type "text"
         Press,         // press back|enter|backspace|delete|tab|left|right|up|down|home|end
+        Away,          // away DURATION: to the background and back, as a phone call takes the game
         Answer,        // answer "Button" [within Ns]
         Png,           // png NAME
         Tree,          // tree [TARGET]; without one, every live scene

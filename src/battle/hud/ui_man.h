@@ -312,6 +312,7 @@ class mbUIMan final : public Component {
     void setIsContinue(bool v) { m_isContinue = v; }
     bool isAvailShortCut() const { return m_isAvailShortCut; }
     bool isProhibitInput() const { return m_isProhibitInput; }
+    void setProhibitInput(bool v) { m_isProhibitInput = v; }
     bool isPaused() const { return m_Paused; }
     bool isTutorialPaused() const { return m_TutorialPaused; }
     void setIsTutorialPaused(bool v) { m_TutorialPaused = v; }
