@@ -1,5 +1,5 @@
 // The social-share reward of the facade, and its route.
-#include "server/action.h"
+#include "server/actions/shop_actions.h"
 #include "server/network_listener_manager.h"
 #include "server/network_send.h"
 #include "server/pellorin_ui_manager.h"
@@ -8,13 +8,8 @@
 
 namespace Braxo::Network {
 
-namespace Actions {
-inline constexpr cAction<cUserIdParam, ResponseAddSocialShareCompleteReward> addSocialShareCompleteReward{
-    "manage", "addSocialShareCompleteReward", eListenerType::AddSocialShareCompleteReward};
-}
-
 void cNetworkListenerManager::AddSocialShareCompleteReward(IAddSocialShareCompleteRewardListener* listener) {
-    send(Actions::addSocialShareCompleteReward, cUserIdParam(sessionUserId()), listener);
+    send(Actions::Manage::addSocialShareCompleteReward, cUserIdParam(sessionUserId()), listener);
 }
 
 // A failed reward reaches the panels too, so that their input blocker comes off.

@@ -107,6 +107,34 @@ TEST_F(HomeTest, ACouponGivesItsItemOncePerAccount) {
     EXPECT_EQ(count(), before + 3);
 }
 
+TEST_F(HomeTest, AShareIsRewardedIntoThePresentBoxOnceACalendarDay) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto share = [&] {
+        auto reply = game.send(A::Manage::addSocialShareCompleteReward, Network::cUserIdParam(user));
+        EXPECT_EQ(reply.code, 0) << reply.payload;
+        return Client::read<Network::ResponseAddSocialShareCompleteReward>(reply).message;
+    };
+    auto rewards = [&] {
+        return store()
+            .integer("SELECT count(*) FROM gifts WHERE user_id = ?1 AND message = '$Present_ShareReward'",
+                     {user})
+            .value_or(0);
+    };
+    EXPECT_EQ(share(), "success");
+    EXPECT_EQ(rewards(), 1);
+    m_Now += 6 * 3600;  // later the same day
+    EXPECT_EQ(share(), "already received");
+    EXPECT_EQ(rewards(), 1);
+    m_Now += 12 * 3600;  // the next morning
+    EXPECT_EQ(share(), "success");
+    EXPECT_EQ(rewards(), 2);
+    // Another account's id is refused and gives nothing.
+    auto other = game.send(A::Manage::addSocialShareCompleteReward, Network::cUserIdParam(user + 1));
+    EXPECT_NE(other.code, 0);
+    EXPECT_EQ(rewards(), 2);
+}
+
 TEST_F(HomeTest, ANameArrivesEscapedAndIsStoredAsTyped) {
     Client game = client();
     int64_t user = game.signIn();

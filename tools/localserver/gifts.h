@@ -12,6 +12,9 @@
 
 namespace Braxo::Local {
 
+// The calendar day of a moment on the server's clock, counted in the server's local time.
+int64_t calendarDay(int64_t seconds);
+
 // Puts a present into the account's box; `expires` in seconds since 1970, none for no limit.
 int64_t sendGift(Call& call, int64_t user, int64_t category, int64_t itemId, int64_t count,
                  const std::string& message, std::optional<int64_t> expires = std::nullopt);

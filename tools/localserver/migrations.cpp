@@ -350,6 +350,13 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         start INTEGER NOT NULL
     );
     )",
+    R"(
+    -- The calendar day of each account's last rewarded share.
+    CREATE TABLE share_rewards (
+        user_id INTEGER PRIMARY KEY REFERENCES users (user_id),
+        last_day INTEGER NOT NULL
+    );
+    )",
 });
 
 }  // namespace

@@ -51,6 +51,8 @@ inline constexpr cAction<cDebugGiftParam, cArrayOf<cGiftItem>> debugAddGiftItem{
 namespace Manage {
 inline constexpr cAction<RegisterCouponParameter, ResponseRegisterCoupon> registerCoupon{"manage", "coupon",
                                                                                          T::RegisterCoupon};
+inline constexpr cAction<cUserIdParam, ResponseAddSocialShareCompleteReward> addSocialShareCompleteReward{
+    "manage", "addSocialShareCompleteReward", T::AddSocialShareCompleteReward};
 }  // namespace Manage
 
 namespace Home {

@@ -20,14 +20,6 @@ using GM::eGiftState;
 constexpr const char* kNoLimit = "9999-12-31 23:59:59";
 constexpr int64_t kItemCap = 9999;  // most of one item an account may hold
 
-// The calendar day of a moment on the server's clock, counted in the server's local time.
-int64_t calendarDay(int64_t seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return (seconds + local.tm_gmtoff) / 86400;
-}
-
 // An exchange card is a consumable whose id the card table lists.
 bool isCard(Call& call, int64_t category, int64_t itemId) {
     if (category != kCategoryConsumerGoods) return false;
@@ -239,6 +231,13 @@ Network::cCustomSkill customSkillOf(Call& call, const Network::cGiftItem& gift) 
 }
 
 }  // namespace
+
+int64_t calendarDay(int64_t seconds) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return (seconds + local.tm_gmtoff) / 86400;
+}
 
 int64_t sendGift(Call& call, int64_t user, int64_t category, int64_t itemId, int64_t count,
                  const std::string& message, std::optional<int64_t> expires) {

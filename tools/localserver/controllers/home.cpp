@@ -1,6 +1,6 @@
 // The "home", "reward" and "manage" actions the home and menu screens send: the home summary
-// (standing, login bonus, banners, unread notices, challenge rewards), the ranking reward receipt
-// and coupons.
+// (standing, login bonus, banners, unread notices, challenge rewards), the ranking reward receipt,
+// coupons and the reward of a completed share.
 #include "accounts.h"
 #include "challenges.h"
 #include "engine/base/datetime.h"
@@ -114,6 +114,30 @@ void addHomeActions(Router& router) {
                   addItem(call, user, row->integer("category"), row->integer("item_id"),
                           row->integer("count"));
                   return couponReply(kCouponAccepted, "");
+              });
+
+    // A completed share sends the share reward to the present box, once a calendar day; the
+    // client shows its thanks only for "success".
+    router.on(A::Manage::addSocialShareCompleteReward, Access::Session,
+              [](Call& call, const Network::cUserIdParam& request) {
+                  const int64_t user = call.user(request.user_id);
+                  const int64_t today = calendarDay(call.now);
+                  Network::ResponseAddSocialShareCompleteReward reply;
+                  if (call.store.integer("SELECT last_day FROM share_rewards WHERE user_id = ?1", {user}) ==
+                      today) {
+                      reply.message = "already received";
+                      return reply;
+                  }
+                  call.store.run(
+                      "INSERT INTO share_rewards (user_id, last_day) VALUES (?1, ?2) "
+                      "ON CONFLICT (user_id) DO UPDATE SET last_day = excluded.last_day",
+                      {user, today});
+                  const Table& rewards = call.tables.table("share_rewards");
+                  for (size_t i = 0; i < rewards.size(); ++i)
+                      sendGift(call, user, rewards[i].integer("category"), rewards[i].integer("item_id"),
+                               rewards[i].integer("count"), rewards[i].text("message"));
+                  reply.message = "success";
+                  return reply;
               });
 }
 
