@@ -22,6 +22,17 @@ void trigger(const Ref<Animator>& animator, std::string_view name) {
     if (auto* a = animator.get()) a->setTrigger(name);
 }
 
+// An animator off the screen takes no transitions, so a trigger set then waits for the next time
+// it is shown.
+void untrigger(const Ref<Animator>& animator, std::string_view name) {
+    if (auto* a = animator.get()) a->resetTrigger(name);
+}
+
+bool shown(const Ref<GameObject>& object) {
+    auto* o = object.get();
+    return o && o->activeSelf();
+}
+
 }  // namespace
 
 void PellorinUIManager::setBlocker(bool on) {
@@ -31,12 +42,17 @@ void PellorinUIManager::setBlocker(bool on) {
 Routine PellorinUIManager::openShareArea() {
     setBlocker(true);
     show(socialShareArea, true);
+    // A fold asked for while the panel was away must not close it again as it opens.
+    untrigger(socialShareAnimator, "Close");
     trigger(socialShareAnimator, "Open");
     co_await unscaledSeconds(SOCIAL_SHARE_ANIMATION_DURATION);
     setBlocker(false);
 }
 
 Routine PellorinUIManager::closeShareArea() {
+    // A reward may come back after the player closed the panel (a LINE share is rewarded on the
+    // return to the game): there is nothing left to fold.
+    if (!shown(socialShareArea)) co_return;
     setBlocker(true);
     trigger(socialShareAnimator, "Close");
     co_await unscaledSeconds(SOCIAL_SHARE_ANIMATION_DURATION);

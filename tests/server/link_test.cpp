@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "client_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/controller.h"
 #include "engine/device/sdk_standin.h"
 #include "server/firebase_manager.h"
 #include "server/pellorin_ui_manager.h"
@@ -148,17 +151,69 @@ TEST(LinkPlatform, LoginTypesMapToPlatforms) {
     }
 }
 
+// The share panel as the overlay has it: a sheet over the screen, off until opened, and on it a
+// panel whose animator opens on "Open" and folds away on "Close", from any state; every state
+// plays the same quarter-second clip.
+std::shared_ptr<AnimatorController> panelController(const std::shared_ptr<AnimationClip>& clip) {
+    auto state = [&](const char* name, const char* then = nullptr) {
+        AnimatorState s;
+        s.name = name;
+        s.clip = clip;
+        if (then) {
+            AnimatorTransition t;
+            t.to = then;
+            t.hasExitTime = true;
+            t.exitTime = 1;
+            s.transitions.push_back(t);
+        }
+        return s;
+    };
+    auto on = [](const char* trigger, const char* to) {
+        AnimatorTransition t;
+        t.to = to;
+        t.conditions = {{trigger, ConditionMode::If}};
+        return t;
+    };
+    auto controller = makeObject<AnimatorController>();
+    controller->setParameters({{"Open", ParameterType::Trigger}, {"Close", ParameterType::Trigger}});
+    controller->setStates({state("PanelHidden"), state("PanelOpen", "PanelShown"), state("PanelShown"),
+                           state("PanelClose", "PanelHidden")});
+    controller->setAnyState({on("Open", "PanelOpen"), on("Close", "PanelClose")});
+    controller->setDefaultState("PanelHidden");
+    return controller;
+}
+
+std::shared_ptr<AnimationClip> quarterSecond() {
+    auto clip = makeObject<AnimationClip>();
+    clip->setName("fold");
+    clip->setLength(0.25f);
+    clip->setLoop(false);
+    return clip;
+}
+
 class PanelTest : public ClientTest {
   protected:
     PanelTest() {
         auto object = GameObject::create("Panels");
         m_Blocker = GameObject::create("Blocker", &object->transform());
         m_Blocker->setActive(false);
+        m_Share = GameObject::create("Share", &object->transform());
+        m_Share->setActive(false);
+        auto panel = GameObject::create("Panel", &m_Share->transform());
+        m_Fold = panel->addComponent<Animator>();
+        m_Fold->setController(m_Controller);
         auto panels = object->addComponent<Network::PellorinUIManager>();
         panels->blockerImage = m_Blocker;
+        panels->socialShareArea = m_Share;
+        panels->socialShareAnimator = m_Fold;
     }
     Network::PellorinUIManager& panels() { return *Network::PellorinUIManager::Instance(); }
     Ref<GameObject> m_Blocker;
+    // The animator and its states hold these weakly.
+    std::shared_ptr<AnimationClip> m_Clip = quarterSecond();
+    std::shared_ptr<AnimatorController> m_Controller = panelController(m_Clip);
+    Ref<GameObject> m_Share;
+    Ref<Animator> m_Fold;
 };
 
 TEST_F(PanelTest, AFailedRewardReleasesTheBlockerAndTheShare) {
@@ -183,6 +238,34 @@ TEST_F(PanelTest, ARewardedShareEndsWithTheBlockerOff) {
                    !m_Blocker->activeSelf();
         },
         200));
+}
+
+// A LINE share's reward comes with the return to the game, which may be after the player closed the
+// panel; the panel opened again afterwards opens, instead of folding away under its sheet, which
+// covered the screen and took every touch.
+TEST_F(PanelTest, ARewardForAClosedPanelLeavesTheNextOpeningOpen) {
+    server().on("manage/addSocialShareCompleteReward",
+                [](const WireRequest&) { return reply(R"({"message":"success"})"); });
+    panels().OpenSocialShareArea();
+    ASSERT_TRUE(stepUntil([&] { return m_Fold->currentStateName() == "PanelShown"; }, 120));
+    panels().socialSharingProcess = Network::PellorinUIManager::SocialSharingProcess::LINE;
+    panels().CloseSocialShareArea(false);
+    ASSERT_TRUE(stepUntil([&] { return !m_Share->activeSelf(); }, 120));
+
+    engine().notifyFocus(true);  // back from LINE, the panel already closed
+    ASSERT_TRUE(stepUntil([&] {
+        return !server().received().empty() &&
+               panels().socialSharingProcess == Network::PellorinUIManager::SocialSharingProcess::Default;
+    }));  // the reply taken in
+    stepFrames(60);
+    EXPECT_FALSE(m_Share->activeSelf());
+    EXPECT_FALSE(m_Blocker->activeSelf());
+
+    panels().OpenSocialShareArea();
+    stepFrames(60);
+    EXPECT_TRUE(m_Share->activeSelf());
+    EXPECT_EQ(m_Fold->currentStateName(), "PanelShown");
+    EXPECT_FALSE(m_Blocker->activeSelf());
 }
 
 }  // namespace
