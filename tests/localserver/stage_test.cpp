@@ -393,16 +393,23 @@ class AdventureTest : public ServerTest {
     }
 };
 
-TEST_F(AdventureTest, AStageBeyondTheProgressIsRefusedAsUnknownAndTakesNothing) {
+TEST_F(AdventureTest, AStageBeyondTheProgressIsRefusedAsUnknownAndTakesNothingButTellsItsDrops) {
     Client game = client();
     const int64_t user = m_User = game.signIn();
     const int64_t before = stamina(game);
-    for (int64_t locked : {1001002001LL, 1001001002LL, 1003004001LL}) {
+    for (int64_t locked : {1001002001LL, 1001001002LL, 1003004001LL, 1001002002LL}) {
         EXPECT_EQ(game.send(S::startStage, start(user, locked)).code, cErrorCode::Error_StageNotFound)
             << locked;
         Network::cGetStageInfoParameter ask(user, GM::eStageCategory::Regular, locked);
         EXPECT_EQ(game.send(S::getStageInfo, ask).code, cErrorCode::Error_StageNotFound);
+        // What it drops is told all the same, as the workshop's list of where a material drops
+        // leads to it.
+        auto drops = game.send(S::getStageDropRewardList, start(user, locked));
+        ASSERT_EQ(drops.code, 0) << locked;
+        EXPECT_FALSE(Client::read<Network::cStageDropRewardInfo>(drops).reward_list.empty()) << locked;
     }
+    EXPECT_EQ(game.send(S::getStageDropRewardList, start(user, 1001009001LL)).code,
+              cErrorCode::Error_StageNotFound);
     EXPECT_EQ(stamina(game), before);
     auto fresh = list(game, user);
     ASSERT_EQ(fresh.next_stage_info.size(), 4u);

@@ -1001,10 +1001,13 @@ void addStageActions(Router& router) {
             return dailyStageList(call, user);
         });
 
+    // What a stage drops and gives is told for a stage not reached yet too: the workshop's list of
+    // where a material drops opens the sortie window of any such stage, which asks for it. Only the
+    // start is held back.
     router.on(A::getStageDropRewardList, Access::Session,
               [](Call& call, const Network::cStartStageParameter& request) {
                   const int64_t user = call.user(request.user_id);
-                  const GM::cStageBaseData& stage = openStageOf(call, user, request.stage_id);
+                  const GM::cStageBaseData& stage = stageOf(call, request.stage_id);
                   Network::cStageDropRewardInfo info;
                   info.drop_list = dropList(call.master, stage.dropId);
                   info.reward_list = rewardRows(call, user, stage);
