@@ -393,6 +393,10 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     bool m_SlotInfoFailed = false;
     // The pawn shop is open over the window, or being opened.
     bool m_SellOpen = false;
+    // The picture's frame while it is zoomed: where it stood in the page, to go back there.
+    bool m_PictureZoomed = false;
+    Vector2 m_FrameRestPos;
+    Vector3 m_FrameRestScale{1, 1, 1};
 };
 
 }  // namespace Braxo::View

@@ -14,6 +14,18 @@ Button* zoomButton(GameObject* holder) {
     return nullptr;
 }
 
+// The framed picture under the model parent, which the zoom enlarges.
+RectTransform* pictureFrame(GameObject* holder) {
+    if (!holder) return nullptr;
+    for (const Ref<RectTransform>& rect : holder->getComponentsInChildren<RectTransform>(true))
+        if (rect->gameObject().name() == "Frame" && rect->getComponent<Button>()) return rect.get();
+    return nullptr;
+}
+
+// The zoomed picture stands in the middle of the screen, this many times its size in the page.
+constexpr float kZoomedPictureScale = 1.75f;
+const Vector2 kZoomedPicturePos{0, 40};
+
 }  // namespace
 
 // ---------------------------------------------------------------- info tabs and the zoomed picture
@@ -90,6 +102,13 @@ void mbWindow_UnitDetail::OnClick_ZoomUnitIcon() {
         button->gameObject().setActive(true);
         button->setEnabled(true);
     }
+    if (RectTransform* frame = pictureFrame(m_BGModelParent.get()); frame && !m_PictureZoomed) {
+        m_PictureZoomed = true;
+        m_FrameRestPos = frame->anchoredPosition();
+        m_FrameRestScale = frame->transform().localScale();
+        frame->setAnchoredPosition(kZoomedPicturePos);
+        frame->transform().setLocalScale(m_FrameRestScale * kZoomedPictureScale);
+    }
 }
 
 void mbWindow_UnitDetail::OnClick_ZoomOutUnitIcon() {
@@ -100,6 +119,11 @@ void mbWindow_UnitDetail::OnClick_ZoomOutUnitIcon() {
     if (Button* button = zoomButton(m_BGModelParent.get())) {
         button->setEnabled(false);
         button->gameObject().setActive(false);
+    }
+    if (RectTransform* frame = pictureFrame(m_BGModelParent.get()); frame && m_PictureZoomed) {
+        m_PictureZoomed = false;
+        frame->setAnchoredPosition(m_FrameRestPos);
+        frame->transform().setLocalScale(m_FrameRestScale);
     }
     Init3DCharaMotion();
 }
