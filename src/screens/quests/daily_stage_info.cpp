@@ -232,6 +232,8 @@ void mbUI_DailyStageInfo::setBanner(int64_t bannerId) {
     if (auto* banner = m_bannerImage.get()) {
         banner->setMaterial(Common::cStageBanner::GetBannerMaterial(bannerId));
         banner->setSprite(Common::cStageBanner::GetButtonSprite(bannerId));
+        // The row's place-holder tint would darken the banner's own colours and its title.
+        banner->setColor(Color(1, 1, 1, 1));
     }
     if (title) title->gameObject().setActive(false);
 }
