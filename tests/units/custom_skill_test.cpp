@@ -1,6 +1,6 @@
 // The slot window's comparison of the skill in a slot with the one to set: it asks first only
-// when the new skill of the same type is weaker (a smaller gain, or a larger loss); and the growth
-// window's page once a slot was opened.
+// when the new skill of the same type is weaker (a smaller gain, or a larger loss); the growth
+// window's page once a slot was opened; and the try-out, which must not cut the page's loading short.
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
@@ -70,6 +70,26 @@ TEST_F(CustomSkillPage, AnOpenedSlotRefreshesTheTimeLimitedSign) {
     EXPECT_FALSE(sign->activeSelf());
     EXPECT_EQ(window->m_SlotInfo, spent);
     View::mbWindow_UnitDetail::m_Unit = nullptr;
+}
+
+// The try-out hides the window, ending its routines: chosen while the window is still busy (its
+// opening, a unit switch), it would leave the custom-skill page waiting for slots never asked for.
+// It starts, with its black cover, only once the window has settled, and holds the window busy.
+TEST_F(CustomSkillPage, TheTryOutWaitsForTheWindowToSettle) {
+    Ref<View::mbWindow_UnitDetail> window =
+        GameObject::create("WINDOW_UnitDetail")->addComponent<View::mbWindow_UnitDetail>();
+    Ref<GameObject> black = GameObject::create("Black", &window->gameObject().transform());
+    black->setActive(false);
+    window->m_BlackObj = black;
+
+    window->m_BackButton = false;
+    window->OnClick_TestRoom();
+    EXPECT_FALSE(black->activeSelf()) << "a busy window was left for the try-out";
+
+    window->m_BackButton = true;
+    window->OnClick_TestRoom();
+    EXPECT_TRUE(black->activeSelf()) << "a settled window did not start the try-out";
+    EXPECT_FALSE(window->m_BackButton) << "the back key may close the window under the try-out's cover";
 }
 
 }  // namespace

@@ -705,6 +705,7 @@ void mbWindow_UnitDetail::onEnable() {
     // Back from the unit try-out: the black cover that led into it fades out.
     auto* views = mbViewController::instance();
     if (!views || views->nextView() != eView::TestPlay) return;
+    m_BackButton = true;
     Init3DCharaMotion();
     if (auto* black = m_BlackObj.get())
         if (auto direction = black->getComponent<mbViewDirection>())

@@ -276,6 +276,13 @@ Routine mbWindow_UnitDetail::PlayStory() {
 }
 
 void mbWindow_UnitDetail::OnClick_TestRoom() {
+    // The try-out hides the window, and a hidden window's routines end: an opening or a unit switch
+    // cut short never asks for the unit's slots, and the custom-skill page then waits for them for
+    // ever. While the window is busy (the back key is held off), the try-out does not start; once
+    // it starts, the window is busy until it shows again, so that the back key cannot close it
+    // under the black cover and let a tap open another window that the try-out would cut short.
+    if (!m_BackButton) return;
+    m_BackButton = false;
     if (m_Unit && m_PlayVoice != eVoiceKind::None &&
         cVoice::IsPlaying(static_cast<int>(m_Unit->unit_id), m_PlayVoice))
         cVoice::Stop(static_cast<int>(m_Unit->unit_id), m_PlayVoice);
