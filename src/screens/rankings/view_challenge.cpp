@@ -28,6 +28,10 @@ void show(const Ref<GameObject>& object, bool on) {
     if (auto* o = object.get()) o->setActive(on);
 }
 
+constexpr mbView_Challenge::eViewState kTabs[] = {
+    mbView_Challenge::eViewState::Normal, mbView_Challenge::eViewState::Daily,
+    mbView_Challenge::eViewState::Limit, mbView_Challenge::eViewState::Hour};
+
 bool iconsReady() {
     return Common::cMaterialIcon::IsDownloaded() && Common::cAccessoryIcon::IsDownloaded() &&
            Common::cUnitIcon::IsDownloaded();
@@ -100,10 +104,8 @@ const Network::cChallengeInfoList* mbView_Challenge::getList() const {
 void mbView_Challenge::enterTab() {
     m_selectIndex = 0;
     m_indexObject = 0;
-    m_normalChallengeList.reset();
-    m_dailyChallengeList.reset();
-    m_dateChallengeList.reset();
-    m_hourChallengeList.reset();
+    for (eViewState tab : kTabs) cacheOf(tab).reset();
+    forgetPendingLists();
     m_initFlag = true;
     m_viewState = eViewState::Daily;
     cNetworkListenerManager::getChallengeStateList(this);
@@ -174,17 +176,22 @@ void mbView_Challenge::onSuccessGetChallengeStateList(Network::cReply<Network::c
         }
     }
     if (auto* all = m_allRecieveButton.get()) all->setInteractable(anyReward);
-    if (!cacheOf(m_viewState)) requestList(m_viewState);
+    if (m_pendingList)
+        requestList(m_pendingList->tab);
+    else if (!cacheOf(m_viewState))
+        requestList(m_viewState);
 }
 
 void mbView_Challenge::onFailedGetChallengeStateList(int) {
     Sys::cDebug::Log("報酬リスト取得に失敗");
+    m_pendingList.reset();
     closeLoading();
 }
 
 void mbView_Challenge::onSuccessGetChallengeList(Network::cReply<Network::cChallengeInfoList> list) {
     Network::cChallengeInfoList sorted = list ? *list : Network::cChallengeInfoList{};
     sorted.sort();
+    takePendingList();
     cacheOf(m_viewState) = std::move(sorted);
     if (iconsReady())
         displayChallengeList();
@@ -194,6 +201,7 @@ void mbView_Challenge::onSuccessGetChallengeList(Network::cReply<Network::cChall
 
 // The tab keeps what it showed; a first list that never came shows the tab's empty text.
 void mbView_Challenge::onFailedGetChallengeList(int) {
+    m_pendingList.reset();
     if (m_initFlag)
         displayChallengeList();
     else
@@ -356,17 +364,42 @@ void mbView_Challenge::onLateUpdate() {
 
 // ---- tabs and pages
 
-void mbView_Challenge::changeChallengeList(eViewState tab) {
+void mbView_Challenge::switchTab(eViewState tab) {
+    if (m_outdatedTab && *m_outdatedTab != tab) cacheOf(*m_outdatedTab).reset();
+    m_outdatedTab.reset();
     m_viewState = tab;
     resetTabDisplay();
     m_selectIndex = 0;
     m_indexObject = 0;
+}
+
+void mbView_Challenge::changeChallengeList(eViewState tab) {
+    m_pendingList.reset();
     if (cacheOf(tab)) {
+        switchTab(tab);
         setChallengeList();
         return;
     }
+    m_pendingList = sPendingList{tab, false};
     requestList(tab);
     openLoading();
+}
+
+void mbView_Challenge::takePendingList() {
+    if (m_pendingList) {
+        const sPendingList pending = *m_pendingList;
+        m_pendingList.reset();
+        if (pending.afresh)
+            for (eViewState tab : kTabs) cacheOf(tab).reset();
+        if (pending.afresh || pending.tab != m_viewState) switchTab(pending.tab);
+    }
+    // The list that has come replaces an outdated one of the tab shown.
+    m_outdatedTab.reset();
+}
+
+void mbView_Challenge::forgetPendingLists() {
+    m_pendingList.reset();
+    m_outdatedTab.reset();
 }
 
 void mbView_Challenge::OnClick_Normal() {
@@ -468,12 +501,18 @@ Routine mbView_Challenge::receiveResult(Network::cReply<Network::cRecieveChallen
         co_await notice(format(cLocalize::Get("ChallengeCanNotReceivedCount_"), reply->not_receive_count));
     if (reply->gift_box_count != 0)
         co_await notice(format(cLocalize::Get("ChallengeSendGiftBoxCount"), reply->gift_box_count));
-    if (all) {
-        enterTab();
-        m_initFlag = false;
-        co_return;
-    }
-    cacheOf(m_viewState).reset();
+    reloadAfterReceipt(all);
+}
+
+// Receiving all starts the screen afresh on the daily tab, without its entry transition; one
+// reward reloads the tab shown. The page stays as it is until the new list comes.
+void mbView_Challenge::reloadAfterReceipt(bool all) {
+    m_initFlag = false;
+    if (all)
+        for (eViewState tab : kTabs)
+            if (tab != m_viewState) cacheOf(tab).reset();
+    if (cacheOf(m_viewState)) m_outdatedTab = m_viewState;
+    m_pendingList = sPendingList{all ? eViewState::Daily : m_viewState, all};
     cNetworkListenerManager::getChallengeStateList(this);
     openLoading();
 }
@@ -500,10 +539,8 @@ void mbView_Challenge::OnLeave(OnLeaveHandler handler) {
         if (icon) destroy(icon->object());
     m_challengeList.clear();
     m_pageIconList.clear();
-    m_normalChallengeList.reset();
-    m_dailyChallengeList.reset();
-    m_dateChallengeList.reset();
-    m_hourChallengeList.reset();
+    for (eViewState tab : kTabs) cacheOf(tab).reset();
+    forgetPendingLists();
 }
 
 void mbView_Challenge::OnClick_Close() {

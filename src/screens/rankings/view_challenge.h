@@ -113,7 +113,23 @@ class mbView_Challenge final : public mbView_Base,
     static void describe(Type<mbView_Challenge>& type);
 
   private:
+    // A list on its way that takes the page only once it is there: a tab not yet loaded, or a
+    // reload after a receipt (the tab shown again at its page, or after receiving all the daily
+    // tab from the top with every list anew). Until then the page shows what it showed, and a
+    // request that fails, or that the player gives up at the retry window, leaves it so.
+    struct sPendingList {
+        eViewState tab = eViewState::Daily;
+        bool afresh = false;
+    };
+    std::optional<sPendingList> m_pendingList;
+    // The tab whose cached list a receipt has outdated; it stays only while that tab is shown.
+    std::optional<eViewState> m_outdatedTab;
+
     void enterTab();
+    void reloadAfterReceipt(bool all);
+    void switchTab(eViewState tab);
+    void takePendingList();
+    void forgetPendingLists();
     void resetTabDisplay();
     void requestList(eViewState tab);
     std::optional<Network::cChallengeInfoList>& cacheOf(eViewState tab);
