@@ -182,10 +182,15 @@ void mbView_Challenge::onSuccessGetChallengeStateList(Network::cReply<Network::c
         requestList(m_viewState);
 }
 
+// As for a list: the screen keeps what it showed, and one entered just now comes in with its
+// empty text rather than staying out of sight.
 void mbView_Challenge::onFailedGetChallengeStateList(int) {
     Sys::cDebug::Log("報酬リスト取得に失敗");
     m_pendingList.reset();
-    closeLoading();
+    if (m_initFlag)
+        displayChallengeList();
+    else
+        closeLoading();
 }
 
 void mbView_Challenge::onSuccessGetChallengeList(Network::cReply<Network::cChallengeInfoList> list) {
