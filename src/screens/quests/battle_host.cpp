@@ -1,5 +1,6 @@
 #include "screens/quests/battle_host.h"
 
+#include "battle/hud/ui_man.h"
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "screens/framework/back_button_manager.h"
@@ -38,6 +39,10 @@ Camera* cBattleHost::LoadBattle() {
 }
 
 void cBattleHost::UnloadBattle() {
+    // The battle's scene goes at the start of the next frame. The game sent to the background
+    // before then must not pause a battle that is over: its time scale of 0 would hold the next
+    // screen still (a lesson's wait never ends). The HUD takes no more input from here.
+    if (auto* hud = Play::mbUIMan::Instance()) hud->setProhibitInput(true);
     Sys::cSceneManager::UnloadScene(PLAY_SCENE_NAME);
     if (auto* camera = uiCamera()) camera->setDepth(defaultCameraDepth);
 }

@@ -171,10 +171,6 @@ void mbView_Play::OnEnter(OnEnterHandler handler) {
 }
 
 void mbView_Play::OnLeave(OnLeaveHandler handler) {
-    // The battle's scene goes at the start of the next frame. The game sent to the background
-    // before then must not pause a battle that is over: its time scale of 0 would hold the next
-    // screen still.
-    if (auto* hud = Play::mbUIMan::Instance()) hud->setProhibitInput(true);
     Sys::cBgm::Unload();
     Sys::cVoice::Unload();
     cBattleHost::UnloadBattle();
