@@ -165,6 +165,24 @@ void judgeSeek(Field& field, int kind, int childKind) {
            format("the bullets did not turn toward the unit ({0} then {1} radians off)", before, after));
     field.until([&] { return containersOf(childKind).size() > childrenBefore; }, 4,
                 "the child volley to break from the seeking bullets");
+    // A bullet sheds its child volley again each interval for as long as it flies: a seeking one
+    // that breaks into sparks must end before its second burst, or the field fills with them.
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        for (auto& c : containersOf(kind)) {
+            const size_t n = std::min(static_cast<size_t>(std::max(c->m_EmitNum, 0)), c->m_BulletWork.size());
+            for (size_t i = 0; i < n; ++i) {
+                const auto& w = c->m_BulletWork[i];
+                const auto* base = Play::BulletKit::BaseOf(w.m_BaseIdx);
+                const auto* child = base ? Play::BulletKit::ChildPattern(*base) : nullptr;
+                if (w.m_Fade != 0 || w.m_Life == 0 || !child) continue;
+                const float second = base->m_SpawnTime + child->m_WaitLaunch + child->m_LaunchInterval;
+                expect(w.m_Age < second,
+                       format("a seeking bullet flies on past its break ({0} s old, a second burst at {1} s)",
+                              w.m_Age, second));
+            }
+        }
+        field.step();
+    }
 }
 
 // How far a heading is from the way to the unit, in degrees (0 to 180).

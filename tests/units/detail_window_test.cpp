@@ -73,9 +73,14 @@ TEST(DetailWindow, TheShotHelpShowsItsRatesAsPercentsOrAsMultiples) {
     EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 13倍 to 20倍");
     // The simple detail window shows every rate as a percentage.
     EXPECT_EQ(cUnitSkillTexts::ShotPercentDescription(unit, info), "from 1250% to 2000%");
-    // A level the table does not hold shows no rates rather than reading past it.
+    // A level the table does not hold, a level without rates and a record without a table are
+    // shot at full power, as the battle fires them, and read so rather than as 0%.
     unit.shot_level = 5;
-    EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 0% to 0%");
+    EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 100% to 100%");
+    unit.shot_level = 0;
+    EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 100% to 100%");
+    info.m_LevelShot.reset();
+    EXPECT_EQ(cUnitSkillTexts::ShotPercentDescription(unit, info), "from 100% to 100%");
 }
 
 TEST(DetailWindow, TheDetailWindowsConvertShotLevelsSkillRatesAndRoundingByTheirTables) {

@@ -61,6 +61,8 @@ std::pair<float, float> cUnitSkillTexts::ShotRateRange(const Network::cUnitData&
                 lo = std::min(lo, rate.y);
             }
     }
+    // Without a rate of its own a shot flies at rate (1, 1), so the page must not read 0%.
+    if (first) return {1, 1};
     return {lo, hi};
 }
 

@@ -33,7 +33,8 @@ class cUnitSkillTexts {
     // detail window shows them.
     static std::string ShotPercentDescription(const Network::cUnitData& unit,
                                               const Play::cPlayerInformation& info);
-    // The smallest and largest rate of the options of the unit's shot level (0 and 0 without it).
+    // The smallest and largest power rate of the options of the unit's shot level. A record without
+    // rates for that level fires each shot at its full power, as the battle does: 1 and 1.
     static std::pair<float, float> ShotRateRange(const Network::cUnitData& unit,
                                                  const Play::cPlayerInformation& info);
     // The bomb's description with its power.
