@@ -576,7 +576,10 @@ void mbView_PartyFormation::onUpdate() {
         auto* w = mbWindowController::instance();
         auto* window = w ? w->windowObj().get() : nullptr;
         bool closed = !window || !window->activeSelf();
-        if (closed || windowIs(WINDOW_UNIT_LIST)) {
+        // The growth window's own dialog, hidden at the end of its closing, is still the current
+        // window until its completion runs: while the growth window stands, it has not closed.
+        const bool detailShown = m_DetailWin && m_DetailWin->activeInHierarchy();
+        if (!detailShown && (closed || windowIs(WINDOW_UNIT_LIST))) {
             BackFromUnitDetail(closed);
             if (auto* pager = m_SwipeScroller.get()) pager->HideExcludeCenter();
         }
@@ -617,6 +620,7 @@ void mbView_PartyFormation::OnLeave(OnLeaveHandler handler) {
     mbView_Base::OnLeave(std::move(handler));
     if (m_IsOpenDetailWin) setEnableView(true);
     m_IsOpenDetailWin = false;
+    m_DetailWin = {};
     setCostTextRed(false);
     if (auto* w = mbWindowController::instance()) {
         if (auto* window = w->windowObj().get()) window->setActive(false);
@@ -659,15 +663,19 @@ void mbView_PartyFormation::OnClick_OpenUnitDetail(int num) {
     ActiveArrow(false);
     mbWindow_UnitDetail::SetUnit(m_EditUnitId[static_cast<size_t>(num)]);
     OpenWin(name, {});
+    m_DetailWin = {};
     if (auto* w = mbWindowController::instance())
         if (auto* window = w->windowObj().get())
-            if (auto detail = window->getComponent<mbWindow_UnitDetail>())
+            if (auto detail = window->getComponent<mbWindow_UnitDetail>()) {
                 detail->SetShowPartyList({m_EditUnitId.begin(), m_EditUnitId.end()}, false);
+                m_DetailWin = detail->object();
+            }
     m_IsOpenDetailWin = true;
 }
 
 void mbView_PartyFormation::BackFromUnitDetail(bool isParty) {
     m_IsOpenDetailWin = false;
+    m_DetailWin = {};
     Sys::mbBackButtonManager::enableBackButton(false);
     for (auto& button : m_InOutBtnList)
         if (auto* b = button.get()) b->setInteractable(true);

@@ -108,6 +108,9 @@ class mbView_PartyFormation final : public mbView_Base,
     std::shared_ptr<Network::cUserUnitList> m_UnitList;
     int m_TotalCost = 0;
     bool m_IsOpenDetailWin = false;
+    // The growth window opened over the view: it is open for as long as it stands shown, whatever
+    // its own sub-windows and dialogs do to the current window meanwhile.
+    Ref<GameObject> m_DetailWin;
     int64_t m_AfterTargetId = 0;
     int m_UpdatePartyId = -1;
     int m_EditPartyId = -1;

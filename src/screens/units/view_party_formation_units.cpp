@@ -188,9 +188,12 @@ void mbView_PartyFormation::OpenUnitDetailWindow(const cUnitData& unitD) {
     w->setWindowObj(nullptr);
     mbWindow_UnitDetail::SetUnit(unitD.unit_id);
     OpenWin(name, grid);
+    m_DetailWin = {};
     if (auto* window = w->windowObj().get())
-        if (auto detail = window->getComponent<mbWindow_UnitDetail>())
+        if (auto detail = window->getComponent<mbWindow_UnitDetail>()) {
             detail->SetShowPartyList({m_EditUnitId.begin(), m_EditUnitId.end()}, true);
+            m_DetailWin = detail->object();
+        }
     m_IsOpenDetailWin = true;
 }
 
