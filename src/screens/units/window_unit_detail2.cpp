@@ -773,6 +773,9 @@ bool mbWindow_UnitDetail2::isCurrentWindow() const {
 }
 
 void mbWindow_UnitDetail2::onUpdate() {
+    // Under the try-out's black cover the back key would close the window, or leave its page, as the
+    // try-out starts; another window opened meanwhile would then have its opening cut short by it.
+    if (m_TestRoomStarted) return;
     if (getUnitBackKey() || customSkillBackKey()) return;
     if (m_OpenType != eOpenType::Quest && m_OpenType != eOpenType::Shop) return;
     if (!Input::backDown() || m_Result == eResult::Close) return;
@@ -869,6 +872,11 @@ void mbWindow_UnitDetail2::onEnable() {
     Init3DCharaMotion();
     auto* views = mbViewController::instance();
     if (!views || views->nextView() != eView::TestPlay) return;
+    if (m_TestRoomStarted) {
+        m_TestRoomStarted = false;
+        isInitEnd = true;
+        Sys::mbBackButtonManager::enableBackButton(m_BackButtonManagerWasOn);
+    }
     if (auto* black = m_BlackObj.get())
         if (auto direction = black->getComponent<mbViewDirection>())
             direction->startDirection(false, true, false);

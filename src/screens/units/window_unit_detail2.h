@@ -350,6 +350,12 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
 
     Ref<::mbUI_HomeUnitImage> m_UnitImage;
     bool isInitEnd = false;
+    // The try-out has been chosen and the window has not shown again since: it is busy, and the
+    // back key leaves it alone under the try-out's black cover.
+    bool m_TestRoomStarted = false;
+    // Whether the back-button manager was on when the try-out was chosen: leaving the try-out turns
+    // it on, and a window that reads the back key itself must have it off again.
+    bool m_BackButtonManagerWasOn = false;
     bool m_IsChangeUnit = false;
     bool m_IsGetUnit = false;
     bool m_CloseDone = false;

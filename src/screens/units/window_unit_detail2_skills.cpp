@@ -15,6 +15,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/framework/back_button_manager.h"
 #include "screens/framework/view_direction.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/unit_detail_common.h"
@@ -205,6 +206,13 @@ void mbWindow_UnitDetail2::stopVoice(bool unload) {
 // ---- try-out and sharing
 
 void mbWindow_UnitDetail2::OnClick_TestRoom() {
+    // The try-out hides the window, and a hidden window's routines end: an opening or a unit switch
+    // cut short would leave the page unfilled, or faded out and closed to swipes, for good. So the
+    // try-out starts only from a settled page, and the window stays busy until it shows again.
+    if (!isInitEnd || m_Switching || m_TestRoomStarted) return;
+    isInitEnd = false;
+    m_TestRoomStarted = true;
+    m_BackButtonManagerWasOn = Sys::mbBackButtonManager::isEnable();
     stopVoice(false);
     startRoutine(UI::DirectionTestRoom(m_BlackObj, Ref<GameObject>(&gameObject()),
                                        m_Unit ? static_cast<int>(m_Unit->unit_id) : 0));
