@@ -4,6 +4,7 @@
 // or came while something was still missing.
 #include <cmath>
 
+#include "content/icon_classes.h"
 #include "content/resources.h"
 #include "core/debug_setting.h"
 #include "core/global_value.h"
@@ -204,6 +205,21 @@ TEST_F(SortieWindow, AFailedItemListCountsAsEmptyAndAFillPutOffIsTriedAgain) {
     session.unitList = std::make_shared<Network::cUserUnitList>();
     step(2);
     EXPECT_TRUE(later->m_preparationWindowObj->activeSelf()) << "the put-off fill ran once the list came";
+}
+
+// Back from a party member's detail, whose try-out let the unit icons go as its battle unloaded,
+// the cards wait for the icons to come again: filled without them, they showed blank pictures.
+TEST_F(SortieWindow, BackFromAMembersDetailTheCardsWaitForTheUnitIcons) {
+    auto sortie = window();
+    step(2);
+    sortie->m_itemList = std::make_shared<Network::cItemInfoList>();
+    sortie->m_partyList = partyOf({1});
+    Sys::cGlobalValue::instance().unitList = std::make_shared<Network::cUserUnitList>();
+    ASSERT_FALSE(Common::cUnitIcon::IsDownloaded());
+    sortie->m_isOpenUnitDetail = true;
+    sortie->displayPartyInfo();
+    EXPECT_FALSE(panel->activeSelf()) << "the cards were filled without their pictures";
+    EXPECT_TRUE(sortie->m_isOpenUnitDetail) << "the fill is not tried again";
 }
 
 // A failed reward list leaves the window as it was: it can be closed and asked again.

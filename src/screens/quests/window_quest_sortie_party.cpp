@@ -145,8 +145,13 @@ void mbWindow_QuestSortiePreparations::displayPartyInfo() {
     if (m_isOpenUnitDetail && w && !w->IsOpenLoading()) w->OpenLoading(&gameObject(), nullptr);
     m_IsHideExcludeCenterFlag = !m_preparationWindowObj || !m_preparationWindowObj->activeSelf();
     auto& session = cGlobalValue::instance();
-    // Missing lists or a registry still loading: the next reply or frame check fills the panel.
-    if (!m_itemList || !m_partyList || !session.unitList || Sys::cResources::IsLoading()) {
+    // Missing lists or a registry still loading: the next reply or frame check fills the panel. Back
+    // from a party member's detail, the unit icons may have gone: a unit's try-out lets them go as
+    // its battle unloads, and cards filled without them would show blank pictures. They are asked
+    // for again, and the cards wait for them under the loading window.
+    const bool iconsGone = m_isOpenUnitDetail && !Common::cUnitIcon::IsDownloaded();
+    if (iconsGone) Common::cUnitIcon::Download();
+    if (!m_itemList || !m_partyList || !session.unitList || Sys::cResources::IsLoading() || iconsGone) {
         if (auto* pager = m_partyScroll.get()) pager->hideExcludeCenter();
         m_fillPending = true;
         return;
