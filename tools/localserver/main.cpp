@@ -1,17 +1,24 @@
 // braxo-localserver: the game server and the content server, on the loopback interface.
-//   braxo-localserver --port N --data DIR [--announce FILE] [--developer]
+//   braxo-localserver --port N --data DIR [--announce FILE] [--developer] [--clock MOMENT]
 // The protocol key comes from BRAXO_PROTOCOL_KEY. Prints "listening on 127.0.0.1:N" when ready
 // and serves until it is interrupted or terminated.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 
+#include "calendar.h"
 #include "server.h"
 
 namespace {
+
+int64_t wallSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
 
 // Writes the port by temporary file and rename, so that a reader never sees half of it.
 bool announce(const std::filesystem::path& file, int port) {
@@ -40,7 +47,20 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "the folder of the baked served files");
     app.add_option("--tables", tables, "the folder of the server's tables");
     app.add_flag("--developer", options.developer, "answer the developer actions");
+    std::string clock;
+    app.add_option("--clock", clock,
+                   "the local time \"YYYY-MM-DD HH:MM:SS\" that the server's clock reads as it starts; "
+                   "it runs on with the wall clock from there (default: the wall clock)")
+        ->check([](const std::string& text) {
+            return Braxo::Local::readDateTime(text) ? std::string()
+                                                    : "not a local time YYYY-MM-DD HH:MM:SS: " + text;
+        });
     CLI11_PARSE(app, argc, argv);
+
+    if (!clock.empty()) {
+        const int64_t offset = *Braxo::Local::readDateTime(clock) - wallSeconds();
+        options.clock = [offset] { return wallSeconds() + offset; };
+    }
 
     const char* key = std::getenv("BRAXO_PROTOCOL_KEY");
     if (!key || std::string_view(key).size() != 16) {
