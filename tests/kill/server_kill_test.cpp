@@ -37,7 +37,7 @@ namespace S = Network::Actions::Stage;
 constexpr int64_t kStage = 1001001001;
 
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
-// sign-in renews (sessions, tokens, stored replies) and what follows the wall clock (the stamina
+// sign-in renews (sessions, tokens, stored replies) and what follows the running clock (the stamina
 // counted since a moment, and the copy of the end's reply, which carries the stamina).
 const SnapshotTables& snapshotTables() {
     static const SnapshotTables tables = {
@@ -92,11 +92,6 @@ Network::cEndStageParameter endOfWin(int64_t user) {
     return end;
 }
 
-void copyState(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::filesystem::create_directories(to);
-    std::filesystem::copy(from / "state", to / "state", std::filesystem::copy_options::recursive);
-}
-
 // The state with a play running, and what it becomes once the end has gone through.
 struct StageEnd {
     std::filesystem::path origin;  // a state folder with the play running
@@ -122,7 +117,7 @@ void prepareStageEnd(const std::filesystem::path& scratch, StageEnd& end) {
     // The end played to its finish on a copy gives the state after it, and how long it takes.
     {
         const auto folder = scratch / "reference";
-        copyState(end.origin, folder);
+        copyServerState(end.origin, folder);
         ServerProcess server(folder);
         ASSERT_TRUE(server.ready());
         Client game(server.address(), end.device);
@@ -172,7 +167,7 @@ TEST(ServerKill, AStageEndKilledAtAnyMomentLeavesTheStateBeforeOrAfterIt) {
     int foundBefore = 0, foundAfter = 0, replied = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const auto folder = scratch / ("kill-" + std::to_string(kill));
-        copyState(origin, folder);
+        copyServerState(origin, folder);
         const int64_t delay = moments.next(endTime * 2);
         SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay) + " us (seed " +
                      std::to_string(killSeed()) + ")");
@@ -272,7 +267,7 @@ TEST(StageEndKill, AGameKilledWhileItEndsAStageLeavesTheStateBeforeOrAfterIt) {
     int foundBefore = 0, foundAfter = 0, replied = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const auto folder = scratch / ("game-kill-" + std::to_string(kill));
-        copyState(end.origin, folder);
+        copyServerState(end.origin, folder);
         // Once its reply is in, the game has nothing of the end left to do.
         const int64_t delay = moments.next(end.endTime);
         SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay) + " us (seed " +

@@ -4,7 +4,9 @@
 // script by taps; once the script marks the moment before the tap that sends the action, the game
 // or the server is killed with SIGKILL after a seeded delay. Whatever the moment, the server's state
 // is the one before the action or the one after it, whole, and so it is once the server and the
-// game have started again and the game has signed in and reached the home.
+// game have started again and the game has signed in and reached the home. Every server of a run
+// goes on from the clock of the state it was copied from, so that the run left whole and every
+// kill meet the same day as the prepared account, whenever the wall clock's day turns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,7 +69,7 @@ KillPart killPart() {
 
 // What an account holds, table by table, as sorted lines of quoted values. Left out: what each
 // sign-in renews (sessions, tokens, the replies kept for resends, the device's description), the
-// lessons and the new units that the screens on the way mark as seen, and what follows the wall clock (the
+// lessons and the new units that the screens on the way mark as seen, and what follows the running clock (the
 // stamina, the moment a challenge reward was received).
 const SnapshotTables& snapshotTables() {
     static const SnapshotTables tables = {
@@ -156,9 +158,9 @@ bool play(const std::string& name, const fs::path& run, const std::string& serve
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The server's state with its clock, and the game's save.
 void copyRun(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    fs::copy(from / "state", to / "state", fs::copy_options::recursive);
+    copyServerState(from, to);
     fs::copy(from / "save", to / "save", fs::copy_options::recursive);
 }
 
