@@ -262,7 +262,9 @@ void mbView_Play::onUpdate() {
     std::string name = currentWindowName();
     if (name == WINDOW_CONTINUE) return;
     if (w->windowObj()->getComponent<mbWindow_CommonDialog>()) {
-        destroy(w->windowObj());
+        // The dialog is one of this view's own windows: it is only put away, to come again the
+        // next time it is called for.
+        mbWindowController::putAway(w->windowObj());
         OnClick_Cancel();
         return;
     }

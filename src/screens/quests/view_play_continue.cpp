@@ -157,9 +157,15 @@ Routine mbView_Play::continueAct() {
                                         GM::cLocalize::Get("Continue_ShortageCoinText"));
                         Ref<mbView_Play> self(this);
                         Ref<GameObject> dialogObj = w2->windowObj();
+                        // The button goes back once, and only while the dialog is still the
+                        // current window: the back key may have gone back already while the
+                        // dialog's close ran, and a second return would close the continue
+                        // window again, leaving the battle with nothing to answer.
                         dialog->setTapFunction(
                             [self, dialogObj] {
-                                if (dialogObj) destroy(dialogObj);
+                                auto* w3 = mbWindowController::instance();
+                                if (!dialogObj || !w3 || w3->windowObj() != dialogObj) return;
+                                mbWindowController::putAway(dialogObj);
                                 if (auto* v = self.get()) v->OnClick_Cancel();
                             },
                             "", false);
@@ -538,7 +544,7 @@ void mbView_Play::openTimeLimitOverWindow(const Ref<GameObject>& backWin) {
     Ref<GameObject> dialogObj = w->windowObj();
     dialog->setTapFunction(
         [self, dialogObj] {
-            if (dialogObj) destroy(dialogObj);
+            mbWindowController::putAway(dialogObj);
             if (auto* v = self.get()) v->OnClick_BackQuestView();
         },
         GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
