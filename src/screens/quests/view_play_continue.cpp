@@ -220,6 +220,9 @@ Routine mbView_Play::ReviveAct() {
     gameTime().setTimeScale(0);
     auto countdown = startRoutine(Countdown());
     co_await countdown;
+    // The back key or a trip away stops the countdown and pauses the battle again: the revive ends
+    // once play resumes from the pause window, so that the battle stays still under it.
+    while (m_Pause || m_CancelCountDown != eCancelCountDown::None) co_await nextFrame();
     animatorOfUnit(UpdateMode::Normal);
     if (auto* hud = Play::mbUIMan::Instance()) hud->setIsReviveAction(false);
     actEnd = true;
