@@ -779,8 +779,10 @@ void mbWindow_UnitDetail2::onUpdate() {
     if (getUnitBackKey() || customSkillBackKey()) return;
     if (m_OpenType != eOpenType::Quest && m_OpenType != eOpenType::Shop) return;
     if (!Input::backDown() || m_Result == eResult::Close) return;
-    // The back key waits while the loading window is up (the try-out's download among others).
+    // The back key waits while the loading window is up (the try-out's download among others), and
+    // while the unit list is still on its way.
     if (auto* windows = d2Windows(); windows && windows->IsOpenLoading()) return;
+    if (m_UnitListOpening) return;
     if (m_IsChangeUnit)
         OnClick_UnitListBack();
     else if (isZoomed())

@@ -357,6 +357,9 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     // it on, and a window that reads the back key itself must have it off again.
     bool m_BackButtonManagerWasOn = false;
     bool m_IsChangeUnit = false;
+    // The unit list is on its way (its icons and the owned accessories are awaited): the back key
+    // waits for it, as a return taken before the list shows would close the window itself.
+    bool m_UnitListOpening = false;
     bool m_IsGetUnit = false;
     bool m_CloseDone = false;
     bool m_ModelLoadEnded = true;

@@ -154,6 +154,7 @@ Routine mbWindow_UnitDetail2::OpenUnitList(bool isSkipDetail) {
     Ref<mbWindow_UnitDetail2> self(this);
     self->m_IsChangeUnit = true;
     self->m_IsSkipDetail = isSkipDetail;
+    self->m_UnitListOpening = true;
     while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
     if (!self) co_return;
     self->m_AccList = nullptr;
@@ -178,6 +179,7 @@ Routine mbWindow_UnitDetail2::OpenUnitList(bool isSkipDetail) {
     self->UpdateUnitList();
     if (auto* views = mbViewController::instance()) views->SetRendererEnableShortcut(true);
     pcShowListShortcut(true);
+    self->m_UnitListOpening = false;
 }
 
 void mbWindow_UnitDetail2::UpdateUnitList() {
