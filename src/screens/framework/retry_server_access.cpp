@@ -6,6 +6,7 @@
 #include "screens/framework/window_controller.h"
 #include "server/http_client.h"
 #include "server/pellorin_ui_manager.h"
+#include "server/request_dropped.h"
 
 namespace Braxo::View {
 
@@ -86,7 +87,26 @@ void mbWindow_RetryServerAccess::OnClick_Retry() {
 }
 
 void mbWindow_RetryServerAccess::OnClick_Cancel() {
-    close();
+    // The requests go unanswered: once the window has gone, each sender that holds itself busy for
+    // one hears of the drop and settles. The back key that this window held off comes back, as after
+    // a retry.
+    std::vector<std::shared_ptr<Network::cHttpClient>> dropped = std::move(m_httpClients);
+    m_httpClients.clear();
+    Sys::mbBackButtonManager::enableBackButton(true);
+    close([dropped = std::move(dropped)] {
+        for (const auto& request : dropped) tellDropped(request);
+    });
+}
+
+void mbWindow_RetryServerAccess::tellDropped(const std::shared_ptr<Network::cHttpClient>& request) {
+    if (!request) return;
+    const auto& parameter = request->listenerParameter();
+    if (!parameter || !parameter->m_Listener) return;
+    // A screen gone meanwhile has nothing to settle.
+    if (auto* object = dynamic_cast<Object*>(parameter->m_Listener.get()); object && object->isDestroyed())
+        return;
+    if (auto* sender = dynamic_cast<Network::iRequestDroppedListener*>(parameter->m_Listener.get()))
+        sender->onRequestDropped(parameter->m_ListenerType);
 }
 
 void mbWindow_RetryServerAccess::setReturnWindow(Ref<GameObject> window, bool shown) {
@@ -94,9 +114,12 @@ void mbWindow_RetryServerAccess::setReturnWindow(Ref<GameObject> window, bool sh
     m_returnShown = m_returnWindow && shown;
 }
 
-void mbWindow_RetryServerAccess::close() {
+void mbWindow_RetryServerAccess::close(std::function<void()> then) {
     auto* w = mbWindowController::instance();
-    if (!w) return;
+    if (!w) {
+        if (then) then();
+        return;
+    }
     if (w->windowObj().get() == &gameObject()) {
         // The window it returns to is its own, not the top of the shared stack of windows to go
         // back to: that stack belongs to the windows under it, and may hold ones long closed.
@@ -104,13 +127,14 @@ void mbWindow_RetryServerAccess::close() {
         Ref<GameObject> back = std::move(m_returnWindow);
         const bool shown = m_returnShown;
         m_returnShown = false;
-        w->closeWindowObject(self, [self, back, shown] {
+        w->closeWindowObject(self, [self, back, shown, then = std::move(then)] {
             mbWindowController::putAway(self);
-            auto* windows = mbWindowController::instance();
-            if (!windows) return;
-            if (windows->windowObj() == self) windows->setWindowObj(back);
-            if (shown)
-                if (auto* window = back.get()) window->setActive(true);
+            if (auto* windows = mbWindowController::instance()) {
+                if (windows->windowObj() == self) windows->setWindowObj(back);
+                if (shown)
+                    if (auto* window = back.get()) window->setActive(true);
+            }
+            if (then) then();
         });
         return;
     }
@@ -118,7 +142,10 @@ void mbWindow_RetryServerAccess::close() {
     // is the current one now, and this one stands in front of it: Return would close that window.
     // Only this one goes, and the current window stays as it is.
     Ref<GameObject> self = object();
-    w->closeWindowObject(self, [self] { mbWindowController::putAway(self); });
+    w->closeWindowObject(self, [self, then = std::move(then)] {
+        mbWindowController::putAway(self);
+        if (then) then();
+    });
 }
 
 }  // namespace Braxo::View

@@ -1,6 +1,7 @@
 // The window that collects requests failed in transport and sends them again on retry.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,10 +43,12 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     static inline int s_shown = 0;
     Ref<GameObject> m_returnWindow;
     bool m_returnShown = false;
-    // Closes this window, whether or not it is still the current one.
-    void close();
+    // Closes this window, whether or not it is still the current one, and then runs `then`.
+    void close(std::function<void()> then = {});
     static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);
     static Routine hideBlockerOnceSent(int frames);
+    // Tells the sender of a cancelled request, when it listens for that, that it was dropped.
+    static void tellDropped(const std::shared_ptr<Network::cHttpClient>& request);
 };
 
 }  // namespace Braxo::View

@@ -18,6 +18,7 @@
 #include "screens/framework/window_base.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -67,7 +68,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
                             public Network::iUnitAccessoryListener,
                             public Network::iAccessoryListener,
                             public Network::iSetUserAvatarListener,
-                            public Network::iUserInfoListener {
+                            public Network::iUserInfoListener,
+                            public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_UnitDetail, mbWindow_Base)
   public:
     static constexpr const char* LV_TEXT = "LV.{0}";
@@ -253,6 +255,9 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void OnClick_DecideGradeUp();
     void onSuccessGradeUp(Network::cReply<Network::cUnitData> unitData) override;
     void onFailedGradeUp(std::vector<int> errorCodes) override;
+    // A request left unanswered by the player: the window settles as after a refused one, without
+    // its message, so that it can be left and the step taken again.
+    void onRequestDropped(Network::eListenerType type) override;
 
     // ---- the custom-skill page
     std::vector<Ref<Button>> m_CustomSkillButtons;
@@ -389,7 +394,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // The loading window over the growth window, the current sub-window left current.
     void openEquipLoading();
     // A refused accessory request: the loading window goes and the page is current again.
-    void recoverFromEquip(int errorCode);
+    void recoverFromEquip();
     bool m_SlotInfoFailed = false;
     // The pawn shop is open over the window, or being opened.
     bool m_SellOpen = false;

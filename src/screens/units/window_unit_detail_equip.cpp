@@ -216,8 +216,7 @@ void mbWindow_UnitDetail::onSuccessSwapUnitAccessory() {
     refreshAfterEquip(*this);
 }
 
-void mbWindow_UnitDetail::recoverFromEquip(int errorCode) {
-    equipLogError(errorCode);
+void mbWindow_UnitDetail::recoverFromEquip() {
     closeLoading();
     m_ChangeUnitId = -1;
     if (auto* list = currentEquipList()) list->Exit();
@@ -228,19 +227,23 @@ void mbWindow_UnitDetail::recoverFromEquip(int errorCode) {
 }
 
 void mbWindow_UnitDetail::onFailedAddUnitAccessory(int errorCode) {
-    recoverFromEquip(errorCode);
+    equipLogError(errorCode);
+    recoverFromEquip();
 }
 
 void mbWindow_UnitDetail::onFailedChangeUnitAccessory(int errorCode) {
-    recoverFromEquip(errorCode);
+    equipLogError(errorCode);
+    recoverFromEquip();
 }
 
 void mbWindow_UnitDetail::onFailedRemoveUnitAccessory(int errorCode) {
-    recoverFromEquip(errorCode);
+    equipLogError(errorCode);
+    recoverFromEquip();
 }
 
 void mbWindow_UnitDetail::onFailedSwapUnitAccessory(int errorCode) {
-    recoverFromEquip(errorCode);
+    equipLogError(errorCode);
+    recoverFromEquip();
 }
 
 void mbWindow_UnitDetail::onFailedGetAccessory(int errorCode) {

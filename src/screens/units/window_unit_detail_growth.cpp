@@ -441,6 +441,71 @@ void mbWindow_UnitDetail::onFailedGetSlotSpriteComposeInfo(int errorCode) {
     m_SlotInfoFailed = true;
 }
 
+void mbWindow_UnitDetail::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::AddExpSpriteCompose:
+        case T::AddSkillExpSpriteCompose:
+        case T::ExtendSlotSpriteCompose:
+            recoverFromCompose();
+            break;
+        case T::GetUserUnitInfo:
+            closeLoading();
+            m_UpdateFailed = true;
+            break;
+        case T::GetUserItemList:
+            closeLoading();
+            m_UpdateFailed = true;
+            m_ItemListFailed = !m_ItemList;
+            break;
+        case T::GetExpSpriteComposeInfo:
+            m_ExpSpriteInfoFailed = true;
+            m_IsExpSpriteUpdate = false;
+            break;
+        case T::GetSkillExpSpriteComposeInfo:
+            m_SkillSpriteInfoFailed = true;
+            m_IsSkillSpriteUpdate = false;
+            break;
+        case T::GetSlotSpriteComposeInfo:
+            m_SlotInfoFailed = true;
+            break;
+        case T::GetOverLimitItem:
+            closeLoading();
+            if (auto* filter = m_FilterObj.get()) filter->setActive(false);
+            break;
+        case T::OverLimit:
+            // The presentation that waited for the new count ends, and the voice it preloaded goes.
+            closeLoading();
+            m_IsOverLimit = false;
+            m_BackButton = true;
+            cVoice::Unload();
+            break;
+        case T::RarityUp:
+            closeLoading();
+            if (Ref<GameObject> current = windowObj(); current && current->transform().childCount() > 0)
+                current->transform().child(0).gameObject().setActive(true);
+            m_BackButton = true;
+            break;
+        case T::GradeUp:
+            m_BackButton = true;
+            break;
+        case T::AddUnitAccessory:
+        case T::ChangeUnitAccessory:
+        case T::RemoveUnitAccessory:
+        case T::SwapUnitAccessory:
+            recoverFromEquip();
+            break;
+        case T::GetAbleEquipList:
+        case T::GetAccessory:
+        case T::SetUserAvatarId:
+        case T::Login:
+            closeLoading();
+            break;
+        default:
+            break;
+    }
+}
+
 // ---------------------------------------------------------------- paging
 
 std::vector<int64_t> mbWindow_UnitDetail::pageList() const {
