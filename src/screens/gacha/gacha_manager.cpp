@@ -560,12 +560,33 @@ void cGachaManager::onSuccessGachaPlay(Network::cReply<Network::cGachaResult> re
 }
 
 void cGachaManager::onFailedGachaPlay(int errorCode) {
-    m_Playing = false;
-    m_PlayError = errorCode == 0 ? Network::cErrorCode::Error_Unknown : errorCode;
     Sys::cDebug::LogError("failed gachaplay");
+    endPlay(errorCode == 0 ? Network::cErrorCode::Error_Unknown : errorCode);
+}
+
+void cGachaManager::endPlay(int errorCode) {
+    m_Playing = false;
+    m_PlayError = errorCode;
     procResult(false);
     m_CostCoin = 0;
     m_CostGem = 0;
+}
+
+void cGachaManager::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::GachaInfo:
+            onFailedGetGachaInfo(Network::cErrorCode::Error_Unknown);
+            break;
+        case T::GachaList:
+            onFailedGetGachaList(Network::cErrorCode::Error_Unknown);
+            break;
+        case T::GachaPlay:
+            endPlay(Network::cErrorCode::Error_Unknown);
+            break;
+        default:
+            break;
+    }
 }
 
 Routine cGachaManager::GetTotalGachaEnumerator() {

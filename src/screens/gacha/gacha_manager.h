@@ -17,6 +17,7 @@
 #include "server/actions/unit_listeners.h"
 #include "server/records/gacha_records.h"
 #include "server/records/item_records.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo::View {
@@ -27,7 +28,8 @@ class cGachaManager final : public Network::iGachaInfoListener,
                             public Network::iUserInfoListener,
                             public Network::iGetUserUnitListListener,
                             public Network::iGetUserItemListListener,
-                            public Network::IGetTotalGachaListener {
+                            public Network::IGetTotalGachaListener,
+                            public Network::iRequestDroppedListener {
   public:
     enum class eErr {
         None = 0,
@@ -133,6 +135,9 @@ class cGachaManager final : public Network::iGachaInfoListener,
     void onFailedGetGachaList(int errorCode) override;
     void onSuccessGachaPlay(Network::cReply<Network::cGachaResult> response) override;
     void onFailedGachaPlay(int errorCode) override;
+    // A request the player gave up in the retry window: what waited for it goes on as after a
+    // refused one (a draw given up draws nothing here, and the page comes back).
+    void onRequestDropped(Network::eListenerType type) override;
     void onDebugGacha(int) override {}
     void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo>) override {}
     void onFailedGetUserInfo(int) override {}
@@ -143,6 +148,8 @@ class cGachaManager final : public Network::iGachaInfoListener,
     void OnGetTotalGachaResponse(Network::cReply<Network::ResponseGetTotalGacha> response) override;
 
   private:
+    // The draw ends without a result.
+    void endPlay(int errorCode);
     void procResult(bool success);
     void callbackPlayOver(bool success);
     // The cost kind that the gacha's kind asks for when the caller names none.

@@ -18,6 +18,7 @@
 #include "screens/quests/challenge.h"
 #include "screens/quests/infinite_try_result_info.h"
 #include "screens/quests/stage_play_info.h"
+#include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/records/stage_play_records.h"
@@ -118,7 +119,7 @@ Routine cStartStageManager::downloadStagePrefabSeq(bool sendStartStage) {
     Sys::cAssetNameManager::DownloadStageAssetBundle(m_downloadStageId);
     while (Sys::cResources::IsLoading() || !session().unitList || !session().partyList) {
         if (m_listErrorCode) {
-            onFailedStartStage(m_listErrorCode);
+            endFailed(m_listErrorCode);
             co_return;
         }
         co_await nextFrame();
@@ -180,6 +181,20 @@ void cStartStageManager::onSuccessStartStage(Network::cReply<Network::cStartStag
 }
 
 void cStartStageManager::onFailedStartStage(int errorCode) {
+    endFailed(errorCode);
+}
+
+void cStartStageManager::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    if (type == T::StartStage) {
+        endFailed(Network::cErrorCode::Error_WWWError);
+    } else if (type == T::GetUserUnitList || type == T::GetPartyList) {
+        m_listErrorCode = Network::cErrorCode::Error_WWWError;
+        listAnswered();
+    }
+}
+
+void cStartStageManager::endFailed(int errorCode) {
     m_errorCode = errorCode;
     // The overlay's loading mark went up with the start; without a battle to load, nothing else
     // would take it down on the screens that start again from a result.

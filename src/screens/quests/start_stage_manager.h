@@ -14,6 +14,7 @@
 #include "engine/scene/routine.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class GameObject;
@@ -29,6 +30,7 @@ namespace Braxo::View {
 class cStartStageManager final : public Network::iStartStageListener,
                                  public Network::iGetUserUnitListListener,
                                  public Network::iGetPartyListListener,
+                                 public Network::iRequestDroppedListener,
                                  public std::enable_shared_from_this<cStartStageManager> {
   public:
     using successDelegate = std::function<void()>;
@@ -61,6 +63,10 @@ class cStartStageManager final : public Network::iStartStageListener,
         listAnswered();
     }
 
+    // A request of the start given up in the retry window ends the start as a failed one (a
+    // failure on the way, which the caller shows no message for).
+    void onRequestDropped(Network::eListenerType type) override;
+
     static void DownloadEntryAssetBundles(const GameObject& stageObj);
     static void DownloadTutorialAssetBundle();
     static std::vector<int> GetUnitListToLoad();
@@ -78,6 +84,7 @@ class cStartStageManager final : public Network::iStartStageListener,
     Routine downloadAssetBundleSeq();
     Routine downloadTestPlay();
     void finish();
+    void endFailed(int errorCode);
     static void run(Routine routine);
 
     bool m_isFinish = false;

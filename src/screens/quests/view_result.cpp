@@ -220,6 +220,31 @@ void mbView_Result::onSuccessEndStage(Network::cReply<Network::cStageResultInfo>
 
 void mbView_Result::onFailedEndStage(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
+    endStageFailed();
+}
+
+void mbView_Result::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::EndStage:
+            endStageFailed();
+            break;
+        case T::SendCheckData:
+            m_sendCheckFailed = true;
+            m_waitSendCheckResponse = false;
+            break;
+        case T::GetStageInfo:
+            m_restartStageInfo = closedStageInfo();
+            break;
+        case T::GetPartyList:
+            closeLoading();
+            break;
+        default:
+            break;
+    }
+}
+
+void mbView_Result::endStageFailed() {
     closeLoading();
     // The upload routine waits for a reply that will not come: the player may send the same end
     // again (the server grants it once) or leave.
@@ -390,10 +415,14 @@ void mbView_Result::onSuccessGetStageInfo(Network::cReply<Network::cStageInfo> i
 }
 
 void mbView_Result::onFailedGetStageInfo(int /*errorCode*/) {
-    // The stage then reads as closed.
+    m_restartStageInfo = closedStageInfo();
+}
+
+// Without its information the stage reads as closed.
+std::shared_ptr<Network::cStageInfo> mbView_Result::closedStageInfo() {
     auto closed = std::make_shared<Network::cStageInfo>();
     closed->limit_date = "2000-01-01 00:00:00";
-    m_restartStageInfo = std::move(closed);
+    return closed;
 }
 
 void mbView_Result::onSuccessGetPartyList(Network::cReply<Network::cPartyList> partyList) {

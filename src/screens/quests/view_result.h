@@ -19,6 +19,7 @@
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 #include "server/records/unit_records.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class Animator;
@@ -35,7 +36,8 @@ class mbUI_UnitExpInfo;
 class mbView_Result final : public mbView_Base,
                             public Network::iEndStageListener,
                             public Network::iGetStageInfoListener,
-                            public Network::iGetPartyListListener {
+                            public Network::iGetPartyListListener,
+                            public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Result, mbView_Base)
   public:
     static constexpr const char* WINDOW_QUEST_SORITE_PREPARATIONS = "QuestSortiePreparations";
@@ -126,6 +128,9 @@ class mbView_Result final : public mbView_Base,
     void onFailedGetStageInfo(int errorCode) override;
     void onSuccessGetPartyList(Network::cReply<Network::cPartyList> partyList) override;
     void onFailedGetPartyList(int errorCode) override;
+    // A request given up in the retry window settles as a failed one: a stage end given up offers
+    // to send it again or leave, a lost piece of the record is left out.
+    void onRequestDropped(Network::eListenerType type) override;
 
     // ---- presentation
     void onEnable() override;
@@ -161,6 +166,8 @@ class mbView_Result final : public mbView_Base,
     void sendEndStage();
     void successEndStage(const std::shared_ptr<Network::cStageResultInfo>& info);
     void openEndStageFailedWindow();
+    void endStageFailed();
+    static std::shared_ptr<Network::cStageInfo> closedStageInfo();
     void forgetClosedDialog();
     void leaveAfterFailedEnd();
 

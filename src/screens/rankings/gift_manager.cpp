@@ -292,4 +292,13 @@ void cGiftManager::onFailedReceiveGiftAll(int) {
     _Result(false);
 }
 
+void cGiftManager::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    if (type == T::GetGiftList || type == T::ReceiveGift || type == T::ReceiveGiftAll) {
+        if (type == T::GetGiftList) m_IsBoxOver = false;
+        m_busy = false;
+        _Result(false);
+    }
+}
+
 }  // namespace Braxo::View

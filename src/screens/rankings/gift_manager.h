@@ -14,13 +14,15 @@
 #include "server/actions/shop_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/gift_records.h"
+#include "server/request_dropped.h"
 
 namespace Braxo::View {
 
 class cGiftManager final : public Network::iGetGiftListListener,
                            public Network::iReceiveGiftListener,
                            public Network::iReceiveGiftAllListener,
-                           public Network::iGetUserUnitListListener {
+                           public Network::iGetUserUnitListListener,
+                           public Network::iRequestDroppedListener {
   public:
     using dResult = std::function<void(bool)>;
 
@@ -71,6 +73,9 @@ class cGiftManager final : public Network::iGetGiftListListener,
     void onFailedReceiveGift(int errorCode) override;
     void onSuccessReceiveGiftAll(Network::cReply<Network::cReceiveGiftResultSet> response) override;
     void onFailedReceiveGiftAll(int errorCode) override;
+    // A request the player gave up in the retry window ends as a refused one: the box is no
+    // longer busy, and the screen that asked hears that it failed.
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override {}
     void onFailedGetUserUnitList(int) override {}
 

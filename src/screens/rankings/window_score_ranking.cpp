@@ -142,6 +142,14 @@ void mbWindow_ScoreRanking::onSuccessGetScoreRanking(Network::cReply<Network::cR
 // the next opening asks again rather than show the list that never came.
 void mbWindow_ScoreRanking::onFailedGetScoreRanking(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
+    closeWithoutList();
+}
+
+void mbWindow_ScoreRanking::onRequestDropped(Network::eListenerType type) {
+    if (type == Network::eListenerType::GetScoreRanking) closeWithoutList();
+}
+
+void mbWindow_ScoreRanking::closeWithoutList() {
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
     if (auto* text = m_stageNameText.get()) text->setText("");
     closeOverOpener();

@@ -13,6 +13,7 @@
 #include "engine/reflect/enum.h"
 #include "screens/framework/window_base.h"
 #include "server/actions/stage_listeners.h"
+#include "server/request_dropped.h"
 
 class mbRankerScrollControl;
 
@@ -27,7 +28,9 @@ class mbUI_UnitSimpleInfo;
 
 namespace Braxo::View {
 
-class mbWindow_ScoreRanking final : public mbWindow_Base, public Network::iGetScoreRankingListener {
+class mbWindow_ScoreRanking final : public mbWindow_Base,
+                                    public Network::iGetScoreRankingListener,
+                                    public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_ScoreRanking, mbWindow_Base)
   public:
     static constexpr const char* kPanelName = "Panel-Window";
@@ -52,6 +55,8 @@ class mbWindow_ScoreRanking final : public mbWindow_Base, public Network::iGetSc
     void getScoreRankingParam();
     void onSuccessGetScoreRanking(Network::cReply<Network::cRankingUserList> scoreList) override;
     void onFailedGetScoreRanking(int errorCode) override;
+    // A ranking given up in the retry window: the window closes as after a failed one.
+    void onRequestDropped(Network::eListenerType type) override;
     void OnClick_Close();
     void createUserScoreRank(int64_t userRank, int64_t userScore);
     // The digits a rank shows in `images` pictures, the last digit first; a rank with more digits
@@ -69,6 +74,7 @@ class mbWindow_ScoreRanking final : public mbWindow_Base, public Network::iGetSc
   private:
     GameObject* panel() const;
     void closeOverOpener();
+    void closeWithoutList();
 };
 
 }  // namespace Braxo::View

@@ -138,6 +138,29 @@ void cEquipManager::onFailedGetUserItemList(int) {
     m_ItemIsBusy = false;
 }
 
+void cEquipManager::onRequestDropped(eListenerType type) {
+    switch (type) {
+        case eListenerType::GetUserItemList:
+            m_ItemIsBusy = false;
+            break;
+        case eListenerType::GetUnitComposeAccessoryList:
+            m_Accessorys.reset();
+            m_ListIsBusy = false;
+            break;
+        case eListenerType::ComposeUnitAccessory:
+            m_Result.reset();
+            m_ComposeIsBusy = false;
+            break;
+        case eListenerType::GetItemDropStageList:
+            m_DropIsBusy = false;
+            m_AccessoryDropStageList.reset();
+            m_CurrentDropStageItemID = 0;
+            break;
+        default:
+            break;
+    }
+}
+
 void cEquipManager::onSuccessGetUnitComposeAccessoryList(cReply<cAbleEquipAccessoryList> list) {
     // A reply without a list reads as an empty one.
     m_Accessorys = list ? std::move(list) : std::make_shared<cAbleEquipAccessoryList>();

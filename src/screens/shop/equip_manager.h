@@ -19,6 +19,7 @@
 #include "server/records/item_records.h"
 #include "server/records/shop_records.h"
 #include "server/records/stage_records.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class Text;
@@ -32,7 +33,8 @@ namespace Braxo::Network {
 
 class cEquipManager final : public iGetItemDropStageListListener,
                             public iComposeUnitAccessoryListener,
-                            public iGetUserItemListListener {
+                            public iGetUserItemListListener,
+                            public iRequestDroppedListener {
   public:
     using AccessoryList = std::shared_ptr<cAbleEquipAccessoryList>;
 
@@ -82,6 +84,9 @@ class cEquipManager final : public iGetItemDropStageListListener,
     void onFailedGetUnitComposeAccessoryList(int errorCode) override;
     void onSuccessGetUserItemList(cReply<cItemInfoList> itemList) override;
     void onFailedGetUserItemList(int errorCode) override;
+    // A request the player gave up in the retry window ends the step that waited for it, as a
+    // refused one does.
+    void onRequestDropped(eListenerType type) override;
 
     // The restriction text's part of one bit set: the lowest allowed value, 0 when every value of
     // the enumeration (1 to `highest`) is allowed or none is.

@@ -168,6 +168,44 @@ void cShopManager::onFailedShopInfo(int) {
     m_Lastupdate = now();
 }
 
+void cShopManager::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::ShopInfo:
+            m_Busy = false;
+            m_Lastupdate = now();
+            break;
+        case T::ShopBuy:
+        case T::ShopBuyConsumption:
+            setTarget(nullptr, 0);
+            m_Busy = false;
+            m_BuyResult.reset();
+            break;
+        case T::ShopSell:
+            m_Busy = false;
+            m_SellItemFix.reset();
+            m_SellResult.reset();
+            break;
+        case T::ShopSuffle:
+            m_Busy = false;
+            break;
+        case T::GetPurchaseLimitInfo:
+            m_LoadingPurchaseLimit = false;
+            m_PurchaseLimitInfo.reset();
+            break;
+        case T::GetAccessoryInfoList:
+            m_AccessoryList.reset();
+            wait = false;
+            break;
+        case T::GetExchangePointList:
+            m_ExchangePointInfoBusy = false;
+            m_ExchangePointInfo.reset();
+            break;
+        default:
+            break;
+    }
+}
+
 // ---- periods
 
 int64_t cShopManager::getShopTimeRemain(eShop shop) {

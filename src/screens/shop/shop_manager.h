@@ -23,6 +23,7 @@
 #include "server/records/accessory_records.h"
 #include "server/records/record_services.h"
 #include "server/records/shop_records.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -46,7 +47,8 @@ class cShopManager final : public Network::iShopInfoListener,
                            public Network::iGetPurchaseLimitListener,
                            public Network::iAccessoryListListener,
                            public Network::iUserInfoListener,
-                           public Network::iGetUserUnitListListener {
+                           public Network::iGetUserUnitListListener,
+                           public Network::iRequestDroppedListener {
   public:
     enum class eAgeCheck { None = 0, Youth = 1, Accept = 2, Over = 3 };
 
@@ -156,6 +158,9 @@ class cShopManager final : public Network::iShopInfoListener,
     void onFailedShopShuffle(int errorCode) override;
     void onSuccessGetExchangeInfo(Network::cReply<Network::cExchangeInfoList> tradeList) override;
     void onFailedGetExchangeInfo(int errorCode) override;
+    // A request the player gave up in the retry window leaves the shop as a refused one does: no
+    // longer busy, with nothing bought or sold here.
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessExchangeItem(Network::cReply<Network::cExchangeResultInfo>) override {}
     void onFailedExchangeItem(int) override {}
     void onSuccessGetPurchaseLimit(Network::cReply<Network::cPurchaseLimitInfo> info) override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "server/error_code.h"
 #include "server/network_listener_manager.h"
 
 namespace Braxo::View {
@@ -104,6 +105,15 @@ void cStaminaManager::onFailedGetUserInfo(int errorCode) {
     bool recovered = m_AfterRecovery;
     m_AfterRecovery = false;
     m_ErrorCode = recovered ? 0 : errorCode;
+    _Result(recovered);
+}
+
+void cStaminaManager::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    if (type != T::GetUserStamina && type != T::RecoverStamina && type != T::Login) return;
+    const bool recovered = type == T::Login && m_AfterRecovery;
+    m_AfterRecovery = false;
+    m_ErrorCode = recovered ? 0 : Network::cErrorCode::Error_Unknown;
     _Result(recovered);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/base/datetime.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 #include "server/user_records.h"
 
@@ -14,7 +15,8 @@ namespace Braxo::View {
 
 class cStaminaManager final : public Network::iGetStaminaInfoListener,
                               public Network::iRecoverStaminaListener,
-                              public Network::iUserInfoListener {
+                              public Network::iUserInfoListener,
+                              public Network::iRequestDroppedListener {
   public:
     using dResult = std::function<void(bool success)>;
 
@@ -41,6 +43,9 @@ class cStaminaManager final : public Network::iGetStaminaInfoListener,
     void onFailedRecoverStamina(int errorCode) override;
     void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> response) override;
     void onFailedGetUserInfo(int errorCode) override;
+    // A request the player gave up in the retry window: the caller hears that it failed, except
+    // that a recovery the server has made stays reported as made.
+    void onRequestDropped(Network::eListenerType type) override;
 
   private:
     void setCallback(dResult callback);
