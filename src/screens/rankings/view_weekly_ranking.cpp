@@ -174,6 +174,15 @@ void mbView_WeeklyRanking::onSuccessGetWeeklyRankingList(
 }
 
 void mbView_WeeklyRanking::onFailedGetWeeklyRankingList(int) {
+    listFailed();
+}
+
+void mbView_WeeklyRanking::onRequestDropped(Network::eListenerType type) {
+    if (type == Network::eListenerType::WeeklyRankingList) listFailed();
+    if (type == Network::eListenerType::WeeklyRanking) termFailed();
+}
+
+void mbView_WeeklyRanking::listFailed() {
     closeLoading();
     if (auto* picker = m_selectRankingTerm.get()) picker->gameObject().setActive(false);
     if (!m_rankingList) startRoutine(showRanking(std::make_shared<Network::cWeeklyRankingDetail>()));
@@ -206,6 +215,10 @@ void mbView_WeeklyRanking::onSuccessGetWeeklyRanking(
 }
 
 void mbView_WeeklyRanking::onFailedGetWeeklyRanking(int) {
+    termFailed();
+}
+
+void mbView_WeeklyRanking::termFailed() {
     closeLoading();
     if (auto* reward = m_rankingReward.get()) reward->gameObject().setActive(false);
     // A first board that never came says it has no rankers rather than stand empty.

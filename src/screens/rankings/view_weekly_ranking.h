@@ -14,6 +14,7 @@
 #include "screens/framework/view_base.h"
 #include "screens/framework/window_base.h"
 #include "server/records/ranking_records.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 class mbRankerScrollControl;
@@ -38,7 +39,8 @@ class mbWindow_WeeklyRankingReward;
 
 class mbView_WeeklyRanking final : public mbView_Base,
                                    public Network::iGetWeeklyRankingListListener,
-                                   public Network::iGetWeeklyRankingListener {
+                                   public Network::iGetWeeklyRankingListener,
+                                   public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_WeeklyRanking, mbView_Base)
   public:
     static constexpr const char* WINDOW_SELECT_RANKING = "SelectRankingWeek";
@@ -99,6 +101,8 @@ class mbView_WeeklyRanking final : public mbView_Base,
     void onFailedGetWeeklyRankingList(int errorCode) override;
     void onSuccessGetWeeklyRanking(Network::cReply<Network::cWeeklyRankingDetail> rankingInfo) override;
     void onFailedGetWeeklyRanking(int errorCode) override;
+    // A board given up in the retry window shows as one that failed.
+    void onRequestDropped(Network::eListenerType type) override;
 
     // Ranks by points in list order: equal points share the rank of the first of them.
     static int64_t displayRank(const std::vector<Network::cRankingUserInfo>& rankers, int number);
@@ -107,6 +111,8 @@ class mbView_WeeklyRanking final : public mbView_Base,
     static void describe(Type<mbView_WeeklyRanking>& type);
 
   private:
+    void listFailed();
+    void termFailed();
     void setRankingTermText();
     void requestTerm();
     Routine showRanking(std::shared_ptr<Network::cWeeklyRankingDetail> detail);

@@ -512,6 +512,25 @@ void mbWindow_SlotCompose::onFailedUpdateCustomSkill(int errorCode) {
         GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
 }
 
+void mbWindow_SlotCompose::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::ExtendSlotSpriteCompose:
+        case T::UpdateUnitCustomSkill:
+        case T::UpdateGiftCustomSkill:
+            m_Sending = false;
+            if (auto* w = scWindows()) w->CloseLoading();
+            break;
+        case T::GetUserCoin:
+        case T::GetUserUnitInfo:
+        case T::GetSlotSpriteComposeInfo:
+            m_RefreshFailed = true;
+            break;
+        default:
+            break;
+    }
+}
+
 // ---- navigation
 
 void mbWindow_SlotCompose::OnClick_Close() {

@@ -14,6 +14,7 @@
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/unit_records.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -34,7 +35,8 @@ class mbWindow_SlotCompose final : public mbWindow_Base,
                                    public Network::iGetUserCoinInfoListener,
                                    public Network::iGetUserUnitInfoListener,
                                    public Network::iUpdateCustomSkillListener,
-                                   public Network::iGiftCustomSkillListener {
+                                   public Network::iGiftCustomSkillListener,
+                                   public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_SlotCompose, mbWindow_Base)
   public:
     static constexpr const char* WINDOW_NAME = "SlotCompose";
@@ -96,6 +98,8 @@ class mbWindow_SlotCompose final : public mbWindow_Base,
     void onSuccessUpdateCustomSkill(Network::cReply<Network::cResultUpdateCustomSkill> info) override;
     void onSuccessUpdateCustomSkill(Network::cReply<Network::cUnitData> unit) override;
     void onFailedUpdateCustomSkill(int errorCode) override;
+    // A request given up in the retry window: the window is usable again, as after a refused one.
+    void onRequestDropped(Network::eListenerType type) override;
     // Only the listener contracts ask for these.
     void onSuccessRemoveUnuseCustomSkill(Network::cReply<Network::cResultRemoveUnuseCustomSkill>) override {}
     void onFailedRemoveUnuseCustomSkill(int) override {}

@@ -22,6 +22,7 @@
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"
 #include "server/records/unit_records.h"
+#include "server/request_dropped.h"
 
 class mbUI_HomeUnitImage;
 
@@ -54,7 +55,8 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
                              public Network::iExchangeCardListener,
                              public Network::iSlotSpriteComposeListener,
                              public Network::iUpdatePartyListListener,
-                             public Network::iAccessoryListener {
+                             public Network::iAccessoryListener,
+                             public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_UnitDetail2, mbWindow_Base)
   public:
     enum class eOpenType {
@@ -189,6 +191,8 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     void onFailedUpdatePartyList(int errorCode) override;
     void onSuccessGetAccessory(Network::cReplyArray<Network::cAccessoryStatus> response) override;
     void onFailedGetAccessory(int errorCode) override;
+    // A request given up in the retry window: the window is usable again, as after a refused one.
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessAddAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
     void onFailedAddAccessory(int errorCode) override { onFailedAccessoryCall(errorCode); }
     void onSuccessComposeAccessory(Network::cReplyArray<Network::cAccessoryStatus>) override {}
@@ -366,6 +370,8 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     bool m_Switching = false;
     bool m_Started = false;
     bool m_ExchangeSent = false;
+    // The party the session had before a refused or given-up update, put back; the loading closes.
+    void keepPreviousParty();
     std::function<void()> m_ReceiveFunc;
     Network::cItemInfoList m_GetUnitAllList;
     std::vector<Network::cUnitData> m_GetUnitList;

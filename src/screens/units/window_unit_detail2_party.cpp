@@ -495,6 +495,35 @@ void mbWindow_UnitDetail2::onSuccessUpdatePartyList() {
 
 void mbWindow_UnitDetail2::onFailedUpdatePartyList(int errorCode) {
     Sys::cDebug::Log(Network::cErrorCode::GetErrorInfo(errorCode));
+    keepPreviousParty();
+}
+
+void mbWindow_UnitDetail2::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::SetPartyList:
+            keepPreviousParty();
+            break;
+        case T::GetAccessory:
+            if (auto* w = pcWindows()) w->CloseLoading();
+            m_AccListFailed = true;
+            break;
+        case T::ExchangeCard:
+            m_ExchangeSent = false;
+            if (auto* w = pcWindows()) w->CloseLoading();
+            break;
+        case T::GetAbleExchangeList:
+            if (auto* w = pcWindows()) w->CloseLoading();
+            break;
+        case T::GetSlotSpriteComposeInfo:
+            m_SlotInfoFailed = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void mbWindow_UnitDetail2::keepPreviousParty() {
     if (auto* w = pcWindows()) w->CloseLoading();
     // The server kept the party it had: so does the session, or every later update would send the
     // refused one again.
