@@ -205,6 +205,12 @@ void cPurchase::onFailedRegistPurchaseInfo(int errorCode) {
     purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
 }
 
+void cPurchase::onRequestDropped(Network::eListenerType type) {
+    if (type == Network::eListenerType::RegistPurchaseInfo)
+        purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
+    if (type == Network::eListenerType::GetTotalCharge) m_totalChargeFailed = true;
+}
+
 void cPurchase::onSuccessResultPurchaseInfo(Network::cReply<Network::cGemShopBuyInfo> info) {
     if (info) {
         presentCount = info->present_count;

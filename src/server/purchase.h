@@ -10,6 +10,7 @@
 
 #include "engine/scene/routine.h"
 #include "server/purchase_listeners.h"
+#include "server/request_dropped.h"
 
 namespace Braxo::Common {
 
@@ -22,7 +23,9 @@ struct UserTotalCharge {
         : userId(user), totalChargeLocal(local), totalChargeUsd(usd) {}
 };
 
-class cPurchase final : public Network::iPurchaseInfoListener, public Network::IRuvoResultPurchaseListener {
+class cPurchase final : public Network::iPurchaseInfoListener,
+                        public Network::IRuvoResultPurchaseListener,
+                        public Network::iRequestDroppedListener {
   public:
     enum class PurchaseStatus {
         Default = 0,
@@ -67,6 +70,9 @@ class cPurchase final : public Network::iPurchaseInfoListener, public Network::I
     void onFailedRegistPurchaseInfo(int errorCode) override;
     void onSuccessResultPurchaseInfo(Network::cReply<Network::cGemShopBuyInfo> info) override;
     void onFailedResultPurchaseInfo(int errorCode) override;
+    // A registration given up in the retry window ends the purchase before the store is asked:
+    // nothing is bought. A result once the store has taken the money is not given up here.
+    void onRequestDropped(Network::eListenerType type) override;
 
   private:
     cPurchase() = default;
