@@ -304,6 +304,8 @@ Routine mbWindow_UnitDetail2::Execute(dOnOver onOver) {
         co_return;
     }
     self->m_CloseDone = false;
+    const bool giveBackKey = self->m_GiveBackKeyOnClose;
+    self->m_GiveBackKeyOnClose = false;
     self->Return([self] {
         if (auto* w = self.get()) w->m_CloseDone = true;
     });
@@ -351,7 +353,17 @@ Routine mbWindow_UnitDetail2::Execute(dOnOver onOver) {
             break;
     }
     m_OpenType = eOpenType::None;
-    if (self) destroy(Ref<GameObject>(&self->gameObject()));
+    Ref<GameObject> closed = self ? Ref<GameObject>(&self->gameObject()) : Ref<GameObject>();
+    if (self) destroy(closed);
+    if (giveBackKey) {
+        // The closed window stays the current window, hidden, until the window controller notices
+        // it has gone; a back key taken by the manager meanwhile would find no window and take the
+        // screen under the sortie window back a view, leaving the sortie window open over a screen
+        // it does not belong to. So the window returned to is made current first.
+        if (auto* w = d2Windows(); w && (!w->windowObj() || w->windowObj() == closed))
+            w->setWindowObj(w->GetBackWin());
+        Sys::mbBackButtonManager::enableBackButton(true);
+    }
     if (onOver) onOver();
 }
 
@@ -799,8 +811,9 @@ void mbWindow_UnitDetail2::OnClick_Close() {
     if (auto* image = m_UnitImage.get()) image->setUnit(0, true);
     Term();
     stopVoice(true);
-    if (m_OpenType == eOpenType::Quest || m_OpenType == eOpenType::CustomSkill ||
-        m_OpenType == eOpenType::CustomSkillR)
+    if (m_OpenType == eOpenType::Quest)
+        m_GiveBackKeyOnClose = true;
+    else if (m_OpenType == eOpenType::CustomSkill || m_OpenType == eOpenType::CustomSkillR)
         Sys::mbBackButtonManager::enableBackButton(true);
 }
 

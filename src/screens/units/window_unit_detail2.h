@@ -366,6 +366,9 @@ class mbWindow_UnitDetail2 : public mbWindow_Base,
     bool m_UnitListOpening = false;
     bool m_IsGetUnit = false;
     bool m_CloseDone = false;
+    // The player closed a party member's window: the back key goes back to the back-button manager
+    // once the window has gone and the sortie window under it is the current window again.
+    bool m_GiveBackKeyOnClose = false;
     bool m_ModelLoadEnded = true;
     bool m_Switching = false;
     bool m_Started = false;
