@@ -271,7 +271,7 @@ Routine mbWindow_UnitDetail::CoTuto() {
 void mbWindow_UnitDetail::OnClick_GradeUp() {
     if (!m_Unit) return;
     ++m_StackCount;
-    OpenWindow("ClassChange", windowObj());
+    OpenWindow(WINDOW_CLASS_CHANGE, windowObj());
     if (Ref<GameObject> panel = windowObj())
         if (auto info = panel->getComponentInChildren<UI::mbUI_GradeUpInfo>(true)) info->SetDisplay(m_Unit);
 }
@@ -287,8 +287,12 @@ void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) 
     if (auto& units = UnitDetailShared::session().unitList) units->updateUnitInfo(unitData.get());
     if (!takeShownUnit(*unitData)) return;
     // The grade up has no presentation: the page shows the new record and the window is usable.
+    // Its panel closes if it is still the one in front; a reply that comes late, after the player
+    // has left the panel for another window, leaves that window open.
     Display();
-    OnClick_Back();
+    if (Ref<GameObject> current = windowObj();
+        current && current->activeSelf() && mbWindowController::windowName(*current) == WINDOW_CLASS_CHANGE)
+        OnClick_Back();
     m_BackButton = true;
 }
 
