@@ -259,15 +259,37 @@ namespace {
 // retry window, and Retry sends the same registration again, which the server credits once: a
 // credit that went through but whose answer was lost is never reported as a failed purchase that
 // the player would then buy again.
-class cStandInCredit final : public Network::iPurchaseInfoListener {
+//
+// A credit that the player gives up in the retry window is a sale the store has taken, and only the
+// server knows whether it ran before the answer was lost. The store asks once more with the same
+// registration, so that its answer says what the server holds: credited now, or the credit it made
+// before, never twice. Given up a second time, the store reports the sale unfinished, so that the
+// purchase ends and the shop takes input again.
+class cStandInCredit final : public Network::iPurchaseInfoListener, public Network::iRequestDroppedListener {
   public:
-    explicit cStandInCredit(std::function<void(bool)> done) : m_Done(std::move(done)) {}
+    cStandInCredit(Network::cCreditPurchaseParam record, std::function<void(bool)> done)
+        : m_Record(std::move(record)), m_Done(std::move(done)) {}
+    void send() { Network::send(Network::Actions::creditPurchase, m_Record, this); }
+
     void onSuccessRegistPurchaseInfo(Network::cReply<Network::cRegistPurchaseResultInfo>) override {}
     void onFailedRegistPurchaseInfo(int) override {}
     void onSuccessResultPurchaseInfo(Network::cReply<Network::cGemShopBuyInfo> info) override {
         finish(info != nullptr);
     }
     void onFailedResultPurchaseInfo(int) override { finish(false); }
+    void onRequestDropped(Network::eListenerType type) override {
+        if (type != Network::Actions::creditPurchase.type || !m_Done) return;
+        if (m_Resent) {
+            logWarning("[cPurchase] the credit of registration " + std::to_string(m_Record.handle) +
+                       " was given up again: the sale is reported unfinished");
+            finish(false);
+            return;
+        }
+        m_Resent = true;
+        logInfo("[cPurchase] the credit of registration " + std::to_string(m_Record.handle) +
+                " was given up: asking the server once more");
+        send();
+    }
 
   private:
     void finish(bool credited) {
@@ -275,7 +297,9 @@ class cStandInCredit final : public Network::iPurchaseInfoListener {
         m_Done = nullptr;
         if (done) done(credited);
     }
+    Network::cCreditPurchaseParam m_Record;
     std::function<void(bool)> m_Done;
+    bool m_Resent = false;
 };
 
 // The credit in flight, kept until the next one: the request holds its listener by address only.
@@ -292,8 +316,8 @@ void creditStandInPurchase(const std::string& productId, std::function<void(bool
     record.user_id = Network::sessionUserId();
     record.handle = Sys::cLocalValue::purchaseRegist();
     record.product_id = productId;
-    s_credit = std::make_shared<cStandInCredit>(std::move(done));
-    Network::send(Network::Actions::creditPurchase, record, s_credit.get());
+    s_credit = std::make_shared<cStandInCredit>(std::move(record), std::move(done));
+    s_credit->send();
 }
 
 }  // namespace Braxo::Common

@@ -2,11 +2,15 @@
 // cancelled, and every failure that must end the purchase instead of leaving it waiting.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
+
 #include "client_fixture.h"
 #include "core/local_value.h"
 #include "engine/device/sdk_standin.h"
 #include "engine/device/system.h"
 #include "server/purchase.h"
+#include "server/request_dropped.h"
 #include "server/torvane_manager.h"
 
 namespace Braxo::Testing {
@@ -163,6 +167,75 @@ TEST_F(PurchaseTest, AStoreResultIsSentWithTheKeptHandleAndItsAnswerEndsThePurch
     cPurchase::instance().SendResultPurchaseInfo(false, "T-2", 8);
     ASSERT_TRUE(stepUntil(
         [] { return cPurchase::instance().purchaseStatus == Status::PurchaseCompleteWithResultFailure; }));
+}
+
+// The stand-in store's credit lost on the way and given up by the player in the retry window: the
+// server may or may not have run it, so the store asks once more with the same registration and its
+// answer ends the purchase. Given up again, the purchase ends unfinished. Either way the shop may buy
+// again at once.
+TEST_F(PurchaseTest, ACreditGivenUpInTheRetryWindowIsAskedOnceMoreAndThePurchaseEnds) {
+    installStandIn();
+    auto giveUp = [this] {
+        auto dropped = std::move(screens.retryWindow);
+        screens.retryWindow.clear();
+        for (const auto& request : dropped) {
+            const auto& parameter = request->listenerParameter();
+            if (auto* sender = parameter ? parameter->as<Network::iRequestDroppedListener>() : nullptr)
+                sender->onRequestDropped(parameter->m_ListenerType);
+        }
+    };
+    auto buy = [this] {
+        auto host = manager()->getComponent<Sys::mbGameManager>();
+        auto run = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(7));
+        if (!stepUntil([&] { return alerts().waiting() != nullptr; }))
+            ADD_FAILURE() << "the store never asked";
+        alerts().answer(0);
+        return run;
+    };
+    struct Case {
+        const char* name;
+        int lost;  // credits lost on the way, each given up in the retry window
+        Status ends;
+    };
+    const Case cases[] = {
+        {"given up once", 1, Status::PurchaseCompleteWithResultSuccess},
+        {"given up twice", 2, Status::PurchaseCompleteWithResultFailure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<int> asked{0};
+        std::vector<std::string> handles;
+        std::mutex seen;
+        server().on("debug/creditPurchase", [&](const WireRequest& request) {
+            std::lock_guard lock(seen);
+            handles.push_back(request.json.substr(request.json.find("\"handle\"")));
+            WireReply r = reply(R"({"store_id":7,"no_track":false,"present_count":1})");
+            if (asked++ < c.lost) r.status = 503;
+            return r;
+        });
+        auto run = buy();
+        for (int i = 0; i < c.lost; ++i) {
+            ASSERT_TRUE(stepUntil([&] { return !screens.retryWindow.empty(); }));
+            giveUp();
+        }
+        ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
+        EXPECT_EQ(cPurchase::instance().purchaseStatus, c.ends);
+        stepFrames(30, 2);
+        EXPECT_EQ(asked, 2) << "asked once more, and no more";
+        {
+            std::lock_guard lock(seen);
+            ASSERT_EQ(handles.size(), 2u);
+            EXPECT_EQ(handles[0].substr(0, 11), R"("handle":77)");
+            EXPECT_EQ(handles[1], handles[0]) << "the same registration asked again";
+        }
+        EXPECT_TRUE(screens.retryWindow.empty());
+        cPurchase::instance().EndPurchase();
+
+        auto next = buy();
+        ASSERT_TRUE(stepUntil([&] { return !next.running(); }));
+        EXPECT_EQ(cPurchase::instance().purchaseStatus, Status::PurchaseCompleteWithResultSuccess);
+        cPurchase::instance().EndPurchase();
+    }
 }
 
 TEST_F(PurchaseTest, ASecondPurchaseWhileOneRunsDoesNothing) {

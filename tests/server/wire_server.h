@@ -35,6 +35,7 @@ struct WireReply {
     std::string cookie;   // a Set-Cookie header when not empty
     bool hold = false;    // wait until release() before answering
     std::string rawBody;  // when not empty, sent as it stands instead of a sealed reply
+    int status = 200;     // 400 and above: a reply lost on the way, which the retry window takes
 };
 
 class WireServer {
@@ -114,6 +115,7 @@ class WireServer {
         if (!reply.cookie.empty()) response.set_header("Set-Cookie", reply.cookie);
         response.set_content(reply.rawBody.empty() ? *Network::Wire::encodeReply(text, m_Key) : reply.rawBody,
                              "application/octet-stream");
+        response.status = reply.status;
         --m_Open;
     }
 
