@@ -159,6 +159,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     Ref<GameObject> m_VoiceBtn;
     bool m_IsClickVoice = false;
     bool m_IsOverLimit = false;
+    // A grade up has been sent and its reply, refusal or drop has not come: Decide waits for it.
+    bool m_IsGradeUp = false;
     bool m_IsDetailSwipe = false;
 
     // ---- display

@@ -487,6 +487,7 @@ void mbWindow_UnitDetail::onRequestDropped(Network::eListenerType type) {
             m_BackButton = true;
             break;
         case T::GradeUp:
+            m_IsGradeUp = false;
             m_BackButton = true;
             break;
         case T::AddUnitAccessory:

@@ -277,12 +277,16 @@ void mbWindow_UnitDetail::OnClick_GradeUp() {
 }
 
 void mbWindow_UnitDetail::OnClick_DecideGradeUp() {
-    if (!m_Unit || m_IsOverLimit) return;
+    // One grade up at a time: the panel stays in front while its request is out, and a second tap
+    // would pay for a second grade.
+    if (!m_Unit || m_IsOverLimit || m_IsGradeUp) return;
+    m_IsGradeUp = true;
     cNetworkListenerManager::gradeUp(this, m_Unit->unit_id);
     startRoutine(ClassChangeFadeOut());
 }
 
 void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) {
+    m_IsGradeUp = false;
     if (!unitData) return;
     if (auto& units = UnitDetailShared::session().unitList) units->updateUnitInfo(unitData.get());
     if (!takeShownUnit(*unitData)) return;
@@ -297,6 +301,7 @@ void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) 
 }
 
 void mbWindow_UnitDetail::onFailedGradeUp(std::vector<int> errorCodes) {
+    m_IsGradeUp = false;
     for (int code : errorCodes) UnitDetailShared::logError(code);
     m_BackButton = true;
 }
