@@ -257,6 +257,9 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void OnClick_DecideGradeUp();
     void onSuccessGradeUp(Network::cReply<Network::cUnitData> unitData) override;
     void onFailedGradeUp(std::vector<int> errorCodes) override;
+    // The grade up's outcome has come: Decide may send again, and the back key, held while the
+    // request was out, comes back unless a presentation opened meanwhile holds it.
+    void endGradeUp();
     // A request left unanswered by the player: the window settles as after a refused one, without
     // its message, so that it can be left and the step taken again.
     void onRequestDropped(Network::eListenerType type) override;

@@ -487,8 +487,7 @@ void mbWindow_UnitDetail::onRequestDropped(Network::eListenerType type) {
             m_BackButton = true;
             break;
         case T::GradeUp:
-            m_IsGradeUp = false;
-            m_BackButton = true;
+            endGradeUp();
             break;
         case T::AddUnitAccessory:
         case T::ChangeUnitAccessory:

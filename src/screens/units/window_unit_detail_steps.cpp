@@ -297,13 +297,21 @@ void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) 
     if (Ref<GameObject> current = windowObj();
         current && current->activeSelf() && mbWindowController::windowName(*current) == WINDOW_CLASS_CHANGE)
         OnClick_Back();
-    m_BackButton = true;
+    endGradeUp();
 }
 
 void mbWindow_UnitDetail::onFailedGradeUp(std::vector<int> errorCodes) {
-    m_IsGradeUp = false;
     for (int code : errorCodes) UnitDetailShared::logError(code);
-    m_BackButton = true;
+    endGradeUp();
+}
+
+void mbWindow_UnitDetail::endGradeUp() {
+    m_IsGradeUp = false;
+    // A rarity-up or over-limit presentation that the player opened while the grade up was out
+    // keeps the back key until it is closed by its own handler, which puts the page back.
+    Ref<GameObject> current = windowObj();
+    const std::string name = current && current->activeSelf() ? mbWindowController::windowName(*current) : "";
+    if (name != WINDOW_RARITY_UP_ACTION && name != WINDOW_CLASS_CHANGE_ACTION) m_BackButton = true;
 }
 
 }  // namespace Braxo::View
