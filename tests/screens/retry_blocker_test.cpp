@@ -1,7 +1,8 @@
 // A retry outside the title's sequence: the input blocker that Retry puts up goes once every
 // collected request is out again, so the screen takes taps afterwards; and the retry window's
 // buttons close the retry window, even when another window has opened since; and it returns to the
-// window that was current when it opened, leaving the windows to go back to as they were.
+// window that was current when it opened, leaving the windows to go back to as they were; and the
+// back key it held off comes back to the screen once the screen has its answer.
 #include "core/game_manager.h"
 #include "screens/framework/retry_server_access.h"
 #include "screens/framework/window_base.h"
@@ -111,6 +112,33 @@ TEST_F(RetryBlocker, ReturnsToTheWindowCurrentWhenItOpened) {
             page->setActive(false);
             windows->setWindowObj({});
         }
+}
+
+// A screen asks with the loading window up, and its request fails into the retry window, which
+// holds the back key off. Once the player has answered, Retry or Cancel, and the window has gone,
+// the key works again, and still after the screen closes its loading window on the reply or the
+// drop (the window, closing, went on switching the key off, and nothing gave it back).
+TEST_F(RetryBlocker, GivesTheBackKeyBackOnceAnswered) {
+    windows->m_loadingPrefab = windowTemplate("Loading");
+    auto retryTemplate = windowTemplate("RetryServerAccess");
+    retryTemplate->addComponent<View::mbWindow_RetryServerAccess>();
+    for (bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "Retry" : "Cancel");
+        windows->OpenLoading(&view(0).gameObject(), {});
+        settle();
+        windows->CloseLoading();
+        windows->OpenWindow("RetryServerAccess", {retryTemplate}, &view(0).gameObject(), {});
+        auto component = windows->windowObj()->getComponent<View::mbWindow_RetryServerAccess>();
+        component->setHttpClient(nullptr, true);
+        settle();
+        EXPECT_FALSE(Sys::mbBackButtonManager::isEnable()) << "the retry window holds the key";
+        answer(*component, retry);
+        step(View::mbWindow_RetryServerAccess::FIRST_RESEND_FRAMES);
+        EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
+        windows->CloseLoading();
+        EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
+        windows->setWindowObj({});
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void mbWindow_RetryServerAccess::describe(Type<mbWindow_RetryServerAccess>& type
 
 void mbWindow_RetryServerAccess::onEnable() {
     ++s_shown;
+    m_answered = false;
     showBlocker(false);
 }
 
@@ -33,7 +34,10 @@ void mbWindow_RetryServerAccess::onDisable() {
 }
 
 void mbWindow_RetryServerAccess::onUpdate() {
-    Sys::mbBackButtonManager::enableBackButton(false);
+    // Once answered, the key is the screen's again: switched off while this window plays its way
+    // out, it would stay off after the window had gone, since the loading window that a retry opens
+    // remembers it as off too.
+    if (!m_answered) Sys::mbBackButtonManager::enableBackButton(false);
     // A loading window opened after this one (a screen that asks as it opens) would cover it and
     // take the player's taps; the player answers here first, and the loading comes back on retry.
     if (auto* w = mbWindowController::instance(); w && w->IsOpenLoading()) {
@@ -65,6 +69,7 @@ Routine mbWindow_RetryServerAccess::hideBlockerOnceSent(int frames) {
 }
 
 void mbWindow_RetryServerAccess::OnClick_Retry() {
+    m_answered = true;
     // The blocker holds taps off until the requests are out again; with none kept nothing would
     // take it down.
     if (!m_httpClients.empty()) showBlocker(true);
@@ -90,6 +95,7 @@ void mbWindow_RetryServerAccess::OnClick_Cancel() {
     // The requests go unanswered: once the window has gone, each sender that holds itself busy for
     // one hears of the drop and settles. The back key that this window held off comes back, as after
     // a retry.
+    m_answered = true;
     std::vector<std::shared_ptr<Network::cHttpClient>> dropped = std::move(m_httpClients);
     m_httpClients.clear();
     Sys::mbBackButtonManager::enableBackButton(true);

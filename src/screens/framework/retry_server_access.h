@@ -43,6 +43,8 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     static inline int s_shown = 0;
     Ref<GameObject> m_returnWindow;
     bool m_returnShown = false;
+    // The player has retried or cancelled; the window is on its way out.
+    bool m_answered = false;
     // Closes this window, whether or not it is still the current one, and then runs `then`.
     void close(std::function<void()> then = {});
     static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);

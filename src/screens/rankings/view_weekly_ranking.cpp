@@ -140,6 +140,10 @@ void mbView_WeeklyRanking::OnEnter(OnEnterHandler handler) {
     m_isRunCloseDirection = false;
     if (m_isEnter) return;
     m_isEnter = true;
+    // The weeks and the board of an earlier stay are not this stay's: a board that fails to come
+    // now is the stay's first, and says it has no rankers rather than leave the lists hidden.
+    m_rankingList.reset();
+    m_rankingDetailInfo.reset();
     if (auto* title = m_leftTopText.get()) title->setText(cLocalize::Get("WeeklyRanking_Title"));
     m_currentRankingTermIndex = 0;
     show(m_myRankObj, false);
