@@ -19,6 +19,7 @@
 #include "screens/quests/battle_host.h"
 #include "server/actions/event_listeners.h"
 #include "server/actions/stage_listeners.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class Camera;
@@ -51,7 +52,8 @@ class mbView_Play final : public mbView_Base,
                           public Network::iGetPointRankingEventInfoListener,
                           public Network::iGetDefeatBossEventInfoListener,
                           public Network::iGetScoreRankingEventInfoListener,
-                          public Network::iGetStageInfoListener {
+                          public Network::iGetStageInfoListener,
+                          public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Play, mbView_Base)
   public:
     static constexpr std::string_view PLAY_SCENE_NAME = cBattleHost::PLAY_SCENE_NAME;
@@ -177,6 +179,9 @@ class mbView_Play final : public mbView_Base,
     void onFailedGetScoreRankingInfo(int errorCode) override;
     void onSuccessGetStageInfo(Network::cReply<Network::cStageInfo> info) override;
     void onFailedGetStageInfo(int errorCode) override;
+    // A continue, retire, retry or stage-info request given up in the retry window: the window the
+    // player asked from comes back as it was, and the battle stays where it stood.
+    void onRequestDropped(Network::eListenerType type) override;
 
     void onUpdate() override;
     void onDisable() override;
@@ -201,10 +206,13 @@ class mbView_Play final : public mbView_Base,
     void setNotice(const std::string& key);
     bool beginPeriodCheck(bool requestFirst);
     void answered(bool retryStage, bool keepBackKey);
+    void continueOfferBack();
+    void currentWindowBack();
 
     RoutineHandle m_countdownRoutine;
     RoutineHandle m_continueRoutine;
     bool m_retryFailed = false;
+    bool m_periodDropped = false;  // the period check's request was given up
 };
 BRAXO_ENUM(mbView_Play::eContinueState, None, Input, Decide, End)
 BRAXO_ENUM(mbView_Play::eCancelCountDown, None, WaitCancel, AcceptCancel)

@@ -194,8 +194,12 @@ void mbView_Play::onSuccessContinueStage() {
 }
 
 void mbView_Play::onFailedContinueStage(int errorCode) {
-    if (auto* w = windows()) w->CloseLoading();
     logError(errorCode);
+    continueOfferBack();
+}
+
+void mbView_Play::continueOfferBack() {
+    if (auto* w = windows()) w->CloseLoading();
     // The battle would wait for ever: the continue window comes back so that the player can try
     // again or give up.
     openWindow(session().stageData && session().stageData->_continue - session().continueCount >= 1
@@ -203,6 +207,42 @@ void mbView_Play::onFailedContinueStage(int errorCode) {
                    : WINDOW_NOT_CONTINUE,
                {});
     m_ContinueState = eContinueState::Decide;
+}
+
+void mbView_Play::currentWindowBack() {
+    // The loading window hid the window the player asked from; without it the paused battle has
+    // nothing to tap, so it comes back for the player to try again or cancel.
+    auto* w = windows();
+    if (w && w->windowObj() && !w->windowObj()->activeSelf()) w->ActiveWindow(false);
+    // Input comes back with the window the player was on.
+    if (auto* v = views()) v->setEnableMultiTouch(true);
+}
+
+void mbView_Play::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    auto* w = windows();
+    switch (type) {
+        case T::ContinueStage:
+            continueOfferBack();
+            break;
+        case T::RetireStage:
+            if (w) w->CloseLoading();
+            currentWindowBack();
+            break;
+        case T::RetryStage:
+            if (w) w->CloseLoading();
+            m_retryFailed = true;
+            break;
+        case T::GetStageInfo:
+            if (w) w->CloseLoading();
+            m_periodDropped = true;
+            m_GetEventStageFlag = true;
+            break;
+        default:
+            break;
+    }
+    // The retry window gave the back key back to the screens; in a battle it stays this view's.
+    Sys::mbBackButtonManager::enableBackButton(false);
 }
 
 Routine mbView_Play::ReviveAct() {
@@ -256,6 +296,7 @@ void mbView_Play::OnClick_GemShortage() {
 // ---- the period check
 
 bool mbView_Play::beginPeriodCheck(bool requestFirst) {
+    m_periodDropped = false;
     m_RetryStage = session().playCategory() == GM::eStageCategory::Regular;
     m_GetEventStageFlag = m_RetryStage;
     if (m_RetryStage) return false;
@@ -371,6 +412,10 @@ void mbView_Play::OnClick_Retire() {
 
 Routine mbView_Play::retireCoroutine() {
     co_await periodCheck(false);
+    if (m_periodDropped) {
+        currentWindowBack();
+        co_return;
+    }
     Ref<GameObject> current = windows() ? windows()->windowObj() : Ref<GameObject>();
     if (m_RetryStage) {
         openWindow(WINDOW_RETIRE, current);
@@ -402,14 +447,9 @@ void mbView_Play::onSuccessRetireStage() {
 }
 
 void mbView_Play::onFailedRetireStage(int errorCode) {
-    auto* w = windows();
-    if (w) w->CloseLoading();
+    if (auto* w = windows()) w->CloseLoading();
     logError(errorCode);
-    // The loading window hid the retire question; without it the paused battle has nothing to tap,
-    // so the question comes back for the player to try again or cancel.
-    if (w && w->windowObj() && !w->windowObj()->activeSelf()) w->ActiveWindow(false);
-    // Input comes back with the window the player was on.
-    if (auto* v = views()) v->setEnableMultiTouch(true);
+    currentWindowBack();
 }
 
 // ---- retry
@@ -420,6 +460,10 @@ void mbView_Play::OnClick_Retry() {
 
 Routine mbView_Play::checkRetryCoroutine() {
     co_await periodCheck(true);
+    if (m_periodDropped) {
+        currentWindowBack();
+        co_return;
+    }
     if (m_RetryStage) {
         Ref<GameObject> current = windows() ? windows()->windowObj() : Ref<GameObject>();
         openWindow(WINDOW_RETRY, current);
@@ -456,6 +500,8 @@ Routine mbView_Play::PrepareRetry(bool openQuestSortie) {
     bool rewound = false;
     m_RetryStage = s.playCategory() == GM::eStageCategory::Regular;
     m_GetEventStageFlag = m_RetryStage;
+    m_periodDropped = false;
+    m_retryFailed = false;
     if (s.playCategory() == GM::eStageCategory::InfiniteTry) {
         s.setStageId(s.infiniteTryStartStageId);
         rewound = true;
@@ -470,22 +516,24 @@ Routine mbView_Play::PrepareRetry(bool openQuestSortie) {
     }
     // State 1.
     while (!m_GetEventStageFlag) co_await nextFrame();
-    if (!m_RetryStage) {
+    if (!m_RetryStage && !m_periodDropped) {
         openTimeLimitOverWindow({});
         co_return;
     }
     m_IsRetryStage = false;
-    m_retryFailed = false;
-    if (openQuestSortie) Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
-    Network::cNetworkListenerManager::RetryStage(this, s.getStageId());
-    if (auto* w = windows()) {
-        Ref<GameObject> kept = w->windowObj();
-        w->OpenLoading(&gameObject(), {});
-        w->setWindowObj(kept);
+    if (!m_periodDropped) {
+        if (openQuestSortie) Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
+        Network::cNetworkListenerManager::RetryStage(this, s.getStageId());
+        if (auto* w = windows()) {
+            Ref<GameObject> kept = w->windowObj();
+            w->OpenLoading(&gameObject(), {});
+            w->setWindowObj(kept);
+        }
+        while (!m_IsRetryStage && !m_retryFailed) co_await nextFrame();
     }
-    while (!m_IsRetryStage && !m_retryFailed) co_await nextFrame();
-    if (m_retryFailed) {
-        // The retry did not go through: the stage stays as it was and the pause window is back.
+    if (m_retryFailed || m_periodDropped) {
+        // The retry did not go through, or was given up: the stage stays as it was and the pause
+        // window is back.
         if (rewound) s.setStageId(stageBefore);
         if (auto* v = views()) v->setEnableMultiTouch(true);
         if (auto* w = windows()) {
