@@ -34,6 +34,7 @@
 #include "screens/framework/battle_options.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
+#include "screens/framework/window_base.h"
 #include "screens/framework/window_controller.h"
 #include "screens/quests/battle_host.h"
 #include "server/error_code.h"
@@ -268,6 +269,11 @@ void mbView_Play::onUpdate() {
         OnClick_Cancel();
         return;
     }
+    // A window that answers the key itself (the gem shop over the continue offer, and the windows
+    // it opens) closes on it and brings back the window it was opened over. Going back here as
+    // well would reopen the offer under it while it stays, so that the windows the shop opens
+    // next put the offer away and the shop's close leaves the battle's shade with no window.
+    if (w->windowObj()->getComponent<mbWindow_Base>()) return;
     if (Ref<GameObject> back = w->GetBackWin()) reopenByName(back);
 }
 
