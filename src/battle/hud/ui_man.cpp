@@ -486,9 +486,15 @@ void mbUIMan::onUpdate() {
     }
 }
 
+void mbUIMan::releaseUnitIcons() {
+    if (m_UnitIconsReleased) return;
+    m_UnitIconsReleased = true;
+    Common::cUnitIcon::Unload();
+}
+
 void mbUIMan::onDestroy() {
     Sys::cDebug::Log("mbUIMan destroyed");
-    Common::cUnitIcon::Unload();
+    releaseUnitIcons();
     if (s_Instance == this) s_Instance = nullptr;
 }
 

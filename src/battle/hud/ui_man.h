@@ -264,6 +264,7 @@ class mbUIMan final : public Component {
     std::vector<std::shared_ptr<Material>> m_MaterialCopies;
     int32_t m_HealStarted = 0;              // bit i: the heal-number routine of slot i runs
     std::vector<int32_t> m_RunningIconIds;  // passive skills whose on/off or state icon routine runs
+    bool m_UnitIconsReleased = false;
 
   public:
     mbUIMan();
@@ -289,6 +290,9 @@ class mbUIMan final : public Component {
     void SetTimer(float val);
     void onUpdate() override;
     void onDestroy() override;
+    // Lets the unit icons go, once: when the battle is left, before the screen that follows asks
+    // for them (its scene goes only a frame later), else when the HUD is destroyed.
+    void releaseUnitIcons();
 
     bool BombBusy() const { return m_BombBusy; }
     void setBombBusy(bool v) { m_BombBusy = v; }

@@ -41,8 +41,13 @@ Camera* cBattleHost::LoadBattle() {
 void cBattleHost::UnloadBattle() {
     // The battle's scene goes at the start of the next frame. The game sent to the background
     // before then must not pause a battle that is over: its time scale of 0 would hold the next
-    // screen still (a lesson's wait never ends). The HUD takes no more input from here.
-    if (auto* hud = Play::mbUIMan::Instance()) hud->setProhibitInput(true);
+    // screen still (a lesson's wait never ends). The HUD takes no more input from here, and lets
+    // the unit icons go now: the screen that follows may ask for them in this frame, and a HUD that
+    // dropped them with its scene would leave that screen waiting for icons that never come.
+    if (auto* hud = Play::mbUIMan::Instance()) {
+        hud->setProhibitInput(true);
+        hud->releaseUnitIcons();
+    }
     Sys::cSceneManager::UnloadScene(PLAY_SCENE_NAME);
     if (auto* camera = uiCamera()) camera->setDepth(defaultCameraDepth);
 }

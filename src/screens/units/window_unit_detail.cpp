@@ -672,8 +672,8 @@ void mbWindow_UnitDetail::OnClick_Return() {
 }
 
 void mbWindow_UnitDetail::onUpdate() {
-    // Back from the unit try-out, whose battle lets the unit icons go as it unloads (after this
-    // window is shown again): they come again, and the card is filled anew once they are there.
+    // Back from the unit try-out, whose battle let the unit icons go as it was left: they come
+    // again, and the card is filled anew once they are there.
     if (auto* views = mbViewController::instance();
         views && views->nextView() == eView::TestPlay && m_IconsShown && !Common::cUnitIcon::IsDownloaded()) {
         Common::cUnitIcon::Download();
