@@ -159,6 +159,7 @@ void mbView_Play::OnEnter(OnEnterHandler handler) {
     cBattleHost::EnterBattleMode();
     SetActiveUICamera(false);
     Camera* camera = cBattleHost::LoadBattle();
+    forgetLastVisit();
     mbView_Base::OnEnter(std::move(handler));
     startRoutine(CorrectEnemyLevel());
     m_Camera = Ref<Camera>(camera);
@@ -169,6 +170,30 @@ void mbView_Play::OnEnter(OnEnterHandler handler) {
     bool cleared = session().checkClearTutorial(GM::eTutorialType::FirstPlay);
     for (auto& object : m_TutoDisabledObjs)
         if (auto* o = object.get()) o->setActive(cleared);
+}
+
+// The view's routines stop when it is left, wherever they stood: a battle left during the resume
+// countdown (a retire or a restart answered while it ran) keeps the countdown flagged, and the
+// windows it had up stay shown under the view. A new visit starts with none of that: the flags of
+// the last one would read its first back key as cancelling a countdown that doesn't run, and
+// opening a window that is still shown closes it instead.
+void mbView_Play::forgetLastVisit() {
+    m_Countdown = false;
+    m_CancelCountDown = eCancelCountDown::None;
+    m_ContinueState = eContinueState::None;
+    m_LastTutorialPause = false;
+    m_Pause = false;
+    auto* w = windows();
+    if (!w) w = mbWindowController::instance();
+    if (w)
+        if (Ref<GameObject> current = w->windowObj(); current && ownsWindow(*current)) w->setWindowObj({});
+    Transform& t = gameObject().transform();
+    std::vector<Ref<GameObject>> shown;
+    for (size_t i = 0; i < t.childCount(); ++i) {
+        GameObject& child = t.child(i).gameObject();
+        if (child.activeSelf() && child.name().starts_with("WINDOW_")) shown.emplace_back(&child);
+    }
+    for (auto& window : shown) mbWindowController::putAway(window);
 }
 
 void mbView_Play::OnLeave(OnLeaveHandler handler) {

@@ -202,6 +202,7 @@ class mbView_Play final : public mbView_Base,
     Routine periodCheck(bool requestFirst);
     void resumePlay();
     void reopenByName(const Ref<GameObject>& window);
+    void forgetLastVisit();
     void openWindow(std::string_view name, const Ref<GameObject>& backWin);
     void setNotice(const std::string& key);
     bool beginPeriodCheck(bool requestFirst);
