@@ -228,5 +228,28 @@ TEST(ShortcutRules, BadgeSlotsFollowTheTargetView) {
     EXPECT_EQ(mbUI_GenericShortcutEntry::slotOf(eView::UnitGacha), -1);
 }
 
+// A battle left while the resume countdown ran (its routines stop where they stand) keeps the
+// countdown flagged and its retire question shown. Entered again, the view starts clean: the
+// first back key must not be read as cancelling that countdown, and Retire must open its window,
+// not toggle the one still shown closed and leave the shade alone.
+TEST_F(ScreensTest, ThePlayViewEnteredAgainForgetsTheLastVisitsCountdownAndWindows) {
+    auto play = GameObject::create("VIEW_Play")->addComponent<mbView_Play>();
+    auto retire = GameObject::create("WINDOW_Retire");
+    retire->transform().setParent(&play->gameObject().transform());
+    play->m_WindowsObj.push_back(retire);
+    play->m_Countdown = true;
+    play->m_CancelCountDown = mbView_Play::eCancelCountDown::AcceptCancel;
+    play->m_ContinueState = mbView_Play::eContinueState::Decide;
+    play->m_Pause = true;
+    play->OnLeave({});
+    retire->setActive(true);
+    play->OnEnter({});
+    EXPECT_FALSE(play->m_Countdown);
+    EXPECT_EQ(play->m_CancelCountDown, mbView_Play::eCancelCountDown::None);
+    EXPECT_EQ(play->m_ContinueState, mbView_Play::eContinueState::None);
+    EXPECT_FALSE(play->m_Pause);
+    EXPECT_FALSE(retire->activeSelf());
+}
+
 }  // namespace
 }  // namespace Braxo::Testing
