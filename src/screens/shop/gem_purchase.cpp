@@ -78,9 +78,9 @@ Routine cGemPurchase::buySeq(Ref<mbWindow_Base> win, int32_t storeId, std::share
         s_check = check;
         check->send();
         while (!check->done) co_await nextFrame();
-        if (!check->read) {
+        if (!check->read || gemsBefore < 0) {
             outcome = "ShopUIPurchaseUnchecked";
-        } else if (gemsBefore >= 0 && recordGems() > gemsBefore) {
+        } else if (recordGems() > gemsBefore) {
             made = true;
             outcome = "ShopUIPurchaseArrived";
         } else {
