@@ -90,6 +90,8 @@ Routine cPurchase::StartPurchaseEnumerator(int id) {
     if (isPurchaseUnderProcess) co_return;
     TorvaneManager::SendTrackingEventLog("ad_clicktopay", TorvaneManager::sdkTimeText());
     isPurchaseUnderProcess = true;
+    requestGivenUp = false;
+    creditGivenUp = false;
     clearLocalValues();
     storeId = id;
     Network::cNetworkListenerManager::registPurchaseInfo(this, storeId);
@@ -206,9 +208,17 @@ void cPurchase::onFailedRegistPurchaseInfo(int errorCode) {
 }
 
 void cPurchase::onRequestDropped(Network::eListenerType type) {
-    if (type == Network::eListenerType::RegistPurchaseInfo)
+    if (type == Network::eListenerType::RegistPurchaseInfo) {
         purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
-    if (type == Network::eListenerType::GetTotalCharge) m_totalChargeFailed = true;
+        requestGivenUp = true;
+    }
+    if (type == Network::eListenerType::GetTotalCharge) {
+        m_totalChargeFailed = true;
+        // The total read after a sale only feeds the spend tracking; before the store is asked it
+        // ends the purchase.
+        if (isPurchaseUnderProcess && purchaseStatus != PurchaseStatus::PurchaseCompleteWithResultSuccess)
+            requestGivenUp = true;
+    }
 }
 
 void cPurchase::onSuccessResultPurchaseInfo(Network::cReply<Network::cGemShopBuyInfo> info) {
@@ -264,7 +274,8 @@ namespace {
 // server knows whether it ran before the answer was lost. The store asks once more with the same
 // registration, so that its answer says what the server holds: credited now, or the credit it made
 // before, never twice. Given up a second time, the store reports the sale unfinished, so that the
-// purchase ends and the shop takes input again.
+// purchase ends and the shop takes input again; the purchase keeps that its credit was given up, so
+// that the shop learns from the server whether the gems arrived.
 class cStandInCredit final : public Network::iPurchaseInfoListener, public Network::iRequestDroppedListener {
   public:
     cStandInCredit(Network::cCreditPurchaseParam record, std::function<void(bool)> done)
@@ -282,6 +293,7 @@ class cStandInCredit final : public Network::iPurchaseInfoListener, public Netwo
         if (m_Resent) {
             logWarning("[cPurchase] the credit of registration " + std::to_string(m_Record.handle) +
                        " was given up again: the sale is reported unfinished");
+            cPurchase::instance().creditGivenUp = true;
             finish(false);
             return;
         }

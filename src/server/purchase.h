@@ -48,6 +48,11 @@ class cPurchase final : public Network::iPurchaseInfoListener,
     std::vector<std::string> productList;
     int storeId = 0;
     std::optional<UserTotalCharge> userTotalCharge;
+    // How a purchase that did not succeed went: a request of it given up in the retry window before
+    // the store was asked (nothing was sold), or the credit of a sale the store took given up twice,
+    // which the server may or may not have made. Both are cleared as the next purchase starts.
+    bool requestGivenUp = false;
+    bool creditGivenUp = false;
 
     // Where the purchase settings come from (the master data's purchase table); none while it
     // cannot be read.

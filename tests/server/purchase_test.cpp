@@ -220,6 +220,9 @@ TEST_F(PurchaseTest, ACreditGivenUpInTheRetryWindowIsAskedOnceMoreAndThePurchase
         }
         ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
         EXPECT_EQ(cPurchase::instance().purchaseStatus, c.ends);
+        // Given up twice, only the server knows whether it credited: the shop must ask it.
+        EXPECT_EQ(cPurchase::instance().creditGivenUp, c.lost == 2);
+        EXPECT_FALSE(cPurchase::instance().requestGivenUp) << "the store took the sale";
         stepFrames(30, 2);
         EXPECT_EQ(asked, 2) << "asked once more, and no more";
         {
@@ -234,8 +237,25 @@ TEST_F(PurchaseTest, ACreditGivenUpInTheRetryWindowIsAskedOnceMoreAndThePurchase
         auto next = buy();
         ASSERT_TRUE(stepUntil([&] { return !next.running(); }));
         EXPECT_EQ(cPurchase::instance().purchaseStatus, Status::PurchaseCompleteWithResultSuccess);
+        EXPECT_FALSE(cPurchase::instance().creditGivenUp) << "the next purchase starts afresh";
         cPurchase::instance().EndPurchase();
     }
+
+    // A registration given up ends the purchase before the store is asked: nothing was sold.
+    server().on("purchase/registPurchaseInfo", [](const WireRequest&) {
+        WireReply r = reply(R"({"handle":78})");
+        r.status = 503;
+        return r;
+    });
+    auto host = manager()->getComponent<Sys::mbGameManager>();
+    auto run = host->startRoutine(cPurchase::instance().StartPurchaseEnumerator(7));
+    ASSERT_TRUE(stepUntil([&] { return !screens.retryWindow.empty(); }));
+    giveUp();
+    ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
+    EXPECT_EQ(cPurchase::instance().purchaseStatus, Status::PurchaseCompleteWithResultFailure);
+    EXPECT_TRUE(cPurchase::instance().requestGivenUp);
+    EXPECT_FALSE(cPurchase::instance().creditGivenUp);
+    EXPECT_EQ(alerts().waiting(), nullptr) << "the store was never asked";
 }
 
 TEST_F(PurchaseTest, ASecondPurchaseWhileOneRunsDoesNothing) {

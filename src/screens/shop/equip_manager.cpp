@@ -104,6 +104,7 @@ Routine cEquipManager::Compose(int64_t id) {
     auto& m = instance();
     while (m.m_ComposeIsBusy) co_await nextFrame();
     m.m_ComposeIsBusy = true;
+    m.m_ComposeDropped = false;
     m.m_ItemId = id;
     m.m_Result.reset();
     cNetworkListenerManager::ComposeUnitAccessory(&m, id);
@@ -150,6 +151,7 @@ void cEquipManager::onRequestDropped(eListenerType type) {
         case eListenerType::ComposeUnitAccessory:
             m_Result.reset();
             m_ComposeIsBusy = false;
+            m_ComposeDropped = true;
             break;
         case eListenerType::GetItemDropStageList:
             m_DropIsBusy = false;

@@ -53,6 +53,9 @@ class cEquipManager final : public iGetItemDropStageListListener,
     static AccessoryList Accessorys();
     static std::shared_ptr<cItemDropStageList> AccessoryDropStageList();
     static std::shared_ptr<cShopInfo> Result();
+    // Whether the last compose went unanswered, given up in the retry window: the server may or may
+    // not have made the accessory.
+    static bool ComposeDropped() { return instance().m_ComposeDropped; }
     static void ClearResult();
 
     // The category's group (shared: a sort reorders it in place), none when there is none.
@@ -110,6 +113,7 @@ class cEquipManager final : public iGetItemDropStageListListener,
     bool m_DropIsBusy = false;
     bool m_ListIsBusy = false;
     bool m_ComposeIsBusy = false;
+    bool m_ComposeDropped = false;
     bool m_ItemIsBusy = false;
 };
 

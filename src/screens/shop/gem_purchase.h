@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/scene/routine.h"
@@ -14,9 +15,11 @@ namespace Braxo::View {
 
 class cGemPurchase {
   public:
-    // The gem cap check, then `buySeq` or `limitWarning`; runs on `win` and ends when done.
-    static Routine Buy(Ref<mbWindow_Base> win, int32_t storeId);
-    static Routine buySeq(Ref<mbWindow_Base> win, int32_t storeId);
+    // The gem cap check, then `buySeq` or `limitWarning`; runs on `win` and ends when done. `told`,
+    // when given, is set once the player has been told how a purchase whose request went unanswered
+    // ended.
+    static Routine Buy(Ref<mbWindow_Base> win, int32_t storeId, std::shared_ptr<bool> told = {});
+    static Routine buySeq(Ref<mbWindow_Base> win, int32_t storeId, std::shared_ptr<bool> told = {});
     static Routine limitWarning(Ref<mbWindow_Base> win);
     static Routine PresentInfo(Ref<mbWindow_Base> win, int count);
     // The common dialog from `win`'s list with a single confirm button; ends once it is tapped.

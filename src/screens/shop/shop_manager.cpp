@@ -180,11 +180,13 @@ void cShopManager::onRequestDropped(Network::eListenerType type) {
             setTarget(nullptr, 0);
             m_Busy = false;
             m_BuyResult.reset();
+            m_BuyDropped = true;
             break;
         case T::ShopSell:
             m_Busy = false;
             m_SellItemFix.reset();
             m_SellResult.reset();
+            m_SellDropped = true;
             break;
         case T::ShopSuffle:
             m_Busy = false;
@@ -300,6 +302,7 @@ bool cShopManager::buyConsumption() {
     if (m_Busy || !m_TargetItem || m_TargetCount == 0) return false;
     Network::cNetworkListenerManager::ShopBuyConsumption(this, m_TargetItem->id, m_TargetCount);
     m_Busy = true;
+    m_BuyDropped = false;
     setTarget(nullptr, 0);
     return true;
 }
@@ -401,6 +404,7 @@ bool cShopManager::sell() {
         m_TargetItem->item_category, m_TargetItem->item_id, m_TargetCount, unitPrice(*m_TargetItem))};
     Network::cNetworkListenerManager::ShopSell(this, *m_SellItemFix);
     m_Busy = true;
+    m_SellDropped = false;
     setTarget(nullptr, 0);
     return true;
 }
@@ -411,6 +415,7 @@ bool cShopManager::sellListed() {
     m_SellItem.clear();
     Network::cNetworkListenerManager::ShopSell(this, *m_SellItemFix);
     m_Busy = true;
+    m_SellDropped = false;
     return true;
 }
 

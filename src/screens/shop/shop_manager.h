@@ -94,6 +94,9 @@ class cShopManager final : public Network::iShopInfoListener,
     bool IsAccessory() const;
     bool buyConsumption();
     const Network::cShopInfo* BuyResult() const { return m_BuyResult ? &*m_BuyResult : nullptr; }
+    // Whether the last purchase went unanswered, given up in the retry window: it may or may not
+    // have been made, and no limit or sale refused it.
+    bool BuyDropped() const { return m_BuyDropped; }
 
     // ---- selling
     int32_t incSell(const Network::cShopInfo* inf, int32_t n);
@@ -104,6 +107,8 @@ class cShopManager final : public Network::iShopInfoListener,
     bool sellListed();
     void resetListed() { m_SellItem.clear(); }
     const Network::cShopSell* SellResult() const { return m_SellResult ? &*m_SellResult : nullptr; }
+    // Whether the last sale went unanswered, given up in the retry window.
+    bool SellDropped() const { return m_SellDropped; }
     const std::vector<Network::cShopItem>& SellItems() const { return m_SellItem; }
 
     // ---- reshuffling the normal shop
@@ -191,6 +196,8 @@ class cShopManager final : public Network::iShopInfoListener,
 
     std::optional<Lists> m_ShopInfo;
     std::optional<Network::cShopInfo> m_BuyResult;
+    bool m_BuyDropped = false;
+    bool m_SellDropped = false;
     std::optional<Network::cShopSell> m_SellResult;
     std::vector<Network::cShopItem> m_SellItem;
     std::optional<std::vector<Network::cShopItem>> m_SellItemFix;

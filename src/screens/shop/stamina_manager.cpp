@@ -33,6 +33,7 @@ void cStaminaManager::release() {
 
 void cStaminaManager::setCallback(dResult callback) {
     if (callback) m_Result = std::move(callback);
+    m_Dropped = false;
 }
 
 void cStaminaManager::_Result(bool success) {
@@ -114,6 +115,7 @@ void cStaminaManager::onRequestDropped(Network::eListenerType type) {
     const bool recovered = type == T::Login && m_AfterRecovery;
     m_AfterRecovery = false;
     m_ErrorCode = recovered ? 0 : Network::cErrorCode::Error_Unknown;
+    m_Dropped = !recovered;
     _Result(recovered);
 }
 

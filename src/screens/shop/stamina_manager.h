@@ -36,6 +36,9 @@ class cStaminaManager final : public Network::iGetStaminaInfoListener,
     const Network::cStaminaInfo& StaminaInfo() const { return m_StaminaInfo; }
     // The error code of the last failed request, 0 after a success.
     int ErrorCode() const { return m_ErrorCode; }
+    // Whether the last request failed by being given up in the retry window: only the connection
+    // failed, and the server may or may not have made it.
+    bool Dropped() const { return m_Dropped; }
 
     void onSuccessGetStaminaInfo(Network::cReply<Network::cStaminaInfo> staminaInfo) override;
     void onFailedGetStaminaInfo(int errorCode) override;
@@ -57,6 +60,7 @@ class cStaminaManager final : public Network::iGetStaminaInfoListener,
     dResult m_Result;
     // The user record asked for after a recovery: the recovery itself already succeeded.
     bool m_AfterRecovery = false;
+    bool m_Dropped = false;
 };
 
 }  // namespace Braxo::View

@@ -439,4 +439,11 @@ void mbView_Shop::OnFailedCheckDailyPackage(int) {
     hasCheckDailyPackageFinished = true;
 }
 
+void mbView_Shop::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    if (type == T::GetPurchaseInfo) hasGetPurchaseInfoFinished = true;
+    if (type == T::CheckWeeklyPackage) hasCheckWeeklyPackageFinished = true;
+    if (type == T::CheckDailyPackage) hasCheckDailyPackageFinished = true;
+}
+
 }  // namespace Braxo::View

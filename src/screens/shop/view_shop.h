@@ -14,6 +14,7 @@
 #include "screens/shop/shop_manager.h"
 #include "server/purchase_listeners.h"
 #include "server/purchase_records.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class ScrollRect;
@@ -24,7 +25,8 @@ namespace Braxo::View {
 class mbView_Shop final : public mbView_Base,
                           public Network::IGetPurchaseInfoListener,
                           public Network::ICheckWeeklyPackageListener,
-                          public Network::ICheckDailyPackageListener {
+                          public Network::ICheckDailyPackageListener,
+                          public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Shop, mbView_Base)
   public:
     // What the screen's routine does next.
@@ -101,6 +103,8 @@ class mbView_Shop final : public mbView_Base,
     void GetAvailableDailyPackages(
         Network::cReplyArray<Network::ResponseCheckDailyPackage> responseArray) override;
     void OnFailedCheckDailyPackage(int errorCode) override;
+    // A query given up in the retry window counts as a failed one: the ids last known are kept.
+    void onRequestDropped(Network::eListenerType type) override;
 
     // The state an option of a view change names, or None.
     eShopCondition conditionOfOption(const std::string& option) const;

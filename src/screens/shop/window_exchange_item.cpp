@@ -526,11 +526,22 @@ void mbWindow_ExchangeItem::SetResultDisplay() {
 }
 
 void mbWindow_ExchangeItem::onFailedExchangeItem(int errorCode) {
+    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
+    endExchange(cLocalize::Get("ExchangeItemNotFoundError"));
+}
+
+void mbWindow_ExchangeItem::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    if (type == T::ExchangeItem || type == T::ExchangePoint)
+        endExchange(cLocalize::Get("Error_NetworkConnectionFailed"));
+}
+
+// The exchange ended without a result: the notice, and the lists read anew behind it.
+void mbWindow_ExchangeItem::endExchange(const std::string& text) {
     auto* windows = mbWindowController::instance();
     if (windows) windows->CloseLoading();
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
     Ref<mbWindow_ExchangeItem> self(this);
-    openDialog(cLocalize::Get("ExchangeItemNotFoundError"), {}, [self] {
+    openDialog(text, {}, [self] {
         if (auto* w = self.get()) w->OnClick_Back();
     });
     Ref<GameObject> dialog = windows ? windows->windowObj() : Ref<GameObject>();

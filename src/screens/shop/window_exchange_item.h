@@ -14,6 +14,7 @@
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"
 #include "server/records/shop_records.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class Button;
@@ -35,7 +36,8 @@ class mbUI_ExchangeItemButton;
 
 class mbWindow_ExchangeItem final : public mbWindow_Base,
                                     public Network::iExchangeInfoListener,
-                                    public Network::iGetUserItemListListener {
+                                    public Network::iGetUserItemListListener,
+                                    public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_ExchangeItem, mbWindow_Base)
   public:
     static constexpr const char* WINNAME = "ExchangeItem";
@@ -95,6 +97,9 @@ class mbWindow_ExchangeItem final : public mbWindow_Base,
     void onFailedGetExchangeInfo(int errorCode) override;
     void onSuccessExchangeItem(Network::cReply<Network::cExchangeResultInfo> result) override;
     void onFailedExchangeItem(int errorCode) override;
+    // An exchange given up in the retry window says that the connection failed and reads the lists
+    // again, which show whether it was made.
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList> list) override;
     void onFailedGetUserItemList(int errorCode) override;
 
@@ -119,6 +124,7 @@ class mbWindow_ExchangeItem final : public mbWindow_Base,
     void fillRows(bool rebuild);
     void writePeriod();
     void requestLists();
+    void endExchange(const std::string& text);
     void openDialog(const std::string& text, const Ref<GameObject>& back, std::function<void()> onConfirm);
     void openUnitDetail(const Network::cExchangeInfo& info, bool fromConfirm);
     mbUI_ExchangeItemButton* rowAt(size_t index) const;

@@ -402,10 +402,14 @@ mbWindow_CommonDialog* mbWindow_RecoveryStamina::openDialog(const std::string& t
 void mbWindow_RecoveryStamina::callbackRecover(bool success) {
     auto* windows = mbWindowController::instance();
     if (windows) windows->CloseLoading();
-    if (success) {
+    // A recovery given up in the retry window is told as a failed connection, and the window goes
+    // once that is read, as after the news of a recovery.
+    const bool dropped = !success && cStaminaManager::instance()->Dropped();
+    if (success || dropped) {
         popBackWindows(2, "WINDOW_RecoveryStaminaWay");
         if (auto* back = m_Back.get()) back->setActive(false);
-        if (auto* dialog = openDialog(getDialogText(), nullptr, {})) {
+        const std::string text = success ? getDialogText() : cLocalize::Get("Error_NetworkConnectionFailed");
+        if (auto* dialog = openDialog(text, nullptr, {})) {
             Ref<mbWindow_RecoveryStamina> self(this);
             dialog->setTapFunction(
                 [self] {

@@ -268,7 +268,10 @@ Routine mbWindow_Shop::execBuy(cShopInfo inf) {
                 if (auto result = current->getComponent<mbWindow_ShopResult>())
                     result->SetShop(eShop::Normal);
     } else {
-        openRefusalNotice(*this, cLocalize::Get("ShopUIItem"), cLocalize::Get("Error_ItemCountOverLimit"));
+        // A purchase given up in the retry window was never refused: only the connection failed.
+        openRefusalNotice(*this, cLocalize::Get("ShopUIItem"),
+                          cLocalize::Get(model->BuyDropped() ? "Error_NetworkConnectionFailed"
+                                                             : "Error_ItemCountOverLimit"));
     }
     co_await waitUntilCurrent(Ref<mbWindow_Base>(this));
     if (!self) co_return;

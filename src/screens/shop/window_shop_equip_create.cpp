@@ -183,6 +183,14 @@ Routine mbWindow_ShopEquipCreate::Compose() {
     co_await startRoutine(cEquipManager::Compose(m_Info->item_id));
     if (!self) co_return;
     if (!cEquipManager::Result()) {
+        // Given up in the retry window, the compose may or may not have been made: the player hears
+        // that the connection failed before the window goes.
+        if (cEquipManager::ComposeDropped()) {
+            openRefusalNotice(*this, cLocalize::Get("ShopUIEquipCreateTitle"),
+                              cLocalize::Get("Error_NetworkConnectionFailed"));
+            co_await waitUntilCurrent(Ref<mbWindow_Base>(this));
+            if (!self) co_return;
+        }
         m_Condition = eCondition::Over;
         co_return;
     }

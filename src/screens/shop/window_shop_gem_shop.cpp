@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/icon_classes.h"
+#include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_config.h"
 #include "core/game_manager.h"
@@ -164,11 +165,16 @@ Routine mbWindow_ShopGemShop::Execute() {
                 const int32_t storeId = self->m_TargetInfo.store_id();
                 // A pack over the gem cap only warns; a purchase, bought or not, asks for the history.
                 const bool purchased = model->checkGemLimit(storeId);
-                co_await cGemPurchase::Buy(base, storeId);
+                auto told = std::make_shared<bool>(false);
+                co_await cGemPurchase::Buy(base, storeId, told);
                 if (!self) co_return;
                 if (purchased) {
                     co_await self->GetPurchaseInfoEnumerator();
                     if (!self) co_return;
+                    if (self->m_HistoryDropped) {
+                        co_await self->closeAfterDrop(*told);
+                        break;
+                    }
                     for (const auto& row : self->m_ItemsNormal)
                         if (auto* r = row.get())
                             if (const Network::cShopInfo* entry = r->Info())
@@ -201,6 +207,17 @@ Routine mbWindow_ShopGemShop::Execute() {
                 break;
         }
     }
+}
+
+// A request of the shop given up leaves it closing: the player hears that the connection failed,
+// unless a purchase has just said how it ended.
+Routine mbWindow_ShopGemShop::closeAfterDrop(bool told) {
+    Ref<mbWindow_ShopGemShop> self(this);
+    if (!told)
+        co_await cGemPurchase::OneButtonDialog(Ref<mbWindow_Base>(this),
+                                               GM::cLocalize::Get("ShopUIGemShopTitle"),
+                                               GM::cLocalize::Get("Error_NetworkConnectionFailed"));
+    if (self) self->m_Cond = eCond::Exit;
 }
 
 void mbWindow_ShopGemShop::SetUp() {
@@ -239,8 +256,9 @@ Routine mbWindow_ShopGemShop::CoSetUpUI() {
     showPublisherLoading(true);
     co_await self->GetPurchaseInfoEnumerator();
     showPublisherLoading(false);
-    if (!self) {
+    if (!self || self->m_HistoryDropped) {
         model->setLock(false);
+        if (self) co_await self->closeAfterDrop(false);
         co_return;
     }
 
@@ -301,8 +319,10 @@ Routine mbWindow_ShopGemShop::GetPurchaseInfoEnumerator() {
     auto kept = storeIdListOfAtLeastOncePurchasedProducts;
     storeIdListOfAtLeastOncePurchasedProducts.reset();
     m_HistoryFailed = false;
+    m_HistoryDropped = false;
     Network::cNetworkListenerManager::getPurchaseInfo(this);
-    while (self && !self->storeIdListOfAtLeastOncePurchasedProducts && !self->m_HistoryFailed)
+    while (self && !self->storeIdListOfAtLeastOncePurchasedProducts && !self->m_HistoryFailed &&
+           !self->m_HistoryDropped)
         co_await nextFrame();
     if (self && !self->storeIdListOfAtLeastOncePurchasedProducts)
         self->storeIdListOfAtLeastOncePurchasedProducts = kept ? *kept : std::vector<int>{};
@@ -318,6 +338,10 @@ void mbWindow_ShopGemShop::OnSuccessGetPurchaseInfo(
 
 void mbWindow_ShopGemShop::OnFailedGetPurchaseInfo(int) {
     m_HistoryFailed = true;
+}
+
+void mbWindow_ShopGemShop::onRequestDropped(Network::eListenerType type) {
+    if (type == Network::eListenerType::GetPurchaseInfo) m_HistoryDropped = true;
 }
 
 bool mbWindow_ShopGemShop::bought(int storeId) const {

@@ -12,6 +12,7 @@
 #include "screens/framework/window_base.h"
 #include "server/purchase_listeners.h"
 #include "server/records/shop_records.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class Text;
@@ -27,7 +28,9 @@ class mbGenericShortcut;
 class mbUI_ShopItemCampaign;
 class mbView_Base;
 
-class mbWindow_ShopGemShop final : public mbWindow_Base, public Network::IGetPurchaseInfoListener {
+class mbWindow_ShopGemShop final : public mbWindow_Base,
+                                   public Network::IGetPurchaseInfoListener,
+                                   public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_ShopGemShop, mbWindow_Base)
   public:
     static constexpr const char* WINNAME = "ShopGemShop";
@@ -84,6 +87,9 @@ class mbWindow_ShopGemShop final : public mbWindow_Base, public Network::IGetPur
     void OnSuccessGetPurchaseInfo(
         Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) override;
     void OnFailedGetPurchaseInfo(int errorCode) override;
+    // The purchase history given up in the retry window: the shop closes, as it cannot say which
+    // packs still carry their first-purchase bonus.
+    void onRequestDropped(Network::eListenerType type) override;
 
     // The back key closes the shop as its close button does, once its list is up.
     bool ShouldIgnoreBackButtonManager() override { return true; }
@@ -96,7 +102,9 @@ class mbWindow_ShopGemShop final : public mbWindow_Base, public Network::IGetPur
     Routine CoSetUpUI();
     Routine GetPurchaseInfoEnumerator();
     bool bought(int storeId) const;
+    Routine closeAfterDrop(bool told);
     bool m_HistoryFailed = false;
+    bool m_HistoryDropped = false;
 };
 
 }  // namespace Braxo::View

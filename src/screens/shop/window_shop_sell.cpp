@@ -211,9 +211,11 @@ Routine mbWindow_ShopSell::ExecSell(cShopInfo inf) {
             if (auto current = windows->windowObj())
                 if (auto result = current->getComponent<mbWindow_ShopResult>()) result->m_Shop = eShop::Pawn;
     } else {
-        // A refused sale took nothing: say so rather than announce coins that never came.
-        openRefusalNotice(*this, GM::cLocalize::Get("ShopUIConfirmTitleSell"),
-                          GM::cLocalize::Get("ShopUISellFailed"));
+        // A refused sale took nothing: say so rather than announce coins that never came. One given
+        // up in the retry window may have been made: only the connection is known to have failed.
+        openRefusalNotice(
+            *this, GM::cLocalize::Get("ShopUIConfirmTitleSell"),
+            GM::cLocalize::Get(model->SellDropped() ? "Error_NetworkConnectionFailed" : "ShopUISellFailed"));
     }
     co_await waitUntilCurrent(Ref<mbWindow_Base>(this));
     if (!self) co_return;
