@@ -357,6 +357,11 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         last_day INTEGER NOT NULL
     );
     )",
+    R"(
+    -- Free and ticket draws, which the first-time gem prices leave out; draws before this step
+    -- stay where they were counted.
+    ALTER TABLE gacha_draws ADD COLUMN others INTEGER NOT NULL DEFAULT 0;
+    )",
 });
 
 }  // namespace
