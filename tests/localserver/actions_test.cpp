@@ -263,6 +263,47 @@ TEST_F(ActionTest, PackagesOfLimitedSaleBecomeUnavailableForTheirPeriod) {
     EXPECT_EQ(game.send(A::getPurchaseInfo, Network::cUserIdParam(user)).payload, R"([{"store_id":104}])");
 }
 
+// A gem pack's row shows its gems again as the bonus of a first purchase, and a first purchase
+// gives them; a campaign set shows no bonus and gives its gems once, its first purchase too.
+TEST_F(ActionTest, OnlyAGemPackGivesAFirstPurchaseBonus) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto buy = [&](int32_t storeId, const char* product) {
+        Network::cRegistPurchaseParam regist;
+        regist.user_id = user;
+        regist.store_id = storeId;
+        auto registered = game.send(A::registPurchaseInfo, regist);
+        if (registered.code) return registered.code;
+        Network::cCreditPurchaseParam credit;
+        credit.user_id = user;
+        credit.handle = Client::read<Network::cRegistPurchaseResultInfo>(registered).handle;
+        credit.product_id = product;
+        return game.send(A::creditPurchase, credit).code;
+    };
+    struct Case {
+        int32_t store;
+        const char* product;
+        int paid;
+        int free;
+    };
+    const Case cases[] = {
+        {101, "com.torvane.qmrx.2usd.sclb", 40, 0},    // the starter set
+        {13, "com.torvane.qmrx.9usd.thlbx", 180, 0},   // a weekly set sold over the counter
+        {107, "com.torvane.qmrx.13usd.qxlb", 260, 0},  // a set of the gem shop's banners
+        {7, "com.torvane.qmrx.3usd", 60, 60},          // a pack's first purchase
+        {7, "com.torvane.qmrx.3usd", 60, 0},           // and its second
+        {104, "com.torvane.qmrx.1usd.mrlb1", 20, 20},  // a daily pack is a pack too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        auto before = info(game, user);
+        ASSERT_EQ(buy(c.store, c.product), 0);
+        auto after = info(game, user);
+        EXPECT_EQ(after.charge_gem - before.charge_gem, c.paid);
+        EXPECT_EQ(after.free_gem - before.free_gem, c.free);
+    }
+}
+
 // A credit that fails halfway, on a store entry whose goods cannot be read, leaves no gems behind.
 TEST_F(ActionTest, AnInterruptedActionChangesNothing) {
     stopServer();
