@@ -171,6 +171,52 @@ TEST_F(ActionTest, ATransferNeedsTheRightPasswordAndMovesTheAccount) {
     EXPECT_EQ(client("third").send(A::updateDeviceInfo, transfer).code, cErrorCode::Error_PasswordWrong);
 }
 
+// A transfer password cannot be guessed: a few wrong ones in a row make the account wait, the right
+// password refused too, and each wait is longer than the last. A wait is counted for its account
+// alone, and a new password starts the count again.
+TEST_F(ActionTest, WrongTransferPasswordsMakeTheAccountWait) {
+    Client old = client("old-phone");
+    int64_t user = old.signIn();
+    Network::cUserPasswordInfo password;
+    password.user_id = user;
+    password.password = "4821";
+    ASSERT_EQ(old.send(A::updateUserPassword, password).code, 0);
+    Client bystander = client("bystander");
+    int64_t other = bystander.signIn();
+    password.user_id = other;
+    password.password = "7777";
+    ASSERT_EQ(bystander.send(A::updateUserPassword, password).code, 0);
+
+    Client thief = client("thief");
+    Network::cUpdateDeviceInfoParam transfer;
+    auto guess = [&](int64_t account, const char* text) {
+        transfer.user_id = account;
+        transfer.password = text;
+        return thief.send(A::updateDeviceInfo, transfer).code;
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(guess(user, "0000"), cErrorCode::Error_PasswordWrong) << i;
+    EXPECT_EQ(guess(user, "4821"), cErrorCode::Error_UserAccountIsLocked);
+    // Another account's transfer is not held up.
+    EXPECT_EQ(guess(other, "0000"), cErrorCode::Error_PasswordWrong);
+    // The first wait is a quarter of an hour; the next five wrong ones bring one of half an hour.
+    m_Now += 15 * 60 - 1;
+    EXPECT_EQ(guess(user, "4821"), cErrorCode::Error_UserAccountIsLocked);
+    m_Now += 2;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(guess(user, "1111"), cErrorCode::Error_PasswordWrong) << i;
+    m_Now += 15 * 60 + 1;
+    EXPECT_EQ(guess(user, "4821"), cErrorCode::Error_UserAccountIsLocked);
+    // The owner sets a new password: the guesses at the old one count no more.
+    password.user_id = user;
+    password.password_old = "4821";
+    password.password = "9d3k";
+    ASSERT_EQ(old.send(A::updateUserPassword, password).code, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(guess(user, "2222"), cErrorCode::Error_PasswordWrong) << i;
+    transfer.password = "9d3k";
+    auto moved = thief.send(A::updateDeviceInfo, transfer);
+    ASSERT_EQ(moved.code, 0) << moved.payload;
+    EXPECT_EQ(Client::read<Network::cUserInfo>(moved).user_id, user);
+}
+
 TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     Client game = client();
     int64_t user = game.signIn();

@@ -435,6 +435,12 @@ struct Server::Impl {
             try {
                 answer.payload = route->run(call, param);
             } catch (const Refusal& refused) {
+                if (!call.keptWhenRefused().empty()) {
+                    transaction.rollback();
+                    Transaction kept(*store);
+                    for (const auto& write : call.keptWhenRefused()) write(*store);
+                    kept.commit();
+                }
                 return fail(refused.code);
             }
             if (!call.newSessionHash().empty()) {
