@@ -171,6 +171,52 @@ TEST_F(ActionTest, ATransferNeedsTheRightPasswordAndMovesTheAccount) {
     EXPECT_EQ(client("third").send(A::updateDeviceInfo, transfer).code, cErrorCode::Error_PasswordWrong);
 }
 
+// A transfer password cannot be guessed: a few wrong ones in a row make the account wait, the right
+// password refused too, and each wait is longer than the last. A wait is counted for its account
+// alone, and a new password starts the count again.
+TEST_F(ActionTest, WrongTransferPasswordsMakeTheAccountWait) {
+    Client old = client("old-phone");
+    int64_t user = old.signIn();
+    Network::cUserPasswordInfo password;
+    password.user_id = user;
+    password.password = "4821";
+    ASSERT_EQ(old.send(A::updateUserPassword, password).code, 0);
+    Client bystander = client("bystander");
+    int64_t other = bystander.signIn();
+    password.user_id = other;
+    password.password = "7777";
+    ASSERT_EQ(bystander.send(A::updateUserPassword, password).code, 0);
+
+    Client thief = client("thief");
+    Network::cUpdateDeviceInfoParam transfer;
+    auto guess = [&](int64_t account, const char* text) {
+        transfer.user_id = account;
+        transfer.password = text;
+        return thief.send(A::updateDeviceInfo, transfer).code;
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(guess(user, "0000"), cErrorCode::Error_PasswordWrong) << i;
+    EXPECT_EQ(guess(user, "4821"), cErrorCode::Error_UserAccountIsLocked);
+    // Another account's transfer is not held up.
+    EXPECT_EQ(guess(other, "0000"), cErrorCode::Error_PasswordWrong);
+    // The first wait is a quarter of an hour; the next five wrong ones bring one of half an hour.
+    m_Now += 15 * 60 - 1;
+    EXPECT_EQ(guess(user, "4821"), cErrorCode::Error_UserAccountIsLocked);
+    m_Now += 2;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(guess(user, "1111"), cErrorCode::Error_PasswordWrong) << i;
+    m_Now += 15 * 60 + 1;
+    EXPECT_EQ(guess(user, "4821"), cErrorCode::Error_UserAccountIsLocked);
+    // The owner sets a new password: the guesses at the old one count no more.
+    password.user_id = user;
+    password.password_old = "4821";
+    password.password = "9d3k";
+    ASSERT_EQ(old.send(A::updateUserPassword, password).code, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(guess(user, "2222"), cErrorCode::Error_PasswordWrong) << i;
+    transfer.password = "9d3k";
+    auto moved = thief.send(A::updateDeviceInfo, transfer);
+    ASSERT_EQ(moved.code, 0) << moved.payload;
+    EXPECT_EQ(Client::read<Network::cUserInfo>(moved).user_id, user);
+}
+
 TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     Client game = client();
     int64_t user = game.signIn();
@@ -261,6 +307,47 @@ TEST_F(ActionTest, PackagesOfLimitedSaleBecomeUnavailableForTheirPeriod) {
     EXPECT_EQ(buy(104, "com.torvane.qmrx.1usd.mrlb1"), 0);
     // A package bought twice is listed once.
     EXPECT_EQ(game.send(A::getPurchaseInfo, Network::cUserIdParam(user)).payload, R"([{"store_id":104}])");
+}
+
+// A gem pack's row shows its gems again as the bonus of a first purchase, and a first purchase
+// gives them; a campaign set shows no bonus and gives its gems once, its first purchase too.
+TEST_F(ActionTest, OnlyAGemPackGivesAFirstPurchaseBonus) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto buy = [&](int32_t storeId, const char* product) {
+        Network::cRegistPurchaseParam regist;
+        regist.user_id = user;
+        regist.store_id = storeId;
+        auto registered = game.send(A::registPurchaseInfo, regist);
+        if (registered.code) return registered.code;
+        Network::cCreditPurchaseParam credit;
+        credit.user_id = user;
+        credit.handle = Client::read<Network::cRegistPurchaseResultInfo>(registered).handle;
+        credit.product_id = product;
+        return game.send(A::creditPurchase, credit).code;
+    };
+    struct Case {
+        int32_t store;
+        const char* product;
+        int paid;
+        int free;
+    };
+    const Case cases[] = {
+        {101, "com.torvane.qmrx.2usd.sclb", 40, 0},    // the starter set
+        {13, "com.torvane.qmrx.9usd.thlbx", 180, 0},   // a weekly set sold over the counter
+        {107, "com.torvane.qmrx.13usd.qxlb", 260, 0},  // a set of the gem shop's banners
+        {7, "com.torvane.qmrx.3usd", 60, 60},          // a pack's first purchase
+        {7, "com.torvane.qmrx.3usd", 60, 0},           // and its second
+        {104, "com.torvane.qmrx.1usd.mrlb1", 20, 20},  // a daily pack is a pack too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        auto before = info(game, user);
+        ASSERT_EQ(buy(c.store, c.product), 0);
+        auto after = info(game, user);
+        EXPECT_EQ(after.charge_gem - before.charge_gem, c.paid);
+        EXPECT_EQ(after.free_gem - before.free_gem, c.free);
+    }
 }
 
 // A credit that fails halfway, on a store entry whose goods cannot be read, leaves no gems behind.

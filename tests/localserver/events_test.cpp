@@ -160,12 +160,23 @@ TEST_F(EventsTest, BossAndPointCollectionEvents) {
               cErrorCode::Error_StageNotFound);
 
     auto ask = Network::cGetEventInfo(user, 0);
+    // The quest list tells the points of the event as its own screen does.
+    auto listed = [&] {
+        auto list = Client::read<Network::cOpenStageCategoryList>(game.send(
+            S::getOpenStageCategory, Network::cGetStageInfoParameter(user, GM::eStageCategory::None, 0)));
+        for (const auto& entry : list.category_list)
+            if (entry.stage_category == GM::eStageCategory::GetPoint) return entry.value;
+        ADD_FAILURE() << "the point-collection event is not listed";
+        return int64_t{-1};
+    };
     auto points = Client::read<Network::cGetPointEventInfo>(game.send(E::getPointGetEventInfo, ask));
     EXPECT_EQ(points.point_info.point, 0);
+    EXPECT_EQ(listed(), 0);
     EXPECT_EQ(points.banner_id, 10001001000);
     play(game, user, points.stage_list.front().stage_id, 250);
     points = Client::read<Network::cGetPointEventInfo>(game.send(E::getPointGetEventInfo, ask));
     EXPECT_EQ(points.point_info.point, 350);  // and a hundred for a won Easy stage
+    EXPECT_EQ(listed(), 350);
     EXPECT_NE(points.stage_list.front().result_rank, GM::eResultRank::None);
     // A won fight of another event brings the counter nothing.
     play(game, user, boss.stage_list[0].stage_id, 0);
@@ -182,6 +193,7 @@ TEST_F(EventsTest, BossAndPointCollectionEvents) {
     ASSERT_EQ(game.send(Network::Actions::Shop::exchangePoint, trade).code, 0);
     points = Client::read<Network::cGetPointEventInfo>(game.send(E::getPointGetEventInfo, ask));
     EXPECT_EQ(points.point_info.point, 150);
+    EXPECT_EQ(listed(), 150);
     // The result of the next play counts on from what is left.
     auto result = play(game, user, points.stage_list.front().stage_id, 0);
     EXPECT_EQ(result.get_point_info.before, 150);

@@ -1,4 +1,12 @@
 // Faults that braxo-drive arms, resends after a lost reply, going down and up, and the bundles.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -172,6 +180,71 @@ TEST_F(FaultTest, ARefusalGoesDownBeforeTheActionRuns) {
     Reply served = game.send(A::recoverStaminaItem, request);
     ASSERT_EQ(served.code, 0) << served.payload;
     EXPECT_EQ(Client::read<Network::cStaminaInfo>(served).stamina, 21);
+}
+
+// Clients that begin a request and send no more, and one that sends its request a byte at a time,
+// hold nobody up: a game's requests are answered at once beside them, and each slow connection is
+// ended once it has had its few seconds to send its request whole.
+TEST_F(FaultTest, ClientsThatSendTooSlowlyHoldNobodyUp) {
+    using Clock = std::chrono::steady_clock;
+    auto open = [&] {
+        int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(m_Server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    };
+    auto sendText = [](int socket, std::string_view text) {
+        return send(socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    };
+    std::vector<int> slow;
+    for (int i = 0; i < 50; ++i) {
+        slow.push_back(open());
+        // Half stop in the header, half in the body.
+        EXPECT_TRUE(sendText(slow.back(), i % 2 ? "POST /App/user/login/ HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                  "Content-Length: 400\r\n\r\nparam="
+                                                : "GET /ZarvokAssetBundle-live/Android/x HTTP/1.1\r\nHo"));
+    }
+    const std::string trickled =
+        "GET /ZarvokAssetBundle-live/Android/x HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\n\r\n";
+    const int trickler = open();
+    slow.push_back(trickler);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const auto begun = Clock::now();
+    Client game = client();
+    int64_t user = game.signIn();
+    EXPECT_EQ(game.send(A::getUserInfo, Network::cUserIdParam(user)).code, 0);
+    EXPECT_LT(Clock::now() - begun, std::chrono::seconds(1)) << "the game waited behind the slow clients";
+
+    // The trickler sends a byte every fifth of a second, too slowly to be done in the time given.
+    std::vector<bool> ended(slow.size(), false);
+    size_t sent = 0;
+    auto nextByte = Clock::now();
+    const auto deadline = begun + std::chrono::seconds(8);
+    while (Clock::now() < deadline && std::find(ended.begin(), ended.end(), false) != ended.end()) {
+        if (!ended.back() && sent < trickled.size() && Clock::now() >= nextByte) {
+            sendText(trickler, trickled.substr(sent++, 1));
+            nextByte += std::chrono::milliseconds(200);
+        }
+        for (size_t i = 0; i < slow.size(); ++i) {
+            // No slow request is served: its connection ends, at most with a refusal of what came.
+            char bytes[512];
+            ssize_t got = ended[i] ? -1 : recv(slow[i], bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got > 0)
+                EXPECT_EQ(std::string(bytes, static_cast<size_t>(got)).rfind("HTTP/1.1 4", 0), 0u)
+                    << std::string(bytes, static_cast<size_t>(got));
+            if (!ended[i] && (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)))
+                ended[i] = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(std::count(ended.begin(), ended.end(), true), static_cast<long>(slow.size()));
+    EXPECT_TRUE(ended.back()) << "the trickler was let go on";
+    EXPECT_LT(sent, trickled.size());
+    for (int socket : slow) close(socket);
 }
 
 TEST_F(FaultTest, BundlesAreServedUnderTheirDigestNames) {

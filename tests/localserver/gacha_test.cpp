@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts.h"
 #include "controllers/gacha_draw.h"
 #include "master.h"
 #include "server.h"
 #include "server/actions/gacha_actions.h"
+#include "server/actions/tool_actions.h"
 #include "server/error_code.h"
 #include "server/user_actions.h"
 #include "server_fixture.h"
@@ -150,6 +152,73 @@ TEST_F(GachaTest, ADrawIsPaidOnceAndARefusedOneTakesNothing) {
               cErrorCode::Error_ItemNotEnough);
     EXPECT_NE(game.send(G::gachaPlay, Network::cGachaPlayParam(user, 9999, 1, GM::eGachaCost::Gem)).code, 0);
     EXPECT_EQ(gems(), held);
+}
+
+// The first-time gem prices go once each, with the draw they are for: the single's with a single,
+// the multi's with a multi. A gem draw of another count is refused, and free and ticket draws, of
+// one or several, count as neither.
+TEST_F(GachaTest, EachFirstTimePriceGoesWithItsOwnGemDraw) {
+    namespace Dev = Network::Actions::Debug;
+    m_Developer = true;
+    stopServer();
+    start();
+    Client game = client();
+    int64_t user = game.signIn();
+    auto gems = [&] {
+        auto info = Client::read<Network::cUserInfo>(
+            game.send(Network::Actions::getUserInfo, Network::cUserIdParam(user)));
+        return info.free_gem + info.charge_gem;
+    };
+    auto play = [&](uint32_t gacha, int count, GM::eGachaCost cost) {
+        return game.send(G::gachaPlay, Network::cGachaPlayParam(user, gacha, count, cost)).code;
+    };
+    auto multis = [&] {
+        return Client::read<Network::ResponseGetTotalGacha>(
+                   game.send(G::getTotalGacha, Network::cUserIdParam(user)))
+            .total_gacha_10;
+    };
+    Network::cItemInfo tickets;
+    tickets.item_category = static_cast<GM::eItemCategory>(kCategoryConsumerGoods);
+    tickets.item_id = 9;
+    tickets.item_count = 5;
+    ASSERT_EQ(game.send(Dev::addItem, Network::cDebugAddItem(user, {tickets})).code, 0);
+
+    // Free and ticket draws of several count as no multi draw, and a ticket gacha keeps its flags.
+    ASSERT_EQ(play(1001, 2, GM::eGachaCost::Free), 0);
+    ASSERT_EQ(play(4001, 3, GM::eGachaCost::Ticket), 0);
+    EXPECT_EQ(multis(), 0);
+    auto byId = catalogueOf(game.send(G::gachaInfo, Network::cUserIdParam(user)));
+    EXPECT_FALSE(byId[1001].CheckFlag(GM::eGachaFlag::First)) << "the free first draw was drawn";
+    EXPECT_TRUE(byId[4001].CheckFlag(GM::eGachaFlag::First));
+    EXPECT_TRUE(byId[4001].CheckFlag(GM::eGachaFlag::FirstMulti));
+
+    // Gem draws: each price as the catalogue tells it, a count of neither kind taking nothing.
+    struct Step {
+        int count;
+        int code;
+        int64_t paid;
+        bool first;
+        bool firstMulti;
+    };
+    const Step steps[] = {
+        {2, cErrorCode::Error_InvalidParams, 0, true, true},
+        {0, cErrorCode::Error_InvalidParams, 0, true, true},
+        {1, 0, 5, false, true},
+        {1, 0, 10, false, true},
+        {2, cErrorCode::Error_InvalidParams, 0, false, true},
+        {-1, 0, 40, false, false},
+        {-1, 0, 80, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("a gem draw of " + std::to_string(step.count));
+        int64_t before = gems();
+        EXPECT_EQ(play(3501, step.count, GM::eGachaCost::Gem), step.code);
+        EXPECT_EQ(before - gems(), step.paid);
+        byId = catalogueOf(game.send(G::gachaInfo, Network::cUserIdParam(user)));
+        EXPECT_EQ(byId[3501].CheckFlag(GM::eGachaFlag::First), step.first);
+        EXPECT_EQ(byId[3501].CheckFlag(GM::eGachaFlag::FirstMulti), step.firstMulti);
+    }
+    EXPECT_EQ(multis(), 2);
 }
 
 TEST_F(GachaTest, TheFourthMultiDrawHoldsARareAndTheCounterStartsAgain) {

@@ -459,12 +459,37 @@ void beamStopsCheck(const Drive::BattleHost& host, const Words& words) {
         beamStops(field, beams.front().as<Play::mbBulletBundle14>());
 }
 
+// `check stage-volley BLOCK KIND`: the stage's own entry block of that name brings its enemy as
+// the stage does in play, and the enemy fires its beam of the kind, left out for a picture.
+void stageVolleyCheck(const Drive::BattleHost& host, const Words& words) {
+    if (words.size() != 2) fail("check stage-volley BLOCK KIND");
+    const int kind = std::stoi(words[1]);
+    Field field(host);
+    field.waitForPlay();
+    field.quiet();
+    field.seconds(1);
+    auto script = field.stage()->getComponent<Play::mbStageEntry>();
+    int block = -1;
+    for (size_t b = 0; script && b < script->m_Data.size(); ++b)
+        if (script->m_Data[b].m_Name == words[0]) block = static_cast<int>(b);
+    if (block < 0) fail("the stage has no entry block '{0}'", words[0]);
+    // As the stage's timeline brings it; the quieted script runs no routine of its own.
+    script->EntryObjectNext(block, 0, false, nullptr);
+    field.until([&] { return !containersOf(kind, eCollisionLayer::ENEMY_LASER).empty(); }, 10,
+                format("the enemy of block '{0}' to fire a beam of kind {1}", words[0], kind));
+    auto beam = containersOf(kind, eCollisionLayer::ENEMY_LASER).front().as<Play::mbBulletBundle14>();
+    expect(static_cast<bool>(beam), format("the beam of kind {0} is not a spawning beam", kind));
+    field.step(2);
+    expect(beam && beam->m_Alive && beam->m_TargetObj, "the beam is not out on the enemy that fired it");
+}
+
 }  // namespace
 
 void addVolleyChecks(Checks& checks) {
     checks["volley"] = volleyCheck;
     checks["volley-ends"] = volleyEndsCheck;
     checks["beam-stops"] = beamStopsCheck;
+    checks["stage-volley"] = stageVolleyCheck;
     checks["laser-ends"] = laserEndsCheck;
 }
 

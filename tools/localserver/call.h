@@ -1,11 +1,14 @@
 // What an action's handler works with: the state (inside the action's one transaction), the
 // tables, the time, and the session that came with the request. A handler refuses by throwing
-// Refusal; the transaction then rolls back and the client gets the error reply.
+// Refusal; the transaction then rolls back and the client gets the error reply. What must stand
+// even so (a failed password counted) is written after the rollback, in a transaction of its own.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "master.h"
 #include "server/error_code.h"
@@ -54,8 +57,14 @@ class Call {
     int64_t weekStart() const;
     int64_t monthStart() const;
 
+    // A write that stands when the action is refused after it; it runs on the store then, and
+    // never when the action succeeds.
+    void keepWhenRefused(std::function<void(Store&)> write) { m_Kept.push_back(std::move(write)); }
+    const std::vector<std::function<void(Store&)>>& keptWhenRefused() const { return m_Kept; }
+
   private:
     std::optional<int64_t> m_SessionUser;
+    std::vector<std::function<void(Store&)>> m_Kept;
     std::string m_NewCookie;
     std::string m_NewSessionHash;
 };

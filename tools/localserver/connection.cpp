@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
 namespace Braxo::Local {
 namespace {
@@ -65,6 +67,60 @@ void dropConnections(int localPort) {
 
 void dropConnection(int socket) {
     if (socket >= 0) shutdown(socket, SHUT_RDWR);
+}
+
+SlowSenders::SlowSenders(int localPort, std::chrono::milliseconds limit)
+    : m_Port(localPort), m_Limit(limit), m_Thread([this] { watch(); }) {}
+
+SlowSenders::~SlowSenders() {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Stopping = true;
+    }
+    m_Wake.notify_all();
+    m_Thread.join();
+}
+
+void SlowSenders::serving(int remotePort) {
+    std::lock_guard lock(m_Mutex);
+    auto [at, added] = m_Connections.try_emplace(remotePort);
+    if (added) at->second.since = std::chrono::steady_clock::now();
+    at->second.serving = true;
+}
+
+void SlowSenders::answered(int remotePort) {
+    std::lock_guard lock(m_Mutex);
+    Watched& connection = m_Connections[remotePort];
+    connection.serving = false;
+    connection.since = std::chrono::steady_clock::now();
+}
+
+void SlowSenders::watch() {
+    // A tenth of the limit between looks, so that a connection is ended soon after its limit.
+    const auto step = std::max(m_Limit / 10, std::chrono::milliseconds(10));
+    std::unique_lock lock(m_Mutex);
+    while (!m_Wake.wait_for(lock, step, [this] { return m_Stopping; })) {
+        const auto now = std::chrono::steady_clock::now();
+        std::set<int> open;
+        eachConnection(m_Port, [&](int socket, int peerPort) {
+            open.insert(peerPort);
+            auto [at, added] = m_Connections.try_emplace(peerPort);
+            Watched& connection = at->second;
+            if (added) connection.since = now;
+            connection.seen = true;
+            if (!connection.serving && !connection.ended && now - connection.since > m_Limit) {
+                dropConnection(socket);
+                connection.ended = true;
+            }
+            return false;
+        });
+        // A connection that is gone is forgotten; one told of before it was first seen open, once
+        // it has had its time.
+        for (auto it = m_Connections.begin(); it != m_Connections.end();) {
+            const bool gone = !open.count(it->first) && (it->second.seen || now - it->second.since > m_Limit);
+            it = gone ? m_Connections.erase(it) : std::next(it);
+        }
+    }
 }
 
 bool peerGone(int socket) {

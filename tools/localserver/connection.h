@@ -2,6 +2,12 @@
 // drop a connection without a reply, and to notice when a client gives up on a held request.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
 namespace Braxo::Local {
 
 // The accepted socket on this process's local port whose peer is 127.0.0.1:remotePort; -1 when
@@ -13,5 +19,39 @@ void dropConnections(int localPort);
 void dropConnection(int socket);
 // Whether the peer has closed or reset the connection.
 bool peerGone(int socket);
+
+// Ends the connections on a local port that take longer than a limit to send a request whole, so
+// that a client that sends too slowly, or begins a request and sends no more, cannot hold a worker
+// for long. A request counts from the connection's start, the next one on a kept connection from
+// its answer; the answer itself takes what it takes.
+class SlowSenders {
+  public:
+    SlowSenders(int localPort, std::chrono::milliseconds limit);
+    ~SlowSenders();
+    SlowSenders(const SlowSenders&) = delete;
+    SlowSenders& operator=(const SlowSenders&) = delete;
+
+    // The request of the connection from the peer's port has come in whole.
+    void serving(int remotePort);
+    // Its answer has gone out; the next request counts from now.
+    void answered(int remotePort);
+
+  private:
+    struct Watched {
+        std::chrono::steady_clock::time_point since;
+        bool serving = false;
+        bool ended = false;
+        bool seen = false;  // found open on the port
+    };
+    void watch();
+
+    int m_Port;
+    std::chrono::milliseconds m_Limit;
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    bool m_Stopping = false;
+    std::map<int, Watched> m_Connections;  // by the peer's port
+    std::thread m_Thread;
+};
 
 }  // namespace Braxo::Local

@@ -357,6 +357,20 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         last_day INTEGER NOT NULL
     );
     )",
+    R"(
+    -- Free and ticket draws, which the first-time gem prices leave out; draws before this step
+    -- stay where they were counted.
+    ALTER TABLE gacha_draws ADD COLUMN others INTEGER NOT NULL DEFAULT 0;
+    )",
+    R"(
+    -- Wrong transfer passwords of each account in a row, and the waits they have brought.
+    CREATE TABLE transfer_failures (
+        user_id INTEGER PRIMARY KEY REFERENCES users (user_id),
+        failures INTEGER NOT NULL,
+        waits INTEGER NOT NULL,
+        until INTEGER NOT NULL
+    );
+    )",
 });
 
 }  // namespace

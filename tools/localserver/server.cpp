@@ -1,9 +1,12 @@
 #include "server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -31,7 +34,10 @@ using Network::cErrorCode;
 namespace Wire = Network::Wire;
 
 constexpr size_t kMaxBody = 16u << 20;
-constexpr int kWorkers = 24;
+// A worker serves one connection at a time, so there are as many as there are connections, up to
+// this; and a connection has this long to send a request whole.
+constexpr size_t kMostWorkers = 256;
+constexpr auto kRequestLimit = std::chrono::seconds(5);
 // A held request is let go at the latest after this, whatever the client does.
 constexpr auto kLongestHold = std::chrono::seconds(150);
 constexpr std::string_view kContentPrefix = "/ZarvokAssetBundle-live/Android/";
@@ -41,6 +47,61 @@ constexpr std::string_view kGarbledFile = "this is not a file of the content ser
 
 struct Form {
     std::string controller, action, param, token;
+};
+
+// Workers started as connections come, so that connections held open by slow clients do not keep
+// the others waiting for a worker; each stays for the next connection once its own is done.
+class Workers : public httplib::TaskQueue {
+  public:
+    explicit Workers(size_t most) : m_Most(most) {}
+
+    void enqueue(std::function<void()> job) override {
+        std::lock_guard lock(m_Mutex);
+        m_Jobs.push_back(std::move(job));
+        if (m_Jobs.size() > m_Idle && m_Threads.size() < m_Most) m_Threads.emplace_back([this] { work(); });
+        m_Wake.notify_one();
+    }
+
+    // Serves what is queued, then ends every worker.
+    void shutdown() override {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+        }
+        m_Wake.notify_all();
+        for (auto& thread : m_Threads) thread.join();
+    }
+
+  private:
+    void work() {
+        std::unique_lock lock(m_Mutex);
+        for (;;) {
+            ++m_Idle;
+            m_Wake.wait(lock, [this] { return !m_Jobs.empty() || m_Stopping; });
+            --m_Idle;
+            if (m_Jobs.empty()) return;
+            std::function<void()> job = std::move(m_Jobs.front());
+            m_Jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    const size_t m_Most;
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<std::function<void()>> m_Jobs;
+    std::vector<std::thread> m_Threads;
+    size_t m_Idle = 0;
+    bool m_Stopping = false;
+};
+
+// The HTTP server, with a longer queue of connections waiting to be taken than the library's few:
+// a burst of connections beyond those would wait a second or more each to be let in.
+class HttpServer : public httplib::Server {
+  public:
+    bool lengthenQueue() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
 };
 
 int hexValue(char c) {
@@ -150,6 +211,7 @@ struct Server::Impl {
 
     std::mutex serveMutex;
     std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<SlowSenders> senders;
     std::thread thread;
     int port = 0;
     std::atomic<bool> down{false};
@@ -264,7 +326,7 @@ struct Server::Impl {
         std::string controller = request.matches[1], action = request.matches[2];
         std::string body;
         bool tooBig = false;
-        reader([&](const char* data, size_t length) {
+        bool whole = reader([&](const char* data, size_t length) {
             if (body.size() + length > kMaxBody) {
                 tooBig = true;
                 return false;
@@ -272,6 +334,15 @@ struct Server::Impl {
             body.append(data, length);
             return true;
         });
+        // A body that ended short (the client went, or sent too slowly) is no request: nothing of
+        // it runs, and the connection ends without an answer.
+        if (!whole && !tooBig) {
+            log(controller + "/" + action + ": the request's body ended short");
+            dropConnection(findConnection(request.local_port, request.remote_port));
+            return;
+        }
+        // The request has come whole; its answer, however long, is not held against it.
+        senders->serving(request.remote_port);
 
         auto fault = takeFault([&](const Fault& f) { return f.target == action; });
         std::string what = controller + "/" + action;
@@ -435,6 +506,12 @@ struct Server::Impl {
             try {
                 answer.payload = route->run(call, param);
             } catch (const Refusal& refused) {
+                if (!call.keptWhenRefused().empty()) {
+                    transaction.rollback();
+                    Transaction kept(*store);
+                    for (const auto& write : call.keptWhenRefused()) write(*store);
+                    kept.commit();
+                }
                 return fail(refused.code);
             }
             if (!call.newSessionHash().empty()) {
@@ -462,6 +539,7 @@ struct Server::Impl {
     // ---- content
 
     void serveContent(const httplib::Request& request, httplib::Response& response) {
+        senders->serving(request.remote_port);
         std::string name = request.matches[1];
         auto fault = takeFault(
             [&](const Fault& f) { return !router.knowsAction(f.target) && namesFile(f.target, name); });
@@ -497,11 +575,15 @@ struct Server::Impl {
     // ---- serving
 
     bool listen(int wanted, std::string& error) {
-        auto server = std::make_unique<httplib::Server>();
-        server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        auto server = std::make_unique<HttpServer>();
+        server->new_task_queue = [] { return new Workers(kMostWorkers); };
         // A reply goes out as its header and then its body; with Nagle's rule the body would wait
         // for the client's delayed acknowledgement of the header, some 40 ms a request.
         server->set_tcp_nodelay(true);
+        // The library logs each request once its answer has gone out (or failed to).
+        server->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+            senders->answered(request.remote_port);
+        });
         server->Post(R"(/App/([A-Za-z_]+)/([A-Za-z_]+)/?)",
                      [this](const httplib::Request& q, httplib::Response& r,
                             const httplib::ContentReader& c) { serveApi(q, r, c); });
@@ -524,11 +606,12 @@ struct Server::Impl {
         } else if (!server->bind_to_port("127.0.0.1", wanted)) {
             bound = -1;
         }
-        if (bound <= 0) {
+        if (bound <= 0 || !server->lengthenQueue()) {
             error = "cannot listen on 127.0.0.1:" + std::to_string(wanted);
             return false;
         }
         port = bound;
+        senders = std::make_unique<SlowSenders>(port, kRequestLimit);
         http = std::move(server);
         thread = std::thread([s = http.get()] { s->listen_after_bind(); });
         // A stop before the loop runs would be lost, and the loop would then never end.
@@ -543,6 +626,7 @@ struct Server::Impl {
         dropConnections(port);
         if (thread.joinable()) thread.join();
         http.reset();
+        senders.reset();
     }
 };
 

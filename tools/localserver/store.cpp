@@ -155,4 +155,9 @@ void Transaction::commit() {
     m_Open = false;
 }
 
+void Transaction::rollback() {
+    if (m_Open) sqlite3_exec(m_Store.m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_Open = false;
+}
+
 }  // namespace Braxo::Local

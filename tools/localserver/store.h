@@ -82,6 +82,8 @@ class Transaction {
     explicit Transaction(Store& store);
     ~Transaction();
     void commit();
+    // Undoes what the transaction wrote; the destructor then does nothing.
+    void rollback();
 
   private:
     Store& m_Store;

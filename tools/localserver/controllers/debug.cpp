@@ -95,13 +95,16 @@ void addDebugActions(Router& router) {
                     if (auto kept = Json::parse(row.text(2)); kept.ok()) fromJson(kept.value, info);
                 return info;
             }
-            // The first purchase of a product gives its gems once more, as the gem shop says.
-            bool first = call.store
-                             .integer(
-                                 "SELECT count(*) FROM purchases WHERE user_id = ?1 AND store_id = ?2 AND "
-                                 "credited IS NOT NULL",
-                                 {user, storeId})
-                             .value_or(0) == 0;
+            // The first purchase of a gem pack gives its gems once more, as the gem shop's row of
+            // the pack says. A campaign set shows no such bonus, and gets none.
+            bool pack = entry->integer("campaign_id") == 0;
+            bool first =
+                pack && call.store
+                                .integer(
+                                    "SELECT count(*) FROM purchases WHERE user_id = ?1 AND store_id = ?2 "
+                                    "AND credited IS NOT NULL",
+                                    {user, storeId})
+                                .value_or(0) == 0;
             addGems(call, user, entry->integer("bonus_gems") + (first ? entry->integer("gems") : 0),
                     entry->integer("gems"));
             giveItems(call, user, entry->text("items"));

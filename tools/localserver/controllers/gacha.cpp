@@ -33,29 +33,33 @@ constexpr int kRareRarity = 5;     // the sample's top rarity: what a fourth mul
 constexpr int64_t kNoRareMax = 3;  // multi draws without a rare before the one that holds one
 constexpr int64_t kDay = 86400;
 
+// A gacha's draws of each account. The first-time gem prices go with the gem draws alone: a free or
+// ticket draw, of one or of several, counts among the others and leaves both prices as they were.
 struct Drawn {
-    int64_t singles = 0;
-    int64_t multis = 0;
+    int64_t singles = 0;     // single draws paid in gems
+    int64_t multis = 0;      // multi draws paid in gems
     int64_t freeStart = -1;  // the moment the normal gacha's free draws count from; -1 before any
     int64_t norare = 0;
+    int64_t others = 0;  // free and ticket draws
 };
 
 Drawn drawn(Call& call, int64_t user, int64_t gacha) {
     Statement row = call.store.prepare(
-        "SELECT singles, multis, free_start, norare FROM gacha_draws WHERE user_id = ?1 AND gacha_id = ?2");
+        "SELECT singles, multis, free_start, norare, others FROM gacha_draws WHERE user_id = ?1 AND gacha_id "
+        "= ?2");
     row.bind({user, gacha});
     Drawn d;
-    if (row.step()) d = {row.integer(0), row.integer(1), row.integer(2), row.integer(3)};
+    if (row.step()) d = {row.integer(0), row.integer(1), row.integer(2), row.integer(3), row.integer(4)};
     return d;
 }
 
 void record(Call& call, int64_t user, int64_t gacha, const Drawn& d) {
     call.store.run(
-        "INSERT INTO gacha_draws (user_id, gacha_id, singles, multis, free_start, norare) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+        "INSERT INTO gacha_draws (user_id, gacha_id, singles, multis, free_start, norare, others) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
         "ON CONFLICT (user_id, gacha_id) DO UPDATE SET singles = excluded.singles, multis = excluded.multis, "
-        "free_start = excluded.free_start, norare = excluded.norare",
-        {user, gacha, d.singles, d.multis, d.freeStart, d.norare});
+        "free_start = excluded.free_start, norare = excluded.norare, others = excluded.others",
+        {user, gacha, d.singles, d.multis, d.freeStart, d.norare, d.others});
 }
 
 // A gacha's term may be dated on the events' calendar ("season+13 23:59:59"), so that a limited
@@ -150,7 +154,7 @@ Network::cGachaInfo catalogueEntry(Call& call, int64_t user, const GM::cGachaInf
     Drawn d = drawn(call, user, data.gachaId);
     if (data.gachaType == eGachaType::Normal) {
         // The normal gacha's first draw is free whether it was drawn once or twice.
-        if (d.singles + d.multis == 0) info.SetFlag(eGachaFlag::First);
+        if (d.singles + d.multis + d.others == 0) info.SetFlag(eGachaFlag::First);
         FreeClock clock = freeClock(data);
         int64_t start = freeStart(call, clock, d);
         info.start_date = call.timeText(start);
@@ -328,7 +332,7 @@ void addGachaActions(Router& router) {
         if (!data) refuse(cErrorCode::Error_Unknown);
         Drawn d = drawn(call, user, data->gachaId);
         int64_t count = 0;
-        bool multi = request.play_count < 0 || request.play_count > 1;
+        bool gemSingle = false;
         bool gemMulti = false;
         switch (request.gacha_cost) {
             case eGachaCost::Free: {
@@ -337,7 +341,7 @@ void addGachaActions(Router& router) {
                 FreeClock clock = freeClock(*data);
                 int64_t start = freeStart(call, clock, d);
                 // The first draw is free whatever the day's count, and is the day's draw too.
-                bool first = d.singles + d.multis == 0;
+                bool first = d.singles + d.multis + d.others == 0;
                 int free = freeDraws(call, clock, start);
                 if (!first && free < count) refuse(cErrorCode::Error_Unknown);
                 int64_t next = nextReset(call, clock);
@@ -347,14 +351,19 @@ void addGachaActions(Router& router) {
             case eGachaCost::Gem: {
                 if (data->gachaType == eGachaType::Normal || data->gachaType == eGachaType::Ticket)
                     refuse(cErrorCode::Error_Unknown);
+                // The game asks for the multi draw with a negative count and for the single with
+                // 1; any other count has no price of its own.
                 if (request.play_count < 0) {
                     if (data->gachaPrice11 < 0) refuse(cErrorCode::Error_Unknown);
                     count = kMultiDraws;
                     gemMulti = true;
                     spendGems(call, user, d.multis == 0 ? data->firstDiscount11 : data->gachaPrice11);
-                } else {
+                } else if (request.play_count == 1) {
                     count = 1;
+                    gemSingle = true;
                     spendGems(call, user, d.singles == 0 ? data->firstDiscount1 : data->gachaPrice1);
+                } else {
+                    refuse(cErrorCode::Error_InvalidParams);
                 }
                 break;
             }
@@ -374,10 +383,12 @@ void addGachaActions(Router& router) {
         result.gacha_result = draw(call, user, *data, count, gemMulti && d.norare >= kNoRareMax, &rare);
         // The counter steps with every multi draw; the one it announces holds a rare and starts it again.
         if (gemMulti) d.norare = d.norare >= kNoRareMax ? 0 : d.norare + 1;
-        if (multi)
+        if (gemMulti)
             ++d.multis;
-        else
+        else if (gemSingle)
             ++d.singles;
+        else
+            ++d.others;
         record(call, user, data->gachaId, d);
         countChallenge(call, user, GM::eChallengeType::GachaDraw1, count);
         return result;
@@ -387,7 +398,9 @@ void addGachaActions(Router& router) {
         Network::ResponseGetTotalGacha totals;
         totals.user_id = user;
         totals.total_gacha_1 = static_cast<int32_t>(
-            call.store.integer("SELECT coalesce(sum(singles), 0) FROM gacha_draws WHERE user_id = ?1", {user})
+            call.store
+                .integer("SELECT coalesce(sum(singles + others), 0) FROM gacha_draws WHERE user_id = ?1",
+                         {user})
                 .value_or(0));
         totals.total_gacha_10 = static_cast<int32_t>(
             call.store.integer("SELECT coalesce(sum(multis), 0) FROM gacha_draws WHERE user_id = ?1", {user})

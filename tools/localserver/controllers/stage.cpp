@@ -810,7 +810,9 @@ int64_t categoryValue(Call& call, int64_t user, const EventTerm& term) {
         case GM::eStageCategory::Ranking:
             return eventStanding(call, user, term.eventId(), 0, Board::Point).rank;
         case GM::eStageCategory::GetPoint:
-            return eventStanding(call, user, term.eventId(), 0, Board::Point).point;
+            // The points held, as the event's own screen shows them: won stages outside the event
+            // add theirs too, and the exchange counter spends them.
+            return eventPoints(call, user, term.eventId());
         default:
             return 0;
     }

@@ -20,6 +20,11 @@ using Network::cErrorCode;
 // What the client's password field accepts.
 constexpr size_t kPasswordMin = 4;
 constexpr size_t kPasswordMax = 12;
+// A password may be four digits, so the transfer is not open to guessing: after a few wrong
+// passwords in a row the account cannot be moved for a while, each wait twice the last.
+constexpr int64_t kTransferTries = 5;
+constexpr int64_t kTransferWait = 15 * 60;
+constexpr int64_t kTransferWaitMax = 24 * 3600;
 
 std::string deviceJson(const Network::cSystemInfo& info) {
     Json json = toJson(info);
@@ -50,6 +55,36 @@ Network::cUserInfo signIn(Call& call, const Network::cSystemInfo& device) {
     call.openSession(*user);
     countLoginDay(call, *user);
     return userInfo(call, *user);
+}
+
+bool transferWaiting(Call& call, int64_t user) {
+    return call.store.integer("SELECT until FROM transfer_failures WHERE user_id = ?1", {user}).value_or(0) >
+           call.now;
+}
+
+// Counts a wrong transfer password; the refusal that follows leaves the count standing.
+void countTransferFailure(Call& call, int64_t user) {
+    call.keepWhenRefused([user, now = call.now](Store& store) {
+        int64_t failures = 1, waits = 0, until = 0;
+        Statement row =
+            store.prepare("SELECT failures, waits, until FROM transfer_failures WHERE user_id = ?1");
+        row.bind({user});
+        if (row.step()) {
+            failures = row.integer(0) + 1;
+            waits = row.integer(1);
+            until = row.integer(2);
+        }
+        if (failures >= kTransferTries) {
+            until = now + std::min(kTransferWait << std::min<int64_t>(waits, 16), kTransferWaitMax);
+            failures = 0;
+            ++waits;
+        }
+        store.run(
+            "INSERT INTO transfer_failures (user_id, failures, waits, until) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT (user_id) DO UPDATE SET failures = excluded.failures, waits = excluded.waits, "
+            "until = excluded.until",
+            {user, failures, waits, until});
+    });
 }
 
 void checkPasswordText(const std::string& password) {
@@ -115,8 +150,15 @@ void addUserActions(Router& router) {
             if (key.empty() || key == "0") refuse(cErrorCode::Error_SessionStartFailed);
             auto stored = call.store.text(
                 "SELECT password_hash FROM users WHERE user_id = ?1 AND deleted = 0", {request.user_id});
-            if (!stored || stored->empty() || !checkPassword(request.password, *stored))
+            if (!stored || stored->empty()) refuse(cErrorCode::Error_PasswordWrong);
+            // While the account waits out its wrong passwords, no password is tried, the right one
+            // neither; the game tells the player the account is locked.
+            if (transferWaiting(call, request.user_id)) refuse(cErrorCode::Error_UserAccountIsLocked);
+            if (!checkPassword(request.password, *stored)) {
+                countTransferFailure(call, request.user_id);
                 refuse(cErrorCode::Error_PasswordWrong);
+            }
+            call.store.run("DELETE FROM transfer_failures WHERE user_id = ?1", {request.user_id});
             if (isLocked(call, request.user_id)) refuse(cErrorCode::Error_UserAccountIsLocked);
             auto current = findAccount(call, key);
             if (current == request.user_id) refuse(cErrorCode::Error_TransferSameDevice);
@@ -184,6 +226,8 @@ void addUserActions(Router& router) {
             call.store.run(
                 "UPDATE users SET password_hash = ?1, password_length = ?2 WHERE user_id = ?3",
                 {hashPassword(request.password), static_cast<int64_t>(request.password.size()), user});
+            // Guesses at the old password count no more against the new one.
+            call.store.run("DELETE FROM transfer_failures WHERE user_id = ?1", {user});
         });
 
     router.on(
