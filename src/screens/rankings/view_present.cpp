@@ -474,9 +474,9 @@ Routine mbView_Present::retryLater() {
 
 Routine mbView_Present::IconLoad() {
     while (!Common::cMaterialIcon::IsDownloaded()) co_await nextFrame();
-    while (!Common::cAccessoryIcon::IsDownloaded()) co_await nextFrame();
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
-    while (!Common::cFollowerIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cAccessoryIcon::Arrived()) co_await nextFrame();
+    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
+    while (!Common::cFollowerIcon::Arrived()) co_await nextFrame();
     co_await until([] { return materialIconsIn(); });
     if (auto* page = m_Page.get()) page->Init();
     setItemCountInfo(0);
