@@ -140,6 +140,7 @@ void cGiftManager::getList(bool force, dResult callback) {
     DateTime now = DateTime::now();
     if (force || m_LastTimeStamp < now - TimeSpan::fromMinutes(INTERVALMIN)) {
         m_busy = true;
+        m_Dropped = false;
         Network::cNetworkListenerManager::GetGiftList(this);
         m_LastTimeStamp = now;
         return;
@@ -154,6 +155,7 @@ void cGiftManager::receive(std::vector<int64_t> giftId, dResult callback) {
     }
     if (callback) m_Result = std::move(callback);
     m_busy = true;
+    m_Dropped = false;
     Network::cNetworkListenerManager::ReceiveGift(this, std::move(giftId));
 }
 
@@ -164,6 +166,7 @@ void cGiftManager::receiveAll(dResult callback) {
     }
     if (callback) m_Result = std::move(callback);
     m_busy = true;
+    m_Dropped = false;
     Network::cNetworkListenerManager::ReceiveGiftAll(this);
 }
 
@@ -297,6 +300,7 @@ void cGiftManager::onRequestDropped(Network::eListenerType type) {
     if (type == T::GetGiftList || type == T::ReceiveGift || type == T::ReceiveGiftAll) {
         if (type == T::GetGiftList) m_IsBoxOver = false;
         m_busy = false;
+        m_Dropped = true;
         _Result(false);
     }
 }

@@ -58,6 +58,9 @@ class cGiftManager final : public Network::iGetGiftListListener,
     int GiftCountExcludeCantReceiveAll() const;
     bool IsBoxOver() const { return m_IsBoxOver; }
     bool isBusy() const { return m_busy; }
+    // The last request sent was given up in the retry window rather than answered: a screen that
+    // would ask again after a failure leaves it to the player.
+    bool Dropped() const { return m_Dropped; }
     // Of the last successful receipt.
     const std::vector<Network::cReceiveGiftResult>& GiftResult() const;
     const std::vector<Network::cGetUnitDirectionParameter>& GiftUnit() const;
@@ -74,7 +77,7 @@ class cGiftManager final : public Network::iGetGiftListListener,
     void onSuccessReceiveGiftAll(Network::cReply<Network::cReceiveGiftResultSet> response) override;
     void onFailedReceiveGiftAll(int errorCode) override;
     // A request the player gave up in the retry window ends as a refused one: the box is no
-    // longer busy, and the screen that asked hears that it failed.
+    // longer busy, and the screen that asked hears that it failed (and from `Dropped`, how).
     void onRequestDropped(Network::eListenerType type) override;
     void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override {}
     void onFailedGetUserUnitList(int) override {}
@@ -89,6 +92,7 @@ class cGiftManager final : public Network::iGetGiftListListener,
     DateTime m_LastTimeStamp = *DateTime::make(2000, 1, 1);
     dResult m_Result;
     bool m_IsBoxOver = false;
+    bool m_Dropped = false;
 };
 
 }  // namespace Braxo::View
