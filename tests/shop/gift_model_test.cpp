@@ -198,6 +198,23 @@ TEST_F(GiftRequests, ADroppedRequestFailsAsDroppedUntilTheNextIsSent) {
     ASSERT_TRUE(stepUntil([&] { return failed.has_value(); }));
     EXPECT_EQ(failed, false);
     EXPECT_FALSE(model->Dropped());
+
+    // A receipt's fresh list given up: the box forgets what the receipt took, and only that.
+    addPresent();
+    addPresent();
+    std::optional<bool> listed, received;
+    model->getList(true, [&](bool ok) { listed = ok; });
+    ASSERT_TRUE(stepUntil([&] { return listed.has_value(); }));
+    const int held = model->GiftCount();
+    ASSERT_GE(held, 2);
+    const int64_t taken = model->GiftItem()->front().id;
+    model->receive({taken}, [&](bool ok) { received = ok; });
+    ASSERT_TRUE(stepUntil([&] { return received.has_value(); }));
+    ASSERT_EQ(received, true);
+    EXPECT_EQ(model->GiftCount(), held);
+    model->forgetReceived();
+    ASSERT_EQ(model->GiftCount(), held - 1);
+    EXPECT_NE(model->GiftItem()->front().id, taken);
 }
 
 }  // namespace

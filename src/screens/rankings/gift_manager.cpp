@@ -174,6 +174,17 @@ void cGiftManager::syncUnit() {
     Network::cNetworkListenerManager::getUserUnitList(this);
 }
 
+void cGiftManager::forgetReceived() {
+    if (!m_GiftItem) return;
+    std::vector<int64_t> received;
+    for (const auto& result : GiftResult())
+        if (result.gift_state == GM::eGiftState::Successful) received.push_back(result.gift_id);
+    auto kept = std::make_shared<std::vector<Network::cGiftItem>>();
+    for (const auto& gift : *m_GiftItem)
+        if (std::find(received.begin(), received.end(), gift.id) == received.end()) kept->push_back(gift);
+    m_GiftItem = std::move(kept);
+}
+
 const Network::cGiftItem* cGiftManager::getTicket(int64_t id) const {
     if (!m_GiftItem) return nullptr;
     for (const auto& gift : *m_GiftItem)

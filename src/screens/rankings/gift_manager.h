@@ -49,6 +49,9 @@ class cGiftManager final : public Network::iGetGiftListListener,
     void receiveAll(dResult callback);
     // Asks for the owned units again; the server client keeps them in the session.
     void syncUnit();
+    // Takes the presents that the last receipt received out of the list held, for a box whose fresh
+    // list after the receipt was given up: it would show them as still there.
+    void forgetReceived();
 
     const Network::cGiftItem* getTicket(int64_t id) const;
     const Network::cGiftItem* getCustomSkill(int64_t id) const;

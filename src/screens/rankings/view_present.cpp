@@ -435,6 +435,8 @@ void mbView_Present::callbacklist(bool success) {
         // The player gave the list up in the retry window: nothing is asked again until they act,
         // and the box shows what it holds, so that it can be left. A box already shown without a
         // list stays as it is.
+        // After a receipt, what it received is gone from the box whether the list came or not.
+        if (m_Receiving) cGiftManager::instance()->forgetReceived();
         if (m_ListFailures >= LIST_FAILURES) return;
         m_ListFailures = LIST_FAILURES;
         gaveUp = true;
