@@ -94,6 +94,14 @@ void cIconAtlas::Download() {
     Sys::cResources::PreloadAssetBundles({*m_assetBundleName});
 }
 
+bool cIconAtlas::Arrived() {
+    if (IsDownloaded()) return true;
+    if (m_assetBundleName && !Sys::cResources::IsRequested(*m_assetBundleName) &&
+        !Sys::cResources::IsRegistAssetBundle(*m_assetBundleName))
+        Download();
+    return false;
+}
+
 void cIconAtlas::Unload() {
     if (m_iconAtlas && (m_monoIsAtlas || !m_monoMaterial)) {
         m_iconAtlas = {};

@@ -69,6 +69,10 @@ class cIconAtlas {
     soIconAtlas* iconAtlas();
     void Download();
     bool IsDownloaded() { return iconAtlas() != nullptr; }
+    // For a screen that waits on the atlas: whether it is in, and when it is neither in nor on its
+    // way, asks for it again. The atlas is one for all, so another screen or a battle may have let
+    // it go after this screen asked, and a plain wait would then last for ever.
+    bool Arrived();
     void Unload();
 
     Ref<Material> GetMaterial(int id);

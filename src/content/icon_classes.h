@@ -77,6 +77,7 @@ class cIconAtlasFront {
     }
     static bool IsDownloaded() { return instance().IsDownloaded(); }
     static bool isDownloaded() { return IsDownloaded(); }
+    static bool Arrived() { return instance().Arrived(); }
     static void Unload() { instance().Unload(); }
     static Ref<Material> GetMaterial(int id) { return instance().GetMaterial(id); }
     static Ref<Sprite> GetSprite(int id) { return instance().GetSprite(id); }

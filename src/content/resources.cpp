@@ -428,6 +428,10 @@ bool cResources::IsRegistAssetBundle(std::string_view name) {
     return Instance().m_registAssetLists.contains(name);
 }
 
+bool cResources::IsRequested(std::string_view name) {
+    return s_instance && s_instance->isRequested(name);
+}
+
 bool cResources::IsFailedAssetBundle(std::string_view name) {
     if (!s_instance || s_instance->m_registAssetLists.contains(name)) return false;
     const cResources& self = *s_instance;

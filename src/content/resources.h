@@ -72,6 +72,8 @@ class cResources {
     static void RemoveAssetBundle(std::string_view name, bool unload);
     static void RemoveAssetBundles(const std::vector<std::string>& names, bool unload);
     static bool IsRegistAssetBundle(std::string_view name);
+    // Whether a bundle has been asked for and not let go since (it may be in already).
+    static bool IsRequested(std::string_view name);
     // Whether an asked-for bundle is not coming: its download failed (the retry alert is up and
     // the player has not answered it yet), or the manifest does not list it. A wait for one
     // bundle ends on this as well as on the bundle's arrival.

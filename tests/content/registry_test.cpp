@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/icon_atlas.h"
 #include "content/icon_manager.h"
 #include "content/resources.h"
 #include "content/version.h"
@@ -192,6 +193,29 @@ TEST_F(Registry, AMaterialItemsIconWaitsOffForItsOwnBundle) {
     EXPECT_EQ(picture->material().get(), M::GetMaterialIcon(3).get());
     EXPECT_TRUE(picture->sprite());
     EXPECT_EQ(requests("imaterial0003"), 1);
+}
+
+// An atlas is one for all: let go by another after a screen asked for it (a battle that frees the
+// unit icons as the next screen comes in), nothing brings it back by itself, and a plain wait would
+// last for ever. The wait's `Arrived` asks for it again, and only when it is neither in nor on its
+// way.
+TEST_F(Registry, AnAtlasLetGoAfterAScreenAskedForItIsAskedForAgainByItsWait) {
+    serve("iatlas", {{"assets/atlas/icons.asset", AssetKind::Data,
+                      R"({"kind":"data","data":{"class":"Braxo.Common.soIconAtlas","count":0,"icon":[]}})"}});
+    startUp();
+    Common::cIconAtlas atlas("iatlas", "assets/atlas/icons.asset");
+    atlas.Download();
+    EXPECT_FALSE(atlas.Arrived());
+    ASSERT_TRUE(frameUntil([&] { return atlas.Arrived(); }));
+    EXPECT_EQ(requests("iatlas"), 1) << "asked for again while on its way";
+
+    atlas.Download();  // a screen asks while it is in: nothing to fetch
+    atlas.Unload();    // and another lets it go
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FALSE(atlas.IsDownloaded());
+    EXPECT_EQ(requests("iatlas"), 1);
+    ASSERT_TRUE(frameUntil([&] { return atlas.Arrived(); }));
+    EXPECT_TRUE(cResources::IsRegistAssetBundle("iatlas"));
 }
 
 TEST_F(Registry, ABundleReleasedWhileDownloadingIsThrownAwayUnlessAskedForAgain) {

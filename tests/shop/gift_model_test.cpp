@@ -1,6 +1,7 @@
 // The present-box model: the list kept newest first up to its size, the coded and tagged messages
 // turned into texts, with malformed ones left as they came, and, against the real local server, one
-// request at a time with an unforced list sent at most once a minute.
+// request at a time with an unforced list sent at most once a minute, and a request given up told
+// apart from one that failed.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +10,8 @@
 #include "game_client_fixture.h"
 #include "screens/rankings/gift_manager.h"
 #include "server/error_code.h"
+#include "server/http_client.h"
+#include "server/listener_type.h"
 
 namespace Braxo::View {
 namespace {
@@ -159,6 +162,59 @@ TEST_F(GiftRequests, OneRequestRunsAtATimeAndAnUnforcedListWaitsAMinute) {
     ASSERT_TRUE(stepUntil([&] { return forced.has_value(); }));
     EXPECT_EQ(forced, true);
     EXPECT_EQ(model->GiftCount(), held + 1);
+}
+
+// A request given up in the retry window ends as a failure that says it was dropped, so that the
+// box leaves asking again to the player; the next request sent is no drop, answered or failed.
+TEST_F(GiftRequests, ADroppedRequestFailsAsDroppedUntilTheNextIsSent) {
+    using T = Network::eListenerType;
+    auto model = cGiftManager::instance();
+    struct Case {
+        const char* name;
+        T type;
+        std::function<void(cGiftManager::dResult)> send;
+    };
+    const Case cases[] = {
+        {"list", T::GetGiftList, [&](cGiftManager::dResult done) { model->getList(true, std::move(done)); }},
+        {"receive all", T::ReceiveGiftAll,
+         [&](cGiftManager::dResult done) { model->receiveAll(std::move(done)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<bool> dropped;
+        c.send([&](bool ok) { dropped = ok; });
+        ASSERT_TRUE(model->isBusy());
+        model->onRequestDropped(c.type);
+        EXPECT_EQ(dropped, false);
+        EXPECT_TRUE(model->Dropped());
+        EXPECT_FALSE(model->isBusy());
+        ASSERT_TRUE(stepUntil([] {
+            return Network::cHttpClient::requestingCount() == 0 && Network::cHttpClient::queuedCount() == 0;
+        }));
+    }
+    failNext("get_list", Network::cErrorCode::Error_Unknown);
+    std::optional<bool> failed;
+    model->getList(true, [&](bool ok) { failed = ok; });
+    ASSERT_TRUE(stepUntil([&] { return failed.has_value(); }));
+    EXPECT_EQ(failed, false);
+    EXPECT_FALSE(model->Dropped());
+
+    // A receipt's fresh list given up: the box forgets what the receipt took, and only that.
+    addPresent();
+    addPresent();
+    std::optional<bool> listed, received;
+    model->getList(true, [&](bool ok) { listed = ok; });
+    ASSERT_TRUE(stepUntil([&] { return listed.has_value(); }));
+    const int held = model->GiftCount();
+    ASSERT_GE(held, 2);
+    const int64_t taken = model->GiftItem()->front().id;
+    model->receive({taken}, [&](bool ok) { received = ok; });
+    ASSERT_TRUE(stepUntil([&] { return received.has_value(); }));
+    ASSERT_EQ(received, true);
+    EXPECT_EQ(model->GiftCount(), held);
+    model->forgetReceived();
+    ASSERT_EQ(model->GiftCount(), held - 1);
+    EXPECT_NE(model->GiftItem()->front().id, taken);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "core/server_time.h"
 #include "screens/title_home/home_manager.h"
 #include "server/account_records.h"
+#include "server/http_client.h"
+#include "server/listener_type.h"
 #include "server/records/challenge_records.h"
 #include "server/records/ranking_records.h"
 #include "server/user_records.h"
@@ -142,6 +144,57 @@ TEST_F(HomeModelTest, AFailedHomeInformationEndsTheCheckWithNoBonus) {
     // The badges' counts are known as none, so that the home's buttons show.
     EXPECT_EQ(cHomeManager::ChallengeCount(), 0);
     EXPECT_EQ(cHomeManager::NoticeCount(), 0);
+}
+
+// A request the player gave up in the retry window settles what waited on it at once, as its
+// failure would, and nothing is asked in its place: a failed login bonus asks the gacha and the
+// presents, a dropped one does not.
+TEST_F(HomeModelTest, ADroppedRequestEndsItsWaitAndAsksNothingAgain) {
+    using T = Network::eListenerType;
+    using Notice = cHomeManager::eNoticeState;
+    auto model = signedInModel();
+    auto sent = [] { return Network::cHttpClient::requestingCount() + Network::cHttpClient::queuedCount(); };
+
+    model->checkHomeInfo();
+    model->onRequestDropped(T::GetHomeInfo);
+    EXPECT_EQ(model->BonusState(), State::None);
+    EXPECT_FALSE(model->GettingBanner());
+    EXPECT_FALSE(model->RankBusy());
+    EXPECT_EQ(cHomeManager::ChallengeCount(), 0);
+    EXPECT_EQ(cHomeManager::NoticeCount(), 0);
+
+    model->checkBonus();
+    ASSERT_EQ(model->BonusState(), State::Checking);
+    const auto before = sent();
+    model->onRequestDropped(T::GetLoginBonus);
+    EXPECT_EQ(model->BonusState(), State::None);
+    EXPECT_EQ(sent(), before);
+    model->onRequestDropped(T::GetGiftList);  // not the model's: nothing changes
+    EXPECT_EQ(sent(), before);
+
+    model->checkRank();
+    ASSERT_TRUE(model->RankBusy());
+    model->onRequestDropped(T::WeeklyRankingUserInfo);
+    EXPECT_FALSE(model->RankBusy());
+
+    model->checkChallenge();
+    ASSERT_EQ(cHomeManager::ChallengeCount(), -1);
+    model->onRequestDropped(T::GetReceivableChallengeRewardCount);
+    EXPECT_EQ(cHomeManager::ChallengeCount(), 0);
+
+    // The home's sequence waits while the notice count is checked.
+    model->checkNotice();
+    ASSERT_EQ(model->NoticeState(), Notice::Checking);
+    model->onRequestDropped(T::GetUserNoticeCount);
+    EXPECT_EQ(model->NoticeState(), Notice::None);
+    auto count = std::make_shared<Network::cUserNoticeCount>();
+    count->count = 2;
+    Sys::cGlobalValue::instance().NoticeCount = count;
+    model->setNoticeCount(2);
+    model->updateNotice();
+    ASSERT_EQ(model->NoticeState(), Notice::Updating);
+    model->onRequestDropped(T::UpdateUserNoticeAccessDate);
+    EXPECT_EQ(model->NoticeState(), Notice::None);
 }
 
 TEST_F(HomeModelTest, ChallengeCountsAreSummedAndAFailureCountsNone) {

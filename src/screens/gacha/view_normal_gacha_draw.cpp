@@ -330,7 +330,7 @@ Routine mbView_NormalGacha::ExecResult(std::function<void()> onOver) {
 Routine mbView_NormalGacha::SynthUnit() {
     Ref<mbView_NormalGacha> self(this);
     Common::cUnitIcon::Download();
-    co_await until([] { return Common::cUnitIcon::IsDownloaded(); });
+    co_await until([] { return Common::cUnitIcon::Arrived(); });
     if (!self) co_return;
     auto gacha = cGachaManager::instance();
     const std::vector<Network::cGachaItem> result = gacha->Result();

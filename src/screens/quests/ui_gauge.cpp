@@ -320,7 +320,7 @@ void mbUI_UnitExpInfo::setUnitParameter(int64_t unitId, int beforeLevel, float b
 }
 
 Routine mbUI_UnitExpInfo::waitDownloadIconCoroutine(int64_t unitId) {
-    co_await until([] { return Common::cUnitIcon::IsDownloaded(); });
+    co_await until([] { return Common::cUnitIcon::Arrived(); });
     co_await nextFrame();
     if (!m_unitImage) co_return;
     m_unitImage->setMaterial(Common::cUnitIcon::GetMaterial(static_cast<int>(unitId)));

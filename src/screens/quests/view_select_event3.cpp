@@ -172,7 +172,7 @@ void mbView_SelectEvent3::Init() {
 }
 
 Routine mbView_SelectEvent3::rankerRoutine() {
-    co_await until([] { return Common::cUnitIcon::IsDownloaded(); });
+    co_await until([] { return Common::cUnitIcon::Arrived(); });
     if (!m_Info) co_return;
     CreateNearRanking(m_Info->total_ranking_info, m_SimpleTotalRankingParent);
     CreateNearRanking(m_Info->daily_ranking_info, m_SimpleDailyRankingParent);

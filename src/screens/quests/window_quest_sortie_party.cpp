@@ -106,7 +106,7 @@ void mbWindow_QuestSortiePreparations::onFailedGetUserUnitList(int errorCode) {
 
 Routine mbWindow_QuestSortiePreparations::readiness() {
     auto self = std::static_pointer_cast<mbWindow_QuestSortiePreparations>(shared_from_this());
-    while (!Common::cUnitIcon::IsDownloaded() || !Common::cAccessoryIcon::IsDownloaded() ||
+    while (!Common::cUnitIcon::Arrived() || !Common::cAccessoryIcon::IsDownloaded() ||
            !Common::cMaterialIcon::IsDownloaded())
         co_await nextFrame();
     while (self->m_stageDataState != eStageDataState::Success &&

@@ -140,6 +140,7 @@ void cGiftManager::getList(bool force, dResult callback) {
     DateTime now = DateTime::now();
     if (force || m_LastTimeStamp < now - TimeSpan::fromMinutes(INTERVALMIN)) {
         m_busy = true;
+        m_Dropped = false;
         Network::cNetworkListenerManager::GetGiftList(this);
         m_LastTimeStamp = now;
         return;
@@ -154,6 +155,7 @@ void cGiftManager::receive(std::vector<int64_t> giftId, dResult callback) {
     }
     if (callback) m_Result = std::move(callback);
     m_busy = true;
+    m_Dropped = false;
     Network::cNetworkListenerManager::ReceiveGift(this, std::move(giftId));
 }
 
@@ -164,11 +166,23 @@ void cGiftManager::receiveAll(dResult callback) {
     }
     if (callback) m_Result = std::move(callback);
     m_busy = true;
+    m_Dropped = false;
     Network::cNetworkListenerManager::ReceiveGiftAll(this);
 }
 
 void cGiftManager::syncUnit() {
     Network::cNetworkListenerManager::getUserUnitList(this);
+}
+
+void cGiftManager::forgetReceived() {
+    if (!m_GiftItem) return;
+    std::vector<int64_t> received;
+    for (const auto& result : GiftResult())
+        if (result.gift_state == GM::eGiftState::Successful) received.push_back(result.gift_id);
+    auto kept = std::make_shared<std::vector<Network::cGiftItem>>();
+    for (const auto& gift : *m_GiftItem)
+        if (std::find(received.begin(), received.end(), gift.id) == received.end()) kept->push_back(gift);
+    m_GiftItem = std::move(kept);
 }
 
 const Network::cGiftItem* cGiftManager::getTicket(int64_t id) const {
@@ -297,6 +311,7 @@ void cGiftManager::onRequestDropped(Network::eListenerType type) {
     if (type == T::GetGiftList || type == T::ReceiveGift || type == T::ReceiveGiftAll) {
         if (type == T::GetGiftList) m_IsBoxOver = false;
         m_busy = false;
+        m_Dropped = true;
         _Result(false);
     }
 }

@@ -49,6 +49,9 @@ class cGiftManager final : public Network::iGetGiftListListener,
     void receiveAll(dResult callback);
     // Asks for the owned units again; the server client keeps them in the session.
     void syncUnit();
+    // Takes the presents that the last receipt received out of the list held, for a box whose fresh
+    // list after the receipt was given up: it would show them as still there.
+    void forgetReceived();
 
     const Network::cGiftItem* getTicket(int64_t id) const;
     const Network::cGiftItem* getCustomSkill(int64_t id) const;
@@ -58,6 +61,9 @@ class cGiftManager final : public Network::iGetGiftListListener,
     int GiftCountExcludeCantReceiveAll() const;
     bool IsBoxOver() const { return m_IsBoxOver; }
     bool isBusy() const { return m_busy; }
+    // The last request sent was given up in the retry window rather than answered: a screen that
+    // would ask again after a failure leaves it to the player.
+    bool Dropped() const { return m_Dropped; }
     // Of the last successful receipt.
     const std::vector<Network::cReceiveGiftResult>& GiftResult() const;
     const std::vector<Network::cGetUnitDirectionParameter>& GiftUnit() const;
@@ -74,7 +80,7 @@ class cGiftManager final : public Network::iGetGiftListListener,
     void onSuccessReceiveGiftAll(Network::cReply<Network::cReceiveGiftResultSet> response) override;
     void onFailedReceiveGiftAll(int errorCode) override;
     // A request the player gave up in the retry window ends as a refused one: the box is no
-    // longer busy, and the screen that asked hears that it failed.
+    // longer busy, and the screen that asked hears that it failed (and from `Dropped`, how).
     void onRequestDropped(Network::eListenerType type) override;
     void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override {}
     void onFailedGetUserUnitList(int) override {}
@@ -89,6 +95,7 @@ class cGiftManager final : public Network::iGetGiftListListener,
     DateTime m_LastTimeStamp = *DateTime::make(2000, 1, 1);
     dResult m_Result;
     bool m_IsBoxOver = false;
+    bool m_Dropped = false;
 };
 
 }  // namespace Braxo::View

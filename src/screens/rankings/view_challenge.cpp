@@ -33,8 +33,8 @@ constexpr mbView_Challenge::eViewState kTabs[] = {
     mbView_Challenge::eViewState::Limit, mbView_Challenge::eViewState::Hour};
 
 bool iconsReady() {
-    return Common::cMaterialIcon::IsDownloaded() && Common::cAccessoryIcon::IsDownloaded() &&
-           Common::cUnitIcon::IsDownloaded();
+    return Common::cMaterialIcon::IsDownloaded() && Common::cAccessoryIcon::Arrived() &&
+           Common::cUnitIcon::Arrived();
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void mbView_PointRanking::OnEnter(OnEnterHandler handler) {
 }
 
 Routine mbView_PointRanking::Init() {
-    co_await until([] { return Common::cUnitIcon::IsDownloaded(); });
+    co_await until([] { return Common::cUnitIcon::Arrived(); });
     co_await until([this] { return m_RankingInfo != nullptr; });
     show(m_TotalRankingObj, m_IsTotal);
     show(m_DailyRankingObj, !m_IsTotal);

@@ -431,7 +431,16 @@ Routine mbView_Present::ItemGet() {
 void mbView_Present::callbacklist(bool success) {
     closeLoading();
     bool gaveUp = false;
-    if (!success) {
+    if (!success && cGiftManager::instance()->Dropped()) {
+        // The player gave the list up in the retry window: nothing is asked again until they act,
+        // and the box shows what it holds, so that it can be left. A box already shown without a
+        // list stays as it is.
+        // After a receipt, what it received is gone from the box whether the list came or not.
+        if (m_Receiving) cGiftManager::instance()->forgetReceived();
+        if (m_ListFailures >= LIST_FAILURES) return;
+        m_ListFailures = LIST_FAILURES;
+        gaveUp = true;
+    } else if (!success) {
         // The fetch is repeated; a box whose list keeps failing stops waiting for it after a few
         // tries and shows what it holds, so that it can be left, while it goes on asking now and then.
         if (++m_ListFailures < LIST_FAILURES) {
@@ -474,9 +483,9 @@ Routine mbView_Present::retryLater() {
 
 Routine mbView_Present::IconLoad() {
     while (!Common::cMaterialIcon::IsDownloaded()) co_await nextFrame();
-    while (!Common::cAccessoryIcon::IsDownloaded()) co_await nextFrame();
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
-    while (!Common::cFollowerIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cAccessoryIcon::Arrived()) co_await nextFrame();
+    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
+    while (!Common::cFollowerIcon::Arrived()) co_await nextFrame();
     co_await until([] { return materialIconsIn(); });
     if (auto* page = m_Page.get()) page->Init();
     setItemCountInfo(0);
@@ -650,6 +659,13 @@ void mbView_Present::onSuccessGetUserInfo(Network::cReply<Network::cUserInfo>) {
 
 void mbView_Present::onFailedGetUserInfo(int) {
     m_EndUpdateUserInfo = true;
+}
+
+void mbView_Present::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    // The user's values are asked for under the name of the sign-in.
+    if (type == T::Login) m_EndUpdateUserInfo = true;
+    if (type == T::GetAbleExchangeList || type == T::GetGiftCustomSkillInfo) closeLoading();
 }
 
 // ---- exchange cards and custom skills

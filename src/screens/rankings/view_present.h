@@ -12,6 +12,7 @@
 #include "screens/framework/view_base.h"
 #include "server/actions/shop_listeners.h"
 #include "server/records/gift_records.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -110,7 +111,8 @@ class mbUI_PresentPage final : public Component {
 class mbView_Present final : public mbView_Base,
                              public Network::iUserInfoListener,
                              public Network::iExchangeCardListener,
-                             public Network::iGiftCustomSkillListener {
+                             public Network::iGiftCustomSkillListener,
+                             public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Present, mbView_Base)
   public:
     static constexpr const char* WINDOW_ANNOUNCE = "Common";
@@ -157,6 +159,9 @@ class mbView_Present final : public mbView_Base,
     void onSuccessUpdateCustomSkill(Network::cReply<Network::cUnitData>) override {}
     void onFailedUpdateCustomSkill(int) override {}
     void onSuccessConvertCustomSkillToItem() override {}
+    // A request of the box's own given up in the retry window ends as its failure would, but
+    // nothing is asked again.
+    void onRequestDropped(Network::eListenerType type) override;
     void onFailedConvertCustomSkillToItem(int) override {}
 
     void setItemCountInfo(int received);

@@ -347,7 +347,7 @@ const Network::cScoreRankingInfo* mbView_Ranking::GetRankScore(int, int) const {
 }
 
 Routine mbView_Ranking::SetRankingParameter() {
-    co_await until([] { return Common::cUnitIcon::IsDownloaded(); });
+    co_await until([] { return Common::cUnitIcon::Arrived(); });
     if (auto* avatar = m_userAvatarInfo.get()) avatar->gameObject().setActive(true);
     if (m_NoRecord) m_NoRecord->gameObject().setActive(false);
     const Network::cRankingUserList* ranking = nullptr;

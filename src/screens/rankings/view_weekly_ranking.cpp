@@ -233,7 +233,7 @@ Routine mbView_WeeklyRanking::showRanking(std::shared_ptr<Network::cWeeklyRankin
     while (isRunDirection()) co_await nextFrame();
     Common::cUnitIcon::Download();
     blockInput(true);
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
     blockInput(false);
     setRankingParameter(std::move(detail), NextRanking);
 }

@@ -198,7 +198,7 @@ Routine mbWindow_ShowFinishedRanking::waitLoadBanner(Network::cReply<Network::cF
     Common::cQuestAtlas::Download();
     // The rankers' avatars are unit icons, which the window may open before any screen asked for.
     Common::cUnitIcon::Download();
-    while (!Common::cQuestAtlas::IsDownloaded() || !Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cQuestAtlas::IsDownloaded() || !Common::cUnitIcon::Arrived()) co_await nextFrame();
     m_rankingList = list ? list : std::make_shared<Network::cFinishedRankingList>();
     int shown = 0;
     for (size_t c = 0; c < m_rankingButton.size(); ++c) {

@@ -180,7 +180,7 @@ void mbWindow_ExchangeItem::requestLists() {
 Routine mbWindow_ExchangeItem::WaitLoad(bool isUpdate) {
     while (!m_TradeList) co_await nextFrame();
     while (!m_ItemList) co_await nextFrame();
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
     if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
     Sys::mbBackButtonManager::enableBackButton(false);
     m_Loaded = true;

@@ -241,6 +241,35 @@ void cHomeManager::giveUpHomeInfo() {
     if (!session.NoticeCount) session.NoticeCount = std::make_shared<Network::cUserNoticeCount>();
 }
 
+void cHomeManager::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::GetHomeInfo:
+            giveUpHomeInfo();
+            break;
+        case T::GetLoginBonus:
+            // Unlike a failure, which asks the gacha and the presents again, a drop asks nothing.
+            m_BonusBusy = false;
+            m_BonusState = eBonusState::None;
+            m_BonusItem = nullptr;
+            break;
+        case T::WeeklyRankingUserInfo:
+            onFailedGetWeeklyRanking(0);
+            break;
+        case T::GetUserNoticeCount:
+            onFailedGetUserNoticeCount(0);
+            break;
+        case T::UpdateUserNoticeAccessDate:
+            onFailedUpdateUserNoticeAccessDate(0);
+            break;
+        case T::GetReceivableChallengeRewardCount:
+            onFailedGetChallengeStateList(0);
+            break;
+        default:
+            break;
+    }
+}
+
 GM::eLoginBonusType cHomeManager::getBonusType(int priority) const {
     if (priority > m_MaxPriority || priority < 0 || static_cast<size_t>(priority) >= m_BonusPriority.size())
         return eLoginBonusType::None;

@@ -17,6 +17,7 @@
 #include "server/actions/challenge_listeners.h"
 #include "server/actions/shop_listeners.h"
 #include "server/records/home_records.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo::View {
@@ -26,7 +27,8 @@ class cHomeManager final : public Network::iLoginBonusListener,
                            public Network::iHomeBannerListener,
                            public Network::iUserNoticeListener,
                            public Network::iGetChallengeListListener,
-                           public Network::iGetHomeInfoListener {
+                           public Network::iGetHomeInfoListener,
+                           public Network::iRequestDroppedListener {
   public:
     enum class eBonusState { None = 0, Checking = 1, Received = 2 };
     enum class eNoticeState { None = 0, Checking = 1, Received = 2, Updating = 3 };
@@ -85,6 +87,9 @@ class cHomeManager final : public Network::iLoginBonusListener,
     void onFailedGetChallengeStateList(int errorCode) override;
     void onSuccessGetHomeInfo(Network::cReply<Network::cHomeInfo> info) override;
     void onFailedGetHomeInfo(int errorCode) override;
+    // A request the player gave up in the retry window: what waited on it stops waiting, as after
+    // a failure, and nothing is asked again in its place.
+    void onRequestDropped(Network::eListenerType type) override;
     // The home screen gives up waiting for a home-information reply that failed.
     void giveUpHomeInfo();
 

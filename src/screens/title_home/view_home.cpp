@@ -264,6 +264,10 @@ void mbView_Home::OnFailedGetPurchaseInfo(int) {
     hasGetPurchaseInfoComplete = true;
 }
 
+void mbView_Home::onRequestDropped(Network::eListenerType type) {
+    if (type == Network::eListenerType::GetPurchaseInfo) OnFailedGetPurchaseInfo(0);
+}
+
 Routine mbView_Home::ExecuteNotice() {
     co_return;
 }

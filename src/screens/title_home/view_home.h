@@ -14,6 +14,7 @@
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/view_base.h"
 #include "server/purchase_listeners.h"
+#include "server/request_dropped.h"
 #include "story/event_script.h"
 
 namespace Braxo {
@@ -41,6 +42,7 @@ class mbView_Home final : public mbView_Base,
                           public GM::iEventScriptPlayerBase,
                           public GM::iEventScriptPlayerZuze,
                           public Network::IGetPurchaseInfoListener,
+                          public Network::iRequestDroppedListener,
                           public iQuitDialogHost {
     BRAXO_OBJECT(mbView_Home, mbView_Base)
   public:
@@ -106,6 +108,8 @@ class mbView_Home final : public mbView_Base,
         Network::cReplyArray<Network::ResponseGetPurchaseInfo> responseArray) override;
     // Without the purchases the home goes on as for a player who bought nothing.
     void OnFailedGetPurchaseInfo(int errorCode) override;
+    // The purchases given up in the retry window count as a failure: the home goes on at once.
+    void onRequestDropped(Network::eListenerType type) override;
 
     // The script player of the mascot's talk.
     Routine InformationOn(GM::ScriptParam param) override;

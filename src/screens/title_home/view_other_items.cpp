@@ -25,7 +25,7 @@ void mbView_Other::InitItem() {
 }
 
 bool mbView_Other::InitItemList() const {
-    return Common::cUnitIcon::IsDownloaded();
+    return Common::cUnitIcon::Arrived();
 }
 
 Routine mbView_Other::SetItem() {

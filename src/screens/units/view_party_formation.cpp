@@ -250,7 +250,7 @@ Routine mbView_PartyFormation::InitSet() {
     if (auto* w = mbWindowController::instance()) w->OpenLoading(&gameObject(), nullptr);
     while (!m_PartyList) co_await nextFrame();
     while (!m_UnitList) co_await nextFrame();
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
     Init();
 }
 

@@ -131,7 +131,7 @@ void mbView_Unit::ActiveArrow(bool enable) {
 
 Routine mbView_Unit::InitSet() {
     if (auto* w = mbWindowController::instance()) w->OpenLoading(&gameObject(), nullptr);
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
     auto& session = cGlobalValue::instance();
     // Without the lists the menu still comes in, its party pages unfilled, so that the player can
     // go on from it.

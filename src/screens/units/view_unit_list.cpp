@@ -79,7 +79,7 @@ Routine mbView_UnitList::Init() {
     self->m_IsUnitInfoUpdate = static_cast<bool>(cGlobalValue::instance().unitList);
     self->m_UnitListFailed = false;
     if (!self->m_IsUnitInfoUpdate) cNetworkListenerManager::getUserUnitList(self.get());
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
     // A failed list request shows the view without units, so that the player can leave it.
     while (!self->m_IsUnitInfoUpdate && !self->m_UnitListFailed) co_await nextFrame();
     self->sortStored();

@@ -172,7 +172,7 @@ void mbWindow_UnitDetail::CloseUnitDetail() {
 
 bool mbWindow_UnitDetail::iconsReady() {
     return Common::cShotIcon::IsDownloaded() && Common::cBombIcon::IsDownloaded() &&
-           Common::cActionSkillIcon::IsDownloaded() && Common::cUnitIcon::IsDownloaded();
+           Common::cActionSkillIcon::IsDownloaded() && Common::cUnitIcon::Arrived();
 }
 
 void mbWindow_UnitDetail::onStart() {

@@ -155,7 +155,7 @@ Routine mbWindow_UnitDetail2::OpenUnitList(bool isSkipDetail) {
     self->m_IsChangeUnit = true;
     self->m_IsSkipDetail = isSkipDetail;
     self->m_UnitListOpening = true;
-    while (!Common::cUnitIcon::IsDownloaded()) co_await nextFrame();
+    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
     if (!self) co_return;
     self->m_AccList = nullptr;
     self->m_AccListFailed = false;
