@@ -429,9 +429,15 @@ Routine mbView_NormalGacha::Execute() {
             case eCond::InitEntrance: {
                 m_TicketIndex = 0;
                 Sys::mbBackButtonManager::enableBackButton(true);
-                if (!first)
+                if (!first) {
                     if (auto* d = EntranceDirection.get(); d && !d->isRunDirection())
                         d->startDirection(true, false, true);
+                } else if (auto* d = EntranceDirection.get()) {
+                    // The screen object outlives a visit: one left from a gacha's page keeps the
+                    // entrance faded out by the way into that page, and the next visit would show
+                    // only the bars. It starts as it stands at the end of its opening.
+                    d->setDirectionFirstState(false);
+                }
                 first = false;
                 co_await InitEntrance();
                 if (!self) co_return;
