@@ -544,6 +544,7 @@ void cGachaManager::onSuccessGachaPlay(Network::cReply<Network::cGachaResult> re
         return;
     }
     m_PlayError = 0;
+    m_PlayGivenUp = false;
     m_GachaBonus = response ? response->gacha_bonus_item : std::vector<Network::cItemInfoLightness>{};
     m_GachaResult = response ? response->gacha_result : std::vector<Network::cGachaItem>{};
     for (const auto& item : m_GachaResult)
@@ -566,6 +567,7 @@ void cGachaManager::onFailedGachaPlay(int errorCode) {
 
 void cGachaManager::endPlay(int errorCode) {
     m_Playing = false;
+    m_PlayGivenUp = false;
     m_PlayError = errorCode;
     procResult(false);
     m_CostCoin = 0;
@@ -582,7 +584,18 @@ void cGachaManager::onRequestDropped(Network::eListenerType type) {
             onFailedGetGachaList(Network::cErrorCode::Error_Unknown);
             break;
         case T::GachaPlay:
+            // Lost on its way back, the draw may have been made: the catalogue (first-time
+            // prices, free draws), the units and the gems are fetched again, as after any draw.
+            if (!m_Playing) break;
+            getInfo(true);
+            SyncUnit();
+            Network::cNetworkListenerManager::getUserInfo(this);
             endPlay(Network::cErrorCode::Error_Unknown);
+            m_PlayGivenUp = true;
+            break;
+        case T::GetUserItemList:
+            onFailedGetUserItemList(Network::cErrorCode::Error_Unknown);
+            ItemListGivenUp = true;
             break;
         default:
             break;

@@ -108,6 +108,9 @@ class cGachaManager final : public Network::iGachaInfoListener,
     void ClearUserItemList() { ItemList.reset(); }
     std::shared_ptr<Network::cItemInfoList> ItemList;
     bool ItemLoading = false;
+    // The player gave up the list of items held in the retry window: it is not asked for again
+    // until the player comes to a ticket page anew.
+    bool ItemListGivenUp = false;
 
     // ---- draws
     bool playGacha(uint32_t gachaId, GM::eGachaCost costtype);
@@ -119,6 +122,8 @@ class cGachaManager final : public Network::iGachaInfoListener,
     bool PlaySuccess() const { return m_PlaySuccess; }
     // The error code of the last failed draw; 0 after a success.
     int PlayError() const { return m_PlayError; }
+    // The last draw was given up in the retry window: the server may or may not have made it.
+    bool PlayGivenUp() const { return m_PlayGivenUp; }
     // Whether a draw reply holds only what the gacha can give, each unit with its record.
     static bool IsSoundResult(const Network::cGachaResult& result,
                               const std::vector<Network::cGachaItem>* prizes);
@@ -171,6 +176,7 @@ class cGachaManager final : public Network::iGachaInfoListener,
     bool m_InfoFailed = false;
     bool m_ListFailed = false;
     int m_PlayError = 0;
+    bool m_PlayGivenUp = false;
     uint32_t m_PlayingGacha = 0;
     bool m_GettingList = false;
     bool m_Playing = false;

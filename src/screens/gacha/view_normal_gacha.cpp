@@ -191,6 +191,7 @@ void mbView_NormalGacha::OnEnter(OnEnterHandler handler) {
     m_FirstFromEnter = true;
     m_LockCMUpdate = true;
     gacha_model()->getInfo(false);
+    gacha_model()->ItemListGivenUp = false;
     CreateGenericShortcut(nullptr);
     m_ShortCut = m_Shortcut;
     if (auto* gems = GemCount.get()) gems->setText(std::to_string(Sys::cGlobalValue::instance().gem()));
@@ -287,8 +288,9 @@ void mbView_NormalGacha::OnClick_EnterNormal() {
 }
 
 void mbView_NormalGacha::OnClick_EnterTicket() {
-    if (m_Condition == eCond::StandByEntrance && m_GachaID == 0)
-        m_GachaID = cGachaManager::GetTicketGachaID();
+    if (m_Condition != eCond::StandByEntrance || m_GachaID != 0) return;
+    m_GachaID = cGachaManager::GetTicketGachaID();
+    gacha_model()->ItemListGivenUp = false;
 }
 
 void mbView_NormalGacha::maskControl(bool control) {
@@ -368,7 +370,7 @@ Routine mbView_NormalGacha::ConfirmTicket() {
     m_Condition = eCond::NoTicket;
 }
 
-Routine mbView_NormalGacha::OpenDialog(std::string titleKey, std::string textKey) {
+Routine mbView_NormalGacha::OpenDialog(std::string titleKey, std::string textKey, std::string buttonKey) {
     OpenWin(WINDOW_DIALOG, {});
     auto* windows = mbWindowController::instance();
     Ref<GameObject> opened = windows ? windows->windowObj() : Ref<GameObject>();
@@ -383,7 +385,7 @@ Routine mbView_NormalGacha::OpenDialog(std::string titleKey, std::string textKey
                     if (auto* w = mbWindowController::instance()) w->setWindowObj({});
                     *over = true;
                 },
-                cLocalize::Get("Window_TimeLimitOverButton"), true);
+                cLocalize::Get(buttonKey), true);
         }
     // The dialog stays on top while the screen goes on; the player closes it later.
     while (*over) co_await nextFrame();
@@ -429,9 +431,15 @@ Routine mbView_NormalGacha::Execute() {
             case eCond::InitEntrance: {
                 m_TicketIndex = 0;
                 Sys::mbBackButtonManager::enableBackButton(true);
-                if (!first)
+                if (!first) {
                     if (auto* d = EntranceDirection.get(); d && !d->isRunDirection())
                         d->startDirection(true, false, true);
+                } else if (auto* d = EntranceDirection.get()) {
+                    // The screen object outlives a visit: one left from a gacha's page keeps the
+                    // entrance faded out by the way into that page, and the next visit would show
+                    // only the bars. It starts as it stands at the end of its opening.
+                    d->setDirectionFirstState(false);
+                }
                 first = false;
                 co_await InitEntrance();
                 if (!self) co_return;
@@ -467,7 +475,8 @@ Routine mbView_NormalGacha::Execute() {
                     m_Condition = eCond::Back;
                     break;
                 }
-                if (Mode() == eGachaType::Ticket && !gacha->ItemList && !m_IsInitTiket)
+                if (Mode() == eGachaType::Ticket && !gacha->ItemList && !m_IsInitTiket &&
+                    !gacha->ItemListGivenUp)
                     startRoutine(initUITicket());
                 break;
             case eCond::Confirm:
@@ -534,6 +543,12 @@ Routine mbView_NormalGacha::Execute() {
                 }
                 co_await until([gacha] { return !gacha->GettingInfo(); });
                 if (!self) co_return;
+                // A draw given up may have been made: the prices come from the catalogue fetched
+                // again after it.
+                if (!drawn && gacha->PlayGivenUp()) {
+                    co_await initUI();
+                    if (!self) co_return;
+                }
                 ShowInfo();
                 break;
             }

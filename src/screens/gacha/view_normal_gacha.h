@@ -221,7 +221,8 @@ class mbView_NormalGacha final : public mbView_Base {
     void ShowInfo();
     Routine Confirm(bool multi);
     Routine ConfirmTicket();
-    Routine OpenDialog(std::string titleKey, std::string textKey);
+    Routine OpenDialog(std::string titleKey, std::string textKey,
+                       std::string buttonKey = "Window_TimeLimitOverButton");
     static void setOnclickListener(Button* button, std::function<void()> action);
 
     // ---- main routine

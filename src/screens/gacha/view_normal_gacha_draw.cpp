@@ -120,6 +120,12 @@ Routine mbView_NormalGacha::ExecDirection(Ref<GameObject> parent, float wait1, f
         // Nothing was drawn: the fade goes, the ambience stops, and the page comes back as it was.
         Sys::cSe::Stop(Sys::eSeId::UI_GACHA_ambience_loop);
         if (auto* fade = self->GachaFade.get()) fade->gameObject().setActive(false);
+        // Given up in the retry window, the draw may have been made all the same: the player is
+        // told, and the page shows the gems, tickets and prices as the server now holds them.
+        if (gacha->PlayGivenUp()) {
+            self->m_rqUpdateShortCut = true;
+            co_await self->OpenDialog("GachaGivenUpTitle", "GachaGivenUp", "WindowButtonText_Confirm");
+        }
         co_return;
     }
     Ref<mbUI_GachaTouch> touch = mbUI_GachaTouch::Create(self->WaitTapTemplate);
