@@ -7,6 +7,7 @@
 #include "core/local_value.h"
 #include "core_fixture.h"
 #include "engine/base/md5.h"
+#include "engine/device/files.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -185,6 +186,34 @@ TEST_F(Stores, ClearResetsChoicesAndListedStoriesButKeepsTheRest) {
     EXPECT_FALSE(cLocalValue::IsStageStory(1001001002));
     EXPECT_TRUE(cLocalValue::IsUnitStory(12));
     EXPECT_EQ(cLocalValue::userId(), 77);
+}
+
+// The account the store names is never replaced without a copy of the store beside it: a new user
+// id or publisher user over a stored one, and the wipe of a reset, each keep one; the first sign-in
+// and the same values again keep none. A lost device-id file takes the remembered publisher user.
+TEST_F(Stores, AStoredAccountIsCopiedBeforeItIsReplaced) {
+    const std::string kept = "0123456789abcdef0123456789abcdef";
+    auto copy = [this](int n) { return folder / ("prefs.json.replaced-" + std::to_string(n)); };
+    cLocalValue::setUserId(77);
+    cLocalValue::setPublisherUser(kept);
+    cLocalValue::setUserId(77);
+    cLocalValue::setPublisherUser(kept);
+    EXPECT_FALSE(std::filesystem::exists(copy(1)));
+
+    EXPECT_EQ(cLocalValue::deviceId(), kept) << "no device-id file: the remembered one";
+    EXPECT_EQ(readWholeFile(folder / "device-id"), kept + "\n");
+
+    cLocalValue::setUserId(78);
+    ASSERT_TRUE(std::filesystem::exists(copy(1)));
+    EXPECT_EQ(Prefs(copy(1)).getInt("userId"), 77);
+    cLocalValue::setPublisherUser("fedcba9876543210fedcba9876543210");
+    ASSERT_TRUE(std::filesystem::exists(copy(2)));
+    EXPECT_EQ(Prefs(copy(2)).getString("account_publisher_user"), kept);
+    cLocalValue::keepAccountCopy();
+    cSettingBase::deleteAll();
+    EXPECT_EQ(Prefs(copy(3)).getInt("userId"), 78);
+    cLocalValue::keepAccountCopy();  // nothing left to keep
+    EXPECT_FALSE(std::filesystem::exists(copy(4)));
 }
 
 TEST_F(Stores, GrowthbeatTagsCompareWithYesForNoValue) {

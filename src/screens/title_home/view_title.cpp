@@ -380,6 +380,8 @@ bool mbView_Title::holdsAnotherPublisherAccount(const std::string& publisherUser
 void mbView_Title::ResetPlayerPrefs() {
     int64_t cacheClear = cLocalValue::cacheClearTime();
     std::string launchDate = cLocalValue::launchDate();
+    // The account the store names is forgotten here: a copy of the store keeps it.
+    cLocalValue::keepAccountCopy();
     cSettingBase::deleteAll();
     Sys::Helper::GenerateNewUUIDToken();
     cSettingBase::setInt(TERMS_KEY, 1);
@@ -557,7 +559,7 @@ Routine mbView_Title::WaitCaching(std::shared_ptr<Network::cUserInfo> response) 
 
 Routine mbView_Title::RuvoLoginEnumerator(std::shared_ptr<Network::cUserInfo> response) {
     if (auto publisherUser = sdkUser().userId; publisherUser && !publisherUser->empty())
-        cSettingBase::setString(ACCOUNT_PUBLISHER_KEY, *publisherUser);
+        cLocalValue::setPublisherUser(*publisherUser);
     auto* firebase = FirebaseManager::Instance();
     if (firebase) {
         auto result = std::make_shared<std::optional<FirebaseCheckResult>>();
