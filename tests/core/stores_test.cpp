@@ -245,6 +245,35 @@ TEST_F(Stores, ServerAddressesComeFromTheSettings) {
     EXPECT_EQ(cGameConfig::CDN_HOST_DEV(), "http://127.0.0.1:5000/ZarvokAssetBundle-dev/");
 }
 
+// Settings that cannot reach the servers are named, one at a time, in the order the game needs
+// them: the key, the game server in use, the content server.
+TEST_F(Stores, SettingsThatCannotReachTheServersAreNamed) {
+    settings.set("protocol_key", "0123456789abcdef");
+    settings.set("game_server", "HTTPS://game.example");
+    settings.set("content_server", "http://127.0.0.1:5000/");
+    EXPECT_EQ(cGameConfig::serverSettingsProblem(), "");
+    settings.set("content_server", "cdn.example");
+    EXPECT_EQ(cGameConfig::gameServerSettingsProblem(), "");
+    EXPECT_EQ(cGameConfig::serverSettingsProblem(),
+              "The setting content_server is not an http or https address");
+    settings.set("game_server", "");
+    EXPECT_EQ(cGameConfig::serverSettingsProblem(),
+              "The setting game_server is not an http or https address");
+    // Redirected, the review server is the one in use.
+    cGameConfig::shouldRedirectServer = true;
+    EXPECT_EQ(cGameConfig::gameServerSettingsProblem(),
+              "The setting game_server_review is not an http or https address");
+    cGameConfig::shouldRedirectServer = false;
+    settings.set("protocol_key", "0123456789abcdef\n");
+    EXPECT_EQ(cGameConfig::serverSettingsProblem(),
+              "The setting protocol_key has 17 bytes where 16 are needed");
+    for (const char* address : {"http://a", "https://a.example:8443/x/", "HTTP://127.0.0.1:1/"})
+        EXPECT_TRUE(cGameConfig::isServerAddress(address)) << address;
+    for (const char* address : {"", "a.example", "http://", "http:///x", "http://:80/", "http://a b/",
+                                "file:///etc", "http://a\x7f/"})
+        EXPECT_FALSE(cGameConfig::isServerAddress(address)) << address;
+}
+
 }  // namespace
 }  // namespace Braxo::Testing
 

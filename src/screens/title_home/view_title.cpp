@@ -41,6 +41,7 @@
 #include "screens/title_home/terms_windows.h"
 #include "server/error_code.h"
 #include "server/firebase_manager.h"
+#include "server/http_client.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/purchase.h"
@@ -331,7 +332,12 @@ void mbView_Title::onFailedCheckLaunchInfo(int) {
     }
     closeLoading();
     resetMaskUI(eMaskUI_CheckLaunch);
-    if (m_ApiMode == eApiMode::DeviceChange) openWindow(WINDOW_ANNOUNCE);
+    // A launch check that never reached the server, or whose reply could not be opened, is a fault
+    // of the settings that no tap mends: the player is told so instead of being left to tap.
+    if (m_ApiMode == eApiMode::DeviceChange)
+        openWindow(WINDOW_ANNOUNCE);
+    else if (Network::cHttpClient::cannotTalkToServer())
+        openNotice("Error_Title", "Error_CannotTalkToServer");
     m_ApiMode = eApiMode::None;
 }
 
@@ -532,11 +538,15 @@ void mbView_Title::onFailedGetUserInfo(int errorCode) {
     if (m_ApiMode == eApiMode::DeviceChange) openWindow(WINDOW_ANNOUNCE);
     m_ApiMode = eApiMode::None;
     if (errorCode != cErrorCode::Error_UserAccountIsLocked) return;
+    openNotice("Window_LoginFailedTitle", "Error_AccountLock");
+}
+
+void mbView_Title::openNotice(const std::string& titleKey, const std::string& textKey) {
     openWindow("Common");
     auto window = windowObj();
     auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : nullptr;
     if (!dialog) return;
-    dialog->setText(GM::cLocalize::Get("Window_LoginFailedTitle"), GM::cLocalize::Get("Error_AccountLock"));
+    dialog->setText(GM::cLocalize::Get(titleKey), GM::cLocalize::Get(textKey));
     Ref<GameObject> dialogObject = window;
     dialog->setTapFunction(
         [dialogObject] {
