@@ -52,6 +52,41 @@ std::string cGameConfig::CDN_HOST_DEV() {
     return baseAddress("content_server") + "ZarvokAssetBundle-dev/";
 }
 
+bool cGameConfig::isServerAddress(std::string_view address) {
+    const std::string lower = lowerAscii(address);
+    std::string_view rest = lower;
+    if (rest.starts_with("https://"))
+        rest.remove_prefix(8);
+    else if (rest.starts_with("http://"))
+        rest.remove_prefix(7);
+    else
+        return false;
+    if (rest.empty() || rest.front() == '/' || rest.front() == ':') return false;
+    for (char c : address)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return false;
+    return true;
+}
+
+std::string cGameConfig::gameServerSettingsProblem() {
+    constexpr size_t kKeyBytes = 16;
+    const auto& settings = Platform::settings();
+    const std::string key = settings.text("protocol_key");
+    if (key.size() != kKeyBytes)
+        return "The setting protocol_key has " + std::to_string(key.size()) + " bytes where " +
+               std::to_string(kKeyBytes) + " are needed";
+    const std::string_view server = shouldRedirectServer ? "game_server_review" : "game_server";
+    if (!isServerAddress(settings.text(server)))
+        return "The setting " + std::string(server) + " is not an http or https address";
+    return {};
+}
+
+std::string cGameConfig::serverSettingsProblem() {
+    if (std::string problem = gameServerSettingsProblem(); !problem.empty()) return problem;
+    if (!isServerAddress(Platform::settings().text("content_server")))
+        return "The setting content_server is not an http or https address";
+    return {};
+}
+
 std::string cGameConfig::GetVersionString() {
     return std::to_string(VERSION / 10000) + "." + std::to_string(VERSION / 100 % 100) + "." +
            std::to_string(VERSION % 100);

@@ -49,6 +49,16 @@ class cGameConfig : public cSettingBase {
     static std::string CDN_HOST_DEV();   // content server + "ZarvokAssetBundle-dev/"
 
     // "1.3.2": the application's version name.
+    // What in the settings keeps the game from talking to its game server: a `protocol_key` that is
+    // not 16 bytes, or a base address of the game server in use (`game_server`, or
+    // `game_server_review` while redirected) that is not an http or https address. Empty when they
+    // are sound, else a line that names the setting (never the key's value).
+    static std::string gameServerSettingsProblem();
+    // The same, and a `content_server` that is not an http or https address.
+    static std::string serverSettingsProblem();
+    // An http or https address with a host, without spaces or control characters.
+    static bool isServerAddress(std::string_view address);
+
     static std::string GetVersionString();
     // "." and the lower-case name of the target server: ".live".
     static std::string GetServerString();

@@ -3,8 +3,11 @@
 #include <regex>
 
 #include "core/md5.h"
+#include "core/platform.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
+#include "engine/device/prefs.h"
+#include "engine/device/system.h"
 
 namespace Braxo::Sys {
 
@@ -86,6 +89,24 @@ void cLocalValue::UpdateHomeUnit(int unitId, std::vector<int>& list) {
         list.back() = unitId;
     }
     setIntArray(KEY_HOME_UNIT, list);
+}
+
+void cLocalValue::keepAccountCopy() {
+    if (userId() != 0 || !publisherUser().empty()) Platform::prefs().keepCopy();
+}
+
+void cLocalValue::setUserId(int v) {
+    if (userId() != 0 && userId() != v) keepAccountCopy();
+    setInt(USER_ID, v);
+}
+
+void cLocalValue::setPublisherUser(std::string_view v) {
+    if (!publisherUser().empty() && publisherUser() != v) keepAccountCopy();
+    setString(PUBLISHER_USER, v);
+}
+
+std::string cLocalValue::deviceId() {
+    return Braxo::deviceId(Platform::dataFolder(), publisherUser());
 }
 
 std::string cLocalValue::getKeyOfPreStageStory(int64_t stageId) {

@@ -56,6 +56,9 @@ class cLocalValue : public cSettingBase {
     static constexpr std::string_view KEY_INFINITE_NEW_RECODE_FLAG = "infiniteNewRecodeFlag";
     static constexpr std::string_view KEY_POINTRANKING_MAX_SCORE = "pointrankingMaxScore";
     static constexpr std::string_view USER_ID = "userId";
+    // The publisher user under whom the stored account last signed in, which on this device is also
+    // its device id: the id comes back from here when its own file is lost.
+    static constexpr std::string_view PUBLISHER_USER = "account_publisher_user";
     static constexpr std::string_view PURCHASE_HANDLE = "purchaseHandle";
     static constexpr std::string_view LAUNCH_DATE = "launchDate";
     static constexpr std::string_view SORT_MODE_PARTY = "SORT_MODE_PARTY";
@@ -93,7 +96,17 @@ class cLocalValue : public cSettingBase {
     static int pointrankingMaxScore() { return getInt(KEY_POINTRANKING_MAX_SCORE, 0); }
     static void setPointrankingMaxScore(int v) { setInt(KEY_POINTRANKING_MAX_SCORE, v); }
     static int userId() { return getInt(USER_ID, 0); }
-    static void setUserId(int v) { setInt(USER_ID, v); }
+    static std::string publisherUser() { return getString(PUBLISHER_USER, ""); }
+    // A copy of the store is kept before another publisher user replaces a stored one.
+    static void setPublisherUser(std::string_view v);
+    // Keeps a copy of the store beside it ("prefs.json.replaced-N") when it names an account, before
+    // the account is forgotten or replaced.
+    static void keepAccountCopy();
+    // The device id of the save (`deviceId` of the device layer), taken from `publisherUser` when its
+    // own file is lost or damaged.
+    static std::string deviceId();
+    // A copy of the store is kept before a stored account's id is replaced.
+    static void setUserId(int v);
     static int purchaseHandle() { return getInt(PURCHASE_HANDLE, 0); }
     static void setPurchaseHandle(int v) { setInt(PURCHASE_HANDLE, v); }
     static std::string launchDate() { return getString(LAUNCH_DATE, DEFAULT_DATE); }

@@ -228,7 +228,7 @@ std::string CSHelper::CsUrl(std::string_view usrID) {
 }
 
 std::string cUUID::Create() {
-    return deviceId(Platform::dataFolder());
+    return cLocalValue::deviceId();
 }
 
 std::string cKeyChain::Get(std::string_view key, std::string_view defaultValue) {

@@ -27,6 +27,11 @@ using Request = std::shared_ptr<cHttpClient>;
 std::optional<std::vector<Request>> s_requestingList;
 std::optional<std::deque<Request>> s_requestQueue;
 
+// See cannotTalkToServer(): the last request was refused for the settings; the replies that could
+// not be opened since the last one that could.
+bool s_settingsRefused = false;
+int s_unopenedInARow = 0;
+
 constexpr std::string_view kTrailerStart = "\"token\":";
 // What a reply that could not be opened reads as; the error test takes it for an error.
 constexpr std::string_view kUndecodable = "error";
@@ -72,9 +77,35 @@ std::string withoutStringValues(std::string_view text) {
     return out;
 }
 
+// "N bytes: 3f 00 ..", the first 16 of them in hex.
+std::string describeBytes(std::string_view bytes) {
+    constexpr size_t kShown = 16;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text = std::to_string(bytes.size()) + " bytes:";
+    for (size_t i = 0; i < bytes.size() && i < kShown; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text += ' ';
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 15];
+    }
+    if (bytes.size() > kShown) text += " ..";
+    return text;
+}
+
 }  // namespace
 
 cHttpClient::~cHttpClient() = default;
+
+bool cHttpClient::cannotTalkToServer() {
+    return s_settingsRefused || s_unopenedInARow >= 2;
+}
+
+void cHttpClient::forgetAll() {
+    s_requestingList.reset();
+    s_requestQueue.reset();
+    s_settingsRefused = false;
+    s_unopenedInARow = 0;
+}
 
 std::string cHttpClient::ProviderKey() {
     return Sys::Platform::settings().text("protocol_key");
@@ -131,6 +162,18 @@ Routine cHttpClient::requestResponse(std::shared_ptr<cHttpClient> self) {
         s_requestQueue->push_back(head);
     }
 
+    // Settings that cannot reach the server send nothing: the request fails as one whose reply
+    // could not be opened.
+    if (std::string problem = Sys::cGameConfig::gameServerSettingsProblem(); !problem.empty()) {
+        logWarning("[Http Client] " + self->m_controllerName + "/" + self->m_actionName +
+                   " is not sent: " + problem);
+        s_settingsRefused = true;
+        self->m_responseText = kUndecodable;
+        self->finish(eRequestResponseState::Error);
+        co_return;
+    }
+
+    s_settingsRefused = false;
     auto& session = Sys::cGlobalValue::instance();
     auto param = Wire::encodeParam(self->m_requestParam, ProviderKey());
     HttpFields form = {{"controller", self->m_controllerName},
@@ -144,8 +187,6 @@ Routine cHttpClient::requestResponse(std::shared_ptr<cHttpClient> self) {
     logDebug(
         "<color=yellow>[Http Client] <<<<<< Sending Request</color>\n<color=#FF8800>Access URL : </color>" +
         url + "\n<color=#FF8800>Request Parameters : </color>" + maskSecrets(self->m_requestParam));
-    if (!param)
-        logError("[Http Client] the protocol key is not 16 characters; the request is sent unreadable");
 
     if (!s_requestingList) s_requestingList.emplace();
     s_requestingList->push_back(self);
@@ -187,11 +228,12 @@ void cHttpClient::openReply(std::string_view body) {
     if (!body.empty()) {
         std::string error;
         auto text = Wire::decodeReply(body, ProviderKey(), &error);
+        s_unopenedInARow = text ? 0 : s_unopenedInARow + 1;
         if (text) {
             decoded = std::move(*text);
         } else {
-            logError("[Http Client] the reply could not be opened: " + error);
-            logError(body);
+            // The body is bytes that may be anything: only its length and its first bytes in hex.
+            logError("[Http Client] the reply could not be opened (" + error + "): " + describeBytes(body));
             decoded = kUndecodable;
         }
     }

@@ -129,6 +129,15 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     static void removeByDictionary(const cHttpClient& request);
     static size_t requestingCount();
     static size_t queuedCount();
+    // Whether the game cannot talk to its server for its settings: the last request was not sent,
+    // for settings that cannot reach the server (`cGameConfig::gameServerSettingsProblem`), or the
+    // last two replies could not be opened, as with a protocol key other than the server's (one
+    // alone may be a reply garbled on its way). A reply that opens clears it.
+    static bool cannotTalkToServer();
+    // Forgets every request in flight or waiting, as the end of the process does: for a game stopped
+    // and started again in the same process, whose old requests would otherwise hold back new ones
+    // of the same action for good.
+    static void forgetAll();
 
     ~cHttpClient();
 

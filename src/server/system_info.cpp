@@ -45,7 +45,7 @@ std::string cSystemInfo::getDeviceUniqueId() {
     // This is no phone: the device's own unique identifier, which the device has before any
     // sign-in (the publisher's stand-in signs in with it as its user id). A transfer typed in
     // before the first sign-in thus names the device its account moves to.
-    return deviceId(Sys::Platform::dataFolder());
+    return Sys::cLocalValue::deviceId();
 }
 
 }  // namespace Braxo::Network

@@ -2,6 +2,7 @@
 
 #include "core/game_config.h"
 #include "core/game_manager.h"
+#include "core/local_value.h"
 #include "core/platform.h"
 #include "core/text_util.h"
 #include "engine/base/log.h"
@@ -162,7 +163,8 @@ void RuvoSDKMessageReceiver::describe(Type<RuvoSDKMessageReceiver>& type) {
 }
 
 void installPublisherSdkStandIn(const std::string& receiverName) {
-    auto sdk = std::make_shared<SdkStandIn>(Sys::Platform::alerts(), Sys::Platform::dataFolder());
+    auto sdk = std::make_shared<SdkStandIn>(Sys::Platform::alerts(), Sys::Platform::dataFolder(),
+                                            Sys::cLocalValue::publisherUser());
     sdk->setReceiverName(receiverName);
     sdk->setCreditor(&Common::creditStandInPurchase);
     PublisherSdk::install(std::move(sdk));

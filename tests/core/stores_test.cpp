@@ -7,6 +7,7 @@
 #include "core/local_value.h"
 #include "core_fixture.h"
 #include "engine/base/md5.h"
+#include "engine/device/files.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -187,6 +188,34 @@ TEST_F(Stores, ClearResetsChoicesAndListedStoriesButKeepsTheRest) {
     EXPECT_EQ(cLocalValue::userId(), 77);
 }
 
+// The account the store names is never replaced without a copy of the store beside it: a new user
+// id or publisher user over a stored one, and the wipe of a reset, each keep one; the first sign-in
+// and the same values again keep none. A lost device-id file takes the remembered publisher user.
+TEST_F(Stores, AStoredAccountIsCopiedBeforeItIsReplaced) {
+    const std::string kept = "0123456789abcdef0123456789abcdef";
+    auto copy = [this](int n) { return folder / ("prefs.json.replaced-" + std::to_string(n)); };
+    cLocalValue::setUserId(77);
+    cLocalValue::setPublisherUser(kept);
+    cLocalValue::setUserId(77);
+    cLocalValue::setPublisherUser(kept);
+    EXPECT_FALSE(std::filesystem::exists(copy(1)));
+
+    EXPECT_EQ(cLocalValue::deviceId(), kept) << "no device-id file: the remembered one";
+    EXPECT_EQ(readWholeFile(folder / "device-id"), kept + "\n");
+
+    cLocalValue::setUserId(78);
+    ASSERT_TRUE(std::filesystem::exists(copy(1)));
+    EXPECT_EQ(Prefs(copy(1)).getInt("userId"), 77);
+    cLocalValue::setPublisherUser("fedcba9876543210fedcba9876543210");
+    ASSERT_TRUE(std::filesystem::exists(copy(2)));
+    EXPECT_EQ(Prefs(copy(2)).getString("account_publisher_user"), kept);
+    cLocalValue::keepAccountCopy();
+    cSettingBase::deleteAll();
+    EXPECT_EQ(Prefs(copy(3)).getInt("userId"), 78);
+    cLocalValue::keepAccountCopy();  // nothing left to keep
+    EXPECT_FALSE(std::filesystem::exists(copy(4)));
+}
+
 TEST_F(Stores, GrowthbeatTagsCompareWithYesForNoValue) {
     EXPECT_FALSE(cLocalValue::IsGrowthbeatTag("Beginner1", nullptr));
     cLocalValue::SetGrowthbeatTag("Beginner1", nullptr);
@@ -214,6 +243,35 @@ TEST_F(Stores, ServerAddressesComeFromTheSettings) {
     EXPECT_EQ(cGameConfig::GetGameServerUrl(eTargetServer::KOREA), "http://korea.example/");
     EXPECT_EQ(cGameConfig::WEB_API_HOST_REDIRECTED(), "http://review.example/App/");
     EXPECT_EQ(cGameConfig::CDN_HOST_DEV(), "http://127.0.0.1:5000/ZarvokAssetBundle-dev/");
+}
+
+// Settings that cannot reach the servers are named, one at a time, in the order the game needs
+// them: the key, the game server in use, the content server.
+TEST_F(Stores, SettingsThatCannotReachTheServersAreNamed) {
+    settings.set("protocol_key", "0123456789abcdef");
+    settings.set("game_server", "HTTPS://game.example");
+    settings.set("content_server", "http://127.0.0.1:5000/");
+    EXPECT_EQ(cGameConfig::serverSettingsProblem(), "");
+    settings.set("content_server", "cdn.example");
+    EXPECT_EQ(cGameConfig::gameServerSettingsProblem(), "");
+    EXPECT_EQ(cGameConfig::serverSettingsProblem(),
+              "The setting content_server is not an http or https address");
+    settings.set("game_server", "");
+    EXPECT_EQ(cGameConfig::serverSettingsProblem(),
+              "The setting game_server is not an http or https address");
+    // Redirected, the review server is the one in use.
+    cGameConfig::shouldRedirectServer = true;
+    EXPECT_EQ(cGameConfig::gameServerSettingsProblem(),
+              "The setting game_server_review is not an http or https address");
+    cGameConfig::shouldRedirectServer = false;
+    settings.set("protocol_key", "0123456789abcdef\n");
+    EXPECT_EQ(cGameConfig::serverSettingsProblem(),
+              "The setting protocol_key has 17 bytes where 16 are needed");
+    for (const char* address : {"http://a", "https://a.example:8443/x/", "HTTP://127.0.0.1:1/"})
+        EXPECT_TRUE(cGameConfig::isServerAddress(address)) << address;
+    for (const char* address : {"", "a.example", "http://", "http:///x", "http://:80/", "http://a b/",
+                                "file:///etc", "http://a\x7f/"})
+        EXPECT_FALSE(cGameConfig::isServerAddress(address)) << address;
 }
 
 }  // namespace

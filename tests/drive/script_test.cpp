@@ -107,6 +107,18 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     EXPECT_EQ(unit.grant.level, 40);
     EXPECT_EQ(only("developer coin 1400").grant.coins, 1400);
 
+    // The game's settings and save files for its next start; bytes by escapes.
+    auto key = only("setting protocol_key \"short\"");
+    EXPECT_EQ(key.kind, Command::Kind::Setting);
+    EXPECT_EQ(key.name, "protocol_key");
+    EXPECT_EQ(key.text, "short");
+    EXPECT_FALSE(key.absent);
+    EXPECT_TRUE(only("setting protocol_key default").absent);
+    auto file = only("save-file device-id \"ab\\r\\n\\x00\\xfFz\\x4\"");
+    EXPECT_EQ(file.kind, Command::Kind::SaveFile);
+    EXPECT_EQ(file.name, "device-id");
+    EXPECT_EQ(file.text, std::string("ab\r\n\0\xffzx4", 9));
+
     std::string error;
     auto script = parseScript("# a comment\n\n  tap Go  \r\nwait 1\n", "s", error);
     ASSERT_TRUE(script) << error;
@@ -129,6 +141,8 @@ TEST(DriveScript, MistakesNameTheLine) {
         {"scroll List sideways", "s:1: scroll goes up, down, left or right"},
         {"expect screen big", "s:1: a screen size is written WxH"},
         {"png ../escape", "s:1: a picture's name is a plain file name"},
+        {"save-file ../prefs.json \"\"", "s:1: a save file's name is a plain file name"},
+        {"setting protocol_key short", "s:1: the setting's value must be in double quotes"},
         {"type hello", "s:1: the text to type must be in double quotes"},
         {"server explode login", "s:1: unknown server fault \"explode\""},
         {"server stall login times 0", "s:1: times must be 1 or more"},

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/device/files.h"
@@ -188,6 +189,47 @@ TEST(DeviceFacts, IdIsStablePerSave) {
     EXPECT_NE(deviceId(second.path()), id);
     std::ofstream(first / "device-id") << "not an id";
     EXPECT_NE(deviceId(first.path()), id);
+}
+
+// A device-id file that a crash, an editor or another system damaged: white space round the id is
+// read past; a file with no id is set aside, never written over, and the id the save last signed in
+// with (kept in its preferences) comes back in its place, so that the account is not lost.
+TEST(DeviceFacts, ADamagedIdFileGivesBackTheRememberedId) {
+    const std::string kept = "0123456789abcdef0123456789abcdef";
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;  // none: no file
+        std::string remembered;
+        bool setAside;
+        std::string id;  // empty: a new id
+    };
+    const Case cases[] = {
+        {"the id with CRLF", kept + "\r\n", "", false, kept},
+        {"the id in spaces", "  " + kept + " \n\n", "", false, kept},
+        {"an empty file", std::string(), kept, true, kept},
+        {"random bytes", std::string("\x9c\x00\xffz\x01garbage", 13), kept, true, kept},
+        {"a missing file", std::nullopt, kept, false, kept},
+        {"a missing file, nothing remembered", std::nullopt, "", false, ""},
+        {"an empty file, nothing remembered", std::string(), "", true, ""},
+        {"a missing file, a remembered text that is no id", std::nullopt, "not an id", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::ScratchFolder save;
+        Testing::LogCapture quiet;
+        if (c.file) std::ofstream(save / "device-id", std::ios::binary) << *c.file;
+        const std::string id = deviceId(save.path(), c.remembered);
+        if (c.id.empty()) {
+            EXPECT_EQ(id.size(), 32u);
+            EXPECT_NE(id, kept);
+        } else {
+            EXPECT_EQ(id, c.id);
+        }
+        EXPECT_EQ(deviceId(save.path()), id) << "the id is kept for the next start";
+        const auto copy = save / "device-id.damaged-1";
+        EXPECT_EQ(std::filesystem::exists(copy), c.setAside);
+        if (c.setAside) EXPECT_EQ(readWholeFile(copy), c.file);
+    }
 }
 
 TEST(DeviceFacts, MemoryClasses) {

@@ -308,6 +308,18 @@ TEST(PagerRules, ReleasesAndStepsAtTheEnds) {
     EXPECT_EQ(cPager::stepTo(0, 0, true, true), std::nullopt);
 }
 
+// A page index wrapped round a count of pages, as the term pickers turn their pages: both ends
+// wrap, steps of more than a round come round again, and no pages at all leave the first page.
+TEST(PagerRules, WrapsRoundEitherEndAndHoldsAtZeroPages) {
+    struct Case {
+        int index, count, wrapped;
+    };
+    const Case cases[] = {{0, 3, 0}, {3, 3, 0},  {-1, 3, 2}, {-4, 3, 2}, {7, 3, 1},  {-1, 1, 0},
+                          {1, 1, 0}, {-1, 0, 0}, {1, 0, 0},  {0, 0, 0},  {-1, -2, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(UI::cPager::wrap(c.index, c.count), c.wrapped) << c.index << " of " << c.count;
+}
+
 TEST(ScrollHelpers, ArrowsShowWhileTheViewCanMoveThatWay) {
     using A = UI::mbUI_ScrollArrow::eArrowDirection;
     EXPECT_FALSE(UI::mbUI_ScrollArrow::shows(A::Right, true, false, 0.995f, 0));

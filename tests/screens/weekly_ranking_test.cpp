@@ -111,6 +111,28 @@ TEST_F(WeeklyRanking, TheFinishedPickerShowsTheNewestFirst) {
     EXPECT_FALSE(window->m_pageIconList[0]->gameObject().activeSelf());
 }
 
+// With no term listed, the page arrows leave the picker on its empty first page (they once turned
+// it to page -1 and read the list before its start).
+TEST_F(WeeklyRanking, ThePageArrowsOfAnEmptyPickerStayOnTheFirstPage) {
+    auto window = picker(2);
+    const std::shared_ptr<const Network::cWeeklyRankingList> noWeeks =
+        std::make_shared<Network::cWeeklyRankingList>();
+    const std::shared_ptr<const Network::cFinishedRankingInfo> noEvents =
+        std::make_shared<Network::cFinishedRankingInfo>();
+    for (int list = 0; list < 2; ++list) {
+        if (list == 0)
+            window->setParameter(noWeeks, 0);
+        else
+            window->setParameter(noEvents, 0);
+        for (int step : {-1, 1, -1, -1}) {
+            window->OnClick_PageButton(step);
+            EXPECT_EQ(window->m_currentPage, 0) << "list " << list << ", step " << step;
+            EXPECT_FALSE(window->m_buttonList[0]->gameObject().activeSelf());
+            EXPECT_FALSE(window->m_buttonList[1]->gameObject().activeSelf());
+        }
+    }
+}
+
 TEST_F(WeeklyRanking, FinishedIdsGiveTheirCategoryKeyAndTerms) {
     using View::mbWindow_ShowFinishedRanking;
     EXPECT_EQ(mbWindow_ShowFinishedRanking::getEventCategory(6'001'002'003), 6);

@@ -118,6 +118,7 @@ class ClientTest : public ::testing::Test {
     Engine& engine() { return *m_Engine; }
     WireServer& server() { return m_Server; }
     Alerts& alerts() { return m_Alerts; }
+    Settings& settings() { return m_Settings; }
     Ref<GameObject> manager() { return m_Manager; }
 
     FakeScreens screens;

@@ -128,11 +128,22 @@ TEST_F(ClientTest, PayloadsReachTheListenerAsRecordOrErrorCode) {
     }
 }
 
+// A reply that cannot be opened fails with code 5 and says so; the log gives its length and its
+// first bytes in hex, never the bytes themselves. From the second in a row the client knows it
+// cannot talk to the server, until a reply opens again.
 TEST_F(ClientTest, UnopenableRepliesFailWithUnknownError) {
-    for (std::string body : {std::string("not whole blocks"), std::string(32, 'x')}) {
+    struct Case {
+        std::string body, logged;
+    };
+    const Case cases[] = {
+        {"not whole blocks", "16 bytes: 6e 6f 74 20 77 68 6f 6c 65 20 62 6c 6f 63 6b 73"},
+        {std::string(32, 'x') + "\x1b[2J", "36 bytes: 78 78 78 78 78 78 78 78 78 78 78 78 78 78 78 78 .."},
+    };
+    bool second = false;
+    for (const Case& c : cases) {
         server().on("user/getStaminaInfo", [&](const WireRequest&) {
             WireReply r;
-            r.rawBody = body;
+            r.rawBody = c.body;
             return r;
         });
         Probe probe;
@@ -141,7 +152,52 @@ TEST_F(ClientTest, UnopenableRepliesFailWithUnknownError) {
         ASSERT_TRUE(stepUntil([&] { return !probe.heard.empty(); }));
         EXPECT_EQ(probe.heard, (std::vector<std::string>{"failed 5"}));
         EXPECT_TRUE(log.contains("could not be opened"));
+        EXPECT_TRUE(log.contains(c.logged)) << log.text();
+        EXPECT_FALSE(log.contains(c.body.substr(0, 8))) << log.text();
+        EXPECT_EQ(cHttpClient::cannotTalkToServer(), second);
+        second = true;
     }
+    server().on("user/getStaminaInfo", [](const WireRequest&) { return reply(R"({"stamina":3})"); });
+    Probe probe;
+    cNetworkListenerManager::GetUserStaminaInfo(&probe);
+    ASSERT_TRUE(stepUntil([&] { return !probe.heard.empty(); }));
+    EXPECT_FALSE(cHttpClient::cannotTalkToServer());
+}
+
+// Settings that cannot reach the server send nothing (a key of another length once went out as an
+// empty "param"): the request fails with code 5, the log names the setting and never the key, and
+// the client knows it cannot talk to the server.
+TEST_F(ClientTest, SettingsThatCannotReachTheServerSendNothing) {
+    struct Case {
+        const char* setting;
+        std::string value, logged;
+    };
+    const Case cases[] = {
+        {"protocol_key", "k3y", "The setting protocol_key has 3 bytes where 16 are needed"},
+        {"protocol_key", std::string(kProtocolKey) + "0", "The setting protocol_key has 17 bytes"},
+        {"protocol_key", "", "The setting protocol_key has 0 bytes"},
+        {"game_server", "game.example", "The setting game_server is not an http or https address"},
+        {"game_server", "ftp://game.example/", "The setting game_server is not an http or https address"},
+        {"game_server", "http://", "The setting game_server is not an http or https address"},
+        {"game_server", "http://game example/", "The setting game_server is not an http or https address"},
+    };
+    const std::string good = settings().text(cases[0].setting);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting + std::string(" = ") + c.value);
+        const std::string before = settings().text(c.setting);
+        settings().set(c.setting, c.value);
+        LogCapture log;
+        Probe probe;
+        cNetworkListenerManager::GetUserStaminaInfo(&probe);
+        ASSERT_TRUE(stepUntil([&] { return !probe.heard.empty(); }));
+        EXPECT_EQ(probe.heard, (std::vector<std::string>{"failed 5"}));
+        EXPECT_TRUE(log.contains(c.logged)) << log.text();
+        if (std::string(c.setting) == "protocol_key" && !c.value.empty()) EXPECT_FALSE(log.contains(c.value));
+        EXPECT_TRUE(cHttpClient::cannotTalkToServer());
+        settings().set(c.setting, before);
+    }
+    EXPECT_TRUE(server().received().empty());
+    EXPECT_EQ(settings().text("protocol_key"), good);
 }
 
 TEST(SeparateJson, SplitsTopLevelObjectsAndSkipsBracesInStrings) {

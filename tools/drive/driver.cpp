@@ -89,9 +89,11 @@ void Run::start() {
 }
 
 void Run::writeGameSettings() {
-    if (!m_Server) return;
+    if (!m_Server && m_SettingsSet.empty()) return;
     Json settings = Json::object();
-    for (const auto& [name, value] : m_Server->gameSettings()) settings.set(name, Json(value));
+    if (m_Server)
+        for (const auto& [name, value] : m_Server->gameSettings()) settings.set(name, Json(value));
+    for (const auto& [name, value] : m_SettingsSet) settings.set(name, Json(value));
     std::string error;
     if (!writeFileAtomically(m_GameFolder / "settings.json", settings.dump(2), &error))
         throw Failure{"cannot write the game's settings: " + error};

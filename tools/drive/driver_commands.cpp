@@ -242,6 +242,19 @@ void Run::perform(const Command& c) {
         case K::Ledger:
             writeLedger(c.text);
             break;
+        case K::Setting:
+            if (c.absent)
+                m_SettingsSet.erase(c.name);
+            else
+                m_SettingsSet[c.name] = c.text;
+            writeGameSettings();
+            break;
+        case K::SaveFile: {
+            std::string error;
+            if (!writeFileAtomically(m_GameFolder / c.name, c.text, &error))
+                throw Failure{"cannot write the save's " + c.name + ": " + error};
+            break;
+        }
         case K::ExpectLedger:
             expectLedger(c.text);
             break;

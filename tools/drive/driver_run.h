@@ -294,6 +294,7 @@ class Run {
     std::unique_ptr<FreshFolder> m_Save;
     std::vector<std::unique_ptr<FreshFolder>> m_OtherSaves;  // saves of `restart new-save`
     std::filesystem::path m_GameFolder;                      // the game's save folder now
+    std::map<std::string, std::string> m_SettingsSet;        // `setting`: over the server's own
     std::unique_ptr<LocalServer> m_Server;
     std::unique_ptr<App::GameApp> m_Game;
     const Command* m_Command = nullptr;

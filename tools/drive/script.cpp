@@ -45,7 +45,18 @@ std::vector<Token> tokenize(std::string_view line) {
                 }
                 if (d == '\\' && i < line.size()) {
                     char e = line[i++];
-                    token.text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                    auto hex = [](char h) {
+                        return h >= '0' && h <= '9'   ? h - '0'
+                               : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                               : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                      : -1;
+                    };
+                    if (e == 'x' && i + 1 < line.size() && hex(line[i]) >= 0 && hex(line[i + 1]) >= 0) {
+                        token.text += static_cast<char>(hex(line[i]) * 16 + hex(line[i + 1]));
+                        i += 2;
+                    } else {
+                        token.text += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e;
+                    }
                 } else {
                     token.text += d;
                 }
@@ -338,6 +349,8 @@ const std::map<std::string_view, Command::Kind>& commandNames() {
         {"expect-ledger", K::ExpectLedger},
         {"when", K::When},
         {"settle", K::Settle},
+        {"setting", K::Setting},
+        {"save-file", K::SaveFile},
         {"ready", K::Ready},
         {"frame-times", K::FrameTimes},
     };
@@ -520,6 +533,17 @@ Command parseLine(Reader& in, bool nested) {
             c.seed = static_cast<uint32_t>(seed);
             break;
         }
+        case K::Setting:
+            c.name = in.word("the setting's name");
+            c.absent = in.takeWord("default");
+            if (!c.absent) c.text = in.quoted("the setting's value");
+            break;
+        case K::SaveFile:
+            c.name = in.word("the file's name");
+            if (c.name.find_first_of("/\\") != std::string::npos || c.name.starts_with('.'))
+                throw Mistake{"a save file's name is a plain file name"};
+            c.text = in.quoted("the file's bytes");
+            break;
         case K::Ledger:
             c.text = in.word("the ledger's name");
             if (c.text.find_first_of("/\\") != std::string::npos || c.text.starts_with('.'))

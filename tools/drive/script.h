@@ -99,6 +99,8 @@ struct Command {
         Ready,         // ready view NAME [within DURATION]: its in-transition ends in time after the
                        // last reply or download it waited for
         FrameTimes,    // frame-times start | frame-times NAME [median MS] [p99 MS]
+        Setting,       // setting NAME "VALUE" | setting NAME default: the game's setting at its next start
+        SaveFile,      // save-file NAME "BYTES": a file of the game's save folder, for its next start
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -111,7 +113,8 @@ struct Command {
     float dx = 0, dy = 0;      // drag by, scroll: screen pixels, y down as in the PNGs
     int width = 0, height = 0;
     std::string text;         // typed text, error text, button, picture name, key, server action, view option
-    std::string name;         // open: the view or window name; restart: "server" or "new-save"
+    std::string name;         // open: the view or window name; restart: "server" or "new-save";
+                              // setting: the setting; save-file: the file
     bool window = false;      // open: a window, not a view
     std::string fault;        // server: the fault, or "down" / "up"
     int after = 0;            // server: how many requests of the action go through before the fault

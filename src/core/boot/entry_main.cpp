@@ -11,6 +11,7 @@
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
+#include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/game_setting.h"
 #include "core/global_value.h"
@@ -24,6 +25,7 @@
 #include "devtools/select_menu.h"
 #include "engine/assets/asset_types.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
@@ -147,6 +149,9 @@ Routine mbEntryMain::GameSeq() {
     if (!restart) cDebugSetting::SetServer(eServerIs::PRODUCT);
 
     cGlobalValue::instance();
+    // Settings that cannot reach the servers are said once, by name; the title says it to the player.
+    if (std::string problem = cGameConfig::serverSettingsProblem(); !problem.empty())
+        logError(problem + ": the game cannot talk to its server");
     Network::cNetworkListenerManager::checkLaunchInfo(nullptr);
     co_await until([] { return cGlobalValue::instance().LaunchError() != kLaunchUnanswered; });
     if (cGlobalValue::instance().LaunchError() == kAccessExamin) {

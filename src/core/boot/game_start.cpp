@@ -6,6 +6,7 @@
 #include "engine/device/sdk_interface.h"
 #include "engine/net/bundle_cache.h"
 #include "screens/framework/generic_shortcut.h"
+#include "server/http_client.h"
 #include "server/torvane_manager.h"
 #include "story/ui_tutorial.h"
 
@@ -33,6 +34,8 @@ void stopGame() {
     // and the shortcut bar that the lesson held is free again.
     Story::mbUI_Tutorial::setEnableTutorial(false);
     View::mbGenericShortcut::setEnebleViewChange(true);
+    // Requests of the stopped game that never ended must not hold back those of the next.
+    Network::cHttpClient::forgetAll();
     PublisherSdk::install(nullptr);
     Platform::install({});
 }

@@ -98,4 +98,16 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     return std::move(bytes).str();
 }
 
+std::filesystem::path setAsideDamaged(const std::filesystem::path& path) {
+    std::error_code code;
+    for (int n = 1; n < 1000; ++n) {
+        auto copy = path;
+        copy += ".damaged-" + std::to_string(n);
+        if (std::filesystem::exists(copy, code)) continue;
+        std::filesystem::rename(path, copy, code);
+        return code ? std::filesystem::path() : copy;
+    }
+    return {};
+}
+
 }  // namespace Braxo

@@ -21,6 +21,10 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
+// Renames a damaged file to "<name>.damaged-N" (the first N from 1 that is free), so that nothing
+// writes over what it held. The new path, or empty when it could not be moved.
+std::filesystem::path setAsideDamaged(const std::filesystem::path& path);
+
 // The name of the temporary file that writeFileAtomically uses for path.
 std::filesystem::path temporaryFileFor(const std::filesystem::path& path);
 

@@ -92,13 +92,8 @@ void Prefs::load() {
 }
 
 void Prefs::setAside(const std::string& why) {
-    std::error_code code;
-    for (int n = 1; n < 1000; ++n) {
-        auto copy = m_File;
-        copy += ".damaged-" + std::to_string(n);
-        if (std::filesystem::exists(copy, code)) continue;
-        std::filesystem::rename(m_File, copy, code);
-        if (code) break;
+    auto copy = setAsideDamaged(m_File);
+    if (!copy.empty()) {
         m_DamagedCopy = copy;
         logWarning("The preference file " + m_File.string() + " is damaged (" + why +
                    "); it was set aside as " + copy.string() + " and the preferences start empty.");
@@ -167,9 +162,7 @@ void Prefs::changed() {
     m_Dirty = true;
 }
 
-bool Prefs::save() {
-    if (!m_Dirty) return true;
-    if (m_File.empty()) return false;
+std::string Prefs::fileText() const {
     Json values = Json::object();
     for (const auto& [key, value] : m_Values) {
         if (const int* i = std::get_if<int>(&value))
@@ -183,14 +176,38 @@ bool Prefs::save() {
     // Text that is not UTF-8 cannot be kept in the file as it is; its bad bytes become U+FFFD.
     std::string text = root.dump(1, '\t', false, Json::error_handler_t::replace);
     text += '\n';
+    return text;
+}
+
+bool Prefs::save() {
+    if (!m_Dirty) return true;
+    if (m_File.empty()) return false;
     std::string error;
-    if (!writeFileAtomically(m_File, text, &error)) {
+    if (!writeFileAtomically(m_File, fileText(), &error)) {
         logWarning("The preferences could not be saved: " + error);
         m_DirtySince = Clock::now();
         return false;
     }
     m_Dirty = false;
     return true;
+}
+
+std::filesystem::path Prefs::keepCopy() {
+    if (m_File.empty()) return {};
+    std::error_code code;
+    for (int n = 1; n < 1000; ++n) {
+        auto copy = m_File;
+        copy += ".replaced-" + std::to_string(n);
+        if (std::filesystem::exists(copy, code)) continue;
+        std::string error;
+        if (!writeFileAtomically(copy, fileText(), &error)) {
+            logWarning("A copy of the preferences could not be kept: " + error);
+            return {};
+        }
+        logInfo("A copy of the preferences was kept as " + copy.string());
+        return copy;
+    }
+    return {};
 }
 
 void Prefs::poll() {

@@ -40,6 +40,10 @@ class Prefs {
     bool save();
     // Called once a frame: saves changes that have waited a second.
     void poll();
+    // Writes what the store holds now to "<file>.replaced-N" (the first N from 1 that is free), so
+    // that values about to be replaced can still be found. The copy's path, or empty when none
+    // could be written.
+    std::filesystem::path keepCopy();
 
     // Where a damaged file found on opening was set aside; empty when none was.
     const std::filesystem::path& damagedCopy() const { return m_DamagedCopy; }
@@ -51,6 +55,7 @@ class Prefs {
     void load();
     void setAside(const std::string& why);
     void changed();
+    std::string fileText() const;
 
     std::filesystem::path m_File;
     std::filesystem::path m_DamagedCopy;

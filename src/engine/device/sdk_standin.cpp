@@ -16,8 +16,8 @@ std::string argumentAt(const std::vector<std::string>& arguments, size_t index) 
 
 }  // namespace
 
-SdkStandIn::SdkStandIn(Alerts& alerts, std::filesystem::path saveFolder)
-    : m_Alerts(alerts), m_UserId(deviceId(saveFolder)) {}
+SdkStandIn::SdkStandIn(Alerts& alerts, std::filesystem::path saveFolder, std::string_view rememberedUserId)
+    : m_Alerts(alerts), m_UserId(deviceId(saveFolder, rememberedUserId)) {}
 
 void SdkStandIn::call(std::string_view method, const std::vector<std::string>& arguments) {
     if (method == "login") {

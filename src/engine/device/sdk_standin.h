@@ -21,8 +21,9 @@ class SdkStandIn final : public PublisherSdk {
     using Creditor =
         std::function<void(const std::string& productId, std::function<void(bool credited)> done)>;
 
-    // `saveFolder` gives the user id, which stays the same for a save and is new for a fresh one.
-    SdkStandIn(Alerts& alerts, std::filesystem::path saveFolder);
+    // `saveFolder` gives the user id, which stays the same for a save and is new for a fresh one;
+    // `rememberedUserId`, the user the save last signed in as, stands in for a lost id file.
+    SdkStandIn(Alerts& alerts, std::filesystem::path saveFolder, std::string_view rememberedUserId = {});
 
     void call(std::string_view method, const std::vector<std::string>& arguments) override;
     void setCreditor(Creditor creditor) { m_Creditor = std::move(creditor); }

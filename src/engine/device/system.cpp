@@ -248,20 +248,51 @@ DeviceInfo deviceInfo() {
     return info;
 }
 
-std::string deviceId(const std::filesystem::path& saveFolder) {
-    constexpr std::size_t kLength = 32;
+namespace {
+
+constexpr std::size_t kDeviceIdLength = 32;
+
+bool isDeviceId(std::string_view id) {
+    return id.size() == kDeviceIdLength && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::string_view trimmedId(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+}  // namespace
+
+std::string deviceId(const std::filesystem::path& saveFolder, std::string_view remembered) {
     auto file = saveFolder / "device-id";
-    if (auto stored = readWholeFile(file)) {
-        std::string id = stored->substr(0, stored->find('\n'));
-        bool valid = id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string::npos;
-        if (valid) return id;
+    std::error_code code;
+    const bool present = std::filesystem::exists(file, code);
+    if (present) {
+        auto stored = readWholeFile(file);
+        if (stored && isDeviceId(trimmedId(*stored))) return std::string(trimmedId(*stored));
+        // What the file held may be all that is left of the account's id: it is kept.
+        auto copy = setAsideDamaged(file);
+        if (copy.empty()) {
+            logWarning("The device id file " + file.string() + " holds no id and could not be set aside");
+            return isDeviceId(remembered) ? std::string(remembered) : std::string();
+        }
+        logWarning("The device id file " + file.string() + " holds no id; it was set aside as " +
+                   copy.string());
     }
-    std::random_device source;
     std::string id;
-    static constexpr char kDigits[] = "0123456789abcdef";
-    while (id.size() < kLength) {
-        auto bits = source();
-        for (int i = 0; i < 8 && id.size() < kLength; ++i, bits >>= 4) id += kDigits[bits & 15];
+    if (isDeviceId(remembered)) {
+        id = remembered;
+        if (present)
+            logWarning("The device id is taken from the preferences, where the last sign-in kept it");
+    } else {
+        std::random_device source;
+        static constexpr char kDigits[] = "0123456789abcdef";
+        while (id.size() < kDeviceIdLength) {
+            auto bits = source();
+            for (int i = 0; i < 8 && id.size() < kDeviceIdLength; ++i, bits >>= 4) id += kDigits[bits & 15];
+        }
     }
     std::string error;
     if (!writeFileAtomically(file, id + "\n", &error)) {

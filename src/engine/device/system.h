@@ -103,8 +103,11 @@ DeviceInfo deviceInfo();
 void setGraphicsDevice(std::string name, std::string vendor, std::string version);
 MemoryClass memoryClass(int memoryMegabytes);
 
-// A random identifier made on first use and kept in the save folder, so that it is stable for a
-// save and new for a fresh one. Empty when it can neither be read nor stored.
-std::string deviceId(const std::filesystem::path& saveFolder);
+// A random identifier made on first use and kept in the save folder's "device-id" file, so that it
+// is stable for a save and new for a fresh one; white space round the stored id is ignored. A file
+// that holds no id is set aside as "device-id.damaged-N". When the file is missing or set aside,
+// `remembered` (the id the save last signed in with) is stored in its place if it is an id, and a
+// new id is made only when it is not. Empty when no id can be stored.
+std::string deviceId(const std::filesystem::path& saveFolder, std::string_view remembered = {});
 
 }  // namespace Braxo

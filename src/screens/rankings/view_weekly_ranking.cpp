@@ -385,7 +385,8 @@ void mbView_WeeklyRanking::OnClick_MoveTerm(int step) {
 
 void mbView_WeeklyRanking::OnClick_Term() {
     auto* picker = m_selectRankingTerm.get();
-    if (!picker || !m_rankingList) return;
+    // With no week listed there is nothing to choose: the picker stays shut.
+    if (!picker || !m_rankingList || m_rankingList->weekly_ranking_list.empty()) return;
     picker->gameObject().setActive(true);
     picker->setParameter(m_rankingList, m_currentRankingTermIndex);
     if (auto direction = picker->getComponent<mbViewDirection>())

@@ -358,6 +358,8 @@ void mbWindow_ShowFinishedRanking::OnClick_SelectTermWindow() {
     auto* holder = m_selectTermWindow.get();
     if (!list || !holder) return;
     const std::vector<int64_t> keys = termKeys(list->event_id, category);
+    // With no term listed there is nothing to choose: the picker stays shut.
+    if (keys.empty()) return;
     const int64_t current = m_currentIndex >= 0 && m_currentIndex < static_cast<int>(list->event_id.size())
                                 ? list->event_id[static_cast<size_t>(m_currentIndex)]
                                 : 0;

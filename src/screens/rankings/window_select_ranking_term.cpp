@@ -3,6 +3,7 @@
 #include "content/localize.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
+#include "screens/framework/swipe_scroller.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "server/records/record_dates.h"
 
@@ -96,13 +97,11 @@ void mbWindow_SelectRankingTerm::setTermText() {
 }
 
 void mbWindow_SelectRankingTerm::OnClick_PageButton(int add) {
+    // The pages wrap round at both ends; with no term listed there is only the empty first page.
     const int pages = calculatePageMax();
-    int page = m_currentPage + add;
-    if (page >= pages) page = 0;
-    if (page < 0) page = pages - 1;
-    m_currentPage = page;
+    m_currentPage = UI::cPager::wrap(m_currentPage + add, pages);
     for (int p = 0; p < static_cast<int>(m_pageIconList.size()) && p < pages; ++p)
-        if (auto* icon = m_pageIconList[p].get()) icon->setEnable(p == page);
+        if (auto* icon = m_pageIconList[p].get()) icon->setEnable(p == m_currentPage);
     setTermText();
 }
 

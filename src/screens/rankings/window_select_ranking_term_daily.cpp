@@ -1,6 +1,7 @@
 #include "screens/rankings/window_select_ranking_term_daily.h"
 
 #include "engine/scene/game_object.h"
+#include "screens/framework/swipe_scroller.h"
 #include "screens/rankings/ranking_term_widgets.h"
 
 namespace Braxo::View {
@@ -38,10 +39,7 @@ void mbWindow_SelectRankingTermDaily::setParameter(std::vector<std::string> rank
 
 void mbWindow_SelectRankingTermDaily::OnClick_PageButton(int add) {
     const int pages = calculatePageMax();
-    int page = m_currentPage + add;
-    if (page >= pages) page = 0;
-    if (page < 0) page = pages - 1;
-    m_currentPage = page < 0 ? 0 : page;
+    m_currentPage = UI::cPager::wrap(m_currentPage + add, pages);
     for (int p = 0; p < pages && p < static_cast<int>(m_pageIconList.size()); ++p)
         if (auto* icon = m_pageIconList[static_cast<size_t>(p)].get()) icon->setEnable(p == m_currentPage);
     setTermText();

@@ -41,6 +41,7 @@
 #include "screens/title_home/terms_windows.h"
 #include "server/error_code.h"
 #include "server/firebase_manager.h"
+#include "server/http_client.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/purchase.h"
@@ -331,7 +332,12 @@ void mbView_Title::onFailedCheckLaunchInfo(int) {
     }
     closeLoading();
     resetMaskUI(eMaskUI_CheckLaunch);
-    if (m_ApiMode == eApiMode::DeviceChange) openWindow(WINDOW_ANNOUNCE);
+    // A launch check that never reached the server, or whose reply could not be opened, is a fault
+    // of the settings that no tap mends: the player is told so instead of being left to tap.
+    if (m_ApiMode == eApiMode::DeviceChange)
+        openWindow(WINDOW_ANNOUNCE);
+    else if (Network::cHttpClient::cannotTalkToServer())
+        openNotice("Error_Title", "Error_CannotTalkToServer");
     m_ApiMode = eApiMode::None;
 }
 
@@ -380,6 +386,8 @@ bool mbView_Title::holdsAnotherPublisherAccount(const std::string& publisherUser
 void mbView_Title::ResetPlayerPrefs() {
     int64_t cacheClear = cLocalValue::cacheClearTime();
     std::string launchDate = cLocalValue::launchDate();
+    // The account the store names is forgotten here: a copy of the store keeps it.
+    cLocalValue::keepAccountCopy();
     cSettingBase::deleteAll();
     Sys::Helper::GenerateNewUUIDToken();
     cSettingBase::setInt(TERMS_KEY, 1);
@@ -530,11 +538,15 @@ void mbView_Title::onFailedGetUserInfo(int errorCode) {
     if (m_ApiMode == eApiMode::DeviceChange) openWindow(WINDOW_ANNOUNCE);
     m_ApiMode = eApiMode::None;
     if (errorCode != cErrorCode::Error_UserAccountIsLocked) return;
+    openNotice("Window_LoginFailedTitle", "Error_AccountLock");
+}
+
+void mbView_Title::openNotice(const std::string& titleKey, const std::string& textKey) {
     openWindow("Common");
     auto window = windowObj();
     auto dialog = window ? window->getComponent<mbWindow_CommonDialog>() : nullptr;
     if (!dialog) return;
-    dialog->setText(GM::cLocalize::Get("Window_LoginFailedTitle"), GM::cLocalize::Get("Error_AccountLock"));
+    dialog->setText(GM::cLocalize::Get(titleKey), GM::cLocalize::Get(textKey));
     Ref<GameObject> dialogObject = window;
     dialog->setTapFunction(
         [dialogObject] {
@@ -557,7 +569,7 @@ Routine mbView_Title::WaitCaching(std::shared_ptr<Network::cUserInfo> response) 
 
 Routine mbView_Title::RuvoLoginEnumerator(std::shared_ptr<Network::cUserInfo> response) {
     if (auto publisherUser = sdkUser().userId; publisherUser && !publisherUser->empty())
-        cSettingBase::setString(ACCOUNT_PUBLISHER_KEY, *publisherUser);
+        cLocalValue::setPublisherUser(*publisherUser);
     auto* firebase = FirebaseManager::Instance();
     if (firebase) {
         auto result = std::make_shared<std::optional<FirebaseCheckResult>>();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/local_value.h"
 #include "screens/framework/view_base.h"
 #include "server/user_listeners.h"
 
@@ -48,7 +49,7 @@ class mbView_Title final : public mbView_Base,
     static constexpr const char* WINDOW_TERMS_AGREEMENT = "TermsAgreement";
     static constexpr const char* TERMS_KEY = "terms_of_service_agreed";
     // The publisher user under whom the stored account last signed in.
-    static constexpr const char* ACCOUNT_PUBLISHER_KEY = "account_publisher_user";
+    static constexpr const char* ACCOUNT_PUBLISHER_KEY = Sys::cLocalValue::PUBLISHER_USER.data();
 
     static constexpr int eMaskUI_Login = 1;
     static constexpr int eMaskUI_WaitCaching = 2;
@@ -145,6 +146,8 @@ class mbView_Title final : public mbView_Base,
     void hideBlocker();
     void closeLoading();
     void openWindow(const std::string& name);
+    // The common dialog with the texts of those keys, closed by its button.
+    void openNotice(const std::string& titleKey, const std::string& textKey);
 
     eApiMode m_ApiMode = eApiMode::None;
     eExistUser m_existUser = eExistUser::Checking;
