@@ -148,14 +148,7 @@ void mbWindow_RetryServerAccess::OnClick_Cancel() {
 }
 
 void mbWindow_RetryServerAccess::tellDropped(const std::shared_ptr<Network::cHttpClient>& request) {
-    if (!request) return;
-    const auto& parameter = request->listenerParameter();
-    if (!parameter || !parameter->m_Listener) return;
-    // A screen gone meanwhile has nothing to settle.
-    if (auto* object = dynamic_cast<Object*>(parameter->m_Listener.get()); object && object->isDestroyed())
-        return;
-    if (auto* sender = dynamic_cast<Network::iRequestDroppedListener*>(parameter->m_Listener.get()))
-        sender->onRequestDropped(parameter->m_ListenerType);
+    if (request && request->listenerParameter()) Network::tellRequestDropped(*request->listenerParameter());
 }
 
 void mbWindow_RetryServerAccess::setReturnWindow(Ref<GameObject> window, bool shown) {
