@@ -256,6 +256,7 @@ void cHttpClient::openReply(std::string_view body) {
 
 void cHttpClient::finish(eRequestResponseState state) {
     m_requestState = state;
+    ++m_endedCount;
     auto self = shared_from_this();
     if (m_listenerParameter) {
         if (state == eRequestResponseState::Succeed)

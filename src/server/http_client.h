@@ -75,6 +75,9 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     // JSON text; does nothing in any other state.
     void ReConnect();
     bool isDone() const { return m_requestState > eRequestResponseState::WaitResponse; }
+    // How many times the request has ended, sent the first time or again: a resend keeps the state
+    // of the attempt before it until it is posted, so this tells when the resend itself has ended.
+    int endedCount() const { return m_endedCount; }
 
     eRequestResponseState state() const { return m_requestState; }
     const std::string& controllerName() const { return m_controllerName; }
@@ -161,6 +164,7 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     eRequestResponseState m_requestState = eRequestResponseState::None;
     std::shared_ptr<HttpTransfer> m_transfer;
     float m_countdown = 0;
+    int m_endedCount = 0;
 };
 
 }  // namespace Braxo::Network

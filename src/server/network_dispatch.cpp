@@ -15,6 +15,7 @@
 #include "server/network_listener_manager.h"
 #include "server/network_screens.h"
 #include "server/reply_routes.h"
+#include "server/request_dropped.h"
 
 namespace Braxo::Network {
 
@@ -180,7 +181,11 @@ bool cNetworkListenerManager::checkRetryAccess(const cListenerParameter& listene
         // Only these may interrupt a battle; anything else failing there is dropped.
         bool retried = type == static_cast<eListenerType>(3001) || type == static_cast<eListenerType>(3008) ||
                        type == static_cast<eListenerType>(3009) || type == static_cast<eListenerType>(3010);
-        if (!retried) return false;
+        if (!retried) {
+            // No window offers it again: a sender that holds itself busy for it settles now.
+            tellRequestDropped(listenerParameter);
+            return false;
+        }
     }
     if (!screens) {
         logError("[FailedConnectServer] RetryServerAccess");
@@ -188,6 +193,15 @@ bool cNetworkListenerManager::checkRetryAccess(const cListenerParameter& listene
     }
     screens->openRetryWindow(httpClient);
     return true;
+}
+
+void tellRequestDropped(const cListenerParameter& parameter) {
+    if (!parameter.m_Listener) return;
+    // A screen gone meanwhile has nothing to settle.
+    if (auto* object = dynamic_cast<Object*>(parameter.m_Listener.get()); object && object->isDestroyed())
+        return;
+    if (auto* sender = parameter.as<iRequestDroppedListener>())
+        sender->onRequestDropped(parameter.m_ListenerType);
 }
 
 void cNetworkListenerManager::sessionTimeOut() {

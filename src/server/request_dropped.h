@@ -9,10 +9,16 @@
 
 namespace Braxo::Network {
 
+struct cListenerParameter;
+
 class iRequestDroppedListener {
   public:
     virtual ~iRequestDroppedListener() = default;
     virtual void onRequestDropped(eListenerType type) = 0;
 };
+
+// Tells the sender of a request given up, when it listens for that and is still there, that it was
+// dropped.
+void tellRequestDropped(const cListenerParameter& parameter);
 
 }  // namespace Braxo::Network

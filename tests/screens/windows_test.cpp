@@ -180,6 +180,25 @@ TEST_F(Windows, AfterTheCurrentWindowIsDestroyedTheLastToReturnToBecomesCurrentU
     EXPECT_FALSE(a->activeSelf());
 }
 
+// A reply's handler closes the loading window and asks again under a new one in the same frame: the
+// new one is shown and stays, not the closed one found again and taken away with it at the frame's
+// end.
+TEST_F(Windows, ALoadingWindowOpenedInTheFrameTheLastClosedStaysUp) {
+    windows->m_loadingPrefab = windowTemplate("Loading");
+    windows->OpenLoading(&title(), {});
+    settle();
+    Ref<GameObject> closed = windows->m_loadingObj;
+    windows->CloseLoading();
+    windows->OpenLoading(&title(), {});
+    Ref<GameObject> opened = windows->m_loadingObj;
+    settle();
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->activeInHierarchy());
+    EXPECT_TRUE(windows->IsOpenLoading());
+    windows->CloseLoading();
+}
+
 TEST_F(Windows, TheDialogTakesDefaultLabelsAndRunsOkOnlyOnceClosed) {
     auto t = dialogTemplate();
     t->getComponent<mbWindow_CommonDialog>()->m_windowTitle->setText("Template title");

@@ -13,6 +13,7 @@
 #include "server/log_mask.h"
 #include "server/network_listener_manager.h"
 #include "server/network_send.h"
+#include "server/request_dropped.h"
 #include "server/torvane_manager.h"
 #include "server/user_actions.h"
 #include "server/user_listeners.h"
@@ -28,7 +29,8 @@ using State = cHttpClient::eRequestResponseState;
 struct Probe final : Network::iGetStaminaInfoListener,
                      Network::iUserInfoListener,
                      Network::iCheckLaunchListener,
-                     Network::iSetUserPasswordListener {
+                     Network::iSetUserPasswordListener,
+                     Network::iRequestDroppedListener {
     std::vector<std::string> heard;
     Network::cReply<Network::cStaminaInfo> stamina;
     Network::cReply<Network::cUserInfo> user;
@@ -47,6 +49,7 @@ struct Probe final : Network::iGetStaminaInfoListener,
     void onFailedCheckLaunchInfo(int code) override { heard.push_back("failed " + std::to_string(code)); }
     void onSuccessSetUserPassword() override { heard.push_back("password"); }
     void onFailedSetUserPassword(int code) override { heard.push_back("failed " + std::to_string(code)); }
+    void onRequestDropped(Network::eListenerType) override { heard.push_back("dropped"); }
 };
 
 WireReply reply(std::string payload) {
@@ -290,7 +293,8 @@ TEST_F(ClientTest, ATimeOutDuringPlayIsDroppedUnlessItIsABattleRequest) {
     ASSERT_TRUE(request->isDone());
     EXPECT_EQ(request->state(), State::TimeOut);
     EXPECT_TRUE(screens.retryWindow.empty());
-    EXPECT_TRUE(probe.heard.empty());
+    // Its listener hears no outcome; the sender hears that it was given up, so as not to wait on.
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"dropped"}));
 }
 
 // Stage actions hold back every later request; ordinary ones run side by side.

@@ -25,7 +25,9 @@ void mbWindow_RetryServerAccess::describe(Type<mbWindow_RetryServerAccess>& type
 
 void mbWindow_RetryServerAccess::onEnable() {
     ++s_shown;
-    m_answered = false;
+    m_answer = eAnswer::None;
+    m_resend.reset();
+    m_dropped.reset();
     showBlocker(false);
 }
 
@@ -36,8 +38,9 @@ void mbWindow_RetryServerAccess::onDisable() {
 void mbWindow_RetryServerAccess::onUpdate() {
     // Once answered, the key is the screen's again: switched off while this window plays its way
     // out, it would stay off after the window had gone, since the loading window that a retry opens
-    // remembers it as off too.
-    if (!m_answered) Sys::mbBackButtonManager::enableBackButton(false);
+    // remembers it as off too. And the loading window open then is the one Retry opened again.
+    if (m_answer != eAnswer::None) return;
+    Sys::mbBackButtonManager::enableBackButton(false);
     // A loading window opened after this one (a screen that asks as it opens) would cover it and
     // take the player's taps; the player answers here first, and the loading comes back on retry.
     if (auto* w = mbWindowController::instance(); w && w->IsOpenLoading()) {
@@ -48,12 +51,31 @@ void mbWindow_RetryServerAccess::onUpdate() {
 
 void mbWindow_RetryServerAccess::setHttpClient(std::shared_ptr<Network::cHttpClient> httpClient,
                                                bool enableLoading) {
+    // The window has its answer and is closing: a request failing now gets the same answer rather
+    // than a place in a list that nobody reads any more.
+    if (m_answer == eAnswer::Retry) {
+        showBlocker(true);
+        resend(std::move(httpClient), FIRST_RESEND_FRAMES);
+        if (auto* host = Sys::mbGameManager::instance())
+            host->startRoutine(hideBlockerOnceSent(FIRST_RESEND_FRAMES));
+        return;
+    }
+    if (m_answer == eAnswer::Cancel) {
+        if (m_dropped) m_dropped->push_back(std::move(httpClient));
+        return;
+    }
     if (!Sys::cEventSystemManager::Instance().enableEventSystem())
         Sys::cEventSystemManager::Instance().setEnableEventSystem(true);
     if (!m_httpClients.empty() && !gameObject().activeSelf())
         if (auto* w = mbWindowController::instance()) w->ActiveWindow(false);
     m_httpClients.push_back(std::move(httpClient));
     if (enableLoading) m_enableLoading = true;
+}
+
+void mbWindow_RetryServerAccess::resend(std::shared_ptr<Network::cHttpClient> request, int frames) {
+    if (m_resend) m_resend->requests.emplace_back(request, request ? request->endedCount() : 0);
+    if (auto* host = Sys::mbGameManager::instance())
+        host->startRoutine(resendLater(std::move(request), frames));
 }
 
 Routine mbWindow_RetryServerAccess::resendLater(std::shared_ptr<Network::cHttpClient> request, int frames) {
@@ -68,15 +90,32 @@ Routine mbWindow_RetryServerAccess::hideBlockerOnceSent(int frames) {
     showBlocker(false);
 }
 
+Routine mbWindow_RetryServerAccess::loadingUntilEnded(std::shared_ptr<cResend> resend) {
+    auto stillOpen = [resend] {
+        auto* w = mbWindowController::instance();
+        return w && resend->loading && w->m_loadingObj.get() == resend->loading.get();
+    };
+    auto ended = [resend] {
+        for (const auto& [request, endedBefore] : resend->requests)
+            if (request && request->endedCount() <= endedBefore) return false;
+        return true;
+    };
+    // Every request ends within its time limit, and one failing again in transport opens a retry
+    // window, which closes the loading window: this wait always ends.
+    co_await until([stillOpen, ended] { return !stillOpen() || ended(); });
+    if (stillOpen()) mbWindowController::instance()->CloseLoading();
+}
+
 void mbWindow_RetryServerAccess::OnClick_Retry() {
-    m_answered = true;
+    m_answer = eAnswer::Retry;
+    m_resend = std::make_shared<cResend>();
     // The blocker holds taps off until the requests are out again; with none kept nothing would
     // take it down.
     if (!m_httpClients.empty()) showBlocker(true);
     auto* host = Sys::mbGameManager::instance();
     int frames = FIRST_RESEND_FRAMES;
     for (auto& request : m_httpClients) {
-        if (host) host->startRoutine(resendLater(request, frames));
+        resend(request, frames);
         frames += RESEND_SPACING_FRAMES;
     }
     if (host && !m_httpClients.empty())
@@ -86,6 +125,10 @@ void mbWindow_RetryServerAccess::OnClick_Retry() {
         if (auto* w = mbWindowController::instance()) {
             Transform* parent = transform().parent();
             w->OpenLoading(parent ? &parent->gameObject() : nullptr, {});
+            // A screen whose own loading window this one put away may never close the one opened
+            // here: the window closes it itself once the requests sent again have ended.
+            m_resend->loading = w->m_loadingObj;
+            if (host && m_resend->loading) host->startRoutine(loadingUntilEnded(m_resend));
         }
     Sys::mbBackButtonManager::enableBackButton(true);
     close();
@@ -95,24 +138,17 @@ void mbWindow_RetryServerAccess::OnClick_Cancel() {
     // The requests go unanswered: once the window has gone, each sender that holds itself busy for
     // one hears of the drop and settles. The back key that this window held off comes back, as after
     // a retry.
-    m_answered = true;
-    std::vector<std::shared_ptr<Network::cHttpClient>> dropped = std::move(m_httpClients);
+    m_answer = eAnswer::Cancel;
+    m_dropped = std::make_shared<cDropped>(std::move(m_httpClients));
     m_httpClients.clear();
     Sys::mbBackButtonManager::enableBackButton(true);
-    close([dropped = std::move(dropped)] {
-        for (const auto& request : dropped) tellDropped(request);
+    close([dropped = m_dropped] {
+        for (const auto& request : *dropped) tellDropped(request);
     });
 }
 
 void mbWindow_RetryServerAccess::tellDropped(const std::shared_ptr<Network::cHttpClient>& request) {
-    if (!request) return;
-    const auto& parameter = request->listenerParameter();
-    if (!parameter || !parameter->m_Listener) return;
-    // A screen gone meanwhile has nothing to settle.
-    if (auto* object = dynamic_cast<Object*>(parameter->m_Listener.get()); object && object->isDestroyed())
-        return;
-    if (auto* sender = dynamic_cast<Network::iRequestDroppedListener*>(parameter->m_Listener.get()))
-        sender->onRequestDropped(parameter->m_ListenerType);
+    if (request && request->listenerParameter()) Network::tellRequestDropped(*request->listenerParameter());
 }
 
 void mbWindow_RetryServerAccess::setReturnWindow(Ref<GameObject> window, bool shown) {

@@ -40,15 +40,34 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     static void describe(Type<mbWindow_RetryServerAccess>& type);
 
   private:
+    enum class eAnswer { None, Retry, Cancel };
+    // The requests that a Retry sent again, each with the number of times it had ended before, and
+    // the loading window that the Retry opened again over them.
+    struct cResend {
+        std::vector<std::pair<std::shared_ptr<Network::cHttpClient>, int>> requests;
+        Ref<GameObject> loading;
+    };
+    using cDropped = std::vector<std::shared_ptr<Network::cHttpClient>>;
+
     static inline int s_shown = 0;
     Ref<GameObject> m_returnWindow;
     bool m_returnShown = false;
-    // The player has retried or cancelled; the window is on its way out.
-    bool m_answered = false;
+    // The player's answer; once given, the window is on its way out, and a request failing
+    // meanwhile, while the window is still the current one, is settled by the same answer.
+    eAnswer m_answer = eAnswer::None;
+    std::shared_ptr<cResend> m_resend;
+    std::shared_ptr<cDropped> m_dropped;
     // Closes this window, whether or not it is still the current one, and then runs `then`.
     void close(std::function<void()> then = {});
+    // Sends the request again `frames` frames from now, and counts it among those the Retry waits
+    // for.
+    void resend(std::shared_ptr<Network::cHttpClient> request, int frames);
     static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);
     static Routine hideBlockerOnceSent(int frames);
+    // Keeps the loading window that Retry opened until every request sent again has ended, then
+    // closes it, unless it has been closed meanwhile (by the screen on its reply, or by a retry
+    // window that a further failure opened).
+    static Routine loadingUntilEnded(std::shared_ptr<cResend> resend);
     // Tells the sender of a cancelled request, when it listens for that, that it was dropped.
     static void tellDropped(const std::shared_ptr<Network::cHttpClient>& request);
 };

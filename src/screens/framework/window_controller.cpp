@@ -239,6 +239,10 @@ void mbWindowController::OpenLoading(GameObject* trans, const Ref<GameObject>& b
 void mbWindowController::CloseLoading() {
     if (m_loadingBackButtonFlag) Sys::mbBackButtonManager::enableBackButton(true);
     if (m_loadingObj) {
+        // It goes at the end of the frame; under another name meanwhile, it is not found and shown
+        // again as the loading window that a reply's handler opens in the same frame for its next
+        // request, which would then go with it.
+        m_loadingObj->setName(m_loadingObj->name() + " (closed)");
         destroy(m_loadingObj);
         m_loadingObj = {};
     }
