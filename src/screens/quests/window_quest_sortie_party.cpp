@@ -97,8 +97,12 @@ void mbWindow_QuestSortiePreparations::onFailedGetUserUnitList(int errorCode) {
     settleWithout(Network::eListenerType::GetUserUnitList);
 }
 
+// Without its stage, given up, the window goes as it does without the units: the retry window that
+// covered it has returned to it meanwhile, and only a fresh window, opened by the next tap on the
+// stage, asks for the stage again.
 void mbWindow_QuestSortiePreparations::onRequestDropped(Network::eListenerType type) {
-    settleWithout(type);
+    using T = Network::eListenerType;
+    settleWithout(type == T::GetStageInfo ? T::GetUserAllUnitInfoList : type);
 }
 
 void mbWindow_QuestSortiePreparations::settleWithout(Network::eListenerType type) {
