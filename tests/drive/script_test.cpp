@@ -61,6 +61,7 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     EXPECT_EQ(only("server fail end after 2 times 3").after, 2);
     EXPECT_EQ(only("seed 12").seed, 12u);
     EXPECT_EQ(only("expect input").kind, Command::Kind::ExpectInput);
+    EXPECT_EQ(only("expect input within 2s").frames, 120);
     EXPECT_EQ(only("settle within 5s").frames, 300);
 
     // when and retrying carry one command of their own, with the line it came from.
@@ -69,6 +70,10 @@ TEST(DriveScript, ReadsTargetsDurationsAndOptions) {
     ASSERT_EQ(when.then.size(), 1u);
     EXPECT_EQ(when.then[0].kind, Command::Kind::Tap);
     EXPECT_EQ(when.then[0].target.value, "Retry");
+    auto settled = only("when window WINDOW_RetryServerAccess tap \"Cancel\" ; expect input within 2s");
+    ASSERT_EQ(settled.then.size(), 2u);
+    EXPECT_EQ(settled.then[1].kind, Command::Kind::ExpectInput);
+    EXPECT_EQ(settled.then[1].frames, 120);
     auto retrying = only("wait-for view VIEW_Home within 60s retrying long-press @288,500 6");
     EXPECT_EQ(retrying.frames, 3600);
     ASSERT_EQ(retrying.then.size(), 1u);
@@ -151,14 +156,17 @@ TEST(DriveScript, MistakesNameTheLine) {
         {"open door Home", "s:1: open takes \"view NAME\" or \"window NAME\""},
         {"restart twice", "s:1: unexpected \"twice\""},
         {"when \"Retry\" wait 1",
-         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen or server up|down"},
+         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen, expect input or "
+         "server up|down"},
         {"when \"Retry\" server fail login",
-         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen or server up|down"},
+         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen, expect input or "
+         "server up|down"},
         {"expect seen @1,2", "s:1: expect seen looks for an object or a text on the screen"},
         {"wait-for Home retrying", "s:1: missing a command"},
         {"wait-for Home retrying tap A ;", "s:1: missing a command"},
         {"wait-for Home retrying tap A ; wait 1",
-         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen or server up|down"},
+         "s:1: that runs a tap, long-press, press, answer, drag, type, png, expect seen, expect input or "
+         "server up|down"},
         {"tap A ; tap B", "s:1: unexpected \";\""},
         {"ledger ../up", "s:1: a ledger's name is a plain file name"},
         {"server clock 24:00", "s:1: the time of day is HH:MM or HH:MM:SS, from 00:00 to 23:59:59"},

@@ -270,10 +270,21 @@ void Run::perform(const Command& c) {
         case K::FrameTimes:
             frameTimes(c);
             break;
-        case K::ExpectInput:
-            if (std::string why = inputRefused(); !why.empty())
-                throw Failure{"the screen takes no input: " + why};
+        case K::ExpectInput: {
+            // With a time given, the screen has that long to come to take input (a window closing,
+            // a change of view running out); the frames stepped act on no `when` command.
+            std::string why = inputRefused();
+            for (int waited = 0; !why.empty() && waited < c.frames; ++waited) {
+                frame();
+                why = inputRefused();
+            }
+            if (!why.empty())
+                throw Failure{
+                    "the screen takes no input" +
+                    (c.frames > 0 ? " within " + std::to_string(c.frames) + " frames" : std::string()) +
+                    ": " + why};
             break;
+        }
         case K::ExpectSeen:
             expectSeen(c.target, c.absent);
             break;

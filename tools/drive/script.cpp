@@ -403,13 +403,14 @@ void parseDeveloper(Reader& in, DeveloperGrant& grant) {
 void parseAction(Reader& in, Command& c) {
     using K = Command::Kind;
     Command then = parseLine(in, true);
-    static const K kActions[] = {K::Tap,  K::LongPress, K::Press, K::Answer,
-                                 K::Drag, K::Type,      K::Png,   K::ExpectSeen};
+    static const K kActions[] = {K::Tap,  K::LongPress, K::Press,      K::Answer,     K::Drag,
+                                 K::Type, K::Png,       K::ExpectSeen, K::ExpectInput};
     bool serverUpOrDown = then.kind == K::Server && (then.fault == "up" || then.fault == "down");
     if (std::find(std::begin(kActions), std::end(kActions), then.kind) == std::end(kActions) &&
         !serverUpOrDown)
         throw Mistake{
-            "that runs a tap, long-press, press, answer, drag, type, png, expect seen or server up|down"};
+            "that runs a tap, long-press, press, answer, drag, type, png, expect seen, expect input or "
+            "server up|down"};
     c.then.push_back(std::move(then));
 }
 
@@ -441,6 +442,7 @@ Command parseLine(Reader& in, bool nested) {
             }
             if (in.takeWord("input")) {
                 c.kind = K::ExpectInput;
+                if (in.takeWord("within")) c.frames = in.duration("the time the screen has to take input");
                 break;
             }
             if (in.takeWord("seen")) {

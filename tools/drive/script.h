@@ -94,7 +94,7 @@ struct Command {
         ExpectLedger,  // expect-ledger FILE
         When,          // when [no] TARGET COMMAND [; COMMAND...]: from here on, during waits
         Settle,        // settle [within DURATION]
-        ExpectInput,   // expect input
+        ExpectInput,   // expect input [within DURATION]
         ExpectSeen,    // expect seen TARGET
         Ready,         // ready view NAME [within DURATION]: its in-transition ends in time after the
                        // last reply or download it waited for

@@ -322,6 +322,12 @@ struct Server::Impl {
 
     void serveApi(const httplib::Request& request, httplib::Response& response,
                   const httplib::ContentReader& reader) {
+        // A request that came in while the server was going away ends as the refused one did:
+        // until the listener has stopped, the client's own resend of a refused request reaches here.
+        if (down) {
+            dropConnection(findConnection(request.local_port, request.remote_port));
+            return;
+        }
         auto started = std::chrono::steady_clock::now();
         std::string controller = request.matches[1], action = request.matches[2];
         std::string body;
@@ -539,6 +545,10 @@ struct Server::Impl {
     // ---- content
 
     void serveContent(const httplib::Request& request, httplib::Response& response) {
+        if (down) {
+            dropConnection(findConnection(request.local_port, request.remote_port));
+            return;
+        }
         senders->serving(request.remote_port);
         std::string name = request.matches[1];
         auto fault = takeFault(

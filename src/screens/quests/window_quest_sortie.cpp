@@ -257,10 +257,7 @@ void mbWindow_QuestSortiePreparations::onSuccessGetStageInfo(Network::cReply<Net
 
 void mbWindow_QuestSortiePreparations::onFailedGetStageInfo(int errorCode) {
     logError(errorCode);
-    if (auto* w = windowsOf()) {
-        w->CloseLoading();
-        w->ActiveWindow(false);
-    }
+    settleWithout(Network::eListenerType::GetStageInfo);
 }
 
 void mbWindow_QuestSortiePreparations::setStageBaseData(const GM::cStageBaseData* stage,
@@ -342,7 +339,7 @@ void mbWindow_QuestSortiePreparations::onSuccessGetPointRankingEventInfo(
 
 void mbWindow_QuestSortiePreparations::onFailedGetPointRankingEventInfo(int errorCode) {
     logError(errorCode);
-    failedRecordLookup();
+    settleWithout(Network::eListenerType::GetPointRankingEventInfo);
 }
 
 void mbWindow_QuestSortiePreparations::failedRecordLookup() {
@@ -355,7 +352,7 @@ void mbWindow_QuestSortiePreparations::onSuccessGetDailyPointRankingInfo(
 
 void mbWindow_QuestSortiePreparations::onFailedGetDailyPointRankingInfo(int errorCode) {
     logError(errorCode);
-    if (auto* w = windowsOf()) w->CloseLoading();
+    settleWithout(Network::eListenerType::GetDailyPointRankingInfo);
 }
 
 bool mbWindow_QuestSortiePreparations::checkEvent() {
@@ -701,10 +698,7 @@ void mbWindow_QuestSortiePreparations::openReward() {
 // for its rewards again.
 void mbWindow_QuestSortiePreparations::onFailedGetStageDropReward(int errorCode) {
     logError(errorCode);
-    m_isOpenWindow = false;
-    m_waitOpenWindow.stop();
-    m_IsWindowOpening = false;
-    if (auto* w = windowsOf()) w->CloseLoading();
+    settleWithout(Network::eListenerType::GetStageDropRewardList);
 }
 
 // A window opened over this one and closed since counts as closed: the score ranking closes itself,

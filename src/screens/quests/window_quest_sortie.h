@@ -15,6 +15,7 @@
 #include "server/actions/event_listeners.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class Animator;
@@ -54,7 +55,8 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
                                                public Network::iGetStageDropRewardListener,
                                                public Network::iGetPointRankingEventInfoListener,
                                                public Network::iGetPartyListListener,
-                                               public Network::iGetUserUnitListListener {
+                                               public Network::iGetUserUnitListListener,
+                                               public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_QuestSortiePreparations, mbWindow_Base)
   public:
     static constexpr const char* WINDOW_CONFIRM = "Confirm";
@@ -189,6 +191,8 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
     void onFailedGetPartyList(int errorCode) override;
     void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList> unitList) override;
     void onFailedGetUserUnitList(int errorCode) override;
+    // A request given up in the retry window settles the window as its failure does.
+    void onRequestDropped(Network::eListenerType type) override;
 
     static void describe(Type<mbWindow_QuestSortiePreparations>& type);
 
@@ -200,6 +204,8 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
     void openReward();
     void bindSubWindowClose(GameObject& window);
     void failedRecordLookup();
+    // What the window does without the answer to a request of that type: failed or given up.
+    void settleWithout(Network::eListenerType type);
     bool loadingOpen() const;
     Routine startStageDirection();
     // With `fromStory`, the hand-over starts at the pre-stage story (a start without a sign-in).

@@ -57,15 +57,9 @@ void mbWindow_QuestSortiePreparations::onSuccessGetUserAllUnitInfoList(
     startRoutine(readiness());
 }
 
-// Without the units the window has no party to show or start with. It goes, so that the next tap
-// on the stage opens a fresh one, which asks for them again.
 void mbWindow_QuestSortiePreparations::onFailedGetUserAllUnitInfoList(int errorCode) {
     logError(errorCode);
-    if (auto* w = windowsOf()) {
-        w->CloseLoading();
-        if (w->windowObj().get() == &gameObject()) w->setWindowObj(nullptr);
-    }
-    destroy(Ref<GameObject>(&gameObject()));
+    settleWithout(Network::eListenerType::GetUserAllUnitInfoList);
 }
 
 // A failed item list counts as an empty one, so that the panel is still filled and the loading
@@ -78,8 +72,7 @@ void mbWindow_QuestSortiePreparations::onSuccessGetUserItemList(
 
 void mbWindow_QuestSortiePreparations::onFailedGetUserItemList(int errorCode) {
     logError(errorCode);
-    if (!m_itemList) m_itemList = std::make_shared<Network::cItemInfoList>();
-    displayPartyInfo();
+    settleWithout(Network::eListenerType::GetUserItemList);
 }
 
 void mbWindow_QuestSortiePreparations::onSuccessGetPartyList(Network::cReply<Network::cPartyList> partyList) {
@@ -90,7 +83,7 @@ void mbWindow_QuestSortiePreparations::onSuccessGetPartyList(Network::cReply<Net
 
 void mbWindow_QuestSortiePreparations::onFailedGetPartyList(int errorCode) {
     logError(errorCode);
-    if (auto* w = windowsOf()) w->CloseLoading();
+    settleWithout(Network::eListenerType::GetPartyList);
 }
 
 void mbWindow_QuestSortiePreparations::onSuccessGetUserUnitList(
@@ -101,7 +94,55 @@ void mbWindow_QuestSortiePreparations::onSuccessGetUserUnitList(
 
 void mbWindow_QuestSortiePreparations::onFailedGetUserUnitList(int errorCode) {
     logError(errorCode);
-    if (auto* w = windowsOf()) w->CloseLoading();
+    settleWithout(Network::eListenerType::GetUserUnitList);
+}
+
+// Without its stage, given up, the window goes as it does without the units: the retry window that
+// covered it has returned to it meanwhile, and only a fresh window, opened by the next tap on the
+// stage, asks for the stage again.
+void mbWindow_QuestSortiePreparations::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    settleWithout(type == T::GetStageInfo ? T::GetUserAllUnitInfoList : type);
+}
+
+void mbWindow_QuestSortiePreparations::settleWithout(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    auto* w = windowsOf();
+    switch (type) {
+        // Without the units the window has no party to show or start with. It goes, so that the
+        // next tap on the stage opens a fresh one, which asks for them again.
+        case T::GetUserAllUnitInfoList:
+            if (w) {
+                w->CloseLoading();
+                if (w->windowObj().get() == &gameObject()) w->setWindowObj(nullptr);
+            }
+            destroy(Ref<GameObject>(&gameObject()));
+            break;
+        case T::GetUserItemList:
+            if (!m_itemList) m_itemList = std::make_shared<Network::cItemInfoList>();
+            displayPartyInfo();
+            break;
+        case T::GetStageInfo:
+            if (w) {
+                w->CloseLoading();
+                w->ActiveWindow(false);
+            }
+            break;
+        // No reward window comes: the wait for it ends, or the window could be neither closed nor
+        // asked for its rewards again.
+        case T::GetStageDropRewardList:
+            m_isOpenWindow = false;
+            m_waitOpenWindow.stop();
+            m_IsWindowOpening = false;
+            if (w) w->CloseLoading();
+            break;
+        case T::GetPointRankingEventInfo:
+            failedRecordLookup();
+            break;
+        default:
+            if (w) w->CloseLoading();
+            break;
+    }
 }
 
 Routine mbWindow_QuestSortiePreparations::readiness() {

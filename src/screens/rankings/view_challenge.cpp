@@ -213,6 +213,27 @@ void mbView_Challenge::onFailedGetChallengeList(int) {
         closeLoading();
 }
 
+// A list given up in the retry window settles the screen as a failed one does: one entered just now
+// comes in with its empty text, where it stayed out of sight.
+void mbView_Challenge::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::GetChallengeStateList:
+        case T::GetChallengeNormalList:
+        case T::GetChallengeDailyList:
+        case T::GetChallengeDateList:
+        case T::GetChallengeHourList:
+            m_pendingList.reset();
+            if (m_initFlag)
+                displayChallengeList();
+            else
+                closeLoading();
+            break;
+        default:
+            break;
+    }
+}
+
 Routine mbView_Challenge::waitIconsThenDisplay() {
     while (!iconsReady()) co_await nextFrame();
     displayChallengeList();

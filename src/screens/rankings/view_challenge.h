@@ -13,6 +13,7 @@
 #include "screens/framework/view_base.h"
 #include "server/actions/challenge_listeners.h"
 #include "server/records/challenge_records.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -31,7 +32,8 @@ namespace Braxo::View {
 class mbView_Challenge final : public mbView_Base,
                                public Network::iGetChallengeListListener,
                                public Network::iRecieveChallengeRewardListener,
-                               public Network::iUserInfoListener {
+                               public Network::iUserInfoListener,
+                               public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Challenge, mbView_Base)
   public:
     static constexpr const char* WINDOW_ANNOUNCE = "Announce";
@@ -93,6 +95,7 @@ class mbView_Challenge final : public mbView_Base,
     void onFailedGetChallengeList(int errorCode) override;
     void onSuccessGetChallengeStateList(Network::cReply<Network::cChallengeStateList> list) override;
     void onFailedGetChallengeStateList(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessRecieveChallengeReward(
         Network::cReply<Network::cRecieveChallengeRewardList> reward) override;
     void onFailedRecieveChallengeReward(int errorCode) override;

@@ -433,6 +433,18 @@ void mbView_Title::onFailedCheckExistUser(int errorCode) {
     }
 }
 
+void mbView_Title::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    if (type == T::CheckExistUser) {
+        m_existUser = eExistUser::Cancel;
+    } else if (type == T::Login) {
+        closeLoading();
+        resetMaskUI(eMaskUI_Login);
+        hideBlocker();
+        m_ApiMode = eApiMode::None;
+    }
+}
+
 void mbView_Title::closeSelectUserWindow() {
     if (auto* windows = mbWindowController::instance()) {
         if (windows->windowObj()) windows->ActiveWindow(true);

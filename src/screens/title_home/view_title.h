@@ -10,6 +10,7 @@
 
 #include "core/local_value.h"
 #include "screens/framework/view_base.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -30,7 +31,8 @@ class mbView_Title final : public mbView_Base,
                            public Network::iUserInfoListener,
                            public Network::iCheckLaunchListener,
                            public Network::iCheckExistUserListener,
-                           public Network::IFirebaseOverwriteListener {
+                           public Network::IFirebaseOverwriteListener,
+                           public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Title, mbView_Base)
   public:
     static constexpr const char* BG_SHADOW_PATH = "/Canvas-BG_Model/Canvas_BG/BG/Image-BG_Shadow";
@@ -81,6 +83,9 @@ class mbView_Title final : public mbView_Base,
 
     void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> response) override;
     void onFailedGetUserInfo(int errorCode) override;
+    // The existing-user check or the sign-in given up in the retry window: the start ends, and the
+    // player may tap to start again.
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessCheckLaunchInfo() override;
     void onFailedCheckLaunchInfo(int errorCode) override;
     void onSuccessCheckExistUser() override;

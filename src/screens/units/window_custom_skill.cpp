@@ -222,6 +222,17 @@ void mbWindow_CustomSkill::onSuccessConvertCustomSkillToItem() {
 }
 
 void mbWindow_CustomSkill::onFailedConvertCustomSkillToItem(int errorCode) {
+    settleUnexchanged();
+    Sys::cDebug::Log(Network::cErrorCode::GetErrorInfo(errorCode));
+}
+
+// An exchange given up in the retry window leaves the skills as they were, as a failed one does.
+void mbWindow_CustomSkill::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    if (type == T::ConvertCustomSkillToItem || type == T::RemoveUnuseCustomSkill) settleUnexchanged();
+}
+
+void mbWindow_CustomSkill::settleUnexchanged() {
     m_Sending = false;
     if (auto* w = mbWindowController::instance()) {
         w->CloseLoading();
@@ -230,7 +241,6 @@ void mbWindow_CustomSkill::onFailedConvertCustomSkillToItem(int errorCode) {
         if (auto* confirm = w->windowObj().get(); confirm && confirm != &gameObject())
             confirm->setActive(true);
     }
-    Sys::cDebug::Log(Network::cErrorCode::GetErrorInfo(errorCode));
 }
 
 void mbWindow_CustomSkill::onSuccessGetPartyList(Network::cReply<Network::cPartyList> partyList) {

@@ -12,13 +12,15 @@
 #include "server/actions/shop_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/unit_records.h"
+#include "server/request_dropped.h"
 
 namespace Braxo::View {
 
 class mbWindow_CustomSkill final : public mbWindow_Base,
                                    public Network::iGiftCustomSkillListener,
                                    public Network::iGetPartyListListener,
-                                   public Network::iUpdateCustomSkillListener {
+                                   public Network::iUpdateCustomSkillListener,
+                                   public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_CustomSkill, mbWindow_Base)
   public:
     enum class eExecute { None = 0, Close = 1 };
@@ -58,6 +60,7 @@ class mbWindow_CustomSkill final : public mbWindow_Base,
     void onFailedRemoveUnuseCustomSkill(int errorCode) override;
     void onSuccessConvertCustomSkillToItem() override;
     void onFailedConvertCustomSkillToItem(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessGetPartyList(Network::cReply<Network::cPartyList> partyList) override;
     void onFailedGetPartyList(int errorCode) override;
 
@@ -66,6 +69,8 @@ class mbWindow_CustomSkill final : public mbWindow_Base,
     static void describe(Type<mbWindow_CustomSkill>& type);
 
   private:
+    // The exchange unanswered: the window takes touches again and its confirmation shows.
+    void settleUnexchanged();
     std::function<void()> m_ReceiveFunc;
     eExecute m_Execute = eExecute::None;
     bool m_Sending = false;
