@@ -243,5 +243,51 @@ TEST_F(GachaTest, TheFourthMultiDrawHoldsARareAndTheCounterStartsAgain) {
     }
 }
 
+// A twin of a unit already held is composed into it: its skill grows by a twin's worth, a skill
+// level up once the level's band is full, and a draw's record shows the unit so grown.
+TEST_F(GachaTest, ATwinGrowsTheSkillOfTheUnitItJoins) {
+    namespace Dev = Network::Actions::Debug;
+    namespace U = Network::Actions::Unit;
+    m_Developer = true;
+    stopServer();
+    start();
+    Client game = client();
+    int64_t user = game.signIn();
+    auto unit = [&](int64_t id) {
+        return Client::read<Network::cUnitData>(
+            game.send(U::getUserUnitInfo, Network::cSendUnitInfo(user, id)));
+    };
+    auto give = [&](int64_t category, int64_t id, int64_t count) {
+        Network::cItemInfo item;
+        item.item_category = static_cast<GM::eItemCategory>(category);
+        item.item_id = id;
+        item.item_count = count;
+        return game.send(Dev::addItem, Network::cDebugAddItem(user, {item})).code;
+    };
+    // Every prize of the ticket gacha is a unit of the starting account.
+    ASSERT_EQ(give(kCategoryConsumerGoods, 9, 1), 0);
+    auto reply = game.send(G::gachaPlay, Network::cGachaPlayParam(user, 4001, 1, GM::eGachaCost::Ticket));
+    ASSERT_EQ(reply.code, 0) << reply.payload;
+    auto result = Client::read<Network::cGachaResult>(reply).gacha_result;
+    ASSERT_EQ(result.size(), 1u);
+    const auto& shown = result[0].unit_param;
+    ASSERT_TRUE(shown.unit_composed_param);
+    EXPECT_EQ(shown.unit_compose_count, 1);
+    const Network::cUnitData drawn = unit(shown.unit_composed_param->unit_id);
+    EXPECT_EQ(drawn.skill_exp, 50);
+    EXPECT_EQ(drawn.skill_level, 1);
+    EXPECT_EQ(shown.unit_composed_param->skill_exp, drawn.skill_exp);
+    EXPECT_EQ(shown.unit_composed_param->next_skill_level_exp, drawn.next_skill_level_exp);
+
+    // Two twins at once fill the first band of a hundred and go on into the next level's.
+    const Network::cUnitData before = unit(1);
+    ASSERT_EQ(before.next_skill_level_exp - before.current_skill_level_exp, 100);
+    ASSERT_EQ(give(kCategoryUnit, 1, 2), 0);
+    const Network::cUnitData after = unit(1);
+    EXPECT_EQ(after.skill_exp, before.skill_exp + 100);
+    EXPECT_EQ(after.skill_level, before.skill_level + 1);
+    EXPECT_EQ(after.compose_count, before.compose_count + 2);
+}
+
 }  // namespace
 }  // namespace Braxo::Local::Testing

@@ -268,10 +268,13 @@ Network::cUnitData previewUnit(const Master& master, const Network::cUnitData& a
 
 void addUnit(Call& call, int64_t user, int64_t unitId) {
     if (!call.master.unit(unitId)) refuse(cErrorCode::Error_UnitNotExist);
+    const bool twin = ownsUnit(call, user, unitId);
     call.store.run(
         "INSERT INTO units (user_id, unit_id) VALUES (?1, ?2) "
         "ON CONFLICT (user_id, unit_id) DO UPDATE SET compose_count = compose_count + 1",
         {user, unitId});
+    // A twin composed into the unit grows its skill, as its presentation tells the player.
+    if (twin) addSkillExperience(call, user, unitId, call.tables.setting("account", "twin_skill_exp"));
 }
 
 bool ownsUnit(Call& call, int64_t user, int64_t unitId) {

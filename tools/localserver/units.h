@@ -1,7 +1,7 @@
-// Owned units: adding one (a second copy of a unit raises its composition count) and the records
-// the client shows, with every stat worked out from the game's master data: the level's values
-// between the table's level steps, the grade's factors, the level cap of the over-limit count, the
-// skills at the unit's skill level, and the experience bounds of the level.
+// Owned units: adding one (a second copy of a unit raises its composition count and its skill
+// experience) and the records the client shows, with every stat worked out from the game's master
+// data: the level's values between the table's level steps, the grade's factors, the level cap of
+// the over-limit count, the skills at the unit's skill level, and the experience bounds of the level.
 #pragma once
 
 #include <cstdint>

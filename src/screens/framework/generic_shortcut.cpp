@@ -245,8 +245,12 @@ void mbGenericShortcut::fill() {
     m_UpdateTime = DateTime::now();
     auto& user = *m_UserInfo;
     auto& stamina = user.stamina_info;
+    m_FilledGem = Sys::cGlobalValue::instance().gem();
+    m_FilledCoin = user.coin;
+    // Hidden texts too: a top bar hidden while a screen spends (the gacha's pages) shows the new
+    // values when it comes back.
     if (m_TopObj) {
-        for (auto& text : m_TopObj->getComponentsInChildren<Text>(false)) {
+        for (auto& text : m_TopObj->getComponentsInChildren<Text>(true)) {
             const std::string& full = text->gameObject().name();
             if (full.size() <= 5) continue;
             std::string_view name = std::string_view(full).substr(5);
@@ -316,8 +320,20 @@ void mbGenericShortcut::countdown() {
     }
 }
 
+// Gems and coins spent or earned, or a user record arrived since the last fill, whoever asked for
+// it: the bar shows what the session holds now.
+void mbGenericShortcut::followSession() {
+    if (!m_started || !m_UserInfo) return;
+    auto& session = Sys::cGlobalValue::instance();
+    const auto& user = session.userInfo();
+    if (!user || (user == m_UserInfo && session.gem() == m_FilledGem && user->coin == m_FilledCoin)) return;
+    m_UserInfo = user;
+    fill();
+}
+
 void mbGenericShortcut::onUpdate() {
     countdown();
+    followSession();
     if (m_BottomObj && m_BottomObj->activeSelf())
         for (auto& button : m_BottomButtons)
             if (auto* b = button.get()) b->UpdateShortcutUpdateFlag();

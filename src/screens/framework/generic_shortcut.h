@@ -86,6 +86,9 @@ class mbGenericShortcut final : public Component, public Network::iUserInfoListe
     DateTime m_UpdateTime;
     bool m_Update = false;
     bool m_isGetUserInfo = false;
+    // The gems and coins of the last fill.
+    int64_t m_FilledGem = -1;
+    int64_t m_FilledCoin = -1;
 
     static bool m_EnbableViewChange;
     static bool m_IsLookUnitList;
@@ -133,6 +136,7 @@ class mbGenericShortcut final : public Component, public Network::iUserInfoListe
     void SwicthWin(std::string_view windowName);
     void fill();
     void fillStamina();
+    void followSession();
     void countdown();
 
     RoutineHandle m_userInfoRoutine;
