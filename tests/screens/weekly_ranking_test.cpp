@@ -59,10 +59,19 @@ TEST_F(WeeklyRanking, EqualPointsShareThePlaceOfTheFirst) {
 
 TEST_F(WeeklyRanking, BandTitlesNameOnePlaceARangeOrPoints) {
     using UI::mbUI_RankingRewardInfo;
+    ASSERT_TRUE(
+        Sys::cLocalization::table().load("Key,English,Chinese\nRanking_Place,Rank "
+                                         "{0},第{0}名\nRanking_PlaceBand,Rank {0} - {1},第{0}名～第{1}名\n"
+                                         "Ranking_PointBand,{0} - {1} pts,{0}pts～{1}pts\n"));
+    Sys::cLocalization::setLanguage("Chinese");
     EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1, 1, RewardType::Rank), "第1名");
     EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(2, 10, RewardType::Rank), "第2名～第10名");
     EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1000, 1999, RewardType::Point), "1000pts～1999pts");
     EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1, 5, RewardType::None), "");
+    Sys::cLocalization::setLanguage("English");
+    EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1, 1, RewardType::Rank), "Rank 1");
+    EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(2, 10, RewardType::Rank), "Rank 2 - 10");
+    EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1000, 1999, RewardType::Point), "1000 - 1999 pts");
 }
 
 TEST_F(WeeklyRanking, ThePickerPagesTheWeeksAndKeepsThePageForTheSameList) {
