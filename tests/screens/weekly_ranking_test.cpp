@@ -22,6 +22,7 @@ class WeeklyRanking : public CoreTest {
         ASSERT_TRUE(
             Sys::cLocalization::table().load("Key,English\n"
                                              "Year_Month_Day,{1}/{2}/{0}\n"
+                                             "RankingTerm_Span,{0} - {1}\n"
                                              "Other_FinishedRankingTerm_{0},Event {0}\n"
                                              "Other_FinishedRankingTerm_0012,Chapter twelve\n"
                                              "Other_FinishedRankingTerm_6001,Point Clash\n"
@@ -81,7 +82,7 @@ TEST_F(WeeklyRanking, ThePickerPagesTheWeeksAndKeepsThePageForTheSameList) {
         weeks->weekly_ranking_list.push_back({0, start, "2024-05-05 23:59:59"});
     window->setParameter(weeks, 1);
     EXPECT_EQ(window->calculatePageMax(), 2);
-    EXPECT_EQ(window->m_buttonList[0]->m_termText->text(), "4/29/2024～5/5/2024");
+    EXPECT_EQ(window->m_buttonList[0]->m_termText->text(), "4/29/2024 - 5/5/2024");
     EXPECT_EQ(window->m_buttonList[1]->Index(), 1);
     EXPECT_FALSE(window->m_pageIconList[2]->gameObject().activeSelf());
     window->OnClick_PageButton(1);
