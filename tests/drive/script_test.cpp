@@ -261,5 +261,27 @@ TEST(DriveTextKeys, WordsJoinedByUnderscoresAreKeys) {
         EXPECT_FALSE(looksLikeTextKey(text)) << text;
 }
 
+TEST(DriveTextKeys, JapaneseAndChineseAreFoundWhereverTheyStand) {
+    struct Case {
+        const char* text;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"Adventure：", "："},
+        {"<color=#7DDB01FF>--</color>層", "層"},
+        {"【Race: Spirit】", "【"},
+        {"Rank 1～", "～"},
+        {"沒有分數記錄", "沒"},
+        {"Level ヘルプ", "ヘ"},
+        {"ready ぐぬぬ", "ぐ"},
+        {"50％", "％"},
+        {"\xe3\x80", ""},
+        {"\xe5 and 各", "各"},
+        {"Café × 2 – “done” • ★ 1/2", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(firstCjkCharacter(c.text), c.found) << c.text;
+}
+
 }  // namespace
 }  // namespace Braxo::Drive

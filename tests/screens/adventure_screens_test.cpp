@@ -289,7 +289,11 @@ TEST_F(SortieWindow, EachRefusalOfTheStartShowsItsNoticeAndLetsTheStartBeTappedA
 }
 
 TEST_F(SortieWindow, ExperienceElementsAndBans) {
+    Sys::cLocalization::table().load("Key,English,Japanese\nQuestSortie_UnitExpEach,{0} each,各 {0}\n");
+    Sys::cLocalization::setLanguage("Japanese");
     EXPECT_EQ(mbWindow_QuestSortiePreparations::unitExpText(1234), "各 246");
+    Sys::cLocalization::setLanguage("English");
+    EXPECT_EQ(mbWindow_QuestSortiePreparations::unitExpText(1234), "246 each");
     EXPECT_EQ(mbWindow_QuestSortiePreparations::advantageElements(36), (std::vector<int>{2, 5}));
     EXPECT_TRUE(mbWindow_QuestSortiePreparations::advantageElements(0).empty());
     EXPECT_EQ(mbWindow_QuestSortiePreparations::bannedSlot(8), 3);

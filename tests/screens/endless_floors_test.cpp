@@ -129,6 +129,8 @@ class EndlessResult : public ScreensTest {
 };
 
 TEST_F(EndlessResult, WaitsForTheResultThenShowsTheMatchingContent) {
+    Sys::cLocalization::table().load("Key,English\nEndless_CheckpointCountdown,{0} floors to go\n");
+    Sys::cLocalization::setLanguage("English");
     auto& session = Sys::cGlobalValue::instance();
     session.infiniteTryMaxLap = 2;  // kept by the event screen
     view->OnEnter({});
@@ -139,7 +141,7 @@ TEST_F(EndlessResult, WaitsForTheResultThenShowsTheMatchingContent) {
     EXPECT_EQ(view->m_ReachFloor[0]->text(), "17");
     EXPECT_TRUE(view->m_NotCheckPointObj->activeSelf());
     EXPECT_FALSE(view->m_ReachCheckPointObj->activeSelf());
-    EXPECT_EQ(view->m_CountdownUnreachTxt->text(), "チェックポイントまであと <color=#FF3446FF>3</color> 階");
+    EXPECT_EQ(view->m_CountdownUnreachTxt->text(), "3 floors to go");
     view->OnLeave({});
     EXPECT_FALSE(view->m_NotCheckPointObj->activeSelf());
     EXPECT_FALSE(view->m_StageResultInfo);

@@ -59,6 +59,9 @@ TEST_F(EventScreens, TimeTexts) {
 TEST_F(EventScreens, TheResultsCompareWithTheBest) {
     using View::mbView_GetRewardEvent4;
     using View::mbView_GetRewardEventScore;
+    Sys::cLocalization::table().load(
+        "Key,English,Chinese\nRanking_CompareBest,vs. best {0},與最高記錄比較 {0}\n");
+    Sys::cLocalization::setLanguage("Chinese");
     EXPECT_EQ(mbView_GetRewardEvent4::compareText(60.5f, 0), "<color=#00ffffff>與最高記錄比較 0.00</color>");
     EXPECT_EQ(mbView_GetRewardEvent4::compareText(60.5f, 62),
               "<color=#00ffffff>與最高記錄比較 -1.50</color>");
@@ -72,9 +75,13 @@ TEST_F(EventScreens, TheResultsCompareWithTheBest) {
               "<color=#ff6400ff>與最高記錄比較 -100</color>");
     EXPECT_EQ(mbView_GetRewardEventScore::compareText(900, 1000, true),
               "<color=#00ffffff>與最高記錄比較 1000</color>");
+    Sys::cLocalization::setLanguage("English");
+    EXPECT_EQ(mbView_GetRewardEvent4::compareText(63.25f, 62), "<color=#ff6400ff>vs. best +1.25</color>");
 }
 
 TEST_F(EventScreens, TheTimeAttackResultKeepsTheNewBest) {
+    Sys::cLocalization::table().load("Key,English\nRanking_CompareBest,vs. best {0}\n");
+    Sys::cLocalization::setLanguage("English");
     auto root = GameObject::create("VIEW_GetRewardEvent4");
     auto view = root->addComponent<View::mbView_GetRewardEvent4>();
     view->m_NewRecodeObj = GameObject::create("Mark", &root->transform());
@@ -101,7 +108,7 @@ TEST_F(EventScreens, TheTimeAttackResultKeepsTheNewBest) {
     slower.boss_clear_time = 63.25f;
     view->SetStageResultInfo(slower);
     EXPECT_FALSE(view->m_NewRecodeObj->activeSelf());
-    EXPECT_EQ(view->m_NewRecodeDiffTxt->text(), "<color=#ff6400ff>與最高記錄比較 +2.25</color>");
+    EXPECT_EQ(view->m_NewRecodeDiffTxt->text(), "<color=#ff6400ff>vs. best +2.25</color>");
     EXPECT_FLOAT_EQ(session.timeAttackFastestTime, 61.f);
 
     auto scoreRoot = GameObject::create("VIEW_GetRewardEventScore");
@@ -143,6 +150,16 @@ TEST_F(EventScreens, PointResultRankChangesAndNextLevel) {
 
 TEST_F(EventScreens, EndlessResultCountdownRestartFloorAndConfirmTexts) {
     using View::mbView_GetRewardEvent1;
+    Sys::cLocalization::table().load(
+        "Key,English,Japanese\n"
+        "Endless_CheckpointCountdown,<color=#FF3446FF>{0}</color> floors to the checkpoint,"
+        "チェックポイントまであと <color=#FF3446FF>{0}</color> 階\n"
+        "Endless_FightAgain,Again\\n<color=#ffff44>Stamina "
+        "{0}</color>,再戦\\n<color=#ffff44>消費スタミナ:{0}</color>\n"
+        "Endless_ClimbFromSortie,Prepare\\nfloor {0},出発準備から\\n{0}階に挑戦\n"
+        "Endless_ClimbNow,Floor {0}\\n<color=#ffff44>Stamina "
+        "{1}</color>,{0}階に挑戦\\n<color=#ffff44>消費スタミナ:{1}</color>\n");
+    Sys::cLocalization::setLanguage("Japanese");
     // floor reached, next checkpoint, the countdown's number
     struct Countdown {
         int64_t floor, next;
@@ -160,6 +177,13 @@ TEST_F(EventScreens, EndlessResultCountdownRestartFloorAndConfirmTexts) {
     EXPECT_EQ(texts[0], "再戦\n<color=#ffff44>消費スタミナ:8</color>");
     EXPECT_EQ(texts[1], "出発準備から\n18階に挑戦");
     EXPECT_EQ(texts[2], "18階に挑戦\n<color=#ffff44>消費スタミナ:12</color>");
+    // The same texts in English.
+    Sys::cLocalization::setLanguage("English");
+    EXPECT_EQ(mbView_GetRewardEvent1::countdownText(17, 20),
+              "<color=#FF3446FF>3</color> floors to the checkpoint");
+    EXPECT_EQ(mbView_GetRewardEvent1::endResultConfirmTexts(8, 17, 12),
+              (std::vector<std::string>{"Again\n<color=#ffff44>Stamina 8</color>", "Prepare\nfloor 18",
+                                        "Floor 18\n<color=#ffff44>Stamina 12</color>"}));
 }
 
 TEST_F(EventScreens, BossLevelPagesAndRewardPages) {
@@ -179,8 +203,15 @@ TEST_F(EventScreens, BossLevelPagesAndRewardPages) {
 
     for (auto [count, last] : {std::pair{0, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {16, 3}})
         EXPECT_EQ(UI::mbUI_RewardItem::lastPage(static_cast<size_t>(count)), last) << count;
+    Sys::cLocalization::table().load(
+        "Key,English,Chinese\nRanking_Place,Rank {0},第{0}名\nRanking_PlaceBand,Rank {0} - "
+        "{1},第{0}名～第{1}名\n");
+    Sys::cLocalization::setLanguage("Chinese");
     EXPECT_EQ(cEventTexts::rankTierLabel(1, 1), "第1名");
     EXPECT_EQ(cEventTexts::rankTierLabel(4, 10), "第4名～第10名");
+    Sys::cLocalization::setLanguage("English");
+    EXPECT_EQ(cEventTexts::rankTierLabel(1, 1), "Rank 1");
+    EXPECT_EQ(cEventTexts::rankTierLabel(4, 10), "Rank 4 - 10");
 }
 
 TEST_F(EventScreens, ARewardRowBuildsAtMostThreePages) {
@@ -208,7 +239,7 @@ TEST_F(EventScreens, ARewardRowBuildsAtMostThreePages) {
 TEST_F(EventScreens, EntryRulesAreJoinedBySeparators) {
     Sys::cLocalization::table().load(
         "Key,English\nStageRequire_PartyCost,cost {0}\nStageRequire_RarityEqual03,three stars\n"
-        "StageRequire_None,none\n");
+        "StageRequire_None,none\nRanking_NoTime,no time\nRankingScoreNotFound,no score\n");
     Sys::cLocalization::setLanguage("English");
     std::vector<GM::cStageRequireData> rules(3);
     rules[0].require = GM::eStageRequire::PartyCost;
@@ -219,8 +250,8 @@ TEST_F(EventScreens, EntryRulesAreJoinedBySeparators) {
     EXPECT_EQ(View::cRankingEventRows::requirementText(rules), "cost 40::three stars");
     EXPECT_EQ(View::cRankingEventRows::requirementText({}), "none");
     EXPECT_EQ(View::cRankingEventRows::bestTimeText(75.5f), "1:15.50");
-    EXPECT_EQ(View::cRankingEventRows::bestTimeText(0), "沒有時間戳");
-    EXPECT_EQ(View::cRankingEventRows::bestScoreText(0), "沒有分數記錄");
+    EXPECT_EQ(View::cRankingEventRows::bestTimeText(0), "no time");
+    EXPECT_EQ(View::cRankingEventRows::bestScoreText(0), "no score");
 }
 
 TEST_F(EventScreens, TheBossStageRowShowsTheRanksOfItsDifficulties) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/localization.h"
 #include "core/game_enums.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout.h"
@@ -164,6 +165,10 @@ TEST_F(RankerList, PointAndScoreListsAreRerankedTimeListsKeepTheirRanks) {
 }
 
 TEST_F(RankerList, RowFormsAndValueColumn) {
+    ASSERT_TRUE(
+        Sys::cLocalization::table().load("Key,English,Japanese\nRanking_Place,Rank "
+                                         "{0},第{0}名\nRankingScoreNotFound,No score yet,スコア記録なし\n"));
+    Sys::cLocalization::setLanguage("Japanese");
     auto control = list(800, 100);
     Network::cScoreRankingInfo board;
     board.ranking =
@@ -204,6 +209,9 @@ TEST_F(RankerList, RowFormsAndValueColumn) {
     EXPECT_EQ(text(widget, "Score_Ranking"), "RankingPointNotFound");
     widget->SetRankerInfo(7, "Me", 0, 0, 75.5f, false, true, false, mbUI_ScoreRanking::eValue::Time);
     EXPECT_EQ(text(widget, "Score_Ranking"), "1:15.50");
+    Sys::cLocalization::setLanguage("English");
+    widget->SetRankerInfo(0, "Me", 0, 0, 0, false, true, false);
+    EXPECT_EQ(text(widget, "Score_Ranking"), "No score yet");
 }
 
 TEST_F(RankerList, ShortListsNeitherScrollNorRecycle) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/localization.h"
 #include "core/server_time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui_fixture.h"
@@ -36,6 +37,8 @@ TEST(RankingBoards, RankDigitsLastFirstAndNinesPastThePictures) {
 class RankingBoardDays : public UiTest {};
 
 TEST_F(RankingBoardDays, DaysRunFromTodayBackToTheFirstDayOfTheEvent) {
+    ASSERT_TRUE(Sys::cLocalization::table().load("Key,English,Japanese\nRanking_DayTitle,MMM d,MM月dd日\n"));
+    Sys::cLocalization::setLanguage("Japanese");
     Sys::mbServerTimeManager::setCurrentServerTime("2024-05-03 09:00:00");
     mbView_Ranking::m_maxDifficulty = GM::eDifficulty::Normal;
     auto view = GameObject::create("VIEW_TimeRanking")->addComponent<mbView_Ranking>();
@@ -57,6 +60,9 @@ TEST_F(RankingBoardDays, DaysRunFromTodayBackToTheFirstDayOfTheEvent) {
     view->BuildDailyLists();
     ASSERT_EQ(view->m_DailyParamList[1].size(), 3u);
     EXPECT_EQ(view->m_DailyParamList[1][1].format("yyyy-MM-dd"), "2024-05-02");
+    Sys::cLocalization::setLanguage("English");
+    view->BuildDailyLists();
+    EXPECT_EQ(view->m_DailyTitleList[1], (std::vector<std::string>{"May 3", "May 2", "May 1"}));
     mbView_Ranking::m_maxDifficulty = GM::eDifficulty::None;
     mbView_Ranking::StartDate.clear();
 }

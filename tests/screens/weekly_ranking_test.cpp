@@ -22,6 +22,7 @@ class WeeklyRanking : public CoreTest {
         ASSERT_TRUE(
             Sys::cLocalization::table().load("Key,English\n"
                                              "Year_Month_Day,{1}/{2}/{0}\n"
+                                             "RankingTerm_Span,{0} - {1}\n"
                                              "Other_FinishedRankingTerm_{0},Event {0}\n"
                                              "Other_FinishedRankingTerm_0012,Chapter twelve\n"
                                              "Other_FinishedRankingTerm_6001,Point Clash\n"
@@ -59,10 +60,19 @@ TEST_F(WeeklyRanking, EqualPointsShareThePlaceOfTheFirst) {
 
 TEST_F(WeeklyRanking, BandTitlesNameOnePlaceARangeOrPoints) {
     using UI::mbUI_RankingRewardInfo;
+    ASSERT_TRUE(
+        Sys::cLocalization::table().load("Key,English,Chinese\nRanking_Place,Rank "
+                                         "{0},第{0}名\nRanking_PlaceBand,Rank {0} - {1},第{0}名～第{1}名\n"
+                                         "Ranking_PointBand,{0} - {1} pts,{0}pts～{1}pts\n"));
+    Sys::cLocalization::setLanguage("Chinese");
     EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1, 1, RewardType::Rank), "第1名");
     EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(2, 10, RewardType::Rank), "第2名～第10名");
     EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1000, 1999, RewardType::Point), "1000pts～1999pts");
     EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1, 5, RewardType::None), "");
+    Sys::cLocalization::setLanguage("English");
+    EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1, 1, RewardType::Rank), "Rank 1");
+    EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(2, 10, RewardType::Rank), "Rank 2 - 10");
+    EXPECT_EQ(mbUI_RankingRewardInfo::getTitleText(1000, 1999, RewardType::Point), "1000 - 1999 pts");
 }
 
 TEST_F(WeeklyRanking, ThePickerPagesTheWeeksAndKeepsThePageForTheSameList) {
@@ -72,7 +82,7 @@ TEST_F(WeeklyRanking, ThePickerPagesTheWeeksAndKeepsThePageForTheSameList) {
         weeks->weekly_ranking_list.push_back({0, start, "2024-05-05 23:59:59"});
     window->setParameter(weeks, 1);
     EXPECT_EQ(window->calculatePageMax(), 2);
-    EXPECT_EQ(window->m_buttonList[0]->m_termText->text(), "4/29/2024～5/5/2024");
+    EXPECT_EQ(window->m_buttonList[0]->m_termText->text(), "4/29/2024 - 5/5/2024");
     EXPECT_EQ(window->m_buttonList[1]->Index(), 1);
     EXPECT_FALSE(window->m_pageIconList[2]->gameObject().activeSelf());
     window->OnClick_PageButton(1);

@@ -260,6 +260,17 @@ TEST_F(Windows, TheProgressShowsWholePercentsAndFillsTheGauge) {
     EXPECT_FLOAT_EQ(progress->m_gauge->fillAmount(), 0.999f);
     progress->SetProgress(3);
     EXPECT_EQ(progress->m_right->text(), "100％");
+
+    // Progress given before the window has started is written in the table's format all the same.
+    Sys::cLocalization::table().load("Key,English\nNowLoading_Right,{0}%\n");
+    Sys::cLocalization::setLanguage("English");
+    auto early = GameObject::create("WINDOW_NowLoading", &title().transform())
+                     ->addComponent<View::mbWindow_NowLoading>();
+    early->m_right = GameObject::create("Right", &early->transform())->addComponent<Text>();
+    early->SetProgress(0.5f);
+    EXPECT_EQ(early->m_right->text(), "50%");
+    step();
+    EXPECT_EQ(early->m_right->text(), "0%");
 }
 
 TEST_F(Windows, TheBackKeyRulesFollowTheView) {

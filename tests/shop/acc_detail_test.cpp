@@ -50,7 +50,7 @@ class AccDetail : public GameClientTest {
         Sys::cLocalization::table().load(
             "Key,English\nAccessoryName_0001,Ember Mail\nAccessoryEffect_0002,Damage cut\n"
             "UnitDetail_AccDetailInfinityMemo,From floor {0}\nStageName_1001001001,Greenreach 1\n"
-            "StageName_6001001000,Boss level {0}\n");
+            "StageName_6001001000,Boss level {0}\nAccDetail_PurchaseGem,Buy for\\n{0}\n");
         Sys::cLocalization::setLanguage("English");
         root = GameObject::create("Panel");
         panel = root->addComponent<mbUI_AccDetail>();
@@ -131,7 +131,7 @@ TEST_F(AccDetail, AWornPieceAllowsNoneOfTheThreeButtons) {
         EXPECT_EQ(panel->m_EquipeBtn->interactable(), c.equip) << c.worn << c.canEquip;
     }
     EXPECT_EQ(panel->m_AccName[0]->text(), "Ember Mail");
-    EXPECT_EQ(panel->m_PurchaseGem->text(), "100000\nで購入");
+    EXPECT_EQ(panel->m_PurchaseGem->text(), "Buy for\n100000");
 
     // The effect's value is the unit's own for the accessory's effect.
     Network::cUnitData unit;

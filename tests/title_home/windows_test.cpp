@@ -2,6 +2,7 @@
 // test the way their templates build them.
 #include <gtest/gtest.h>
 
+#include "content/localization.h"
 #include "core/core_fixture.h"
 #include "core/game_setting.h"
 #include "core/global_value.h"
@@ -114,6 +115,8 @@ TEST_F(WindowTest, TheTransferNeedsAnIdOfDigitsAndAPasswordOfFourToTwelve) {
 // the top, and shows its button only when the notice names one; a notice that cannot be read
 // leaves the scene's own words and no button.
 TEST_F(WindowTest, ServiceEndedNoticeNamesTheUserAndItsButton) {
+    ASSERT_TRUE(Sys::cLocalization::table().load("Key,English\nServiceFinished_UnknownUser,unknown\n"));
+    Sys::cLocalization::setLanguage("English");
     struct Case {
         int storedId;
         std::string record;
@@ -123,7 +126,7 @@ TEST_F(WindowTest, ServiceEndedNoticeNamesTheUserAndItsButton) {
     const Case cases[] = {
         {4711, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Ended", "Your id: 4711.",
          false},
-        {0, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Ended", "Your id: 不明.",
+        {0, R"({"title":"Ended","text":"Your id: {0}.","button":"","link":""})", "Ended", "Your id: unknown.",
          false},
         {12, R"({"title":"Ended","text":"Bye {0}","button":"Read more","link":"https://x/{0}"})", "Ended",
          "Bye 12", true},

@@ -57,7 +57,8 @@ TEST(DetailWindow, APartySkillNamedAfterAnotherWithATwoShowsTheOthersIcon) {
 TEST(DetailWindow, TheShotHelpShowsItsRatesAsPercentsOrAsMultiples) {
     ASSERT_TRUE(
         Sys::cLocalization::table().load("Key,English\n"
-                                         "PlayerShotDescription_0001,from {0}% to {1}%\n"));
+                                         "PlayerShotDescription_0001,from {0}% to {1}%\n"
+                                         "Skill_Times,{0}x\n"));
     Play::cPlayerInformation info;
     info.m_LevelShot = std::vector<Play::cBulletOptions>(2);
     auto rates = [&info](std::vector<Vector2> first, std::vector<Vector2> second) {
@@ -70,7 +71,7 @@ TEST(DetailWindow, TheShotHelpShowsItsRatesAsPercentsOrAsMultiples) {
     rates({{0, 0.8f}, {0, 1.2f}}, {{0, 1.5f}});
     EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 80% to 150%");
     rates({{0, 12.5f}}, {{0, 20}});
-    EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 13倍 to 20倍");
+    EXPECT_EQ(cUnitSkillTexts::ShotDescription(unit, info), "from 13x to 20x");
     // The simple detail window shows every rate as a percentage.
     EXPECT_EQ(cUnitSkillTexts::ShotPercentDescription(unit, info), "from 1250% to 2000%");
     // A level the table does not hold, a level without rates and a record without a table are

@@ -162,7 +162,7 @@ TEST_F(ItemIcon, AnItemRowShowsOwnedAgainstNeededAndItsStars) {
     ASSERT_TRUE(
         Sys::cLocalization::table().load("Key,English\nUnitDetail_OverLimitNotEnoughText,{0}/{1} "
                                          "short\nUnitDetail_OverLimitEnoughText,{0}/{1} "
-                                         "ok\nMaterialItemName_0004,Dawn Shard\n"));
+                                         "ok\nMaterialItemName_0004,Dawn Shard\nItemInfo_Count,×{0}\n"));
     auto root = GameObject::create("Row");
     auto row = root->addComponent<UI::mbUI_ItemInfo>();
     for (int i = 0; i < 2; ++i) {
@@ -189,7 +189,7 @@ TEST_F(ItemIcon, AnItemRowShowsOwnedAgainstNeededAndItsStars) {
     item.rarity = GM::eRarity::_3;
     row->SetItemData(item, nullptr, UI::mbUI_ItemInfo::COUNT_WITH_UNIT);
     EXPECT_EQ(row->m_NameTxt[0]->text(), "Dawn Shard");
-    EXPECT_EQ(row->m_CountTxt[0]->text(), "7個");
+    EXPECT_EQ(row->m_CountTxt[0]->text(), "×7");
     int shown = 0;
     for (const auto& star : row->m_RarityImg) shown += star->gameObject().activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 3);

@@ -11,12 +11,24 @@ namespace {
 
 using UI::cSkillUtil;
 
+// The table's rows of a multiple and of no skill, in English and Japanese, in the language given.
+void loadSkillWords(const char* language) {
+    ASSERT_TRUE(Sys::cLocalization::table().load(
+        "Key,English,Japanese\nSkill_Times,{0}x,{0}倍\nSkill_None,None,なし\n"));
+    Sys::cLocalization::setLanguage(language);
+}
+
 TEST(SkillTexts, AFirstValueFromAThousandOnIsShownAsAMultiple) {
+    loadSkillWords("English");
+    EXPECT_EQ(cSkillUtil::GetSkillValueText("Attack {0}%", 1500, -1, -1, -1), "Attack 15x");
+    EXPECT_EQ(cSkillUtil::GetSkillValueText("{0}% and {1}%", 1200, 3000, -1, -1), "12x and 30x");
+    loadSkillWords("Japanese");
     EXPECT_EQ(cSkillUtil::GetSkillValueText("Attack {0}%", 1500, -1, -1, -1), "Attack 15倍");
     // Only the first value decides: a second of 2000 behind a first of 50 stays a percentage.
     EXPECT_EQ(cSkillUtil::GetSkillValueText("{0}% then {1}%", 50, 2000, -1, -1), "50% then 2000%");
     EXPECT_EQ(cSkillUtil::GetSkillValueText("{0}% and {1}%", 1200, 3000, -1, -1), "12倍 and 30倍");
     EXPECT_EQ(cSkillUtil::GetSkillValueText("{0}/{1}/{2}/{3}", 1.5f, 3, 4.5f, 7.5f), "1.5/3/4.5/7.5");
+    Sys::cLocalization::setLanguage("English");
 }
 
 TEST(SkillTexts, RoundingGoesHalfAwayFromZeroAndTheRateFollowsTheSkill) {
@@ -26,8 +38,11 @@ TEST(SkillTexts, RoundingGoesHalfAwayFromZeroAndTheRateFollowsTheSkill) {
     EXPECT_EQ(cSkillUtil::GetSkillValueRate(GM::eActionSkill::RollingShield), 1);
     EXPECT_EQ(cSkillUtil::GetSkillValueRate(GM::eActionSkill::Resurrection), 1);
     EXPECT_EQ(cSkillUtil::GetSkillValueRate(GM::eActionSkill::ShiningSpear), 100);
+    loadSkillWords("Japanese");
     EXPECT_EQ(cSkillUtil::getName(false, "x"), "なし");
     EXPECT_EQ(cSkillUtil::getName(true, "x"), "x");
+    Sys::cLocalization::setLanguage("English");
+    EXPECT_EQ(cSkillUtil::getName(false, "x"), "None");
 }
 
 // The party skill's description fills the values its skill asks for, from the effect at the

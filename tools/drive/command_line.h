@@ -21,6 +21,7 @@ struct CommandLine {
     bool developerMenu = false;
     std::string server;
     std::string save;
+    bool englishTexts = false;
 };
 
 inline void addCommandLine(CLI::App& app, CommandLine& line) {
@@ -38,6 +39,8 @@ inline void addCommandLine(CLI::App& app, CommandLine& line) {
                    "comes from BRAXO_PROTOCOL_KEY (default: a local server beside the game)")
         ->envname("BRAXO_DRIVE_SERVER");
     app.add_option("--save", line.save, "the game's save folder, kept after the run (default: a fresh one)");
+    app.add_flag("--english-texts", line.englishTexts,
+                 "fail when a text shown in English holds Japanese or Chinese characters");
 }
 
 // A run against the local server, with what the command line asked for.
@@ -54,6 +57,7 @@ inline Options optionsFrom(const CommandLine& line) {
     }
     options.saveFolder = line.save;
     options.developerMenu = line.developerMenu;
+    options.englishTexts = line.englishTexts;
     return options;
 }
 

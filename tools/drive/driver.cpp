@@ -256,10 +256,15 @@ void Run::judgeTexts() {
     const TextKeyTest& isKey = m_Options.isTextKey;
     for (const ShownText& shown : shownTexts(m_Game->alerts())) {
         bool key = isKey ? isKey(shown.text) : looksLikeTextKey(shown.text);
-        if (!key) continue;
+        std::string_view foreign = m_Options.englishTexts && Sys::cLocalization::language() == "English"
+                                       ? firstCjkCharacter(shown.text)
+                                       : std::string_view();
+        if (!key && foreign.empty()) continue;
         auto object = shown.object.lock();
-        throw Failure{"a text key is shown in place of its text: \"" + shown.text + "\" " +
-                      (object ? "on " + pathOf(*object) : std::string("in the native alert"))};
+        std::string where = object ? "on " + pathOf(*object) : std::string("in the native alert");
+        if (key) throw Failure{"a text key is shown in place of its text: \"" + shown.text + "\" " + where};
+        throw Failure{"an English screen shows \"" + std::string(foreign) + "\" in \"" + shown.text + "\" " +
+                      where};
     }
 }
 

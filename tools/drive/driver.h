@@ -2,8 +2,9 @@
 // through the real input path, steps frames as fast as the game allows, and judges the run.
 //
 // A run fails on the first of: a command that cannot be carried out, a wait that runs out, an error
-// logged that the script did not declare with expect-error, a shown text that looks like a text key,
-// and an expected error that was never logged.
+// logged that the script did not declare with expect-error, a shown text that looks like a text key
+// (or, when asked, one that holds Japanese or Chinese on a screen in English), and an expected error
+// that was never logged.
 #pragma once
 
 #include <filesystem>
@@ -48,6 +49,9 @@ struct Options {
     std::map<std::string, Check, std::less<>> checks;
     // Tells a text key from a text; looksLikeTextKey when empty.
     TextKeyTest isTextKey;
+    // Fails the run on a shown text that holds a Japanese or Chinese character while the game's
+    // language is English.
+    bool englishTexts = false;
     // Where the run reports the commands it runs, alerts, trees and its verdict; standard output when
     // null.
     std::ostream* report = nullptr;

@@ -22,6 +22,7 @@
 #include "battle/hud/ui_man.h"
 #include "battle/runtime/test_main.h"
 #include "battle_step.h"
+#include "content/localization.h"
 #include "core/global_value.h"
 #include "engine/base/json.h"
 #include "engine/base/leak_check.h"

@@ -1,5 +1,6 @@
 // braxo-drive: plays the real game from a script, without a window.
 //   braxo-drive SCRIPT [--out DIR] [--server-time HH:MM] [--developer-menu] [--server URL] [--save DIR]
+//               [--english-texts]
 // Exits 0 when the script passed, 1 when it failed (the message names the script line).
 #include <iostream>
 #include <string>

@@ -1,4 +1,5 @@
-// Which shown texts look like a text key left untranslated.
+// Which shown texts look like a text key left untranslated, and which hold Japanese or Chinese
+// script where the screen's language has none.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,11 @@ namespace Braxo::Drive {
 // characters, or an underscore at either end make it a text. Leading and trailing white space is
 // ignored.
 bool looksLikeTextKey(std::string_view text);
+
+// The first Japanese or Chinese character of a UTF-8 text (Han ideographs, kana, and the CJK and
+// full-width punctuation and forms: "、", "：", "【", "～", "％"), as its UTF-8 bytes; empty when
+// there is none. Undecodable bytes are skipped.
+std::string_view firstCjkCharacter(std::string_view text);
 
 using TextKeyTest = std::function<bool(std::string_view text)>;
 

@@ -12,7 +12,14 @@ namespace Braxo::View {
 
 namespace {
 constexpr std::string_view DEFAULT_PERCENT_FORMAT = "{0}％";
+
+// The table's percentage format, or the built-in one when the table has none.
+std::string percentFormat() {
+    std::string format = GM::cLocalize::Get("NowLoading_Right");
+    if (format.empty() || format == "NowLoading_Right") return std::string(DEFAULT_PERCENT_FORMAT);
+    return format;
 }
+}  // namespace
 
 // ---- loading
 
@@ -46,15 +53,14 @@ void mbWindow_NowLoading::describe(Type<mbWindow_NowLoading>& type) {
 void mbWindow_NowLoading::onStart() {
     Init();
     if (m_left) m_left->setText(GM::cLocalize::Get("NowLoading_Left"));
-    m_rightFmt = GM::cLocalize::Get("NowLoading_Right");
-    if (m_rightFmt.empty() || m_rightFmt == "NowLoading_Right")
-        m_rightFmt = std::string(DEFAULT_PERCENT_FORMAT);
+    m_rightFmt = percentFormat();
     SetProgress(0);
 }
 
 void mbWindow_NowLoading::SetProgress(float progress) {
     float p = std::clamp(progress, 0.0f, 1.0f);
-    if (m_rightFmt.empty()) m_rightFmt = std::string(DEFAULT_PERCENT_FORMAT);
+    // Progress may be given before the window's start.
+    if (m_rightFmt.empty()) m_rightFmt = percentFormat();
     if (m_right) m_right->setText(format(m_rightFmt, static_cast<int>(p * 100), p));
     if (m_gauge) m_gauge->setFillAmount(p);
 }

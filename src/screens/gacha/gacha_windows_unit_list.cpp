@@ -164,6 +164,7 @@ void mbUI_GachaUnitList::setup() {
     for (size_t j = 0; j < TYPECOUNT; ++j) filled[j] = !m_List[j].empty();
     std::array<float, TYPECOUNT> rates = Rates(*info, filled);
     std::vector<std::string> stars, rateLines;
+    const std::string rateFormat = cLocalize::Get("Gacha_RateLine");
     for (int j = RARECOUNT - 1; j >= 0; --j) {
         size_t g = static_cast<size_t>(j);
         if (!m_List[g].empty()) {
@@ -171,15 +172,15 @@ void mbUI_GachaUnitList::setup() {
             std::string line;
             for (int k = 0; k <= j; ++k) line += "★";
             stars.push_back(line);
-            rateLines.push_back(format("{0:F1}", rates[g]) + "％");
+            rateLines.push_back(format(rateFormat, rates[g]));
         }
         if (g < RarityStars.size())
             if (auto* block = RarityStars[g].get()) block->setActive(!m_Unit[g].empty());
     }
     if (!m_List[ITMIDX].empty()) {
         makeLines(ITMIDX);
-        stars.push_back("アイテム");
-        rateLines.push_back(format("{0:F1}", rates[ITMIDX]) + "％");
+        stars.push_back(cLocalize::Get("Gacha_ItemLine"));
+        rateLines.push_back(format(rateFormat, rates[ITMIDX]));
     }
     if (static_cast<size_t>(ITMIDX) < RarityStars.size())
         if (auto* block = RarityStars[ITMIDX].get()) block->setActive(!m_Unit[ITMIDX].empty());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "content/localize.h"
 #include "core/server_time.h"
 #include "engine/base/datetime.h"
 #include "engine/base/format.h"
@@ -44,22 +45,22 @@ std::string cEventTexts::minuteSecondsText(double seconds) {
 }
 
 std::string cEventTexts::rankTierLabel(int64_t minValue, int64_t maxValue) {
-    if (minValue == maxValue) return format("第{0}名", minValue);
-    return format("第{0}名～第{1}名", minValue, maxValue);
+    if (minValue == maxValue) return format(GM::cLocalize::Get("Ranking_Place"), minValue);
+    return format(GM::cLocalize::Get("Ranking_PlaceBand"), minValue, maxValue);
 }
 
-std::string cEventTexts::periodText(std::string_view pattern, std::string_view startDate,
+std::string cEventTexts::periodText(std::string_view patternKey, std::string_view startDate,
                                     std::string_view endDate) {
     auto start = Network::parseRecordDate(startDate);
     auto end = Network::parseRecordDate(endDate);
     if (!start || !end) return {};
-    return format(pattern, start->year(), start->month(), start->day(), end->year(), end->month(),
-                  end->day());
+    return format(GM::cLocalize::Get(patternKey), start->year(), start->month(), start->day(), end->year(),
+                  end->month(), end->day());
 }
 
 std::string cEventTexts::todayText() {
     const DateTime now = Sys::mbServerTimeManager::getCurrentDateTime();
-    return format("{0}年{1}月{2}日", now.year(), now.month(), now.day());
+    return format(GM::cLocalize::Get("Year_Month_Day"), now.year(), now.month(), now.day());
 }
 
 }  // namespace Braxo::View

@@ -16,13 +16,13 @@ struct cEventTexts {
     static std::string timeText(double seconds);
     // Always minutes and seconds, "0:59.50", rounded the same way.
     static std::string minuteSecondsText(double seconds);
-    // "第{0}名" for a tier of one place, "第{0}名～第{1}名" for a band.
+    // The text of "Ranking_Place" for a tier of one place, of "Ranking_PlaceBand" for a band.
     static std::string rankTierLabel(int64_t minValue, int64_t maxValue);
-    // The event period from its two date texts, by a pattern of six numbers (year, month and day of
-    // each end); empty when a date is unreadable.
-    static std::string periodText(std::string_view pattern, std::string_view startDate,
+    // The event period from its two date texts, by the text of a key that formats six numbers (year,
+    // month and day of each end); empty when a date is unreadable.
+    static std::string periodText(std::string_view patternKey, std::string_view startDate,
                                   std::string_view endDate);
-    // "{0}年{1}月{2}日" of the server's date today.
+    // The server's date today, by the text of "Year_Month_Day".
     static std::string todayText();
 };
 

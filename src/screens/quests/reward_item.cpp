@@ -257,7 +257,7 @@ void mbUI_DropRewardItemList::SetDropParameter(const std::vector<Network::cStage
         if (!parent) return;
         auto none = parent->addComponent<Text>();
         if (!none) return;
-        none->setText("無し");
+        none->setText(GM::cLocalize::Get("Reward_None"));
         if (auto* t = m_titleText.get()) none->setFont(t->font());
         none->setAlignment(TextAnchor::UpperCenter);
         return;

@@ -83,9 +83,9 @@ void mbView_GetRewardEvent1::describe(Type<mbView_GetRewardEvent1>& type) {
 }
 
 std::string mbView_GetRewardEvent1::countdownText(int64_t currentFloor, int64_t nextCheckpointFloor) {
-    return format(CHECKPOINT_COUNT_TEXT, nextCheckpointFloor == 0
-                                             ? std::string("--")
-                                             : std::to_string(nextCheckpointFloor - currentFloor));
+    return format(
+        GM::cLocalize::Get(CHECKPOINT_COUNT_TEXT),
+        nextCheckpointFloor == 0 ? std::string("--") : std::to_string(nextCheckpointFloor - currentFloor));
 }
 
 int64_t mbView_GetRewardEvent1::restartFloorAfter(int64_t currentFloor) {
@@ -94,9 +94,9 @@ int64_t mbView_GetRewardEvent1::restartFloorAfter(int64_t currentFloor) {
 
 std::vector<std::string> mbView_GetRewardEvent1::endResultConfirmTexts(int staminaAgain, int64_t currentFloor,
                                                                        int nextStamina) {
-    return {format("再戦\n<color=#ffff44>消費スタミナ:{0}</color>", staminaAgain),
-            format("出発準備から\n{0}階に挑戦", currentFloor + 1),
-            format("{0}階に挑戦\n<color=#ffff44>消費スタミナ:{1}</color>", currentFloor + 1, nextStamina)};
+    return {format(GM::cLocalize::Get("Endless_FightAgain"), staminaAgain),
+            format(GM::cLocalize::Get("Endless_ClimbFromSortie"), currentFloor + 1),
+            format(GM::cLocalize::Get("Endless_ClimbNow"), currentFloor + 1, nextStamina)};
 }
 
 void mbView_GetRewardEvent1::SetStageResultInfo(const Network::cStageResultInfo& info) {
@@ -124,14 +124,15 @@ Routine mbView_GetRewardEvent1::setUpRoutine() {
         if (info.current_floor < totalFloors())
             s.infiniteTryOneBefourCheckPoint = restartFloorAfter(info.current_floor);
         showObject(m_ReachItemInfoWin, false);
-        setRewardRow(m_NextCheckPointReachTxt, format(NEXT_CHECKPOINT_TEXT, nextFloor),
+        setRewardRow(m_NextCheckPointReachTxt, format(GM::cLocalize::Get(NEXT_CHECKPOINT_TEXT), nextFloor),
                      info.infinite_try_next_reward, m_ReachItemInfoWin);
-        setRewardRow(m_CheckPointRewardReachTxt, format(CHECKPOINT_TEXT, info.current_floor),
+        setRewardRow(m_CheckPointRewardReachTxt,
+                     format(GM::cLocalize::Get(CHECKPOINT_TEXT), info.current_floor),
                      info.infinite_try_reward, m_ReachItemInfoWin);
     } else {
         showObject(m_UnreachItemInfoWin, false);
         setEndlessText(m_CountdownUnreachTxt, countdownText(info.current_floor, info.next_checkpoint_floor));
-        setRewardRow(m_NextCheckPointFloorTxt, format(NEXT_CHECKPOINT_TEXT, nextFloor),
+        setRewardRow(m_NextCheckPointFloorTxt, format(GM::cLocalize::Get(NEXT_CHECKPOINT_TEXT), nextFloor),
                      info.infinite_try_next_reward, m_UnreachItemInfoWin);
     }
 }

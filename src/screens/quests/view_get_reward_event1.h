@@ -32,12 +32,10 @@ class mbView_GetRewardEvent1 final : public mbView_Base, public Network::iGetSta
     static constexpr const char* WINDOW_QUEST_SORTIE_PREPARATIONS = "QuestSortiePreparations";
     static constexpr const char* WINDOW_ANNOUNCE = "Announce";
     static constexpr const char* WINDOW_RECOVERY_STAMINA = "RecoveryStamina";
-    static constexpr const char* CHECKPOINT_COUNT_TEXT =
-        "チェックポイントまであと <color=#FF3446FF>{0}</color> 階";
-    static constexpr const char* CHECKPOINT_TEXT =
-        "チェックポイント<color=#7DDB01FF>（{0}階）</color>到達報酬";
-    static constexpr const char* NEXT_CHECKPOINT_TEXT =
-        "次のチェックポイント<color=#7DDB01FF>（{0}階）</color>到達報酬";
+    // Keys of the texts' formats.
+    static constexpr const char* CHECKPOINT_COUNT_TEXT = "Endless_CheckpointCountdown";
+    static constexpr const char* CHECKPOINT_TEXT = "Endless_CheckpointReward";
+    static constexpr const char* NEXT_CHECKPOINT_TEXT = "Endless_NextCheckpointReward";
 
     // Authored.
     Ref<GameObject> m_ReachCheckPointObj;

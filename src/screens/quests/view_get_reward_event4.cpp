@@ -33,10 +33,13 @@ namespace {
 
 using E = Network::cErrorCode;
 
-constexpr const char* kCompareCyan = "<color=#00ffffff>與最高記錄比較 {0}</color>";
-constexpr const char* kCompareCyanPlus = "<color=#00ffffff>與最高記錄比較 +{0}</color>";
-constexpr const char* kCompareOrange = "<color=#ff6400ff>與最高記錄比較 {0}</color>";
-constexpr const char* kCompareOrangePlus = "<color=#ff6400ff>與最高記錄比較 +{0}</color>";
+constexpr const char* kCompareCyan = "<color=#00ffffff>{0}</color>";
+constexpr const char* kCompareOrange = "<color=#ff6400ff>{0}</color>";
+
+// The difference from the best, in the colour given.
+std::string comparedWithBest(const char* colour, const std::string& difference) {
+    return format(colour, format(GM::cLocalize::Get("Ranking_CompareBest"), difference));
+}
 
 Sys::cGlobalValue& session() {
     return Sys::cGlobalValue::instance();
@@ -243,10 +246,10 @@ void mbView_GetRewardEvent4::describe(Type<mbView_GetRewardEvent4>& type) {
 }
 
 std::string mbView_GetRewardEvent4::compareText(float clearTime, float best) {
-    if (best == 0) return format(kCompareCyan, cEventTexts::timeText(0));
+    if (best == 0) return comparedWithBest(kCompareCyan, cEventTexts::timeText(0));
     const double d = static_cast<double>(clearTime) - static_cast<double>(best);
-    if (d > 0) return format(kCompareOrangePlus, cEventTexts::timeText(d));
-    return format(kCompareCyan, cEventTexts::timeText(d));
+    if (d > 0) return comparedWithBest(kCompareOrange, "+" + cEventTexts::timeText(d));
+    return comparedWithBest(kCompareCyan, cEventTexts::timeText(d));
 }
 
 void mbView_GetRewardEvent4::SetStageResultInfo(const Network::cStageResultInfo& info) {
@@ -279,9 +282,9 @@ void mbView_GetRewardEventScore::describe(Type<mbView_GetRewardEventScore>& type
 }
 
 std::string mbView_GetRewardEventScore::compareText(int64_t score, int64_t best, bool firstEntry) {
-    if (firstEntry) return format(kCompareCyan, best);
-    if (best - score < 1) return format(kCompareCyanPlus, score - best);
-    return format(kCompareOrange, score - best);
+    if (firstEntry) return comparedWithBest(kCompareCyan, format("{0}", best));
+    if (best - score < 1) return comparedWithBest(kCompareCyan, format("+{0}", score - best));
+    return comparedWithBest(kCompareOrange, format("{0}", score - best));
 }
 
 void mbView_GetRewardEventScore::SetStageResultInfo(const Network::cStageResultInfo& info) {

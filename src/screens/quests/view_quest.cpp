@@ -70,11 +70,13 @@ std::string mbUI_CategoryButton::valueText(eStageCategory category, int64_t valu
         case eStageCategory::Regular:
             return format("{0}%", value);
         case eStageCategory::InfiniteTry:
-            return value == 0 ? "--層" : format("{0}層", value);
+            return value == 0 ? format(GM::cLocalize::Get("QuestCategory_Floor"), "--")
+                              : format(GM::cLocalize::Get("QuestCategory_Floor"), value);
         case eStageCategory::Punitive:
-            return format("{0}次", value);
+            return format(GM::cLocalize::Get("QuestCategory_Times"), value);
         case eStageCategory::Ranking:
-            return value == 0 ? "第--名" : format("第{0}名", value);
+            return value == 0 ? format(GM::cLocalize::Get("Ranking_Place"), "--")
+                              : format(GM::cLocalize::Get("Ranking_Place"), value);
         case eStageCategory::GetPoint:
             return format(GM::cLocalize::Get("EventPointInfo"), value);
         default:

@@ -206,13 +206,15 @@ Routine mbView_SelectEvent1::setUpRoutine() {
     const auto start = Sys::parseServerDateTime(info.start_date);
     const auto end = Sys::parseServerDateTime(info.end_date);
     if (start && end)
-        SetText(m_PeriodTxt.get(), format("{0}年{1}月{2}日～{3}年{4}月{5}日", start->year(), start->month(),
+        SetText(m_PeriodTxt.get(), format(GM::cLocalize::Get("Event_Period"), start->year(), start->month(),
                                           start->day(), end->year(), end->month(), end->day()));
     SetText(m_EndTimeTxt.get(), Sys::mbServerTimeManager::getRemainTermText(info.end_date));
     m_SelectHierarchy = static_cast<int>(defaultStartFloor(info.current_floor, info.battle_count));
+    // The start floor shows from the first, not only once one is picked.
+    SetText(m_SelectHierarchyTxt.get(), format(GM::cLocalize::Get("Endless_Floor"), m_SelectHierarchy));
+    const std::string best = GM::cLocalize::Get("Endless_BestFloorValue");
     SetText(m_MostCheckPointHierarchyTxt.get(),
-            info.current_floor == 0 ? std::string("<color=#7DDB01FF>--</color>層")
-                                    : format("<color=#7DDB01FF>{0}</color>層", info.current_floor));
+            info.current_floor == 0 ? format(best, "--") : format(best, info.current_floor));
     show(m_AllClearObj, info.current_floor >= info.max_lap_count * info.loop_floor_count);
     show(m_NewRecodeObj, Sys::cLocalValue::infiniteNewRecodeFlag());
     if (auto* parent = m_QuestButtonParent.get();
@@ -307,7 +309,8 @@ void mbView_SelectEvent1::fillCheckPoints() {
         anyShown = true;
         const int64_t floor = startFloorOf(list[static_cast<size_t>(count - 1 - entry)]);
         if (auto term = button.getComponentInChildren<UI::mbUI_RankingTermButton>(true))
-            term->setParameter(static_cast<int>(k), false, format("{0}階", floor));
+            term->setParameter(static_cast<int>(k), false,
+                               format(GM::cLocalize::Get("Endless_Floor"), floor));
         if (auto bg = button.getComponent<Picture>())
             Common::cIconManager::GetButtonBg(bg.get(), floor == m_SelectHierarchy);
     }
@@ -324,7 +327,7 @@ void mbView_SelectEvent1::OnClick_DicideSelectItem(int position) {
     const int64_t floor =
         startFloorOf(m_InfiniteEventInfo->check_point_list[static_cast<size_t>(count - 1 - entry)]);
     m_SelectHierarchy = static_cast<int>(floor);
-    SetText(m_SelectHierarchyTxt.get(), format("{0}階", floor));
+    SetText(m_SelectHierarchyTxt.get(), format(GM::cLocalize::Get("Endless_Floor"), floor));
 }
 
 // ---------------------------------------------------------------- rewards and windows
@@ -351,13 +354,16 @@ void mbView_SelectEvent1::fillRewards() {
     for (const auto& entry : m_RewardList->reward_list) {
         const int64_t floor = entry.type % 1000;
         if (floor > 99) {
-            if (auto row = add()) row->SetSecretReward(format("{0}階以上到達", floor));
+            if (auto row = add())
+                row->SetSecretReward(format(GM::cLocalize::Get("Endless_FloorOrAbove"), floor));
             break;
         }
         if (entry.check_point_rewards.empty()) continue;
         Network::cWeeklyRankingRewardInfo reward;
         reward.item_list = entry.check_point_rewards;
-        if (auto row = add()) row->SetDisplay2(format("{0}階到達", floor), &reward, m_itemWindowController);
+        if (auto row = add())
+            row->SetDisplay2(format(GM::cLocalize::Get("Endless_FloorReached"), floor), &reward,
+                             m_itemWindowController);
     }
 }
 

@@ -24,7 +24,7 @@ namespace Braxo::View {
 namespace {
 
 constexpr int64_t kFirstEasyStage = 1001;  // order 1, difficulty Easy
-constexpr const char* kPeriodFormat = "{0:D4}年{1:D2}月{2:D2}日～{3:D4}年{4:D2}月{5:D2}日";
+constexpr const char* kPeriodFormat = "Event_PeriodPadded";
 
 void setText(const Ref<Text>& text, const std::string& content) {
     if (auto* t = text.get()) t->setText(content);
@@ -113,7 +113,7 @@ void mbView_SelectEvent2::applyUI() {
         if (auto* icon = m_TargetElement.get()) Common::cIconManager::GetElementIcon(icon, target.element);
         if (auto* family = m_TargetFamily.get()) {
             const int kin = static_cast<int>(target.family);
-            family->setText(kin != 0 ? format("<color=#FFCE72FF>【{0}】</color>",
+            family->setText(kin != 0 ? format(GM::cLocalize::Get("BossEvent_TargetFamily"),
                                               format(GM::cLocalize::Get("UnitDetail2_Family"),
                                                      GM::cLocalize::Get(format("FamilyName_{0:D4}", kin))))
                                      : std::string());
@@ -222,7 +222,7 @@ void mbUI_BossEventDifficultyItem::SetInfo(
     if (!inf || inf->empty()) return;
     m_Info = std::move(inf);
     const auto& first = m_Info->front();
-    setText(m_Title, "討伐イベント");
+    setText(m_Title, GM::cLocalize::Get("BossEvent_Title"));
     setText(m_Target, format("vs {0} {1}", GM::cLocalize::Get(format("UnitName_{0:D4}", first.win_unit_id)),
                              index + 1));
     for (int k = 0; k < kRankImages && static_cast<size_t>(k) < m_Rank.size(); ++k) {

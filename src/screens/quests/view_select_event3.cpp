@@ -32,7 +32,7 @@ namespace Braxo::View {
 
 namespace {
 
-constexpr const char* kPeriodFormat = "{0}年{1}月{2}日～{3}年{4}月{5}日";
+constexpr const char* kPeriodFormat = "Event_Period";
 constexpr std::string_view kRankingTextSuffix = "Ranking";
 constexpr size_t kNameSuffixFrom = 5;  // the sixth character of a text's object name
 constexpr int kRewardDirectionIndex = 2;
@@ -160,7 +160,7 @@ void mbView_SelectEvent3::Init() {
     m_BossLv = info.getBossMaxLevel();
     m_SelectItemPage = 0;
     SetText(m_PeriodTxt, cEventTexts::periodText(kPeriodFormat, info.start_date, info.end_date));
-    SetText(m_KeyTxt, format("{0} 個", info.remain_item_count));
+    SetText(m_KeyTxt, format(GM::cLocalize::Get("Event_KeyCount"), info.remain_item_count));
     if (auto* lamp = m_KeyLight.get()) lamp->setTrigger(info.remain_item_count < 1 ? "Off" : "On");
     for (auto& text : m_PointRankingTotalTxt)
         SetText(text, format(POINT_TEXT_GREEN, info.total_ranking_info.user_info.point));
@@ -345,7 +345,8 @@ void mbView_SelectEvent3::SetSelectBossLv() {
         const auto pictures = button.getComponentsInChildren<Picture>(true);
         if (!pictures.empty()) Common::cIconManager::GetButtonBg(pictures.front().get(), level == m_BossLv);
         if (auto term = button.getComponent<UI::mbUI_RankingTermButton>())
-            term->setParameter(static_cast<int>(k), false, format("レベル {0}", level));
+            term->setParameter(static_cast<int>(k), false,
+                               format(GM::cLocalize::Get("PointEvent_Level"), level));
     }
 }
 

@@ -36,7 +36,7 @@ constexpr int64_t kTimeAttackEventId = 7;
 constexpr int64_t kScoreEventId = 9;
 constexpr float kBgFadeDelay = 0.1f;
 constexpr int kDifficultyNames = 9;  // the names of eDifficulty before its "above" values
-constexpr const char* kPeriodFormat = "{0}年{1}月{2}日～{3}年{4}月{5}日";
+constexpr const char* kPeriodFormat = "Event_Period";
 constexpr int kRestrictFirst = static_cast<int>(GM::eStageCondition::ScorePointCorrectForRestrictUnit);
 constexpr int kRestrictLast = static_cast<int>(GM::eStageCondition::PointCorrectForRestrictUnit);
 
@@ -84,11 +84,11 @@ std::string cRankingEventRows::requirementText(const std::vector<GM::cStageRequi
 }
 
 std::string cRankingEventRows::bestTimeText(float clearTime) {
-    return clearTime > 0 ? cEventTexts::minuteSecondsText(clearTime) : std::string("沒有時間戳");
+    return clearTime > 0 ? cEventTexts::minuteSecondsText(clearTime) : GM::cLocalize::Get("Ranking_NoTime");
 }
 
 std::string cRankingEventRows::bestScoreText(int64_t score) {
-    return score >= 1 ? format("{0}", score) : std::string("沒有分數記錄");
+    return score >= 1 ? format("{0}", score) : GM::cLocalize::Get("RankingScoreNotFound");
 }
 
 void cRankingEventRows::fillRewards(GameObject* parent, GameObject* prefab, ScrollRect* scroll,

@@ -41,7 +41,7 @@ struct cRankingEventRows {
     static constexpr int kDifficulties = 4;
     // The stage's entry rules joined by ":", or the text of "StageRequire_None".
     static std::string requirementText(const std::vector<GM::cStageRequireData>& requirements);
-    // A clear time as the rows show it, "沒有時間戳" for none.
+    // A clear time as the rows show it, the text of "Ranking_NoTime" for none.
     static std::string bestTimeText(float clearTime);
     static std::string bestScoreText(int64_t score);
     // Rebuilds the reward rows of a tier list under the parent and scrolls the list to its top.

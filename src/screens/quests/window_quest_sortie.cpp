@@ -152,7 +152,7 @@ void mbWindow_QuestSortiePreparations::describe(Type<mbWindow_QuestSortiePrepara
 
 std::string mbWindow_QuestSortiePreparations::unitExpText(int64_t unitExp) {
     const float share = static_cast<float>(unitExp) * kUnitExpShare;
-    return "各 " + std::to_string(static_cast<int64_t>(share));
+    return format(GM::cLocalize::Get("QuestSortie_UnitExpEach"), static_cast<int64_t>(share));
 }
 
 std::vector<int> mbWindow_QuestSortiePreparations::advantageElements(int flags) {
@@ -293,7 +293,8 @@ void mbWindow_QuestSortiePreparations::setStageBaseData(const GM::cStageBaseData
     setText(m_UnitExp, unitExpText(stage->unitExp));
     if (m_StageHighScore)
         setText(m_StageHighScore, highScore != 0 ? format("<color=#FFFF66FF>{0}</color>pts", highScore)
-                                                 : std::string("<color=#FFFF66FF>－</color>"));
+                                                 : format("<color=#FFFF66FF>{0}</color>",
+                                                          GM::cLocalize::Get("QuestSortie_NoHighScore")));
     const auto elements = advantageElements(static_cast<int>(stage->advantageElement));
     bool anyShown = false;
     for (size_t k = 0; k < m_weekElements.size(); ++k) {

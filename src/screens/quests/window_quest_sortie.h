@@ -167,7 +167,8 @@ class mbWindow_QuestSortiePreparations final : public mbWindow_Base,
     void failedStartStage(int errorCode);
     // The support items the start takes: one of each checked slot, in slot order.
     std::vector<int> checkedSlots() const;
-    // "各 " and a fifth of the stage's unit experience, as the single-precision product truncates it.
+    // A fifth of the stage's unit experience, as the single-precision product truncates it, in the
+    // form of "QuestSortie_UnitExpEach".
     static std::string unitExpText(int64_t unitExp);
     // The advantage elements of a flag word, in the order Flame, Aqua, Breeze, Light, Dark.
     static std::vector<int> advantageElements(int flags);

@@ -337,7 +337,8 @@ void mbWindow_QuestSortiePreparations::setConsumeItemInfo() {
         if (m_itemList)
             if (auto* item = m_itemList->getItemInfo(GM::eItemCategory::ConsumerGoods, kPointRankingKeyItem))
                 keys = item->item_count;
-        if (auto text = key->getComponentInChildren<Text>(true)) text->setText(format("{0} 個", keys));
+        if (auto text = key->getComponentInChildren<Text>(true))
+            text->setText(format(GM::cLocalize::Get("Event_KeyCount"), keys));
     }
     m_isUpdateConsumeItem = false;
 }

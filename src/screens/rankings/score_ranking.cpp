@@ -18,8 +18,8 @@ namespace Braxo::UI {
 
 namespace {
 
-constexpr const char* kNoScore = "スコア記録なし";
-constexpr const char* kNoScorePlain = "沒有分數記錄";
+// The key of the text shown in place of a score or time not yet recorded.
+constexpr const char* kNoScore = "RankingScoreNotFound";
 constexpr size_t kNameSuffixFrom = 5;  // "pts" labels are found from the sixth character of their name
 constexpr Color kFirst{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kSecond{0.5f * 1.2f, 0.5f * 1.2f, 0.5f * 1.2f, 1.2f};
@@ -35,7 +35,7 @@ void setActive(const Ref<GameObject>& object, bool on) {
 }
 
 std::string rankLabel(int64_t rank) {
-    return rank == 0 ? std::string("-") : format("第{0}名", rank);
+    return rank == 0 ? std::string("-") : format(GM::cLocalize::Get("Ranking_Place"), rank);
 }
 
 std::string signedInName() {
@@ -113,9 +113,9 @@ void mbUI_ScoreRanking::SetRankerInfo(int64_t rank, const std::string& userName,
     if (point != 0)
         shown = rank == 0 ? GM::cLocalize::Get("RankingPointNotFound") : format("{0}", point);
     else if (score != 0 || value == eValue::Score)
-        shown = rank == 0 ? kNoScore : std::to_string(score);
+        shown = rank == 0 ? GM::cLocalize::Get(kNoScore) : std::to_string(score);
     else
-        shown = rank == 0 ? kNoScore : TimeText(time);
+        shown = rank == 0 ? GM::cLocalize::Get(kNoScore) : TimeText(time);
     setValueTexts(shown);
 
     if (rank >= 1) {
@@ -159,7 +159,7 @@ void mbUI_ScoreRanking::showPlainRank(int64_t rank) {
 void mbUI_ScoreRanking::setRankingInfo(int64_t rank, const std::string& userName, int64_t score) {
     m_rank = rank;
     setNames(userName);
-    setValueTexts(rank == 0 ? kNoScorePlain : std::to_string(score));
+    setValueTexts(rank == 0 ? GM::cLocalize::Get(kNoScore) : std::to_string(score));
     showPlainRank(rank);
 }
 
@@ -170,7 +170,7 @@ void mbUI_ScoreRanking::setRankingInfo(int64_t rank, const Network::cRankingUser
 void mbUI_ScoreRanking::setTimeAttackRankingInfo(int64_t rank, const std::string& userName, float time) {
     m_rank = rank;
     setNames(userName);
-    setValueTexts(rank == 0 ? kNoScore : TimeText(time));
+    setValueTexts(rank == 0 ? GM::cLocalize::Get(kNoScore) : TimeText(time));
     showPlainRank(rank);
 }
 

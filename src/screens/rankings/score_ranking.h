@@ -1,8 +1,7 @@
 // One ranked user as a row, in one of three forms: the full row of the leading rankers (rank
-// picture, avatar, "第{0}名" under the first three), the compact row of the others, and a second
-// compact form for the stage score window. Also the user's own row on a board, and the plain rows
-// that screens make themselves. The avatar icon of a row, and the authored parts of a finished
-// ranking row.
+// picture, avatar, the "Ranking_Place" text under the first three), the compact row of the others, and a
+// second compact form for the stage score window. Also the user's own row on a board, and the plain rows that
+// screens make themselves. The avatar icon of a row, and the authored parts of a finished ranking row.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
+#include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_enums.h"
 #include "core/global_value.h"
@@ -38,7 +39,7 @@ std::string signedInUserName() {
 }
 
 std::string dayLabel(const DateTime& d) {
-    return format("{0}年{1}月{2}日", d.year(), d.month(), d.day());
+    return format(GM::cLocalize::Get("Year_Month_Day"), d.year(), d.month(), d.day());
 }
 
 // Seconds from the server's clock to the time; below 0 once it has passed.
@@ -130,12 +131,13 @@ Routine mbView_PointRanking::Init() {
     const auto start = DateTime::parseLenient(m_RankingInfo->start_date);
     const auto end = DateTime::parseLenient(m_RankingInfo->end_date);
     if (auto* period = m_TotalRankingPeriod.get(); period && start && end)
-        period->setText(format("{0}年{1}月{2}日～{3}年{4}月{5}日", start->year(), start->month(),
+        period->setText(format(GM::cLocalize::Get("Event_Period"), start->year(), start->month(),
                                start->day(), end->year(), end->month(), end->day()));
     if (auto today = DateTime::parseLenient(Sys::mbServerTimeManager::getCurrentDay()))
         if (auto* daily = m_Daily.get()) daily->setText(dayLabel(*today));
     for (auto& text : m_UserNameText)
-        if (auto* t = text.get()) t->setText(format("{0}的名次", signedInUserName()));
+        if (auto* t = text.get())
+            t->setText(format(GM::cLocalize::Get("Ranking_UserPlace"), signedInUserName()));
 }
 
 void mbView_PointRanking::OnLeave(OnLeaveHandler handler) {

@@ -221,9 +221,10 @@ void mbView_Ranking::BuildDailyLists() {
     }
     if (!start || !today) return;
     const DateTime first = DateTime::make(start->year(), start->month(), start->day()).value_or(*start);
+    const std::string dayPattern = GM::cLocalize::Get("Ranking_DayTitle");
     for (int i = 1; i <= static_cast<int>(m_maxDifficulty) && i < kDifficulties; ++i)
         for (DateTime d = *today; d >= first; d = d.addDays(-1)) {
-            m_DailyTitleList[i].push_back(d.format("MM月dd日"));
+            m_DailyTitleList[i].push_back(d.format(dayPattern));
             m_DailyParamList[i].push_back(d);
         }
 }
@@ -412,12 +413,12 @@ std::string mbView_Ranking::getDailyTitle() const {
 }
 
 void mbView_Ranking::setTermText(int diff) {
-    setLabel(m_TitleText, IsDaily() ? "每日" : "整體");
+    setLabel(m_TitleText, GM::cLocalize::Get(IsDaily() ? "Ranking_Daily" : "Ranking_Overall"));
     for (auto& b : BtnTotal) showObject(b, !IsDaily());
     for (auto& b : BtnDaily) showObject(b, IsDaily());
     std::string total;
     if (m_StartDate && m_EndDate)
-        total = format("{0}年{1}月{2}日～{3}年{4}月{5}日", m_StartDate->year(), m_StartDate->month(),
+        total = format(GM::cLocalize::Get("Event_Period"), m_StartDate->year(), m_StartDate->month(),
                        m_StartDate->day(), m_EndDate->year(), m_EndDate->month(), m_EndDate->day());
     setLabel(m_TermText, IsDaily() ? getDailyTitle() : total);
     if (!m_selectRankingTerm) return;

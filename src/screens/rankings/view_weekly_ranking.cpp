@@ -637,9 +637,10 @@ std::string mbUI_RankingRewardInfo::getTitleText(int64_t min, int64_t max,
                                                  GM::eWeeklyRankingRewardType type) {
     switch (type) {
         case GM::eWeeklyRankingRewardType::Rank:
-            return min == max ? format("第{0}名", min) : format("第{0}名～第{1}名", min, max);
+            return min == max ? format(GM::cLocalize::Get("Ranking_Place"), min)
+                              : format(GM::cLocalize::Get("Ranking_PlaceBand"), min, max);
         case GM::eWeeklyRankingRewardType::Point:
-            return format("{0}pts～{1}pts", min, max);
+            return format(GM::cLocalize::Get("Ranking_PointBand"), min, max);
         default:
             return {};
     }

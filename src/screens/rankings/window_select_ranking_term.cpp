@@ -82,8 +82,8 @@ void mbWindow_SelectRankingTerm::setTermText() {
         if (p >= n) continue;
         if (m_rankingList) {
             const auto& term = m_rankingList->weekly_ranking_list[static_cast<size_t>(p)];
-            std::string label =
-                format("{0}～{1}", convertDay(term.getStartDate()), convertDay(term.getEndDate()));
+            std::string label = format(cLocalize::Get("RankingTerm_Span"), convertDay(term.getStartDate()),
+                                       convertDay(term.getEndDate()));
             button->setParameter(p, p != m_currentTermIndex, label);
         } else {
             // Newest first: the last id of the list is on the first button.

@@ -132,7 +132,7 @@ void mbUI_ItemDropStageBtn::SetDisplay(const Network::cItemDropStageInfo& stage,
     if (auto* memo = m_Memo.get()) memo->gameObject().setActive(category == eStageCategory::InfiniteTry);
     const std::string categoryName =
         cLocalize::Get(format("StageCategoryQuestName_{0:D4}", static_cast<int>(category)));
-    std::string type = categoryName + "：";
+    std::string type = format(cLocalize::Get("StageCategory_Lead"), categoryName);
     std::string name = cLocalize::Get(format("StageName_{0}", id));
     const bool timeLeft = Sys::mbServerTimeManager::getRemainSeconds(stage.end_date) > 0;
 
@@ -162,7 +162,7 @@ void mbUI_ItemDropStageBtn::SetDisplay(const Network::cItemDropStageInfo& stage,
                 if (block && &block->gameObject() != &gameObject()) block->gameObject().setActive(false);
                 t->gameObject().setActive(false);
             }
-            name = categoryName + format("：{0}階", order);
+            name = format(cLocalize::Get("StageCategory_EndlessFloor"), categoryName, order);
             const int64_t floor = CheckPointFloor(checkPoints, order);
             putPanelText(m_Memo, format(cLocalize::Get("UnitDetail_AccDetailInfinityMemo"), floor));
             m_StageId = static_cast<int64_t>(category) * kDropStageCategoryDivisor + chapter * 1000000 +
@@ -249,7 +249,7 @@ void mbUI_AccDetail::SetDetailDisplay(const Network::cAccessoryStatus* acc, cons
                 putPanelText(m_EffValue, format("{0}%", param->value));
                 break;
             }
-    putPanelText(m_PurchaseGem, format("{0}\nで購入", acc->purchase_gem));
+    putPanelText(m_PurchaseGem, format(cLocalize::Get("AccDetail_PurchaseGem"), acc->purchase_gem));
     int64_t gems = 0;
     if (const auto& user = cGlobalValue::instance().userInfo())
         gems = static_cast<int64_t>(user->charge_gem) + static_cast<int64_t>(user->free_gem);

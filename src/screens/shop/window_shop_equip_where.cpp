@@ -53,7 +53,8 @@ void mbUI_EquipCreateDropStage::SetInfo(const Network::cItemDropStageInfo& stage
     m_BossLv = bossLevel;
     const int64_t category = stage.stage_id / kCategoryDivisor;
     if (auto* t = EventTitle.get())
-        t->setText(cLocalize::Get(format("StageCategoryQuestName_{0:D4}", category)) + "：");
+        t->setText(format(cLocalize::Get("StageCategory_Lead"),
+                          cLocalize::Get(format("StageCategoryQuestName_{0:D4}", category))));
     if (auto* t = StageTitle.get()) t->setText(cLocalize::Get(format("StageName_{0}", stage.stage_id)));
     if (auto* t = Difficulty.get())
         t->setText(cLocalize::Get(format("DifficultyName_{0:D4}", stage.stage_id % 1000)));

@@ -1,5 +1,6 @@
 #include "screens/title_home/service_finished.h"
 
+#include "content/localize.h"
 #include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/base/format.h"
@@ -15,7 +16,7 @@ namespace {
 
 std::string userIdText() {
     const int id = Sys::cLocalValue::userId();
-    return id != 0 ? std::to_string(id) : std::string(mbWindow_ServiceFinished::UNKNOWN_USER);
+    return id != 0 ? std::to_string(id) : GM::cLocalize::Get(mbWindow_ServiceFinished::UNKNOWN_USER);
 }
 
 }  // namespace

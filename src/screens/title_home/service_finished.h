@@ -16,8 +16,8 @@ namespace Braxo::View {
 class mbWindow_ServiceFinished final : public Component {
     BRAXO_OBJECT(mbWindow_ServiceFinished, Component)
   public:
-    // What stands for the user id when none is stored.
-    static constexpr std::string_view UNKNOWN_USER = "不明";
+    // The key of what stands for the user id when none is stored.
+    static constexpr std::string_view UNKNOWN_USER = "ServiceFinished_UnknownUser";
 
     // The notice as the game server sent it with its stop.
     struct cServiceInfo {

@@ -344,7 +344,7 @@ void mbView_Other::OnClick_License() {
 }
 
 void mbView_Other::OnClick_HelpItem() {
-    openTextWindow("ヘルプ項目ウィンドウ");
+    openTextWindow(GM::cLocalize::Get("Other_HelpItemWindow"));
 }
 
 void mbView_Other::openCommon(const std::string& title, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/icon_classes.h"
+#include "content/localize.h"
 #include "content/resources.h"
 #include "engine/scene/game_object.h"
 #include "screens/framework/grid_scroll_control.h"
@@ -62,7 +63,7 @@ void mbView_Other::onSuccessGetUserItemList(Network::cReply<Network::cItemInfoLi
 void mbView_Other::onFailedGetUserItemList(int) {
     m_ItemListFailed = true;
     closeLoading();
-    openTextWindow("アイテムの取得に失敗しました");
+    openTextWindow(GM::cLocalize::Get("Other_ItemListFailed"));
 }
 
 void mbView_Other::selectItemCategory(eItemCategory itemCategory) {

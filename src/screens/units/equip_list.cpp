@@ -492,7 +492,7 @@ void mbUI_EquipList::SetAccState(const cAbleEquipAccessory* acc, const std::stri
     m_BeforeLife = m_BeforeAtk = m_BeforeScore = 0;
     if (!acc) {
         for (size_t i : {Life, Attack, Score}) putColumn(m_EquipTexts, i, NONE_VALUE);
-        putColumn(m_EquipTexts, Effect, NO_EFFECT);
+        putColumn(m_EquipTexts, Effect, GM::cLocalize::Get(NO_EFFECT));
         putColumn(m_EquipTexts, Limit, limit);
         return;
     }
@@ -503,14 +503,14 @@ void mbUI_EquipList::SetAccState(const cAbleEquipAccessory* acc, const std::stri
     putColumn(m_EquipTexts, Attack, acc->attack >= 1 ? std::to_string(acc->attack) : NONE_VALUE);
     putColumn(m_EquipTexts, Score, acc->score_point > 0 ? toString(acc->score_point) : NONE_VALUE);
     putColumn(m_EquipTexts, Effect,
-              acc->effect == GM::eAccessoryEffect::None ? std::string(NO_EFFECT) : effectText(*acc));
+              acc->effect == GM::eAccessoryEffect::None ? GM::cLocalize::Get(NO_EFFECT) : effectText(*acc));
     putColumn(m_EquipTexts, Limit, limit);
 }
 
 void mbUI_EquipList::SetEquipState(const cAbleEquipAccessory* acc, const std::string& limit) {
     if (!acc) {
         for (size_t i : {Life, Attack, Score}) putColumn(m_SelectTexts, i, NONE_VALUE);
-        putColumn(m_SelectTexts, Effect, NO_EFFECT);
+        putColumn(m_SelectTexts, Effect, GM::cLocalize::Get(NO_EFFECT));
         putColumn(m_SelectTexts, Limit, limit);
         return;
     }
@@ -518,7 +518,7 @@ void mbUI_EquipList::SetEquipState(const cAbleEquipAccessory* acc, const std::st
     putColumn(m_SelectTexts, Attack, GetUpDownText(m_BeforeAtk, static_cast<float>(acc->attack)));
     putColumn(m_SelectTexts, Score, GetUpDownText(m_BeforeScore, acc->score_point));
     putColumn(m_SelectTexts, Effect,
-              acc->effect == GM::eAccessoryEffect::None ? std::string(NO_EFFECT) : effectText(*acc));
+              acc->effect == GM::eAccessoryEffect::None ? GM::cLocalize::Get(NO_EFFECT) : effectText(*acc));
     putColumn(m_SelectTexts, Limit, limit);
 }
 

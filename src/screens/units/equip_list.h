@@ -36,7 +36,8 @@ class mbUI_EquipList final : public Component {
     BRAXO_OBJECT(mbUI_EquipList, Component)
   public:
     static constexpr const char* NONE_VALUE = "-";
-    static constexpr const char* NO_EFFECT = "特殊効果なし";
+    // The key of the text that an accessory with no effect shows.
+    static constexpr const char* NO_EFFECT = "EquipList_NoEffect";
     static constexpr const char* UP_VALUE = "<color=#47fffeff>{0} <size=15>▲</size></color>";
     static constexpr const char* DOWN_VALUE = "<color=#ff3446ff>{0} <size=15>▼</size></color>";
 

@@ -75,7 +75,7 @@ void mbUI_ItemInfo::showStars(int rarity) {
 
 void mbUI_ItemInfo::writeCounts(int64_t count, int countType) {
     if (countType == COUNT_WITH_UNIT)
-        setAll(m_CountTxt, format("{0}個", count));
+        setAll(m_CountTxt, format(GM::cLocalize::Get("ItemInfo_Count"), count));
     else if (countType == COUNT_PLAIN)
         setAll(m_CountTxt, format("{0}", count));
 }

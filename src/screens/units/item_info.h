@@ -21,7 +21,7 @@ namespace Braxo::UI {
 class mbUI_ItemInfo final : public Component {
     BRAXO_OBJECT(mbUI_ItemInfo, Component)
   public:
-    // How counts are written: 0 "{0}個", 1 "{0}", any other leaves them.
+    // How counts are written: 0 by the text of "ItemInfo_Count", 1 "{0}", any other leaves them.
     static constexpr int COUNT_WITH_UNIT = 0;
     static constexpr int COUNT_PLAIN = 1;
 

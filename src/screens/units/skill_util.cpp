@@ -76,7 +76,7 @@ Routine cSkillUtil::setup(std::shared_ptr<Network::cUnitData> unit) {
 }
 
 std::string cSkillUtil::GetActionSkillName() {
-    if (m_Action == GM::eActionSkill::None) return "なし";
+    if (m_Action == GM::eActionSkill::None) return GM::cLocalize::Get("Skill_None");
     return GM::cLocalize::Get(format("ActionSkillName_{0:D4}", static_cast<int>(m_Action)));
 }
 
@@ -131,12 +131,14 @@ std::optional<std::string> cSkillUtil::GetPartySkillInfo() {
 std::string cSkillUtil::GetSkillValueText(std::string t, float v1, float v2, float v3, float v4) {
     if (v1 >= 1000) {
         v1 = RoundingNum(v1 / 100, 2);
-        replaceAll(t, "{0}%", "{0}倍");
+        // A multiple in the table's form of one ("{0}x"), the placeholder kept.
+        const std::string times = GM::cLocalize::Get("Skill_Times");
+        replaceAll(t, "{0}%", format(times, "{0}"));
         float* rest[] = {&v2, &v3, &v4};
         for (int i = 0; i < 3; ++i) {
             if (*rest[i] == -1) continue;
             *rest[i] = RoundingNum(*rest[i] / 100, 2);
-            replaceAll(t, format("{{{0}}}%", i + 1), format("{{{0}}}倍", i + 1));
+            replaceAll(t, format("{{{0}}}%", i + 1), format(times, format("{{{0}}}", i + 1)));
         }
     }
     if (v2 == -1 && v3 == -1 && v4 == -1) return format(t, v1);
@@ -157,7 +159,7 @@ int cSkillUtil::GetSkillValueRate(GM::eActionSkill aSkill) {
 }
 
 std::string cSkillUtil::getName(bool chk, const std::string& txt) {
-    return chk ? txt : "なし";
+    return chk ? txt : GM::cLocalize::Get("Skill_None");
 }
 
 }  // namespace Braxo::UI

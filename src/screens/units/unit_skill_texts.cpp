@@ -19,11 +19,11 @@ int cUnitSkillTexts::ShownShotLevel(const Network::cUnitData& unit) {
 }
 
 std::string cUnitSkillTexts::ShotName(int shot) {
-    return shot != 0 ? GM::cLocalize::GetPlayerShotName(shot, -1) : NONE_TEXT;
+    return shot != 0 ? GM::cLocalize::GetPlayerShotName(shot, -1) : GM::cLocalize::Get(NONE_TEXT);
 }
 
 std::string cUnitSkillTexts::BombName(int bomb) {
-    return bomb != 0 ? GM::cLocalize::Get(format("BombName_{0:D4}", bomb)) : NONE_TEXT;
+    return bomb != 0 ? GM::cLocalize::Get(format("BombName_{0:D4}", bomb)) : GM::cLocalize::Get(NONE_TEXT);
 }
 
 namespace {
@@ -78,15 +78,16 @@ std::string cUnitSkillTexts::ShotDescription(const Network::cUnitData& unit,
     const auto [lo, hi] = ShotRateRange(unit, info);
     std::string text = GM::cLocalize::Get(format("PlayerShotDescription_{0:D4}", unit.shot_type));
     // Rates above 10 are multiples already; the others are fractions shown as percentages.
-    auto whole = [&text](float v, const char* percent, const char* times) {
+    auto whole = [&text](float v, const char* percent, const std::string& times) {
         if (v > 10) {
             replaceText(text, percent, times);
             return cSkillUtil::RoundingNum(v, 0);
         }
         return cSkillUtil::RoundingNum(v * 100, 0);
     };
-    const float minText = whole(lo, "{0}%", "{0}倍");
-    const float maxText = whole(hi, "{1}%", "{1}倍");
+    const std::string times = GM::cLocalize::Get("Skill_Times");
+    const float minText = whole(lo, "{0}%", format(times, "{0}"));
+    const float maxText = whole(hi, "{1}%", format(times, "{1}"));
     const int shot = unit.shot_type;
     if (shot >= 48 && shot <= 50) {
         const float third = 100 * param(optionParams(info, unit.overlimit_count + (shot - 48)), 1);

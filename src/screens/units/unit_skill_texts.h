@@ -18,12 +18,13 @@ namespace Braxo::UI {
 
 class cUnitSkillTexts {
   public:
-    static constexpr const char* NONE_TEXT = "なし";
+    // The key of the text shown for no shot or no bomb.
+    static constexpr const char* NONE_TEXT = "Skill_None";
 
     // The shot level shown for a party member: its shot level less the correction of its shown
     // rarity, plus 1.
     static int ShownShotLevel(const Network::cUnitData& unit);
-    // The shot's name without level, or "なし" for no shot; the bomb's name likewise.
+    // The shot's name without level, or the text of NONE_TEXT for no shot; the bomb's name likewise.
     static std::string ShotName(int shot);
     static std::string BombName(int bomb);
     // The shot's description with the smallest and largest rates of its level (and the shot

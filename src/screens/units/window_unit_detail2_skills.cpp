@@ -92,7 +92,7 @@ void mbWindow_UnitDetail2::SetSkillOpenQuest(GM::eActionSkill act, GM::ePassiveS
     putAt(m_ImageHelpName, 1, party + format(LV_TEXT, level));
     const std::string shotName =
         shot != 0 && m_Unit ? GM::cLocalize::GetPlayerShotName(shot, cUnitSkillTexts::ShownShotLevel(*m_Unit))
-                            : std::string(cUnitSkillTexts::NONE_TEXT);
+                            : GM::cLocalize::Get(cUnitSkillTexts::NONE_TEXT);
     putAt(m_SkillSpec, 3, shotName);
     putAt(m_ImageHelpName, 2, shotName);
     setSkillCommon(act, pas, spc, bomb);
