@@ -211,6 +211,7 @@ TEST_F(Windows, TheDialogTakesDefaultLabelsAndRunsOkOnlyOnceClosed) {
     dialog->setText("", "Body");
     EXPECT_EQ(dialog->m_windowTitle->text(), "Template title");
     EXPECT_EQ(dialog->m_windowText->text(), "Body");
+    dialog->setText("Cannot over limit", "The runes are not enough.");
     dialog->setTapFunction([&] { ++ok; }, [&] { ++cancel; }, "", "", false);
     EXPECT_EQ(label(dialog->m_okButton), "Decide");
     EXPECT_EQ(label(dialog->m_cancelButton), "Back out");
@@ -225,6 +226,10 @@ TEST_F(Windows, TheDialogTakesDefaultLabelsAndRunsOkOnlyOnceClosed) {
     // The next "Common" under the same view is the same dialog, in its one-button form.
     view(0).OpenWin("Common", {});
     EXPECT_EQ(windows->windowObj(), dialog->object());
+    // Opened again it starts from its template: no title or body of the earlier message is left.
+    dialog->setText("", "");
+    EXPECT_EQ(dialog->m_windowTitle->text(), "Template title");
+    EXPECT_EQ(dialog->m_windowText->text(), "");
     dialog->setTapFunction([&] { ++ok; }, "", true);
     EXPECT_EQ(label(dialog->m_confirmButton), "Got it");
     EXPECT_FALSE(dialog->m_okButton->gameObject().activeSelf());
@@ -243,6 +248,10 @@ TEST_F(Windows, ABlankTitleHidesTheDialogsTitlePlateUntilATitleComes) {
     dialog->setText("Notice", "Saved.");
     EXPECT_TRUE(plate->activeSelf());
     EXPECT_EQ(dialog->m_windowTitle->text(), "Notice");
+    // An empty title over a template without one is blank too: no plate, and no earlier title.
+    dialog->setText("", "A skill is set into an empty slot.");
+    EXPECT_FALSE(plate->activeSelf());
+    EXPECT_EQ(dialog->m_windowTitle->text(), "");
     // With the text straight on the window there is no plate to hide, and the window stays.
     auto bare = dialogTemplate();
     bare->getComponent<mbWindow_CommonDialog>()->setText(" ", "Body");

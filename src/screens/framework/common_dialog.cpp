@@ -36,16 +36,24 @@ void mbWindow_CommonDialog::onDestroy() {
 }
 
 void mbWindow_CommonDialog::setText(const std::string& title, const std::string& context) {
-    if (m_windowTitle && !title.empty()) {
-        m_windowTitle->setText(title);
-        // A message given with a blank title shows no title plate at all, rather than an empty one
-        // hanging over the panel. The plate is the picture the title's text lies on.
-        bool blank = title.find_first_not_of(" \t\n") == std::string::npos;
-        Transform* plate = m_windowTitle->gameObject().transform().parent();
+    // The dialog is kept and opened again by its screen: a part given empty shows what the template
+    // has there, not what an earlier use left.
+    if (!m_templateTaken) {
+        m_templateTaken = true;
+        if (auto* t = m_windowTitle.get()) m_templateTitle = t->text();
+        if (auto* t = m_windowText.get()) m_templateText = t->text();
+    }
+    if (auto* t = m_windowTitle.get()) {
+        const std::string& shown = title.empty() ? m_templateTitle : title;
+        t->setText(shown);
+        // A message with a blank title shows no title plate at all, rather than an empty one hanging
+        // over the panel. The plate is the picture the title's text lies on.
+        bool blank = shown.find_first_not_of(" \t\n") == std::string::npos;
+        Transform* plate = t->gameObject().transform().parent();
         if (plate && &plate->gameObject() != &gameObject() && plate->gameObject().getComponent<Picture>())
             plate->gameObject().setActive(!blank);
     }
-    if (m_windowText && !context.empty()) m_windowText->setText(context);
+    if (auto* t = m_windowText.get()) t->setText(context.empty() ? m_templateText : context);
 }
 
 void mbWindow_CommonDialog::setLabel(const Ref<Button>& button, const std::string& text,

@@ -64,6 +64,10 @@ class mbWindow_CommonDialog final : public mbWindow_Base {
     void close(const dChangeViewFunction& function);
     static void setLabel(const Ref<Button>& button, const std::string& text, const char* defaultKey);
     RoutineHandle m_backKey;
+    // The title and body as the template has them, taken before the first message is put in.
+    bool m_templateTaken = false;
+    std::string m_templateTitle;
+    std::string m_templateText;
 };
 
 }  // namespace Braxo::View

@@ -379,11 +379,16 @@ Routine mbView_NormalGacha::OpenDialog(std::string titleKey, std::string textKey
         if (auto dialog = opened->getComponent<mbWindow_CommonDialog>()) {
             dialog->setText(cLocalize::Get(titleKey), cLocalize::Get(textKey));
             Ref<GameObject> target = opened;
+            Ref<mbView_NormalGacha> self(this);
+            // A button that reads "To quests", where tickets and gems are won, goes there.
+            const bool toQuests = buttonKey == "Window_TimeLimitOverButton";
             dialog->setTapFunction(
-                [target, over] {
+                [target, over, self, toQuests] {
                     destroy(target);
                     if (auto* w = mbWindowController::instance()) w->setWindowObj({});
                     *over = true;
+                    if (auto* view = self.get(); view && toQuests)
+                        view->changeView(eView::Quest, nullptr, true);
                 },
                 cLocalize::Get(buttonKey), true);
         }

@@ -7,10 +7,12 @@
 #include "core/local_value.h"
 #include "core/server_time.h"
 #include "engine/base/format.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "screens/framework/back_button_manager.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
@@ -530,7 +532,22 @@ Routine mbView_SelectEvent1::StartSelectMenuDirection(bool open) {
 
 // ---------------------------------------------------------------- every frame and leaving
 
+void mbView_SelectEvent1::takeBackKey() {
+    auto* w = windows();
+    Ref<GameObject> current = w ? w->windowObj() : Ref<GameObject>();
+    const bool own =
+        m_selectMenuShown && w && !(current && current->activeInHierarchy()) && !w->IsOpenLoading();
+    if (own != m_backKeyTaken) {
+        Sys::mbBackButtonManager::enableBackButton(!own);
+        m_backKeyTaken = own;
+    }
+    if (own && Sys::mbBackButtonManager::isEnableEventSystem() && !Story::mbUI_Tutorial::IsEnableTutorial() &&
+        Input::backDown())
+        OnClick_BackEndless();
+}
+
 void mbView_SelectEvent1::onUpdate() {
+    takeBackKey();
     if (m_InfiniteEventInfo)
         SetText(m_EndTimeTxt.get(),
                 Sys::mbServerTimeManager::getRemainTermText(m_InfiniteEventInfo->end_date));
@@ -550,6 +567,9 @@ void mbView_SelectEvent1::onUpdate() {
 }
 
 void mbView_SelectEvent1::OnLeave(OnLeaveHandler handler) {
+    // The key goes back to the manager before the next screen is entered, which may take it itself.
+    if (m_backKeyTaken) Sys::mbBackButtonManager::enableBackButton(true);
+    m_backKeyTaken = false;
     mbView_SelectEventCommon::OnLeave(std::move(handler));
     m_InfiniteEventInfo.reset();
     show(m_RewardInfoWin, false);

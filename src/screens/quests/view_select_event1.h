@@ -149,6 +149,10 @@ class mbView_SelectEvent1 final : public mbView_SelectEventCommon,
 
   private:
     bool m_selectMenuShown = false;
+    // The back key is taken from the back-key manager while the floors list shows, so that it goes
+    // back to the tower's panel as the list's Back does.
+    bool m_backKeyTaken = false;
+    void takeBackKey();
     int64_t totalFloors() const;
     Routine setUpRoutine();
     void fillCheckPoints();

@@ -425,8 +425,11 @@ void mbView_Other::CheckPassMatch() {
         OtherViewKit::setText(againInfo(), "");
         m_AgainPassInput = true;
     } else {
+        // A confirmation not typed yet asks for it: "differ" is only said of two typed passwords.
         m_AgainPassInput = false;
-        OtherViewKit::setText(againInfo(), GM::cLocalize::Get("Other_Account_ErrorPassWrong"));
+        OtherViewKit::setText(againInfo(),
+                              GM::cLocalize::Get(confirm.empty() ? "Other_Account_ErrorPassAgain"
+                                                                 : "Other_Account_ErrorPassWrong"));
     }
 }
 

@@ -215,13 +215,21 @@ void mbView_Title::OnClick_Close() {
 void mbView_Title::OnClick_Action_Yes() {
     auto* idField = InputID.get();
     auto* passField = InputPassword.get();
-    // A typed id that is no plain number sends nothing.
-    auto id = idField ? AccountRules::parseUserId(idField->text()) : std::nullopt;
-    if (!id) {
-        openWindow(WINDOW_ANNOUNCE);
+    const std::string idText = idField ? idField->text() : std::string();
+    const std::string password = passField ? passField->text() : std::string();
+    // The fields are held to the transfer window's rules, and what is wrong is said: a user id that
+    // is missing, too long or no plain number, or a password outside its lengths, is never sent.
+    auto id = AccountRules::parseUserId(idText);
+    std::string key =
+        AccountRules::selectKey(idText, mbWindow_Migration::ID_MIN, mbWindow_Migration::ID_MAX,
+                                "Other_Migration_ErrorInputID", "dummy", "Other_Migration_ErrorInputIDOver");
+    if (key.empty() && !id) key = "Other_Migration_ErrorInputID";
+    if (key.empty()) key = AccountRules::passwordLengthKey(password);
+    if (!key.empty()) {
+        openAnnounce(key);
         return;
     }
-    cNetworkListenerManager::UpdateDeviceInfo(this, *id, passField ? passField->text() : std::string());
+    cNetworkListenerManager::UpdateDeviceInfo(this, *id, password);
     setMaskUI(eMaskUI_Login);
     if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), nullptr);
     m_ApiMode = eApiMode::DeviceChange;
@@ -242,6 +250,15 @@ void mbView_Title::OnClick_CancelSelectUser() {
 
 void mbView_Title::openWindow(const std::string& name) {
     OpenWin(name, nullptr);
+}
+
+// The announce is opened again for each transfer not made, and says each time why.
+void mbView_Title::openAnnounce(const std::string& key) {
+    openWindow(WINDOW_ANNOUNCE);
+    Ref<GameObject> window = windowObj();
+    Transform* body = window ? window->transform().find("Panel/Text") : nullptr;
+    if (auto text = body ? body->gameObject().getComponent<Text>() : Ref<Text>())
+        text->setText(GM::cLocalize::Get(key));
 }
 
 // ---- the start sequence
@@ -335,7 +352,7 @@ void mbView_Title::onFailedCheckLaunchInfo(int) {
     // A launch check that never reached the server, or whose reply could not be opened, is a fault
     // of the settings that no tap mends: the player is told so instead of being left to tap.
     if (m_ApiMode == eApiMode::DeviceChange)
-        openWindow(WINDOW_ANNOUNCE);
+        openAnnounce("Other_Migration_AnnounceText");
     else if (Network::cHttpClient::cannotTalkToServer())
         openNotice("Error_Title", "Error_CannotTalkToServer");
     m_ApiMode = eApiMode::None;
@@ -547,7 +564,7 @@ void mbView_Title::onFailedGetUserInfo(int errorCode) {
     closeLoading();
     resetMaskUI(eMaskUI_Login);
     hideBlocker();
-    if (m_ApiMode == eApiMode::DeviceChange) openWindow(WINDOW_ANNOUNCE);
+    if (m_ApiMode == eApiMode::DeviceChange) openAnnounce("Other_Migration_AnnounceText");
     m_ApiMode = eApiMode::None;
     if (errorCode != cErrorCode::Error_UserAccountIsLocked) return;
     openNotice("Window_LoginFailedTitle", "Error_AccountLock");

@@ -151,6 +151,7 @@ class mbView_Title final : public mbView_Base,
     void hideBlocker();
     void closeLoading();
     void openWindow(const std::string& name);
+    void openAnnounce(const std::string& key);
     // The common dialog with the texts of those keys, closed by its button.
     void openNotice(const std::string& titleKey, const std::string& textKey);
 

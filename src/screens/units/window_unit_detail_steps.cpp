@@ -302,7 +302,35 @@ void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) 
 
 void mbWindow_UnitDetail::onFailedGradeUp(std::vector<int> errorCodes) {
     for (int code : errorCodes) UnitDetailShared::logError(code);
-    endGradeUp();
+    // A grade up refused for want of materials or coins is told to the player still in front of
+    // its panel, which comes back when the dialog is closed; other refusals are only logged.
+    const char* key = nullptr;
+    for (int code : errorCodes) {
+        if (code == Network::cErrorCode::Error_ItemNotEnough)
+            key = "Error_GradeUpNotEnoughItem";
+        else if (code == Network::cErrorCode::Error_CoinNotWorth)
+            key = "Error_GradeUpNotEnoughCoin";
+        if (key) break;
+    }
+    Ref<GameObject> current = windowObj();
+    if (!key || !current || !current->activeSelf() ||
+        mbWindowController::windowName(*current) != WINDOW_CLASS_CHANGE) {
+        endGradeUp();
+        return;
+    }
+    m_IsGradeUp = false;
+    m_KeepWindow = current;
+    if (auto* w = mbWindowController::instance()) w->setWindowObj({});
+    Ref<mbWindow_UnitDetail> self(this);
+    openCommon(GM::cLocalize::Get("UnitDetail_GradeUpErrorTitleText"), GM::cLocalize::Get(key), [self] {
+        auto* me = self.get();
+        if (!me) return;
+        if (auto* w = mbWindowController::instance()) w->setWindowObj(me->m_KeepWindow);
+        me->m_KeepWindow = {};
+        me->m_IsOpenCommon = false;
+        me->m_BackButton = true;
+        --me->m_StackCount;
+    });
 }
 
 void mbWindow_UnitDetail::endGradeUp() {
