@@ -196,6 +196,9 @@ Routine mbEntryMain::changeSceneSeq(std::string sceneName, bool selectServer, bo
         }
     }
     setStat(eStat::ChangeScene);
+    // The game scene cannot run on the boot table alone: without the start-up its title shows raw
+    // keys and its start finds no content, so a way into it always starts up first.
+    if (sceneName == GAME_SCENE) startup = true;
     if (!startup && !downloadStage) {
         loadSceneLeavingBoot(sceneName);
         co_return;
