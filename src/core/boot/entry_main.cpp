@@ -253,8 +253,13 @@ void mbEntryMain::OnClick_Button_Logo() {
     if (m_logo) m_logo->setActive(true);
     if (m_topMenu) m_topMenu->setActive(false);
     if (m_selectServer) m_selectServer->SetActive(true);
-    startRoutine(Logo());
     m_nextSceneName = GAME_SCENE;
+    // The logo pages are a test of their own: when they close the menu comes back, where before
+    // the boot scene stayed empty with nothing left to tap.
+    startRoutine([](Ref<mbEntryMain> self) -> Routine {
+        co_await self->Logo();
+        if (self) self->setStat(eStat::TopMenu);
+    }(Ref<mbEntryMain>(this)));
 }
 
 void mbEntryMain::OnClick_SelectServer(int server) {
