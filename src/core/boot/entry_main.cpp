@@ -219,8 +219,14 @@ Routine mbEntryMain::changeSceneSeq(std::string sceneName, bool selectServer, bo
     if (!session.partyList) {
         auto parties = std::make_shared<Network::cPartyList>();
         Network::cPartyInfo party(0, 0);
-        for (int slot = 0; slot < Network::cPartyInfo::kSlotCount; ++slot)
-            party.SetUnitId(slot, kDeveloperParty[slot]);
+        // A member the unit master data does not know has no files to download either: asking for
+        // them kept the download's retry window coming back, so that slot stays empty.
+        for (int slot = 0; slot < Network::cPartyInfo::kSlotCount; ++slot) {
+            const int64_t id = kDeveloperParty[slot];
+            const bool known =
+                id > 0 && GM::cUnitParam::GetUnitData<Network::cUnitData>(static_cast<GM::eUnitId>(id), 1);
+            party.SetUnitId(slot, known ? id : -1);
+        }
         parties->party_list.push_back(party);
         session.partyList = parties;
         session.setPartyId(0);
