@@ -9,6 +9,7 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_manager.h"
+#include "core/misc.h"
 #include "core/platform.h"
 #include "core/sound/se.h"
 #include "core/support.h"
@@ -97,6 +98,24 @@ void mbPlayTestMain::OnClick_IsVersionCached() {
 }
 
 void mbPlayTestMain::OnClick_Exit() {
+    Sys::cSe::PlayBack();
+    Sys::cSceneManager::LoadScene("00Entry");
+}
+
+// The way back of the test scenes without a tool of their own.
+
+void mbDevSceneExit::describe(Type<mbDevSceneExit>& type) {
+    type.method("OnClick_Exit", &mbDevSceneExit::OnClick_Exit);
+}
+
+void mbDevSceneExit::onUpdate() {
+    if (Sys::cInput::GetEscape()) OnClick_Exit();
+}
+
+void mbDevSceneExit::OnClick_Exit() {
+    // A tap and the back key in one frame load the menu once.
+    if (m_leaving) return;
+    m_leaving = true;
     Sys::cSe::PlayBack();
     Sys::cSceneManager::LoadScene("00Entry");
 }

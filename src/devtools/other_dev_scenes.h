@@ -87,6 +87,23 @@ class mbAndroidTestMain final : public Component, public OverlayGuiDrawer {
     void onStart() override;
 };
 
+// The way back to the developer menu of a test scene that has no tool of its own to carry one (the
+// authored test scenes behind a server choice, the stage editor): its button and the back key
+// both return to "00Entry".
+class mbDevSceneExit final : public Component {
+    BRAXO_OBJECT(mbDevSceneExit, Component)
+  public:
+    void OnClick_Exit();
+
+    static void describe(Type<mbDevSceneExit>& type);
+
+  protected:
+    void onUpdate() override;
+
+  private:
+    bool m_leaving = false;
+};
+
 }  // namespace Braxo::Debug
 
 namespace Braxo::Play {

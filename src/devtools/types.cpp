@@ -47,6 +47,7 @@ void registerDevtoolsTypes() {
     registerType<mbSysTestMain>();
     registerType<mbPlayTestMain>();
     registerType<mbAndroidTestMain>();
+    registerType<mbDevSceneExit>();
     registerType<Play::mbFPScheck>();
     registerType<Play::mbSliderBehaviour>();
     registerType<Play::mbSliderBehaviour2>();

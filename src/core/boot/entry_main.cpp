@@ -196,6 +196,9 @@ Routine mbEntryMain::changeSceneSeq(std::string sceneName, bool selectServer, bo
         }
     }
     setStat(eStat::ChangeScene);
+    // The game scene cannot run on the boot table alone: without the start-up its title shows raw
+    // keys and its start finds no content, so a way into it always starts up first.
+    if (sceneName == GAME_SCENE) startup = true;
     if (!startup && !downloadStage) {
         loadSceneLeavingBoot(sceneName);
         co_return;
@@ -216,8 +219,14 @@ Routine mbEntryMain::changeSceneSeq(std::string sceneName, bool selectServer, bo
     if (!session.partyList) {
         auto parties = std::make_shared<Network::cPartyList>();
         Network::cPartyInfo party(0, 0);
-        for (int slot = 0; slot < Network::cPartyInfo::kSlotCount; ++slot)
-            party.SetUnitId(slot, kDeveloperParty[slot]);
+        // A member the unit master data does not know has no files to download either: asking for
+        // them kept the download's retry window coming back, so that slot stays empty.
+        for (int slot = 0; slot < Network::cPartyInfo::kSlotCount; ++slot) {
+            const int64_t id = kDeveloperParty[slot];
+            const bool known =
+                id > 0 && GM::cUnitParam::GetUnitData<Network::cUnitData>(static_cast<GM::eUnitId>(id), 1);
+            party.SetUnitId(slot, known ? id : -1);
+        }
         parties->party_list.push_back(party);
         session.partyList = parties;
         session.setPartyId(0);
@@ -250,8 +259,13 @@ void mbEntryMain::OnClick_Button_Logo() {
     if (m_logo) m_logo->setActive(true);
     if (m_topMenu) m_topMenu->setActive(false);
     if (m_selectServer) m_selectServer->SetActive(true);
-    startRoutine(Logo());
     m_nextSceneName = GAME_SCENE;
+    // The logo pages are a test of their own: when they close the menu comes back, where before
+    // the boot scene stayed empty with nothing left to tap.
+    startRoutine([](Ref<mbEntryMain> self) -> Routine {
+        co_await self->Logo();
+        if (self) self->setStat(eStat::TopMenu);
+    }(Ref<mbEntryMain>(this)));
 }
 
 void mbEntryMain::OnClick_SelectServer(int server) {
