@@ -106,6 +106,12 @@ std::string cIconManager::GetElementIconName(eElement element) {
             return "job_ele02";
         case eElement::Breeze:
             return "job_ele03";
+        case eElement::Light:
+            return "job_ele08";
+        case eElement::Dark:
+            return "job_ele09";
+        case eElement::Nothing:
+            return "job_ele12";
         default:
             return "job_ele01";
     }
@@ -129,6 +135,22 @@ std::string cIconManager::GetUnitClassIconName(GM::eUnitClass unitClass) {
             return "job_ele10";
         case GM::eUnitClass::Nightwalker:
             return "job_ele11";
+        case GM::eUnitClass::Bard:
+            return "job_ele13";
+        case GM::eUnitClass::Ninja:
+            return "job_ele14";
+        case GM::eUnitClass::DollMaster:
+            return "job_ele15";
+        case GM::eUnitClass::Shaman:
+            return "job_ele16";
+        case GM::eUnitClass::Assassin:
+            return "job_ele17";
+        case GM::eUnitClass::Necromancer:
+            return "job_ele18";
+        case GM::eUnitClass::Sniper:
+            return "job_ele19";
+        case GM::eUnitClass::Engineer:
+            return "job_ele20";
         default:
             return "job_ele04";
     }

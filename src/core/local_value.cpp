@@ -145,9 +145,9 @@ void cLocalValue::Clear(const std::vector<std::string>& storyBundleNames) {
         for (size_t i = 0; i < n; ++i) keys.push_back(elementKey(key, i));
     };
     elements(SORT_UNIT_CLASS, 6);
-    elements(SORT_UNIT_ELEM, 3);
+    elements(SORT_UNIT_ELEM, s_sortElemDef.size());
     elements(SORT_PARTY_CLASS, 6);
-    elements(SORT_PARTY_ELEM, 3);
+    elements(SORT_PARTY_ELEM, s_sortElemDef.size());
     for (auto key : {OPEN_UNIT_LIST, LOOK_ACCESSORY_WEAPON, LOOK_ACCESSORY_PROTECTER,
                      LOOK_ACCESSORY_ACCESSORY, TUTORIAL_STATE})
         keys.emplace_back(key);

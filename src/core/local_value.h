@@ -219,7 +219,7 @@ class cLocalValue : public cSettingBase {
   private:
     // The defaults of the arrays, whose lengths are the arrays' lengths.
     static inline const std::vector<bool> s_sortClassDef = std::vector<bool>(6, true);
-    static inline const std::vector<bool> s_sortElemDef = std::vector<bool>(3, true);
+    static inline const std::vector<bool> s_sortElemDef = std::vector<bool>(5, true);
     static inline const std::vector<bool> s_sortRarityDef = std::vector<bool>(6, true);
     static inline const std::vector<bool> s_shortcutFlag = std::vector<bool>(6, true);
     static inline const std::vector<std::string> s_shortcutUpdateTime =

@@ -154,15 +154,18 @@ std::string cMail::encode(std::string_view text) {
     return percentEncode(text, "-_.!~*'()");
 }
 
-std::string cMail::address() const {
-    const std::string to = GM::cLocalize::Get(TO_ADDRESS());
-    return format("mailto:{0}?subject={1}&body={2}", to, encode(getSubject()), encode(getBody()));
+std::string cMail::recipient() {
+    return GM::cLocalize::Get(TO_ADDRESS());
 }
 
-void cMail::Send() {
+std::string cMail::address() const {
+    return format("mailto:{0}?subject={1}&body={2}", recipient(), encode(getSubject()), encode(getBody()));
+}
+
+std::shared_future<bool> cMail::Send() {
     const std::string url = address();
     cDebug::LogFormat("OpenURL({0}", url);
-    openAddress(url);
+    return openAddressAnswered(url);
 }
 
 std::string cHtml::GetUrl(std::string_view pageName) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,8 +86,11 @@ class cMail {
 
     explicit cMail(eMailType type) : m_type(type) {}
     eMailType type() const { return m_type; }
-    // Opens the mail program with the support address, subject and body.
-    void Send();
+    // Opens the mail program with the support address, subject and body; the answer becomes
+    // whether a mail program took it.
+    std::shared_future<bool> Send();
+    // The address the mail goes to, as the player reads it.
+    static std::string recipient();
     std::string getSubject() const;
     std::string getBody() const;
     static std::string getFooter();

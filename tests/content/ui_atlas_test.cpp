@@ -46,7 +46,7 @@ class BuiltInAtlas : public ContentTest {
 TEST_F(BuiltInAtlas, NamedIconsAreTheSpritesOfTheirTable) {
     const std::pair<Ref<Sprite>, std::string> sprites[] = {
         {cIconManager::GetElementIconSprite(eElement::Aqua), "job_ele02"},
-        {cIconManager::GetElementIconSprite(eElement::Dark), "job_ele01"},
+        {cIconManager::GetElementIconSprite(eElement::Dark), "job_ele09"},
         {cIconManager::GetUnitClassIconSprite(GM::eUnitClass::Hunter), "job_ele06"},
         {cIconManager::GetUnitClassIconSprite(GM::eUnitClass::Nightwalker), "job_ele11"},
         {cIconManager::GetCutInBgSprite(eElement::Breeze), "unique0027"},

@@ -67,6 +67,30 @@ TEST(OpenAddress, StartsTheOpenerWithTheAddressAsItsArgument) {
     setAddressOpener("xdg-open");
 }
 
+// The answer tells whether the opener took the address: a program that ends with a failure (no
+// mail program for a mailto: address) answers false, as do a refused address and a missing opener.
+TEST(OpenAddress, TheAnswerSaysWhetherTheOpenerTookTheAddress) {
+    Testing::ScratchFolder folder;
+    Testing::LogCapture log;
+    struct Case {
+        std::string opener, address;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"true", "mailto:help@example.org?subject=Hi", true},
+        {"false", "mailto:help@example.org?subject=Hi", false},
+        {"true", "file:///etc/passwd", false},
+        {(folder / "no-such-program").string(), "mailto:help@example.org", false},
+    };
+    for (const Case& c : cases) {
+        setAddressOpener(c.opener);
+        std::shared_future<bool> answer = openAddressAnswered(c.address);
+        ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.opener;
+        EXPECT_EQ(answer.get(), c.taken) << c.opener << " " << c.address;
+    }
+    setAddressOpener("xdg-open");
+}
+
 TEST(Alerts, WithNoDisplayTheDefaultButtonAnswersOnTheNextPoll) {
     Alerts alerts;
     std::vector<int> answers;

@@ -33,7 +33,7 @@ std::vector<int64_t> ids(const std::vector<cUnitData>& units) {
     return out;
 }
 
-const std::vector<bool> allClasses(6, true), allElements(3, true), allRarities(6, true);
+const std::vector<bool> allClasses(6, true), allElements(5, true), allRarities(6, true);
 
 TEST(UnitSort, EachKeyOrdersLargerFirstAndRisingModesReverseTheWholeList) {
     std::vector<cUnitData> units = {unit(1, 10), unit(2, 30), unit(3, 20)};
@@ -93,17 +93,22 @@ TEST(UnitSort, ModesOutsideTheKeysCompareEveryPairEqual) {
 }
 
 TEST(UnitFilter, EachFlagHidesItsClassElementOrRarityAndAllOffHidesEveryone) {
-    std::vector<cUnitData> units = {unit(1, 1, 1, 1, 3), unit(2, 1, 2, 2, 4), unit(3, 1, 3, 6, 6)};
+    std::vector<cUnitData> units = {unit(1, 1, 1, 1, 3), unit(2, 1, 2, 2, 4), unit(3, 1, 3, 6, 6),
+                                    unit(4, 1, 4, 1, 3), unit(5, 1, 5, 2, 3)};
     struct Case {
         std::vector<bool> classes, elements, rarities;
         std::vector<int64_t> shown;
     };
     for (const Case& c : {
-             Case{allClasses, allElements, allRarities, {1, 2, 3}},
-             Case{{false, true, true, true, true, true}, allElements, allRarities, {2, 3}},
-             Case{allClasses, {true, false, true}, allRarities, {1, 3}},
-             Case{allClasses, allElements, {true, true, true, false, true, false}, {1}},
-             Case{allClasses, {false, false, false}, allRarities, {}},
+             Case{allClasses, allElements, allRarities, {1, 2, 3, 4, 5}},
+             Case{{false, true, true, true, true, true}, allElements, allRarities, {2, 3, 5}},
+             Case{allClasses, {true, false, true, true, true}, allRarities, {1, 3, 4, 5}},
+             // Light and Dark have flags of their own: switching Flame off leaves them shown.
+             Case{allClasses, {false, true, true, true, true}, allRarities, {2, 3, 4, 5}},
+             Case{allClasses, {true, true, true, false, true}, allRarities, {1, 2, 3, 5}},
+             Case{allClasses, {true, true, true, true, false}, allRarities, {1, 2, 3, 4}},
+             Case{allClasses, allElements, {true, true, true, false, true, false}, {1, 4, 5}},
+             Case{allClasses, {false, false, false, false, false}, allRarities, {}},
          }) {
         auto sorted = mbWindow_UnitSort::FilterAndSort(units, 3, c.classes, c.elements, c.rarities, nullptr);
         EXPECT_EQ(ids(sorted), c.shown);
@@ -113,7 +118,7 @@ TEST(UnitFilter, EachFlagHidesItsClassElementOrRarityAndAllOffHidesEveryone) {
 // A class, element or shown rarity beyond the flags has no flag to switch it off, so it passes
 // that test instead of reading past the flags.
 TEST(UnitFilter, ValuesWithoutAFlagPassThatTest) {
-    std::vector<bool> none6(6, false), none3(3, false);
+    std::vector<bool> none6(6, false), none3(3, false), none5(5, false);
     struct Case {
         int cls, element, rarity;
         std::vector<bool> classes, elements, rarities;
@@ -121,7 +126,8 @@ TEST(UnitFilter, ValuesWithoutAFlagPassThatTest) {
     for (const Case& c :
          {Case{0, 1, 3, none6, allElements, allRarities}, Case{7, 1, 3, none6, allElements, allRarities},
           Case{1, 0, 3, allClasses, none3, allRarities}, Case{1, 4, 3, allClasses, none3, allRarities},
-          Case{1, 1, 0, allClasses, allElements, none6}, Case{1, 1, 7, allClasses, allElements, none6}}) {
+          Case{1, 6, 3, allClasses, none5, allRarities}, Case{1, 1, 0, allClasses, allElements, none6},
+          Case{1, 1, 7, allClasses, allElements, none6}}) {
         cUnitData u = unit(1, 1, c.element, c.cls, c.rarity);
         EXPECT_TRUE(mbWindow_UnitSort::PassesNarrowDown(u, c.classes, c.elements, c.rarities))
             << c.cls << " " << c.element << " " << c.rarity;
@@ -148,10 +154,13 @@ TEST_F(UnitSortSettings, TheUnitListKeepsItsOwnSetAndEveryOtherScreenSharesThePa
     EXPECT_EQ(sorter.GetSortMode(View::eView::PartyFormation), Sys::eSortMode::Level);
     EXPECT_EQ(sorter.GetNarrowDownClass(View::eView::Home), allClasses);
     sorter.SetSortMode(View::eView::UnitList, Sys::eSortMode::AscendingAttack);
-    sorter.SetNarrowDownElem(View::eView::Quest, {false, true, false});
+    // Every element a unit can have, Light and Dark included, has its own flag.
+    EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::UnitList).size(), 5u);
+    sorter.SetNarrowDownElem(View::eView::Quest, {false, true, false, true, true});
     EXPECT_EQ(sorter.GetSortMode(View::eView::UnitList), Sys::eSortMode::AscendingAttack);
     EXPECT_EQ(sorter.GetSortMode(View::eView::PartyFormation), Sys::eSortMode::Level);
-    EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::PartyFormation), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::PartyFormation),
+              (std::vector<bool>{false, true, false, true, true}));
     EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::UnitList), allElements);
     EXPECT_EQ(Sys::cLocalValue::getInt(Sys::cLocalValue::SORT_MODE_UNIT, 0), 15);
     // A reset brings back the level sort of that set alone.

@@ -69,8 +69,12 @@ void Run::start() {
     // The game runs headless, with no sound device needed; nothing else in it changes.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // A link the game opens goes nowhere: a run never starts a browser.
-    setAddressOpener("true");
+    // A link the game opens goes nowhere: a run never starts a browser, and no mail program takes a
+    // mail, as on a machine that has none.
+    setAddressOpener("false");
+    // The support site and mail address of a local run, unless the environment names others.
+    ::setenv(Settings::environmentName("support_site").c_str(), "https://example.org/", 0);
+    ::setenv(Settings::environmentName("support_mail").c_str(), "support@example.org", 0);
     // The save is the fresh folder, whatever the environment says.
     ::unsetenv(Settings::environmentName("save_folder").c_str());
     std::error_code ignored;

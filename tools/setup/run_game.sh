@@ -25,6 +25,10 @@ while IFS='=' read -r name value; do
     [ -n "${!name:-}" ] || export "$name=$value"
 done <"$keys"
 
+# The local run's support site and mail address: samples, unless the environment names others.
+export BRAXO_SUPPORT_SITE="${BRAXO_SUPPORT_SITE:-https://example.org/}"
+export BRAXO_SUPPORT_MAIL="${BRAXO_SUPPORT_MAIL:-support@example.org}"
+
 server_pid=""
 cleanup() { [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true; }
 trap cleanup EXIT INT TERM

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -184,7 +186,10 @@ void setAddressOpener(std::string program) {
     g_Opener = std::move(program);
 }
 
-bool openAddress(std::string_view address) {
+namespace {
+// Starts the opener on the address; `answer`, when given, learns whether the opener took it (ended
+// with status 0) once it has ended.
+bool startOpener(std::string_view address, std::shared_ptr<std::promise<bool>> answer) {
     if (!isOpenableAddress(address)) {
         logWarning("Refused to open an address that is not http, https or mailto: " +
                    std::string(address.substr(0, 200)));
@@ -205,12 +210,26 @@ bool openAddress(std::string_view address) {
         return false;
     }
     // The opener hands the address on and ends; collect it so that it leaves no zombie behind.
-    std::thread([child] {
+    std::thread([child, answer = std::move(answer)] {
         int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        pid_t done = -1;
+        while ((done = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
         }
+        if (answer) answer->set_value(done == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }).detach();
     return true;
+}
+}  // namespace
+
+bool openAddress(std::string_view address) {
+    return startOpener(address, nullptr);
+}
+
+std::shared_future<bool> openAddressAnswered(std::string_view address) {
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::shared_future<bool> taken = answer->get_future().share();
+    if (!startOpener(address, answer)) answer->set_value(false);
+    return taken;
 }
 
 MemoryClass memoryClass(int memoryMegabytes) {

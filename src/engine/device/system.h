@@ -80,6 +80,10 @@ bool isOpenableAddress(std::string_view address);
 // argument (no shell). Anything but isOpenableAddress() is refused and logged. False when refused
 // or the opener cannot be started.
 bool openAddress(std::string_view address);
+// The same, and the answer becomes whether the opener took the address: false at once when it is
+// refused or the opener cannot be started, else false when the opener ends with a failure (no
+// program for that kind of address answers).
+std::shared_future<bool> openAddressAnswered(std::string_view address);
 // The program openAddress starts; "xdg-open" unless set.
 void setAddressOpener(std::string program);
 

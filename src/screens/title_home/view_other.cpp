@@ -1,5 +1,7 @@
 #include "screens/title_home/view_other.h"
 
+#include <chrono>
+
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_config.h"
@@ -319,7 +321,14 @@ Routine mbView_Other::ExecuteInquiry() {
 
 void mbView_Other::OnClick_MailStart(int type) {
     Sys::cMail mail(static_cast<Sys::eMailType>(type));
-    mail.Send();
+    startRoutine(ExecuteMail(mail.getSubject(), mail.Send()));
+}
+
+Routine mbView_Other::ExecuteMail(std::string subject, std::shared_future<bool> taken) {
+    co_await until([taken] { return taken.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    if (taken.get()) co_return;
+    // No mail program took the mail: the player can still write to the address themselves.
+    openTextWindow(format(GM::cLocalize::Get("Other_MailByHand"), Sys::cMail::recipient(), subject));
 }
 
 void mbView_Other::OnClick_Terms() {

@@ -3,6 +3,7 @@
 // the account link. Every entry is a button of the view's template bound to a handler here.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -230,6 +231,8 @@ class mbView_Other final : public mbView_Base,
     Routine Init();
     Routine delayOpenRankingWindow(int64_t id);
     Routine ExecuteInquiry();
+    // Shows the mail's address and subject when no mail program takes the mail.
+    Routine ExecuteMail(std::string subject, std::shared_future<bool> taken);
     Routine PassInputInit();
     void SetPlayerStatus();
     void CheckInputName();

@@ -122,6 +122,19 @@ void SetClassLabel(Picture* image, GM::eUnitClass unitClass) {
         case GM::eUnitClass::Nightwalker:
             Common::cIconManager::PutUIAtlasSprite(image, format("Info{0:D3}", 172));
             break;
+        // The later classes have plates of their own, one after another from "Info173".
+        case GM::eUnitClass::Bard:
+        case GM::eUnitClass::Ninja:
+        case GM::eUnitClass::DollMaster:
+        case GM::eUnitClass::Shaman:
+        case GM::eUnitClass::Assassin:
+        case GM::eUnitClass::Necromancer:
+        case GM::eUnitClass::Sniper:
+        case GM::eUnitClass::Engineer:
+            Common::cIconManager::PutUIAtlasSprite(
+                image, format("Info{0:D3}",
+                              173 + static_cast<int>(unitClass) - static_cast<int>(GM::eUnitClass::Bard)));
+            break;
         default:
             Common::cIconManager::GetIconRelatedUnit(image, 22);
             break;
