@@ -27,7 +27,8 @@ class WeeklyRanking : public CoreTest {
                                              "Other_FinishedRankingTerm_0012,Chapter twelve\n"
                                              "Other_FinishedRankingTerm_6001,Point Clash\n"
                                              "Other_FinishedRankingTerm_6002,Point Clash II\n"
-                                             "Other_FinishedRankingTerm_6003,Point Clash III\n"));
+                                             "Other_FinishedRankingTerm_6003,Point Clash III\n"
+                                             "Other_FinishedRankingTerm_6004,Clash {0}\n"));
         Sys::cLocalization::setLanguage("English");
     }
     // A picker with `buttons` term buttons and three page icons.
@@ -114,6 +115,11 @@ TEST_F(WeeklyRanking, TheFinishedPickerShowsTheNewestFirst) {
     events->event_id = {12};
     window->setParameter(events, 0);
     EXPECT_EQ(window->m_buttonList[0]->m_termText->text(), "Chapter twelve");
+    // The label is the term's text as written; the id only picks the key.
+    events = std::make_shared<Network::cFinishedRankingInfo>();
+    events->event_id = {6004};
+    window->setParameter(events, 0);
+    EXPECT_EQ(window->m_buttonList[0]->m_termText->text(), "Clash {0}");
     // An empty list has no pages and no buttons.
     window->setParameter(std::make_shared<Network::cFinishedRankingInfo>(), 0);
     EXPECT_EQ(window->calculatePageMax(), 0);

@@ -213,7 +213,9 @@ void Eff_XScaleUPShot2xzPosition::Grow() {
 
 void Eff_XScaleUPShot2xzPosition::onUpdate() {
     if (_fadeOutTypeOn) {
-        if (Travel() >= _attackLength) {
+        // The growth follows the floor, but the fade starts by the whole distance flown, height and all.
+        const float flown = _shotObj ? (_shotObj->transform().position() - _startPos).magnitude() : 0.0f;
+        if (flown >= _attackLength) {
             _fadeTime -= EffectKit::FrameTime() / _fadeOutTime;
             if (_shotMaterial) setAlpha(*_shotMaterial, _startColor, std::min(_fadeTime, 1.0f));
         }

@@ -91,7 +91,7 @@ void mbWindow_SelectRankingTerm::setTermText() {
             const int64_t id = m_finishedRankingList->event_id[static_cast<size_t>(e)];
             std::string key = id > 999 ? format("Other_FinishedRankingTerm_{0}", id)
                                        : format("Other_FinishedRankingTerm_{0:D4}", id);
-            button->setParameter(e, e != m_currentTermIndex, format(cLocalize::Get(key), id));
+            button->setParameter(e, e != m_currentTermIndex, cLocalize::Get(key));
         }
     }
 }

@@ -612,6 +612,28 @@ TEST_F(Effects, BladeFadesByTheDistanceFlownNotItsGrowthAxis) {
     EXPECT_EQ(shot->transform().localScale().z, 1) << "the growth still follows z";
 }
 
+// The second cut grows by the distance it has flown on the floor, but fades by the whole distance:
+// a cut that only rises still fades once it has risen its attack length.
+TEST_F(Effects, SecondCutFadesByTheWholeDistanceFlown) {
+    auto root = GameObject::create("Cut");
+    auto shot = GameObject::create("Shot", &root->transform());
+    auto look = shot->addComponent<MeshRenderer>();
+    look->setSharedMaterial(std::shared_ptr<Material>(Material::create()));
+    look->material()->setColor("_Color", Color::white());
+    root->addComponent<CapsuleCollider>();
+    auto cut = root->addComponent<Eff_XScaleUPShot2xzPosition>();
+    cut->_shotObj = shot;
+    cut->_col = root->getComponent<CapsuleCollider>();
+    cut->_fadeOutTypeOn = true;
+    cut->_attackLength = 2;
+    cut->_fadeOutTime = 0.5f;
+    engine.step();
+    shot->transform().setPosition({0, 3, 0});  // straight up: nothing flown on the floor
+    engine.run(15);
+    EXPECT_LT(look->material()->color("_Color").a, 1);
+    EXPECT_EQ(shot->transform().localScale().z, 1) << "the growth still follows the floor";
+}
+
 // The rim flash drives only the properties each material has.
 TEST_F(Effects, RimFlashLeavesMaterialsWithoutAPropertyWithoutIt) {
     auto o = GameObject::create("Body");
