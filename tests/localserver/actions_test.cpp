@@ -27,6 +27,20 @@ class ActionTest : public ServerTest {
     Network::cUserInfo info(Client& game, int64_t user) {
         return Client::read<Network::cUserInfo>(game.send(A::getUserInfo, Network::cUserIdParam(user)));
     }
+    // Registers a purchase of the store entry and has the stand-in store credit it; the first error
+    // code of the two, or 0.
+    int32_t purchase(Client& game, int64_t user, int32_t storeId, const char* product) {
+        Network::cRegistPurchaseParam regist;
+        regist.user_id = user;
+        regist.store_id = storeId;
+        auto registered = game.send(A::registPurchaseInfo, regist);
+        if (registered.code) return registered.code;
+        Network::cCreditPurchaseParam credit;
+        credit.user_id = user;
+        credit.handle = Client::read<Network::cRegistPurchaseResultInfo>(registered).handle;
+        credit.product_id = product;
+        return game.send(A::creditPurchase, credit).code;
+    }
 };
 
 TEST_F(ActionTest, StaminaRefillsAPointEveryThreeMinutes) {
@@ -285,18 +299,7 @@ TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
 TEST_F(ActionTest, PackagesOfLimitedSaleBecomeUnavailableForTheirPeriod) {
     Client game = client();
     int64_t user = game.signIn();
-    auto buy = [&](int32_t storeId, const char* product) {
-        Network::cRegistPurchaseParam regist;
-        regist.user_id = user;
-        regist.store_id = storeId;
-        auto registered = game.send(A::registPurchaseInfo, regist);
-        if (registered.code) return registered.code;
-        Network::cCreditPurchaseParam credit;
-        credit.user_id = user;
-        credit.handle = Client::read<Network::cRegistPurchaseResultInfo>(registered).handle;
-        credit.product_id = product;
-        return game.send(A::creditPurchase, credit).code;
-    };
+    auto buy = [&](int32_t storeId, const char* product) { return purchase(game, user, storeId, product); };
     ASSERT_EQ(buy(104, "com.torvane.qmrx.1usd.mrlb1"), 0);
     EXPECT_EQ(buy(104, "com.torvane.qmrx.1usd.mrlb1"), cErrorCode::Error_PurchaseCompleted);
     auto daily = game.send(A::checkDailyPackage, Network::cUserIdParam(user));
@@ -314,18 +317,7 @@ TEST_F(ActionTest, PackagesOfLimitedSaleBecomeUnavailableForTheirPeriod) {
 TEST_F(ActionTest, OnlyAGemPackGivesAFirstPurchaseBonus) {
     Client game = client();
     int64_t user = game.signIn();
-    auto buy = [&](int32_t storeId, const char* product) {
-        Network::cRegistPurchaseParam regist;
-        regist.user_id = user;
-        regist.store_id = storeId;
-        auto registered = game.send(A::registPurchaseInfo, regist);
-        if (registered.code) return registered.code;
-        Network::cCreditPurchaseParam credit;
-        credit.user_id = user;
-        credit.handle = Client::read<Network::cRegistPurchaseResultInfo>(registered).handle;
-        credit.product_id = product;
-        return game.send(A::creditPurchase, credit).code;
-    };
+    auto buy = [&](int32_t storeId, const char* product) { return purchase(game, user, storeId, product); };
     struct Case {
         int32_t store;
         const char* product;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/quiet_screens.h"
 #include "engine/ui/event_system.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/retry_server_access.h"
@@ -25,7 +26,7 @@ using View::mbWindowController;
 // The screens' side of a transport failure as the game has it: the request joins the retry window
 // when that is the current window, else a new retry window opens over the view in its place of the
 // loading window.
-class RetryScreens final : public Network::iNetworkScreens {
+class RetryScreens final : public Testing::QuietScreens {
   public:
     int view = 1;  // Home
     int joined = 0;
@@ -33,7 +34,6 @@ class RetryScreens final : public Network::iNetworkScreens {
     Ref<GameObject> retryTemplate;
     Ref<GameObject> under;
 
-    bool hasViewManager() const override { return true; }
     int currentView() const override { return view; }
     bool addToCurrentRetryWindow(const std::shared_ptr<Network::cHttpClient>& request) override {
         auto* windows = mbWindowController::instance();
@@ -53,13 +53,6 @@ class RetryScreens final : public Network::iNetworkScreens {
         if (auto retry = windows->windowObj()->getComponent<mbWindow_RetryServerAccess>())
             retry->setHttpClient(request, loading);
     }
-    void openNetworkErrorDialog(const std::string&, const std::string&, const std::string&,
-                                std::function<void()>) override {}
-    bool isNetworkErrorDialogCurrent() const override { return false; }
-    void destroyCurrentWindow() override {}
-    void openServiceStopped(const std::string&, const std::string&) override {}
-    std::string localize(const std::string& key) const override { return key; }
-    void resetParameters() override {}
 };
 
 // A sender of two requests that hears their replies and their drops.
