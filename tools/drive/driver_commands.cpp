@@ -83,12 +83,18 @@ void Run::perform(const Command& c) {
                 under = findObject(c.target, m_Game->alerts());
                 if (!under) throw Failure{"there is no " + c.target.describe()};
             }
-            std::vector<std::string> wrong = overflowingTexts(under.get());
-            if (!wrong.empty()) {
+            Window& window = game().window();
+            const Vector2 screen{static_cast<float>(window.screenWidth()),
+                                 static_cast<float>(window.screenHeight())};
+            auto report = [](const std::vector<std::string>& lines) {
                 std::string all;
-                for (const std::string& line : wrong) all += (all.empty() ? "" : "; ") + line;
-                throw Failure{"a text does not fit its box: " + all};
-            }
+                for (const std::string& line : lines) all += (all.empty() ? "" : "; ") + line;
+                return all;
+            };
+            std::vector<std::string> wrong = overflowingTexts(under.get(), screen);
+            if (!wrong.empty()) throw Failure{"a text does not fit its box: " + report(wrong)};
+            std::vector<std::string> crowded = crowdedButtons(under.get(), screen);
+            if (!crowded.empty()) throw Failure{"two buttons lie over each other: " + report(crowded)};
             break;
         }
         case K::Server:

@@ -1,11 +1,20 @@
 #include "text_fit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "finder.h"
+#include "screens/framework/view_base.h"
+#include "screens/framework/window_base.h"
 
 namespace Braxo::Drive {
 
@@ -15,6 +24,14 @@ namespace {
 // taller than the glyphs in it, so a one-line label in a box of its font's size still reads whole.
 constexpr float kWidthSlack = 1.0f;
 constexpr float kHeightSlack = 0.25f;
+// A line's glyphs reach this share of the font size above the baseline and below it.
+constexpr float kAscent = 0.8f;
+constexpr float kDescent = 0.2f;
+// Buttons that share less than this share of the smaller one's shown area are only touching.
+constexpr float kCrowdedShare = 0.25f;
+// A button this many times the size of another that lies on it is what the small one is laid over
+// (a sheet that closes its window, a picture with its arrows), not a neighbour.
+constexpr float kBackdropShare = 4.0f;
 
 bool isUnder(const GameObject& object, const GameObject* under) {
     if (!under) return true;
@@ -30,9 +47,83 @@ std::string shortText(const std::string& text) {
     return out;
 }
 
+// The nearest object above this one whose mask cuts what lies below it, or none.
+const GameObject* maskAbove(const GameObject& object) {
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        auto mask = t->gameObject().getComponent<Mask>();
+        if (mask && mask->enabled()) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+// Where the text's glyphs are drawn, in screen pixels from the lower left.
+std::optional<Rect> glyphRect(const Text& text, const TextLayout& shown, Vector2 box) {
+    auto* rect = text.gameObject().getComponent<RectTransform>().get();
+    Canvas* canvas = Canvas::of(text.gameObject());
+    if (!rect || !canvas || box.x <= 0 || box.y <= 0 || shown.lines.empty()) return std::nullopt;
+    Vector3 corners[4];
+    rect->worldCorners(corners);
+    const Vector2 lowerLeft = canvas->worldToScreen(corners[0]);
+    const Vector2 upperLeft = canvas->worldToScreen(corners[1]);
+    const Vector2 upperRight = canvas->worldToScreen(corners[2]);
+    const float sx = (upperRight.x - upperLeft.x) / box.x, sy = (upperLeft.y - lowerLeft.y) / box.y;
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const PlacedGlyph& glyph : shown.glyphs) {
+        left = std::min(left, glyph.origin.x);
+        right = std::max(right, glyph.origin.x + glyph.advance);
+    }
+    const float size = static_cast<float>(shown.fontSize);
+    // Baselines count up from the rectangle's top, as the screen's pixels do.
+    const float top = shown.lines.front().baseline + kAscent * size;
+    const float bottom = shown.lines.back().baseline - kDescent * size;
+    return Rect::minMax(upperLeft.x + left * sx, upperLeft.y + bottom * sy, upperLeft.x + right * sx,
+                        upperLeft.y + top * sy);
+}
+
+// How a text that shows in part runs past the screen's edges, or empty. Texts under a mask are
+// the mask's to cut (a scrolled list), and one that lies wholly off the screen is not shown.
+std::string offScreen(const Text& text, const TextLayout& shown, Vector2 box, Vector2 screen) {
+    if (maskAbove(text.gameObject())) return {};
+    std::string unseen;
+    if (!seenRect(text.gameObject(), screen, unseen)) return {};
+    std::optional<Rect> drawn = glyphRect(text, shown, box);
+    if (!drawn) return {};
+    auto by = [](float miss) { return std::to_string(static_cast<int>(std::ceil(miss))); };
+    if (drawn->xMin() < -kWidthSlack) return "runs " + by(-drawn->xMin()) + " past the screen's left edge";
+    if (drawn->xMax() > screen.x + kWidthSlack)
+        return "runs " + by(drawn->xMax() - screen.x) + " past the screen's right edge";
+    if (drawn->yMin() < -kWidthSlack) return "runs " + by(-drawn->yMin()) + " past the screen's foot";
+    if (drawn->yMax() > screen.y + kWidthSlack)
+        return "runs " + by(drawn->yMax() - screen.y) + " past the screen's top";
+    return {};
+}
+
+// The window or view a UI object belongs to: the nearest one above it.
+const GameObject* ownerOf(const GameObject& object) {
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        const GameObject& at = t->gameObject();
+        if (at.getComponent<View::mbWindow_Base>() || at.getComponent<View::mbView_Base>()) return &at;
+    }
+    return nullptr;
+}
+
+bool isAbove(const GameObject& above, const GameObject& object) {
+    for (const Transform* t = object.transform().parent(); t; t = t->parent())
+        if (&t->gameObject() == &above) return true;
+    return false;
+}
+
+float area(Rect r) {
+    return std::max(0.0f, r.width) * std::max(0.0f, r.height);
+}
+
+bool isBackdropOf(Rect outer, Rect inner) {
+    return area(outer) >= kBackdropShare * area(inner);
+}
+
 }  // namespace
 
-std::vector<std::string> overflowingTexts(const GameObject* under) {
+std::vector<std::string> overflowingTexts(const GameObject* under, Vector2 screen) {
     std::vector<std::string> out;
     for (auto& found : findComponents(Text::staticType())) {
         auto* text = static_cast<Text*>(found.get());
@@ -61,8 +152,50 @@ std::vector<std::string> overflowingTexts(const GameObject* under) {
                       std::to_string(all.lines.size()) + " lines to a box " +
                       std::to_string(static_cast<int>(box.y)) + " high";
         }
+        if (why.empty()) why = offScreen(*text, shown, box, screen);
         if (!why.empty())
             out.push_back(pathOf(text->gameObject()) + " \"" + shortText(text->text()) + "\" " + why);
+    }
+    return out;
+}
+
+std::vector<std::string> crowdedButtons(const GameObject* under, Vector2 screen) {
+    struct Shown {
+        const GameObject* object;
+        const GameObject* owner;
+        const GameObject* mask;
+        Rect rect;
+    };
+    std::vector<Shown> shown;
+    for (auto& found : findComponents(Button::staticType())) {
+        auto* button = static_cast<Button*>(found.get());
+        if (!button || !button->isActiveAndEnabled() || !button->isInteractable()) continue;
+        const GameObject& object = button->gameObject();
+        if (!isUnder(object, under)) continue;
+        std::string unseen;
+        std::optional<Rect> rect = seenRect(object, screen, unseen);
+        if (!rect || area(*rect) <= 0) continue;
+        shown.push_back({&object, ownerOf(object), maskAbove(object), *rect});
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown &a = shown[i], &b = shown[j];
+            // What scrolls under a mask passes beneath the buttons laid over it (a pager's arrows).
+            if (a.owner != b.owner || a.mask != b.mask) continue;
+            if (isAbove(*a.object, *b.object) || isAbove(*b.object, *a.object)) continue;
+            if (isBackdropOf(a.rect, b.rect) || isBackdropOf(b.rect, a.rect)) continue;
+            const float x0 = std::max(a.rect.xMin(), b.rect.xMin()),
+                        x1 = std::min(a.rect.xMax(), b.rect.xMax());
+            const float y0 = std::max(a.rect.yMin(), b.rect.yMin()),
+                        y1 = std::min(a.rect.yMax(), b.rect.yMax());
+            if (x1 <= x0 || y1 <= y0) continue;
+            const float shared = (x1 - x0) * (y1 - y0);
+            if (shared < kCrowdedShare * std::min(area(a.rect), area(b.rect))) continue;
+            out.push_back(pathOf(*a.object) + " and " + pathOf(*b.object) + " share " +
+                          std::to_string(static_cast<int>(x1 - x0)) + " x " +
+                          std::to_string(static_cast<int>(y1 - y0)) + " pixels");
+        }
     }
     return out;
 }

@@ -1,9 +1,12 @@
-// Whether the texts on the screen fit their boxes: a text fits when no line is wider than its
-// rectangle, its lines stand within its height, and no line was cut off by it.
+// Whether what a window shows has room: a text fits when no line is wider than its rectangle, its
+// lines stand within its height, no line was cut off by it and none runs off the screen; and no
+// two buttons of one window or view lie over each other.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "engine/base/math.h"
 
 namespace Braxo {
 class GameObject;
@@ -11,8 +14,13 @@ class GameObject;
 
 namespace Braxo::Drive {
 
-// One line per shown text that spills out of its box or loses lines to it: its path, what it reads
-// and by how much it misses. Only texts under `under` are judged, or all of them when it is null.
-std::vector<std::string> overflowingTexts(const GameObject* under);
+// One line per shown text that spills out of its box, loses lines to it or runs past an edge of
+// the screen: its path, what it reads and by how much it misses. Only texts under `under` are
+// judged, or all of them when it is null.
+std::vector<std::string> overflowingTexts(const GameObject* under, Vector2 screen);
+
+// One line per pair of shown buttons of the same window or view (under `under`, or anywhere) of
+// which one covers a good part of the other, so that a player cannot see or tap both.
+std::vector<std::string> crowdedButtons(const GameObject* under, Vector2 screen);
 
 }  // namespace Braxo::Drive
