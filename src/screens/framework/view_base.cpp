@@ -201,10 +201,10 @@ void mbView_Base::DeleteWin() {
     Ref<GameObject> current = w->windowObj();
     if (!current) return;
     current->setActive(false);
-    bool placed = false;
-    for (auto& entry : m_WindowsObj)
-        if (entry == current) placed = true;
-    if (!placed) destroy(current, 1.0f);
+    // The current window may be one that another screen placed in its template and closed without
+    // letting go of it (a ranking board's stage picker): that one stays, or its screen could never
+    // open it again. Only a copy made from a template goes.
+    if (!mbWindowController::isPlaced(*current)) destroy(current, 1.0f);
     w->setWindowObj({});
 }
 

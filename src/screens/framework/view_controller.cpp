@@ -15,7 +15,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/framework/retry_server_access.h"
 #include "screens/framework/view_direction.h"
+#include "screens/framework/window_controller.h"
 
 namespace Braxo::View {
 
@@ -25,6 +27,19 @@ constexpr std::string_view VIEW_PREFIX = "VIEW_";
 
 void setEventSystem(bool on) {
     Sys::cEventSystemManager::Instance().setEnableEventSystem(on);
+}
+
+// A request that failed as its view was being left opened its retry window over that view, which is
+// hidden now: the window goes over the view entered, where the player can answer it. Left hidden, its
+// requests were neither sent again nor given up, and the screens waiting on them waited for good.
+void keepRetryWindowOver(mbView_Base* left, mbView_Base& entered) {
+    auto* windows = mbWindowController::instance();
+    if (!left || !windows) return;
+    Ref<GameObject> window = windows->windowObj();
+    if (!window || !window->getComponent<mbWindow_RetryServerAccess>()) return;
+    if (!window->transform().isChildOf(left->gameObject().transform())) return;
+    window->transform().setParent(&entered.gameObject().transform(), false);
+    window->transform().setAsLastSibling();
 }
 }  // namespace
 
@@ -200,6 +215,7 @@ void mbViewController::enter(eView view, bool isStack) {
         }
         m_viewNode[view] = base;
     }
+    keepRetryWindowOver(GetViewBase(m_beforeView).get(), *base);
     Ref<mbView_Base> entered = base;
     base->OnEnter([entered] {
         if (auto* v = entered.get()) ChangeFont(&v->gameObject());

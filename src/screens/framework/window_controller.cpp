@@ -99,25 +99,29 @@ Ref<GameObject> mbWindowController::GetTargetObj(const std::string& str,
     return {};
 }
 
+// A window placed in its owner's template, a view's or another window's sub-window: its owner holds
+// it as an entry and opens it again by that entry.
+bool mbWindowController::isPlaced(const GameObject& window) {
+    auto placedIn = [&window](const std::vector<Ref<GameObject>>& entries) {
+        for (const auto& entry : entries)
+            if (entry.get() == &window) return true;
+        return false;
+    };
+    Transform* parent = window.transform().parent();
+    if (!parent) return false;
+    GameObject& owner = parent->gameObject();
+    auto view = owner.getComponent<mbView_Base>();
+    auto ownerWindow = owner.getComponent<mbWindow_Base>();
+    return (view && placedIn(view->m_WindowsObj)) || (ownerWindow && placedIn(ownerWindow->m_WindowsObj));
+}
+
 void mbWindowController::putAway(const Ref<GameObject>& window) {
     GameObject* object = window.get();
     if (!object) return;
-    // A window placed in its owner's template, a view's or another window's sub-window, is only
-    // hidden: its owner holds it as an entry and opens it again by that entry. Only a copy made
-    // from a template goes.
-    auto placedIn = [object](const std::vector<Ref<GameObject>>& entries) {
-        for (const auto& entry : entries)
-            if (entry.get() == object) return true;
-        return false;
-    };
-    if (Transform* parent = object->transform().parent()) {
-        GameObject& owner = parent->gameObject();
-        auto view = owner.getComponent<mbView_Base>();
-        auto ownerWindow = owner.getComponent<mbWindow_Base>();
-        if ((view && placedIn(view->m_WindowsObj)) || (ownerWindow && placedIn(ownerWindow->m_WindowsObj))) {
-            object->setActive(false);
-            return;
-        }
+    // A placed window is only hidden; only a copy made from a template goes.
+    if (isPlaced(*object)) {
+        object->setActive(false);
+        return;
     }
     destroy(window);
 }

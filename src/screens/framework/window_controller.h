@@ -54,6 +54,8 @@ class mbWindowController final : public Component {
     // Closes a window for good: destroys it, unless it is a window placed in its view, which is the
     // view's own template and is only hidden, so that it can open again.
     static void putAway(const Ref<GameObject>& window);
+    // Whether the window is one placed in its owner's template (a view's or a window's entry).
+    static bool isPlaced(const GameObject& window);
     // The child of `trans` made from `prefab` (its name in full, or followed by a copy mark), or
     // a new hidden instance.
     static Ref<GameObject> GetWindowObj(const GameObject& prefab, GameObject* trans);

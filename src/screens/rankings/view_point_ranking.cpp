@@ -331,6 +331,16 @@ void mbView_PointRanking::onSuccessGetDailyPointRankingInfo(
 
 void mbView_PointRanking::onFailedGetDailyPointRankingInfo(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
+    showDailyUnranked();
+}
+
+// A day's board given up in the retry window shows as one that did not come, empty with the player
+// unranked, where the day shown before it stayed under the new day's name.
+void mbView_PointRanking::onRequestDropped(Network::eListenerType type) {
+    if (type == Network::eListenerType::GetDailyPointRankingInfo) showDailyUnranked();
+}
+
+void mbView_PointRanking::showDailyUnranked() {
     CreateRanking(nullptr, m_ScrollDaily.get());
     if (!m_RankingInfo) return;
     const auto& total = m_RankingInfo->total_ranking_info.user_info;

@@ -12,6 +12,7 @@
 #include "engine/base/datetime.h"
 #include "screens/framework/view_base.h"
 #include "server/actions/event_listeners.h"
+#include "server/request_dropped.h"
 
 class mbRankerScrollControl;
 
@@ -32,7 +33,9 @@ class mbUI_ScoreRanking;
 
 namespace Braxo::View {
 
-class mbView_PointRanking final : public mbView_Base, public Network::iGetPointRankingEventInfoListener {
+class mbView_PointRanking final : public mbView_Base,
+                                  public Network::iGetPointRankingEventInfoListener,
+                                  public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_PointRanking, mbView_Base)
   public:
     static constexpr const char* WINDOW_SELECT = "Select";
@@ -79,6 +82,8 @@ class mbView_PointRanking final : public mbView_Base, public Network::iGetPointR
     void onFailedGetPointRankingEventInfo(int errorCode) override;
     void onSuccessGetDailyPointRankingInfo(Network::cReply<Network::cPointRankingInfo> info) override;
     void onFailedGetDailyPointRankingInfo(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
+    void showDailyUnranked();
 
     // Row binding for a list's own-binding event.
     void SetRankerParam(Ref<GameObject> row, int number, int arrayNumber);

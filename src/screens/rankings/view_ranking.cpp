@@ -587,4 +587,23 @@ void mbView_Ranking::onFailedGetScoreRankingInfo(int) {
     m_listwait = false;
 }
 
+// A board given up in the retry window shows as one that did not come, with no rankers, rather than
+// the board asked for before it under the new title; the loading window goes with it.
+void mbView_Ranking::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::GetDailyTimeAttackRankingInfo:
+            m_RankTimeDaily.reset();
+            m_listwait = false;
+            break;
+        case T::GetDailyScoreRankingInfo:
+        case T::GetScoreRankingInfo:
+            m_RankDaily.reset();
+            m_listwait = false;
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace Braxo::View

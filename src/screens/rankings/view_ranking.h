@@ -15,6 +15,7 @@
 #include "engine/base/datetime.h"
 #include "screens/framework/view_base.h"
 #include "server/actions/event_listeners.h"
+#include "server/request_dropped.h"
 
 class mbRankerScrollControl;
 
@@ -43,7 +44,8 @@ class mbWindow_SelectRankingTermDaily;
 
 class mbView_Ranking : public mbView_Base,
                        public Network::iGetScoreRankingEventInfoListener,
-                       public Network::iGetTimeAttackEventInfoListener {
+                       public Network::iGetTimeAttackEventInfoListener,
+                       public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Ranking, mbView_Base)
   public:
     enum class eMode { None = 0, TimeTotal = 1, TimeDaily = 2, ScoreTotal = 3, ScoreDaily = 4 };
@@ -160,6 +162,7 @@ class mbView_Ranking : public mbView_Base,
     void onFailedGetDailyScoreRankingInfo(int errorCode) override;
     void onSuccessGetScoreRankingInfo(Network::cReply<Network::cScoreRankingInfo> info) override;
     void onFailedGetScoreRankingInfo(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessGetScoreRankingEventInfo(Network::cReply<Network::cScoreRankingEventInfo>) override {}
     void onFailedGetScoreRankingEventInfo(int) override {}
 

@@ -312,6 +312,16 @@ void mbWindow_ShowFinishedRanking::onFailedGetFinishedRanking(int) {
     showRankingNotExist();
 }
 
+// A list or a term given up in the retry window ends as one that did not come: the loading window
+// goes and the notice leads back, where the window waited under it for an answer that would never
+// come.
+void mbWindow_ShowFinishedRanking::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    if (type != T::GetFinishedRankingList && type != T::GetFinishedRanking) return;
+    closeLoading();
+    showRankingNotExist();
+}
+
 Routine mbWindow_ShowFinishedRanking::resetListTop() {
     co_await nextFrame();
     if (auto* scroll = m_rankingScrollRect.get()) scroll->setVerticalNormalizedPosition(1);

@@ -11,6 +11,7 @@
 #include "screens/framework/window_base.h"
 #include "server/actions/event_listeners.h"
 #include "server/records/ranking_records.h"
+#include "server/request_dropped.h"
 
 class mbRankerScrollControl;
 
@@ -29,7 +30,8 @@ namespace Braxo::View {
 class mbWindow_SelectRankingTerm;
 
 class mbWindow_ShowFinishedRanking final : public mbWindow_Base,
-                                           public Network::iGetFinishedRankingListListener {
+                                           public Network::iGetFinishedRankingListListener,
+                                           public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_ShowFinishedRanking, mbWindow_Base)
   public:
     static constexpr int ScrollThreshold = 4;
@@ -83,6 +85,7 @@ class mbWindow_ShowFinishedRanking final : public mbWindow_Base,
     void onFailedGetFinishedRankingList(int errorCode) override;
     void onSuccessGetFinishedRanking(Network::cReply<Network::cFinishedRankingDetail> detail) override;
     void onFailedGetFinishedRanking(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
 
     static int64_t getEventCategory(int64_t id);
     static int64_t getEventId(int64_t id);
