@@ -1,14 +1,17 @@
-// The game starts on the boot text table built into it and, once start-up has downloaded it,
-// replaces it whole by the full table. A screen that can show after that point (the service-ended
-// notice, the warning pages of a restart) reads the full table, so every boot text must stand there
-// too, with the same words: otherwise the screen shows its raw key.
+// The text tables as a player reads them. The game starts on the boot text table built into it and,
+// once start-up has downloaded it, replaces it whole by the full table. A screen that can show after
+// that point (the service-ended notice, the warning pages of a restart) reads the full table, so
+// every boot text must stand there too, with the same words: otherwise the screen shows its raw key.
+// The English rows speak to a player on a phone, and put no count where it may read "1 rewards".
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <regex>
 
 #include "bake/sources.h"
 #include "bake/table.h"
+#include "engine/base/format.h"
 
 namespace Braxo {
 namespace {
@@ -40,6 +43,31 @@ TEST(TextTables, EveryBootTextStandsInTheFullTableWithTheSameWords) {
         }
         EXPECT_EQ(found->second, text) << key;
     }
+}
+
+// The table has no plural forms, so a count of things that may be one stands apart from the noun
+// ("Rewards received: 1."); a count goes after a name with a space ("Coins x500"); the lessons
+// speak of taps, never of clicks.
+TEST(TextTables, EnglishRowsReadRightForAnyCount) {
+    const fs::path assets = fs::path(BRAXO_SOURCE_DIR) / "assets";
+    const std::regex click(R"(\bclick)", std::regex::icase);
+    const std::regex countedPlural(R"(\{\d(:[^}]*)?\} (rewards|presents|items|days|hours|logins)\b)");
+    const std::regex gluedCount(R"([A-Za-z)](x|×)\{\d)");
+    for (const char* table : {"Resources/Text/LocalizeBoot.csv", "ABResources/Text/Localize.csv"})
+        for (const auto& [key, text] : englishOf(assets / table)) {
+            EXPECT_FALSE(std::regex_search(text, click)) << key << ": " << text;
+            EXPECT_FALSE(std::regex_search(text, countedPlural)) << key << ": " << text;
+            EXPECT_FALSE(std::regex_search(text, gluedCount)) << key << ": " << text;
+        }
+}
+
+// The gem line of a campaign set names its bonus only when there is one.
+TEST(TextTables, TheCampaignGemLineLeavesOutANoughtBonus) {
+    const auto texts = englishOf(fs::path(BRAXO_SOURCE_DIR) / "assets/ABResources/Text/Localize.csv");
+    const auto line = texts.find("ShopUICampaignConfirmInfo05");
+    ASSERT_NE(line, texts.end());
+    EXPECT_EQ(format(line->second, 40, 0, 40), "Gems 40");
+    EXPECT_EQ(format(line->second, 40, 10, 50), "Gems 50 (bonus 10 included)");
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ TEST_F(StageTest, AnEndShowsTheExperienceOfTheUserAndTheParty) {
         EXPECT_GT(unit.unit_id, 0);
         EXPECT_GT(unit.exp, unit.before_exp) << unit.unit_id;
         EXPECT_GE(unit.level, unit.before_level) << unit.unit_id;
-        EXPECT_GE(unit.direction_param.life_param.result_value, unit.direction_param.life_param.base_value);
+        ASSERT_TRUE(unit.direction_param) << unit.unit_id;
+        EXPECT_GE(unit.direction_param->life_param.result_value, unit.direction_param->life_param.base_value);
     }
 
     // The second play starts from what the first left.

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
+#include "engine/reflect/record.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
@@ -216,6 +217,41 @@ TEST_F(Gauges, RowsShowTheValueOfEachLevel) {
     EXPECT_EQ(row->m_paramUpText->text(), "+3");
     row->updateParameter(5);  // beyond the list: the texts stay
     EXPECT_EQ(row->m_paramText->text(), "13");
+}
+
+// A reply that leaves out a unit's rise of attack, life and score keeps the panel's rows as they
+// stand; one that gives it writes them.
+TEST_F(Gauges, AUnitPanelWritesItsRowsOnlyFromARiseTheReplyGives) {
+    auto panel = GameObject::create("Panel");
+    auto info = panel->addComponent<View::mbUI_UnitExpInfo>();
+    std::vector<Ref<Text>> before;
+    for (auto* field : {&info->m_attackParam, &info->m_hpParam, &info->m_pointRateParam}) {
+        auto object = GameObject::create("Row", &panel->transform());
+        *field = object->addComponent<View::mbUI_GaugeParamUpInfo>();
+        auto text = GameObject::create("Before", &object->transform())->addComponent<Text>();
+        text->setText("kept");
+        (*field)->m_defaultParamText = text;
+        before.push_back(text);
+    }
+    const std::string unit = R"("unit_id": 1, "before_level": 3, "before_exp": 10, "level": 4, "exp": 90)";
+
+    Network::cStageResultExpInfo bare;
+    ASSERT_TRUE(fromJson(Json::parse("{" + unit + "}").value, bare));
+    EXPECT_FALSE(bare.direction_param);
+    info->setUnitParameter(&bare);
+    for (const auto& text : before) EXPECT_EQ(text->text(), "kept");
+
+    Network::cStageResultExpInfo full;
+    ASSERT_TRUE(fromJson(Json::parse("{" + unit + R"(, "direction_param": {
+        "attack_param": {"base_value": 120, "result_value": 130},
+        "life_param": {"base_value": 1300, "result_value": 1400},
+        "score_point_param": {"base_value": 1.25, "result_value": 1.5}}})")
+                             .value,
+                         full));
+    info->setUnitParameter(&full);
+    EXPECT_EQ(before[0]->text(), "120");
+    EXPECT_EQ(before[1]->text(), "1300");
+    EXPECT_EQ(before[2]->text(), "1.25");
 }
 
 // Both rankings write any change of rank, a fall as a rise, so that a refill never leaves the

@@ -271,10 +271,10 @@ TEST_F(EquipTexts, TheDescriptionAddsTheEffectWithItsUnit) {
     EXPECT_EQ(cEquipManager::GetEquipInfoText(&dat), "A coat.");
     dat.effect = GM::eAccessoryEffect::ComboTimeAdd;
     dat.effectValue = 1.5;
-    EXPECT_EQ(cEquipManager::GetEquipInfoText(&dat), "A coat.\nCombo time:1.5s");
+    EXPECT_EQ(cEquipManager::GetEquipInfoText(&dat), "A coat.\nCombo time: 1.5s");
     dat.effect = GM::eAccessoryEffect::AttackAdd;
     dat.effectValue = 5;
-    EXPECT_EQ(cEquipManager::GetEquipInfoText(&dat), "A coat.\nAttack:5");
+    EXPECT_EQ(cEquipManager::GetEquipInfoText(&dat), "A coat.\nAttack: 5");
     EXPECT_EQ(cEquipManager::CheckEffect(GM::eAccessoryEffect::DamagePrevent), "%");
     EXPECT_EQ(cEquipManager::CheckEffect(GM::eAccessoryEffect::LifeValueAdd), "");
     EXPECT_EQ(cEquipManager::CheckEffect(GM::eAccessoryEffect::None), "");

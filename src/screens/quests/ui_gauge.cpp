@@ -292,9 +292,11 @@ void mbUI_UnitExpInfo::setUnitParameter(const Network::cStageResultExpInfo* unit
     m_totalExp = unitInfo->exp - unitInfo->before_exp;
     setUnitParameter(unitInfo->unit_id, unitInfo->before_level, unitInfo->before_exp_rate, unitInfo->level,
                      unitInfo->exp_rate);
-    setDirectionParameter(m_attackParam, unitInfo->direction_param.attack_param, true);
-    setDirectionParameter(m_hpParam, unitInfo->direction_param.life_param, true);
-    setDirectionParameter(m_pointRateParam, unitInfo->direction_param.score_point_param, false);
+    if (const auto& direction = unitInfo->direction_param) {
+        setDirectionParameter(m_attackParam, direction->attack_param, true);
+        setDirectionParameter(m_hpParam, direction->life_param, true);
+        setDirectionParameter(m_pointRateParam, direction->score_point_param, false);
+    }
     if (m_levelParam)
         m_levelParam->setValue(static_cast<float>(unitInfo->before_level), 1.f,
                                static_cast<float>(unitInfo->level), true);

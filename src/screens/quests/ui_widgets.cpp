@@ -376,7 +376,8 @@ void mbUI_ResultLevelUpCutIn::SetUnitParameter(Network::cStageResultExpInfo info
     }
     SetText(m_Level, Braxo::format("LV.{0}", info.level));
     SetText(m_BeforeLevel, Braxo::format("LV.{0}", info.before_level));
-    const auto& d = info.direction_param;
+    if (!info.direction_param) return;
+    const auto& d = *info.direction_param;
     auto life = wholeRow(d.life_param.base_value, d.life_param.result_value);
     SetText(m_Life, life[0]);
     SetText(m_BeforeLife, life[1]);

@@ -66,6 +66,17 @@ std::string clipName(const Ref<Animator>& animator) {
     return clip ? clip->name() : std::string();
 }
 // Clips are known by their file names, which the content store keeps in lower case.
+// A before-and-after row of the user's level-up: the old value, which carries the arrow, shows
+// only when the value changed, so that an unchanged one does not read as a gain.
+void showLevelUpRow(const std::vector<Ref<Text>>& texts, int64_t before, int64_t after) {
+    if (texts.size() < 2) return;
+    if (auto* old = texts[0].get()) {
+        old->setText(std::to_string(before));
+        old->gameObject().setActive(before != after);
+    }
+    if (auto* now = texts[1].get()) now->setText(std::to_string(after));
+}
+
 bool isClip(const Ref<Animator>& animator, std::string_view name) {
     return equalsIgnoreCase(clipName(animator), name);
 }
@@ -274,17 +285,8 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
         if (!info->user_exp_param.empty()) {
             const auto& first = info->user_exp_param.front();
             const auto& last = info->user_exp_param.back();
-            if (m_userLevelUpStaminas.size() > 1) {
-                if (m_userLevelUpStaminas[0])
-                    m_userLevelUpStaminas[0]->setText(std::to_string(first.stamina));
-                if (m_userLevelUpStaminas[1]) m_userLevelUpStaminas[1]->setText(std::to_string(last.stamina));
-            }
-            if (m_userLevelUpPartyCosts.size() > 1) {
-                if (m_userLevelUpPartyCosts[0])
-                    m_userLevelUpPartyCosts[0]->setText(std::to_string(first.party_cost));
-                if (m_userLevelUpPartyCosts[1])
-                    m_userLevelUpPartyCosts[1]->setText(std::to_string(last.party_cost));
-            }
+            showLevelUpRow(m_userLevelUpStaminas, first.stamina, last.stamina);
+            showLevelUpRow(m_userLevelUpPartyCosts, first.party_cost, last.party_cost);
         }
         auto cutIn = animatorOf(m_userLevelUpCutInObj);
         if (cutIn) cutIn->setTrigger("Start");

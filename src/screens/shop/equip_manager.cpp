@@ -281,7 +281,7 @@ std::string cEquipManager::GetEquipInfoText(const GM::cAccessoryBaseData* dat) {
     std::string text = cLocalize::GetAccessoryDescription(static_cast<int>(dat->accessoryId));
     if (dat->effect == eAccessoryEffect::None) return text;
     return text + "\n" + cLocalize::Get(format("AccessoryEffect_{0:D4}", static_cast<int>(dat->effect))) +
-           ":" + plain(dat->effectValue) + CheckEffect(dat->effect);
+           ": " + plain(dat->effectValue) + CheckEffect(dat->effect);
 }
 
 std::string cEquipManager::CheckEffect(eAccessoryEffect effect) {

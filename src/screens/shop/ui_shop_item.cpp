@@ -217,7 +217,7 @@ void mbUI_ShopItem::setCampaignItem(const cShopInfo& inf) {
                 t->setEnabled(true);
                 t->gameObject().setActive(true);
                 t->setText(cLocalize::GetItemName(item.item_category, static_cast<int32_t>(item.item_id)) +
-                           "×" + std::to_string(item.item_count));
+                           " ×" + std::to_string(item.item_count));
             }
         } else {
             if (auto* picture = image.get()) {

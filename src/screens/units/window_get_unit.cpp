@@ -268,7 +268,7 @@ void mbWindow_GetUnit::SetGetUnitDirectionParam(const Network::cGetUnitDirection
                           format(cLocalize::Get("GetUnit_ExpSpriteInfo")));
             int id = static_cast<int>(param.sprite->sprite_id);
             std::string spriteName = cLocalize::Get(format("SpriteName_{0:D4}", id));
-            setText(m_SpriteName, format("{0}×{1}", spriteName, param.sprite->has_count));
+            setText(m_SpriteName, format("{0} ×{1}", spriteName, param.sprite->has_count));
             if (auto image = panelImage(*panel, m_strengthStoneImage)) {
                 image->setSprite(Common::cSpriteIcon::GetSprite(id));
                 image->setMaterial(Common::cSpriteIcon::GetMaterial(id));
@@ -293,7 +293,7 @@ void mbWindow_GetUnit::SetGetUnitDirectionParam(const Network::cGetUnitDirection
         if (auto* panel = m_getRuneObj.get()) {
             fillItemPanel(*panel, cLocalize::Get("GetUnit_Rune"), cLocalize::Get("GetUnit_RuneInfo"));
             int id = static_cast<int>(rune->id);
-            setText(m_RunName, format("{0}×{1}", cLocalize::Get(format("ConsumeItemName_{0:D4}", id)),
+            setText(m_RunName, format("{0} ×{1}", cLocalize::Get(format("ConsumeItemName_{0:D4}", id)),
                                       rune->item_count));
             if (auto image = panelImage(*panel, m_strengthStoneImage)) {
                 image->setSprite(Common::cConsumeItemIcon::GetSprite(id));
@@ -329,8 +329,8 @@ void mbWindow_GetUnit::SetItem(const Network::cItemInfoLightness& item) {
         fillItemPanel(*panel, cLocalize::Get("GetUnit_Item"),
                       format(cLocalize::Get("GetUnit_ItemInfo"),
                              cLocalize::GetItemInfo(item.item_category, item.item_id)));
-        setText(m_RunName,
-                format("{0}×{1}", cLocalize::GetItemName(item.item_category, item.item_id), item.item_count));
+        setText(m_RunName, format("{0} ×{1}", cLocalize::GetItemName(item.item_category, item.item_id),
+                                  item.item_count));
         if (auto image = panelImage(*panel, m_strengthStoneImage)) {
             image->setSprite(cItemIcon::GetSprite(item.item_category, item.item_id));
             image->setMaterial(cItemIcon::GetMaterial(item.item_category, item.item_id));

@@ -280,7 +280,8 @@ struct cStageResultExpInfo {
     GM::eElement element = GM::eElement::None;
     GM::eRarity rarity = GM::eRarity::None;
     GM::eUnitClass class_ = GM::eUnitClass::None;
-    cUnitResultDirectionParam direction_param;
+    // None when the reply leaves it out: the panels then keep their rows as they stand.
+    std::optional<cUnitResultDirectionParam> direction_param;
 
     static void describe(Type<cStageResultExpInfo>& type);
 };

@@ -445,12 +445,13 @@ std::vector<Network::cStageResultExpInfo> addUnitExp(Call& call, int64_t user, i
         row.element = after.element;
         row.rarity = after.rarity;
         row.class_ = after.class_;
-        row.direction_param.attack_param.base_value = static_cast<float>(before.attack);
-        row.direction_param.attack_param.result_value = static_cast<float>(after.attack);
-        row.direction_param.life_param.base_value = static_cast<float>(before.life);
-        row.direction_param.life_param.result_value = static_cast<float>(after.life);
-        row.direction_param.score_point_param.base_value = before.score_point;
-        row.direction_param.score_point_param.result_value = after.score_point;
+        auto& direction = row.direction_param.emplace();
+        direction.attack_param.base_value = static_cast<float>(before.attack);
+        direction.attack_param.result_value = static_cast<float>(after.attack);
+        direction.life_param.base_value = static_cast<float>(before.life);
+        direction.life_param.result_value = static_cast<float>(after.life);
+        direction.score_point_param.base_value = before.score_point;
+        direction.score_point_param.result_value = after.score_point;
         out.push_back(row);
     }
     return out;
