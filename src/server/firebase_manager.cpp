@@ -85,6 +85,15 @@ void FirebaseManager::OnCheckRegistResponse(const std::string& response) {
     if (firebaseSignInSuccessCallback) firebaseSignInSuccessCallback(mapSignInResult(response));
 }
 
+// A check or a sign-in given up in the retry window answers as one that failed: the title waits
+// for that answer before it goes on.
+void FirebaseManager::onRequestDropped(eListenerType type) {
+    if (type == eListenerType::FirebaseCheck && firebaseCheckResultCallback)
+        firebaseCheckResultCallback(FirebaseCheckResult::Default);
+    if (type == eListenerType::FirebaseCheckRegist && firebaseSignInSuccessCallback)
+        firebaseSignInSuccessCallback(false);
+}
+
 Routine FirebaseManager::initialiseAuthentication() {
     co_return;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "server/request_dropped.h"
 #include "server/torvane_manager.h"
 #include "server/user_listeners.h"
 
@@ -28,7 +29,8 @@ BRAXO_ENUM(FirebasePlatform, Guest, VexelEditor, Google, Facebook, AppleGameCent
 
 class FirebaseManager final : public Component,
                               public IFirebaseCheckListener,
-                              public IFirebaseCheckRegistListener {
+                              public IFirebaseCheckRegistListener,
+                              public iRequestDroppedListener {
     BRAXO_OBJECT(FirebaseManager, Component)
   public:
     static constexpr std::string_view TEST_TOKEN = "testToken";
@@ -67,6 +69,7 @@ class FirebaseManager final : public Component,
     void OnSuccess(const std::string& response) override;
     void OnFailure(int errorCode) override;
     void OnCheckRegistResponse(const std::string& response) override;
+    void onRequestDropped(eListenerType type) override;
 
     static FirebaseCheckResult mapCheckResult(const std::string& response);
     static bool mapSignInResult(const std::string& response);

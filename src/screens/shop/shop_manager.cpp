@@ -190,6 +190,7 @@ void cShopManager::onRequestDropped(Network::eListenerType type) {
             break;
         case T::ShopSuffle:
             m_Busy = false;
+            m_ShuffleDropped = true;
             break;
         case T::GetPurchaseLimitInfo:
             m_LoadingPurchaseLimit = false;
@@ -451,6 +452,7 @@ void cShopManager::onFailedShopSell(int) {
 bool cShopManager::shuffle() {
     if (m_Busy) return false;
     m_Busy = true;
+    m_ShuffleDropped = false;
     Network::cNetworkListenerManager::ShopShuffle(this);
     return true;
 }

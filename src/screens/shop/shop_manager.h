@@ -113,6 +113,8 @@ class cShopManager final : public Network::iShopInfoListener,
 
     // ---- reshuffling the normal shop
     bool shuffle();
+    // Whether the last reshuffle went unanswered, given up in the retry window.
+    bool ShuffleDropped() const { return m_ShuffleDropped; }
     int64_t lineupCost() const;
 
     // ---- the real-money shop
@@ -198,6 +200,7 @@ class cShopManager final : public Network::iShopInfoListener,
     std::optional<Network::cShopInfo> m_BuyResult;
     bool m_BuyDropped = false;
     bool m_SellDropped = false;
+    bool m_ShuffleDropped = false;
     std::optional<Network::cShopSell> m_SellResult;
     std::vector<Network::cShopItem> m_SellItem;
     std::optional<std::vector<Network::cShopItem>> m_SellItemFix;

@@ -162,6 +162,7 @@ void mbWindow_ExchangeItem::onStart() {
     m_SelectExchangeInfo.reset();
     m_TradeList.reset();
     m_ItemList.reset();
+    m_ListGivenUp = false;
     Common::cUnitIcon::Download();
     requestLists();
     if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), {});
@@ -534,6 +535,18 @@ void mbWindow_ExchangeItem::onRequestDropped(Network::eListenerType type) {
     using T = Network::eListenerType;
     if (type == T::ExchangeItem || type == T::ExchangePoint)
         endExchange(cLocalize::Get("Error_NetworkConnectionFailed"));
+    // A list given up before the window first showed leaves it nothing to show: the player hears
+    // that the connection failed, and the window closes rather than stay an empty shade. Both lists
+    // given up together say so once.
+    bool list =
+        type == T::GetExchangeItemList || type == T::GetExchangePointList || type == T::GetUserItemList;
+    if (!list || m_Loaded || m_ListGivenUp) return;
+    m_ListGivenUp = true;
+    if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
+    Ref<mbWindow_ExchangeItem> self(this);
+    openDialog(cLocalize::Get("Error_NetworkConnectionFailed"), {}, [self] {
+        if (auto* w = self.get()) w->m_Execute = eExecute::Close;
+    });
 }
 
 // The exchange ended without a result: the notice, and the lists read anew behind it.

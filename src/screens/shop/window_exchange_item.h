@@ -132,6 +132,8 @@ class mbWindow_ExchangeItem final : public mbWindow_Base,
     const Network::cEventPointInfo* heldPoints() const;
 
     bool m_Loaded = false;
+    // A list the window waited for to first show was given up.
+    bool m_ListGivenUp = false;
 };
 
 }  // namespace Braxo::View

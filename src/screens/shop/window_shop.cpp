@@ -305,6 +305,18 @@ Routine mbWindow_Shop::execLineup() {
     while (model->IsBusy()) co_await nextFrame();
     if (!self) co_return;
     CloseLoading();
+    // A reshuffle given up is told as a connection that failed. It may have been made before its
+    // answer was lost, so the lineup and the gems are read anew before the list is built again.
+    if (model->ShuffleDropped()) {
+        openRefusalNotice(*this, cLocalize::Get("ShopUILineupTitle"),
+                          cLocalize::Get("Error_NetworkConnectionFailed"));
+        model->UpdateShopInfo(true);
+        model->SyncUserInfo();
+        co_await waitUntilCurrent(Ref<mbWindow_Base>(this));
+        co_await nextFrame();
+        while (model->IsBusy()) co_await nextFrame();
+        if (!self) co_return;
+    }
     co_await startRoutine(SetUpUI());
 }
 

@@ -123,8 +123,14 @@ Routine mbWindow_ShopGemShop::Execute() {
         if (self) self->CloseLoading();
     }
     if (!self) co_return;
-    SetUp();
     m_Cond = eCond::None;
+    // The packs could not be listed (their request failed or was given up): the shop has nothing
+    // to show, and says so as it closes rather than stay empty.
+    if (model->ShopAll() && model->AccountingShop())
+        SetUp();
+    else
+        co_await closeAfterDrop(false);
+    if (!self) co_return;
     int64_t oldgem = model->Begin();
     while (self) {
         switch (self->m_Cond) {

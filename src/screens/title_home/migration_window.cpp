@@ -154,6 +154,13 @@ void mbWindow_Migration::onFailedGetUserInfo(int errorCode) {
     OpenSubWin(Dialog.get());
 }
 
+// A transfer given up moves nothing: the form keeps what was typed, and its OK sends again.
+void mbWindow_Migration::onRequestDropped(Network::eListenerType type) {
+    if (type != Network::eListenerType::UpdateDeviceInfo) return;
+    m_CheckLogin = false;
+    if (auto* windows = mbWindowController::instance()) windows->CloseLoading();
+}
+
 void mbWindow_Migration::onClickDialogClose() {
     CloseSubWin(Dialog.get());
     if (!m_Response) return;

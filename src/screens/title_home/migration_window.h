@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "screens/framework/window_base.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -21,7 +22,9 @@ class cUserInfo;
 
 namespace Braxo::View {
 
-class mbWindow_Migration final : public mbWindow_Base, public Network::iUserInfoListener {
+class mbWindow_Migration final : public mbWindow_Base,
+                                 public Network::iUserInfoListener,
+                                 public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbWindow_Migration, mbWindow_Base)
   public:
     static constexpr size_t ID_MIN = 0, ID_MAX = 8;
@@ -62,6 +65,7 @@ class mbWindow_Migration final : public mbWindow_Base, public Network::iUserInfo
 
     void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> response) override;
     void onFailedGetUserInfo(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
 
     bool setIdInfo();
     bool setPassInfo();

@@ -13,6 +13,7 @@
 #include "server/actions/shop_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"
+#include "server/request_dropped.h"
 #include "server/user_listeners.h"
 
 namespace Braxo {
@@ -41,7 +42,8 @@ class mbView_Other final : public mbView_Base,
                            public Network::IRegisterCouponListener,
                            public Network::iSetUserPasswordListener,
                            public Network::iGetUserPasswordListener,
-                           public Network::iGetUserItemListListener {
+                           public Network::iGetUserItemListListener,
+                           public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Other, mbView_Base)
   public:
     static constexpr const char* WINDOW_GAME_SETTING = "GameSetting";
@@ -84,6 +86,8 @@ class mbView_Other final : public mbView_Base,
     GM::eItemCategory m_selectItemCategory = GM::eItemCategory::ConsumerGoods;
     Network::cReply<Network::cItemInfoList> m_ItemInfoList;
     bool m_ItemListFailed = false;
+    // Counts the openings of the item list: only the latest may open the list once its reply came.
+    int m_ItemOpening = 0;
     Ref<mbGridScrollControl> m_Scroll;
     std::vector<Ref<UI::mbUI_ItemIcon>> m_Item;
     Ref<UI::mbUI_ItemDetailedData> m_ItemData;
@@ -203,6 +207,7 @@ class mbView_Other final : public mbView_Base,
     void onFailedGetUserPasswordLength(int errorCode) override;
     void onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList> itemList) override;
     void onFailedGetUserItemList(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
 
     // The markup words a name may not hold, in the order that `taboo` counts them.
     static const std::vector<std::string>& markupWords();

@@ -491,6 +491,41 @@ void mbView_Other::onFailedSetUserPassword(int errorCode) {
     ActiveWin(true);
 }
 
+// A request the player gave up in the retry window leaves each window as its failure would, so
+// that nothing waits for an answer that will not come: the rename and the password are not
+// changed, the account window asks for the length again when it is opened, and a redeemed code
+// is said not to have gone through.
+void mbView_Other::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    switch (type) {
+        case T::SetUserName:
+        case T::Login:
+            m_RenameSent = false;
+            closeLoading();
+            break;
+        case T::GetUserPasswordLength:
+            closeLoading();
+            m_PassLengthFailed = true;
+            break;
+        case T::UpdateUserPassword:
+            closeLoading();
+            // The password window was hidden when the request went: it comes back as typed.
+            if (auto window = windowObj(); window && !window->activeSelf()) ActiveWin(true);
+            break;
+        case T::RegisterCoupon:
+            if (auto* overlay = Network::PellorinUIManager::Instance())
+                if (auto* loading = overlay->loadingPrefab.get()) loading->setActive(false);
+            openTextWindow(GM::cLocalize::Get("Error_NetworkConnectionFailed"));
+            break;
+        case T::GetUserItemList:
+            m_ItemListFailed = true;
+            closeLoading();
+            break;
+        default:
+            break;
+    }
+}
+
 void mbView_Other::OnClick_InputPass() {
     OpenWin(WINDOW_INPUT_PASS, nullptr);
 }

@@ -34,13 +34,15 @@ Routine mbView_Other::SetItem() {
     if (auto* windows = mbWindowController::instance()) windows->OpenLoading(&gameObject(), {});
     m_ItemInfoList.reset();
     m_ItemListFailed = false;
+    const int opening = ++m_ItemOpening;
     Network::cNetworkListenerManager::GetUserItemList(this);
     co_await UI::mbUI_ItemDetailedData::Load(m_ItemData, true);
-    // A failed list ends this opening: left waiting, it would open the list a second time, and so
-    // close it, when a later tap brings a list.
-    while (self && !self->m_ItemListFailed && (!self->m_ItemInfoList || Sys::cResources::IsLoading()))
+    // A failed list ends this opening, and so does a later tap's: left waiting, it would open the
+    // list a second time, and so close it, once the later tap brings a list.
+    auto current = [self, opening] { return self && self->m_ItemOpening == opening; };
+    while (current() && !self->m_ItemListFailed && (!self->m_ItemInfoList || Sys::cResources::IsLoading()))
         co_await nextFrame();
-    if (!self || self->m_ItemListFailed) co_return;
+    if (!current() || self->m_ItemListFailed) co_return;
     // The atlas asked for on entering may have been released since, by the screen left behind.
     if (!InitItemList()) InitItem();
     while (!InitItemList()) co_await nextFrame();

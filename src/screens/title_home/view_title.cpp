@@ -454,11 +454,14 @@ void mbView_Title::onRequestDropped(Network::eListenerType type) {
     using T = Network::eListenerType;
     if (type == T::CheckExistUser) {
         m_existUser = eExistUser::Cancel;
-    } else if (type == T::Login) {
+    } else if (type == T::Login || type == T::UpdateDeviceInfo) {
+        // A transfer given up moves nothing: the title takes the player's taps again.
         closeLoading();
         resetMaskUI(eMaskUI_Login);
         hideBlocker();
         m_ApiMode = eApiMode::None;
+    } else if (type == T::FirebaseOverwrite) {
+        m_overwrite = -1;
     }
 }
 
