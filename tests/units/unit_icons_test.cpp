@@ -86,6 +86,20 @@ TEST_F(UnitIcons, TheSortWindowHasAFilterButtonForEveryClassAndElement) {
     EXPECT_EQ(distinct(sort->m_ElementImg), static_cast<size_t>(GM::eElement::Dark));
 }
 
+// The count view of each sprite list shows the chosen sprite on a plate: the experience sprites'
+// plate is their element's, the others keep the view's own, which is never a bare white square.
+TEST_F(UnitIcons, EverySpriteCountViewHasAPlate) {
+    Ref<GameObject> source = store.loadBuiltIn<GameObject>("View/Window/WINDOW_UnitDetail");
+    ASSERT_TRUE(source);
+    for (const char* list : {"WINDOW_ExpSpriteList", "WINDOW_SkillSpriteList", "WINDOW_SlotSpriteList"}) {
+        Transform* bg = source->transform().find(std::string(list) + "/Panel/Count/Bg");
+        ASSERT_TRUE(bg) << list;
+        auto plate = bg->gameObject().getComponent<Picture>();
+        ASSERT_TRUE(plate) << list;
+        EXPECT_TRUE(plate->sprite()) << list << " shows its sprite on a white square";
+    }
+}
+
 // A class plate holds its whole name: nothing of the label is drawn in the plate picture's outer
 // columns, which the plate's rounded ends leave clear. A name too long for the plate runs to the
 // picture's edge there and is cut off.
