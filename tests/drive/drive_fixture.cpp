@@ -149,6 +149,13 @@ Ref<GameObject> buildUi() {
     auto level = uiRect("Lv", plate.transform(), {-68, 0}, {60, 30}).gameObject().addComponent<Text>();
     level->setText("Lv 12");
     level->setAlignment(TextAnchor::MiddleLeft);
+    // A column whose backdrop is a picture beside its texts, not above them; its caption hugs the
+    // backdrop's left edge.
+    RectTransform& column = uiRect("Column", root->transform(), {-200, 340}, {120, 60});
+    uiRect("Back", column.transform(), {}, {120, 60}).gameObject().addComponent<Picture>();
+    auto who = uiRect("Who", column.transform(), {-28, 0}, {60, 30}).gameObject().addComponent<Text>();
+    who->setText("Who");
+    who->setAlignment(TextAnchor::MiddleLeft);
     RectTransform& shelf = uiRect("Shelf", root->transform(), {0, 230}, {300, 100});
     shelf.gameObject().addComponent<Picture>();
     RectTransform& icon = uiRect("Icon", shelf.transform(), {-100, 10}, {70, 70});

@@ -181,13 +181,35 @@ bool within(Rect inner, Rect outer) {
            inner.yMin() + e >= outer.yMin() && inner.yMax() - e <= outer.yMax();
 }
 
-// The box a text sits in: the nearest object above it that draws a picture, short of a mask (a
-// list's viewport clips its rows by design) and of the canvas.
+// The backdrop drawn under an object: a picture of an earlier sibling whose rectangle holds the
+// object's own, the nearest such; none when there is none.
+const GameObject* backdropOf(const Transform& object) {
+    const Transform* parent = object.parent();
+    RectTransform* own = RectTransform::of(object.gameObject());
+    if (!parent || !own) return nullptr;
+    const Rect r = own->worldRect();
+    if (r.width <= 0 || r.height <= 0) return nullptr;
+    const GameObject* found = nullptr;
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const Transform& sibling = parent->child(i);
+        if (&sibling == &object) break;
+        RectTransform* rect = RectTransform::of(sibling.gameObject());
+        if (rect && drawn(sibling.gameObject().getComponent<Picture>().get()) && within(r, rect->worldRect()))
+            found = &sibling.gameObject();
+    }
+    return found;
+}
+
+// The box a text sits in: the nearest picture drawn under it, a backdrop beside it or an object
+// above it, short of a mask (a list's viewport clips its rows by design) and of the canvas.
 const GameObject* boxOf(const GameObject& object) {
-    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
-        const GameObject& above = t->gameObject();
-        if (above.getComponent<Mask>() || above.getComponent<Canvas>()) return nullptr;
-        if (drawn(above.getComponent<Picture>().get())) return &above;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t != &object.transform()) {
+            const GameObject& above = t->gameObject();
+            if (above.getComponent<Mask>() || above.getComponent<Canvas>()) return nullptr;
+            if (drawn(above.getComponent<Picture>().get())) return &above;
+        }
+        if (const GameObject* backdrop = backdropOf(*t)) return backdrop;
     }
     return nullptr;
 }
