@@ -144,9 +144,9 @@ void cLocalValue::Clear(const std::vector<std::string>& storyBundleNames) {
     auto elements = [&keys](std::string_view key, size_t n) {
         for (size_t i = 0; i < n; ++i) keys.push_back(elementKey(key, i));
     };
-    elements(SORT_UNIT_CLASS, 6);
+    elements(SORT_UNIT_CLASS, s_sortClassDef.size());
     elements(SORT_UNIT_ELEM, s_sortElemDef.size());
-    elements(SORT_PARTY_CLASS, 6);
+    elements(SORT_PARTY_CLASS, s_sortClassDef.size());
     elements(SORT_PARTY_ELEM, s_sortElemDef.size());
     for (auto key : {OPEN_UNIT_LIST, LOOK_ACCESSORY_WEAPON, LOOK_ACCESSORY_PROTECTER,
                      LOOK_ACCESSORY_ACCESSORY, TUTORIAL_STATE})

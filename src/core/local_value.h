@@ -218,7 +218,10 @@ class cLocalValue : public cSettingBase {
 
   private:
     // The defaults of the arrays, whose lengths are the arrays' lengths.
-    static inline const std::vector<bool> s_sortClassDef = std::vector<bool>(6, true);
+    // One flag for each class from the Knight to the Engineer, one for each element from Flame to
+    // Dark: every unit the game can hold can be filtered out. A store written with fewer reads on
+    // with the later flags switched on.
+    static inline const std::vector<bool> s_sortClassDef = std::vector<bool>(14, true);
     static inline const std::vector<bool> s_sortElemDef = std::vector<bool>(5, true);
     static inline const std::vector<bool> s_sortRarityDef = std::vector<bool>(6, true);
     static inline const std::vector<bool> s_shortcutFlag = std::vector<bool>(6, true);

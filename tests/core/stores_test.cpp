@@ -36,8 +36,10 @@ TEST_F(Stores, FlagsAreIntegersAndArraysAreOneKeyAnElement) {
     cLocalValue::setIsUnitNarrowDownClass({false, true, false, true});
     EXPECT_TRUE(prefs->has("SORT_UNIT_CLASS3"));
     EXPECT_FALSE(prefs->has("SORT_UNIT_CLASS4"));
+    // One flag a class, from the Knight to the Engineer: those not stored read as on.
     EXPECT_EQ(cLocalValue::isUnitNarrowDownClass(),
-              (std::vector<bool>{false, true, false, true, true, true}));
+              (std::vector<bool>{false, true, false, true, true, true, true, true, true, true, true, true,
+                                 true, true}));
 }
 
 TEST_F(Stores, OptionsAreClampedBothWays) {
@@ -173,7 +175,7 @@ TEST_F(Stores, HomeUnitsFillTheFirstGapOrMoveUp) {
 }
 
 TEST_F(Stores, ClearResetsChoicesAndListedStoriesButKeepsTheRest) {
-    cLocalValue::setIsUnitNarrowDownClass(std::vector<bool>(6, false));
+    cLocalValue::setIsUnitNarrowDownClass(std::vector<bool>(14, false));
     cLocalValue::setUserId(77);
     cLocalValue::SetPreStageStory(1001001001);
     cLocalValue::SetStageStory(1001001002);
@@ -181,7 +183,7 @@ TEST_F(Stores, ClearResetsChoicesAndListedStoriesButKeepsTheRest) {
     EXPECT_TRUE(prefs->has("PRESTAGE_STORY_001001001001"));
     EXPECT_TRUE(prefs->has("UNIT_STORY_0012"));
     cLocalValue::Clear({"st_prestage001001001001", "st_stage001001001002", "unit0012"});
-    EXPECT_EQ(cLocalValue::isUnitNarrowDownClass(), std::vector<bool>(6, true));
+    EXPECT_EQ(cLocalValue::isUnitNarrowDownClass(), std::vector<bool>(14, true));
     EXPECT_FALSE(cLocalValue::IsPreStageStory(1001001001));
     EXPECT_FALSE(cLocalValue::IsStageStory(1001001002));
     EXPECT_TRUE(cLocalValue::IsUnitStory(12));

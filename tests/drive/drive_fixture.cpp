@@ -111,7 +111,9 @@ Ref<GameObject> buildUi() {
     RectTransform& label = uiRect("Label", go.transform(), {}, {});
     label.setAnchorMin({0, 0});
     label.setAnchorMax({1, 1});
-    label.gameObject().addComponent<Text>()->setText("Go <b>now</b>");
+    auto goText = label.gameObject().addComponent<Text>();
+    goText->setText("Go <b>now</b>");
+    goText->setAlignment(TextAnchor::MiddleCenter);
 
     // A notice written into too small a box: it loses its second line.
     RectTransform& notice = uiRect("Notice", root->transform(), {0, 150}, {300, 30});
@@ -139,6 +141,31 @@ Ref<GameObject> buildUi() {
         .gameObject()
         .addComponent<Picture>()
         ->setColor(Color{1, 1, 1, 0});
+
+    // A level written onto the rim of its plate; an icon with its caption under it and its count
+    // on it, both clear of its rim.
+    RectTransform& plate = uiRect("Plate", root->transform(), {0, 420}, {200, 50});
+    plate.gameObject().addComponent<Picture>();
+    auto level = uiRect("Lv", plate.transform(), {-68, 0}, {60, 30}).gameObject().addComponent<Text>();
+    level->setText("Lv 12");
+    level->setAlignment(TextAnchor::MiddleLeft);
+    // A column whose backdrop is a picture beside its texts, not above them; its caption hugs the
+    // backdrop's left edge.
+    RectTransform& column = uiRect("Column", root->transform(), {-200, 340}, {120, 60});
+    uiRect("Back", column.transform(), {}, {120, 60}).gameObject().addComponent<Picture>();
+    auto who = uiRect("Who", column.transform(), {-28, 0}, {60, 30}).gameObject().addComponent<Text>();
+    who->setText("Who");
+    who->setAlignment(TextAnchor::MiddleLeft);
+    RectTransform& shelf = uiRect("Shelf", root->transform(), {0, 230}, {300, 100});
+    shelf.gameObject().addComponent<Picture>();
+    RectTransform& icon = uiRect("Icon", shelf.transform(), {-100, 10}, {70, 70});
+    icon.gameObject().addComponent<Picture>();
+    auto under = uiRect("Under", icon.transform(), {0, -45}, {70, 20}).gameObject().addComponent<Text>();
+    under->setText("Sword");
+    under->setAlignment(TextAnchor::MiddleCenter);
+    auto count = uiRect("Count", icon.transform(), {0, 0}, {40, 20}).gameObject().addComponent<Text>();
+    count->setText("x3");
+    count->setAlignment(TextAnchor::MiddleCenter);
 
     RectTransform& caption = uiRect("Caption", root->transform(), {0, 300}, {400, 60});
     caption.gameObject().addComponent<Text>()->setText("Menu_Title");

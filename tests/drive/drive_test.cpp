@@ -163,6 +163,25 @@ TEST_F(DriveTest, ExpectFitsNamesTheTextThatSpillsOut) {
         << spills.message;
 }
 
+// A text crowded onto the rim of its box fits the box but not its rim: the level written against
+// its plate's edge, the caption against the backdrop drawn beside it. The caption under an icon,
+// clear of it, and the count wholly on it read.
+TEST_F(DriveTest, ExpectRimsNamesTheTextOnItsBoxsRim) {
+    EXPECT_TRUE(drive("expect fits /Canvas/Plate\n").passed) << "its text fits its box";
+    auto rim = drive("expect rims /Canvas/Plate\n");
+    EXPECT_FALSE(rim.passed);
+    EXPECT_NE(rim.message.find("a text lies on the rim of its box: /Canvas/Plate/Lv \"Lv 12\" runs onto the "
+                               "rim of /Canvas/Plate"),
+              std::string::npos)
+        << rim.message;
+    auto backdrop = drive("expect rims /Canvas/Column\n");
+    EXPECT_NE(backdrop.message.find("/Canvas/Column/Who \"Who\" runs onto the rim of /Canvas/Column/Back"),
+              std::string::npos)
+        << backdrop.message;
+    auto clear = drive("expect rims /Canvas/Shelf\n");
+    EXPECT_TRUE(clear.passed) << clear.message;
+}
+
 TEST_F(DriveTest, DeclaredErrorsAndAnsweredAlertsPass) {
     auto result = drive(
         "expect-error \"rang out\"\n"

@@ -188,12 +188,14 @@ TEST(DriveScript, MistakesNameTheLine) {
     }
 }
 
-// A sweep row becomes the commands that open it, picture it, judge it and leave it, once per way out.
+// A sweep row becomes the commands that open it, picture it, judge it and leave it, once per way out;
+// after "fits rims" the judging takes in the rims of the texts' boxes.
 TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
     std::string error;
     auto sweep = parseSweep(
         "# the title\n> wait 2\nwindow GameSetting = tap \"Settings\" | tap Close | press back ; wait 1\n"
-        "view Other | press back\nbrief window Fade = tap \"Go\" | wait 1s\n",
+        "view Other | press back\nbrief window Fade = tap \"Go\" | wait 1s\nfits rims\nview Home | press "
+        "back\n",
         "w", error);
     ASSERT_TRUE(sweep) << error;
     std::vector<std::string> sources;
@@ -233,6 +235,16 @@ TEST(DriveSweep, RowsOpenJudgeAndLeaveEachWayOut) {
         "5 wait 1s",
         "5 wait-for no window WINDOW_Fade within 10s",
         "5 settle within 30s",
+        // After "fits rims" the rows are judged for texts on their boxes' rims too.
+        "7 open view Home",
+        "7 wait-for view VIEW_Home within 20s",
+        "7 wait 1s",
+        "7 png sweep-Home",
+        "7 expect fits view VIEW_Home",
+        "7 expect rims view VIEW_Home",
+        "7 press back",
+        "7 wait-for no view VIEW_Home within 10s",
+        "7 settle within 30s",
     };
     EXPECT_EQ(sources, expected);
 

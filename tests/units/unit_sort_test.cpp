@@ -2,6 +2,9 @@
 // chain, the reversal for rising modes, the narrow-down flags with values that have no flag, the
 // mode label and card index, and the per-screen stored settings.
 #include "screens/units/unit_sort.h"
+
+#include <algorithm>
+
 #include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "screens/units/unit_sort_manager.h"
@@ -33,7 +36,14 @@ std::vector<int64_t> ids(const std::vector<cUnitData>& units) {
     return out;
 }
 
-const std::vector<bool> allClasses(6, true), allElements(5, true), allRarities(6, true);
+const std::vector<bool> allClasses(14, true), allElements(5, true), allRarities(6, true);
+
+// Every flag on but the one at `off`.
+std::vector<bool> allBut(size_t count, size_t off) {
+    std::vector<bool> flags(count, true);
+    flags[off] = false;
+    return flags;
+}
 
 TEST(UnitSort, EachKeyOrdersLargerFirstAndRisingModesReverseTheWholeList) {
     std::vector<cUnitData> units = {unit(1, 10), unit(2, 30), unit(3, 20)};
@@ -115,16 +125,31 @@ TEST(UnitFilter, EachFlagHidesItsClassElementOrRarityAndAllOffHidesEveryone) {
     }
 }
 
+// Every class has a flag of its own, those after the Nightwalker too: switching one off hides
+// that class alone, and a store of the six flags it once had reads on with the others on.
+TEST(UnitFilter, EveryClassHasItsOwnFlag) {
+    std::vector<cUnitData> units;
+    for (int cls = 1; cls <= 14; ++cls) units.push_back(unit(cls, 1, 1, cls));
+    for (size_t off = 0; off < 14; ++off) {
+        auto sorted =
+            mbWindow_UnitSort::FilterAndSort(units, 3, allBut(14, off), allElements, allRarities, nullptr);
+        std::vector<int64_t> shown = ids(sorted);
+        EXPECT_EQ(shown.size(), 13u) << "class " << off + 1;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), static_cast<int64_t>(off + 1)), 0)
+            << "class " << off + 1;
+    }
+}
+
 // A class, element or shown rarity beyond the flags has no flag to switch it off, so it passes
 // that test instead of reading past the flags.
 TEST(UnitFilter, ValuesWithoutAFlagPassThatTest) {
-    std::vector<bool> none6(6, false), none3(3, false), none5(5, false);
+    std::vector<bool> none6(6, false), none3(3, false), none5(5, false), none14(14, false);
     struct Case {
         int cls, element, rarity;
         std::vector<bool> classes, elements, rarities;
     };
     for (const Case& c :
-         {Case{0, 1, 3, none6, allElements, allRarities}, Case{7, 1, 3, none6, allElements, allRarities},
+         {Case{0, 1, 3, none6, allElements, allRarities}, Case{15, 1, 3, none14, allElements, allRarities},
           Case{1, 0, 3, allClasses, none3, allRarities}, Case{1, 4, 3, allClasses, none3, allRarities},
           Case{1, 6, 3, allClasses, none5, allRarities}, Case{1, 1, 0, allClasses, allElements, none6},
           Case{1, 1, 7, allClasses, allElements, none6}}) {
@@ -132,7 +157,7 @@ TEST(UnitFilter, ValuesWithoutAFlagPassThatTest) {
         EXPECT_TRUE(mbWindow_UnitSort::PassesNarrowDown(u, c.classes, c.elements, c.rarities))
             << c.cls << " " << c.element << " " << c.rarity;
     }
-    EXPECT_FALSE(mbWindow_UnitSort::PassesNarrowDown(unit(1, 1, 1, 6, 3), none6, allElements, allRarities));
+    EXPECT_FALSE(mbWindow_UnitSort::PassesNarrowDown(unit(1, 1, 1, 14, 3), none14, allElements, allRarities));
 }
 
 TEST(UnitSort, TheLabelNumberAndTheCardIndexFoldTheOrderAway) {
@@ -153,6 +178,10 @@ TEST_F(UnitSortSettings, TheUnitListKeepsItsOwnSetAndEveryOtherScreenSharesThePa
     EXPECT_EQ(sorter.GetSortMode(View::eView::UnitList), Sys::eSortMode::Level);
     EXPECT_EQ(sorter.GetSortMode(View::eView::PartyFormation), Sys::eSortMode::Level);
     EXPECT_EQ(sorter.GetNarrowDownClass(View::eView::Home), allClasses);
+    // A store of the six class flags of an earlier version reads on with the later classes shown.
+    Sys::cLocalValue::setIsUnitNarrowDownClass(allBut(6, 2));
+    EXPECT_EQ(sorter.GetNarrowDownClass(View::eView::UnitList), allBut(14, 2));
+    Sys::cLocalValue::setIsUnitNarrowDownClass(allClasses);
     sorter.SetSortMode(View::eView::UnitList, Sys::eSortMode::AscendingAttack);
     // Every element a unit can have, Light and Dark included, has its own flag.
     EXPECT_EQ(sorter.GetNarrowDownElem(View::eView::UnitList).size(), 5u);

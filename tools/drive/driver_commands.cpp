@@ -270,6 +270,18 @@ void Run::perform(const Command& c) {
         case K::Settle:
             settle(c.frames);
             break;
+        case K::ExpectRims: {
+            game();
+            Ref<GameObject> under;
+            if (!c.target.value.empty() || c.target.kind != Target::Kind::Name) {
+                under = findObject(c.target, m_Game->alerts());
+                if (!under) throw Failure{"there is no " + c.target.describe()};
+            }
+            std::string all;
+            for (const std::string& line : textsOnRims(under.get())) all += (all.empty() ? "" : "; ") + line;
+            if (!all.empty()) throw Failure{"a text lies on the rim of its box: " + all};
+            break;
+        }
         case K::Ready:
             ready(c);
             break;

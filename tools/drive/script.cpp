@@ -440,6 +440,11 @@ Command parseLine(Reader& in, bool nested) {
                 if (!in.done()) c.target = in.target();
                 break;
             }
+            if (in.takeWord("rims")) {
+                c.kind = K::ExpectRims;
+                if (!in.done()) c.target = in.target();
+                break;
+            }
             if (in.takeWord("input")) {
                 c.kind = K::ExpectInput;
                 if (in.takeWord("within")) c.frames = in.duration("the time the screen has to take input");
@@ -577,6 +582,7 @@ Command parseLine(Reader& in, bool nested) {
         case K::ExpectInput:
         case K::ExpectSeen:
         case K::ExpectFits:
+        case K::ExpectRims:
         case K::ExpectScreen:
         case K::SameScore:
         case K::HudAgrees:

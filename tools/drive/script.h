@@ -67,6 +67,7 @@ struct Command {
         Restart,       // restart [server|new-save]
         Open,          // open view NAME ["option"] | open window NAME
         ExpectFits,    // expect fits [TARGET]
+        ExpectRims,    // expect rims [TARGET]
         Server,        // server fail|drop-before|drop-after|stall|garble|cut|refuse ACTION
                        // [after N] [times N] [code N]
                        // | server down|up

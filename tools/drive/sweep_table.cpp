@@ -70,7 +70,7 @@ class Builder {
     int m_Line;
 };
 
-void parseRow(const std::string& line, Builder& out) {
+void parseRow(const std::string& line, Builder& out, bool rims) {
     std::vector<std::string> columns = split(line, '|');
     std::string head = columns.front();
     // A brief window (a fade) is gone by itself within a second: it is pictured a sixth of a second
@@ -101,6 +101,7 @@ void parseRow(const std::string& line, Builder& out) {
         out.add(brief ? "wait 10" : "wait 1s");
         if (way == 1) out.add("png sweep-" + name);
         out.add("expect fits " + root);
+        if (rims) out.add("expect rims " + root);
         out.addAll(columns[way]);
         out.add("wait-for no " + root + " within 10s");
         // What lies under it takes touches again: no loading window or blocker was left behind.
@@ -113,15 +114,20 @@ void parseRow(const std::string& line, Builder& out) {
 std::optional<Script> parseSweep(std::string_view text, std::string name, std::string& error) {
     Script script;
     script.name = std::move(name);
-    const bool read = parseLines(text, script.name, error, [&script](std::string_view raw, int number) {
-        std::string line = trim(raw);
-        if (line.empty() || line.front() == '#') return;
-        Builder out(script, number);
-        if (line.front() == '>')
-            out.add(trim(std::string_view(line).substr(1)));
-        else
-            parseRow(line, out);
-    });
+    // "fits rims": the rows after it are judged for texts on their boxes' rims too.
+    bool rims = false;
+    const bool read =
+        parseLines(text, script.name, error, [&script, &rims](std::string_view raw, int number) {
+            std::string line = trim(raw);
+            if (line.empty() || line.front() == '#') return;
+            Builder out(script, number);
+            if (line == "fits rims")
+                rims = true;
+            else if (line.front() == '>')
+                out.add(trim(std::string_view(line).substr(1)));
+            else
+                parseRow(line, out, rims);
+        });
     if (!read) return std::nullopt;
     return script;
 }

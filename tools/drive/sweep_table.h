@@ -12,7 +12,8 @@
 // (the first time, as sweep-NAME), checked for texts that do not fit their boxes, and left; it must
 // then be gone, and the screen under it must take touches again. Shown text keys fail the run as in
 // every script. A row that begins with "brief" (`brief window Fade = ...`) is pictured ten frames
-// after it shows, for a window that goes by itself within the second the others are given.
+// after it shows, for a window that goes by itself within the second the others are given. After a
+// line "fits rims", the rows are also checked for texts on the rims of their boxes (`expect rims`).
 #pragma once
 
 #include <optional>

@@ -8,7 +8,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/glyph_atlas.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -121,6 +123,97 @@ bool isBackdropOf(Rect outer, Rect inner) {
     return area(outer) >= kBackdropShare * area(inner);
 }
 
+// A text on the rim of the box it sits in: its ink comes nearer the box's edge than the rim allows,
+// or runs past it. The rim is a share of the box's size, at most kRim; the touch is how far ink may
+// reach over a box it stands beside before it counts as on it.
+constexpr float kRim = 6.0f;
+constexpr float kTouch = 2.0f;
+constexpr float kRimShare = 0.12f;
+
+// The rectangle that the drawn glyphs of a text cover, in world units; none for a text that draws
+// nothing.
+std::optional<Rect> inkOf(Text& text) {
+    RectTransform* rt = RectTransform::of(text.gameObject());
+    if (!rt) return std::nullopt;
+    const Rect r = rt->rect();
+    auto& atlas = detail::GlyphAtlas::instance();
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (const PlacedGlyph& g : text.layout().glyphs) {
+        const Vector2 pen{r.xMin() + g.origin.x, r.yMax() + g.origin.y};
+        float left, bottom, right, top;
+        if (!g.face) {
+            left = pen.x + g.advance * 0.1f, right = pen.x + g.advance * 0.9f;
+            bottom = pen.y, top = pen.y + g.size * 0.72f;
+        } else {
+            const int pixelSize =
+                std::min(static_cast<int>(g.size + 0.5f), detail::GlyphAtlas::kMaxPixelSize);
+            detail::AtlasGlyph ag;
+            if (pixelSize <= 0 || !atlas.find(*g.face, g.glyph, pixelSize, ag) || ag.width <= 0) continue;
+            const float scale = g.size / static_cast<float>(pixelSize);
+            left = pen.x + static_cast<float>(ag.left) * scale;
+            top = pen.y + static_cast<float>(ag.top) * scale;
+            right = left + static_cast<float>(ag.width) * scale;
+            bottom = top - static_cast<float>(ag.height) * scale;
+        }
+        if (!any) x0 = left, y0 = bottom, x1 = right, y1 = top;
+        x0 = std::min(x0, left), y0 = std::min(y0, bottom), x1 = std::max(x1, right), y1 = std::max(y1, top);
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    const Transform& t = text.transform();
+    const Vector3 a = t.transformPoint({x0, y0, 0}), b = t.transformPoint({x1, y1, 0});
+    return Rect::minMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+bool drawn(const Picture* picture) {
+    return picture && picture->isActiveAndEnabled() && picture->color().a > 0.05f;
+}
+
+Rect inset(Rect r, float by) {
+    return Rect::minMax(r.xMin() + by, r.yMin() + by, r.xMax() - by, r.yMax() - by);
+}
+
+// Within, to half a unit of rounding.
+bool within(Rect inner, Rect outer) {
+    constexpr float e = 0.5f;
+    return inner.xMin() + e >= outer.xMin() && inner.xMax() - e <= outer.xMax() &&
+           inner.yMin() + e >= outer.yMin() && inner.yMax() - e <= outer.yMax();
+}
+
+// The backdrop drawn under an object: a picture of an earlier sibling whose rectangle holds the
+// object's own, the nearest such; none when there is none.
+const GameObject* backdropOf(const Transform& object) {
+    const Transform* parent = object.parent();
+    RectTransform* own = RectTransform::of(object.gameObject());
+    if (!parent || !own) return nullptr;
+    const Rect r = own->worldRect();
+    if (r.width <= 0 || r.height <= 0) return nullptr;
+    const GameObject* found = nullptr;
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const Transform& sibling = parent->child(i);
+        if (&sibling == &object) break;
+        RectTransform* rect = RectTransform::of(sibling.gameObject());
+        if (rect && drawn(sibling.gameObject().getComponent<Picture>().get()) && within(r, rect->worldRect()))
+            found = &sibling.gameObject();
+    }
+    return found;
+}
+
+// The box a text sits in: the nearest picture drawn under it, a backdrop beside it or an object
+// above it, short of a mask (a list's viewport clips its rows by design) and of the canvas.
+const GameObject* boxOf(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t != &object.transform()) {
+            const GameObject& above = t->gameObject();
+            if (above.getComponent<Mask>() || above.getComponent<Canvas>()) return nullptr;
+            if (drawn(above.getComponent<Picture>().get())) return &above;
+        }
+        if (const GameObject* backdrop = backdropOf(*t)) return backdrop;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> overflowingTexts(const GameObject* under, Vector2 screen) {
@@ -196,6 +289,42 @@ std::vector<std::string> crowdedButtons(const GameObject* under, Vector2 screen)
                           std::to_string(static_cast<int>(x1 - x0)) + " x " +
                           std::to_string(static_cast<int>(y1 - y0)) + " pixels");
         }
+    }
+    return out;
+}
+
+std::vector<std::string> textsOnRims(const GameObject* under) {
+    std::vector<std::string> out;
+    for (auto& found : findComponents(Text::staticType())) {
+        auto* text = static_cast<Text*>(found.get());
+        if (!text || !text->isActiveAndEnabled() || text->text().empty() || text->color().a <= 0) continue;
+        if (!isUnder(text->gameObject(), under)) continue;
+        const GameObject* box = boxOf(text->gameObject());
+        if (!box) continue;
+        std::optional<Rect> ink = inkOf(*text);
+        if (!ink) continue;
+        RectTransform* rt = RectTransform::of(*box);
+        if (!rt) continue;
+        const Rect area = rt->worldRect();
+        // A text wholly clear of its box, as a caption under an icon, reads; one on the box must
+        // keep off its rim.
+        if (!ink->overlaps(inset(area, kTouch))) continue;
+        const float rimX = std::min(kRim, kRimShare * area.width),
+                    rimY = std::min(kRim, kRimShare * area.height);
+        if (within(*ink, Rect::minMax(area.xMin() + rimX, area.yMin() + rimY, area.xMax() - rimX,
+                                      area.yMax() - rimY)))
+            continue;
+        // How near its ink comes to the box's edges (less than 0: past them), left, right, bottom
+        // and top, for the one who mends it.
+        const int margins[4] = {static_cast<int>(std::floor(ink->xMin() - area.xMin())),
+                                static_cast<int>(std::floor(area.xMax() - ink->xMax())),
+                                static_cast<int>(std::floor(ink->yMin() - area.yMin())),
+                                static_cast<int>(std::floor(area.yMax() - ink->yMax()))};
+        std::string room;
+        for (int m : margins) room += (room.empty() ? "" : " ") + std::to_string(m);
+        out.push_back(pathOf(text->gameObject()) + " \"" + shortText(text->text()) +
+                      "\" runs onto the rim of " + pathOf(*box) + " (its ink " + room +
+                      " from the left, right, bottom and top)");
     }
     return out;
 }
