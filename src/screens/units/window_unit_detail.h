@@ -293,6 +293,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // Authored: one icon a slot of the page (0 weapon, 1 guard, then the accessory slots).
     std::vector<Ref<UI::mbUI_ItemIcon>> m_EquipSlots;
     void OnClick_EquipSlot(int num);
+    Routine WaitSlotInfoForEquip(int num);
     void OnClick_Equip();
     void OnClick_TakeOffEquip();
     void OnClick_OpenEquipSort();
