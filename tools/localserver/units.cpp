@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "custom_skills.h"
 #include "server/error_code.h"
 
 namespace Braxo::Local {
@@ -300,6 +301,9 @@ void attach(Call& call, int64_t user, Network::cUnitData& unit) {
         skill.type = static_cast<GM::eCustomSkillType>(skills.integer(3));
         skill.grade = static_cast<GM::eCustomSkillGrade>(skills.integer(4));
         skill.value = static_cast<float>(skills.real(5));
+        // What the slot's skill gives back when it is replaced, as the replacing pays it out.
+        if (skill.type != GM::eCustomSkillType::None)
+            skill.unuse_item = customSkillRecord(call, skill.skill_id).unuse_item;
         unit.custom_skills.push_back(skill);
         // What the skill adds to the unit's values, shown beside them; a value is a fraction.
         switch (skill.type) {

@@ -185,6 +185,14 @@ void cGiftManager::forgetReceived() {
     m_GiftItem = std::move(kept);
 }
 
+void cGiftManager::forgetGift(int64_t id) {
+    if (!m_GiftItem) return;
+    auto kept = std::make_shared<std::vector<Network::cGiftItem>>();
+    for (const auto& gift : *m_GiftItem)
+        if (gift.id != id) kept->push_back(gift);
+    m_GiftItem = std::move(kept);
+}
+
 const Network::cGiftItem* cGiftManager::getTicket(int64_t id) const {
     if (!m_GiftItem) return nullptr;
     for (const auto& gift : *m_GiftItem)
@@ -308,6 +316,7 @@ void cGiftManager::onFailedReceiveGiftAll(int) {
 
 void cGiftManager::onRequestDropped(Network::eListenerType type) {
     using T = Network::eListenerType;
+    if (type == T::GetUserUnitList) m_UnitsStale = true;
     if (type == T::GetGiftList || type == T::ReceiveGift || type == T::ReceiveGiftAll) {
         if (type == T::GetGiftList) m_IsBoxOver = false;
         m_busy = false;

@@ -49,9 +49,15 @@ class cGiftManager final : public Network::iGetGiftListListener,
     void receiveAll(dResult callback);
     // Asks for the owned units again; the server client keeps them in the session.
     void syncUnit();
+    // The owned units asked for after a present gave one could not be had: the session's list
+    // lacks it until it is asked for again.
+    bool unitsStale() const { return m_UnitsStale; }
     // Takes the presents that the last receipt received out of the list held, for a box whose fresh
     // list after the receipt was given up: it would show them as still there.
     void forgetReceived();
+    // Takes one present out of the list held: one spent by an exchange or a custom skill, for a box
+    // whose fresh list afterwards was given up.
+    void forgetGift(int64_t id);
 
     const Network::cGiftItem* getTicket(int64_t id) const;
     const Network::cGiftItem* getCustomSkill(int64_t id) const;
@@ -82,8 +88,8 @@ class cGiftManager final : public Network::iGetGiftListListener,
     // A request the player gave up in the retry window ends as a refused one: the box is no
     // longer busy, and the screen that asked hears that it failed (and from `Dropped`, how).
     void onRequestDropped(Network::eListenerType type) override;
-    void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override {}
-    void onFailedGetUserUnitList(int) override {}
+    void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList>) override { m_UnitsStale = false; }
+    void onFailedGetUserUnitList(int) override { m_UnitsStale = true; }
 
   private:
     void _Result(bool success);
@@ -96,6 +102,7 @@ class cGiftManager final : public Network::iGetGiftListListener,
     dResult m_Result;
     bool m_IsBoxOver = false;
     bool m_Dropped = false;
+    bool m_UnitsStale = false;
 };
 
 }  // namespace Braxo::View

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
@@ -435,9 +436,12 @@ void mbView_Present::callbacklist(bool success) {
         // The player gave the list up in the retry window: nothing is asked again until they act,
         // and the box shows what it holds, so that it can be left. A box already shown without a
         // list stays as it is.
-        // After a receipt, what it received is gone from the box whether the list came or not.
+        // After a receipt, what it received is gone from the box whether the list came or not, and
+        // so is a present that an exchange or a custom skill used up.
         if (m_Receiving) cGiftManager::instance()->forgetReceived();
-        if (m_ListFailures >= LIST_FAILURES) return;
+        const int64_t spent = std::exchange(m_SpentGift, 0);
+        if (spent != 0) cGiftManager::instance()->forgetGift(spent);
+        if (m_ListFailures >= LIST_FAILURES && spent == 0) return;
         m_ListFailures = LIST_FAILURES;
         gaveUp = true;
     } else if (!success) {
@@ -453,6 +457,7 @@ void mbView_Present::callbacklist(bool success) {
         gaveUp = true;
     } else {
         m_ListFailures = 0;
+        m_SpentGift = 0;
     }
     // The list asked for after a receipt is shown by the receipt's own end, which keeps the page
     // the player was on: building the page afresh here would go back to the first page and play
@@ -572,6 +577,9 @@ void mbView_Present::OnClick_Receive(int64_t id) {
     openLoading();
     mbWindow_UnitDetail2::SetGiftId(id);
     auto model = cGiftManager::instance();
+    // A card or a skill lists the owned units: a list that lacks a unit a present gave is asked for
+    // first, and its reply comes before the one the window opens on.
+    if (model->unitsStale() && (model->getTicket(id) || model->getCustomSkill(id))) model->syncUnit();
     if (model->getTicket(id)) {
         m_GiftId[0] = id;
         Network::cNetworkListenerManager::getAbleExchangeList(this, id);
@@ -686,6 +694,7 @@ void mbView_Present::onSuccessGetAbleExchangeList(Network::cReply<Network::cItem
     detail->SetReceveFunc([self] {
         auto* view = self.get();
         if (!view) return;
+        view->m_SpentGift = view->m_GiftId[0];
         view->openLoading();
         Network::cNetworkListenerManager::getUserInfo(view);
         cGiftManager::instance()->syncUnit();
@@ -725,6 +734,8 @@ void mbView_Present::onSuccessGetGiftCustomSkillInfo(Network::cReply<Network::cC
     window->SetReceveFunc([self] {
         auto* view = self.get();
         if (!view) return;
+        // The window also closes with its skill unused.
+        if (mbWindow_CustomSkill::CustomSkillList.empty()) view->m_SpentGift = view->m_GiftId[0];
         view->openLoading();
         view->startRoutine(view->ItemGet());
     });

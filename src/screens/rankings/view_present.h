@@ -187,6 +187,7 @@ class mbView_Present final : public mbView_Base,
 
     int m_ListFailures = 0;
     bool m_Receiving = false;  // a receipt's sequence runs and refills the page at its end
+    int64_t m_SpentGift = 0;   // the present that an exchange or a custom skill just used up
 };
 
 }  // namespace Braxo::View

@@ -564,6 +564,13 @@ void mbView_PartyFormation::onFailedUpdatePartyList(int errorCode) {
     m_IsOkBtn = false;
 }
 
+// A save given up in the retry window leaves the party as the server has it and OK usable again.
+void mbView_PartyFormation::onRequestDropped(Network::eListenerType type) {
+    if (type != Network::eListenerType::SetPartyList) return;
+    if (auto* w = mbWindowController::instance()) w->CloseLoading();
+    m_IsOkBtn = false;
+}
+
 // ---- leaving
 
 void mbView_PartyFormation::OnClick_Back() {

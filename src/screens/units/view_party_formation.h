@@ -11,6 +11,7 @@
 #include "engine/base/math.h"
 #include "screens/framework/view_base.h"
 #include "server/actions/unit_listeners.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class Animator;
@@ -62,7 +63,8 @@ class mbView_PartyFormation final : public mbView_Base,
                                     public Network::iGetPartyListListener,
                                     public Network::iLookNewUnitListener,
                                     public Network::iGetUserUnitInfoListener,
-                                    public Network::iGetUserItemListListener {
+                                    public Network::iGetUserItemListListener,
+                                    public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_PartyFormation, mbView_Base)
   public:
     static constexpr const char* WINDOW_UNIT_LIST = "UnitList";
@@ -200,6 +202,7 @@ class mbView_PartyFormation final : public mbView_Base,
     // ---- listeners
     void onSuccessUpdatePartyList() override;
     void onFailedUpdatePartyList(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
     void onSuccessGetUserUnitList(Network::cReply<Network::cUserUnitList> unitList) override;
     void onFailedGetUserUnitList(int errorCode) override;
     void onSuccessGetPartyList(Network::cReply<Network::cPartyList> partyList) override;

@@ -1,5 +1,7 @@
 #include "screens/units/view_unit.h"
 
+#include <algorithm>
+
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
@@ -517,6 +519,55 @@ void mbView_Unit::onSuccessGetUserItemList(Network::cReply<Network::cItemInfoLis
 
 void mbView_Unit::onFailedGetUserItemList(int errorCode) {
     logError(errorCode);
+    settleItemsAfterCompose();
+}
+
+// A fusion that went through but whose fresh item list never came: the result is shown all the
+// same, with the counts of before moved by what the fusion took and made, as its question showed.
+void mbView_Unit::settleItemsAfterCompose() {
+    if (m_ItemList || !m_ItemsBeforeCompose) return;
+    auto items = std::make_shared<Network::cItemInfoList>(*m_ItemsBeforeCompose);
+    bool madeHeld = false;
+    for (auto& item : items->item_list) {
+        if (item.item_category != GM::eItemCategory::ConsumerGoods || !m_RuneInfo) continue;
+        if (item.item_id == m_RuneInfo->source_item)
+            item.item_count =
+                static_cast<int32_t>(std::max<int64_t>(0, item.item_count - m_RuneInfo->source_count));
+        if (item.item_id == m_RuneInfo->result_item) {
+            item.item_count += m_ComposedCount;
+            madeHeld = true;
+        }
+    }
+    if (m_RuneInfo && !madeHeld) {
+        Network::cItemInfo made;
+        made.item_category = GM::eItemCategory::ConsumerGoods;
+        made.item_id = m_RuneInfo->result_item;
+        made.item_count = m_ComposedCount;
+        items->item_list.push_back(made);
+    }
+    m_ItemList = std::move(items);
+}
+
+// A request given up in the retry window: a fusion asked for leaves the runes as they were and the
+// list comes back, as after a refusal; the item list after a fusion that went through is settled as
+// after a failure.
+void mbView_Unit::onRequestDropped(Network::eListenerType type) {
+    using T = Network::eListenerType;
+    auto* w = mbWindowController::instance();
+    switch (type) {
+        case T::GetRuneComposeList:
+            if (w) w->CloseLoading();
+            break;
+        case T::ComposeRune:
+            if (w) w->CloseLoading();
+            OnClick_BackWindow();
+            break;
+        case T::GetUserItemList:
+            settleItemsAfterCompose();
+            break;
+        default:
+            break;
+    }
 }
 
 // ---- rune compose
@@ -608,6 +659,7 @@ void mbView_Unit::OnClick_DicideCompose() {
     m_RuneInfo = rune->GetRuneComposeInfo();
     if (!m_RuneInfo) return;
     int n = rune->GetRuneCount();
+    m_ComposedCount = n;
     if (auto* image = m_ResultRuneImg.get()) {
         image->setMaterial(Common::cConsumeItemIcon::GetMaterial(static_cast<int>(m_RuneInfo->result_item)));
         image->setSprite(Common::cConsumeItemIcon::GetSprite(static_cast<int>(m_RuneInfo->result_item)));
@@ -622,6 +674,7 @@ void mbView_Unit::OnClick_DicideCompose() {
 }
 
 void mbView_Unit::onSuccessComposeRune(Network::cReply<Network::cRuneComposeInfo>) {
+    m_ItemsBeforeCompose = m_ItemList;
     m_ItemList = nullptr;
     cNetworkListenerManager::GetUserItemList(this);
     if (m_RuneInfo)
@@ -641,6 +694,7 @@ void mbView_Unit::onFailedComposeRune(int errorCode) {
 Routine mbView_Unit::ComposeAction() {
     auto self = std::static_pointer_cast<mbView_Unit>(shared_from_this());
     while (!self->m_ItemList) co_await nextFrame();
+    self->m_ItemsBeforeCompose = nullptr;
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
     Ref<Animator> flash;
     if (auto* white = self->m_ComposeWhite.get()) {

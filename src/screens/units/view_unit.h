@@ -11,6 +11,7 @@
 #include "screens/framework/view_base.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
+#include "server/request_dropped.h"
 
 namespace Braxo {
 class Picture;
@@ -38,7 +39,8 @@ class mbView_Unit final : public mbView_Base,
                           public Network::iGetPartyListListener,
                           public Network::iGetUserUnitListListener,
                           public Network::iComposeRuneListener,
-                          public Network::iGetUserItemListListener {
+                          public Network::iGetUserItemListListener,
+                          public Network::iRequestDroppedListener {
     BRAXO_OBJECT(mbView_Unit, mbView_Base)
   public:
     static constexpr int UNIT_MAX_IN_PARTY = 4;
@@ -77,6 +79,9 @@ class mbView_Unit final : public mbView_Base,
     std::shared_ptr<Network::cRuneComposeInfo> m_RuneInfo;
     std::shared_ptr<Network::cRuneComposeList> m_RuneList;
     Ref<GameObject> m_KeepWindow;
+    // While a fusion's result waits for the fresh item list: the list before it, and the runes made.
+    std::shared_ptr<Network::cItemInfoList> m_ItemsBeforeCompose;
+    int m_ComposedCount = 0;
 
     void OnEnter(OnEnterHandler handler) override;
     void OnLeave(OnLeaveHandler handler) override;
@@ -109,6 +114,7 @@ class mbView_Unit final : public mbView_Base,
     void onFailedComposeRune(int errorCode) override;
     void onSuccessGetUserItemList(Network::cReply<Network::cItemInfoList> itemList) override;
     void onFailedGetUserItemList(int errorCode) override;
+    void onRequestDropped(Network::eListenerType type) override;
 
     static void describe(Type<mbView_Unit>& type);
 
@@ -119,6 +125,7 @@ class mbView_Unit final : public mbView_Base,
     Routine LoadAll3D();
     Routine SwichParty();
     Routine ComposeAction();
+    void settleItemsAfterCompose();
     void ActiveArrow(bool enable);
     void OutUnitDetail();
     void UpdateOneUnitParam(int64_t targetUnitId);

@@ -205,7 +205,8 @@ void mbWindow_SlotCompose::UpdateSlotImg() {
 
 void mbWindow_SlotCompose::SetComposeItemInfo(UI::mbUI_ComposeItemInfo* row) {
     m_SelectComposeItemInfo = row ? Ref<UI::mbUI_ComposeItemInfo>(row) : Ref<UI::mbUI_ComposeItemInfo>();
-    if (auto* ok = m_OkBtn.get()) ok->setInteractable(row != nullptr);
+    // The sprites are offered only while the window knows what the player holds.
+    if (auto* ok = m_OkBtn.get()) ok->setInteractable(row != nullptr && m_SlotComposeInfo != nullptr);
     if (!row || !m_SlotComposeInfo) {
         scText(m_ComposeCoinText, "0");
         return;
@@ -220,8 +221,9 @@ void mbWindow_SlotCompose::SetComposeItemInfo(UI::mbUI_ComposeItemInfo* row) {
 
 void mbWindow_SlotCompose::OnClick_SlotCompose() {
     auto* row = m_SelectComposeItemInfo.get();
-    if (!row || !m_Unit || m_Sending) return;
+    if (!row || !m_Unit || !m_SlotComposeInfo || m_Sending) return;
     m_Sending = true;
+    m_ExtendSpriteId = row->GetItemId();
     if (auto* w = scWindows()) w->OpenLoading(&gameObject(), {});
     cNetworkListenerManager::extendSlotSpriteCompose(this, m_Unit->unit_id, row->GetItemId(), 1);
 }
@@ -230,6 +232,7 @@ void mbWindow_SlotCompose::onSuccessExtendSlotSpriteCompose() {
     isUpdateCoin = false;
     isUpdateUnit = false;
     m_RefreshFailed = false;
+    m_SpritesBeforeExtend = m_SlotComposeInfo;
     m_SlotComposeInfo = nullptr;
     if (!m_Unit) return;
     cNetworkListenerManager::getUserCoinInfo(this);
@@ -290,12 +293,44 @@ void mbWindow_SlotCompose::onFailedGetSlotSpriteComposeInfo(int errorCode) {
 }
 
 // Without one of its three refreshes the presentation cannot tell what was opened: it ends there,
-// and the window is usable again.
+// and the window is usable again. Its list shows the sprites held before, less the one the slot
+// took, and offers none any more; the page below is given the unit with the slot open and forgets
+// its slots, so that it asks for them again before it offers another.
 void mbWindow_SlotCompose::closeExtension() {
     m_Sending = false;
     if (auto* w = scWindows()) w->CloseLoading();
     scShow(m_Filter, false);
     scShow(m_EffectCamera, false);
+    m_SelectComposeItemInfo = nullptr;
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        auto* row = m_Rows[i].get();
+        if (!row) continue;
+        row->SelectOut(true);
+        if (m_SpritesBeforeExtend && i < m_SpritesBeforeExtend->sprite_list.size()) {
+            Network::cExpSpriteInfo sprite = m_SpritesBeforeExtend->sprite_list[i];
+            if (sprite.sprite_id == m_ExtendSpriteId && sprite.has_count > 0) --sprite.has_count;
+            fillRow(*row, sprite, false);
+        }
+        row->IsPlusBtn(false);
+    }
+    m_SpritesBeforeExtend = nullptr;
+    if (auto* ok = m_OkBtn.get()) ok->setInteractable(false);
+    scText(m_ComposeCoinText, "0");
+    scText(m_MyCoinText, std::to_string(Sys::cGlobalValue::instance().coin()));
+    // The server opened the slot: a unit record that never came is shown with it open all the same.
+    if (!isUpdateUnit && m_Unit &&
+        static_cast<int>(m_Unit->custom_skills.size()) < m_Unit->max_custom_skill) {
+        m_Unit = std::make_shared<cUnitData>(*m_Unit);
+        m_Unit->custom_skills.emplace_back();
+    }
+    UpdateSlotImg();
+    std::shared_ptr<cUnitData> unit = m_Unit;
+    if (Transform* below = gameObject().transform().parent()) {
+        if (auto growth = below->gameObject().getComponentInParent<mbWindow_UnitDetail>())
+            growth->ForgetSlotInfo(unit);
+        else if (auto detail = below->gameObject().getComponentInParent<mbWindow_UnitDetail2>())
+            detail->UpdateCustomSkill(unit, nullptr, false);
+    }
 }
 
 Routine mbWindow_SlotCompose::ExtendSlot() {

@@ -125,6 +125,9 @@ class mbWindow_SlotCompose final : public mbWindow_Base,
     std::vector<Ref<UI::mbUI_ComposeItemInfo>> m_Rows;
     bool m_Sending = false;
     bool m_RefreshFailed = false;
+    // While an opened slot's refreshes are out: the sprites held before it, and the one it took.
+    std::shared_ptr<Network::cSlotSpriteComposeInfo> m_SpritesBeforeExtend;
+    int64_t m_ExtendSpriteId = 0;
 };
 
 }  // namespace Braxo::View

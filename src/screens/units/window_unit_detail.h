@@ -271,6 +271,9 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // The slot window opened a slot: the page shows the unit as it is now.
     void UpdateUnit(std::shared_ptr<Network::cUnitData> unit,
                     std::shared_ptr<Network::cSlotSpriteComposeInfo> slotInfo);
+    // The slot window opened a slot but could not learn the slots after it: the page shows the unit
+    // as far as it came (null: as it was), and asks for the slots again before it offers another.
+    void ForgetSlotInfo(std::shared_ptr<Network::cUnitData> unit);
     void SetCustomSkillButtons();
 
     // ---- voices
@@ -293,6 +296,7 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     // Authored: one icon a slot of the page (0 weapon, 1 guard, then the accessory slots).
     std::vector<Ref<UI::mbUI_ItemIcon>> m_EquipSlots;
     void OnClick_EquipSlot(int num);
+    Routine WaitSlotInfoForEquip(int num);
     void OnClick_Equip();
     void OnClick_TakeOffEquip();
     void OnClick_OpenEquipSort();

@@ -174,4 +174,10 @@ void mbWindow_UnitDetail::UpdateUnit(std::shared_ptr<Network::cUnitData> unit,
     refreshSlotSign();
 }
 
+void mbWindow_UnitDetail::ForgetSlotInfo(std::shared_ptr<Network::cUnitData> unit) {
+    UpdateUnit(std::move(unit), nullptr);
+    m_SlotInfoFailed = true;
+    SetEquipSlots();
+}
+
 }  // namespace Braxo::View

@@ -78,16 +78,36 @@ void mbWindow_UnitDetail::SetEquipSlots() {
             }
         }
         if (auto* count = icon->m_CountText.get()) count->setText("");
-        if (auto* button = icon->m_Button.get()) button->setInteractable(open);
+        // Slots whose information never came take a press, which asks for it again.
+        if (auto* button = icon->m_Button.get())
+            button->setInteractable(open || (!slots && m_SlotInfoFailed));
     }
 }
 
 void mbWindow_UnitDetail::OnClick_EquipSlot(int num) {
+    if (!m_Unit || num < 0) return;
+    if (!m_SlotInfo && m_SlotInfoFailed) {
+        startRoutine(WaitSlotInfoForEquip(num));
+        return;
+    }
     // The slots are known once their information has come; a slot pressed before has nothing to show.
-    if (!m_Unit || !m_SlotInfo || num < 0 || static_cast<size_t>(num) >= m_SlotInfo->slot_info.size()) return;
+    if (!m_SlotInfo || static_cast<size_t>(num) >= m_SlotInfo->slot_info.size()) return;
     m_SelectSlot = num;
     cNetworkListenerManager::GetAbleEquipList(this, m_Unit->unit_id, num);
     openEquipLoading();
+}
+
+// The slots' information failed or was given up as the unit was shown: it is asked for again, and
+// once it has come the pressed slot's list opens as it would have.
+Routine mbWindow_UnitDetail::WaitSlotInfoForEquip(int num) {
+    Ref<mbWindow_UnitDetail> self(this);
+    m_SlotInfoFailed = false;
+    cNetworkListenerManager::getSlotSpriteComposeInfo(this, m_Unit->unit_id);
+    openEquipLoading();
+    while (self && !m_SlotInfo && !m_SlotInfoFailed) co_await nextFrame();
+    if (!self) co_return;
+    closeLoading();
+    if (m_SlotInfo) OnClick_EquipSlot(num);
 }
 
 void mbWindow_UnitDetail::onSuccessGetAbleEquipList(

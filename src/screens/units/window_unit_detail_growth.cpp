@@ -439,6 +439,7 @@ void mbWindow_UnitDetail::refreshSlotSign() {
 void mbWindow_UnitDetail::onFailedGetSlotSpriteComposeInfo(int errorCode) {
     UnitDetailShared::logError(errorCode);
     m_SlotInfoFailed = true;
+    SetEquipSlots();
 }
 
 void mbWindow_UnitDetail::onRequestDropped(Network::eListenerType type) {
@@ -468,6 +469,7 @@ void mbWindow_UnitDetail::onRequestDropped(Network::eListenerType type) {
             break;
         case T::GetSlotSpriteComposeInfo:
             m_SlotInfoFailed = true;
+            SetEquipSlots();
             break;
         case T::GetOverLimitItem:
             closeLoading();
