@@ -184,6 +184,33 @@ TEST_F(RetryResend, ARequestFailingWhileTheWindowClosesGetsTheSameAnswer) {
     }
 }
 
+// Two requests sent again under one Retry: the screen closes its loading window on the first reply,
+// as screens do, and the cover stays up all the same until the second has ended too.
+TEST_F(RetryResend, TheCoverStaysUntilTheLastRequestSentAgainHasEnded) {
+    failing = true;
+    sender.onReply = Sender::eOnReply::ClosesLoading;
+    windows->OpenLoading(home.get(), {});
+    cNetworkListenerManager::GetUserStaminaInfo(&sender);
+    cNetworkListenerManager::getUserInfo(&sender);
+    ASSERT_TRUE(
+        stepUntil([&] { return retryWindow() && retryScreens.joined == 1 && !windows->IsOpenLoading(); }));
+    failing = false;
+    holdUser = true;
+    server().hold();
+    retryWindow()->OnClick_Retry();
+    ASSERT_TRUE(stepUntil([&] { return sender.heard.size() == 1; }));
+    ASSERT_EQ(sender.heard.front(), "stamina");
+    for (int frame = 0; frame < 30; ++frame) {
+        stepFrames(1);
+        ASSERT_TRUE(windows->IsOpenLoading()) << "uncovered " << frame << " frames after the first reply";
+    }
+    server().release();
+    ASSERT_TRUE(stepUntil([&] { return sender.heard.size() == 2; }));
+    stepFrames(2);
+    EXPECT_FALSE(windows->IsOpenLoading()) << "no loading window left";
+    EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
+}
+
 // After Retry the loading window covers the screen from the tap until the request sent again has
 // ended, and then no loading window is left, whether the request is answered (and the screen closes
 // its loading window, or not, or asks again under its own), fails again into a new retry window that
