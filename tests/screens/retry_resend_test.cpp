@@ -10,6 +10,8 @@
 #include "engine/ui/event_system.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/retry_server_access.h"
+#include "screens/framework/screens_for_network.h"
+#include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 #include "server/client_fixture.h"
 #include "server/network_listener_manager.h"
@@ -209,6 +211,18 @@ TEST_F(RetryResend, TheCoverStaysUntilTheLastRequestSentAgainHasEnded) {
     stepFrames(2);
     EXPECT_FALSE(windows->IsOpenLoading()) << "no loading window left";
     EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
+}
+
+// The game's own screens, with no view to open a retry window on (the boot's scene has none): the
+// request is given up, and its sender hears so instead of waiting for good.
+TEST_F(RetryResend, ARequestWithNoScreenToBeOfferedOnIsGivenUpAndItsSenderTold) {
+    View::installScreensForNetwork();
+    ASSERT_FALSE(View::mbViewController::instance());
+    failing = true;
+    cNetworkListenerManager::GetUserStaminaInfo(&sender);
+    ASSERT_TRUE(stepUntil([&] { return !sender.heard.empty(); }));
+    EXPECT_EQ(sender.heard, (std::vector<std::string>{"dropped"}));
+    EXPECT_FALSE(retryWindow());
 }
 
 // After Retry the loading window covers the screen from the tap until the request sent again has
