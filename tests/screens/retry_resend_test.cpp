@@ -10,6 +10,8 @@
 #include "engine/ui/event_system.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/retry_server_access.h"
+#include "screens/framework/screens_for_network.h"
+#include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
 #include "server/client_fixture.h"
 #include "server/network_listener_manager.h"
@@ -182,6 +184,45 @@ TEST_F(RetryResend, ARequestFailingWhileTheWindowClosesGetsTheSameAnswer) {
         }
         retryScreens.opened = 0;
     }
+}
+
+// Two requests sent again under one Retry: the screen closes its loading window on the first reply,
+// as screens do, and the cover stays up all the same until the second has ended too.
+TEST_F(RetryResend, TheCoverStaysUntilTheLastRequestSentAgainHasEnded) {
+    failing = true;
+    sender.onReply = Sender::eOnReply::ClosesLoading;
+    windows->OpenLoading(home.get(), {});
+    cNetworkListenerManager::GetUserStaminaInfo(&sender);
+    cNetworkListenerManager::getUserInfo(&sender);
+    ASSERT_TRUE(
+        stepUntil([&] { return retryWindow() && retryScreens.joined == 1 && !windows->IsOpenLoading(); }));
+    failing = false;
+    holdUser = true;
+    server().hold();
+    retryWindow()->OnClick_Retry();
+    ASSERT_TRUE(stepUntil([&] { return sender.heard.size() == 1; }));
+    ASSERT_EQ(sender.heard.front(), "stamina");
+    for (int frame = 0; frame < 30; ++frame) {
+        stepFrames(1);
+        ASSERT_TRUE(windows->IsOpenLoading()) << "uncovered " << frame << " frames after the first reply";
+    }
+    server().release();
+    ASSERT_TRUE(stepUntil([&] { return sender.heard.size() == 2; }));
+    stepFrames(2);
+    EXPECT_FALSE(windows->IsOpenLoading()) << "no loading window left";
+    EXPECT_TRUE(Sys::mbBackButtonManager::isEnable());
+}
+
+// The game's own screens, with no view to open a retry window on (the boot's scene has none): the
+// request is given up, and its sender hears so instead of waiting for good.
+TEST_F(RetryResend, ARequestWithNoScreenToBeOfferedOnIsGivenUpAndItsSenderTold) {
+    View::installScreensForNetwork();
+    ASSERT_FALSE(View::mbViewController::instance());
+    failing = true;
+    cNetworkListenerManager::GetUserStaminaInfo(&sender);
+    ASSERT_TRUE(stepUntil([&] { return !sender.heard.empty(); }));
+    EXPECT_EQ(sender.heard, (std::vector<std::string>{"dropped"}));
+    EXPECT_FALSE(retryWindow());
 }
 
 // After Retry the loading window covers the screen from the tap until the request sent again has

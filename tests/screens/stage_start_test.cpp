@@ -6,12 +6,16 @@
 
 #include "core/debug_setting.h"
 #include "core/global_value.h"
+#include "core/misc.h"
 #include "engine/animation/animator.h"
 #include "screens/framework/view_controller.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_result.h"
+#include "screens/quests/window_quest_sortie.h"
 #include "server/client_fixture.h"
+#include "server/records/stage_records.h"
 #include "server/records/unit_records.h"
+#include "server/user_records.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -53,6 +57,29 @@ TEST_F(StageStart, AStageWithoutATemplateIsStartedOnlyByTheStart) {
     cStartStageManager::startStage([] {}, [](int) {});
     // The start is answered and ends with its success.
     EXPECT_TRUE(stepUntil([&] { return startsSent() == 1 && cStartStageManager::runningCount() == 0; }));
+}
+
+// The sortie window starts the stage it shows, whatever the session's play selection says by then:
+// the quest list's time-limited quests put their event's id there, and a sortie window still open
+// under them asked for a stage of that id, which does not exist.
+TEST_F(StageStart, TheSortieWindowStartsTheStageItShows) {
+    auto user = std::make_shared<Network::cUserInfo>();
+    user->user_id = 1;
+    session().setUserInfo(user);
+    auto sortie = GameObject::create("WINDOW_QuestSortiePreparations")
+                      ->addComponent<View::mbWindow_QuestSortiePreparations>();
+    stepFrames(2);
+    sortie->m_stageId = 4001001001;
+    sortie->m_StageInfo = std::make_shared<Network::cStageInfo>();
+    sortie->m_StageInfo->limit_date = "9999-12-31 23:59:59";
+    session().setStageId(4001000000);
+    sortie->OnClick_Play();
+    ASSERT_TRUE(stepUntil([&] { return startsSent() == 1; }));
+    EXPECT_NE(server().received().back().json.find(R"("stage_id":4001001001)"), std::string::npos)
+        << server().received().back().json;
+    EXPECT_EQ(session().getStageId(), 4001001001);
+    EXPECT_TRUE(stepUntil([&] { return cStartStageManager::runningCount() == 0; }));
+    Sys::cEventSystemManager::Instance().setEnableEventSystem(true);
 }
 
 // An endless floor's result fetches no stage info at the hand-over; its restart waits for one, so it

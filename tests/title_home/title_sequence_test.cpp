@@ -78,6 +78,34 @@ TEST_F(TitleSequence, EveryStopBeforeTheLoginTakesTheBlockerDownAndFreesTheButto
     EXPECT_EQ(title->maskUI(), 0);
 }
 
+// Only a plain answer of the existing-user check means that the server knows no account for this
+// device: an error reply of any other code ends the start and keeps what the device holds of its
+// account (the user id, the party last chosen, the sort orders and lessons seen), so that the next tap signs
+// in to it as it was.
+TEST_F(TitleSequence, AnErrorAtTheExistingUserCheckKeepsTheStoredAccount) {
+    server().on("user/firebaseCheck",
+                [](const WireRequest&) { return reply(R"({"userValidity":"valid"})"); });
+    for (int code : {5, 4, 49, 50, 999}) {
+        Sys::cLocalValue::setUserId(41);
+        Sys::cLocalValue::setPartyId(3);
+        server().on("user/checkExistUser", [code](const WireRequest&) {
+            return reply(R"({"error_code":)" + std::to_string(code) + "}");
+        });
+        const size_t before = sent("user/checkExistUser");
+        title->OnClick_GameStart();
+        ASSERT_TRUE(stepUntil([&] { return sent("user/checkExistUser") == before + 1; })) << code;
+        ASSERT_TRUE(stepUntil([&] { return title->existUser() != Exist::Checking; })) << code;
+        stepFrames(2);
+        EXPECT_EQ(title->existUser(), Exist::Cancel) << code;
+        EXPECT_EQ(Sys::cLocalValue::userId(), 41) << code;
+        EXPECT_EQ(Sys::cLocalValue::partyId(), 3) << code;
+        ASSERT_TRUE(stepUntil([&] { return title->maskUI() == 0; })) << code;
+        EXPECT_FALSE(blocker->activeSelf()) << code;
+        session().setLaunchError(0);
+    }
+    EXPECT_EQ(sent("user/login"), 0u);
+}
+
 // The handlers of a select-user window, which no step of the sequence offers, answer the
 // existing-user question and leave no window current.
 TEST_F(TitleSequence, TheSelectUserHandlersAnswerTheExistingUserQuestion) {

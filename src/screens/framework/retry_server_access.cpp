@@ -25,6 +25,7 @@ void mbWindow_RetryServerAccess::describe(Type<mbWindow_RetryServerAccess>& type
 
 void mbWindow_RetryServerAccess::onEnable() {
     ++s_shown;
+    ++s_unanswered;
     m_answer = eAnswer::None;
     m_resend.reset();
     m_dropped.reset();
@@ -33,6 +34,12 @@ void mbWindow_RetryServerAccess::onEnable() {
 
 void mbWindow_RetryServerAccess::onDisable() {
     if (s_shown > 0) --s_shown;
+    if (m_answer == eAnswer::None && s_unanswered > 0) --s_unanswered;
+}
+
+void mbWindow_RetryServerAccess::answer(eAnswer given) {
+    if (m_answer == eAnswer::None && s_unanswered > 0) --s_unanswered;
+    m_answer = given;
 }
 
 void mbWindow_RetryServerAccess::onUpdate() {
@@ -72,15 +79,30 @@ void mbWindow_RetryServerAccess::setHttpClient(std::shared_ptr<Network::cHttpCli
     if (enableLoading) m_enableLoading = true;
 }
 
-void mbWindow_RetryServerAccess::resend(std::shared_ptr<Network::cHttpClient> request, int frames) {
-    if (m_resend) m_resend->requests.emplace_back(request, request ? request->endedCount() : 0);
-    if (auto* host = Sys::mbGameManager::instance())
-        host->startRoutine(resendLater(std::move(request), frames));
+bool mbWindow_RetryServerAccess::cResent::ended() const {
+    return !request || notSent || request->endedCount() > endedBefore;
 }
 
-Routine mbWindow_RetryServerAccess::resendLater(std::shared_ptr<Network::cHttpClient> request, int frames) {
+void mbWindow_RetryServerAccess::resend(std::shared_ptr<Network::cHttpClient> request, int frames) {
+    if (m_resend) m_resend->requests.push_back({request, request ? request->endedCount() : 0});
+    if (auto* host = Sys::mbGameManager::instance())
+        host->startRoutine(resendLater(std::move(request), frames, m_resend));
+}
+
+Routine mbWindow_RetryServerAccess::resendLater(std::shared_ptr<Network::cHttpClient> request, int frames,
+                                                std::shared_ptr<cResend> resend) {
     for (int i = 0; i < frames; ++i) co_await nextFrame();
-    if (request) request->ReConnect();
+    if (!request) co_return;
+    using eState = Network::cHttpClient::eRequestResponseState;
+    const eState state = request->state();
+    if (state == eState::TimeOut || state == eState::Error || state == eState::WWWError) {
+        request->ReConnect();
+        co_return;
+    }
+    // Nothing is sent, so nothing will end: the cover must not wait for it.
+    if (resend)
+        for (auto& entry : resend->requests)
+            if (entry.request == request) entry.notSent = true;
 }
 
 Routine mbWindow_RetryServerAccess::hideBlockerOnceSent(int frames) {
@@ -91,23 +113,44 @@ Routine mbWindow_RetryServerAccess::hideBlockerOnceSent(int frames) {
 }
 
 Routine mbWindow_RetryServerAccess::loadingUntilEnded(std::shared_ptr<cResend> resend) {
-    auto stillOpen = [resend] {
+    auto ours = [resend] {
         auto* w = mbWindowController::instance();
         return w && resend->loading && w->m_loadingObj.get() == resend->loading.get();
     };
     auto ended = [resend] {
-        for (const auto& [request, endedBefore] : resend->requests)
-            if (request && request->endedCount() <= endedBefore) return false;
+        for (const auto& entry : resend->requests)
+            if (!entry.ended()) return false;
         return true;
     };
-    // Every request ends within its time limit, and one failing again in transport opens a retry
-    // window, which closes the loading window: this wait always ends.
-    co_await until([stillOpen, ended] { return !stillOpen() || ended(); });
-    if (stillOpen()) mbWindowController::instance()->CloseLoading();
+    // Every request sent again ends within its time limit, and one failing again in transport opens
+    // a retry window: this loop always ends.
+    for (;;) {
+        co_await until([ours, ended] { return !ours() || ended(); });
+        auto* w = mbWindowController::instance();
+        if (!w) co_return;
+        if (ended()) {
+            if (ours()) w->CloseLoading();
+            co_return;
+        }
+        if (s_unanswered > 0) co_return;
+        if (w->IsOpenLoading()) {
+            // The screen's own loading window covers it now; when that goes with requests still
+            // out, the one of the Retry comes back.
+            co_await until([ended] {
+                auto* windows = mbWindowController::instance();
+                return !windows || !windows->IsOpenLoading() || ended() || s_unanswered > 0;
+            });
+            w = mbWindowController::instance();
+            if (!w || ended() || s_unanswered > 0) co_return;
+        }
+        w->OpenLoading(resend->parent.get(), {});
+        resend->loading = w->m_loadingObj;
+        if (!resend->loading) co_return;
+    }
 }
 
 void mbWindow_RetryServerAccess::OnClick_Retry() {
-    m_answer = eAnswer::Retry;
+    answer(eAnswer::Retry);
     m_resend = std::make_shared<cResend>();
     // The blocker holds taps off until the requests are out again; with none kept nothing would
     // take it down.
@@ -124,6 +167,7 @@ void mbWindow_RetryServerAccess::OnClick_Retry() {
     if (m_enableLoading)
         if (auto* w = mbWindowController::instance()) {
             Transform* parent = transform().parent();
+            if (parent) m_resend->parent = Ref<GameObject>(&parent->gameObject());
             w->OpenLoading(parent ? &parent->gameObject() : nullptr, {});
             // A screen whose own loading window this one put away may never close the one opened
             // here: the window closes it itself once the requests sent again have ended.
@@ -138,7 +182,7 @@ void mbWindow_RetryServerAccess::OnClick_Cancel() {
     // The requests go unanswered: once the window has gone, each sender that holds itself busy for
     // one hears of the drop and settles. The back key that this window held off comes back, as after
     // a retry.
-    m_answer = eAnswer::Cancel;
+    answer(eAnswer::Cancel);
     m_dropped = std::make_shared<cDropped>(std::move(m_httpClients));
     m_httpClients.clear();
     Sys::mbBackButtonManager::enableBackButton(true);

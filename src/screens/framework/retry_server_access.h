@@ -41,15 +41,24 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
 
   private:
     enum class eAnswer { None, Retry, Cancel };
-    // The requests that a Retry sent again, each with the number of times it had ended before, and
-    // the loading window that the Retry opened again over them.
+    // The requests that a Retry sent again, and the loading window that the Retry opened again over
+    // them under the object it opened it under.
+    struct cResent {
+        std::shared_ptr<Network::cHttpClient> request;
+        int endedBefore = 0;   // the times it had ended before it was sent again
+        bool notSent = false;  // it was in no state to be sent again, and will not end again
+        bool ended() const;
+    };
     struct cResend {
-        std::vector<std::pair<std::shared_ptr<Network::cHttpClient>, int>> requests;
+        std::vector<cResent> requests;
         Ref<GameObject> loading;
+        Ref<GameObject> parent;
     };
     using cDropped = std::vector<std::shared_ptr<Network::cHttpClient>>;
 
     static inline int s_shown = 0;
+    // Retry windows shown that the player has not answered yet.
+    static inline int s_unanswered = 0;
     Ref<GameObject> m_returnWindow;
     bool m_returnShown = false;
     // The player's answer; once given, the window is on its way out, and a request failing
@@ -57,16 +66,19 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     eAnswer m_answer = eAnswer::None;
     std::shared_ptr<cResend> m_resend;
     std::shared_ptr<cDropped> m_dropped;
+    void answer(eAnswer given);
     // Closes this window, whether or not it is still the current one, and then runs `then`.
     void close(std::function<void()> then = {});
     // Sends the request again `frames` frames from now, and counts it among those the Retry waits
     // for.
     void resend(std::shared_ptr<Network::cHttpClient> request, int frames);
-    static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames);
+    static Routine resendLater(std::shared_ptr<Network::cHttpClient> request, int frames,
+                               std::shared_ptr<cResend> resend);
     static Routine hideBlockerOnceSent(int frames);
-    // Keeps the loading window that Retry opened until every request sent again has ended, then
-    // closes it, unless it has been closed meanwhile (by the screen on its reply, or by a retry
-    // window that a further failure opened).
+    // Keeps the screen covered until every request sent again has ended, then closes the loading
+    // window that Retry opened. A screen closes the loading window on its reply, and another
+    // request may still be out: the window comes back at once, unless the screen has opened its own
+    // or a further failure has opened a retry window, which then answers for the cover.
     static Routine loadingUntilEnded(std::shared_ptr<cResend> resend);
     // Tells the sender of a cancelled request, when it listens for that, that it was dropped.
     static void tellDropped(const std::shared_ptr<Network::cHttpClient>& request);

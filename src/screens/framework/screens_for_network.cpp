@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/misc.h"
 #include "core/text_util.h"
+#include "engine/base/log.h"
 #include "screens/framework/back_button_manager.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/generic_shortcut.h"
@@ -12,7 +13,9 @@
 #include "screens/framework/view_controller.h"
 #include "screens/framework/view_direction.h"
 #include "screens/framework/window_controller.h"
+#include "server/http_client.h"
 #include "server/network_screens.h"
+#include "server/request_dropped.h"
 
 namespace Braxo::View {
 
@@ -57,12 +60,18 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
     void openRetryWindow(const std::shared_ptr<Network::cHttpClient>& request) override {
         auto* windows = mbWindowController::instance();
         auto* views = mbViewController::instance();
-        if (!windows || !views) return;
+        if (!windows || !views) {
+            offeredNowhere(request);
+            return;
+        }
         bool loading = windows->IsOpenLoading();
         windows->CloseLoading();
         Ref<GameObject> prefab = Sys::cResources::Load<GameObject>(format(RETRY_PATH, "RetryServerAccess"));
         auto view = views->GetCurrentViewBase();
-        if (!prefab || !view) return;
+        if (!prefab || !view) {
+            offeredNowhere(request);
+            return;
+        }
         // The current window is the one to return to. One whose closing is under way (a list
         // that closed itself as it sent its request) is not shown again afterwards.
         Ref<GameObject> before = windows->windowObj();
@@ -71,7 +80,10 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
             if (direction->isRunDirection() && !direction->isInDirection()) beforeShown = false;
         windows->OpenWindow("RetryServerAccess", {prefab}, &view->gameObject(), {});
         Ref<GameObject> window = windows->windowObj();
-        if (!window) return;
+        if (!window) {
+            offeredNowhere(request);
+            return;
+        }
         // The view may still be faded out, waiting for the very answer that failed.
         mbWindowController::keepInSight(*window);
         Vector3 p = window->transform().localPosition();
@@ -149,6 +161,16 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
     }
 
   private:
+    // With no screen to offer it again on (the boot's scene, a scene still being set up), the
+    // request is given up as a retry window's Cancel gives it up: its sender hears of it and
+    // settles instead of waiting for good.
+    static void offeredNowhere(const std::shared_ptr<Network::cHttpClient>& request) {
+        if (!request) return;
+        logWarning("no screen to offer " + request->controllerName() + "/" + request->actionName() +
+                   " again on: it is given up");
+        if (request->listenerParameter()) Network::tellRequestDropped(*request->listenerParameter());
+    }
+
     Ref<mbWindow_CommonDialog> m_dialog;
 };
 

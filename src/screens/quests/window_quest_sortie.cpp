@@ -431,6 +431,10 @@ Routine mbWindow_QuestSortiePreparations::startStageDirection() {
         items->push_back(item);
     }
     auto& session = cGlobalValue::instance();
+    // The window starts the stage it shows. The session's play selection is shared: a list opened
+    // since (the quest list's time-limited quests, which put their event's id there) may have
+    // written another, and the start would ask for a stage that does not exist.
+    if (self->m_stageId != 0 && session.getStageId() != self->m_stageId) session.setStageId(self->m_stageId);
     session.setPartyId(self->m_currentPartyId);
     session.consumeItemList = items;
     Ref<mbWindow_QuestSortiePreparations> held(self.get());

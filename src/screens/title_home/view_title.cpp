@@ -444,8 +444,17 @@ void mbView_Title::onFailedCheckExistUser(int errorCode) {
                 closeSelectUserWindow();
             }
             break;
+        case cErrorCode::Error_DoingMaintenance:
+        case cErrorCode::Error_ServiceStopped:
+            // Their own dialogs have told the player already.
+            m_existUser = eExistUser::Cancel;
+            break;
         default:
-            m_existUser = eExistUser::None;
+            // Only a plain answer says that the server knows no account for this device: an error
+            // says nothing of the kind, and taking it for one would forget the account stored
+            // here. The start ends, and the player is asked to tap again.
+            m_existUser = eExistUser::Cancel;
+            openNotice("Error_Title", "Error_NetworkConnectionFailed");
             break;
     }
 }
