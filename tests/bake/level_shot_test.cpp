@@ -45,10 +45,17 @@ const Node* patternOf(const Node& table, const std::string& kind) {
     return nullptr;
 }
 
+// A vector's part: the shot tables write a vector as a list, a unit's record as an object.
+float part(const Node& vector, size_t index) {
+    static constexpr std::string_view names[] = {"x", "y", "z"};
+    const Node& value = vector.isList() ? vector.items().at(index) : member(vector, names[index]);
+    return static_cast<float>(value.asFloat());
+}
+
 std::string positionsOf(const Node& list) {
     std::string out;
     for (const auto& position : list.items()) {
-        for (const auto& c : position.items()) out += std::to_string(c.asFloat()) + ",";
+        for (size_t c = 0; c < 3; ++c) out += std::to_string(part(position, c)) + ",";
         out += ";";
     }
     return out;
@@ -101,8 +108,8 @@ TEST(LevelShots, KeepTheShotTablesPositionsAndGiveTheHelpARangeOfPower) {
             if (slot < kShotClasses)
                 for (const auto& option : shots.items())
                     for (const auto& rate : member(option, "m_Rate").items()) {
-                        lowest = std::min(lowest, static_cast<float>(rate.items().at(1).asFloat()));
-                        highest = std::max(highest, static_cast<float>(rate.items().at(1).asFloat()));
+                        lowest = std::min(lowest, part(rate, 1));
+                        highest = std::max(highest, part(rate, 1));
                     }
         }
         EXPECT_LT(lowest, highest) << unit << ": the help would read one power twice";
