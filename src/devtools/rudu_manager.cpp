@@ -10,15 +10,16 @@
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/floor_navi.h"
 #include "battle/runtime/map_entry.h"
+#include "battle/runtime/rudu_test_map_params.h"
 #include "content/asset_holders.h"
 #include "content/asset_names.h"
 #include "content/localization.h"
 #include "content/resources.h"
+#include "content/story_sources.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
 #include "core/global_value.h"
 #include "devtools/repeat_fire.h"
-#include "devtools/rudu_test_map_params.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/text.h"
 #include "server/network_listener_manager.h"
 #include "story/story_atlases.h"
-#include "story/story_sources.h"
 
 namespace Braxo::Tool::RUDU {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/localize.h"
+#include "content/story_sources.h"
 #include "core/debug.h"
 #include "core/game_setting.h"
 #include "core/misc.h"
@@ -26,7 +27,6 @@
 #include "screens/title_home/home_unit_image.h"
 #include "server/pellorin_ui_manager.h"
 #include "story/story_atlases.h"
-#include "story/story_sources.h"
 #include "story/zuze_controller.h"
 
 namespace Braxo::Story {

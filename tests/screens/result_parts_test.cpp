@@ -3,6 +3,7 @@
 // texts and the navigation's error texts.
 #include <gtest/gtest.h>
 
+#include "battle/runtime/stage_play_info.h"
 #include "core/core_fixture.h"
 #include "core/global_value.h"
 #include "engine/animation/animator.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "screens/framework/scroll_helpers.h"
 #include "screens/framework/text_controller.h"
-#include "screens/quests/stage_play_info.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_result.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/runtime/stage_play_info.h"
 #include "core/global_value.h"
 #include "engine/animation/animator.h"
-#include "screens/quests/stage_play_info.h"
 #include "screens/quests/view_result.h"
 #include "server/client_fixture.h"
 

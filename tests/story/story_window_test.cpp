@@ -8,6 +8,7 @@
 #include "bake/version_list_writer.h"
 #include "content/caching.h"
 #include "content/localization.h"
+#include "content/story_sources.h"
 #include "content/version.h"
 #include "core/core_fixture.h"
 #include "core/game_setting.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/text.h"
 #include "screens/framework/view_base.h"
 #include "screens/framework/view_direction.h"
-#include "story/story_sources.h"
 #include "story/window_stage_story.h"
 #include "story/zuze_controller.h"
 

@@ -10,8 +10,10 @@
 #include <tuple>
 
 #include "battle/runtime/audio_listener.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
+#include "battle/runtime/stage_play_info.h"
 #include "battle/runtime/test_main.h"
 #include "content/asset_holders.h"
 #include "content/asset_names.h"
@@ -26,8 +28,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
-#include "screens/quests/challenge.h"
-#include "screens/quests/stage_play_info.h"
 #include "script_watch.h"
 #include "server/account_records.h"
 #include "server/actions/stage_listeners.h"

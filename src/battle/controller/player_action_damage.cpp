@@ -16,6 +16,7 @@
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/test_main.h"
 #include "core/debug_setting.h"
@@ -26,7 +27,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
-#include "screens/quests/challenge.h"
 
 namespace Braxo::Play {
 

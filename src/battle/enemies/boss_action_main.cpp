@@ -12,6 +12,7 @@
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
+#include "battle/runtime/stage_play_info.h"
 #include "battle/runtime/test_main.h"
 #include "content/localize.h"
 #include "content/master/enemy_data.h"
@@ -26,7 +27,6 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
-#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 

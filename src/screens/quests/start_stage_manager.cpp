@@ -4,7 +4,9 @@
 #include <set>
 #include <span>
 
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_table.h"
+#include "battle/runtime/stage_play_info.h"
 #include "content/asset_names.h"
 #include "content/gm_enums.h"
 #include "content/icon_classes.h"
@@ -15,9 +17,7 @@
 #include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "screens/framework/view_controller.h"
-#include "screens/quests/challenge.h"
 #include "screens/quests/infinite_try_result_info.h"
-#include "screens/quests/stage_play_info.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"

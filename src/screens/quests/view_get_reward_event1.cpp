@@ -1,6 +1,7 @@
 #include "screens/quests/view_get_reward_event1.h"
 #include "screens/quests/event_reward_common.h"
 
+#include "battle/runtime/challenge.h"
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/global_value.h"
@@ -13,7 +14,6 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
-#include "screens/quests/challenge.h"
 #include "screens/quests/reward_item.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_get_reward.h"

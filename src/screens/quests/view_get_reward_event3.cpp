@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "battle/runtime/challenge.h"
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/global_value.h"
@@ -15,7 +16,6 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
-#include "screens/quests/challenge.h"
 #include "screens/quests/event_result_texts.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_widgets.h"

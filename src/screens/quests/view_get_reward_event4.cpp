@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "battle/runtime/challenge.h"
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
@@ -17,7 +18,6 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
-#include "screens/quests/challenge.h"
 #include "screens/quests/event_result_texts.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_select_event4.h"

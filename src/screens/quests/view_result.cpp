@@ -5,6 +5,8 @@
 #include "server/records/stage_records.h"
 
 #include "battle/hud/ui_result.h"
+#include "battle/runtime/challenge.h"
+#include "battle/runtime/stage_play_info.h"
 #include "content/icon_classes.h"
 #include "content/localize.h"
 #include "core/debug.h"
@@ -18,9 +20,7 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
-#include "screens/quests/challenge.h"
 #include "screens/quests/infinite_try_result_info.h"
-#include "screens/quests/stage_play_info.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"

@@ -1,6 +1,7 @@
 // The result view's presentation (experience, score and rank, drops and ranking, the category's
 // step, units obtained, level-up cut-ins, the first-result tutorial) and where it leads afterwards.
 #include "battle/hud/ui_result.h"
+#include "battle/runtime/challenge.h"
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
@@ -26,7 +27,6 @@
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
-#include "screens/quests/challenge.h"
 #include "screens/quests/event_reward_common.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_gauge.h"

@@ -6,6 +6,7 @@
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
+#include "content/story_sources.h"
 #include "core/debug.h"
 #include "core/global_value.h"
 #include "core/local_value.h"
@@ -51,7 +52,6 @@
 #include "server/records/stage_records.h"
 #include "server/records/unit_records.h"
 #include "server/user_records.h"
-#include "story/story_sources.h"
 #include "story/window_stage_story.h"
 
 namespace Braxo::View {

@@ -1,4 +1,4 @@
-#include "devtools/rudu_test_map_params.h"
+#include "battle/runtime/rudu_test_map_params.h"
 
 #include "battle/runtime/map_entry.h"
 

@@ -1,4 +1,4 @@
-#include "screens/quests/stage_play_info.h"
+#include "battle/runtime/stage_play_info.h"
 
 #include <algorithm>
 

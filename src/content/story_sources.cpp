@@ -1,4 +1,4 @@
-#include "story/story_sources.h"
+#include "content/story_sources.h"
 
 #include "content/asset_names.h"
 #include "content/resources.h"

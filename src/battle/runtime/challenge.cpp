@@ -1,4 +1,4 @@
-#include "screens/quests/challenge.h"
+#include "battle/runtime/challenge.h"
 
 #include "core/global_value.h"
 #include "server/records/stage_play_records.h"
