@@ -7,7 +7,6 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_config.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "core/platform.h"
 #include "engine/base/base64.h"
@@ -19,6 +18,7 @@
 #include "engine/device/system.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "server/global_value.h"
 #include "server/stage_id_converter.h"
 #include "server/user_records.h"
 

@@ -18,7 +18,6 @@
 #include "content/story_sources.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "devtools/repeat_fire.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -26,6 +25,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "story/story_atlases.h"
 

@@ -3,6 +3,7 @@
 #include "server/firebase_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/records/register_records.h"
+#include "server/server_time.h"
 #include "server/torvane_manager.h"
 
 namespace Braxo::Network {
@@ -12,6 +13,7 @@ void registerServerTypes() {
     registerType<RuvoSDKMessageReceiver>();
     registerType<FirebaseManager>();
     registerType<PellorinUIManager>();
+    registerType<Sys::mbServerTimeManager>();
     registerServerRecordTypes();
 }
 

@@ -8,7 +8,6 @@
 #include "content/localization.h"
 #include "content/master/master_stage_records.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
@@ -23,6 +22,7 @@
 #include "screens/quests/view_select_event4.h"
 #include "screens/rankings/view_ranking.h"
 #include "screens/units/item_simple_info.h"
+#include "server/global_value.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
 

@@ -3,8 +3,6 @@
 // play selection a chosen stage writes, the stage groups and rows of the difficulty window, its
 // tips layout, the hand-over to the sortie window and the better rank after a battle, and the rule
 // window's tips, its back key and its way out of an ended event.
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/device/events.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
@@ -19,8 +17,10 @@
 #include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
 #include "screens_fixture.h"
+#include "server/global_value.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::Testing {
 namespace {

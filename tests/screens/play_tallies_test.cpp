@@ -4,8 +4,8 @@
 
 #include "battle/runtime/challenge.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "screens/quests/infinite_try_result_info.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Testing {

@@ -5,7 +5,6 @@
 
 #include "battle/runtime/stage_play_info.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "engine/animation/animator.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
@@ -20,6 +19,7 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_result.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 

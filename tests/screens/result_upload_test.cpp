@@ -5,10 +5,10 @@
 #include <string>
 
 #include "battle/runtime/stage_play_info.h"
-#include "core/global_value.h"
 #include "engine/animation/animator.h"
 #include "screens/quests/view_result.h"
 #include "server/client_fixture.h"
+#include "server/global_value.h"
 
 namespace Braxo::Testing {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/debug_setting.h"
-#include "core/global_value.h"
 #include "core/misc.h"
 #include "engine/animation/animator.h"
 #include "screens/framework/view_controller.h"
@@ -13,6 +12,7 @@
 #include "screens/quests/view_result.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "server/client_fixture.h"
+#include "server/global_value.h"
 #include "server/records/stage_records.h"
 #include "server/records/unit_records.h"
 #include "server/user_records.h"

@@ -4,7 +4,6 @@
 // party switched away.
 #include "content/resources.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
@@ -16,6 +15,7 @@
 #include "screens/units/party_scroll.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/view_party_formation.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::Testing {

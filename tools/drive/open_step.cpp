@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/global_value.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/game_object.h"
 #include "screens/framework/view_controller.h"
@@ -16,6 +15,7 @@
 #include "screens/units/sprite_list.h"
 #include "screens/units/window_unit_detail.h"
 #include "server/actions/unit_listeners.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/unit_records.h"
 #include "story/window_stage_story.h"

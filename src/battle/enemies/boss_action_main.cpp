@@ -18,7 +18,6 @@
 #include "content/master/enemy_data.h"
 #include "content/master/stage_data.h"
 #include "core/debug_setting.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
 #include "engine/animation/animator.h"
@@ -27,6 +26,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

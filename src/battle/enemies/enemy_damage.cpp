@@ -13,11 +13,11 @@
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/stage_play_info.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

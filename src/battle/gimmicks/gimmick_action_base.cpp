@@ -20,7 +20,6 @@
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/stage_play_info.h"
 #include "battle/runtime/test_main.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/base/numbers.h"
@@ -28,6 +27,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

@@ -14,7 +14,6 @@
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_enums.h"
-#include "core/global_value.h"
 #include "core/misc.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/picture.h"
 #include "screens/framework/view_controller.h"
 #include "screens/quests/view_play.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {

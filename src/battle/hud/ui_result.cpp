@@ -8,7 +8,6 @@
 #include "content/localize.h"
 #include "content/resources.h"
 #include "core/game_enums.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -20,6 +19,7 @@
 #include "screens/framework/scroll_helpers.h"
 #include "screens/quests/view_result.h"
 #include "screens/units/item_simple_info.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {

@@ -26,12 +26,12 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/assets/asset_types.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_play_records.h"
 

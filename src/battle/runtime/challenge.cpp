@@ -1,6 +1,6 @@
 #include "battle/runtime/challenge.h"
 
-#include "core/global_value.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::View {

@@ -14,11 +14,11 @@
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/test_main.h"
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/scene/engine.h"
 #include "screens/quests/view_play.h"
+#include "server/global_value.h"
 #include "story/stage_story.h"
 #include "story/ui_tutorial.h"
 

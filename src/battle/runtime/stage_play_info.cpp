@@ -4,10 +4,10 @@
 
 #include "battle/party/player_man.h"
 #include "core/debug.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
+#include "server/global_value.h"
+#include "server/server_time.h"
 
 namespace Braxo::View {
 

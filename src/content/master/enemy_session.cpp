@@ -1,7 +1,7 @@
 // The enemy and boss parameters of the current play: the session's play settings, and whether the
 // coin support item goes into it.
 #include "content/master/enemy_data.h"
-#include "core/global_value.h"
+#include "server/global_value.h"
 
 namespace Braxo::GM {
 

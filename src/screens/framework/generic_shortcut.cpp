@@ -7,7 +7,6 @@
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "core/misc.h"
 #include "engine/animation/animator.h"
@@ -22,6 +21,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/shop/window_shop_gem_shop.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/user_records.h"
 

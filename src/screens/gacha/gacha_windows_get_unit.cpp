@@ -8,7 +8,6 @@
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
 #include "engine/animation/animator.h"
@@ -30,6 +29,7 @@
 #include "screens/gacha/gacha_widgets.h"
 #include "screens/gacha/gacha_window_kit.h"
 #include "screens/title_home/home_unit_image.h"
+#include "server/global_value.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

@@ -5,7 +5,6 @@
 #include "battle/effects/material_color.h"
 #include "content/icon_classes.h"
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "core/misc.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
@@ -30,6 +29,7 @@
 #include "screens/title_home/home_unit_image.h"
 #include "screens/title_home/home_unit_model.h"
 #include "screens/units/skill_util.h"
+#include "server/global_value.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::View {

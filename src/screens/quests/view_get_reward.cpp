@@ -3,7 +3,6 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "content/resources.h"
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/scroll_rect.h"
 #include "screens/framework/view_controller.h"
@@ -12,6 +11,7 @@
 #include "screens/quests/view_select_adv.h"
 #include "screens/units/item_simple_info.h"
 #include "screens/units/window_unit_simple_detail.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 

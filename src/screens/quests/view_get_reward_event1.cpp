@@ -4,9 +4,7 @@
 #include "battle/runtime/challenge.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
-#include "core/server_time.h"
 #include "core/sound/bgm.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
@@ -21,10 +19,12 @@
 #include "screens/shop/window_recovery_stamina.h"
 #include "screens/units/window_unit_simple_detail.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/ranking_records.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
+#include "server/server_time.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

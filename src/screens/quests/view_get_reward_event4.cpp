@@ -8,8 +8,6 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
@@ -24,7 +22,9 @@
 #include "screens/quests/view_select_event_common.h"
 #include "screens/shop/window_recovery_stamina.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
+#include "server/server_time.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

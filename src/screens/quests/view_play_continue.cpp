@@ -9,9 +9,7 @@
 #include "battle/runtime/challenge.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "core/misc.h"
-#include "core/server_time.h"
 #include "core/sound/bgm.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
@@ -27,10 +25,12 @@
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/shop/window_shop_gem_shop.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::View {
 

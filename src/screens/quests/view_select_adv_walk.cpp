@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -14,6 +13,7 @@
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
 #include "screens/quests/view_select_adv.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 

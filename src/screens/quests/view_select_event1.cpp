@@ -3,9 +3,7 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
@@ -20,9 +18,11 @@
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
 #include "server/records/ranking_records.h"
+#include "server/server_time.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::UI {

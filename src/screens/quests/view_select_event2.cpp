@@ -2,8 +2,6 @@
 
 #include "content/icon_manager.h"
 #include "content/localize.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
@@ -14,8 +12,10 @@
 #include "screens/quests/event_result_texts.h"
 #include "screens/quests/window_select_difficulty.h"
 #include "screens/title_home/home_unit_image.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
+#include "server/server_time.h"
 #include "server/stage_id_converter.h"
 #include "story/ui_tutorial.h"
 

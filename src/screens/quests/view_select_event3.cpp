@@ -4,8 +4,6 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
@@ -24,8 +22,10 @@
 #include "screens/rankings/score_ranking.h"
 #include "screens/rankings/view_point_ranking.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
+#include "server/server_time.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::View {

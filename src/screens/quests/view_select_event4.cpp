@@ -6,8 +6,6 @@
 #include "content/localize.h"
 #include "content/master/master_stage_records.h"
 #include "core/debug.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/scroll_rect.h"
@@ -22,8 +20,10 @@
 #include "screens/quests/view_get_reward_event4.h"
 #include "screens/quests/window_rule.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
+#include "server/server_time.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::View {

@@ -2,7 +2,6 @@
 
 #include "content/icon_classes.h"
 #include "content/localize.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
@@ -15,6 +14,7 @@
 #include "screens/shop/window_exchange_item.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
+#include "server/server_time.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::View {

@@ -2,7 +2,6 @@
 
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/scene/game_object.h"
@@ -13,6 +12,7 @@
 #include "screens/framework/window_controller.h"
 #include "screens/quests/daily_stage_info.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_records.h"
 #include "server/stage_id_converter.h"

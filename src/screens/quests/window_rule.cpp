@@ -1,7 +1,6 @@
 #include "screens/quests/window_rule.h"
 
 #include "content/localize.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
@@ -14,6 +13,7 @@
 #include "screens/framework/view_base.h"
 #include "screens/framework/view_controller.h"
 #include "screens/framework/window_controller.h"
+#include "server/server_time.h"
 
 namespace Braxo::View {
 

@@ -10,8 +10,6 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "core/text_util.h"
 #include "engine/base/format.h"
 #include "engine/ui/picture.h"
@@ -27,9 +25,11 @@
 #include "screens/rankings/receipt_notices.h"
 #include "screens/units/window_get_unit.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/http_client.h"
 #include "server/network_listener_manager.h"
 #include "server/records/record_dates.h"
+#include "server/server_time.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

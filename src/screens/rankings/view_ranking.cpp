@@ -5,8 +5,6 @@
 #include "core/debug.h"
 #include "core/game_enums.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
@@ -24,9 +22,11 @@
 #include "screens/rankings/window_select_ranking_term_daily.h"
 #include "screens/units/unit_simple_info.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
 #include "server/records/ranking_records.h"
+#include "server/server_time.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

@@ -6,7 +6,6 @@
 #include "content/localize.h"
 #include "content/resources.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
@@ -22,6 +21,7 @@
 #include "screens/rankings/window_select_ranking_term.h"
 #include "screens/units/item_simple_info.h"
 #include "screens/units/unit_simple_info.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/user_records.h"
 

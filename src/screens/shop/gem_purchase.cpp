@@ -4,11 +4,11 @@
 
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "screens/framework/common_dialog.h"
 #include "screens/framework/window_controller.h"
 #include "screens/shop/shop_manager.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/purchase.h"
 #include "server/request_dropped.h"

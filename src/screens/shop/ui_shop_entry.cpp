@@ -5,7 +5,6 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_setting.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/render/sprite.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "screens/framework/view_controller.h"
 #include "screens/shop/shop_manager.h"
+#include "server/server_time.h"
 
 namespace Braxo::UI {
 

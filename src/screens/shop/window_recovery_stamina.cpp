@@ -5,7 +5,6 @@
 #include "content/icon_classes.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/picture.h"
@@ -20,6 +19,7 @@
 #include "screens/shop/window_shop_gem_shop.h"
 #include "screens/shop/window_shop_shortage.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/user_records.h"
 

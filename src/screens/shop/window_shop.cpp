@@ -4,7 +4,6 @@
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/ui/scroll_rect.h"
@@ -20,6 +19,7 @@
 #include "screens/shop/window_shop_confirm.h"
 #include "screens/shop/window_shop_result.h"
 #include "screens/shop/window_shop_sell.h"
+#include "server/global_value.h"
 #include "server/user_records.h"
 #include "story/ui_tutorial.h"
 

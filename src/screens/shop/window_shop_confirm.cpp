@@ -3,7 +3,6 @@
 #include "content/localize.h"
 #include "content/resources.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
@@ -19,6 +18,7 @@
 #include "screens/shop/window_shop_sell.h"
 #include "screens/shop/window_shop_shortage.h"
 #include "screens/units/unit_info.h"
+#include "server/global_value.h"
 #include "server/records/accessory_records.h"
 #include "server/user_records.h"
 

@@ -4,7 +4,6 @@
 
 #include "content/localize.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
@@ -12,6 +11,7 @@
 #include "screens/shop/equip_manager.h"
 #include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_manager.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_records.h"
 

@@ -2,7 +2,6 @@
 
 #include "content/icon_classes.h"
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -15,6 +14,7 @@
 #include "screens/shop/ui_shop_item.h"
 #include "screens/shop/window_shop_confirm.h"
 #include "screens/shop/window_shop_result.h"
+#include "server/global_value.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "core/misc.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +17,7 @@
 #include "screens/units/item_info.h"
 #include "screens/units/unit_face.h"
 #include "screens/units/window_unit_detail.h"
+#include "server/global_value.h"
 
 namespace Braxo::UI {
 

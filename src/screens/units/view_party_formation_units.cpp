@@ -3,7 +3,6 @@
 
 #include "content/icon_manager.h"
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
@@ -26,6 +25,7 @@
 #include "screens/units/unit_sort_manager.h"
 #include "screens/units/view_party_formation.h"
 #include "screens/units/window_unit_detail.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/item_records.h"
 #include "server/records/unit_records.h"

@@ -4,7 +4,6 @@
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
@@ -18,6 +17,7 @@
 #include "screens/units/item_simple_info.h"
 #include "screens/units/window_unit_detail2.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 
 namespace Braxo::View {

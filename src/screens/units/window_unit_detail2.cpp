@@ -11,7 +11,6 @@
 #include "core/debug_setting.h"
 #include "core/game_config.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
@@ -38,6 +37,7 @@
 #include "screens/units/unit_model_loader.h"
 #include "screens/units/unit_param_bar.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 
 namespace Braxo::View {

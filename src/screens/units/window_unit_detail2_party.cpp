@@ -11,7 +11,6 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/sound/voice.h"
 #include "engine/base/format.h"
 #include "engine/scene/engine.h"
@@ -32,6 +31,7 @@
 #include "screens/units/unit_sort_manager.h"
 #include "screens/units/window_unit_detail2.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/accessory_records.h"
 

@@ -9,7 +9,6 @@
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
@@ -22,6 +21,7 @@
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_skill_texts.h"
 #include "screens/units/window_unit_detail2.h"
+#include "server/global_value.h"
 
 namespace Braxo::View {
 

@@ -9,7 +9,6 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
@@ -28,6 +27,7 @@
 #include "screens/units/unit_model_loader.h"
 #include "screens/units/unit_param_bar.h"
 #include "screens/units/unit_skill_texts.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::View {

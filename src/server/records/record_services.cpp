@@ -2,9 +2,9 @@
 
 #include "content/localize.h"
 #include "core/misc.h"
-#include "core/server_time.h"
 #include "core/support.h"
 #include "server/purchase.h"
+#include "server/server_time.h"
 
 namespace Braxo::Network {
 

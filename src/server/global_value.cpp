@@ -1,4 +1,4 @@
-#include "core/global_value.h"
+#include "server/global_value.h"
 
 #include "content/localize.h"
 #include "content/master/master_data.h"

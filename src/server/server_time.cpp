@@ -1,11 +1,11 @@
-#include "core/server_time.h"
+#include "server/server_time.h"
 
 #include "content/localize.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/network_screens.h"
 #include "server/user_listeners.h"

@@ -1,8 +1,7 @@
-#include "core/boot/game_start.h"
+#include "app/boot/game_start.h"
 
 #include "content/resources.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/device/sdk_interface.h"
 #include "engine/net/bundle_cache.h"
 #include "screens/framework/generic_shortcut.h"
@@ -10,6 +9,7 @@
 #include "screens/shop/shop_manager.h"
 #include "screens/title_home/home_manager.h"
 #include "screens/title_home/view_home.h"
+#include "server/global_value.h"
 #include "server/http_client.h"
 #include "server/records/record_services.h"
 #include "server/torvane_manager.h"

@@ -1,4 +1,4 @@
-#include "core/boot/entry_main.h"
+#include "app/boot/entry_main.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,6 @@
 #include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "core/misc.h"
 #include "core/sound/bgm.h"
@@ -31,6 +30,7 @@
 #include "engine/ui/text.h"
 #include "screens/framework/view_direction.h"
 #include "screens/title_home/view_title.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/unit_records.h"
 #include "server/user_listeners.h"

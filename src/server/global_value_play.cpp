@@ -1,14 +1,14 @@
 // The session state's play: the party, the support items taken in, the boss time limit, and the
 // day the ranking reward was received.
-#include "core/global_value.h"
+#include "server/global_value.h"
 
 #include "content/master/master_records.h"
 #include "content/master/stage_data.h"
 #include "core/local_value.h"
-#include "core/server_time.h"
 #include "server/network_listener_manager.h"
 #include "server/records/battle_params.h"
 #include "server/records/unit_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::Sys {
 namespace {
