@@ -1,6 +1,7 @@
 #include "server/global_value.h"
 
 #include "content/localize.h"
+#include "content/master/enemy_data.h"
 #include "content/master/master_data.h"
 #include "content/master/stage_data.h"
 #include "content/resources.h"
@@ -28,6 +29,18 @@ std::shared_ptr<GM::cStageData> initialStage() {
     if (!cResources::exists() || !cResources::Load(GM::cStageData::RES_PATH)) return nullptr;
     return GM::cStageData::GetData(0);
 }
+
+// Enemies read the current play from the session: named to them as the program starts.
+[[maybe_unused]] const bool kEnemiesReadTheSession = [] {
+    GM::setSessionPlaySource([] {
+        GM::cSessionPlay out;
+        cGlobalValue& session = cGlobalValue::instance();
+        if (auto settings = session.settingPlayData()) out.settings = *settings;
+        out.coinSupport = session.isUseSupportItem01();
+        return out;
+    });
+    return true;
+}();
 
 }  // namespace
 
