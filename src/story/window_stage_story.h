@@ -12,7 +12,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "story/event_script.h"
 
 namespace Braxo {

@@ -11,7 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
 #include "screens/quests/ui_widgets.h"

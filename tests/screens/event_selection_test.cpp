@@ -10,7 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/common_dialog.h"
+#include "framework/common_dialog.h"
 #include "screens/quests/daily_stage_info.h"
 #include "screens/quests/view_select_event_common.h"
 #include "screens/quests/view_select_guerrilla.h"

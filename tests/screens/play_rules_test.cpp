@@ -3,8 +3,8 @@
 // left after paid continues, an endless-floor reply without treasures, and the shortcut bar's
 // stamina countdown.
 #include "core/game_setting.h"
-#include "screens/framework/battle_options.h"
-#include "screens/framework/generic_shortcut.h"
+#include "framework/battle_options.h"
+#include "framework/generic_shortcut.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_play.h"
 #include "screens_fixture.h"

@@ -2,7 +2,7 @@
 // only its own tap, its template alone without progress, and no second search for the templates.
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "screens/quests/view_stage_select.h"
 #include "screens_fixture.h"
 #include "server/global_value.h"

@@ -7,7 +7,7 @@
 #include "core/debug_setting.h"
 #include "core/misc.h"
 #include "engine/animation/animator.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/window_quest_sortie.h"

@@ -17,8 +17,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_base.h"
+#include "framework/view_direction.h"
 #include "story/window_stage_story.h"
 #include "story/zuze_controller.h"
 

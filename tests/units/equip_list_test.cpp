@@ -4,8 +4,8 @@
 #include "content/localize.h"
 #include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/window_controller.h"
+#include "framework/common_dialog.h"
+#include "framework/window_controller.h"
 #include "server/global_value.h"
 
 #include "screens/units/equip_list.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/framework/swipe_scroller.h"
+#include "framework/swipe_scroller.h"
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
 #include "screens/units/grid_cells.h"

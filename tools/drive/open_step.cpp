@@ -4,9 +4,9 @@
 
 #include "engine/reflect/enum.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_controller.h"
+#include "framework/window_base.h"
+#include "framework/window_controller.h"
 #include "screens/quests/test_play.h"
 #include "screens/shop/ui_acc_detail.h"
 #include "screens/shop/view_shop.h"

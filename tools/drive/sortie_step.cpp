@@ -8,7 +8,7 @@
 #include "content/asset_holders.h"
 #include "content/gm_enums.h"
 #include "content/resources.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/quests/start_stage_manager.h"
 #include "server/account_records.h"
 #include "server/global_value.h"

@@ -28,7 +28,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/title_home/view_title.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"

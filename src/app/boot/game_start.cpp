@@ -4,7 +4,7 @@
 #include "core/game_manager.h"
 #include "engine/device/sdk_interface.h"
 #include "engine/net/bundle_cache.h"
-#include "screens/framework/generic_shortcut.h"
+#include "framework/generic_shortcut.h"
 #include "screens/gacha/gacha_manager.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/title_home/home_manager.h"

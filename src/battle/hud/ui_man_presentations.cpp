@@ -19,7 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/picture.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/quests/view_play.h"
 #include "server/global_value.h"
 #include "server/records/stage_play_records.h"

@@ -28,7 +28,7 @@
 #include "core/sound/voice.h"
 #include "core/support.h"
 #include "engine/scene/engine.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_result.h"
 #include "server/global_value.h"

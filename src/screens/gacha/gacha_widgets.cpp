@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/gacha/gacha_manager.h"
 #include "screens/units/skill_util.h"
 #include "server/server_time.h"

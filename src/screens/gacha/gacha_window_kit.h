@@ -7,8 +7,8 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_base.h"
+#include "framework/window_controller.h"
 #include "server/global_value.h"
 
 namespace Braxo::View::GachaWindowKit {

@@ -1,7 +1,7 @@
 #include "screens/quests/event_reward_common.h"
 
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/records/stage_play_records.h"

@@ -15,7 +15,7 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/quests/infinite_try_result_info.h"
 #include "server/error_code.h"
 #include "server/global_value.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
 #include "screens/quests/view_select_adv.h"

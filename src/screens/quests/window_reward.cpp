@@ -14,9 +14,9 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/scroll_helpers.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/scroll_helpers.h"
+#include "framework/window_controller.h"
 #include "screens/units/item_simple_info.h"
 #include "server/records/stage_records.h"
 

@@ -8,11 +8,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/common_dialog.h"
+#include "framework/view_base.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 #include "server/server_time.h"
 
 namespace Braxo::View {

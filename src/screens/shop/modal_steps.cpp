@@ -4,10 +4,10 @@
 
 #include "core/game_manager.h"
 #include "engine/ui/text.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/generic_shortcut.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/common_dialog.h"
+#include "framework/generic_shortcut.h"
+#include "framework/view_base.h"
+#include "framework/window_controller.h"
 #include "server/global_value.h"
 #include "server/user_records.h"
 

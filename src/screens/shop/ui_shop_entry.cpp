@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/shop/shop_manager.h"
 #include "server/server_time.h"
 

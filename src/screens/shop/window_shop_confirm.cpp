@@ -12,7 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/window_shop_sell.h"

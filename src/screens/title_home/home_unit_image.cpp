@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/picture.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"
 

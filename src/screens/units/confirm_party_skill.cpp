@@ -5,7 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/units/unit_info.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/grid_scroll_control.h"
+#include "framework/grid_scroll_control.h"
 #include "screens/title_home/item_detailed_data.h"
 #include "screens/units/equip_sort.h"
 #include "screens/units/grid_cells.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/quests/test_play.h"
 #include "server/global_value.h"
 #include "server/pellorin_ui_manager.h"

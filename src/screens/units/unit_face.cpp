@@ -10,7 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/digit_row.h"
+#include "framework/digit_row.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/units/unit_sort_manager.h"
 #include "server/error_code.h"
 #include "server/global_value.h"

@@ -14,7 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/units/unit_info.h"
 #include "server/global_value.h"
 #include "server/user_records.h"

@@ -1,4 +1,4 @@
-#include "screens/framework/scroll_helpers.h"
+#include "framework/scroll_helpers.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "screens/framework/retry_server_access.h"
+#include "framework/retry_server_access.h"
 
 #include "core/game_manager.h"
 #include "core/misc.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/window_controller.h"
 #include "server/http_client.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/request_dropped.h"

@@ -1,4 +1,4 @@
-#include "screens/framework/battle_options.h"
+#include "framework/battle_options.h"
 
 #include "core/game_setting.h"
 

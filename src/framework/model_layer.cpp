@@ -1,4 +1,4 @@
-#include "screens/framework/model_layer.h"
+#include "framework/model_layer.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

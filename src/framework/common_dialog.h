@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Button;

@@ -1,4 +1,4 @@
-#include "screens/framework/swipe_scroller.h"
+#include "framework/swipe_scroller.h"
 
 #include <algorithm>
 #include <cmath>

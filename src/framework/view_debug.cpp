@@ -1,10 +1,10 @@
-#include "screens/framework/view_debug.h"
+#include "framework/view_debug.h"
 
 #include "content/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

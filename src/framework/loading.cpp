@@ -1,4 +1,4 @@
-#include "screens/framework/loading.h"
+#include "framework/loading.h"
 
 #include <algorithm>
 

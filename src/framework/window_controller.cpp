@@ -1,15 +1,15 @@
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/text_util.h"
 #include "engine/ui/canvas.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/loading.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_base.h"
+#include "framework/back_button_manager.h"
+#include "framework/loading.h"
+#include "framework/view_base.h"
+#include "framework/view_controller.h"
+#include "framework/view_direction.h"
+#include "framework/window_base.h"
 
 namespace Braxo::View {
 

@@ -1,13 +1,13 @@
-#include "screens/framework/back_button_manager.h"
+#include "framework/back_button_manager.h"
 
 #include "content/localize.h"
 #include "core/misc.h"
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/common_dialog.h"
+#include "framework/view_controller.h"
+#include "framework/window_base.h"
+#include "framework/window_controller.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::Sys {

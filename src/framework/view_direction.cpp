@@ -1,4 +1,4 @@
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
-#include "screens/framework/unit_material_controller.h"
+#include "framework/unit_material_controller.h"
 
 namespace Braxo::View {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/framework/digit_row.h"
+#include "framework/digit_row.h"
 
 namespace Braxo::View {
 

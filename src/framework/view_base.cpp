@@ -1,14 +1,14 @@
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 
 #include "content/resources.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
 #include "core/text_util.h"
 #include "engine/ui/text.h"
-#include "screens/framework/generic_shortcut.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_controller.h"
+#include "framework/generic_shortcut.h"
+#include "framework/view_controller.h"
+#include "framework/view_direction.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/view_id.h"
 
 namespace Braxo {

@@ -1,4 +1,4 @@
-#include "screens/framework/unit_material_controller.h"
+#include "framework/unit_material_controller.h"
 
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"

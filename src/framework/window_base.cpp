@@ -1,8 +1,8 @@
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
-#include "screens/framework/view_base.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_base.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

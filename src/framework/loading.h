@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Picture;

@@ -1,4 +1,4 @@
-#include "screens/framework/generic_shortcut.h"
+#include "framework/generic_shortcut.h"
 
 #include <algorithm>
 
@@ -15,10 +15,10 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "screens/framework/digit_row.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_controller.h"
+#include "framework/digit_row.h"
+#include "framework/view_controller.h"
+#include "framework/view_direction.h"
+#include "framework/window_controller.h"
 #include "screens/shop/window_shop_gem_shop.h"
 #include "server/error_code.h"
 #include "server/global_value.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo::Network {
 class cHttpClient;

@@ -1,4 +1,4 @@
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 
 #include "content/resources.h"
 #include "core/debug.h"
@@ -15,9 +15,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/retry_server_access.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_controller.h"
+#include "framework/retry_server_access.h"
+#include "framework/view_direction.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

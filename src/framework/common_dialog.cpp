@@ -1,4 +1,4 @@
-#include "screens/framework/common_dialog.h"
+#include "framework/common_dialog.h"
 
 #include "content/localize.h"
 #include "core/misc.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/routine.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 
 namespace Braxo::View {
 

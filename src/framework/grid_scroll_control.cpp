@@ -1,4 +1,4 @@
-#include "screens/framework/grid_scroll_control.h"
+#include "framework/grid_scroll_control.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "screens/framework/bg_scroll.h"
+#include "framework/bg_scroll.h"
 
 #include <algorithm>
 #include <cmath>

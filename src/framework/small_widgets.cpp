@@ -1,4 +1,4 @@
-#include "screens/framework/small_widgets.h"
+#include "framework/small_widgets.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/framework/text_controller.h"
+#include "framework/text_controller.h"
 
 #include <cmath>
 
