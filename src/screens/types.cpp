@@ -53,6 +53,7 @@
 #include "screens/quests/window_reward.h"
 #include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
+#include "screens/quests/window_stage_story.h"
 #include "screens/rankings/challenge_row.h"
 #include "screens/rankings/ranker_list.h"
 #include "screens/rankings/ranking_term_widgets.h"
@@ -367,6 +368,7 @@ void registerScreensTypes() {
     registerType<UI::mbUI_RankingRewardInfo>();
     registerType<mbWindow_SelectRankingTerm>();
     registerType<mbWindow_ShowFinishedRanking>();
+    registerType<Story::mbWindow_StageStory>();
     // Content may name the transition kinds as they were first authored.
     const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
     const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",

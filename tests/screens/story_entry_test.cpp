@@ -4,8 +4,8 @@
 
 #include "content/localization.h"
 #include "framework/window_base.h"
+#include "screens/quests/window_stage_story.h"
 #include "screens_fixture.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::Testing {
 namespace {

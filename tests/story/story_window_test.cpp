@@ -19,7 +19,7 @@
 #include "engine/ui/text.h"
 #include "framework/view_base.h"
 #include "framework/view_direction.h"
-#include "story/window_stage_story.h"
+#include "screens/quests/window_stage_story.h"
 #include "story/zuze_controller.h"
 
 namespace Braxo::Testing {

@@ -40,8 +40,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "live_shots.h"
+#include "screens/quests/window_stage_story.h"
 #include "script_watch.h"
-#include "story/window_stage_story.h"
 #include "touch.h"
 
 namespace Braxo::Drive {

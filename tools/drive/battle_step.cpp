@@ -27,6 +27,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
+#include "screens/quests/window_stage_story.h"
 #include "script_watch.h"
 #include "server/account_records.h"
 #include "server/actions/stage_listeners.h"
@@ -41,7 +42,6 @@
 #include "server/torvane_manager.h"
 #include "server/user_listeners.h"
 #include "server/user_records.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::Drive {
 

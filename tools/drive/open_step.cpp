@@ -8,6 +8,7 @@
 #include "framework/window_base.h"
 #include "framework/window_controller.h"
 #include "screens/quests/test_play.h"
+#include "screens/quests/window_stage_story.h"
 #include "screens/shop/ui_acc_detail.h"
 #include "screens/shop/view_shop.h"
 #include "screens/shop/window_shop.h"
@@ -18,7 +19,6 @@
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/unit_records.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::Drive {
 

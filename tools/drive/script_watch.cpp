@@ -20,7 +20,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "framework/view_controller.h"
-#include "story/window_stage_story.h"
+#include "screens/quests/window_stage_story.h"
 
 namespace Braxo::Drive {
 

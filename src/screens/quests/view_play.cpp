@@ -35,6 +35,7 @@
 #include "framework/window_base.h"
 #include "framework/window_controller.h"
 #include "screens/quests/battle_host.h"
+#include "screens/quests/window_stage_story.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -43,7 +44,6 @@
 #include "server/records/stage_records.h"
 #include "server/server_time.h"
 #include "story/stage_story.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::View {
 

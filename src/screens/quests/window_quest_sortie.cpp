@@ -34,6 +34,7 @@
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/window_reward.h"
+#include "screens/quests/window_stage_story.h"
 #include "screens/rankings/window_score_ranking.h"
 #include "screens/shop/window_shop.h"
 #include "screens/units/element_color.h"
@@ -52,7 +53,6 @@
 #include "server/records/unit_records.h"
 #include "server/server_time.h"
 #include "server/user_records.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::View {
 

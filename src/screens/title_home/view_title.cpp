@@ -32,6 +32,7 @@
 #include "framework/window_controller.h"
 #include "screens/gacha/gacha_manager.h"
 #include "screens/quests/start_stage_manager.h"
+#include "screens/quests/window_stage_story.h"
 #include "screens/rankings/gift_manager.h"
 #include "screens/title_home/account_rules.h"
 #include "screens/title_home/home_manager.h"
@@ -48,7 +49,6 @@
 #include "server/server_time.h"
 #include "server/torvane_manager.h"
 #include "server/user_records.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::View {
 

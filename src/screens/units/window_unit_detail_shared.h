@@ -38,6 +38,7 @@
 #include "framework/view_direction.h"
 #include "framework/window_controller.h"
 #include "screens/quests/ui_widgets.h"
+#include "screens/quests/window_stage_story.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/window_shop_sell.h"
 #include "screens/title_home/home_unit_image.h"
@@ -68,7 +69,6 @@
 #include "server/records/unit_records.h"
 #include "server/user_records.h"
 #include "story/ui_tutorial.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::View {
 

@@ -1,4 +1,4 @@
-#include "story/window_stage_story.h"
+#include "screens/quests/window_stage_story.h"
 
 #include <charconv>
 #include <cmath>
