@@ -8,11 +8,23 @@
 #include "framework/view_controller.h"
 #include "framework/window_base.h"
 #include "framework/window_controller.h"
-#include "story/ui_tutorial.h"
 
 namespace Braxo::Sys {
 
 mbBackButtonManager* mbBackButtonManager::s_instance = nullptr;
+
+namespace {
+
+std::function<bool()>& tutorialShowing() {
+    static std::function<bool()> showing;
+    return showing;
+}
+
+}  // namespace
+
+void mbBackButtonManager::setTutorialShowing(std::function<bool()> showing) {
+    tutorialShowing() = std::move(showing);
+}
 
 void mbBackButtonManager::describe(Type<mbBackButtonManager>& type) {
     type.method("OnClick_QuitGame", &mbBackButtonManager::OnClick_QuitGame);
@@ -74,8 +86,8 @@ void mbBackButtonManager::onDestroy() {
 void mbBackButtonManager::onUpdate() {
     if (!s_instance) s_instance = this;
     if (s_instance != this) return;
-    if (!isEnableEventSystem() || !m_enable || Story::mbUI_Tutorial::IsEnableTutorial() || !Input::backDown())
-        return;
+    const auto& tutorial = tutorialShowing();
+    if (!isEnableEventSystem() || !m_enable || (tutorial && tutorial()) || !Input::backDown()) return;
     // A change of view under way takes no key, even in a frame where some other transition's end
     // has switched input on: going back then would start a second change over the first.
     if (auto* views = View::mbViewController::instance(); views && views->isChanging()) return;

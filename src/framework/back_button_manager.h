@@ -4,6 +4,8 @@
 // sequences.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "server/view_id.h"
 
@@ -38,6 +40,9 @@ class mbBackButtonManager final : public Component {
     static void enableEventSystem(bool enable);
     // What the key does on a view when no window takes it.
     static eRule ruleOf(View::eView view);
+    // The tutorial lies above this folder and names here how to ask whether it is showing: while
+    // it is, the key does nothing.
+    static void setTutorialShowing(std::function<bool()> showing);
 
     void OnClick_QuitGame();
     void OnClick_QuitGameCancel();

@@ -10,6 +10,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/back_button_manager.h"
 #include "framework/generic_shortcut.h"
 #include "framework/retry_server_access.h"
 #include "framework/view_controller.h"
@@ -21,6 +22,16 @@
 #include "story/zuze_controller.h"
 
 namespace Braxo::Story {
+
+namespace {
+
+// The back key does nothing while the tutorial shows: told to it as the program starts.
+[[maybe_unused]] const bool kBackKeyWaitsForTutorial = [] {
+    Sys::mbBackButtonManager::setTutorialShowing([] { return mbUI_Tutorial::IsEnableTutorial(); });
+    return true;
+}();
+
+}  // namespace
 
 void mbUI_Tutorial::Tracking(GM::eTutorialType type) {
     int t = static_cast<int>(type);
