@@ -19,7 +19,6 @@
 #include "framework/view_controller.h"
 #include "framework/view_direction.h"
 #include "framework/window_controller.h"
-#include "screens/shop/window_shop_gem_shop.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -132,6 +131,15 @@ namespace Braxo::View {
 
 bool mbGenericShortcut::m_EnbableViewChange = true;
 bool mbGenericShortcut::m_IsLookUnitList = false;
+
+namespace {
+
+std::function<void(const Ref<GameObject>&)>& gemShopRun() {
+    static std::function<void(const Ref<GameObject>&)> run;
+    return run;
+}
+
+}  // namespace
 
 void mbGenericShortcut::describe(Type<mbGenericShortcut>& type) {
     type.field("m_WindowsObj", &mbGenericShortcut::m_WindowsObj);
@@ -428,9 +436,12 @@ void mbGenericShortcut::OnClick_PurchaseGem() {
     // window whose buttons do nothing and that cannot be closed.
     auto* windows = mbWindowController::instance();
     Ref<GameObject> window = windows ? windows->windowObj() : Ref<GameObject>();
-    auto shop = window ? window->getComponent<mbWindow_ShopGemShop>() : Ref<mbWindow_ShopGemShop>();
-    if (!shop) return;
-    if (auto* manager = Sys::mbGameManager::instance()) manager->startRoutine(shop->Execute());
+    const auto& run = gemShopRun();
+    if (window && run) run(window);
+}
+
+void mbGenericShortcut::setGemShopRun(std::function<void(const Ref<GameObject>& window)> run) {
+    gemShopRun() = std::move(run);
 }
 
 void mbGenericShortcut::ActiveShortcut(bool) {

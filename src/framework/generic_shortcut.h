@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,9 @@ class mbGenericShortcut final : public Component, public Network::iUserInfoListe
     void OnClick_Other();
     void OnClick_RecoveryStamina();
     void OnClick_PurchaseGem();
+    // The gem shop lies above this folder and names here how its window, once open, runs its
+    // whole life.
+    static void setGemShopRun(std::function<void(const Ref<GameObject>& window)> run);
 
     void UpdateUserInfo(bool isUpdate);
     void UpdateCGvUserInfo();

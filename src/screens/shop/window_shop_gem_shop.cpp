@@ -33,6 +33,17 @@ namespace Braxo::View {
 
 namespace {
 
+// The shortcut bar's gem button runs the shop's whole life once its window is open: told to the
+// bar as the program starts.
+[[maybe_unused]] const bool kShortcutRunsGemShop = [] {
+    mbGenericShortcut::setGemShopRun([](const Ref<GameObject>& window) {
+        auto shop = window->getComponent<mbWindow_ShopGemShop>();
+        if (!shop) return;
+        if (auto* manager = Sys::mbGameManager::instance()) manager->startRoutine(shop->Execute());
+    });
+    return true;
+}();
+
 constexpr int kLastPlainStoreId = 7000;  // the market build sells only the ids above
 constexpr int kFirstMarketStoreId = 7001;
 constexpr int kLastMarketStoreId = 7005;
