@@ -16,9 +16,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "framework/item_simple_info.h"
 #include "framework/scroll_helpers.h"
 #include "screens/quests/view_result.h"
-#include "screens/units/item_simple_info.h"
 #include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 

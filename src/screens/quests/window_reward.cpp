@@ -15,9 +15,9 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/back_button_manager.h"
+#include "framework/item_simple_info.h"
 #include "framework/scroll_helpers.h"
 #include "framework/window_controller.h"
-#include "screens/units/item_simple_info.h"
 #include "server/records/stage_records.h"
 
 namespace Braxo::View {

@@ -10,7 +10,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/units/item_simple_info.h"
+#include "framework/item_simple_info.h"
 #include "screens/units/unit_simple_info.h"
 #include "server/records/item_records.h"
 #include "server/server_time.h"

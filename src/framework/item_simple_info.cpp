@@ -1,4 +1,4 @@
-#include "screens/units/item_simple_info.h"
+#include "framework/item_simple_info.h"
 
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
