@@ -8,6 +8,7 @@
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_result.h"
 #include "battle/party/calc.h"
+#include "battle/runtime/battle_screens.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/map_entry.h"
 #include "content/icon_classes.h"
@@ -20,7 +21,6 @@
 #include "engine/render/material.h"
 #include "engine/ui/picture.h"
 #include "framework/view_controller.h"
-#include "screens/quests/view_play.h"
 #include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
@@ -60,7 +60,8 @@ std::string stageTitle() {
 // the server, and clears isPlayUI when the party may rise again.
 bool screensAskTheContinue() {
     auto* views = View::mbViewController::instance();
-    return View::mbView_Play::instance() && views && views->GetCurrentView() == View::eView::Play;
+    const auto& playView = cBattleScreens::playViewExists();
+    return playView && playView() && views && views->GetCurrentView() == View::eView::Play;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 
+#include "battle/runtime/battle_screens.h"
 #include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/stage_play_info.h"
@@ -42,6 +43,17 @@ std::set<std::shared_ptr<cStartStageManager>>& running() {
 Sys::cGlobalValue& session() {
     return Sys::cGlobalValue::instance();
 }
+
+// A battle started on its own downloads what the stage start would have: told to the battle as
+// the program starts.
+[[maybe_unused]] const bool kBattleDownloadsAsStageStart = [] {
+    Play::cBattleScreens::stageDownloads() = [](const GameObject* stage) {
+        if (stage) cStartStageManager::DownloadEntryAssetBundles(*stage);
+        cStartStageManager::DownloadTutorialAssetBundle();
+        return cStartStageManager::GetUnitListToLoad();
+    };
+    return true;
+}();
 }  // namespace
 
 size_t cStartStageManager::runningCount() {

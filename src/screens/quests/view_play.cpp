@@ -7,6 +7,7 @@
 #include "battle/hud/ui_continue.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/battle_screens.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
 #include "content/icon_classes.h"
@@ -147,6 +148,18 @@ void mbView_Play::onDestroy() {
 mbView_Play* mbView_Play::instance() {
     return s_Instance;
 }
+
+namespace {
+
+// The battle asks whether the play view is there and has it play the stage stories: told to the
+// battle as the program starts.
+[[maybe_unused]] const bool kBattleAsksPlayView = [] {
+    Play::cBattleScreens::playViewExists() = [] { return mbView_Play::instance() != nullptr; };
+    Play::cBattleScreens::playStory() = [](int storyIndex) { return mbView_Play::PlayStory(storyIndex); };
+    return true;
+}();
+
+}  // namespace
 
 void mbView_Play::SetActiveUICamera(bool f) {
     if (auto* v = views()) v->SetActiveUICamera(f);

@@ -5,6 +5,7 @@
 #include "server/records/stage_records.h"
 
 #include "battle/hud/ui_result.h"
+#include "battle/runtime/battle_screens.h"
 #include "battle/runtime/challenge.h"
 #include "battle/runtime/stage_play_info.h"
 #include "content/icon_classes.h"
@@ -33,6 +34,30 @@
 namespace Braxo::View {
 
 namespace {
+
+// The battle hands a finished play to the result view, and the result panel's reward items open
+// the view's balloon: told to the battle as the program starts.
+[[maybe_unused]] const bool kBattleHandsToResultView = [] {
+    Play::cBattleScreens::resultView() = [](const Ref<mbView_Base>& current) {
+        Play::cResultTaker taker;
+        auto result = current.as<mbView_Result>();
+        if (!result) return taker;
+        taker.view = result;
+        taker.take = [result](const Play::cPlayFigures& figures) {
+            auto* view = result.get();
+            if (!view) return;
+            view->SetUnitGivenDamage(figures.damage);
+            view->Set(figures.leftTime, figures.coin, figures.combo, figures.rank, figures.score,
+                      figures.points, figures.gotItem, figures.gotItem2);
+        };
+        return taker;
+    };
+    Play::cBattleScreens::itemTapped() = [](const Ref<GameObject>& holder, GameObject* item,
+                                            GM::eItemCategory category, int64_t id) {
+        if (auto view = holder->getComponent<mbView_Result>()) view->OnClick_ItemIcon(item, category, id);
+    };
+    return true;
+}();
 Sys::cGlobalValue& session() {
     return Sys::cGlobalValue::instance();
 }
