@@ -21,7 +21,6 @@ void registerCoreTypes() {
     // The mixer is content: its description is a data asset of the boot set.
     registerType<MixerDescription>();
     registerType<mbAlertView>();
-    registerType<mbGrowthbeat>();
     registerType<mbTapSign>();
     registerType<mbCameraAdjust>();
     registerType<mbCameraAdjust2>();

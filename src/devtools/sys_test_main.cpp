@@ -22,6 +22,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "server/support.h"
 
 namespace Braxo::Debug {
 

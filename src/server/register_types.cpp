@@ -4,6 +4,7 @@
 #include "server/pellorin_ui_manager.h"
 #include "server/records/register_records.h"
 #include "server/server_time.h"
+#include "server/support.h"
 #include "server/torvane_manager.h"
 
 namespace Braxo::Network {
@@ -14,6 +15,7 @@ void registerServerTypes() {
     registerType<FirebaseManager>();
     registerType<PellorinUIManager>();
     registerType<Sys::mbServerTimeManager>();
+    registerType<Sys::mbGrowthbeat>();
     registerServerRecordTypes();
 }
 

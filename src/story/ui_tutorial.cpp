@@ -17,6 +17,7 @@
 #include "framework/view_direction.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
+#include "server/support.h"
 #include "story/story_atlases.h"
 #include "story/tutorial_commands.h"
 #include "story/zuze_controller.h"

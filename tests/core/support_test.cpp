@@ -2,6 +2,7 @@
 // addresses, the support mail, and the customer-service page, whose parameter never reaches the
 // log.
 #include "core/support.h"
+#include "server/support.h"
 
 #include <unistd.h>
 

@@ -35,6 +35,7 @@
 #include "server/records/item_records.h"
 #include "server/records/stage_records.h"
 #include "server/stage_id_converter.h"
+#include "server/support.h"
 
 namespace Braxo::Play {
 

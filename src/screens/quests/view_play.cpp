@@ -44,6 +44,7 @@
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 #include "server/server_time.h"
+#include "server/support.h"
 #include "story/stage_story.h"
 
 namespace Braxo::View {

@@ -20,6 +20,7 @@
 #include "server/records/stage_records.h"
 #include "server/server_time.h"
 #include "server/stage_id_converter.h"
+#include "server/support.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::UI {

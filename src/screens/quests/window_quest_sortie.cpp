@@ -52,6 +52,7 @@
 #include "server/records/stage_records.h"
 #include "server/records/unit_records.h"
 #include "server/server_time.h"
+#include "server/support.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

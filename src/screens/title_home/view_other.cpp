@@ -40,6 +40,7 @@
 #include "server/pellorin_ui_manager.h"
 #include "server/records/item_records.h"
 #include "server/records/ranking_records.h"
+#include "server/support.h"
 #include "server/torvane_manager.h"
 #include "server/user_records.h"
 

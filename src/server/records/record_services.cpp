@@ -5,6 +5,7 @@
 #include "core/support.h"
 #include "server/purchase.h"
 #include "server/server_time.h"
+#include "server/support.h"
 
 namespace Braxo::Network {
 
