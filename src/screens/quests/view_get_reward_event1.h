@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_enums.h"
 #include "framework/view_base.h"
 #include "server/actions/stage_listeners.h"
 

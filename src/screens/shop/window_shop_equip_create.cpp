@@ -65,6 +65,8 @@ void mbUI_EquipCreateMaterial::OnClick() {
 
 namespace Braxo::View {
 
+using GM::cLocalize;
+
 using Network::cEquipManager;
 
 void putStars(GameObject* parent, GameObject* star, int count);

@@ -14,6 +14,7 @@
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
