@@ -2,10 +2,10 @@
 
 #include <random>
 
+#include "app/boot/entry_main.h"
+#include "app/boot/game_start.h"
 #include "app/layer_names.h"
 #include "app/register_types.h"
-#include "core/boot/entry_main.h"
-#include "core/boot/game_start.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"

@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "app/boot/entry_main.h"
 #include "battle/types.h"
 #include "content/content_types.h"
 #include "core/types.h"
@@ -30,6 +31,8 @@ void registerAllTypes() {
     registerPhysicsTypes();
     registerAudioTypes();
     Sys::registerCoreTypes();
+    registerType<Sys::mbEntryMain>();
+    registerType<Sys::mbUI_LogoWarning>();
     registerContentTypes();
     Network::registerServerTypes();
     Play::registerBattleTypes();

@@ -4,13 +4,13 @@
 
 #include "content/asset_names.h"
 #include "content/gm_enums.h"
+#include "content/story_sources.h"
 #include "content/version.h"
 #include "content/www.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
 #include "core/sound/bgm.h"
 #include "engine/assets/asset_store.h"
-#include "story/story_sources.h"
 
 namespace Braxo::Sys {
 

@@ -126,6 +126,25 @@ class iRetryDownload {
     virtual void retry() = 0;
 };
 
+// What the folders above do at the game manager's start-up, once a frame and before a restart.
+// They name their part here as the program starts; a part no folder named is skipped.
+class cManagerSteps {
+  public:
+    // What is cleared before a new start-up, in this order (the sounds' own clips go between the
+    // atlases and the assets).
+    enum class eClear { Icons, StoryAtlases, Atlases, Assets, Count };
+
+    // The built-in boot text table loaded and the language chosen.
+    static std::function<void()>& localize();
+    // The content's start-up, run to its end before the manager is done.
+    static std::function<Routine()>& startup();
+    // Once a frame, after the sounds.
+    static std::function<void()>& update();
+    // A text of the text table, by key.
+    static std::function<std::string(std::string_view key)>& text();
+    static std::function<void()>& clear(eClear step);
+};
+
 class mbGameManager final : public Component {
     BRAXO_OBJECT(mbGameManager, Component)
   public:

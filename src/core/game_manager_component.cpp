@@ -1,14 +1,5 @@
 #include <algorithm>
 
-#include "content/asset_holders.h"
-#include "content/asset_names.h"
-#include "content/icon_classes.h"
-#include "content/icon_manager.h"
-#include "content/localization.h"
-#include "content/localize.h"
-#include "content/master/master_data.h"
-#include "content/resources.h"
-#include "content/version.h"
 #include "core/debug_setting.h"
 #include "core/game_config.h"
 #include "core/game_manager.h"
@@ -18,7 +9,6 @@
 #include "core/sound/sound.h"
 #include "core/sound/voice.h"
 #include "core/support.h"
-#include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/format.h"
@@ -26,7 +16,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
-#include "story/story_atlases.h"
 
 namespace Braxo::Sys {
 namespace {
@@ -54,6 +43,31 @@ std::shared_ptr<AudioMixer> mixerOf(const Ref<Object>& authored) {
 }
 
 }  // namespace
+
+std::function<void()>& cManagerSteps::localize() {
+    static std::function<void()> step;
+    return step;
+}
+
+std::function<Routine()>& cManagerSteps::startup() {
+    static std::function<Routine()> step;
+    return step;
+}
+
+std::function<void()>& cManagerSteps::update() {
+    static std::function<void()> step;
+    return step;
+}
+
+std::function<std::string(std::string_view)>& cManagerSteps::text() {
+    static std::function<std::string(std::string_view)> step;
+    return step;
+}
+
+std::function<void()>& cManagerSteps::clear(eClear step) {
+    static std::function<void()> steps[static_cast<size_t>(eClear::Count)];
+    return steps[static_cast<size_t>(step)];
+}
 
 mbGameManager* mbGameManager::s_inst = nullptr;
 bool mbGameManager::s_isDone = false;
@@ -117,7 +131,7 @@ void mbGameManager::onUpdate() {
     // A full collection every thirtieth frame has no counterpart here: memory is freed as it is
     // released.
     cSound::Update();
-    cResources::Update();
+    if (const auto& update = cManagerSteps::update()) update();
 }
 
 void mbGameManager::Startup() {
@@ -127,46 +141,22 @@ void mbGameManager::Startup() {
 }
 
 void mbGameManager::startupLocalize() {
-    Ref<TextAsset> boot;
-    if (AssetStore::exists()) boot = AssetStore::current().loadBuiltIn<TextAsset>("Text/LocalizeBoot");
-    if (boot) cLocalization::LoadCSV(boot);
-    cLocalization::setLanguage(cGameConfig::LOCALIZATION_KEY_LANGUAGE);
+    if (const auto& localize = cManagerSteps::localize()) localize();
 }
 
 Routine mbGameManager::startupSequence() {
-    // The bundle cache here keeps files whole as they came, so compression needs no switch.
-    startupLocalize();
-    cResources::Startup();
-    cVersion::Startup();
-    // The bundle cache is ready as soon as it exists; the wait of one frame stays.
-    co_await nextFrame();
-    co_await until([] { return cResources::IsDoneStartup(); });
-    co_await until([] { return cVersion::IsDoneStartup(); });
-    cLocalization::Startup();
-    Common::cBGAtlas::Download(false);
-    co_await until([] { return cLocalization::IsDoneStartup() && Common::cBGAtlas::IsDownloaded(); });
+    if (const auto& startup = cManagerSteps::startup()) co_await startup();
     cLocalValue::Init();
     s_isDone = true;
 }
 
 void mbGameManager::RemoveBeforeStartup() {
-    GM::cEventItem::Clear();
-    Common::cUnitIcon::Unload();
-    Common::cAccessoryIcon::Unload();
-    Common::cMaterialIcon::Unload();
-    Common::cEnemyIcon::Unload();
-    Common::cBossIcon::Unload();
-    Common::cFollowerIcon::Unload();
-    Story::cZuzeAtlas::Unload();
-    Story::cTutorialAtlas::Unload();
-    Common::cSelectAdvAtlas::Unload();
-    Common::cIconManager::UnloadUIAtlas4();
+    using eClear = cManagerSteps::eClear;
+    for (eClear step : {eClear::Icons, eClear::StoryAtlases, eClear::Atlases})
+        if (const auto& clear = cManagerSteps::clear(step)) clear();
     cBgm::Unload();
     cVoice::Unload();
-    cAssetNameManager::UnloadUnitAssetBundle();
-    cPlayAsset::Unload();
-    cResources::RemoveAssetBundles(cVersion::GetUnloadPlayList(), true);
-    cCacheManager::Unload();
+    if (const auto& clear = cManagerSteps::clear(eClear::Assets)) clear();
 }
 
 void mbGameManager::Reboot() {
@@ -181,9 +171,10 @@ void mbGameManager::OpenWWWError(std::shared_ptr<iRetryDownload> www) {
 void mbGameManager::openWWWError(std::shared_ptr<iRetryDownload> www) {
     if (!m_errorWWW) m_errorWWW = std::make_unique<std::vector<std::shared_ptr<iRetryDownload>>>();
     if (m_errorWWW->empty()) {
-        using GM::cLocalize;
-        cAlertView::Open(cLocalize::Get("Error_Title"), cLocalize::Get("Error_WWW_Failed"),
-                         cLocalize::Get("Error_MessageBox_Ok"), gameObject().name(), "WWWErrorCB");
+        const auto& text = cManagerSteps::text();
+        auto get = [&text](std::string_view key) { return text ? text(key) : std::string(key); };
+        cAlertView::Open(get("Error_Title"), get("Error_WWW_Failed"), get("Error_MessageBox_Ok"),
+                         gameObject().name(), "WWWErrorCB");
     }
     if (std::find(m_errorWWW->begin(), m_errorWWW->end(), www) == m_errorWWW->end())
         m_errorWWW->push_back(std::move(www));

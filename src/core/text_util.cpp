@@ -11,7 +11,6 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
-#include "server/stage_id_converter.h"
 
 namespace Braxo::Common {
 namespace {
@@ -157,11 +156,11 @@ DateTime Helper::GetCSTNow() {
 }
 
 std::map<std::string, int64_t> Helper::MakeResultStageInfoDictionary(int64_t stageId) {
-    const auto parts = Network::cStageIdConverter::extract(stageId);
-    return {{"category", parts.category},
-            {"map", parts.chapter},
-            {"stage", parts.order},
-            {"difficulty", parts.difficulty}};
+    // A stage id is category x 10^9 + map x 10^6 + stage x 1000 + difficulty.
+    return {{"category", stageId / 1000000000},
+            {"map", stageId / 1000000 % 1000},
+            {"stage", stageId / 1000 % 1000},
+            {"difficulty", stageId % 1000}};
 }
 
 bool Helper::ShouldSendRuvoSDKLog(const std::map<std::string, int64_t>& info) {

@@ -1,9 +1,7 @@
 #include "core/types.h"
 
-#include "core/boot/entry_main.h"
 #include "core/game_manager.h"
 #include "core/scene_parts.h"
-#include "core/server_time.h"
 #include "core/sound/sound.h"
 #include "core/sound/voice.h"
 #include "core/support.h"
@@ -14,9 +12,6 @@ namespace Braxo::Sys {
 
 void registerCoreTypes() {
     registerType<mbGameManager>();
-    registerType<mbEntryMain>();
-    registerType<mbUI_LogoWarning>();
-    registerType<mbServerTimeManager>();
     registerType<mbAudioList>();
     registerType<mbSoundSupportBase>();
     registerType<mbAnimSupportBase>();
@@ -26,7 +21,6 @@ void registerCoreTypes() {
     // The mixer is content: its description is a data asset of the boot set.
     registerType<MixerDescription>();
     registerType<mbAlertView>();
-    registerType<mbGrowthbeat>();
     registerType<mbTapSign>();
     registerType<mbCameraAdjust>();
     registerType<mbCameraAdjust2>();

@@ -1,10 +1,10 @@
 #include "devtools/boss_and_party_editors.h"
 
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "devtools/reference_shift.h"
 #include "devtools/rudu_manager.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/unit_records.h"
 

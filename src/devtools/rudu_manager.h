@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/runtime/map_entry.h"
 #include "devtools/boss_and_party_editors.h"
 #include "devtools/group_editor.h"
 #include "engine/scene/routine.h"

@@ -2,6 +2,7 @@
 
 #include "content/icon_classes.h"
 #include "content/localize.h"
+#include "content/story_sources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_manager.h"
@@ -21,7 +22,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "story/story_sources.h"
+#include "server/support.h"
 
 namespace Braxo::Debug {
 

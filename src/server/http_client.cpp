@@ -5,16 +5,16 @@
 
 #include "core/game_config.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/platform.h"
-#include "core/server_time.h"
 #include "engine/base/log.h"
 #include "engine/device/settings.h"
 #include "engine/net/http.h"
 #include "engine/scene/engine.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/log_mask.h"
 #include "server/network_listener_manager.h"
+#include "server/server_time.h"
 #include "server/wire.h"
 
 namespace Braxo::Network {

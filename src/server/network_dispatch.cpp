@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "core/platform.h"
 #include "engine/base/format.h"
@@ -12,6 +11,7 @@
 #include "engine/device/system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/network_screens.h"
 #include "server/reply_routes.h"

@@ -3,6 +3,8 @@
 #include "server/firebase_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/records/register_records.h"
+#include "server/server_time.h"
+#include "server/support.h"
 #include "server/torvane_manager.h"
 
 namespace Braxo::Network {
@@ -12,6 +14,8 @@ void registerServerTypes() {
     registerType<RuvoSDKMessageReceiver>();
     registerType<FirebaseManager>();
     registerType<PellorinUIManager>();
+    registerType<Sys::mbServerTimeManager>();
+    registerType<Sys::mbGrowthbeat>();
     registerServerRecordTypes();
 }
 

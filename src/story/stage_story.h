@@ -1,7 +1,7 @@
 // The story holders under the names the battle and the screens use.
 #pragma once
 
-#include "story/story_sources.h"
+#include "content/story_sources.h"
 
 namespace Braxo::Story {
 using Common::cPreStageStory;

@@ -1,6 +1,7 @@
 #include "story/story_atlases.h"
 
 #include "content/icon_atlas.h"
+#include "core/game_manager.h"
 #include "core/sound/voice.h"
 #include "story/zuze_controller.h"
 
@@ -16,6 +17,16 @@ Common::cIconAtlas& tutorial() {
                                          std::string(cTutorialAtlas::PATH)};
     return s_instance;
 }
+
+// The game manager clears the story's atlases before a new start-up: told to it as the program
+// starts.
+[[maybe_unused]] const bool kManagerClearsStoryAtlases = [] {
+    Sys::cManagerSteps::clear(Sys::cManagerSteps::eClear::StoryAtlases) = [] {
+        cZuzeAtlas::Unload();
+        cTutorialAtlas::Unload();
+    };
+    return true;
+}();
 }  // namespace
 
 void cZuzeAtlas::Unload() {

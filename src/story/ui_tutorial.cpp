@@ -3,7 +3,6 @@
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "core/support.h"
 #include "engine/scene/game_object.h"
@@ -11,16 +10,29 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/framework/generic_shortcut.h"
-#include "screens/framework/retry_server_access.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/view_direction.h"
+#include "framework/back_button_manager.h"
+#include "framework/generic_shortcut.h"
+#include "framework/retry_server_access.h"
+#include "framework/view_controller.h"
+#include "framework/view_direction.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
+#include "server/support.h"
 #include "story/story_atlases.h"
 #include "story/tutorial_commands.h"
 #include "story/zuze_controller.h"
 
 namespace Braxo::Story {
+
+namespace {
+
+// The back key does nothing while the tutorial shows: told to it as the program starts.
+[[maybe_unused]] const bool kBackKeyWaitsForTutorial = [] {
+    Sys::mbBackButtonManager::setTutorialShowing([] { return mbUI_Tutorial::IsEnableTutorial(); });
+    return true;
+}();
+
+}  // namespace
 
 void mbUI_Tutorial::Tracking(GM::eTutorialType type) {
     int t = static_cast<int>(type);

@@ -9,7 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
-#include "screens/framework/retry_server_access.h"
+#include "framework/retry_server_access.h"
 #include "story/story_atlases.h"
 
 namespace Braxo::Story {

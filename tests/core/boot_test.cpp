@@ -2,15 +2,15 @@
 // steps, the review server's second answer, the service-stopped scene, and the restart path.
 #include <atomic>
 
+#include "app/boot/entry_main.h"
 #include "content/resources.h"
-#include "core/boot/entry_main.h"
 #include "core/debug_setting.h"
 #include "core/game_manager.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
 #include "core/sound/sound.h"
 #include "engine/audio/audio_mixer.h"
 #include "server/client_fixture.h"
+#include "server/global_value.h"
 
 namespace Braxo::Testing {
 namespace {

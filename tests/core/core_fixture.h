@@ -10,7 +10,6 @@
 #include <string>
 
 #include "content/resources.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "core/platform.h"
 #include "engine/device/prefs.h"
@@ -18,6 +17,7 @@
 #include "engine/device/system.h"
 #include "engine/log_capture.h"
 #include "engine/scene/engine.h"
+#include "server/global_value.h"
 
 namespace Braxo::Testing {
 

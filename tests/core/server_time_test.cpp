@@ -1,6 +1,6 @@
 // The server clock: set by replies, running on unscaled frame time, frozen by a pause or resume
 // outside battle and let run again by the next reply; date checks and the remaining-time texts.
-#include "core/server_time.h"
+#include "server/server_time.h"
 #include "content/localization.h"
 #include "core_fixture.h"
 #include "engine/assets/asset_types.h"

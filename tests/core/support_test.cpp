@@ -2,6 +2,7 @@
 // addresses, the support mail, and the customer-service page, whose parameter never reaches the
 // log.
 #include "core/support.h"
+#include "server/support.h"
 
 #include <unistd.h>
 
@@ -9,7 +10,6 @@
 
 #include "content/localization.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "core_fixture.h"
 #include "engine/assets/asset_types.h"
@@ -21,6 +21,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/overlay_gui.h"
+#include "server/global_value.h"
 #include "server/user_records.h"
 
 namespace Braxo::Testing {

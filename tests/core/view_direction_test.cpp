@@ -1,6 +1,6 @@
 // Open and close transitions: the slide-and-fade look at every step, input blocked while they run,
 // hiding at the end, skipping, delays, and a first state that leaves input as it was.
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "core_fixture.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "screens/framework/unit_material_controller.h"
+#include "framework/unit_material_controller.h"
 
 namespace Braxo::Testing {
 namespace {

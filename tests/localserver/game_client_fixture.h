@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/platform.h"
 #include "engine/device/prefs.h"
 #include "engine/device/sdk_standin.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scratch_folder.h"
+#include "server/global_value.h"
 #include "server/http_client.h"
 #include "server/network_listener_manager.h"
 #include "server/torvane_manager.h"

@@ -5,9 +5,9 @@
 #include <stdlib.h>
 
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "game_client_fixture.h"
+#include "server/global_value.h"
 #include "server/purchase.h"
 #include "server/user_actions.h"
 

@@ -4,7 +4,7 @@
 // change of view is under way.
 #include "engine/device/events.h"
 #include "engine/input/input.h"
-#include "screens/framework/common_dialog.h"
+#include "framework/common_dialog.h"
 #include "screens_fixture.h"
 
 namespace Braxo::Testing {

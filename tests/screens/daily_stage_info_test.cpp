@@ -1,15 +1,15 @@
 // The stage row with difficulty buttons: which buttons a group shows and how tall the row grows,
 // the released daily row's time left, the clear rank a result brings, and the taps after a refill.
 #include "screens/quests/daily_stage_info.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens_fixture.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::Testing {
 namespace {

@@ -2,7 +2,7 @@
 // when none is there, and taking down only what they brought up.
 #include <gtest/gtest.h>
 
-#include "screens/framework/view_debug.h"
+#include "framework/view_debug.h"
 #include "screens_fixture.h"
 
 namespace Braxo::Testing {

@@ -1,13 +1,13 @@
 // The endless-floor event screen: the start floor a climb takes before a checkpoint is chosen,
 // the checkpoints and pages the windows offer, the checkpoint the result screen may stop at, and
 // the set list built from the sets cleared.
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "screens/quests/view_get_reward_event1.h"
 #include "screens/quests/view_select_event1.h"
 #include "screens_fixture.h"
+#include "server/global_value.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
 

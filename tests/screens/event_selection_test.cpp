@@ -3,8 +3,6 @@
 // play selection a chosen stage writes, the stage groups and rows of the difficulty window, its
 // tips layout, the hand-over to the sortie window and the better rank after a battle, and the rule
 // window's tips, its back key and its way out of an ended event.
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/device/events.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
@@ -12,15 +10,17 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/common_dialog.h"
+#include "framework/common_dialog.h"
 #include "screens/quests/daily_stage_info.h"
 #include "screens/quests/view_select_event_common.h"
 #include "screens/quests/view_select_guerrilla.h"
 #include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
 #include "screens_fixture.h"
+#include "server/global_value.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::Testing {
 namespace {

@@ -3,15 +3,15 @@
 // left after paid continues, an endless-floor reply without treasures, and the shortcut bar's
 // stamina countdown.
 #include "core/game_setting.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
-#include "screens/framework/battle_options.h"
-#include "screens/framework/generic_shortcut.h"
+#include "framework/battle_options.h"
+#include "framework/generic_shortcut.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_play.h"
 #include "screens_fixture.h"
+#include "server/global_value.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_records.h"
+#include "server/server_time.h"
 #include "server/user_records.h"
 
 namespace Braxo::Testing {

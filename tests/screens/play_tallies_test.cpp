@@ -2,10 +2,10 @@
 // kills by kind, no-damage clear, downed units, time-up) and the endless-floor tally of a battle set.
 #include <gtest/gtest.h>
 
+#include "battle/runtime/challenge.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
-#include "screens/quests/challenge.h"
 #include "screens/quests/infinite_try_result_info.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Testing {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "content/localization.h"
-#include "core/server_time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui_fixture.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/view_ranking.h"
 #include "screens/rankings/window_score_ranking.h"
 #include "screens/rankings/window_select_ranking_term_daily.h"
+#include "server/server_time.h"
 
 namespace Braxo::Testing {
 namespace {

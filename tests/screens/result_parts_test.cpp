@@ -3,8 +3,8 @@
 // texts and the navigation's error texts.
 #include <gtest/gtest.h>
 
+#include "battle/runtime/stage_play_info.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "engine/animation/animator.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
@@ -13,13 +13,13 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/framework/scroll_helpers.h"
-#include "screens/framework/text_controller.h"
-#include "screens/quests/stage_play_info.h"
+#include "framework/scroll_helpers.h"
+#include "framework/text_controller.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_result.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 

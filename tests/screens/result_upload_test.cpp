@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "core/global_value.h"
+#include "battle/runtime/stage_play_info.h"
 #include "engine/animation/animator.h"
-#include "screens/quests/stage_play_info.h"
 #include "screens/quests/view_result.h"
 #include "server/client_fixture.h"
+#include "server/global_value.h"
 
 namespace Braxo::Testing {
 namespace {

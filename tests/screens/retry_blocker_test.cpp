@@ -4,8 +4,8 @@
 // window that was current when it opened, leaving the windows to go back to as they were; and the
 // back key it held off comes back to the screen once the screen has its answer.
 #include "core/game_manager.h"
-#include "screens/framework/retry_server_access.h"
-#include "screens/framework/window_base.h"
+#include "framework/retry_server_access.h"
+#include "framework/window_base.h"
 #include "screens_fixture.h"
 #include "server/pellorin_ui_manager.h"
 

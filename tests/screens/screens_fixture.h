@@ -14,10 +14,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/common_dialog.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::Testing {
 

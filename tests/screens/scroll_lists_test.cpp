@@ -10,10 +10,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui_fixture.h"
-#include "screens/framework/bg_scroll.h"
-#include "screens/framework/grid_scroll_control.h"
-#include "screens/framework/scroll_helpers.h"
-#include "screens/framework/swipe_scroller.h"
+#include "framework/bg_scroll.h"
+#include "framework/grid_scroll_control.h"
+#include "framework/scroll_helpers.h"
+#include "framework/swipe_scroller.h"
 
 namespace Braxo::Testing {
 namespace {

@@ -1,9 +1,9 @@
 // The shortage warning's texts: the price asked, and what the player holds of the currency that
 // falls short, coins for coins and gems for gems.
-#include "core/global_value.h"
 #include "engine/ui/text.h"
 #include "screens/shop/window_shop_shortage.h"
 #include "screens_fixture.h"
+#include "server/global_value.h"
 #include "server/user_records.h"
 
 namespace Braxo::Testing {

@@ -13,11 +13,11 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/digit_row.h"
-#include "screens/framework/model_layer.h"
-#include "screens/framework/small_widgets.h"
-#include "screens/framework/unit_material_controller.h"
-#include "screens/framework/view_direction.h"
+#include "framework/digit_row.h"
+#include "framework/model_layer.h"
+#include "framework/small_widgets.h"
+#include "framework/unit_material_controller.h"
+#include "framework/view_direction.h"
 
 namespace Braxo::Testing {
 namespace {

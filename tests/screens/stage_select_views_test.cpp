@@ -1,11 +1,11 @@
 // The two stage-select views: the adventure one's stage buttons for the chosen chapter, each with
 // only its own tap, its template alone without progress, and no second search for the templates.
-#include "core/global_value.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "screens/quests/view_stage_select.h"
 #include "screens_fixture.h"
+#include "server/global_value.h"
 #include "server/records/stage_records.h"
 
 namespace Braxo::Testing {

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "core/debug_setting.h"
-#include "core/global_value.h"
 #include "core/misc.h"
 #include "engine/animation/animator.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_result.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "server/client_fixture.h"
+#include "server/global_value.h"
 #include "server/records/stage_records.h"
 #include "server/records/unit_records.h"
 #include "server/user_records.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/localization.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
+#include "screens/quests/window_stage_story.h"
 #include "screens_fixture.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::Testing {
 namespace {

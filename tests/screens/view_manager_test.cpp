@@ -2,7 +2,7 @@
 // back over it, a change to the current view, and hiding the screen behind a full-screen window.
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens_fixture.h"
 
 namespace Braxo::Testing {

@@ -4,11 +4,11 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/generic_shortcut.h"
-#include "screens/framework/loading.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_base.h"
+#include "framework/common_dialog.h"
+#include "framework/generic_shortcut.h"
+#include "framework/loading.h"
+#include "framework/view_direction.h"
+#include "framework/window_base.h"
 #include "screens_fixture.h"
 
 namespace Braxo::Testing {

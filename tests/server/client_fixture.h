@@ -11,7 +11,6 @@
 
 #include "content/resources.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/platform.h"
 #include "engine/device/prefs.h"
 #include "engine/device/settings.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scratch_folder.h"
+#include "server/global_value.h"
 #include "server/http_client.h"
 #include "server/network_screens.h"
 #include "wire_server.h"

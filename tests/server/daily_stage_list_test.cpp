@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client_fixture.h"
-#include "core/server_time.h"
 #include "server/records/stage_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::Network {
 namespace {

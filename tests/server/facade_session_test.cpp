@@ -6,9 +6,9 @@
 #include <string>
 
 #include "client_fixture.h"
-#include "core/global_value.h"
 #include "recording_listener.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/purchase_listeners.h"
 #include "server/records/record_services.h"

@@ -9,10 +9,10 @@
 
 #include "client_fixture.h"
 #include "core/game_config.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "server/account_records.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/ranking_records.h"
 #include "server/user_listeners.h"

@@ -7,7 +7,6 @@
 #include "client_fixture.h"
 #include "core/misc.h"
 #include "core/platform.h"
-#include "core/server_time.h"
 #include "engine/device/prefs.h"
 #include "record_test_util.h"
 #include "server/records/challenge_records.h"
@@ -20,6 +19,7 @@
 #include "server/records/record_services.h"
 #include "server/records/shop_records.h"
 #include "server/records/stage_play_records.h"
+#include "server/server_time.h"
 #include "server/stage_id_converter.h"
 
 namespace Braxo::Network {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "core/quiet_screens.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/network_screens.h"
 

@@ -2,14 +2,14 @@
 // allows, the recipe's widgets with the make button, the stages that drop the accessory or a material
 // (playable ones first), and the drop-stage button's rules by quest category.
 #include "content/localization.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game_client_fixture.h"
 #include "screens/shop/ui_acc_detail.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::Local::Testing {
 namespace {

@@ -3,8 +3,8 @@
 #include "content/localization.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "framework/window_controller.h"
 #include "game_client_fixture.h"
-#include "screens/framework/window_controller.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/window_shop_confirm_campaign.h"
 

@@ -2,8 +2,8 @@
 // verdict a caller gets when the player closes the window while the limit is still being fetched.
 #include <vector>
 
+#include "framework/window_controller.h"
 #include "game_client_fixture.h"
-#include "screens/framework/window_controller.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/window_certify_age.h"
 

@@ -1,9 +1,9 @@
 // The gacha model against the real local server: the catalogue and prize lists it keeps, the
 // prices by kind and first-time flag, the normal gacha's free draw of the day, and tickets.
-#include "core/global_value.h"
 #include "game_client_fixture.h"
 #include "screens/gacha/gacha_manager.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/records/battle_params.h"
 #include "server/records/gacha_records.h"
 

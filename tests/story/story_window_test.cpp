@@ -8,6 +8,7 @@
 #include "bake/version_list_writer.h"
 #include "content/caching.h"
 #include "content/localization.h"
+#include "content/story_sources.h"
 #include "content/version.h"
 #include "core/core_fixture.h"
 #include "core/game_setting.h"
@@ -16,10 +17,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/view_direction.h"
-#include "story/story_sources.h"
-#include "story/window_stage_story.h"
+#include "framework/view_base.h"
+#include "framework/view_direction.h"
+#include "screens/quests/window_stage_story.h"
 #include "story/zuze_controller.h"
 
 namespace Braxo::Testing {

@@ -5,14 +5,14 @@
 #include "core/core_fixture.h"
 
 #include "content/localize.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "screens/title_home/home_manager.h"
 #include "server/account_records.h"
+#include "server/global_value.h"
 #include "server/http_client.h"
 #include "server/listener_type.h"
 #include "server/records/challenge_records.h"
 #include "server/records/ranking_records.h"
+#include "server/server_time.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

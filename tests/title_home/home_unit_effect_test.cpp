@@ -5,11 +5,11 @@
 #include "app/layer_names.h"
 #include "core/core_fixture.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "screens/title_home/home_unit_image.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::Testing {

@@ -5,13 +5,13 @@
 
 #include "content/localize.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/title_home/item_detailed_data.h"
+#include "server/global_value.h"
 
 namespace Braxo::UI {
 namespace {

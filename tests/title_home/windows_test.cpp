@@ -5,7 +5,6 @@
 #include "content/localization.h"
 #include "core/core_fixture.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
@@ -17,6 +16,7 @@
 #include "screens/title_home/game_settings_window.h"
 #include "screens/title_home/migration_window.h"
 #include "screens/title_home/service_finished.h"
+#include "server/global_value.h"
 
 namespace Braxo::View {
 namespace {

@@ -3,10 +3,10 @@
 // the party change check.
 #include "content/localize.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/window_controller.h"
+#include "framework/common_dialog.h"
+#include "framework/window_controller.h"
+#include "server/global_value.h"
 
 #include "screens/units/equip_list.h"
 #include "screens/units/party_cost.h"

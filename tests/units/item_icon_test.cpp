@@ -10,10 +10,10 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "framework/item_simple_info.h"
 #include "screens/title_home/view_other.h"
 #include "screens/units/item_count_btn.h"
 #include "screens/units/item_info.h"
-#include "screens/units/item_simple_info.h"
 #include "server/records/stage_records.h"
 
 namespace Braxo::Testing {

@@ -4,18 +4,18 @@
 // party switched away.
 #include "content/resources.h"
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/framework/swipe_scroller.h"
+#include "framework/swipe_scroller.h"
 #include "screens/units/confirm_party_skill.h"
 #include "screens/units/element_color.h"
 #include "screens/units/grid_cells.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/view_party_formation.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::Testing {

@@ -2,7 +2,7 @@
 // menu takes input again.
 #include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/units/view_unit.h"
 
 namespace Braxo::Testing {

@@ -1,9 +1,9 @@
 // The unit menu's arrows: the current party wraps at both ends, a page change that is still
 // running takes no second tap, and a party list without parties keeps the first party.
 #include "core/core_fixture.h"
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "screens/units/view_unit.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::Testing {

@@ -24,6 +24,7 @@
 #include "battle/party/calc.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/test_main.h"
@@ -39,9 +40,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "live_shots.h"
-#include "screens/quests/challenge.h"
+#include "screens/quests/window_stage_story.h"
 #include "script_watch.h"
-#include "story/window_stage_story.h"
 #include "touch.h"
 
 namespace Braxo::Drive {

@@ -10,14 +10,15 @@
 #include <tuple>
 
 #include "battle/runtime/audio_listener.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
+#include "battle/runtime/stage_play_info.h"
 #include "battle/runtime/test_main.h"
 #include "content/asset_holders.h"
 #include "content/asset_names.h"
 #include "content/resources.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/scene_parts.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
@@ -26,13 +27,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
-#include "screens/quests/challenge.h"
-#include "screens/quests/stage_play_info.h"
+#include "screens/quests/window_stage_story.h"
 #include "script_watch.h"
 #include "server/account_records.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/sprite_records.h"
 #include "server/records/stage_play_records.h"
@@ -41,7 +42,6 @@
 #include "server/torvane_manager.h"
 #include "server/user_listeners.h"
 #include "server/user_records.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::Drive {
 

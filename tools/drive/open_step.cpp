@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "core/global_value.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_controller.h"
+#include "framework/window_base.h"
+#include "framework/window_controller.h"
 #include "screens/quests/test_play.h"
+#include "screens/quests/window_stage_story.h"
 #include "screens/shop/ui_acc_detail.h"
 #include "screens/shop/view_shop.h"
 #include "screens/shop/window_shop.h"
@@ -16,9 +16,9 @@
 #include "screens/units/sprite_list.h"
 #include "screens/units/window_unit_detail.h"
 #include "server/actions/unit_listeners.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/unit_records.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::Drive {
 

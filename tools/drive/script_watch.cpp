@@ -19,8 +19,8 @@
 #include "battle/runtime/stage_entry.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/view_controller.h"
-#include "story/window_stage_story.h"
+#include "framework/view_controller.h"
+#include "screens/quests/window_stage_story.h"
 
 namespace Braxo::Drive {
 

@@ -15,8 +15,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "finder.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/window_base.h"
+#include "framework/view_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo::Drive {
 

@@ -12,12 +12,12 @@
 #include "battle/hud/ui_man.h"
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
 #include "core/sound/se.h"
 #include "engine/base/random.h"
 #include "engine/scene/engine.h"
-#include "screens/quests/challenge.h"
 
 namespace Braxo::Play {
 

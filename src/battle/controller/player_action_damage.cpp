@@ -16,17 +16,17 @@
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/test_main.h"
 #include "core/debug_setting.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
-#include "screens/quests/challenge.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

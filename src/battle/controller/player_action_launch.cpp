@@ -18,9 +18,9 @@
 #include "battle/party/wizard_eigenvalue.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/numbers.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

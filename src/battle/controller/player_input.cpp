@@ -8,12 +8,12 @@
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "core/text_util.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

@@ -12,12 +12,12 @@
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
+#include "battle/runtime/stage_play_info.h"
 #include "battle/runtime/test_main.h"
 #include "content/localize.h"
 #include "content/master/enemy_data.h"
 #include "content/master/stage_data.h"
 #include "core/debug_setting.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
 #include "engine/animation/animator.h"
@@ -26,7 +26,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
-#include "screens/quests/stage_play_info.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

@@ -14,6 +14,8 @@
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/challenge.h"
+#include "battle/runtime/stage_play_info.h"
 #include "battle/runtime/test_main.h"
 #include "content/master/enemy_data.h"
 #include "core/debug_setting.h"
@@ -21,8 +23,6 @@
 #include "core/sound/voice.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/engine.h"
-#include "screens/quests/challenge.h"
-#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 

@@ -9,15 +9,15 @@
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
-#include "core/global_value.h"
+#include "battle/runtime/stage_play_info.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
-#include "screens/quests/challenge.h"
-#include "screens/quests/stage_play_info.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

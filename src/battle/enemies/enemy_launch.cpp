@@ -8,8 +8,8 @@
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/calc.h"
-#include "core/global_value.h"
 #include "engine/scene/engine.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

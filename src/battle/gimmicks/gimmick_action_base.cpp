@@ -18,8 +18,8 @@
 #include "battle/party/player_man.h"
 #include "battle/runtime/gimmick_info.h"
 #include "battle/runtime/map_entry.h"
+#include "battle/runtime/stage_play_info.h"
 #include "battle/runtime/test_main.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/base/numbers.h"
@@ -27,7 +27,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
-#include "screens/quests/stage_play_info.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

@@ -5,11 +5,11 @@
 #include "battle/party/hunter_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/stage_play_info.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/picture.h"
-#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 

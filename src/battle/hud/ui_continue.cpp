@@ -1,9 +1,9 @@
 #include "battle/hud/ui_continue.h"
 
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {

@@ -21,7 +21,6 @@
 #include "core/debug.h"
 #include "core/game_enums.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
 #include "core/text_util.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/format.h"
@@ -33,6 +32,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

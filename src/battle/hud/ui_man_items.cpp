@@ -8,6 +8,7 @@
 #include "battle/hud/ui_man.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
+#include "battle/runtime/stage_play_info.h"
 #include "content/localize.h"
 #include "content/master/master_data.h"
 #include "core/sound/se.h"
@@ -16,7 +17,6 @@
 #include "engine/base/sort.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
-#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 

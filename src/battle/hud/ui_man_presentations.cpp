@@ -8,20 +8,20 @@
 #include "battle/hud/ui_man.h"
 #include "battle/hud/ui_result.h"
 #include "battle/party/calc.h"
+#include "battle/runtime/battle_screens.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/map_entry.h"
 #include "content/icon_classes.h"
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_enums.h"
-#include "core/global_value.h"
 #include "core/misc.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/picture.h"
-#include "screens/framework/view_controller.h"
-#include "screens/quests/view_play.h"
+#include "framework/view_controller.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {
@@ -60,7 +60,8 @@ std::string stageTitle() {
 // the server, and clears isPlayUI when the party may rise again.
 bool screensAskTheContinue() {
     auto* views = View::mbViewController::instance();
-    return View::mbView_Play::instance() && views && views->GetCurrentView() == View::eView::Play;
+    const auto& playView = cBattleScreens::playViewExists();
+    return playView && playView() && views && views->GetCurrentView() == View::eView::Play;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/stage_play_info.h"
 #include "content/localize.h"
 #include "engine/base/format.h"
-#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 

@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "battle/hud/hud_util.h"
+#include "battle/runtime/battle_screens.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "content/resources.h"
 #include "core/game_enums.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -17,9 +17,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
-#include "screens/framework/scroll_helpers.h"
-#include "screens/quests/view_result.h"
-#include "screens/units/item_simple_info.h"
+#include "framework/item_simple_info.h"
+#include "framework/scroll_helpers.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {
@@ -34,9 +34,9 @@ constexpr int kLitRanksBelow = 4;    // S, A and B show the rank light
 
 }  // namespace
 
-Ref<View::mbView_Result> mbUIResult::resultView() const {
+Ref<GameObject> mbUIResult::resultHolder() const {
     Transform* up = transform().parent();
-    return up ? up->gameObject().getComponent<View::mbView_Result>() : Ref<View::mbView_Result>();
+    return up ? Ref<GameObject>(&up->gameObject()) : Ref<GameObject>();
 }
 
 std::string resultTimeText(float sec, bool timeAttack) {
@@ -250,8 +250,9 @@ void mbUIResult::setResultInfo(const Network::cStageResultInfo& info) {
             if (auto button = item ? item->getComponent<Button>() : Ref<Button>()) {
                 const GM::eItemCategory category = shown.item_category;
                 const int64_t id = shown.item_id;
-                button->onClick().addListener([view = resultView(), item, category, id] {
-                    if (auto* v = view.get()) v->OnClick_ItemIcon(item.get(), category, id);
+                button->onClick().addListener([holder = resultHolder(), item, category, id] {
+                    const auto& tapped = cBattleScreens::itemTapped();
+                    if (holder && tapped) tapped(holder, item.get(), category, id);
                 });
             }
         }

@@ -21,10 +21,6 @@ namespace Braxo::Network {
 struct cStageResultInfo;
 }
 
-namespace Braxo::View {
-class mbView_Result;
-}
-
 namespace Braxo::Play {
 
 class mbUIResult final : public Sys::mbAnimSupportBase {
@@ -92,8 +88,8 @@ class mbUIResult final : public Sys::mbAnimSupportBase {
 
   private:
     void slide(int index, bool isRight);
-    // The result view that holds this panel (the component on its parent), or none.
-    Ref<View::mbView_Result> resultView() const;
+    // The object that holds this panel (the result view's), or none.
+    Ref<GameObject> resultHolder() const;
 };
 
 // The time texts of the result: "{0}:{1:00.00}" in time-attack stages, "{0}.{1}" (tenths) elsewhere.

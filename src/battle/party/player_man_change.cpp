@@ -17,16 +17,16 @@
 #include "battle/party/player_man.h"
 #include "battle/party/player_man_scene.h"
 #include "battle/party/samurai_eigenvalue.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/test_main.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/numbers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
-#include "screens/quests/challenge.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play {

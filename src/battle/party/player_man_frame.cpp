@@ -16,10 +16,10 @@
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/test_main.h"
-#include "core/global_value.h"
 #include "engine/base/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

@@ -12,7 +12,7 @@
 #include "battle/party/player_man.h"
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/wizard_eigenvalue.h"
-#include "core/global_value.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

@@ -19,8 +19,8 @@
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/skill_time_pairs.h"
 #include "battle/party/wizard_eigenvalue.h"
-#include "core/global_value.h"
 #include "engine/physics/collider.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 

@@ -9,16 +9,16 @@
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
 #include "battle/runtime/battle_links.h"
+#include "battle/runtime/battle_screens.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/test_main.h"
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/scene/engine.h"
-#include "screens/quests/view_play.h"
+#include "server/global_value.h"
 #include "story/stage_story.h"
 #include "story/ui_tutorial.h"
 
@@ -198,7 +198,7 @@ Routine mbEntryMan::StoryAction0(int id) {
         hud()->TutorialPause();
     }
     startRoutine(FadeAction(FADE_TIME, 0, FADE_DARK));
-    co_await View::mbView_Play::PlayStory(id);
+    if (const auto& play = cBattleScreens::playStory()) co_await play(id);
     if (hud()) hud()->TutorialPause();
     startRoutine(FadeAction(FADE_TIME, FADE_DARK, 0));
 }
@@ -257,7 +257,7 @@ Routine mbEntryMan::StoryAction6(int id) {
             hud()->setTutorialRevive(1);
         }
         startRoutine(FadeAction(FADE_TIME, 0, FADE_DARK));
-        co_await View::mbView_Play::PlayStory(id);
+        if (const auto& play = cBattleScreens::playStory()) co_await play(id);
         reviveAfterTutorialDefeat();
         co_await until([] { return !hud() || hud()->TutorialRevive() == 0; });
         startRoutine(FadeAction(FADE_TIME, FADE_DARK, 0));

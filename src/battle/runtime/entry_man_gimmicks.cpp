@@ -11,10 +11,10 @@
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/scene/engine.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 

@@ -1,8 +1,8 @@
 #include "battle/runtime/entry_table.h"
 
 #include "battle/runtime/battle_links.h"
+#include "battle/runtime/rudu_test_map_params.h"
 #include "content/master/enemy_data.h"
-#include "devtools/rudu_test_map_params.h"
 
 namespace Braxo::Play {
 

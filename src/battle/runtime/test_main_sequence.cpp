@@ -8,6 +8,7 @@
 #include "battle/party/etc_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/battle_screens.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
@@ -23,19 +24,18 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "core/sound/sound.h"
 #include "core/sound/voice.h"
 #include "core/support.h"
 #include "engine/scene/engine.h"
-#include "screens/framework/view_controller.h"
-#include "screens/quests/start_stage_manager.h"
-#include "screens/quests/view_result.h"
+#include "framework/view_controller.h"
+#include "server/global_value.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/records/item_records.h"
 #include "server/records/stage_records.h"
 #include "server/stage_id_converter.h"
+#include "server/support.h"
 
 namespace Braxo::Play {
 
@@ -99,9 +99,9 @@ Routine mbTestMain::PlaySequence() {
         if (!Sys::cSeAsset::isDownloaded()) Sys::cSeAsset::Download(false);
         Sys::cPlayAsset::Download();
         Sys::cMasterData::Download();
-        if (stageEntry) View::cStartStageManager::DownloadEntryAssetBundles(stageEntry->gameObject());
-        View::cStartStageManager::DownloadTutorialAssetBundle();
-        std::vector<int> list = View::cStartStageManager::GetUnitListToLoad();
+        std::vector<int> list;
+        if (const auto& download = cBattleScreens::stageDownloads())
+            list = download(stageEntry ? &stageEntry->gameObject() : nullptr);
         Sys::cAssetNameManager::DownloadUnitAssetBundle(list);
         if (!Sys::cDebugSetting::isNoVoice()) Sys::cVoice::Preload(list, Sys::eVoiceKind::Bomb);
         if (isStageNull) Sys::cResources::PreloadAssetBundles({"mstagedata"});
@@ -267,15 +267,11 @@ namespace {
 
 // The result view fills the stage end only once the battle scene has gone: the enemies, bosses
 // and units still in it enter the play record as they are destroyed with it.
-Routine handOverOnceUnloaded(Ref<View::mbView_Result> result, std::vector<int64_t> damage, float leftTime,
-                             int coin, int combo, GM::eResultRank rank, int64_t score, int64_t points,
-                             std::optional<std::vector<Network::cItemInfo>> gotItem,
-                             std::optional<std::vector<Network::cItemInfo>> gotItem2) {
+Routine handOverOnceUnloaded(Ref<Component> result, std::function<void(const cPlayFigures&)> take,
+                             cPlayFigures figures) {
     co_await until([] { return !mbPlayerMan::Instance() && !mbTestMain::Instance(); });
-    auto* view = result.get();
-    if (!view) co_return;
-    view->SetUnitGivenDamage(damage);
-    view->Set(leftTime, coin, combo, rank, score, points, gotItem, gotItem2);
+    if (!result.get()) co_return;
+    take(figures);
 }
 
 }  // namespace
@@ -284,21 +280,26 @@ void mbTestMain::handOverResult(const std::optional<std::vector<Network::cItemIn
                                 const std::optional<std::vector<Network::cItemInfo>>& gotItem2) {
     auto* views = View::mbViewController::instance();
     if (!views) return;
-    auto result = views->GetCurrentViewBase().as<View::mbView_Result>();
-    if (!result) return;
+    const auto& resultView = cBattleScreens::resultView();
+    cResultTaker result = resultView ? resultView(views->GetCurrentViewBase()) : cResultTaker{};
+    if (!result.view || !result.take) return;
     // Everything the hand-over needs is taken now, while the battle scene is still there.
-    std::vector<int64_t> damage(4, 0);
+    cPlayFigures figures;
+    figures.damage.assign(4, 0);
     if (auto party = mbPlayerMan::Instance())
-        for (size_t i = 0; i < damage.size() && i < party->m_GivenDamageSum.size(); ++i)
-            damage[i] = party->m_GivenDamageSum[i];
-    int coin = mbUIMan::m_CoinNum;
-    int combo = 0;
-    if (auto* hud = mbUIMan::Instance()) combo = hud->GetComboNumMax();
-    auto rank = GM::eResultRank::None;
+        for (size_t i = 0; i < figures.damage.size() && i < party->m_GivenDamageSum.size(); ++i)
+            figures.damage[i] = party->m_GivenDamageSum[i];
+    figures.leftTime = leftTime;
+    figures.coin = mbUIMan::m_CoinNum;
+    if (auto* hud = mbUIMan::Instance()) figures.combo = hud->GetComboNumMax();
     if (auto stage = Sys::cGlobalValue::instance().stage())
-        rank = static_cast<GM::eResultRank>(stage->GetRankOfStage(m_LimitTime - leftTime, coin, combo));
-    result->startRoutine(handOverOnceUnloaded(result, std::move(damage), leftTime, coin, combo, rank,
-                                              mbUIMan::m_ScoreNum, mbUIMan::m_Points, gotItem, gotItem2));
+        figures.rank = static_cast<GM::eResultRank>(
+            stage->GetRankOfStage(m_LimitTime - leftTime, figures.coin, figures.combo));
+    figures.score = mbUIMan::m_ScoreNum;
+    figures.points = mbUIMan::m_Points;
+    figures.gotItem = gotItem;
+    figures.gotItem2 = gotItem2;
+    result.view->startRoutine(handOverOnceUnloaded(result.view, std::move(result.take), std::move(figures)));
 }
 
 }  // namespace Braxo::Play

@@ -15,6 +15,7 @@
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "battle/party/tuning_tables.h"
+#include "battle/runtime/challenge.h"
 #include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/base/random.h"
@@ -22,7 +23,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
-#include "screens/quests/challenge.h"
 
 namespace Braxo::Play {
 

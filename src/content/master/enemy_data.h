@@ -3,6 +3,7 @@
 // records read from the generic one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,17 @@ inline constexpr std::string_view GIMMICK_DATA_PATH = "Assets/ABResources/GameMa
 
 // A level clamped to the tables' 1 to 250.
 int clampEnemyLevel(int level);
+
+// What the current play gives every enemy: its play settings and whether the coin support item
+// goes into it.
+struct cSessionPlay {
+    cSettingPlayData settings;
+    bool coinSupport = false;
+};
+
+// The session state lives above this folder and names itself here when the program starts; until
+// then an enemy gets the settings' defaults and no coin support.
+void setSessionPlaySource(std::function<cSessionPlay()> source);
 
 class cEnemyParam {
   public:

@@ -1,34 +1,34 @@
 // The enemy and boss parameters of the current play: the session's play settings, and whether the
 // coin support item goes into it.
 #include "content/master/enemy_data.h"
-#include "core/global_value.h"
 
 namespace Braxo::GM {
 
 namespace {
 
-struct SessionPlay {
-    cSettingPlayData settings;
-    bool coinSupport = false;
-};
+std::function<cSessionPlay()>& sessionPlaySource() {
+    static std::function<cSessionPlay()> source;
+    return source;
+}
 
-SessionPlay sessionPlay() {
-    SessionPlay out;
-    Sys::cGlobalValue& session = Sys::cGlobalValue::instance();
-    if (auto settings = session.settingPlayData()) out.settings = *settings;
-    out.coinSupport = session.isUseSupportItem01();
-    return out;
+cSessionPlay sessionPlay() {
+    const auto& source = sessionPlaySource();
+    return source ? source() : cSessionPlay{};
 }
 
 }  // namespace
 
+void setSessionPlaySource(std::function<cSessionPlay()> source) {
+    sessionPlaySource() = std::move(source);
+}
+
 cEnemyParam::cEnemyParam(eEnemyId enemy, int lv) {
-    SessionPlay play = sessionPlay();
+    cSessionPlay play = sessionPlay();
     *this = cEnemyParam(enemy, lv, play.settings, play.coinSupport);
 }
 
 cBossParam::cBossParam(eBossId boss, int lv) {
-    SessionPlay play = sessionPlay();
+    cSessionPlay play = sessionPlay();
     *this = cBossParam(boss, lv, play.settings, play.coinSupport);
 }
 

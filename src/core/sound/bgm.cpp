@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/resources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_manager.h"
+#include "core/sound/sound_assets.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/format.h"
 #include "engine/scene/engine.h"
@@ -219,12 +219,12 @@ void cBgm::Play(eBgmId id, float span) {
     const cBgmSpec* spec = getSpec(id);
     if (!spec) return;
     const std::string bundle = GetAssetBundleName(id);
-    if (builtIn() || !spec->isAssetBundle() || cResources::IsRegistAssetBundle(bundle)) {
+    if (builtIn() || !spec->isAssetBundle() || cSoundAssets::IsRegistAssetBundle(bundle)) {
         s_specToPlay = nullptr;
         _play(spec, span);
         return;
     }
-    cResources::PreloadAssetBundles({bundle});
+    cSoundAssets::PreloadAssetBundles({bundle});
     if (std::find(s_load.begin(), s_load.end(), bundle) == s_load.end()) s_load.push_back(bundle);
     s_specToPlay = spec;
     s_spanToPlay = span;
@@ -264,11 +264,11 @@ bool cBgm::isPlaying() {
 void cBgm::Preload(eBgmId id) {
     if (builtIn()) return;
     const std::string bundle = GetAssetBundleName(id);
-    if (!cResources::IsRegistAssetBundle(bundle)) cResources::PreloadAssetBundles({bundle});
+    if (!cSoundAssets::IsRegistAssetBundle(bundle)) cSoundAssets::PreloadAssetBundles({bundle});
 }
 
 bool cBgm::IsPreloaded(eBgmId id) {
-    return builtIn() || cResources::IsRegistAssetBundle(GetAssetBundleName(id));
+    return builtIn() || cSoundAssets::IsRegistAssetBundle(GetAssetBundleName(id));
 }
 
 void cBgm::Update() {
@@ -277,7 +277,7 @@ void cBgm::Update() {
     s_player[1].update(step);
     s_tmp.clear();
     for (const auto& name : s_load) {
-        if (!cResources::IsRegistAssetBundle(name)) continue;
+        if (!cSoundAssets::IsRegistAssetBundle(name)) continue;
         if (s_specToPlay && s_specToPlay->abName == name) {
             const cBgmSpec* spec = std::exchange(s_specToPlay, nullptr);
             _play(spec, s_spanToPlay);
@@ -303,7 +303,7 @@ void cBgm::Unload() {
             inUse.push_back(*player.spec()->abName);
     for (const auto& name : s_unload)
         if (std::find(inUse.begin(), inUse.end(), name) == inUse.end())
-            cResources::RemoveAssetBundle(name, true);
+            cSoundAssets::RemoveAssetBundle(name, true);
     s_unload.clear();
 }
 

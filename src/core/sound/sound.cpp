@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "content/asset_holders.h"
-#include "content/resources.h"
 #include "core/debug.h"
 #include "core/sound/bgm.h"
 #include "core/sound/jingle.h"
 #include "core/sound/se.h"
+#include "core/sound/sound_assets.h"
 #include "core/sound/voice.h"
 #include "core/text_util.h"
 #include "engine/assets/asset_store.h"
@@ -131,7 +130,7 @@ std::string cSoundSource::getResourcePath(std::string_view name, eSoundKind kind
         case eSoundKind::JINGLE:
             return format("Sound/{0}/{1}", "Jingle", name);
         case eSoundKind::SE:
-            return GetSeResourcePath(name, cSeAsset::Contains(GetSeResourcePath(name, true)));
+            return GetSeResourcePath(name, cSoundAssets::SeContains(GetSeResourcePath(name, true)));
         case eSoundKind::VOICE:
             return cVoice::GetAssetPath(name);
         case eSoundKind::OTHER:
@@ -171,7 +170,7 @@ mbAudioList* cSoundSource::load(std::string_view name, eSoundKind kind) {
         case eSoundKind::BGM:
         case eSoundKind::VOICE:
         case eSoundKind::OTHER:
-            prefab = cResources::Load<GameObject>(path);
+            prefab = cSoundAssets::Load<GameObject>(path);
             break;
         case eSoundKind::JINGLE:
         case eSoundKind::SE:
@@ -180,9 +179,9 @@ mbAudioList* cSoundSource::load(std::string_view name, eSoundKind kind) {
                 // The effects' bundle is fetched again as a battle is left, while the battle still
                 // plays: an effect of its lists asked for in between has no built-in list and goes
                 // unheard rather than being taken for a missing one.
-                if (!prefab && kind == eSoundKind::SE && !cSeAsset::isDownloaded()) return nullptr;
+                if (!prefab && kind == eSoundKind::SE && !cSoundAssets::SeIsDownloaded()) return nullptr;
             } else {
-                prefab = cSeAsset::Load<GameObject>(path);
+                prefab = cSoundAssets::SeLoad<GameObject>(path);
             }
             break;
     }

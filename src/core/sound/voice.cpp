@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "content/resources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
+#include "core/sound/sound_assets.h"
 #include "engine/base/format.h"
 
 namespace Braxo::Sys {
@@ -122,7 +122,7 @@ void cVoicePlayer::init(int id, eVoiceKind kind) {
 }
 
 bool cVoicePlayer::templateAvailable() const {
-    return static_cast<bool>(cResources::Load(m_assetPath));
+    return static_cast<bool>(cSoundAssets::Load(m_assetPath));
 }
 
 void cVoicePlayer::Play() {
@@ -150,7 +150,7 @@ void cVoicePlayer::Update() {
             if (templateAvailable()) {
                 play();
             } else {
-                cResources::PreloadAssetBundles({m_assetBundleName});
+                cSoundAssets::PreloadAssetBundles({m_assetBundleName});
                 m_stat = eStat::Download;
             }
             break;
@@ -158,7 +158,7 @@ void cVoicePlayer::Update() {
             // A line whose bundle cannot come is let go unheard rather than waited for.
             if (templateAvailable())
                 play();
-            else if (cResources::IsFailedAssetBundle(m_assetBundleName))
+            else if (cSoundAssets::IsFailedAssetBundle(m_assetBundleName))
                 m_stat = eStat::Terminate;
             break;
         case eStat::Play:
@@ -182,7 +182,7 @@ bool cVoicePlayer::isPlaying() const {
 // bundle goes.
 void cVoicePlayer::Unload() {
     if (cSoundSource::isLive(m_assetPath)) cSoundSource::UnloadVoice(m_prefabName);
-    cResources::RemoveAssetBundle(m_assetBundleName, true);
+    cSoundAssets::RemoveAssetBundle(m_assetBundleName, true);
 }
 
 void cVoice::Init() {
@@ -246,12 +246,12 @@ void cVoice::StopAll() {
 void cVoice::Preload(int id, eVoiceKind kind) {
     if (cDebugSetting::isNoVoice()) return;
     auto request = std::make_shared<cVoicePlayer>(id, kind);
-    if (cResources::Load(request->assetPath())) return;
+    if (cSoundAssets::Load(request->assetPath())) return;
     const bool pending = std::any_of(s_preload.begin(), s_preload.end(), [&](const auto& p) {
         return p->assetBundleName() == request->assetBundleName();
     });
     if (!pending) s_preload.push_back(request);
-    cResources::PreloadAssetBundles({request->assetBundleName()});
+    cSoundAssets::PreloadAssetBundles({request->assetBundleName()});
 }
 
 void cVoice::Preload(const std::vector<int>& ids, eVoiceKind kind) {
@@ -263,8 +263,8 @@ void cVoice::Preload(const std::vector<int>& ids, eVoiceKind kind) {
 bool cVoice::IsDonePreload() {
     std::vector<std::shared_ptr<cVoicePlayer>> p_remove;
     for (auto& request : s_preload)
-        if (cResources::Load(request->assetPath()) ||
-            cResources::IsFailedAssetBundle(request->assetBundleName()))
+        if (cSoundAssets::Load(request->assetPath()) ||
+            cSoundAssets::IsFailedAssetBundle(request->assetBundleName()))
             p_remove.push_back(request);
     for (auto& request : p_remove) {
         std::erase(s_preload, request);

@@ -1,7 +1,7 @@
 #include "screens/gacha/gacha_detail_link.h"
 
-#include "screens/framework/view_base.h"
-#include "screens/framework/window_base.h"
+#include "framework/view_base.h"
+#include "framework/window_base.h"
 #include "screens/units/window_unit_detail2.h"
 
 namespace Braxo::View::GachaDetail {

@@ -4,12 +4,12 @@
 
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "core/text_util.h"
 #include "engine/base/format.h"
 #include "engine/base/sort.h"
 #include "screens/shop/shop_manager.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/battle_params.h"
 #include "server/records/unit_records.h"

@@ -4,7 +4,6 @@
 
 #include "content/icon_classes.h"
 #include "core/misc.h"
-#include "core/server_time.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_renderer.h"
@@ -17,9 +16,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/gacha/gacha_manager.h"
 #include "screens/units/skill_util.h"
+#include "server/server_time.h"
 
 namespace Braxo::View {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "core/global_value.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_base.h"
+#include "framework/window_controller.h"
+#include "server/global_value.h"
 
 namespace Braxo::View::GachaWindowKit {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/records/gacha_records.h"
 #include "server/records/master_types.h"
 #include "server/records/unit_records.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/records/gacha_records.h"
 #include "server/records/master_types.h"
 #include "server/records/unit_records.h"

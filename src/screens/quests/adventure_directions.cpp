@@ -9,7 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "screens/framework/unit_material_controller.h"
+#include "framework/unit_material_controller.h"
 
 namespace Braxo::View::Direction {
 

@@ -4,7 +4,6 @@
 
 #include "content/localize.h"
 #include "core/game_enums.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/scene/engine.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 #include "server/records/stage_records.h"
 
 namespace Braxo::UI {

@@ -3,8 +3,8 @@
 #include "battle/hud/ui_man.h"
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/view_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/view_controller.h"
 
 namespace Braxo::View {
 

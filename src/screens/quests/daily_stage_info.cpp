@@ -5,17 +5,17 @@
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::UI {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "content/localize.h"
-#include "core/server_time.h"
 #include "engine/base/datetime.h"
 #include "engine/base/format.h"
 #include "server/records/record_dates.h"
+#include "server/server_time.h"
 
 namespace Braxo::View {
 

@@ -1,9 +1,9 @@
 #include "screens/quests/event_reward_common.h"
 
-#include "core/global_value.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/user_records.h"
 

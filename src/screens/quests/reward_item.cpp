@@ -10,8 +10,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/swipe_scroller.h"
-#include "screens/units/item_simple_info.h"
+#include "framework/item_simple_info.h"
+#include "framework/swipe_scroller.h"
 #include "server/records/ranking_records.h"
 #include "server/records/stage_records.h"
 

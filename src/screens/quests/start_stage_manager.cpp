@@ -4,7 +4,10 @@
 #include <set>
 #include <span>
 
+#include "battle/runtime/battle_screens.h"
+#include "battle/runtime/challenge.h"
 #include "battle/runtime/entry_table.h"
+#include "battle/runtime/stage_play_info.h"
 #include "content/asset_names.h"
 #include "content/gm_enums.h"
 #include "content/icon_classes.h"
@@ -12,13 +15,11 @@
 #include "content/version.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/view_controller.h"
-#include "screens/quests/challenge.h"
+#include "framework/view_controller.h"
 #include "screens/quests/infinite_try_result_info.h"
-#include "screens/quests/stage_play_info.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/records/stage_play_records.h"
@@ -42,6 +43,17 @@ std::set<std::shared_ptr<cStartStageManager>>& running() {
 Sys::cGlobalValue& session() {
     return Sys::cGlobalValue::instance();
 }
+
+// A battle started on its own downloads what the stage start would have: told to the battle as
+// the program starts.
+[[maybe_unused]] const bool kBattleDownloadsAsStageStart = [] {
+    Play::cBattleScreens::stageDownloads() = [](const GameObject* stage) {
+        if (stage) cStartStageManager::DownloadEntryAssetBundles(*stage);
+        cStartStageManager::DownloadTutorialAssetBundle();
+        return cStartStageManager::GetUnitListToLoad();
+    };
+    return true;
+}();
 }  // namespace
 
 size_t cStartStageManager::runningCount() {

@@ -4,12 +4,12 @@
 #include "battle/party/player_man.h"
 #include "battle/runtime/test_main.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/view_controller.h"
+#include "framework/view_direction.h"
+#include "framework/window_controller.h"
 #include "screens/quests/start_stage_manager.h"
+#include "server/global_value.h"
 
 namespace Braxo::View {
 

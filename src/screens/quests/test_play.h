@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "screens/quests/battle_host.h"
 
 namespace Braxo::View {

@@ -5,7 +5,6 @@
 
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
-#include "core/global_value.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "screens/units/unit_info.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/unit_records.h"
 

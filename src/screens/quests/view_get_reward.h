@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 
 namespace Braxo::Network {
 struct cItemInfo;

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/framework/view_base.h"
+#include "core/game_enums.h"
+#include "framework/view_base.h"
 #include "server/actions/stage_listeners.h"
 
 namespace Braxo {

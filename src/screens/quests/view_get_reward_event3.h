@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/event_listeners.h"
 #include "server/actions/stage_listeners.h"
 

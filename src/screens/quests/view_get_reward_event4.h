@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 
 namespace Braxo {
 class Picture;

@@ -7,6 +7,7 @@
 #include "battle/hud/ui_continue.h"
 #include "battle/hud/ui_man.h"
 #include "battle/party/player_man.h"
+#include "battle/runtime/battle_screens.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/test_main.h"
 #include "content/icon_classes.h"
@@ -14,8 +15,6 @@
 #include "core/debug.h"
 #include "core/game_manager.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "core/sound/bgm.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
@@ -30,20 +29,23 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/battle_options.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/battle_options.h"
+#include "framework/common_dialog.h"
+#include "framework/view_controller.h"
+#include "framework/window_base.h"
+#include "framework/window_controller.h"
 #include "screens/quests/battle_host.h"
+#include "screens/quests/window_stage_story.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
+#include "server/server_time.h"
+#include "server/support.h"
 #include "story/stage_story.h"
-#include "story/window_stage_story.h"
 
 namespace Braxo::View {
 
@@ -147,6 +149,18 @@ void mbView_Play::onDestroy() {
 mbView_Play* mbView_Play::instance() {
     return s_Instance;
 }
+
+namespace {
+
+// The battle asks whether the play view is there and has it play the stage stories: told to the
+// battle as the program starts.
+[[maybe_unused]] const bool kBattleAsksPlayView = [] {
+    Play::cBattleScreens::playViewExists() = [] { return mbView_Play::instance() != nullptr; };
+    Play::cBattleScreens::playStory() = [](int storyIndex) { return mbView_Play::PlayStory(storyIndex); };
+    return true;
+}();
+
+}  // namespace
 
 void mbView_Play::SetActiveUICamera(bool f) {
     if (auto* v = views()) v->SetActiveUICamera(f);

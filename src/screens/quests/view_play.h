@@ -15,7 +15,7 @@
 
 #include "battle/runtime/entry_table.h"
 #include "engine/base/math.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "screens/quests/battle_host.h"
 #include "server/actions/event_listeners.h"
 #include "server/actions/stage_listeners.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/stage_listeners.h"
 
 namespace Braxo {

@@ -5,26 +5,27 @@
 #include "server/records/stage_records.h"
 
 #include "battle/hud/ui_result.h"
+#include "battle/runtime/battle_screens.h"
+#include "battle/runtime/challenge.h"
+#include "battle/runtime/stage_play_info.h"
 #include "content/icon_classes.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
 #include "core/sound/bgm.h"
 #include "core/text_util.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
-#include "screens/quests/challenge.h"
+#include "framework/common_dialog.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 #include "screens/quests/infinite_try_result_info.h"
-#include "screens/quests/stage_play_info.h"
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_gauge.h"
 #include "screens/quests/ui_widgets.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_records.h"
 #include "server/stage_id_converter.h"
@@ -33,6 +34,30 @@
 namespace Braxo::View {
 
 namespace {
+
+// The battle hands a finished play to the result view, and the result panel's reward items open
+// the view's balloon: told to the battle as the program starts.
+[[maybe_unused]] const bool kBattleHandsToResultView = [] {
+    Play::cBattleScreens::resultView() = [](const Ref<mbView_Base>& current) {
+        Play::cResultTaker taker;
+        auto result = current.as<mbView_Result>();
+        if (!result) return taker;
+        taker.view = result;
+        taker.take = [result](const Play::cPlayFigures& figures) {
+            auto* view = result.get();
+            if (!view) return;
+            view->SetUnitGivenDamage(figures.damage);
+            view->Set(figures.leftTime, figures.coin, figures.combo, figures.rank, figures.score,
+                      figures.points, figures.gotItem, figures.gotItem2);
+        };
+        return taker;
+    };
+    Play::cBattleScreens::itemTapped() = [](const Ref<GameObject>& holder, GameObject* item,
+                                            GM::eItemCategory category, int64_t id) {
+        if (auto view = holder->getComponent<mbView_Result>()) view->OnClick_ItemIcon(item, category, id);
+    };
+    return true;
+}();
 Sys::cGlobalValue& session() {
     return Sys::cGlobalValue::instance();
 }

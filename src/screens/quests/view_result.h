@@ -12,7 +12,7 @@
 
 #include "content/gm_enums.h"
 #include "core/sound/se_id.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"

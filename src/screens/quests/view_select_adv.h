@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
 #include "screens/quests/view_select_adv.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 

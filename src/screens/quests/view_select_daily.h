@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/stage_listeners.h"
 #include "server/user_listeners.h"
 

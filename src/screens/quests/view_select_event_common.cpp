@@ -5,16 +5,16 @@
 
 #include "content/icon_classes.h"
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/common_dialog.h"
+#include "framework/view_controller.h"
+#include "framework/view_direction.h"
+#include "framework/window_controller.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/quests/window_rule.h"
 #include "screens/quests/window_select_difficulty.h"
+#include "server/global_value.h"
 #include "server/stage_id_converter.h"
 
 namespace Braxo::View {

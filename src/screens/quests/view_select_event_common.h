@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 
 namespace Braxo::View {
 

@@ -2,19 +2,19 @@
 
 #include "content/icon_classes.h"
 #include "content/localize.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 #include "screens/quests/window_select_difficulty.h"
 #include "screens/shop/window_exchange_item.h"
 #include "server/network_listener_manager.h"
 #include "server/records/event_records.h"
+#include "server/server_time.h"
 #include "story/ui_tutorial.h"
 
 namespace Braxo::View {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/stage_listeners.h"
 
 namespace Braxo {

@@ -1,11 +1,11 @@
 #include "screens/quests/view_stage_select.h"
 
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
+#include "server/global_value.h"
 #include "server/records/stage_records.h"
 
 namespace Braxo::View {

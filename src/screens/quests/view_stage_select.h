@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 
 namespace Braxo::Network {
 class cStageInfoList;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/event_listeners.h"
 #include "server/actions/stage_listeners.h"
 #include "server/actions/unit_listeners.h"

@@ -14,10 +14,10 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/scroll_helpers.h"
-#include "screens/framework/window_controller.h"
-#include "screens/units/item_simple_info.h"
+#include "framework/back_button_manager.h"
+#include "framework/item_simple_info.h"
+#include "framework/scroll_helpers.h"
+#include "framework/window_controller.h"
 #include "server/records/stage_records.h"
 
 namespace Braxo::View {

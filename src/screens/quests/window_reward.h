@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class RectTransform;

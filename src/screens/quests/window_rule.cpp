@@ -1,7 +1,6 @@
 #include "screens/quests/window_rule.h"
 
 #include "content/localize.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
@@ -9,11 +8,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/common_dialog.h"
+#include "framework/view_base.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
+#include "server/server_time.h"
 
 namespace Braxo::View {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Text;

@@ -5,13 +5,13 @@
 
 #include "content/icon_classes.h"
 #include "content/localize.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "server/server_time.h"
 
 namespace Braxo::UI {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "screens/framework/grid_scroll_control.h"
+#include "framework/grid_scroll_control.h"
 
 namespace Braxo {
 class RectTransform;

@@ -2,10 +2,10 @@
 
 #include "core/debug.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/common_dialog.h"
+#include "framework/view_base.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

@@ -6,11 +6,11 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/game_enums.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 #include "server/records/ranking_records.h"
 #include "server/user_records.h"
 

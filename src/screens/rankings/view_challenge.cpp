@@ -10,7 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/rankings/challenge_row.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/receipt_notices.h"

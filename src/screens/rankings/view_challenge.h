@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/challenge_listeners.h"
 #include "server/records/challenge_records.h"
 #include "server/request_dropped.h"

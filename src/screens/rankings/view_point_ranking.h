@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/base/datetime.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/event_listeners.h"
 #include "server/request_dropped.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/shop_listeners.h"
 #include "server/records/gift_records.h"
 #include "server/request_dropped.h"

@@ -13,7 +13,7 @@
 
 #include "core/game_enums.h"
 #include "engine/base/datetime.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/event_listeners.h"
 #include "server/request_dropped.h"
 

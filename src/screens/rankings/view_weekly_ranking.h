@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/window_base.h"
+#include "framework/view_base.h"
+#include "framework/window_base.h"
 #include "server/records/ranking_records.h"
 #include "server/request_dropped.h"
 #include "server/user_listeners.h"

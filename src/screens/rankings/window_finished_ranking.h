@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/event_listeners.h"
 #include "server/records/ranking_records.h"
 #include "server/request_dropped.h"

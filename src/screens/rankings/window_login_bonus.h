@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/records/home_records.h"
 
 namespace Braxo {

@@ -11,7 +11,7 @@
 
 #include "engine/base/math.h"
 #include "engine/reflect/enum.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/stage_listeners.h"
 #include "server/request_dropped.h"
 

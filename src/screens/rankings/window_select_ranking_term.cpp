@@ -3,7 +3,7 @@
 #include "content/localize.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
-#include "screens/framework/swipe_scroller.h"
+#include "framework/swipe_scroller.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "server/records/record_dates.h"
 

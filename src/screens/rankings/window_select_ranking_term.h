@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/records/ranking_records.h"
 
 namespace Braxo::UI {

@@ -1,7 +1,7 @@
 #include "screens/rankings/window_select_ranking_term_daily.h"
 
 #include "engine/scene/game_object.h"
-#include "screens/framework/swipe_scroller.h"
+#include "framework/swipe_scroller.h"
 #include "screens/rankings/ranking_term_widgets.h"
 
 namespace Braxo::View {

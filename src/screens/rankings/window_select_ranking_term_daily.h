@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo::UI {
 class mbUI_RankingTermButton;

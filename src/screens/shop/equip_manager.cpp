@@ -6,9 +6,9 @@
 #include "content/master/master_data.h"
 #include "content/resources.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 
 namespace Braxo::Network {

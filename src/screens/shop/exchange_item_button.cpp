@@ -5,15 +5,15 @@
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/units/item_simple_info.h"
+#include "framework/item_simple_info.h"
 #include "screens/units/unit_simple_info.h"
 #include "server/records/item_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::View {
 

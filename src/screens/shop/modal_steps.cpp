@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/ui/text.h"
-#include "screens/framework/common_dialog.h"
-#include "screens/framework/generic_shortcut.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/common_dialog.h"
+#include "framework/generic_shortcut.h"
+#include "framework/view_base.h"
+#include "framework/window_controller.h"
+#include "server/global_value.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

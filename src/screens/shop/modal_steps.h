@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/scene/routine.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Text;

@@ -8,14 +8,14 @@
 #include "content/localize.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "core/sound/se.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/purchase.h"
 #include "server/records/record_dates.h"
+#include "server/server_time.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

@@ -6,8 +6,6 @@
 #include "content/icon_manager.h"
 #include "content/localize.h"
 #include "core/debug.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
@@ -17,8 +15,10 @@
 #include "screens/shop/shop_manager.h"
 #include "screens/units/item_info.h"
 #include "server/error_code.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/unit_records.h"
+#include "server/server_time.h"
 #include "server/user_records.h"
 
 namespace Braxo::UI {

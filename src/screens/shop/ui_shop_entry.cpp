@@ -5,14 +5,14 @@
 #include "core/debug.h"
 #include "core/debug_setting.h"
 #include "core/game_setting.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_controller.h"
+#include "framework/view_controller.h"
 #include "screens/shop/shop_manager.h"
+#include "server/server_time.h"
 
 namespace Braxo::UI {
 

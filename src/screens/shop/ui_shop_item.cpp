@@ -5,8 +5,6 @@
 #include "content/localize.h"
 #include "content/resources.h"
 #include "core/game_config.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "core/text_util.h"
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
@@ -16,10 +14,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_base.h"
+#include "framework/window_controller.h"
 #include "screens/gacha/gacha_windows.h"
 #include "screens/shop/shop_manager.h"
+#include "server/global_value.h"
+#include "server/server_time.h"
 
 namespace Braxo::UI {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "screens/shop/shop_manager.h"
 #include "server/purchase_listeners.h"
 #include "server/purchase_records.h"

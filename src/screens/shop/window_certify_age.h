@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "screens/shop/shop_manager.h"
 
 namespace Braxo::View {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/shop_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"

@@ -2,7 +2,7 @@
 
 #include "core/sound/se.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

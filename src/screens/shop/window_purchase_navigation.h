@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Text;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/game_enums.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "content/gm_enums.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/records/shop_records.h"
 
 namespace Braxo {

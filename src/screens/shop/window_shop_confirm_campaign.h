@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/records/shop_records.h"
 
 namespace Braxo {

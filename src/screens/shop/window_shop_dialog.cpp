@@ -2,9 +2,9 @@
 
 #include "content/localize.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_base.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

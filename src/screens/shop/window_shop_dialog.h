@@ -2,7 +2,7 @@
 // opener waits for it to close.
 #pragma once
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Text;

@@ -8,7 +8,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/shop/equip_manager.h"
 #include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_manager.h"
@@ -64,6 +64,8 @@ void mbUI_EquipCreateMaterial::OnClick() {
 }  // namespace Braxo::UI
 
 namespace Braxo::View {
+
+using GM::cLocalize;
 
 using Network::cEquipManager;
 

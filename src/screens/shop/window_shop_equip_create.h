@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/records/accessory_records.h"
 
 namespace Braxo {

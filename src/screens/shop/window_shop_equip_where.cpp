@@ -4,14 +4,14 @@
 
 #include "content/localize.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/shop/equip_manager.h"
 #include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_manager.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/stage_records.h"
 

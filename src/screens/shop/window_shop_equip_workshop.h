@@ -9,7 +9,7 @@
 
 #include "content/gm_enums.h"
 #include "engine/base/math.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/records/accessory_records.h"
 
 namespace Braxo {

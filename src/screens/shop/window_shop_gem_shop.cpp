@@ -9,14 +9,13 @@
 #include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/game_setting.h"
-#include "core/global_value.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "screens/framework/generic_shortcut.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_controller.h"
+#include "framework/generic_shortcut.h"
+#include "framework/view_base.h"
+#include "framework/view_controller.h"
+#include "framework/view_direction.h"
+#include "framework/window_controller.h"
 #include "screens/shop/gem_purchase.h"
 #include "screens/shop/modal_steps.h"
 #include "screens/shop/shop_item_campaign.h"
@@ -24,6 +23,7 @@
 #include "screens/shop/ui_shop_item.h"
 #include "screens/shop/window_shop_confirm_campaign.h"
 #include "screens/shop/window_shop_dialog.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/user_records.h"
@@ -32,6 +32,17 @@
 namespace Braxo::View {
 
 namespace {
+
+// The shortcut bar's gem button runs the shop's whole life once its window is open: told to the
+// bar as the program starts.
+[[maybe_unused]] const bool kShortcutRunsGemShop = [] {
+    mbGenericShortcut::setGemShopRun([](const Ref<GameObject>& window) {
+        auto shop = window->getComponent<mbWindow_ShopGemShop>();
+        if (!shop) return;
+        if (auto* manager = Sys::mbGameManager::instance()) manager->startRoutine(shop->Execute());
+    });
+    return true;
+}();
 
 constexpr int kLastPlainStoreId = 7000;  // the market build sells only the ids above
 constexpr int kFirstMarketStoreId = 7001;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/purchase_listeners.h"
 #include "server/records/shop_records.h"
 #include "server/request_dropped.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/gm_enums.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Picture;

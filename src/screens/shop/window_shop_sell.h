@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Button;

@@ -6,13 +6,13 @@
 #include "content/localize.h"
 #include "core/debug_setting.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_base.h"
-#include "screens/framework/window_controller.h"
+#include "framework/view_base.h"
+#include "framework/window_controller.h"
 #include "screens/shop/window_shop_gem_shop.h"
+#include "server/global_value.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "content/gm_enums.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo {
 class Text;

@@ -4,9 +4,9 @@
 #include "core/game_setting.h"
 #include "core/sound/sound.h"
 #include "engine/ui/slider.h"
-#include "screens/framework/battle_options.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/window_controller.h"
+#include "framework/battle_options.h"
+#include "framework/view_controller.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "content/localize.h"
 #include "core/debug_setting.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/base/format.h"
 #include "screens/gacha/gacha_manager.h"
 #include "screens/rankings/gift_manager.h"
 #include "server/account_records.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
+#include "server/server_time.h"
 
 namespace Braxo::View {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/digit_row.h"
+#include "framework/digit_row.h"
 
 using namespace Braxo;
 

@@ -5,13 +5,13 @@
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/game_manager.h"
-#include "core/global_value.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/picture.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 using namespace Braxo;

@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/scene/layers.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/units/unit_model_loader.h"
 
 using namespace Braxo;

@@ -5,8 +5,6 @@
 #include "content/localize.h"
 #include "content/master/master_data.h"
 #include "content/resources.h"
-#include "core/global_value.h"
-#include "core/server_time.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/render/material.h"
@@ -18,7 +16,9 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/units/unit_face.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::UI {
 

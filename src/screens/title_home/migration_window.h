@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/request_dropped.h"
 #include "server/user_listeners.h"
 

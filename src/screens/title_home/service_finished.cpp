@@ -1,7 +1,6 @@
 #include "screens/title_home/service_finished.h"
 
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "core/local_value.h"
 #include "engine/base/format.h"
 #include "engine/base/json.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 
 namespace Braxo::View {
 namespace {

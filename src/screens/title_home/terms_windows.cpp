@@ -12,10 +12,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/view_controller.h"
-#include "screens/framework/view_direction.h"
-#include "screens/framework/window_controller.h"
+#include "framework/back_button_manager.h"
+#include "framework/view_controller.h"
+#include "framework/view_direction.h"
+#include "framework/window_controller.h"
 #include "screens/title_home/view_title.h"
 
 namespace Braxo::View {

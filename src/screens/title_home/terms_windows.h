@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/view_id.h"
 
 namespace Braxo {

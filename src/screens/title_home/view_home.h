@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/base/random.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/view_base.h"
+#include "framework/back_button_manager.h"
+#include "framework/view_base.h"
 #include "server/purchase_listeners.h"
 #include "server/request_dropped.h"
 #include "story/event_script.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/gm_enums.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/shop_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/item_records.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/local_value.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/request_dropped.h"
 #include "server/user_listeners.h"
 

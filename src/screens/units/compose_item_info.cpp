@@ -6,7 +6,6 @@
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
-#include "core/server_time.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
@@ -16,6 +15,7 @@
 #include "screens/units/sprite_list.h"
 #include "screens/units/window_slot_compose.h"
 #include "server/records/item_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::UI {
 

@@ -2,12 +2,12 @@
 
 #include "content/localize.h"
 #include "content/master/master_records.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/units/unit_info.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::View {

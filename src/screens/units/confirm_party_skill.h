@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo::Network {
 class cUnitData;

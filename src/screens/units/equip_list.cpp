@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "core/misc.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/grid_scroll_control.h"
+#include "framework/grid_scroll_control.h"
 #include "screens/title_home/item_detailed_data.h"
 #include "screens/units/equip_sort.h"
 #include "screens/units/grid_cells.h"
@@ -18,6 +17,7 @@
 #include "screens/units/item_info.h"
 #include "screens/units/unit_face.h"
 #include "screens/units/window_unit_detail.h"
+#include "server/global_value.h"
 
 namespace Braxo::UI {
 

@@ -8,7 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "screens/framework/grid_scroll_control.h"
+#include "framework/grid_scroll_control.h"
 #include "screens/units/unit_info.h"
 #include "server/records/unit_records.h"
 

@@ -1,6 +1,6 @@
 #include "screens/units/party_cost.h"
 
-#include "core/global_value.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 #include "server/user_records.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
-#include "screens/framework/swipe_scroller.h"
+#include "framework/swipe_scroller.h"
 
 namespace Braxo::UI {
 void mbUI_PartyScroll::describe(Type<mbUI_PartyScroll>& type) {

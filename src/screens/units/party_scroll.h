@@ -11,7 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_event.h"
-#include "screens/framework/small_widgets.h"
+#include "framework/small_widgets.h"
 
 namespace Braxo {
 class ScrollRect;

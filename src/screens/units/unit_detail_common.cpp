@@ -4,7 +4,6 @@
 
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
-#include "core/global_value.h"
 #include "core/sound/voice.h"
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
@@ -12,8 +11,9 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/quests/test_play.h"
+#include "server/global_value.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/records/growth_records.h"
 #include "server/records/unit_records.h"

@@ -4,14 +4,14 @@
 
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/digit_row.h"
+#include "framework/digit_row.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::UI::UnitFace {

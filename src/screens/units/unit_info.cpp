@@ -3,7 +3,6 @@
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "screens/units/unit_face.h"
+#include "server/global_value.h"
 #include "server/records/accessory_records.h"
 #include "server/records/unit_records.h"
 

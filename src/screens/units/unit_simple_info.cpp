@@ -8,7 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_controller.h"
+#include "framework/window_controller.h"
 #include "screens/units/unit_face.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/window_get_unit.h"

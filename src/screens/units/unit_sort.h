@@ -11,7 +11,7 @@
 
 #include "core/local_value.h"
 #include "engine/base/math.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/unit_listeners.h"
 #include "server/view_id.h"
 

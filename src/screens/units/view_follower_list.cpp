@@ -2,8 +2,8 @@
 
 #include "core/debug.h"
 #include "core/sound/se.h"
-#include "screens/framework/generic_shortcut.h"
-#include "screens/framework/window_controller.h"
+#include "framework/generic_shortcut.h"
+#include "framework/window_controller.h"
 
 namespace Braxo::View {
 

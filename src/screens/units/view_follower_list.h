@@ -2,8 +2,8 @@
 // holds; its buttons open a follower detail window and a follower sort window and return.
 #pragma once
 
-#include "screens/framework/view_base.h"
-#include "screens/framework/window_base.h"
+#include "framework/view_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo::View {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_model_loader.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/global_value.h"
 #include "engine/scene/game_object.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/unit_model_loader.h"
 #include "screens/units/view_party_formation.h"
+#include "server/global_value.h"
 #include "server/records/unit_records.h"
 
 namespace Braxo::View {

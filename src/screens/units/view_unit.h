@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/request_dropped.h"

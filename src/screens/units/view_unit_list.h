@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "screens/framework/view_base.h"
+#include "framework/view_base.h"
 #include "server/actions/unit_listeners.h"
 
 namespace Braxo {

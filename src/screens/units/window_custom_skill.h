@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/shop_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/records/unit_records.h"

@@ -7,7 +7,6 @@
 
 #include "content/icon_classes.h"
 #include "content/localize.h"
-#include "core/global_value.h"
 #include "core/text_util.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
@@ -15,8 +14,9 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
-#include "screens/framework/view_direction.h"
+#include "framework/view_direction.h"
 #include "screens/units/unit_info.h"
+#include "server/global_value.h"
 #include "server/user_records.h"
 
 namespace Braxo::View {

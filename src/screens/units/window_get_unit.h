@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/records/growth_records.h"
 #include "server/records/item_reference.h"
 #include "server/records/unit_records.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "screens/units/compose_item_info.h"
 #include "server/actions/shop_listeners.h"
 #include "server/actions/tool_listeners.h"

@@ -15,7 +15,7 @@
 #include "content/gm_enums.h"
 #include "core/sound/voice.h"
 #include "engine/base/math.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
 #include "server/request_dropped.h"

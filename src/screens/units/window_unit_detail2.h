@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/sound/voice.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 #include "server/actions/shop_listeners.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"

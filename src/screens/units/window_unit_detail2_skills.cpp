@@ -9,19 +9,19 @@
 #include "content/resources.h"
 #include "core/debug.h"
 #include "core/debug_setting.h"
-#include "core/global_value.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/back_button_manager.h"
-#include "screens/framework/view_direction.h"
+#include "framework/back_button_manager.h"
+#include "framework/view_direction.h"
 #include "screens/units/skill_util.h"
 #include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_detail_gauge.h"
 #include "screens/units/unit_skill_texts.h"
 #include "screens/units/window_unit_detail2.h"
+#include "server/global_value.h"
 
 namespace Braxo::View {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/framework/window_base.h"
+#include "framework/window_base.h"
 
 namespace Braxo::Network {
 class cUnitData;

@@ -2,8 +2,8 @@
 // ranking reward leaves anything in the session: the day it was received.
 #include "server/actions/shop_actions.h"
 
-#include "core/global_value.h"
 #include "server/actions/shop_listeners.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/network_send.h"
 #include "server/records/record_services.h"

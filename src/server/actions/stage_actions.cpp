@@ -1,8 +1,8 @@
 // The stage and play actions of the facade, and their routes.
 #include "server/actions/stage_actions.h"
 
-#include "core/global_value.h"
 #include "server/actions/stage_listeners.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/network_send.h"
 #include "server/records/record_services.h"

@@ -1,10 +1,10 @@
 // The sprite, rune, follower, developer and editor-tool actions of the facade, and their routes.
 #include "server/actions/tool_actions.h"
 
-#include "core/global_value.h"
 #include "engine/base/log.h"
 #include "server/actions/tool_listeners.h"
 #include "server/actions/unit_listeners.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/network_send.h"
 #include "server/reply_routes.h"

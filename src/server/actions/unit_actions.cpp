@@ -2,8 +2,8 @@
 // are stored in the session before the listener hears of them.
 #include "server/actions/unit_actions.h"
 
-#include "core/global_value.h"
 #include "server/actions/unit_listeners.h"
+#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/network_send.h"
 #include "server/reply_routes.h"

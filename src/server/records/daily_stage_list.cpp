@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/server_time.h"
 #include "server/records/stage_records.h"
+#include "server/server_time.h"
 
 namespace Braxo::Network {
 

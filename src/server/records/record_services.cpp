@@ -2,9 +2,10 @@
 
 #include "content/localize.h"
 #include "core/misc.h"
-#include "core/server_time.h"
 #include "core/support.h"
 #include "server/purchase.h"
+#include "server/server_time.h"
+#include "server/support.h"
 
 namespace Braxo::Network {
 

@@ -1,7 +1,7 @@
 // The adventure progress record's questions and its application of a stage end.
 #include <algorithm>
 
-#include "core/global_value.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
 #include "server/stage_id_converter.h"

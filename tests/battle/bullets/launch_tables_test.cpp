@@ -8,7 +8,7 @@
 #include "battle/bullets/bullet_records.h"
 #include "battle/bullets/bullet_work.h"
 #include "battle/runtime/map_entry.h"
-#include "devtools/rudu_test_map_params.h"
+#include "battle/runtime/rudu_test_map_params.h"
 #include "engine/scene/engine.h"
 
 namespace Braxo::Play {

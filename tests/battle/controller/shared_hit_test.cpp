@@ -6,7 +6,7 @@
 #include "../party/party_fixture.h"
 #include "app/register_types.h"
 #include "battle/controller/player_action_001.h"
-#include "screens/quests/challenge.h"
+#include "battle/runtime/challenge.h"
 
 namespace Braxo::Play {
 namespace {

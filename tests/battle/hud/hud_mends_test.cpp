@@ -23,7 +23,6 @@
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
-#include "core/global_value.h"
 #include "core/platform.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
@@ -36,6 +35,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 namespace {

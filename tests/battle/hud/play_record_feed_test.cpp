@@ -6,10 +6,10 @@
 
 #include "battle/hud/ui_combo.h"
 #include "battle/hud/ui_man.h"
+#include "battle/runtime/stage_play_info.h"
 #include "content/gm_enums.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "screens/quests/stage_play_info.h"
 
 namespace Braxo::Play {
 namespace {

@@ -17,9 +17,9 @@
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/party/tuning_tables.h"
 #include "battle/party/wizard_eigenvalue.h"
-#include "core/global_value.h"
 #include "engine/log_capture.h"
 #include "engine/scene/engine.h"
+#include "server/global_value.h"
 
 namespace Braxo::Play {
 namespace {

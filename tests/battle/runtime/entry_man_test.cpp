@@ -13,12 +13,12 @@
 #include "battle/runtime/entry_table.h"
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/stage_entry.h"
-#include "core/global_value.h"
 #include "core/platform.h"
 #include "engine/device/prefs.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "runtime_fixture.h"
+#include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
 namespace Braxo::Play::Testing {
