@@ -406,8 +406,11 @@ TEST_F(TicketList, RowsBarAndRate) {
     EXPECT_TRUE(list->m_Gauge->IsRun());
     list->Skip();
     EXPECT_FALSE(list->m_Gauge->IsRun());
+    // The run that was skipped has ended: frames after the skip add nothing to the totals.
+    for (int frame = 0; frame < 5; ++frame) step();
     EXPECT_EQ(list->GetLevel(), 2);
     EXPECT_NEAR(list->GetTotalRate(), 1.25f, 1e-4);
+    EXPECT_EQ(list->m_Gauge->m_TotalAddValue, 1);
     EXPECT_NEAR(list->m_Gauge->m_gauge->fillAmount(), 0.25f, 1e-4);
 }
 

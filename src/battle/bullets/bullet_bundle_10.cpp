@@ -33,6 +33,7 @@ void mbBulletBundle10::onStart() {
 
 Routine mbBulletBundle10::InitAction() {
     while (m_EmitNum == 0) co_await nextFrame();
+    if (auto player = mbPlayerMan::Instance()) m_Owner = player->PlayIndex();
     Bind(*this);
     m_Initilized = true;
     co_await nextFrame();
@@ -41,11 +42,11 @@ Routine mbBulletBundle10::InitAction() {
 void mbBulletBundle10::onUpdate() {
     if (!m_Initilized) return;
     auto player = mbPlayerMan::Instance();
-    // The bullets leave with the unit that fired them: the container goes as soon as another unit
-    // takes the field. (Tied to the party's second slot, they would vanish at once whenever their
-    // unit stood anywhere else in the party.)
-    const int shooter = m_BulletWork.empty() ? 1 : m_BulletWork.front().m_EntryTableIndex;
-    if (!m_Transform || !player || player->PlayIndex() != shooter) {
+    // The bullets leave with the unit that stood on the field when they began: the container goes
+    // as soon as another unit takes the field. (Tied to the party's second slot, they would vanish
+    // at once whenever their unit stood anywhere else in the party; tied to the first record's
+    // shooter, they would vanish whenever another unit's bullet had come first.)
+    if (!m_Transform || !player || player->PlayIndex() != m_Owner) {
         destroy(object());
         return;
     }

@@ -1,6 +1,6 @@
 // Straight-flying bullets with muzzle-flare objects in the colour of the element of the unit on the
 // field. The container ages, blinks, ends and removes its bullets, and removes itself as soon as the
-// unit that fired them is no longer the unit on the field.
+// unit that stood on the field when it began is no longer there.
 #pragma once
 
 #include "battle/bullets/bullet_base.h"
@@ -21,6 +21,9 @@ class mbBulletBundle10 final : public mbBulletBase {
     std::vector<Ref<GameObject>> m_MuzzleFlareObj;
     Ref<GameObject> m_Transform;  // the container's own object
     Ref<mbPlayerActionBase> m_Pab;
+    // Roster index of the unit on the field when the container took its first bullets; the launcher
+    // may add other shooters' bullets later, and they all leave with this unit.
+    int m_Owner = -1;
 
     void onStart() override;
     void onUpdate() override;

@@ -144,9 +144,9 @@ void mbUI_UnitDetailGauge::runGauge(const std::string& formatStr, int startValue
         startRate = 0;
     }
     if (isAdd)
-        startRoutine(run(formatStr, startValue, startRate, endValue, endRate, time));
+        m_RunRoutine = startRoutine(run(formatStr, startValue, startRate, endValue, endRate, time));
     else
-        startRoutine(minusRun(formatStr, startValue, startRate, endValue, endRate, time));
+        m_RunRoutine = startRoutine(minusRun(formatStr, startValue, startRate, endValue, endRate, time));
     if (isAdd && m_upDirection) m_upDirection->setActive(false);
     if (m_defaultGauge) {
         m_defaultGauge->setFillAmount(isAdd ? startRate : endRate);
@@ -365,6 +365,10 @@ Routine mbUI_UnitDetailGauge::minusRun(std::string formatStr, int sv, float sr, 
 }
 
 void mbUI_UnitDetailGauge::Skip() {
+    if (m_RunRoutine.running()) {
+        m_RunRoutine.stop();
+        if (m_gaugeUpSe != Sys::eSeId::None) Sys::cSe::Stop(m_gaugeUpSe);
+    }
     m_currentValue = m_endValue;
     m_currentRate = m_endRate;
     fill(m_endRate, m_endValue);

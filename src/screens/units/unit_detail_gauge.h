@@ -99,6 +99,9 @@ class mbUI_UnitDetailGauge final : public Component {
     Routine run(std::string formatStr, int sv, float sr, int ev, float er, float time);
     Routine minusRun(std::string formatStr, int sv, float sr, int ev, float er, float time);
     Routine levelUpEffect();
+    // The run up or down that is going on; Skip ends it, so that its own end does not settle the
+    // totals a second time.
+    RoutineHandle m_RunRoutine;
     // The span of level v in the table (0 outside it).
     int64_t span(int level) const;
     void fill(float rate, int level);

@@ -80,6 +80,23 @@ TEST_F(DroneFlare, GlowsInTheUnitsColourAndLeavesWithTheSecondUnit) {
     ownFlare->m_EmitNum = 1;
     engine.run(5);
     EXPECT_TRUE(own);
+
+    // A container whose first bullet is another unit's still belongs to the unit on the field.
+    auto shared = GameObject::create("Flare");
+    auto sharedFlare = shared->addComponent<mbBulletBundle10>();
+    shared->addComponent<ParticleSystem>()->main().startLifetime = 9999;
+    sharedFlare->m_Particles = {p, p};
+    w.m_EntryTableIndex = 1;  // the second unit, off the field
+    cBulletWork fieldShot = w;
+    fieldShot.m_EntryTableIndex = 0;
+    sharedFlare->m_BulletWork = {w, fieldShot};
+    sharedFlare->m_EmitNum = 2;
+    engine.run(5);
+    EXPECT_TRUE(shared) << "stays while the unit that stood on the field when it began stays";
+    man->m_PlayIndex = 1;
+    engine.run(1);
+    EXPECT_FALSE(shared);
+    EXPECT_FALSE(own);
 }
 
 }  // namespace
