@@ -327,13 +327,14 @@ void mbDebugSettingMain::OnValueChange_HtmlServerIs() {
 // Play.
 
 void mbDebugSettingMain::initPlaySection() {
-    dp1List = {"0:なし"};
+    const std::string none = GM::cLocalize::Get("DevTools_None");
+    dp1List = {"0:" + none};
     for (int id = 1; id < 130; ++id) {
         const std::string name = GM::cLocalize::GetShortName(static_cast<GM::eUnitId>(id));
         const bool missing = name.empty() || (name.size() > 13 && name.rfind("UnitShortName", 0) == 0);
-        dp1List.push_back(std::to_string(id) + (missing ? ":なし" : ":" + name));
+        dp1List.push_back(std::to_string(id) + ":" + (missing ? none : name));
     }
-    dp2List = {"0:なし"};
+    dp2List = {"0:" + none};
     for (int n = 1; n < 200; ++n) dp2List.push_back(format("DebugParam{0:D4}", n));
     specialSpecList.clear();
     const auto& specs = enumInfo(static_cast<GM::eSpecialSpec*>(nullptr));
@@ -399,7 +400,7 @@ void mbDebugSettingMain::OnChange_SliderLoadMode() {
         label->setText("Param");
         setUnitDropdowns(&dp1List);
     } else {
-        label->setText("なし");
+        label->setText(GM::cLocalize::Get("DevTools_None"));
         setUnitDropdowns(nullptr);
     }
     cDebugSetting::setTestValue("LOAD_MODE_PARAM_ID", mode);
@@ -425,11 +426,12 @@ void mbDebugSettingMain::SetSliderParam(Text* text, int number) {
     if (!text) return;
     const int mode = cDebugSetting::LoadModeParamId();
     if (mode == 2)
-        text->setText(number == 0 ? "設定なし" : "DebugParam" + std::to_string(number));
+        text->setText(number == 0 ? GM::cLocalize::Get("DevTools_NoSetting")
+                                  : "DebugParam" + std::to_string(number));
     else if (mode == 1 && number != 0)
         text->setText(format("Unit{0:D4}", number));
     else
-        text->setText("読み込み:なし");
+        text->setText(GM::cLocalize::Get("DevTools_LoadNone"));
 }
 
 #define BRAXO_UNIT_HANDLER(N)                                                                               \

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/runtime/test_main.h"
+#include "content/localize.h"
 #include "content/resources.h"
 #include "content/version.h"
 #include "content/www.h"
@@ -149,17 +150,18 @@ void mbAndroidTestMain::OnClick_Dialog2() {
 void mbAndroidTestMain::ShowDialog1() {
     if (m_DialogOn) return;
     m_DialogOn = true;
-    Sys::cAlertView::Open("ダイアログタイトル",
-                          "ダイアログメッセージ\n警告・エラーメッセージなどを表示します", "ボタン",
-                          "Canvas-AndroidTestMain", "OffDialog");
+    Sys::cAlertView::Open(GM::cLocalize::Get("DevTools_DialogTitle"),
+                          GM::cLocalize::Get("DevTools_DialogMessage"),
+                          GM::cLocalize::Get("DevTools_DialogButton"), "Canvas-AndroidTestMain", "OffDialog");
 }
 
 void mbAndroidTestMain::ShowDialog2() {
     if (m_DialogOn) return;
     m_DialogOn = true;
-    Sys::cAlertView::Open("ダイアログタイトル",
-                          "ダイアログメッセージ\n警告・エラーメッセージなどを表示します", "ボタン1",
-                          "ボタン2", "Canvas-AndroidTestMain", "OffDialog");
+    Sys::cAlertView::Open(
+        GM::cLocalize::Get("DevTools_DialogTitle"), GM::cLocalize::Get("DevTools_DialogMessage"),
+        GM::cLocalize::Get("DevTools_DialogButton1"), GM::cLocalize::Get("DevTools_DialogButton2"),
+        "Canvas-AndroidTestMain", "OffDialog");
 }
 
 void mbAndroidTestMain::OffDialog(std::string /*answer*/) {
@@ -259,16 +261,22 @@ void mbSliderBehaviour::onStart() {
     m_TargetText = m_Target->getComponent<Text>();
     mainSlider = getComponent<Slider>();
     Ref<mbSliderBehaviour> self(this);
-    if (mainSlider)
+    if (mainSlider) {
+        showValue(mainSlider->value());
         mainSlider->onValueChanged().addListener([self](float) {
             if (self) self->ValueChangeCheck();
         });
+    }
+}
+
+void mbSliderBehaviour::showValue(float value) {
+    if (m_TargetText) m_TargetText->setText(GM::cLocalize::Get(m_Text) + format("{0}", value));
 }
 
 void mbSliderBehaviour::ValueChangeCheck() {
     if (!mainSlider) return;
     const float value = mainSlider->value();
-    if (m_TargetText) m_TargetText->setText(m_Text + format("{0}", value));
+    showValue(value);
     if (auto main = mainOf(m_MainObj)) main->m_LaunchNum = static_cast<int>(value);
 }
 
@@ -284,16 +292,22 @@ void mbSliderBehaviour2::onStart() {
     m_TargetText = m_Target->getComponent<Text>();
     mainSlider = getComponent<Slider>();
     Ref<mbSliderBehaviour2> self(this);
-    if (mainSlider)
+    if (mainSlider) {
+        showValue(mainSlider->value());
         mainSlider->onValueChanged().addListener([self](float) {
             if (self) self->ValueChangeCheck();
         });
+    }
+}
+
+void mbSliderBehaviour2::showValue(float value) {
+    if (m_TargetText) m_TargetText->setText(GM::cLocalize::Get(m_Text) + format("{0:F2}", value));
 }
 
 void mbSliderBehaviour2::ValueChangeCheck() {
     if (!mainSlider) return;
     const float value = mainSlider->value();
-    if (m_TargetText) m_TargetText->setText(m_Text + format("{0:F2}", value));
+    showValue(value);
     if (auto main = mainOf(m_MainObj)) main->m_BulletScale = value;
 }
 

@@ -139,7 +139,8 @@ class mbSliderBehaviour final : public Component {
   public:
     Ref<GameObject> m_MainObj;
     Ref<GameObject> m_Target;
-    std::string m_Text = "弾数:";
+    // The label's prefix: a key of the text table, or the prefix itself.
+    std::string m_Text = "DevTools_LaunchCount";
     Ref<Text> m_TargetText;
     Ref<Slider> mainSlider;
 
@@ -148,6 +149,9 @@ class mbSliderBehaviour final : public Component {
 
   protected:
     void onStart() override;
+
+  private:
+    void showValue(float value);
 };
 
 class mbSliderBehaviour2 final : public Component {
@@ -155,7 +159,8 @@ class mbSliderBehaviour2 final : public Component {
   public:
     Ref<GameObject> m_MainObj;
     Ref<GameObject> m_Target;
-    std::string m_Text = "スケール:";
+    // The label's prefix: a key of the text table, or the prefix itself.
+    std::string m_Text = "DevTools_BulletScale";
     Ref<Text> m_TargetText;
     Ref<Slider> mainSlider;
 
@@ -164,6 +169,9 @@ class mbSliderBehaviour2 final : public Component {
 
   protected:
     void onStart() override;
+
+  private:
+    void showValue(float value);
 };
 
 class mbDebugDisp final : public Component {

@@ -5,7 +5,9 @@
 #include "battle/bullets/launch_position.h"
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "content/localize.h"
 #include "core/debug.h"
+#include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -107,9 +109,9 @@ std::string mbPATManager::GetSelectTypeStr(eSelectType type) const {
             }
             return text;
         case eSelectType::CharacterLevel:
-            return text + "プレイヤーレベル";
+            return text + GM::cLocalize::Get("DevTools_PlayerLevel");
         case eSelectType::ActionSkillLevel1:
-            return text + "アクションスキルレベル";
+            return text + GM::cLocalize::Get("DevTools_ActionSkillLevel");
         case eSelectType::None:
             return text;
         default:
@@ -118,7 +120,7 @@ std::string mbPATManager::GetSelectTypeStr(eSelectType type) const {
     // Equipment pieces 1 to 5 and their levels alternate from EquipmentItem1 on.
     const int piece = (t - static_cast<int>(eSelectType::EquipmentItem1)) / 2 + 1;
     const bool level = (t - static_cast<int>(eSelectType::EquipmentItem1)) % 2 == 1;
-    return text + "装備品" + std::to_string(piece) + (level ? "レベル" : "");
+    return text + format(GM::cLocalize::Get(level ? "DevTools_EquipmentLevel" : "DevTools_Equipment"), piece);
 }
 
 std::string mbPATManager::SetFileName(std::string path) {

@@ -143,7 +143,8 @@ class mbPATManager final : public Component, public OverlayGuiDrawer {
     std::shared_ptr<cPlayerBulletLaunchPattern> PatternOfLaunchPoint(int p) const;
     Ref<GameObject> LaunchPointObject(int p, bool ownObjectOnly) const;
     Color SlotColor(int slot) const;
-    void TopBarButtons(const char* first, eButton firstButton, const char* second, eButton secondButton);
+    void TopBarButtons(std::string_view first, eButton firstButton, std::string_view second,
+                       eButton secondButton);
     void DrawPlay();
 };
 

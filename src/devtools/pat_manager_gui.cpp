@@ -1,6 +1,7 @@
-// The attack-pattern tool's overlay: the "戻る" button, then the screen of the current mode.
+// The attack-pattern tool's overlay: the back button, then the screen of the current mode.
 #include "battle/party/player_information.h"
 #include "battle/party/player_man.h"
+#include "content/localize.h"
 #include "devtools/pat_manager.h"
 #include "engine/scene/game_object.h"
 
@@ -11,6 +12,11 @@ namespace {
 const Color kYellow{1, 0.92f, 0.016f, 1};
 const Color kWhite{1, 1, 1, 1};
 const Color kPanel{0.07f, 0.05f, 0.16f, 0.82f};
+
+// The tool's words in the language of the screen.
+std::string devText(std::string_view key) {
+    return GM::cLocalize::Get(key);
+}
 
 Rect rectOf(int x, int y, int w, int h) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
@@ -29,7 +35,7 @@ bool rowButton(Rect row, int index, int count, std::string_view label) {
 void mbPATManager::onOverlayGui() {
     const int w = m_Width, h = m_Height;
     OverlayGui::beginArea(rectOf(w - w / 3, h / 12, w / 3, 100));
-    if (OverlayGui::button("戻る")) OperationReturn();
+    if (OverlayGui::button(devText("DevTools_Back"))) OperationReturn();
     OverlayGui::endArea();
     switch (m_Mode) {
         case eMode::None:
@@ -58,7 +64,7 @@ void mbPATManager::OperationReturn() {
     if (m_Mode == eMode::SetPreview) m_SelectedIndex = -1;
 }
 
-void mbPATManager::TopBarButtons(const char* first, eButton firstButton, const char* second,
+void mbPATManager::TopBarButtons(std::string_view first, eButton firstButton, std::string_view second,
                                  eButton secondButton) {
     const int w = m_Width, h = m_Height;
     const Rect bar = rectOf(0, h / 12, (w / 3) * 2 - 2, 100);
@@ -118,8 +124,8 @@ void mbPATManager::SetPreview() {
     OverlayGui::endArea();
     const int barW = (w / 3) * 2 - 2;
     const Rect row = rectOf(0, h / 12, barW, static_cast<int>(OverlayGui::kRowHeight));
-    if (rowButton(row, 0, 2, "試し撃ち")) startRoutine(ModeTest());
-    if (rowButton(row, 1, 2, "決定")) startRoutine(ModePlay());
+    if (rowButton(row, 0, 2, devText("DevTools_TestFire"))) startRoutine(ModeTest());
+    if (rowButton(row, 1, 2, devText("DevTools_Decide"))) startRoutine(ModePlay());
 }
 
 void mbPATManager::DrawPlay() {
@@ -129,12 +135,12 @@ void mbPATManager::DrawPlay() {
     // stand on a dark panel, so that the element colours read over the field.
     const Rect skipped = OverlayGui::nextRow();
     OverlayGui::box({0, skipped.yMax(), static_cast<float>(w), 6 * (OverlayGui::kRowHeight + 4) + 4}, kPanel);
-    OverlayGui::label("攻撃パターンプレビュー");
+    OverlayGui::label(devText("DevTools_AttackPreview"));
     Rect row = OverlayGui::nextRow();
-    if (rowButton(row, 0, 2, "リセット")) m_Button = eButton::Reset;
+    if (rowButton(row, 0, 2, devText("DevTools_Reset"))) m_Button = eButton::Reset;
     const bool shown = m_EnemyObj[0] && m_EnemyObj[0]->activeSelf();
     if (rowButton(row, 1, 2, shown ? "BOX ON" : "BOX OFF")) m_Button = eButton::Box;
-    OverlayGui::label("合計ダメージ量");
+    OverlayGui::label(devText("DevTools_TotalDamage"));
     row = OverlayGui::nextRow();
     const float third = row.width / ENEMY_OBJECT_NUM;
     for (int i = 0; i < ENEMY_OBJECT_NUM; ++i) {
@@ -152,7 +158,8 @@ void mbPATManager::DrawPlay() {
     }
     OverlayGui::setContentColor(kWhite);
     OverlayGui::endArea();
-    TopBarButtons(m_IsTapStopBullet ? "通常でテスト" : "止める", eButton::LaunchBulletPattern, "単発でテスト",
+    TopBarButtons(m_IsTapStopBullet ? devText("DevTools_TestContinuous") : devText("DevTools_Stop"),
+                  eButton::LaunchBulletPattern, devText("DevTools_TestSingle"),
                   eButton::LaunchAttackPatternOne);
 }
 
@@ -178,8 +185,10 @@ void mbPATManager::OnGuiTestBullet() {
         OverlayGui::endArea();
     }
     const Rect row = rectOf(0, h / 12, (w / 3) * 2 - 2, static_cast<int>(OverlayGui::kRowHeight));
-    if (rowButton(row, 0, 2, m_IsTapStopBullet ? "発射" : "止める")) m_Button = eButton::LaunchBulletPattern;
-    if (rowButton(row, 1, 2, m_IsDispGui ? "UIを非表示" : "UIを表示")) m_IsDispGui = !m_IsDispGui;
+    if (rowButton(row, 0, 2, m_IsTapStopBullet ? devText("DevTools_Fire") : devText("DevTools_Stop")))
+        m_Button = eButton::LaunchBulletPattern;
+    if (rowButton(row, 1, 2, m_IsDispGui ? devText("DevTools_HideUi") : devText("DevTools_ShowUi")))
+        m_IsDispGui = !m_IsDispGui;
 }
 
 Color mbPATManager::SlotColor(int slot) const {

@@ -1,5 +1,6 @@
 #include "devtools/rudu_bullet_editors.h"
 
+#include "content/localize.h"
 #include "core/debug.h"
 #include "devtools/reference_shift.h"
 
@@ -28,7 +29,7 @@ void mbRuduBulletClassification::updateClassification(int count) {
 
 void mbRuduBulletClassification::updateClassificationStrs() {
     m_ClassificationStrs.clear();
-    m_ClassificationStrs.emplace_back(UNCLASSIFIED);
+    m_ClassificationStrs.push_back(GM::cLocalize::Get(UNCLASSIFIED));
     for (const auto& name : m_ClassificationNameList) m_ClassificationStrs.push_back(name);
     resizeKeeping(m_IsFoldClassification, m_ClassificationStrs.size(), false);
 }
@@ -44,7 +45,7 @@ std::string mbRuduBulletClassification::getClassificationName(int index) {
         }
         return m_ClassificationStrs[static_cast<size_t>(c)] + "/";
     }
-    return std::string(UNCLASSIFIED) + "/";
+    return GM::cLocalize::Get(UNCLASSIFIED) + "/";
 }
 
 // Volleys.
@@ -134,7 +135,7 @@ void mbEnemyBulletPatternEditor::updateBulletPatternStr() {
     updateClassification(static_cast<int>(m_BulletLaunchPattern.size()));
     updateClassificationStrs();
     m_BulletPatternStr.clear();
-    m_BulletPatternStr.emplace_back(NO_PATTERN);
+    m_BulletPatternStr.push_back(GM::cLocalize::Get(NO_PATTERN));
     for (size_t i = 0; i < m_BulletLaunchPattern.size(); ++i) {
         const auto& pattern = m_BulletLaunchPattern[i];
         m_BulletPatternStr.push_back(getClassificationName(static_cast<int>(i)) + std::to_string(i) + ":" +

@@ -26,7 +26,8 @@ class mbRuduBulletClassification : public Component {
     std::vector<int32_t> m_ClassificationList;
     std::vector<std::string> m_ClassificationStrs;
 
-    static constexpr const char* UNCLASSIFIED = "未分類";
+    // The text key of the label of what no classification holds.
+    static constexpr const char* UNCLASSIFIED = "DevTools_Unclassified";
 
     void updateClassification(int count);
     void updateClassificationStrs();
@@ -64,7 +65,8 @@ class mbEnemyBulletBaseEditor final : public mbRuduBulletClassification {
 class mbEnemyBulletPatternEditor final : public mbRuduBulletClassification {
     BRAXO_OBJECT(mbEnemyBulletPatternEditor, mbRuduBulletClassification)
   public:
-    static constexpr const char* NO_PATTERN = "何もしない";
+    // The text key of the first pattern label, which fires nothing.
+    static constexpr const char* NO_PATTERN = "DevTools_NoPattern";
 
     Ref<mbEnemyBulletBaseEditor> m_BulletBaseEditor;
     PatternList m_BulletLaunchPattern{std::make_shared<Play::cBulletLaunchPattern>("指定なし")};

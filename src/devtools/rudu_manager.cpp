@@ -14,6 +14,7 @@
 #include "content/asset_holders.h"
 #include "content/asset_names.h"
 #include "content/localization.h"
+#include "content/localize.h"
 #include "content/resources.h"
 #include "content/story_sources.h"
 #include "core/debug.h"
@@ -22,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shape.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
@@ -37,6 +39,7 @@ using Category = Play::mbEntryTable::eCategory;
 
 const Color kYellow{1, 0.92f, 0.016f, 1};
 const Color kWhite{1, 1, 1, 1};
+const Color kEnemyCubeColor{0.86f, 0.3f, 0.36f, 1};
 
 }  // namespace
 
@@ -74,7 +77,11 @@ void mbRUDUManager::onStart() {
     auto space = GameObject::create("GameSpace");
     space->addComponent<Play::mbInfo>()->m_CollisionLayer = Play::eCollisionLayer::NONE;
     GameObject::create("PLAYER", &space->transform());
-    m_enemyObj = createPrimitive(PrimitiveKind::Cube, "Cube");
+    // The enemies' launch cube, toon-lit in an enemy's red as the field's other shapes are lit.
+    m_enemyObj = GameObject::create("Cube");
+    auto cube = m_enemyObj->addComponent<Shape>();
+    cube->setColor(kEnemyCubeColor);
+    cube->apply();
     m_enemyObj->transform().setPosition({0, 0, 5});
     if (auto map = GameObject::find("Map")) map->transform().setLocalPosition({0, -0.5f, 0});
     Sys::cLocalization::Startup();
@@ -142,18 +149,20 @@ void mbRUDUManager::onOverlayGui() {
     const int w = Input::screenWidth();
     const int h = Input::screenHeight();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    if (OverlayGui::button({0, 0, fw / 4, OverlayGui::kRowHeight}, m_isDispGui ? "UIを非表示" : "UIを表示"))
+    if (OverlayGui::button(
+            {0, 0, fw / 4, OverlayGui::kRowHeight},
+            m_isDispGui ? GM::cLocalize::Get("DevTools_HideUi") : GM::cLocalize::Get("DevTools_ShowUi")))
         m_isDispGui = !m_isDispGui;
     if (!m_isDispGui) return;
     if (m_mode == eTestMode::TestPlay) return;
     if (m_mode == eTestMode::TestBullet) onGuiTestBullet(fw, fh);
     OverlayGui::beginArea(
         {0, static_cast<float>(h / 8), static_cast<float>(w / 4), static_cast<float>(h - h / 4)});
-    if (OverlayGui::button("テストプレイ")) {
+    if (OverlayGui::button(GM::cLocalize::Get("DevTools_TestPlay"))) {
         m_mode = eTestMode::TestPlay;
         startRoutine(loadScene());
     }
-    if (OverlayGui::button("弾パターンテスト")) m_mode = eTestMode::TestBullet;
+    if (OverlayGui::button(GM::cLocalize::Get("DevTools_PatternTest"))) m_mode = eTestMode::TestBullet;
     OverlayGui::endArea();
 }
 
@@ -165,7 +174,7 @@ void mbRUDUManager::onGuiTestBullet(float fw, float fh) {
     }
     OverlayGui::beginArea(
         {0, static_cast<float>(h / 2 - h / 8), static_cast<float>(w / 4), static_cast<float>(h / 8)});
-    if (OverlayGui::button("弾発射ストップ")) m_isTapStopBullet = true;
+    if (OverlayGui::button(GM::cLocalize::Get("DevTools_StopFiring"))) m_isTapStopBullet = true;
     OverlayGui::endArea();
 
     OverlayGui::beginArea(

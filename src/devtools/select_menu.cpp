@@ -1,8 +1,10 @@
 #include "devtools/select_menu.h"
 
+#include "content/localize.h"
 #include "core/debug.h"
 #include "core/support.h"
 #include "core/text_util.h"
+#include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -92,16 +94,16 @@ void mbSelectServer::describe(Type<mbSelectServer>& type) {
 }
 
 std::string mbSelectServer::labelOf(int server) {
-    if (server >= static_cast<int>(eServerIs::Max)) return "キャンセル";
+    if (server >= static_cast<int>(eServerIs::Max)) return GM::cLocalize::Get("DevTools_Cancel");
     const std::string name = enumName(static_cast<eServerIs>(server));
     switch (static_cast<eServerIs>(server)) {
         case eServerIs::LOCAL:
-            return name + "(実機不可)";
+            return format(GM::cLocalize::Get("DevTools_ServerNotOnDevice"), name);
         case eServerIs::BAL:
         case eServerIs::MEL:
-            return name + "(社内のみ)";
+            return format(GM::cLocalize::Get("DevTools_ServerInHouse"), name);
         case eServerIs::SOL:
-            return name + "(社外から)";
+            return format(GM::cLocalize::Get("DevTools_ServerOutside"), name);
         default:
             return name;
     }

@@ -2,6 +2,7 @@
 // and the server lists.
 #include "devtools/select_menu.h"
 #include "core_fixture.h"
+#include "devtools/boot_texts_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -59,6 +60,7 @@ TEST_F(SelectMenu, ItemsCallBackWithTheirIndexAndSelectableCoversOnlyItsLength) 
 }
 
 TEST_F(SelectMenu, TheServerListIsTheTestListFirstAndTheWholeListAfter) {
+    BootTexts texts("Japanese");
     std::vector<int> chosen;
     server->Setup([&](int v) { chosen.push_back(v); });
     EXPECT_EQ(labels(), (std::vector<std::string>{"BAL(社内のみ)", "MEL(社内のみ)", "SOL(社外から)", "AWS",
@@ -71,6 +73,21 @@ TEST_F(SelectMenu, TheServerListIsTheTestListFirstAndTheWholeListAfter) {
     EXPECT_EQ(labels(), (std::vector<std::string>{"BAL(社内のみ)", "MEL(社内のみ)", "SOL(社外から)", "AWS",
                                                   "EXAMIN", "PREPRO", "キャンセル", "PRODUCT"}));
     EXPECT_EQ(mbSelectServer::labelOf(1), "LOCAL(実機不可)");
+}
+
+// On an English screen the notes on the servers and the cancel item are English too.
+TEST_F(SelectMenu, TheServerLabelsReadInTheScreensLanguage) {
+    BootTexts texts("English");
+    const std::pair<int, std::string> cases[] = {
+        {1, "LOCAL (not on a device)"},
+        {2, "BAL (in-house only)"},
+        {8, "MEL (in-house only)"},
+        {3, "SOL (from outside)"},
+        {4, "AWS"},
+        {6, "PRODUCT"},
+        {9, "Cancel"},
+    };
+    for (const auto& [server, label] : cases) EXPECT_EQ(mbSelectServer::labelOf(server), label) << server;
 }
 
 }  // namespace

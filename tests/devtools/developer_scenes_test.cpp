@@ -4,6 +4,7 @@
 
 #include "core/core_fixture.h"
 #include "core/debug_setting.h"
+#include "devtools/boot_texts_fixture.h"
 #include "devtools/debug_setting_main.h"
 #include "devtools/other_dev_scenes.h"
 #include "engine/scene/game_object.h"
@@ -56,10 +57,14 @@ TEST_F(SwitchEditor, TestParameterLabelsAndHandlersWithoutTheirControls) {
     Sys::cDebugSetting::Init();
     auto editor = GameObject::create("Canvas")->addComponent<Debug::mbDebugSettingMain>();
     auto label = GameObject::create("Label")->addComponent<Text>();
-    for (int number : {0, 3}) {
-        label->setText("");
-        editor->SetSliderParam(label.get(), number);
-        EXPECT_EQ(label->text(), "読み込み:なし") << number;
+    for (const auto& [language, none] :
+         {std::pair{"Japanese", "読み込み:なし"}, std::pair{"English", "Load: none"}}) {
+        BootTexts texts(language);
+        for (int number : {0, 3}) {
+            label->setText("");
+            editor->SetSliderParam(label.get(), number);
+            EXPECT_EQ(label->text(), none) << number;
+        }
     }
     editor->SetSliderParam(nullptr, 3);
     editor->OnValueChange_AssetBundleFrom();

@@ -68,18 +68,29 @@ TEST_F(PATManager, MetersCountOnlyInTheAttackPreview) {
     EXPECT_EQ(tool->m_Time, 0);
 }
 
+// The preview list in both languages of the table.
 TEST_F(PATManager, PreviewTexts) {
-    const std::pair<Select, std::string> cases[] = {
-        {Select::CharacterLevel, "  プレイヤーレベル"},
-        {Select::ActionSkillLevel1, "  アクションスキルレベル"},
-        {Select::EquipmentItem1, "  装備品1"},
-        {Select::EquipmentItem3Level, "  装備品3レベル"},
-        {Select::EquipmentItem5, "  装備品5"},
-        {Select::EquipmentItem5Level, "  装備品5レベル"},
-        {Select::None, "  "},
-        {Select::Character, "  "},  // no party: no unit on the field
+    struct Case {
+        Select type;
+        std::string japanese, english;
     };
-    for (const auto& [type, text] : cases) EXPECT_EQ(tool->GetSelectTypeStr(type), text) << enumName(type);
+    const Case cases[] = {
+        {Select::CharacterLevel, "  プレイヤーレベル", "  Player level"},
+        {Select::ActionSkillLevel1, "  アクションスキルレベル", "  Action skill level"},
+        {Select::EquipmentItem1, "  装備品1", "  Equipment 1"},
+        {Select::EquipmentItem3Level, "  装備品3レベル", "  Equipment 3 level"},
+        {Select::EquipmentItem5, "  装備品5", "  Equipment 5"},
+        {Select::EquipmentItem5Level, "  装備品5レベル", "  Equipment 5 level"},
+        {Select::None, "  ", "  "},
+        {Select::Character, "  ", "  "},  // no party: no unit on the field
+    };
+    for (const char* language : {"Japanese", "English"}) {
+        BootTexts texts(language);
+        for (const auto& c : cases)
+            EXPECT_EQ(tool->GetSelectTypeStr(c.type),
+                      language == std::string_view("English") ? c.english : c.japanese)
+                << enumName(c.type) << " in " << language;
+    }
 }
 
 TEST_F(PATManager, FileNames) {

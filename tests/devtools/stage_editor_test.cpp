@@ -11,6 +11,7 @@
 #include "battle/runtime/rudu_test_map_params.h"
 #include "battle/runtime/stage_entry.h"
 #include "core/core_fixture.h"
+#include "devtools/boot_texts_fixture.h"
 #include "devtools/boss_and_party_editors.h"
 #include "devtools/group_editor.h"
 #include "devtools/rudu_manager.h"
@@ -340,6 +341,7 @@ TEST(StageEditorVolleys, ReadAndWriteConversionOfChildIds) {
 }
 
 TEST_F(StageEditor, LabelsWithClassifications) {
+    BootTexts texts("Japanese");
     volleys->m_ClassificationNameList = {"A", "B"};
     volleys->m_ClassificationList = {1, -1, 5};
     volleys->m_BulletLaunchBase = {volley(-1, "x"), volley(-1, "y"), volley(-1, "z")};
@@ -356,6 +358,18 @@ TEST_F(StageEditor, LabelsWithClassifications) {
     patterns->updateBulletPatternStr();
     EXPECT_EQ(patterns->m_BulletPatternStr.front(), "何もしない");
     EXPECT_EQ(patterns->m_BulletPatternStr.size(), 2u);
+}
+
+// On an English screen the labels that the editor adds to the designers' names are English.
+TEST_F(StageEditor, LabelsReadInTheScreensLanguage) {
+    BootTexts texts("English");
+    volleys->m_ClassificationNameList = {"A"};
+    volleys->m_ClassificationList = {0, -1};
+    volleys->m_BulletLaunchBase = {volley(-1, "x"), volley(-1, "y")};
+    volleys->updateBulletBaseNames();
+    EXPECT_EQ(volleys->m_BulletBaseNames, (std::vector<std::string>{"A/0:x", "Unclassified/1:y"}));
+    patterns->updateBulletPatternStr();
+    EXPECT_EQ(patterns->m_BulletPatternStr.front(), "Do nothing");
 }
 
 TEST_F(StageEditor, SortsGroupsAndKeepsToggles) {

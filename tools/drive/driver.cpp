@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include "driver_run.h"
+#include "engine/ui/overlay_gui.h"
 
 namespace Braxo::Drive {
 namespace Running {
@@ -270,6 +271,13 @@ void Run::judgeTexts() {
         throw Failure{"an English screen shows \"" + std::string(foreign) + "\" in \"" + shown.text + "\" " +
                       where};
     }
+    // The developer tools' overlay speaks the screen's language too; its labels name fields and
+    // enumerations in the code's own words, so only their characters are judged.
+    if (!m_Options.englishTexts || Sys::cLocalization::language() != "English") return;
+    for (const auto& placed : OverlayGui::placedTexts())
+        if (std::string_view foreign = firstCjkCharacter(placed.text); !foreign.empty())
+            throw Failure{"an English screen shows \"" + std::string(foreign) + "\" in \"" + placed.text +
+                          "\" on the developer overlay"};
 }
 
 }  // namespace Running

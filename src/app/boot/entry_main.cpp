@@ -343,7 +343,7 @@ void mbEntryMain::OnClick_Button_PlayBgm() {
 void mbEntryMain::OnClick_ChangeSelectScene() {
     m_allSceneName = sceneListNames();
     std::vector<std::string> items = m_allSceneName;
-    items.emplace_back(CANCEL_ITEM);
+    items.push_back(GM::cLocalize::Get(CANCEL_KEY));
     if (m_selectMenu) {
         Ref<mbEntryMain> self(this);
         m_selectMenu->Setup(

@@ -34,7 +34,8 @@ class mbEntryMain final : public Component {
 
     static constexpr std::string_view GAME_SCENE = "01Game";
     static constexpr std::string_view SERVICE_FINISH_SCENE = "99ServiceFinish";
-    static constexpr std::string_view CANCEL_ITEM = "キャンセル";
+    // The text key of the scene list's last item, which returns to the top menu.
+    static constexpr std::string_view CANCEL_KEY = "DevTools_Cancel";
     // The boot scene shows its developer menu instead of starting the game (a start option).
     static inline bool s_DeveloperMenu = false;
 

@@ -265,8 +265,14 @@ void OverlayGui::draw(QuadBatch& batch) {
         settings.richText = false;
         Rect inner(r.x + 8, r.y, r.width - 16, r.height);
         settings.extents = inner.size();
-        TextLayout layout =
-            layoutText(centred ? std::string_view(c.text).substr(1) : std::string_view(c.text), settings);
+        const std::string_view text = centred ? std::string_view(c.text).substr(1) : std::string_view(c.text);
+        TextLayout layout = layoutText(text, settings);
+        // A text wider than its rectangle is drawn smaller, so that a narrow column cuts off none of it.
+        if (layout.width > inner.width && inner.width > 0) {
+            settings.fontSize =
+                std::max(kMinFontSize, static_cast<int>(kFontSize * inner.width / layout.width));
+            layout = layoutText(text, settings);
+        }
         mesh.clear();
         appendTextMesh(mesh, layout, inner, c.color, Color::white(), 1);
         vertices.resize(mesh.vertices.size());

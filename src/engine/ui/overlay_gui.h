@@ -55,6 +55,7 @@ class OverlayGui {
     // Screen pixels of a row, and of a text.
     static constexpr float kRowHeight = 48;
     static constexpr float kFontSize = 22;
+    static constexpr int kMinFontSize = 12;  // a text too wide for its rectangle shrinks to this at most
 
     // The texts placed this frame, labels and buttons alike, each with the part of its rectangle that
     // shows (screen pixels from the top left; nothing shows of one scrolled out of its view).
