@@ -146,6 +146,53 @@ TEST_F(ActionTest, TheLinkTiesAPublisherAccountAndMovesItToANewDevice) {
               cErrorCode::Error_InvalidParams);
 }
 
+// The link moves an account as the transfer does: the device it leaves keeps no session on it, and a
+// locked account stays where it is.
+TEST_F(ActionTest, TheLinkEndsTheOldDevicesSessionAndLeavesALockedAccount) {
+    auto tie = [&](Client& game, const char* token) {
+        int64_t user = game.signIn();
+        Network::UserSocialMigrationStatus status(user, token, "Torvane", game.deviceKey);
+        EXPECT_EQ(Client::read<Network::ResponseFirebaseCheckRegist>(game.send(A::firebaseSignIn, status))
+                      .firebaseSignIn,
+                  "succeed");
+        return user;
+    };
+    auto validity = [&](Client& game, const char* token) {
+        return Client::read<Network::ResponseFirebaseCheck>(
+                   game.send(A::firebaseCheck,
+                             Network::UserFirebaseOverwriteParameter(token, game.deviceKey)))
+            .userValidity;
+    };
+
+    Client old = client("publisher-7");
+    int64_t user = tie(old, "token-a");
+    Client wiped = client("publisher-7");
+    ASSERT_EQ(
+        wiped.send(A::firebaseOverwrite, Network::UserFirebaseOverwriteParameter("token-b", "publisher-7"))
+            .code,
+        0);
+    Network::cUserInfo named;
+    named.user_id = user;
+    named.name = "Thief";
+    EXPECT_EQ(old.send(A::getUserInfo, Network::cUserIdParam(user)).code, cErrorCode::Error_SessionTimeOut);
+    EXPECT_EQ(old.send(A::setUserName, named).code, cErrorCode::Error_SessionTimeOut);
+    EXPECT_EQ(wiped.signIn(), user);
+    EXPECT_NE(info(wiped, user).name, "Thief");
+
+    Client owner = client("publisher-9");
+    int64_t locked = tie(owner, "token-c");
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("UPDATE users SET locked = 1 WHERE user_id = ?1", {locked});
+    Client other = client("publisher-9");
+    EXPECT_EQ(
+        other.send(A::firebaseOverwrite, Network::UserFirebaseOverwriteParameter("token-d", "publisher-9"))
+            .code,
+        cErrorCode::Error_UserAccountIsLocked);
+    // The tie still names the device it had.
+    EXPECT_EQ(validity(owner, "token-c"), "valid");
+    EXPECT_EQ(validity(other, "token-d"), "invalid");
+}
+
 TEST_F(ActionTest, ATransferNeedsTheRightPasswordAndMovesTheAccount) {
     Client old = client("old-phone");
     int64_t user = old.signIn();

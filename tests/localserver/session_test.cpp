@@ -2,6 +2,7 @@
 #include "server/error_code.h"
 #include "server/user_actions.h"
 #include "server_fixture.h"
+#include "store.h"
 
 namespace Braxo::Local::Testing {
 namespace {
@@ -164,6 +165,43 @@ TEST_F(SessionTest, LaunchCheckNeedsNoSessionAndMovesItsVersionAfterAnAssetUpdat
     EXPECT_EQ(game.send(A::getUserInfo, Network::cUserIdParam(user)).code,
               cErrorCode::Error_UpdateAssetBundle);
     EXPECT_NE(launch().version, before.version);
+}
+
+// A client without a session can have the server answer as often as it likes, but not keep
+// anything for it: the state holds as many rows after a run of such requests as before.
+TEST_F(SessionTest, RequestsWithoutASessionLeaveNothingInTheState) {
+    auto rows = [&] {
+        Store store(m_Folder.path() / "state" / "state.sqlite");
+        std::vector<std::string> tables;
+        Statement names = store.prepare("SELECT name FROM sqlite_schema WHERE type = 'table'");
+        while (names.step()) tables.push_back(names.text(0));
+        int64_t count = 0;
+        for (const std::string& table : tables)
+            count += store.integer("SELECT count(*) FROM \"" + table + "\"").value_or(0);
+        return count;
+    };
+    Client stranger = client("stranger");
+    const std::function<int()> requests[] = {
+        [&] { return stranger.send(A::checkLaunchInfo, Network::cCheckLaunchParam{}).code; },
+        [&] { return stranger.send(A::checkExistUser, Network::cSystemInfo{}).code; },
+        [&] {
+            return stranger.send(A::firebaseCheck, Network::UserFirebaseOverwriteParameter("t", "nobody"))
+                .code;
+        },
+        [&] { return stranger.send(A::getUserInfo, Network::cUserIdParam(1)).code; },
+        [&] { return stranger.post("user", "noSuchAction", "{}").code; },
+    };
+    client("owner").signIn();
+    for (const auto& request : requests) request();
+    const int64_t before = rows();
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round)
+        for (const auto& request : requests) request();
+    EXPECT_EQ(rows(), before) << "rows kept for " << kRounds * std::size(requests) << " requests";
+    // The replies still carry a token, and a client that signs in afterwards goes on as ever.
+    EXPECT_FALSE(stranger.token.empty());
+    int64_t user = stranger.signIn();
+    EXPECT_EQ(stranger.send(A::getUserInfo, Network::cUserIdParam(user)).code, 0);
 }
 
 TEST_F(SessionTest, CheckExistUserFailsWhenTheDeviceHasAnAccount) {

@@ -71,6 +71,10 @@ void retireAccount(Call& call, int64_t user) {
     call.store.run("UPDATE users SET device_key = NULL, deleted = 1 WHERE user_id = ?1", {user});
 }
 
+bool isLocked(Call& call, int64_t user) {
+    return call.store.integer("SELECT locked FROM users WHERE user_id = ?1", {user}).value_or(0) != 0;
+}
+
 Network::cUserInfo userInfo(Call& call, int64_t user) {
     Statement row = call.store.prepare(
         "SELECT name, level, exp, avatar_id, coin, free_gem, charge_gem, tutorial_flag, created, deleted "

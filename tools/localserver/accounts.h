@@ -23,6 +23,8 @@ std::optional<int64_t> findAccount(Call& call, const std::string& deviceKey);
 int64_t createAccount(Call& call, const std::string& deviceKey, const std::string& deviceInfo);
 // Takes the account off its device key and ends its sessions; its rows stay.
 void retireAccount(Call& call, int64_t user);
+// A locked account can neither sign in nor be moved to another device.
+bool isLocked(Call& call, int64_t user);
 
 Network::cUserInfo userInfo(Call& call, int64_t user);
 

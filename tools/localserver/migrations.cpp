@@ -371,6 +371,10 @@ constexpr auto kSteps = std::to_array<std::string_view>({
         until INTEGER NOT NULL
     );
     )",
+    R"(
+    -- Tokens given without a session are no longer kept.
+    DELETE FROM tokens WHERE session IS NULL;
+    )",
 });
 
 }  // namespace

@@ -490,7 +490,7 @@ struct Server::Impl {
             bool resendable = needsSession && !form->token.empty();
             if (needsSession) {
                 if (!session) return fail(cErrorCode::Error_SessionTimeOut);
-                if (!form->token.empty() && !tokenKnown(*store, session, form->token))
+                if (!form->token.empty() && !tokenKnown(*store, *session, form->token))
                     return fail(cErrorCode::Error_TokenDiscordance);
             }
             if (resendable) {

@@ -25,29 +25,23 @@ std::optional<Session> findSession(Store& store, std::string_view cookieHeader) 
     return std::nullopt;
 }
 
-bool tokenKnown(Store& store, const std::optional<Session>& session, std::string_view token) {
-    std::string hash = digest(token);
-    if (session)
-        return store
-            .integer("SELECT 1 FROM tokens WHERE digest = ?1 AND session = ?2", {hash, session->digest})
-            .has_value();
-    return store.integer("SELECT 1 FROM tokens WHERE digest = ?1", {hash}).has_value();
+bool tokenKnown(Store& store, const Session& session, std::string_view token) {
+    return store
+        .integer("SELECT 1 FROM tokens WHERE digest = ?1 AND session = ?2", {digest(token), session.digest})
+        .has_value();
 }
 
 std::string issueToken(Store& store, const std::string& sessionDigest, int64_t now) {
     std::string token = randomHex(16);
-    Value session = sessionDigest.empty() ? Value(nullptr) : Value(sessionDigest);
-    Statement insert = store.prepare("INSERT INTO tokens (digest, session, issued) VALUES (?1, ?2, ?3)");
-    insert.bind({digest(token), session, now}).run();
-    if (sessionDigest.empty()) {
-        // Tokens given before a sign-in are needed only until the next reply.
-        store.run("DELETE FROM tokens WHERE session IS NULL AND issued < ?1", {now - 24 * 3600});
-    } else {
-        store.run(
-            "DELETE FROM tokens WHERE session = ?1 AND rowid NOT IN "
-            "(SELECT rowid FROM tokens WHERE session = ?1 ORDER BY rowid DESC LIMIT ?2)",
-            {sessionDigest, static_cast<int64_t>(kTokensKept)});
-    }
+    // A token given without a session is asked for by nothing, and so kept by nothing: a client
+    // without a session can make the server answer, not make it keep anything.
+    if (sessionDigest.empty()) return token;
+    store.run("INSERT INTO tokens (digest, session, issued) VALUES (?1, ?2, ?3)",
+              {digest(token), sessionDigest, now});
+    store.run(
+        "DELETE FROM tokens WHERE session = ?1 AND rowid NOT IN "
+        "(SELECT rowid FROM tokens WHERE session = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {sessionDigest, static_cast<int64_t>(kTokensKept)});
     return token;
 }
 

@@ -23,9 +23,9 @@ struct Session {
 
 // The session named by a cookie header, or nothing.
 std::optional<Session> findSession(Store& store, std::string_view cookieHeader);
-// Whether the token was given to this session (or, without a session, to no session).
-bool tokenKnown(Store& store, const std::optional<Session>& session, std::string_view token);
-// A new token for the session, recorded.
+// Whether the token was given to this session.
+bool tokenKnown(Store& store, const Session& session, std::string_view token);
+// A new token for the session, recorded; one for no session (an empty digest) is not.
 std::string issueToken(Store& store, const std::string& sessionDigest, int64_t now);
 
 }  // namespace Braxo::Local

@@ -2,11 +2,67 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace Braxo::Local {
 namespace {
 
 [[noreturn]] void fail(sqlite3* db, std::string_view what) {
     throw StoreError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+// The problems SQLite's quick check finds in the file, read without writing a byte: empty when it
+// is sound (or not there yet).
+std::string problemsOf(const std::filesystem::path& file) {
+    constexpr int kProblemsTold = 3;
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored) || std::filesystem::file_size(file, ignored) == 0) return {};
+    // Without a journal beside it the file holds the whole state, and read as one that nothing
+    // else changes no journal is made for the reading either.
+    std::filesystem::path journal = file;
+    journal += "-wal";
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        // The characters that a file name in this form must not hold as they are.
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[c & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    if (!std::filesystem::exists(journal, ignored)) uri += "?immutable=1";
+    sqlite3* db = nullptr;
+    std::string problems;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        problems = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return problems;
+    }
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        problems = sqlite3_errmsg(db);
+    } else {
+        auto tell = [&](std::string text) {
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            problems += (problems.empty() ? "" : "; ") + text;
+        };
+        int found = 0;
+        int rc;
+        while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+            const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            std::string text = line ? line : "";
+            if (text == "ok") break;
+            if (found++ < kProblemsTold) tell(text);
+        }
+        if (found > kProblemsTold) tell("and " + std::to_string(found - kProblemsTold) + " more");
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) tell(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return problems;
 }
 
 }  // namespace
@@ -74,20 +130,31 @@ bool Statement::isNull(int column) const {
 }
 
 Store::Store(const std::filesystem::path& file) {
+    // A damaged file is not written to: what is still in it may be saved by hand, and an action run
+    // on it would fail halfway or write beside what it cannot read.
+    if (std::string problems = problemsOf(file); !problems.empty())
+        throw StoreError("the state file " + file.string() + " is damaged (" + problems +
+                         "); it is left as it was: mend it, or move it away to begin a new state");
     if (sqlite3_open_v2(file.string().c_str(), &m_Db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
-        std::string message =
-            "cannot open " + file.string() + ": " + (m_Db ? sqlite3_errmsg(m_Db) : "out of memory");
+        std::string message = "cannot open the state file " + file.string() + ": " +
+                              (m_Db ? sqlite3_errmsg(m_Db) : "out of memory");
         sqlite3_close(m_Db);
         m_Db = nullptr;
         throw StoreError(message);
     }
     sqlite3_busy_timeout(m_Db, 5000);
-    exec("PRAGMA journal_mode = WAL");
-    exec("PRAGMA synchronous = NORMAL");
-    exec("PRAGMA foreign_keys = ON");
-    migrate(*this);
+    try {
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA synchronous = NORMAL");
+        exec("PRAGMA foreign_keys = ON");
+        migrate(*this);
+    } catch (const StoreError& e) {
+        sqlite3_close(m_Db);
+        m_Db = nullptr;
+        throw StoreError("the state file " + file.string() + ": " + e.what());
+    }
 }
 
 Store::~Store() {

@@ -39,10 +39,6 @@ int64_t setting(Call& call, std::string_view key) {
     return call.tables.setting("account", key);
 }
 
-bool isLocked(Call& call, int64_t user) {
-    return call.store.integer("SELECT locked FROM users WHERE user_id = ?1", {user}).value_or(0) != 0;
-}
-
 Network::cUserInfo signIn(Call& call, const Network::cSystemInfo& device) {
     const std::string& key = device.device_unique_identifier;
     if (key.empty() || key == "0") refuse(cErrorCode::Error_SessionStartFailed);

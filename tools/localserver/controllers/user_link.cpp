@@ -43,15 +43,18 @@ void addLinkActions(Router& router) {
                   return reply;
               });
 
-    // Moves the tied account onto this device: the next sign-in from here finds it.
+    // Moves the tied account onto this device: the next sign-in from here finds it. As with the
+    // transfer, the device it leaves keeps no session on it, and a locked account is not moved.
     router.on(A::firebaseOverwrite, Access::Open,
               [](Call& call, const Network::UserFirebaseOverwriteParameter& request) {
                   auto link = findLink(call, request.firebase_token);
                   const std::string& key = request.device_unique_identifier;
                   if (!link || request.uuid_token.empty() || key.empty() || key == "0")
                       refuse(cErrorCode::Error_InvalidParams);
+                  if (isLocked(call, link->user)) refuse(cErrorCode::Error_UserAccountIsLocked);
                   auto current = findAccount(call, key);
                   if (current && *current != link->user) retireAccount(call, *current);
+                  call.closeSessions(link->user);
                   call.store.run("UPDATE users SET device_key = ?1 WHERE user_id = ?2 AND deleted = 0",
                                  {key, link->user});
                   call.store.run("UPDATE links SET device_token = ?1 WHERE account_key = ?2",
