@@ -12,6 +12,7 @@
 #include "bake/sources.h"
 #include "bake/table.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 
 namespace Braxo {
 namespace {
@@ -68,6 +69,22 @@ TEST(TextTables, TheCampaignGemLineLeavesOutANoughtBonus) {
     ASSERT_NE(line, texts.end());
     EXPECT_EQ(format(line->second, 40, 0, 40), "Gems 40");
     EXPECT_EQ(format(line->second, 40, 10, 50), "Gems 50 (bonus 10 included)");
+}
+
+// The menu's help is the one text its window shows: it explains the game rather than naming the
+// window, and the places it points to are called as the bottom bar calls them.
+TEST(TextTables, TheMenuHelpExplainsTheGameInTheBarsOwnWords) {
+    const auto texts = englishOf(fs::path(BRAXO_SOURCE_DIR) / "assets/ABResources/Text/Localize.csv");
+    const auto help = texts.find("Other_HelpItemWindow");
+    ASSERT_NE(help, texts.end());
+    for (const char* word : {"drag", "bomb", "skill", "party", "stamina"})
+        EXPECT_NE(toLower(help->second).find(word), std::string::npos) << word << ": " << help->second;
+    for (const char* place : {"Shortcut_Home", "Shortcut_Unit", "Shortcut_Quest", "Shortcut_Gacha",
+                              "Shortcut_Shop", "Shortcut_Other"}) {
+        const auto name = texts.find(place);
+        ASSERT_NE(name, texts.end()) << place;
+        EXPECT_NE(help->second.find(name->second), std::string::npos) << name->second << ": " << help->second;
+    }
 }
 
 }  // namespace
