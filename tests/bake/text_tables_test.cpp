@@ -71,6 +71,17 @@ TEST(TextTables, TheCampaignGemLineLeavesOutANoughtBonus) {
     EXPECT_EQ(format(line->second, 40, 10, 50), "Gems 50 (bonus 10 included)");
 }
 
+// An element is called by its name wherever a text speaks of one ("Flame units"), never by a
+// word of its own ("units of fire").
+TEST(TextTables, ElementsGoByTheirOwnNames) {
+    const std::regex otherWord(R"(\bunits? of (fire|water|wind|air|light|dark|darkness)\b|)"
+                               R"(\b(fire|water|wind|air|darkness) units?\b)",
+                               std::regex::icase);
+    const auto texts = englishOf(fs::path(BRAXO_SOURCE_DIR) / "assets/ABResources/Text/Localize.csv");
+    for (const auto& [key, text] : texts)
+        EXPECT_FALSE(std::regex_search(text, otherWord)) << key << ": " << text;
+}
+
 // The menu's help is the one text its window shows: it explains the game rather than naming the
 // window, and the places it points to are called as the bottom bar calls them.
 TEST(TextTables, TheMenuHelpExplainsTheGameInTheBarsOwnWords) {
