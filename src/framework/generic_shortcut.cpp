@@ -228,7 +228,9 @@ int64_t mbGenericShortcut::expectedStamina(int64_t staminaMax, int64_t recoverTi
 }
 
 std::string mbGenericShortcut::recoveryText(int64_t recoverTime, bool padded) {
-    int64_t t = recoverTime < 1 ? 0 : recoverTime;
+    // Nothing left to recover: the stamina is full, and a countdown of zeros would read as stuck.
+    if (recoverTime < 1) return GM::cLocalize::Get("RecoveryStaminaFull");
+    int64_t t = recoverTime;
     int64_t toNext = t % User_Stamina_Recover_Time;
     int64_t h = t / 3600, m = (t / 60) % 60, s = t % 60;
     std::string fmt = GM::cLocalize::Get("RecoveryStaminaTime");

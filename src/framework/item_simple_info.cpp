@@ -2,6 +2,7 @@
 
 #include "content/icon_classes.h"
 #include "content/icon_manager.h"
+#include "content/localize.h"
 #include "engine/base/format.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -56,7 +57,8 @@ void mbUI_ItemSimpleInfo::setItemParameter(int64_t itemId, int count, eItemCateg
     m_itemCategory = category;
     m_itemId = itemId;
     m_itemRarity = rare;
-    if (auto* text = m_itemCountText.get()) text->setText(format("x{0}", count));
+    if (auto* text = m_itemCountText.get())
+        text->setText(format(GM::cLocalize::Get("ItemInfo_Count"), count));
 }
 
 void mbUI_ItemSimpleInfo::setRewardItemParameter(const Network::cStageRewardItemInfo& item) {

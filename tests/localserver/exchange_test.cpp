@@ -97,13 +97,20 @@ TEST_F(ExchangeTest, PointExchangesSpendTheEventsPoints) {
     ASSERT_EQ(list.point_list.size(), 1u);
     EXPECT_EQ(list.point_list[0].event_id, kPointEvent);
     EXPECT_EQ(list.point_list[0].point, 0);
-    // The event runs for decades, but the counter closes with the week (Monday 00:00 local time).
+    // The counter closes with the event, on the last of its fourteen days, past the end of this
+    // week: its entries count from the beginning. Only the weekly entry closes with the week
+    // (Monday 00:00 local time).
     auto closes = readDateTime(list.limit_date);
     ASSERT_TRUE(closes.has_value()) << list.limit_date;
-    EXPECT_GT(*closes, m_Now.load());
-    EXPECT_LE(*closes, m_Now.load() + 7 * kDaySeconds);
+    EXPECT_GT(*closes, m_Now.load() + 7 * kDaySeconds);
+    EXPECT_LE(*closes, m_Now.load() + 14 * kDaySeconds);
     ASSERT_NE(entryOf(list, 9001), nullptr);
     EXPECT_EQ(entryOf(list, 9001)->end_date, list.limit_date);
+    ASSERT_NE(entryOf(list, 9003), nullptr);
+    auto weekEnds = readDateTime(entryOf(list, 9003)->end_date);
+    ASSERT_TRUE(weekEnds.has_value()) << entryOf(list, 9003)->end_date;
+    EXPECT_GT(*weekEnds, m_Now.load());
+    EXPECT_LE(*weekEnds, m_Now.load() + 7 * kDaySeconds);
 
     EXPECT_EQ(exchange(game, A::Shop::exchangePoint, user, 9001, kPointEvent, 1).code,
               cErrorCode::Error_PointNotEnough);

@@ -178,10 +178,13 @@ TEST_F(PlayCoins, TheCoinsNowAreTheLastReceivedLessThePaidContinues) {
 
 class Shortcut : public ScreensTest {};
 
+// At full stamina there is nothing to count down: the bar says so rather than showing zeros.
 TEST_F(Shortcut, TheCountdownShowsTheNextPointAndTheTimeToFull) {
     EXPECT_EQ(View::mbGenericShortcut::recoveryText(200, true), "0:20 00:03:20");
     EXPECT_EQ(View::mbGenericShortcut::recoveryText(200, false), "0:20 0:3:20");
-    EXPECT_EQ(View::mbGenericShortcut::recoveryText(-5, true), "0:0 00:00:00");
+    EXPECT_EQ(View::mbGenericShortcut::recoveryText(1, true), "0:1 00:00:01");
+    EXPECT_EQ(View::mbGenericShortcut::recoveryText(0, true), "Full up");
+    EXPECT_EQ(View::mbGenericShortcut::recoveryText(-5, false), "Full up");
 }
 
 // The bar counts by the device's clock and asks the server once a point is due; the server's count

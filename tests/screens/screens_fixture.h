@@ -44,7 +44,7 @@ class ScreensTest : public CoreTest {
         Sys::cLocalization::table().load(
             "Key,English\nWindowButtonText_Decide,Decide\n"
             "WindowButtonText_Cancel,Back out\nWindowButtonText_Confirm,Got it\n"
-            "RecoveryStaminaTime,{0}:{1} {2}:{3}:{4}\n");
+            "RecoveryStaminaTime,{0}:{1} {2}:{3}:{4}\nRecoveryStaminaFull,Full up\n");
         Sys::cLocalization::setLanguage("English");
         events = GameObject::create("EventSystem")->addComponent<EventSystem>();
         root = GameObject::create("ViewController");

@@ -104,7 +104,7 @@ Routine mbUIMan::GetPointsAction() {
         GetPointsScore.erase(GetPointsScore.begin());
         if (auto text = hud::first<Text>(m_GetPointsObj))
             text->setText(etc.GET_POINTS_LOCALIZE.empty()
-                              ? format("{0} pts", value)
+                              ? format("{0:#,0} pts", value)
                               : format(GM::cLocalize::Get(etc.GET_POINTS_LOCALIZE), value));
         Ref<Animator> anim = hud::animatorOf(m_GetPointsObj);
         if (!anim) continue;

@@ -102,19 +102,20 @@ void mbView_GetRewardEvent3::SetStageResultInfo(const Network::cStageResultInfo&
     m_StageResultInfo = std::make_shared<Network::cStageResultInfo>(info);
     const auto& total = info.total_point_rank_info;
     const auto& daily = info.daily_point_rank_info;
-    setText(m_GetScore, format("{0}pts", daily.point_delta));
+    setText(m_GetScore, format(GM::cLocalize::Get("EventPointInfo"), daily.point_delta));
     if (auto* diff = m_NewRecordDiff.get()) {
-        diff->setText(format(GM::cLocalize::Get("Ranking_CompareBest"), format("+{0}", daily.point_delta)));
+        diff->setText(
+            format(GM::cLocalize::Get("Ranking_CompareBest"), format("+{0:#,0}", daily.point_delta)));
         diff->gameObject().setActive(Sys::cLocalValue::pointrankingMaxScore() < info.add_point);
     }
     if (auto* mark = m_NewRecodeObj.get()) mark->setActive(info.is_add_point_new_record);
     setText(m_TotalRankng, format(GM::cLocalize::Get("Ranking_Place"), total.rank));
     setRankChange(m_TotalRankUp.get(), total);
-    setText(m_TotalOneRankUpScore, format("+{0}pts", total.next_rank_delta));
+    setText(m_TotalOneRankUpScore, "+" + format(GM::cLocalize::Get("EventPointInfo"), total.next_rank_delta));
     setText(m_Daily, cEventTexts::todayText());
     setText(m_DailyRanking, format(GM::cLocalize::Get("Ranking_Place"), daily.rank));
     setRankChange(m_DailyRankUp.get(), daily);
-    setText(m_DailyOneRankUpScore, format("+{0}pts", daily.next_rank_delta));
+    setText(m_DailyOneRankUpScore, "+" + format(GM::cLocalize::Get("EventPointInfo"), daily.next_rank_delta));
     setText(m_BossLvText,
             format(GM::cLocalize::Get("PointEvent_BossLevel"), session().pointRankingBossLevel));
 }

@@ -76,8 +76,9 @@ std::string mbUI_CategoryButton::valueText(eStageCategory category, int64_t valu
         case eStageCategory::Punitive:
             return format(GM::cLocalize::Get("QuestCategory_Times"), value);
         case eStageCategory::Ranking:
-            return value == 0 ? format(GM::cLocalize::Get("Ranking_Place"), "--")
-                              : format(GM::cLocalize::Get("Ranking_Place"), value);
+            // The card's caption names the rank already: the value is the place alone.
+            return value == 0 ? format(GM::cLocalize::Get("QuestCategory_Rank"), "--")
+                              : format(GM::cLocalize::Get("QuestCategory_Rank"), value);
         case eStageCategory::GetPoint:
             return format(GM::cLocalize::Get("EventPointInfo"), value);
         default:

@@ -41,7 +41,7 @@ class mbView_SelectEvent3 final : public mbView_SelectEventCommon,
     static constexpr const char* WINDOW_ANNOUNCE2 = "Announce2";
     static constexpr const char* WINDOW_SELECT = "Select";
     static constexpr int SELECT_ITEM_MAX = 8;
-    static constexpr const char* POINT_TEXT_GREEN = "<color=#7DDB01FF>{0}</color> pts";
+    static constexpr const char* POINT_TEXT_GREEN = "<color=#7DDB01FF>{0:#,0}</color> pts";
     static constexpr int kPageIconLead = 4;  // icons shown before the current page once it is past 4
 
     // Authored.

@@ -293,9 +293,11 @@ void mbWindow_QuestSortiePreparations::setStageBaseData(const GM::cStageBaseData
     setText(m_SummonerExp, std::to_string(stage->userExp));
     setText(m_UnitExp, unitExpText(stage->unitExp));
     if (m_StageHighScore)
-        setText(m_StageHighScore, highScore != 0 ? format("<color=#FFFF66FF>{0}</color>pts", highScore)
-                                                 : format("<color=#FFFF66FF>{0}</color>",
-                                                          GM::cLocalize::Get("QuestSortie_NoHighScore")));
+        setText(m_StageHighScore,
+                highScore != 0
+                    ? format("<color=#FFFF66FF>{0}</color>",
+                             format(GM::cLocalize::Get("EventPointInfo"), highScore))
+                    : format("<color=#FFFF66FF>{0}</color>", GM::cLocalize::Get("QuestSortie_NoHighScore")));
     const auto elements = advantageElements(static_cast<int>(stage->advantageElement));
     bool anyShown = false;
     for (size_t k = 0; k < m_weekElements.size(); ++k) {

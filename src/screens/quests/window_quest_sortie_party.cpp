@@ -351,7 +351,7 @@ bool mbWindow_QuestSortiePreparations::setConsumeItemCount(int slot, bool chosen
         if (auto* item = m_itemList->getItemInfo(GM::eItemCategory::ConsumerGoods, slot + 1))
             owned = item->item_count;
     if (owned > 0) {
-        text->setText(format("x{0}", chosen ? owned - 1 : owned));
+        text->setText(format(GM::cLocalize::Get("ItemInfo_Count"), chosen ? owned - 1 : owned));
         return true;
     }
     text->setText("x0");

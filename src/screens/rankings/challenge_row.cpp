@@ -272,7 +272,7 @@ void mbUI_ChallengeInfo::setChallengeParameter(const cChallengeInfo& info, Click
         }
         setText(m_rewardItemName, format(cLocalize::Get("ChallengeRewardItem"),
                                          cLocalize::GetItemName(item.item_category, item.item_id)));
-        setText(m_rewardCount, format("×{0}", item.item_count));
+        setText(m_rewardCount, format(cLocalize::Get("ItemInfo_Count"), item.item_count));
     }
 
     m_lastLimitText.clear();

@@ -111,9 +111,9 @@ void mbUI_ScoreRanking::SetRankerInfo(int64_t rank, const std::string& userName,
 
     std::string shown;
     if (point != 0)
-        shown = rank == 0 ? GM::cLocalize::Get("RankingPointNotFound") : format("{0}", point);
+        shown = rank == 0 ? GM::cLocalize::Get("RankingPointNotFound") : format("{0:#,0}", point);
     else if (score != 0 || value == eValue::Score)
-        shown = rank == 0 ? GM::cLocalize::Get(kNoScore) : std::to_string(score);
+        shown = rank == 0 ? GM::cLocalize::Get(kNoScore) : format("{0:#,0}", score);
     else
         shown = rank == 0 ? GM::cLocalize::Get(kNoScore) : TimeText(time);
     setValueTexts(shown);
@@ -159,7 +159,7 @@ void mbUI_ScoreRanking::showPlainRank(int64_t rank) {
 void mbUI_ScoreRanking::setRankingInfo(int64_t rank, const std::string& userName, int64_t score) {
     m_rank = rank;
     setNames(userName);
-    setValueTexts(rank == 0 ? GM::cLocalize::Get(kNoScore) : std::to_string(score));
+    setValueTexts(rank == 0 ? GM::cLocalize::Get(kNoScore) : format("{0:#,0}", score));
     showPlainRank(rank);
 }
 
@@ -202,7 +202,7 @@ void mbUI_ScoreRanking::setRankingInfo(GM::eStageCategory category, const Networ
 
 void mbUI_ScoreRanking::setPointRankingScore(int64_t rank, int64_t score) {
     if (auto* value = m_scoreText.get())
-        value->setText(rank == 0 ? GM::cLocalize::Get("RankingPointNotFound") : format("{0}", score));
+        value->setText(rank == 0 ? GM::cLocalize::Get("RankingPointNotFound") : format("{0:#,0}", score));
 }
 
 void mbUI_ScoreRanking::setRankBg(int64_t rank) {

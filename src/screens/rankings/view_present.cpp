@@ -145,7 +145,7 @@ void mbUI_PresentItem::SetItemInformation(const Network::cGiftItem& gift) {
         name = cLocalize::GetLongName(static_cast<GM::eUnitId>(gift.item_id / 1000));
     else if (unit)
         name = cLocalize::GetLongName(static_cast<GM::eUnitId>(gift.item_id));
-    setText(m_TextName, name + " x" + std::to_string(gift.item_count));
+    setText(m_TextName, name + " " + format(cLocalize::Get("ItemInfo_Count"), gift.item_count));
     setText(m_TextDesciption, gift.message);
 
     m_LimitText = gift.limit_date;

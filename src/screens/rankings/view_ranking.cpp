@@ -443,7 +443,8 @@ void mbView_Ranking::CreateUserPointRank(int64_t rank, float time, int64_t score
     // The points label follows a score, not a time.
     showObject(m_PtsObject, !IsTimeAttack());
     setLabel(m_userRankText, std::to_string(rank));
-    setLabel(m_userPointText, IsTimeAttack() ? UI::mbUI_ScoreRanking::TimeText(time) : std::to_string(score));
+    setLabel(m_userPointText,
+             IsTimeAttack() ? UI::mbUI_ScoreRanking::TimeText(time) : format("{0:#,0}", score));
 }
 
 void mbView_Ranking::CreateNoUserPointRank() {

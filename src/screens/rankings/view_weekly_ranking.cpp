@@ -286,7 +286,7 @@ void mbView_WeeklyRanking::createUserPointRank(int64_t rank, int64_t point) {
     }
     show(m_rankNoneObj, false);
     if (auto* text = m_userRankText.get()) text->setText(std::to_string(rank));
-    if (auto* text = m_userPointText.get()) text->setText(std::to_string(point));
+    if (auto* text = m_userPointText.get()) text->setText(format("{0:#,0}", point));
 }
 
 int64_t mbView_WeeklyRanking::displayRank(const std::vector<Network::cRankingUserInfo>& rankers, int number) {

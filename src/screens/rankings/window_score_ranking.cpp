@@ -192,7 +192,7 @@ void mbWindow_ScoreRanking::createUserScoreRank(int64_t userRank, int64_t userSc
         image->gameObject().setActive(j < digits.size());
         if (j < digits.size()) Common::cIconManager::GetUnitLevelIcon(image, digits[j]);
     }
-    if (auto* score = m_userScoreText.get()) score->setText(std::to_string(userScore));
+    if (auto* score = m_userScoreText.get()) score->setText(format("{0:#,0}", userScore));
 }
 
 std::vector<int> mbWindow_ScoreRanking::RankDigits(int64_t rank, size_t images) {

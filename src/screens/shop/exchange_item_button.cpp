@@ -175,7 +175,8 @@ void mbUI_ExchangeItemButton::SetDisplay(const Network::cExchangeInfo* info, boo
     if (auto* t = m_GetItemName.get()) {
         std::string name =
             given ? cLocalize::GetItemName(given->item_category, given->item_id) : std::string();
-        if (given && given->item_count >= 2) name += format(" x{0}", given->item_count);
+        if (given && given->item_count >= 2)
+            name += " " + format(cLocalize::Get("ItemInfo_Count"), given->item_count);
         t->setText(name);
     }
 

@@ -252,6 +252,8 @@ void mbUI_ShopItem::SetSellItemInfo(const cShopInfo* inf, Ref<Component> parent)
 void mbUI_ShopItem::setPossession(const cShopInfo& inf) {
     m_MaxSell = inf.item_remain;
     setRowText(m_Remain, std::to_string(m_MaxSell));
+    // What one item sells for, as the sale request prices it.
+    setRowText(m_Cost, format(cLocalize::Get("ShopUISellPrice"), inf.coin * inf.discount / 100));
 }
 
 void mbUI_ShopItem::setIcon() {
@@ -317,7 +319,9 @@ void mbUI_ShopItem::checkSellCount() {
 void mbUI_ShopItem::updateRemain() {
     const cShopInfo* inf = Info();
     if (!inf || inf->item_remain < 0) return;
-    setRowText(m_Remain, format(cLocalize::Get("ShopUIItemPossible"), inf->item_remain));
+    // On a pawn row the count is what the player holds, not purchases left.
+    const char* key = inf->shop_id == eShop::Pawn ? "ShopUIItemHave" : "ShopUIItemPossible";
+    setRowText(m_Remain, format(cLocalize::Get(key), inf->item_remain));
     if (inf->item_remain == 0) hideRow();
 }
 

@@ -95,7 +95,7 @@ std::string exchangeTipsOf(const Network::cExchangeItem& item) {
 
 std::string exchangeNameWithCount(const Network::cItemInfo& item) {
     std::string name = cLocalize::GetItemName(item.item_category, item.item_id);
-    if (item.item_count >= 2) name += format(" x{0}", item.item_count);
+    if (item.item_count >= 2) name += " " + format(cLocalize::Get("ItemInfo_Count"), item.item_count);
     return name;
 }
 

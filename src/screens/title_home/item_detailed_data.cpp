@@ -111,7 +111,17 @@ void mbUI_ItemDetailedData::putStars(int count) {
         if (auto copy = instantiate(*star, &parent->transform())) copy->setActive(true);
 }
 
+// The frame the icon sits in and the bar of the owned count: an empty category shows neither, so
+// that its panel reads as empty rather than as an item that failed to load.
+void mbUI_ItemDetailedData::showItemFrames(bool on) {
+    if (auto* icon = m_IconGraph.get())
+        if (Transform* frame = icon->transform().parent(); frame && &frame->gameObject() != &gameObject())
+            frame->gameObject().setActive(on);
+    if (auto* held = m_PossessionBg.get()) held->gameObject().setActive(on);
+}
+
 void mbUI_ItemDetailedData::ItemDetaileSet(const Network::cItemInfo& item) {
+    showItemFrames(true);
     if (auto* bg = m_IconBg.get()) bg->gameObject().setActive(true);
     putStars(0);
     enablePicture(m_IconGraph, true);
@@ -184,6 +194,10 @@ void mbUI_ItemDetailedData::ItemNotSet() {
     setText(m_PossessionText, "");
     setActive(m_StarParent, false);
     if (auto* bg = m_IconBg.get()) bg->gameObject().setActive(false);
+    setActive(m_SlateNeedObj, false);
+    setActive(m_SpriteLimitDateObj, false);
+    m_spriteLimitDate.clear();
+    showItemFrames(false);
 }
 
 void mbUI_ItemDetailedData::onUpdate() {

@@ -64,6 +64,7 @@ class mbUI_ItemDetailedData final : public Component, public Network::iGetUserUn
     void ItemDetaileSet(const Network::cItemInfo& item);
     void ItemNotSet();
     void End();
+    void showItemFrames(bool on);
     bool LoadFlag() const { return m_UnitLoadFlag || m_DataLoadFlag || m_AccLoadFlag; }
 
     // ---- accessories

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/icon_classes.h"
+#include "content/localize.h"
+#include "engine/base/format.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
@@ -34,7 +36,7 @@ void mbUI_ItemIcon::SetGraph(GM::eItemCategory category, int64_t id, int count, 
         graph->setMaterial(Common::cItemIcon::GetMaterial(category, id));
         graph->setSprite(Common::cItemIcon::GetSprite(category, id));
     }
-    if (auto* text = m_CountText.get()) text->setText("×" + std::to_string(count));
+    if (auto* text = m_CountText.get()) text->setText(format(GM::cLocalize::Get("ItemInfo_Count"), count));
 }
 
 void mbUI_ItemIcon::SetOutLine(const Ref<GameObject>& obj) {

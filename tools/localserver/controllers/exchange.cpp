@@ -41,11 +41,11 @@ int64_t periodEnd(Call& call) {
     return call.weekStart() + kWeek;
 }
 
-// The point exchanges run a week at a time, and close for good with the point-collection event
-// that runs when it ends sooner.
+// The point exchanges close with the point-collection event that runs (a week at a time when none
+// does): only a weekly entry, whose count starts again each week, ends with the week.
 int64_t pointPeriodEnd(Call& call) {
     const auto open = openEvents(call, GM::eStageCategory::GetPoint);
-    return open.empty() ? periodEnd(call) : std::min(open.front().end - 1, periodEnd(call));
+    return open.empty() ? periodEnd(call) : open.front().end - 1;
 }
 
 }  // namespace
@@ -91,9 +91,11 @@ Network::cExchangeInfo entryOf(Call& call, int64_t user, const Table::Row& row) 
     info.limit = row.integer("limit");
     info.count = madeCount(call, user, info.shop_id, countSince(call, row));
     info.start_date = call.timeText(call.weekStart());
-    // A weekly entry lasts the week, any other point exchange the counter's period.
+    // A weekly entry lasts the week (a point one no longer than its event), any other point exchange
+    // the counter's period.
     if (row.text("ends") == "week")
-        info.end_date = call.timeText(periodEnd(call));
+        info.end_date = call.timeText(
+            row.text("kind") == "point" ? std::min(periodEnd(call), pointPeriodEnd(call)) : periodEnd(call));
     else if (row.text("kind") == "point")
         info.end_date = call.timeText(pointPeriodEnd(call));
     return info;

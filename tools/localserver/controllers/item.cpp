@@ -6,6 +6,7 @@
 #include "router.h"
 #include "server/actions/unit_actions.h"
 #include "server/records/accessory_records.h"
+#include "server/records/growth_records.h"
 #include "units.h"
 
 namespace Braxo::Local {
@@ -40,9 +41,16 @@ void describeItem(const Master& master, Network::cItemInfo& item) {
                     item.limit_date = row._limitDate;
                 }
             break;
+        case eItemCategory::Sprite:
+            for (const auto& row : master.sprites.data)
+                if (static_cast<int64_t>(row.spriteId) == id) item.limit_date = row._limitDate;
+            break;
         default:
             break;
     }
+    // The list speaks of "no limit" by its far date, as the sprite lists do: an empty one reads as a
+    // date long past, and the item list would call a sprite that never expires expired.
+    if (item.limit_date.empty()) item.limit_date = Network::cExpSpriteInfo::kNoLimit;
     item.is_sellable = item.price > 0;
 }
 
