@@ -125,5 +125,29 @@ TEST_F(MasterBake, AnIconIdListedTwiceStopsTheBake) {
     }
 }
 
+TEST_F(MasterBake, AnAtlasOfPicturesRefusesAnIconThatWritesLetters) {
+    // A badge that writes its label: a picture left undrawn, unless the label is empty.
+    write("t/badge.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/>)"
+          R"(<text x="4" y="6"><tspan>${label}</tspan></text></svg>)");
+    write("icons/skills.tsv", "id\tsprite\tlabel\n1\tps0001\t\n2\tps0002\tTh\n");
+    std::string atlas =
+        "kind: icon_atlas\npath: Assets/Atlas/S.asset\nbundle: uiatlas4\n"
+        "table: icons/skills.tsv\ntemplate: t/badge\n";
+    write("icons/skills.yaml", atlas);
+    EXPECT_NO_THROW(bake()) << "an atlas that does not ask for pictures may letter its icons";
+    write("icons/skills.yaml", atlas + "pictures: true\n");
+    try {
+        bake();
+        FAIL() << "the bake went on";
+    } catch (const Bake::SourceError& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("skills.tsv:3"), std::string::npos) << what;
+        EXPECT_NE(what.find("'ps0002' shows the letters 'Th'"), std::string::npos) << what;
+    }
+    write("icons/skills.tsv", "id\tsprite\tlabel\n1\tps0001\t\n2\tps0002\t \n");
+    EXPECT_NO_THROW(bake()) << "a text element that writes nothing is no lettering";
+}
+
 }  // namespace
 }  // namespace Braxo

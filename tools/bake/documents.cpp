@@ -20,8 +20,9 @@ const std::set<std::string> kFamilyKeys = {"kind",   "template", "table", "name"
                                            "bundle", "depends",  "path",  "drawn"};
 const std::set<std::string> kSoundsKeys = {"kind", "table", "list", "clip", "bundle", "output"};
 const std::set<std::string> kMasterKeys = {"kind", "class", "path", "bundle", "arrays", "records"};
-const std::set<std::string> kIconAtlasKeys = {"kind",    "path",     "bundle", "table", "template", "sprite",
-                                              "texture", "material", "shader", "scale", "drawn"};
+const std::set<std::string> kIconAtlasKeys = {"kind",     "path",   "bundle",  "table",
+                                              "template", "sprite", "texture", "material",
+                                              "shader",   "scale",  "drawn",   "pictures"};
 
 struct KindEntry {
     DocumentKindInfo info;

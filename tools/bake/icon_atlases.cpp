@@ -35,6 +35,30 @@ std::string optionalText(const Node& doc, const char* key, const std::string& fi
     return value->asString();
 }
 
+// The letters a filled picture writes in its text elements, markup taken out; empty when it writes
+// none.
+std::string lettersOf(const std::string& svg) {
+    std::string letters;
+    size_t at = 0;
+    while ((at = svg.find("<text", at)) != std::string::npos) {
+        size_t open = svg.find('>', at);
+        size_t close = svg.find("</text>", at);
+        if (open == std::string::npos || close == std::string::npos || close < open) break;
+        bool inTag = false;
+        for (size_t i = open + 1; i < close; ++i) {
+            char c = svg[i];
+            if (c == '<')
+                inTag = true;
+            else if (c == '>')
+                inTag = false;
+            else if (!inTag && c != ' ' && c != '\t' && c != '\n' && c != '\r')
+                letters += c;
+        }
+        at = close;
+    }
+    return letters;
+}
+
 struct Icon {
     long long id = 0;
     std::string sprite;
@@ -68,6 +92,14 @@ PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, 
     if (shader.empty()) shader = "Braxo/UI";
     double scale = 1;
     if (const Node* s = doc.find("scale")) scale = s->asFloat();
+    // An atlas of pictures (skills, items): an icon that writes letters stands in for a picture that
+    // was never drawn, and stops the bake.
+    bool pictures = false;
+    if (const Node* p = doc.find("pictures")) {
+        if (p->type() != Node::Type::Bool)
+            throw SourceError(file, p->where().line, "pictures must be true or false");
+        pictures = p->asBool();
+    }
 
     const Table& rows = tableOf(tableFile, {file, doc.find("table")->where().line});
     std::optional<size_t> idColumn = rows.column("id");
@@ -112,6 +144,13 @@ PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, 
             it = templates.emplace(templateName, readFile(sources.locate(svgFile))).first;
         }
         icon.svg = substituteText(it->second, values, where);
+        if (pictures) {
+            std::string letters = lettersOf(icon.svg);
+            if (!letters.empty())
+                throw SourceError(
+                    where.file, where.line,
+                    "icon '" + icon.sprite + "' shows the letters '" + letters + "' in place of a picture");
+        }
         recipe += "|" + std::to_string(icon.id) + ":" + icon.sprite + ":" + md5Hex(icon.svg);
         icons.push_back(std::move(icon));
     }
