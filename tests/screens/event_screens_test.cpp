@@ -74,9 +74,14 @@ TEST_F(EventScreens, TheResultsCompareWithTheBest) {
     EXPECT_EQ(mbView_GetRewardEventScore::compareText(900, 1000, false),
               "<color=#ff6400ff>與最高記錄比較 -100</color>");
     EXPECT_EQ(mbView_GetRewardEventScore::compareText(900, 1000, true),
-              "<color=#00ffffff>與最高記錄比較 1000</color>");
+              "<color=#00ffffff>與最高記錄比較 1,000</color>");
     Sys::cLocalization::setLanguage("English");
     EXPECT_EQ(mbView_GetRewardEvent4::compareText(63.25f, 62), "<color=#ff6400ff>vs. best +1.25</color>");
+    // A score reads grouped, as every score of the game does.
+    EXPECT_EQ(mbView_GetRewardEventScore::compareText(53402, 1000, false),
+              "<color=#00ffffff>vs. best +52,402</color>");
+    EXPECT_EQ(mbView_GetRewardEventScore::compareText(1000, 53402, false),
+              "<color=#ff6400ff>vs. best -52,402</color>");
 }
 
 TEST_F(EventScreens, TheTimeAttackResultKeepsTheNewBest) {

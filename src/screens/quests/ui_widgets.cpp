@@ -149,8 +149,8 @@ void mbUI_DropRankingResult::setRankUpImage(const std::vector<Ref<Picture>>& ima
 
 void mbUI_DropRankingResult::setPointParameter(int64_t addPoint, int64_t totalPoint, int64_t rank,
                                                int64_t rankDelta) {
-    setText(m_activePointText, Braxo::format("+{0}", addPoint));
-    setText(m_weeklyRankingTotalPointText, std::to_string(totalPoint));
+    setText(m_activePointText, Braxo::format("+{0:#,0}", addPoint));
+    setText(m_weeklyRankingTotalPointText, Braxo::format("{0:#,0}", totalPoint));
     setText(m_weeklyRankingRankText, std::to_string(rank));
     setRankUpImage(m_weeklyRankingRankUpImage, rankDelta);
     if (m_weeklyRankingRankUpCountText) {
@@ -165,7 +165,7 @@ void mbUI_DropRankingResult::setScoreParameter(int64_t higerScore, int64_t rank,
         if (o) o->setActive(ranked);
     if (m_scoreRankingNotReflectedText) m_scoreRankingNotReflectedText->setActive(!ranked);
     if (!ranked) return;
-    setText(m_higherScoreText, std::to_string(higerScore));
+    setText(m_higherScoreText, Braxo::format("{0:#,0}", higerScore));
     setText(m_scoreRankingRankText, std::to_string(rank));
     setRankUpImage(m_scoreRankingRankUpImage, rankDelta);
     // A fall is written as a rise is, so no stale change stays on the panel.

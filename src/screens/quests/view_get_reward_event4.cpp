@@ -282,9 +282,9 @@ void mbView_GetRewardEventScore::describe(Type<mbView_GetRewardEventScore>& type
 }
 
 std::string mbView_GetRewardEventScore::compareText(int64_t score, int64_t best, bool firstEntry) {
-    if (firstEntry) return comparedWithBest(kCompareCyan, format("{0}", best));
-    if (best - score < 1) return comparedWithBest(kCompareCyan, format("+{0}", score - best));
-    return comparedWithBest(kCompareOrange, format("{0}", score - best));
+    if (firstEntry) return comparedWithBest(kCompareCyan, format("{0:#,0}", best));
+    if (best - score < 1) return comparedWithBest(kCompareCyan, format("+{0:#,0}", score - best));
+    return comparedWithBest(kCompareOrange, format("{0:#,0}", score - best));
 }
 
 void mbView_GetRewardEventScore::SetStageResultInfo(const Network::cStageResultInfo& info) {
@@ -295,16 +295,16 @@ void mbView_GetRewardEventScore::SetStageResultInfo(const Network::cStageResultI
     const bool firstEntry = total.rank_delta != 0 && total.rank + total.rank_delta == 0;
     const int64_t best = s.scoreAttackHighestScore;
     if (auto* mark = m_NewRecodeObj.get()) mark->setActive(info.score > best);
-    setText(m_ScoreTimeTxt, std::to_string(info.score));
+    setText(m_ScoreTimeTxt, format("{0:#,0}", info.score));
     setText(m_NewRecodeDiffTxt, compareText(info.score, best, firstEntry));
 
     setText(m_TotalRankngTxt, std::to_string(total.rank));
     setShown(m_TotalRankUpTxt, !firstEntry && total.rank_delta != 0, std::to_string(total.rank_delta));
-    setText(m_TotalOneRankUpScoreTxt, std::to_string(total.next_rank_delta));
+    setText(m_TotalOneRankUpScoreTxt, format("{0:#,0}", total.next_rank_delta));
     setText(m_DailyTxt, cEventTexts::todayText());
     setText(m_DailyRankingTxt, std::to_string(daily.rank));
     setShown(m_DailyRankUpTxt, !firstEntry && daily.rank_delta != 0, std::to_string(daily.rank_delta));
-    setText(m_DailyOneRankUpScoreTxt, std::to_string(daily.next_rank_delta));
+    setText(m_DailyOneRankUpScoreTxt, format("{0:#,0}", daily.next_rank_delta));
 
     s.scoreAttackHighestScore = info.higher_score;
 }

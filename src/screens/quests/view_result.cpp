@@ -422,8 +422,8 @@ void mbView_Result::successEndStage(const std::shared_ptr<Network::cStageResultI
     m_currentDirectionState = eDirectionState::Exp;
     if (s.playCategory() == GM::eStageCategory::GetPoint) {
         const auto& point = info->get_point_info;
-        if (m_getPointText) m_getPointText->setText(std::to_string(point.current - point.before));
-        if (m_getTotalPointText) m_getTotalPointText->setText(std::to_string(point.current));
+        if (m_getPointText) m_getPointText->setText(Braxo::format("{0:#,0}", point.current - point.before));
+        if (m_getTotalPointText) m_getTotalPointText->setText(Braxo::format("{0:#,0}", point.current));
     }
     showSkip(true);
     startRoutine(delayDisableSkipButtonCoroutine(ExpDirectionTime_s));

@@ -300,7 +300,7 @@ void mbWindow_ExchangeItem::writePeriod() {
         period->setText(cLocalize::Get("ExchangeItemPeriodText2") + exchangeRemainText(end));
     }
     if (auto* total = m_TotalPoint.get(); total && !m_IsExchangeItem)
-        total->setText(std::to_string(GetPoint()));
+        total->setText(format("{0:#,0}", GetPoint()));
 }
 
 void mbWindow_ExchangeItem::InitSetDisplay() {
@@ -451,9 +451,9 @@ void mbWindow_ExchangeItem::SetConfirmDisplay() {
         putConfirmFrame(m_ConfirmSourceBg, ends ? "Window111" : "Window110");
     } else {
         int64_t points = GetPoint();
-        if (auto* t = m_ConfirmBeforeCount.get()) t->setText(std::to_string(points));
-        if (auto* t = m_ConfirmTotalPoint.get()) t->setText(std::to_string(points));
-        if (auto* t = m_ConfirmAfterCount.get()) t->setText(std::to_string(points - info.point * n));
+        if (auto* t = m_ConfirmBeforeCount.get()) t->setText(format("{0:#,0}", points));
+        if (auto* t = m_ConfirmTotalPoint.get()) t->setText(format("{0:#,0}", points));
+        if (auto* t = m_ConfirmAfterCount.get()) t->setText(format("{0:#,0}", points - info.point * n));
         if (auto* t = m_ConfirmBasePoint.get()) t->setText(std::to_string(info.point));
     }
     if (auto* o = m_ConfirmBaseItemParent.get()) o->setActive(m_IsExchangeItem);
