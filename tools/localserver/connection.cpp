@@ -2,20 +2,45 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace Braxo::Local {
 namespace {
 
 int portOf(const sockaddr_in& address) {
     return ntohs(address.sin_port);
+}
+
+// Bytes the connection has received so far, read or not.
+uint64_t bytesReceived(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
+    return info.tcpi_bytes_received;
+}
+
+int peerPortOf(int socket) {
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET)
+        return -1;
+    return portOf(peer);
+}
+
+// Bytes that have come and that the server has not read yet.
+uint64_t unreadBytes(int socket) {
+    int unread = 0;
+    return ioctl(socket, FIONREAD, &unread) == 0 && unread > 0 ? static_cast<uint64_t>(unread) : 0;
 }
 
 }  // namespace
@@ -69,8 +94,8 @@ void dropConnection(int socket) {
     if (socket >= 0) shutdown(socket, SHUT_RDWR);
 }
 
-SlowSenders::SlowSenders(int localPort, std::chrono::milliseconds limit)
-    : m_Port(localPort), m_Limit(limit), m_Thread([this] { watch(); }) {}
+SlowSenders::SlowSenders(int localPort, std::chrono::milliseconds limit, std::function<bool()> crowded)
+    : m_Port(localPort), m_Limit(limit), m_Crowded(std::move(crowded)), m_Thread([this] { watch(); }) {}
 
 SlowSenders::~SlowSenders() {
     {
@@ -84,7 +109,7 @@ SlowSenders::~SlowSenders() {
 void SlowSenders::serving(int remotePort) {
     std::lock_guard lock(m_Mutex);
     auto [at, added] = m_Connections.try_emplace(remotePort);
-    if (added) at->second.since = std::chrono::steady_clock::now();
+    if (added) at->second.since = at->second.quietSince = std::chrono::steady_clock::now();
     at->second.serving = true;
 }
 
@@ -92,28 +117,82 @@ void SlowSenders::answered(int remotePort) {
     std::lock_guard lock(m_Mutex);
     Watched& connection = m_Connections[remotePort];
     connection.serving = false;
+    connection.rest = true;
     connection.since = std::chrono::steady_clock::now();
 }
 
+void SlowSenders::wake() {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Woken = true;
+    }
+    m_Wake.notify_all();
+}
+
 void SlowSenders::watch() {
-    // A tenth of the limit between looks, so that a connection is ended soon after its limit.
+    // A tenth of the limit between looks, so that a connection is ended soon after its limit; while
+    // connections wait for a worker, a look every few milliseconds.
     const auto step = std::max(m_Limit / 10, std::chrono::milliseconds(10));
+    constexpr auto kCrowdedStep = std::chrono::milliseconds(2);
+    // How long a connection may be quiet while others wait: a client that has just connected sends
+    // its request well within it.
+    constexpr auto kQuietWhileCrowded = std::chrono::milliseconds(10);
+    // A request that the server has begun to read is left to be served, unless its client sends so
+    // slowly that it is still not whole after this.
+    constexpr auto kReadingAtMost = std::chrono::seconds(1);
+    struct Found {
+        int socket;
+        int peerPort;
+        uint64_t received;
+        uint64_t unread;
+    };
+    std::vector<Found> found;
     std::unique_lock lock(m_Mutex);
-    while (!m_Wake.wait_for(lock, step, [this] { return m_Stopping; })) {
-        const auto now = std::chrono::steady_clock::now();
-        std::set<int> open;
+    bool crowded = false;
+    for (;;) {
+        m_Wake.wait_for(lock, crowded ? kCrowdedStep : step, [this] { return m_Stopping || m_Woken; });
+        if (m_Stopping) return;
+        m_Woken = false;
+        // The look goes through every open file: the workers are not kept waiting for it.
+        lock.unlock();
+        crowded = m_Crowded && m_Crowded();
+        found.clear();
         eachConnection(m_Port, [&](int socket, int peerPort) {
-            open.insert(peerPort);
-            auto [at, added] = m_Connections.try_emplace(peerPort);
-            Watched& connection = at->second;
-            if (added) connection.since = now;
-            connection.seen = true;
-            if (!connection.serving && !connection.ended && now - connection.since > m_Limit) {
-                dropConnection(socket);
-                connection.ended = true;
-            }
+            found.push_back({socket, peerPort, bytesReceived(socket), unreadBytes(socket)});
             return false;
         });
+        lock.lock();
+        const auto now = std::chrono::steady_clock::now();
+        std::set<int> open;
+        for (const Found& f : found) {
+            open.insert(f.peerPort);
+            auto [at, added] = m_Connections.try_emplace(f.peerPort);
+            Watched& connection = at->second;
+            if (added) connection.since = connection.quietSince = now;
+            connection.seen = true;
+            if (f.received != connection.received || f.unread) {
+                connection.received = f.received;
+                connection.quietSince = now;
+            }
+            const uint64_t taken = f.received - std::min(f.unread, f.received);
+            if (connection.rest) {
+                connection.taken = taken;
+                connection.rest = connection.reading = false;
+            } else if (taken > connection.taken && !connection.reading) {
+                connection.reading = true;
+                connection.readingSince = now;
+            }
+            const bool tooSlow = now - connection.since > m_Limit;
+            const bool quiet = crowded && now - connection.quietSince > kQuietWhileCrowded &&
+                               !(connection.reading && now - connection.readingSince < kReadingAtMost);
+            // The socket may have been closed since the look and its number given to another
+            // connection, or a request may have come in since: neither is ended.
+            if (!connection.serving && !connection.ended && (tooSlow || quiet) &&
+                peerPortOf(f.socket) == f.peerPort && (tooSlow || bytesReceived(f.socket) == f.received)) {
+                dropConnection(f.socket);
+                connection.ended = true;
+            }
+        }
         // A connection that is gone is forgotten; one told of before it was first seen open, once
         // it has had its time.
         for (auto it = m_Connections.begin(); it != m_Connections.end();) {

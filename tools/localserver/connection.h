@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -24,9 +26,13 @@ bool peerGone(int socket);
 // that a client that sends too slowly, or begins a request and sends no more, cannot hold a worker
 // for long. A request counts from the connection's start, the next one on a kept connection from
 // its answer; the answer itself takes what it takes.
+//
+// While connections wait for a worker (`crowded`), a connection that has gone quiet is ended at
+// once: one that has sent nothing since it opened or since its last answer, and nothing for a
+// moment, holds a worker, or a place in the line for one, that another client's request needs.
 class SlowSenders {
   public:
-    SlowSenders(int localPort, std::chrono::milliseconds limit);
+    SlowSenders(int localPort, std::chrono::milliseconds limit, std::function<bool()> crowded);
     ~SlowSenders();
     SlowSenders(const SlowSenders&) = delete;
     SlowSenders& operator=(const SlowSenders&) = delete;
@@ -35,10 +41,20 @@ class SlowSenders {
     void serving(int remotePort);
     // Its answer has gone out; the next request counts from now.
     void answered(int remotePort);
+    // Connections have begun to wait for a worker: the quiet ones are looked for now.
+    void wake();
 
   private:
     struct Watched {
         std::chrono::steady_clock::time_point since;
+        std::chrono::steady_clock::time_point quietSince;  // when a byte last came or stood unread
+        uint64_t received = 0;                             // bytes that had come by then
+        // Bytes the server had read when the connection was last at rest (opened, or answered),
+        // and since when it has read more: a request being read and not yet served.
+        uint64_t taken = 0;
+        bool rest = false;  // answered: `taken` is counted again at the next look
+        bool reading = false;
+        std::chrono::steady_clock::time_point readingSince;
         bool serving = false;
         bool ended = false;
         bool seen = false;  // found open on the port
@@ -47,9 +63,11 @@ class SlowSenders {
 
     int m_Port;
     std::chrono::milliseconds m_Limit;
+    std::function<bool()> m_Crowded;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_Stopping = false;
+    bool m_Woken = false;
     std::map<int, Watched> m_Connections;  // by the peer's port
     std::thread m_Thread;
 };

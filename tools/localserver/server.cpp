@@ -35,7 +35,8 @@ namespace Wire = Network::Wire;
 
 constexpr size_t kMaxBody = 16u << 20;
 // A worker serves one connection at a time, so there are as many as there are connections, up to
-// this; and a connection has this long to send a request whole.
+// this (beyond it, quiet connections give theirs up); and a connection has this long to send a
+// request whole.
 constexpr size_t kMostWorkers = 256;
 constexpr auto kRequestLimit = std::chrono::seconds(5);
 // A held request is let go at the latest after this, whatever the client does.
@@ -50,16 +51,25 @@ struct Form {
 };
 
 // Workers started as connections come, so that connections held open by slow clients do not keep
-// the others waiting for a worker; each stays for the next connection once its own is done.
+// the others waiting for a worker; each stays for the next connection once its own is done. When
+// every worker is taken and connections wait, `crowded` is set and `onCrowded` called, so that the
+// quiet connections give theirs up.
 class Workers : public httplib::TaskQueue {
   public:
-    explicit Workers(size_t most) : m_Most(most) {}
+    Workers(size_t most, std::atomic<bool>& crowded, std::function<void()> onCrowded)
+        : m_Most(most), m_Crowded(crowded), m_OnCrowded(std::move(onCrowded)) {}
 
     void enqueue(std::function<void()> job) override {
-        std::lock_guard lock(m_Mutex);
-        m_Jobs.push_back(std::move(job));
-        if (m_Jobs.size() > m_Idle && m_Threads.size() < m_Most) m_Threads.emplace_back([this] { work(); });
+        bool crowded;
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Jobs.push_back(std::move(job));
+            if (m_Jobs.size() > m_Idle && m_Threads.size() < m_Most)
+                m_Threads.emplace_back([this] { work(); });
+            crowded = noteCrowding();
+        }
         m_Wake.notify_one();
+        if (crowded && m_OnCrowded) m_OnCrowded();
     }
 
     // Serves what is queued, then ends every worker.
@@ -70,6 +80,7 @@ class Workers : public httplib::TaskQueue {
         }
         m_Wake.notify_all();
         for (auto& thread : m_Threads) thread.join();
+        m_Crowded = false;
     }
 
   private:
@@ -82,13 +93,23 @@ class Workers : public httplib::TaskQueue {
             if (m_Jobs.empty()) return;
             std::function<void()> job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
+            noteCrowding();
             lock.unlock();
             job();
             lock.lock();
         }
     }
 
+    // Whether connections wait that no worker will take soon; under the lock.
+    bool noteCrowding() {
+        bool crowded = m_Jobs.size() > m_Idle && m_Threads.size() >= m_Most;
+        m_Crowded = crowded;
+        return crowded;
+    }
+
     const size_t m_Most;
+    std::atomic<bool>& m_Crowded;
+    std::function<void()> m_OnCrowded;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::deque<std::function<void()>> m_Jobs;
@@ -217,6 +238,7 @@ struct Server::Impl {
     std::atomic<bool> down{false};
     std::atomic<bool> stopping{false};
     std::atomic<int> held{0};
+    std::atomic<bool> crowded{false};  // connections wait for a worker
     // Takes the server down after a cut, off the worker that serves the cut reply: stopping waits
     // for every worker.
     std::mutex downerMutex;
@@ -586,7 +608,10 @@ struct Server::Impl {
 
     bool listen(int wanted, std::string& error) {
         auto server = std::make_unique<HttpServer>();
-        server->new_task_queue = [] { return new Workers(kMostWorkers); };
+        // The workers are made once the server runs, when the watch of the connections is there.
+        server->new_task_queue = [this] {
+            return new Workers(kMostWorkers, crowded, [this] { senders->wake(); });
+        };
         // A reply goes out as its header and then its body; with Nagle's rule the body would wait
         // for the client's delayed acknowledgement of the header, some 40 ms a request.
         server->set_tcp_nodelay(true);
@@ -621,7 +646,7 @@ struct Server::Impl {
             return false;
         }
         port = bound;
-        senders = std::make_unique<SlowSenders>(port, kRequestLimit);
+        senders = std::make_unique<SlowSenders>(port, kRequestLimit, [this] { return crowded.load(); });
         http = std::move(server);
         thread = std::thread([s = http.get()] { s->listen_after_bind(); });
         // A stop before the loop runs would be lost, and the loop would then never end.
