@@ -282,6 +282,7 @@ void mbView_SelectEvent1::OnClick_SelectItemArrow(int step) {
 void mbView_SelectEvent1::UpdatePageNumber(int lastPage) {
     auto* parent = m_PageParentObj.get();
     if (!parent) return;
+    if (Transform* panel = parent->transform().parent()) dimArrowsOfOnePage(&panel->gameObject(), lastPage);
     const int first = m_SelectItemPage < kPageIconsFixed ? 0 : m_SelectItemPage - (kPageIconsFixed - 1);
     int j = 0;
     for (auto& icon : parent->getComponentsInChildren<UI::mbUI_ChallengePageIcon>(true)) {
@@ -295,6 +296,8 @@ void mbView_SelectEvent1::UpdatePageNumber(int lastPage) {
 void mbView_SelectEvent1::fillCheckPoints() {
     UpdatePageNumber(GetMaxPage());
     auto* parent = m_HierarchyParent.get();
+    if (parent && parent->transform().parent())
+        dimArrowsOfOnePage(&parent->transform().parent()->gameObject(), GetMaxPage());
     if (!parent || !m_InfiniteEventInfo) return;
     const int count = GetCheckPointCount();
     const auto& list = m_InfiniteEventInfo->check_point_list;

@@ -336,6 +336,8 @@ void mbView_SelectEvent3::OnClick_SelectBossLv() {
 void mbView_SelectEvent3::SetSelectBossLv() {
     const int64_t top = maxLevel();
     UpdatePageNum(lastPageOf(top));
+    if (auto* icons = m_PageParentObj.get(); icons && icons->transform().parent())
+        dimArrowsOfOnePage(&icons->transform().parent()->gameObject(), lastPageOf(top));
     const auto buttons = childrenOf(m_ParentObj);
     for (size_t k = 0; k < buttons.size(); ++k) {
         GameObject& button = buttons[k]->gameObject();

@@ -6,6 +6,7 @@
 #include "content/icon_classes.h"
 #include "content/localize.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/selectable.h"
 #include "framework/back_button_manager.h"
 #include "framework/common_dialog.h"
 #include "framework/view_controller.h"
@@ -35,6 +36,14 @@ void mbView_SelectEventCommon::describe(Type<mbView_SelectEventCommon>& type) {
     type.field("m_eventTypeId", &mbView_SelectEventCommon::m_eventTypeId);
     type.method("OnClick_Back", &mbView_SelectEventCommon::OnClick_Back);
     type.method("OnClick_Rule", &mbView_SelectEventCommon::OnClick_Rule);
+}
+
+void mbView_SelectEventCommon::dimArrowsOfOnePage(GameObject* panel, int lastPage) {
+    if (!panel) return;
+    for (std::string_view side : {"Left", "Right"})
+        if (Transform* arrow = panel->transform().find(side))
+            if (auto button = arrow->gameObject().getComponent<Button>())
+                button->setInteractable(lastPage > 0);
 }
 
 // ---------------------------------------------------------------- the term

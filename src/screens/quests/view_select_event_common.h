@@ -38,6 +38,10 @@ class mbView_SelectEventCommon : public mbView_SelectStageBase {
     virtual bool isEventState();
     // Leaves the event for the quest view and trims the view stack down to it.
     virtual void changeViewFunction();
+
+    // A list of one page dims the "Left" and "Right" arrows of its panel, which would only turn to
+    // the same page, as the present box does.
+    static void dimArrowsOfOnePage(GameObject* panel, int lastPage);
     // Opens the difficulty window in the screens that have one.
     virtual void selectStage([[maybe_unused]] bool needCheckTerm) {}
     virtual void OnClick_Rule();
