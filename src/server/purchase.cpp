@@ -4,11 +4,16 @@
 #include <array>
 #include <memory>
 
+#include "content/localize.h"
 #include "content/master/master_data.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
+#include "core/platform.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/device/system.h"
+#include "server/error_code.h"
 #include "server/network_listener_manager.h"
 #include "server/network_send.h"
 #include "server/purchase_actions.h"
@@ -41,6 +46,25 @@ constexpr int kFallbackStoreId = 7;
 constexpr int kFirstPlainGem = 7;
 constexpr int kLastPlainGem = 14;
 
+// Whether an error reply to a credit is the server's word on the sale. A session ended, a
+// maintenance or an update stops every request alike and says nothing of it.
+bool answersTheSale(int errorCode) {
+    using Network::cErrorCode;
+    switch (errorCode) {
+        case cErrorCode::Error_SessionTimeOut:
+        case cErrorCode::Error_DoingMaintenance:
+        case cErrorCode::Error_UpdateAppVersion:
+        case cErrorCode::Error_UpdateAssetBundle:
+        case cErrorCode::Error_SystemUpdate:
+        case cErrorCode::Error_ServiceStopped:
+        case cErrorCode::Error_HttpTimeOut:
+        case cErrorCode::Error_WWWError:
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 cPurchase& cPurchase::instance() {
@@ -49,7 +73,52 @@ cPurchase& cPurchase::instance() {
 }
 
 void cPurchase::Initialize() {
-    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(InitializeEnumerator());
+    auto* host = Sys::mbGameManager::instance();
+    if (!host) return;
+    host->startRoutine(InitializeEnumerator());
+    // Signed in again: a sale kept from before is finished now.
+    if (hasUnfinishedSale()) host->startRoutine(FinishAfterSignInEnumerator());
+}
+
+Routine cPurchase::FinishAfterSignInEnumerator() {
+    auto finished = std::make_shared<FinishedSale>();
+    co_await FinishUnfinishedSale(finished);
+    if (finished->end == SaleEnd::Credited) Network::cNetworkListenerManager::getUserInfo(nullptr);
+    SaleNotice notice = FinishedSaleNotice(*finished);
+    if (!notice.text.empty())
+        Sys::Platform::alerts().show(
+            {notice.title, notice.text, {GM::cLocalize::Get("WindowButtonText_Confirm")}}, [](int) {});
+}
+
+cPurchase::SaleNotice cPurchase::FinishedSaleNotice(const FinishedSale& finished) const {
+    using GM::cLocalize;
+    switch (finished.end) {
+        case SaleEnd::Credited: {
+            std::string label = ProductLabel(finished.storeId);
+            return {cLocalize::Get("ShopUIGemShopTitle"),
+                    label.empty() ? cLocalize::Get("ShopUIPurchaseFinishedPlain")
+                                  : format(cLocalize::Get("ShopUIPurchaseFinished"), label)};
+        }
+        case SaleEnd::Refused:
+            return RefusalNotice(finished.errorCode, true);
+        default:
+            return {};
+    }
+}
+
+cPurchase::SaleNotice cPurchase::RefusalNotice(int errorCode, bool earlier) {
+    using GM::cLocalize;
+    using Network::cErrorCode;
+    // Nothing refused, or the system's own dialog has told it: the failed-purchase dialog of 59, and
+    // those of the codes that stop every request.
+    if (errorCode == 0 || errorCode == cErrorCode::Error_PurchaseValidateFailed || !answersTheSale(errorCode))
+        return {};
+    const char* reason = errorCode == cErrorCode::Error_PurchaseCompleted    ? "ShopUIPurchaseRefusedLimit"
+                         : errorCode == cErrorCode::Error_ItemCountOverLimit ? "ShopUIPurchaseRefusedGemLimit"
+                                                                             : "ShopUIPurchaseRefusedOther";
+    return {cLocalize::Get("ShopUIErrorTitle"),
+            format(cLocalize::Get(earlier ? "ShopUIPurchaseEarlierRefused" : "ShopUIPurchaseRefused"),
+                   cLocalize::Get(reason))};
 }
 
 Routine cPurchase::InitializeEnumerator() {
@@ -79,7 +148,23 @@ bool cPurchase::hasProduct(const std::string& productId) const {
     return std::find(productList.begin(), productList.end(), productId) != productList.end();
 }
 
+bool cPurchase::hasUnfinishedSale() const {
+    return Sys::cLocalValue::purchaseRegist() >= 0 && !Sys::cLocalValue::purchaseReceipt().empty();
+}
+
+int cPurchase::StoreIdOfProduct(const std::string& productId) {
+    for (const auto& product : kProducts)
+        if (productId == product.name) return product.storeId;
+    return 0;
+}
+
+std::string cPurchase::ProductLabel(int storeId) const {
+    return describeProduct && storeId != 0 ? describeProduct(storeId) : std::string();
+}
+
+// A sale the store took is no purchase value to clear: it stays until the server has answered it.
 void cPurchase::clearLocalValues() {
+    if (hasUnfinishedSale()) return;
     Sys::cLocalValue::setPurchaseRegist(INVALID_VALUE);
     Sys::cLocalValue::setPurchaseResult(INVALID_VALUE);
     Sys::cLocalValue::setPurchaseTransactionID("");
@@ -88,10 +173,24 @@ void cPurchase::clearLocalValues() {
 
 Routine cPurchase::StartPurchaseEnumerator(int id) {
     if (isPurchaseUnderProcess) co_return;
-    TorvaneManager::SendTrackingEventLog("ad_clicktopay", TorvaneManager::sdkTimeText());
     isPurchaseUnderProcess = true;
     requestGivenUp = false;
     creditGivenUp = false;
+    refusedCode = 0;
+    keptSale = {};
+    // A sale the store took earlier is finished before another is made; while the server cannot
+    // be reached for it, nothing new is sold.
+    if (hasUnfinishedSale()) {
+        auto finished = std::make_shared<FinishedSale>();
+        co_await FinishUnfinishedSale(finished);
+        keptSale = *finished;
+        if (hasUnfinishedSale()) {
+            keptSale.end = SaleEnd::Unfinished;
+            purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
+            co_return;
+        }
+    }
+    TorvaneManager::SendTrackingEventLog("ad_clicktopay", TorvaneManager::sdkTimeText());
     clearLocalValues();
     storeId = id;
     Network::cNetworkListenerManager::registPurchaseInfo(this, storeId);
@@ -173,7 +272,7 @@ void cPurchase::OnRuvoResultPurchaseResponse(const std::string& response) {
         startSpendTracking();
     } else if (result == "failure") {
         logDebug("[cPurchase] >>>>>> All Purchase Sequence Completed with FAILURE " + product);
-        Sys::cLocalValue::setPurchaseRegist(INVALID_VALUE);
+        if (!hasUnfinishedSale()) Sys::cLocalValue::setPurchaseRegist(INVALID_VALUE);
         purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
     }
 }
@@ -204,6 +303,7 @@ void cPurchase::onSuccessRegistPurchaseInfo(Network::cReply<Network::cRegistPurc
 
 void cPurchase::onFailedRegistPurchaseInfo(int errorCode) {
     logError("onFailedRegistPurchaseInfo:\nerrorCode=" + std::to_string(errorCode));
+    refusedCode = errorCode;
     purchaseStatus = PurchaseStatus::PurchaseCompleteWithResultFailure;
 }
 
@@ -273,28 +373,39 @@ namespace {
 // A credit that the player gives up in the retry window is a sale the store has taken, and only the
 // server knows whether it ran before the answer was lost. The store asks once more with the same
 // registration, so that its answer says what the server holds: credited now, or the credit it made
-// before, never twice. Given up a second time, the store reports the sale unfinished, so that the
-// purchase ends and the shop takes input again; the purchase keeps that its credit was given up, so
-// that the shop learns from the server whether the gems arrived.
+// before, never twice. Given up a second time, the sale stays kept on the device, to be finished
+// once the server answers again; the purchase ends so that the shop takes input again.
 class cStandInCredit final : public Network::iPurchaseInfoListener, public Network::iRequestDroppedListener {
   public:
-    cStandInCredit(Network::cCreditPurchaseParam record, std::function<void(bool)> done)
+    using Done = std::function<void(cPurchase::SaleEnd end, int errorCode)>;
+    cStandInCredit(Network::cCreditPurchaseParam record, Done done)
         : m_Record(std::move(record)), m_Done(std::move(done)) {}
     void send() { Network::send(Network::Actions::creditPurchase, m_Record, this); }
 
     void onSuccessRegistPurchaseInfo(Network::cReply<Network::cRegistPurchaseResultInfo>) override {}
     void onFailedRegistPurchaseInfo(int) override {}
+    // An answer without its record is no word of the credit: the sale is kept, and its resend
+    // gets the answer the server kept.
     void onSuccessResultPurchaseInfo(Network::cReply<Network::cGemShopBuyInfo> info) override {
-        finish(info != nullptr);
+        finish(info ? cPurchase::SaleEnd::Credited : cPurchase::SaleEnd::Unfinished, 0);
     }
-    void onFailedResultPurchaseInfo(int) override { finish(false); }
+    void onFailedResultPurchaseInfo(int errorCode) override {
+        if (!answersTheSale(errorCode)) {
+            logWarning("[cPurchase] the credit of registration " + std::to_string(m_Record.handle) +
+                       " went unanswered (" + std::to_string(errorCode) + "): the sale is kept");
+            finish(cPurchase::SaleEnd::Unfinished, 0);
+            return;
+        }
+        logWarning("[cPurchase] the credit of registration " + std::to_string(m_Record.handle) +
+                   " was refused: " + std::to_string(errorCode));
+        finish(cPurchase::SaleEnd::Refused, errorCode);
+    }
     void onRequestDropped(Network::eListenerType type) override {
         if (type != Network::Actions::creditPurchase.type || !m_Done) return;
         if (m_Resent) {
             logWarning("[cPurchase] the credit of registration " + std::to_string(m_Record.handle) +
-                       " was given up again: the sale is reported unfinished");
-            cPurchase::instance().creditGivenUp = true;
-            finish(false);
+                       " was given up again: the sale is kept until the server answers");
+            finish(cPurchase::SaleEnd::Unfinished, 0);
             return;
         }
         m_Resent = true;
@@ -304,32 +415,72 @@ class cStandInCredit final : public Network::iPurchaseInfoListener, public Netwo
     }
 
   private:
-    void finish(bool credited) {
+    // The kept sale ends with the server's answer, credited or refused, and with nothing else.
+    void finish(cPurchase::SaleEnd end, int errorCode) {
+        if (end == cPurchase::SaleEnd::Credited || end == cPurchase::SaleEnd::Refused) {
+            Sys::cLocalValue::setPurchaseRegist(cPurchase::INVALID_VALUE);
+            Sys::cLocalValue::setPurchaseReceipt("");
+        }
         auto done = std::move(m_Done);
         m_Done = nullptr;
-        if (done) done(credited);
+        if (done) done(end, errorCode);
     }
     Network::cCreditPurchaseParam m_Record;
-    std::function<void(bool)> m_Done;
+    Done m_Done;
     bool m_Resent = false;
 };
 
 // The credit in flight, kept until the next one: the request holds its listener by address only.
 std::shared_ptr<cStandInCredit> s_credit;
 
+// Sends the credit of the sale kept on the device.
+void sendKeptCredit(cStandInCredit::Done done) {
+    Network::cCreditPurchaseParam record;
+    record.user_id = Network::sessionUserId();
+    record.handle = Sys::cLocalValue::purchaseRegist();
+    record.product_id = Sys::cLocalValue::purchaseReceipt();
+    s_credit = std::make_shared<cStandInCredit>(std::move(record), std::move(done));
+    s_credit->send();
+}
+
 }  // namespace
+
+Routine cPurchase::FinishUnfinishedSale(std::shared_ptr<FinishedSale> finished) {
+    *finished = {};
+    if (m_Finishing) {
+        co_await until([this] { return !m_Finishing; });
+        co_return;
+    }
+    if (!hasUnfinishedSale() || !Sys::mbGameManager::instance()) co_return;
+    m_Finishing = true;
+    const int sold = StoreIdOfProduct(Sys::cLocalValue::purchaseReceipt());
+    logInfo("[cPurchase] finishing the sale of registration " +
+            std::to_string(Sys::cLocalValue::purchaseRegist()) + " that the store took earlier");
+    auto answer = std::make_shared<std::optional<FinishedSale>>();
+    sendKeptCredit(
+        [answer, sold](SaleEnd end, int errorCode) { *answer = FinishedSale{end, sold, errorCode}; });
+    co_await until([answer] { return answer->has_value(); });
+    *finished = **answer;
+    m_Finishing = false;
+}
 
 void creditStandInPurchase(const std::string& productId, std::function<void(bool credited)> done) {
     if (!Sys::mbGameManager::instance()) {
         done(false);
         return;
     }
-    Network::cCreditPurchaseParam record;
-    record.user_id = Network::sessionUserId();
-    record.handle = Sys::cLocalValue::purchaseRegist();
-    record.product_id = productId;
-    s_credit = std::make_shared<cStandInCredit>(std::move(record), std::move(done));
-    s_credit->send();
+    // The store has taken the sale: it is kept from now until the server has answered its credit.
+    Sys::cLocalValue::setPurchaseReceipt(productId);
+    sendKeptCredit([done = std::move(done)](cPurchase::SaleEnd end, int errorCode) {
+        auto& purchase = cPurchase::instance();
+        if (end == cPurchase::SaleEnd::Unfinished) purchase.creditGivenUp = true;
+        if (end == cPurchase::SaleEnd::Refused) purchase.refusedCode = errorCode;
+        done(end == cPurchase::SaleEnd::Credited);
+    });
+}
+
+std::string describeStandInProduct(const std::string& productId) {
+    return cPurchase::instance().ProductLabel(cPurchase::StoreIdOfProduct(productId));
 }
 
 }  // namespace Braxo::Common

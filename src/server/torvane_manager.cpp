@@ -167,6 +167,7 @@ void installPublisherSdkStandIn(const std::string& receiverName) {
                                             Sys::cLocalValue::publisherUser());
     sdk->setReceiverName(receiverName);
     sdk->setCreditor(&Common::creditStandInPurchase);
+    sdk->setDescriber(&Common::describeStandInProduct);
     PublisherSdk::install(std::move(sdk));
 }
 

@@ -359,6 +359,81 @@ TEST_F(ActionTest, PackagesOfLimitedSaleBecomeUnavailableForTheirPeriod) {
     EXPECT_EQ(game.send(A::getPurchaseInfo, Network::cUserIdParam(user)).payload, R"([{"store_id":104}])");
 }
 
+// What limits a sale holds at its credit as at its registration: registrations made while they
+// allowed it are not all credited once one has used up a pack's limit or the gem cap.
+TEST_F(ActionTest, APacksLimitAndTheGemCapHoldAtCredit) {
+    Client game = client();
+    int64_t user = game.signIn();
+    auto regist = [&](int32_t storeId) {
+        Network::cRegistPurchaseParam record;
+        record.user_id = user;
+        record.store_id = storeId;
+        auto reply = game.send(A::registPurchaseInfo, record);
+        EXPECT_EQ(reply.code, 0) << reply.payload;
+        return Client::read<Network::cRegistPurchaseResultInfo>(reply).handle;
+    };
+    auto credit = [&](int64_t handle, const char* product) {
+        Network::cCreditPurchaseParam record;
+        record.user_id = user;
+        record.handle = handle;
+        record.product_id = product;
+        return game.send(A::creditPurchase, record).code;
+    };
+    struct Case {
+        int32_t store;
+        const char* product;
+        int registered;
+    };
+    // A daily pack's registration kept for the next day.
+    int64_t yesterdays = regist(104);
+    // 35 is sold once, 104 once a day, 13 once a week.
+    for (Case c : {Case{35, "com.torvane.qmrx.25usd.hdlbr", 2}, Case{104, "com.torvane.qmrx.1usd.mrlb1", 5},
+                   Case{13, "com.torvane.qmrx.9usd.thlbx", 3}}) {
+        SCOPED_TRACE(c.product);
+        std::vector<int64_t> handles;
+        for (int i = 0; i < c.registered; ++i) handles.push_back(regist(c.store));
+        int before = info(game, user).charge_gem;
+        EXPECT_EQ(credit(handles[0], c.product), 0);
+        int once = info(game, user).charge_gem;
+        EXPECT_GT(once, before);
+        for (size_t i = 1; i < handles.size(); ++i)
+            EXPECT_EQ(credit(handles[i], c.product), cErrorCode::Error_PurchaseCompleted);
+        EXPECT_EQ(info(game, user).charge_gem, once);
+        // The credit made is still answered again after a lost answer.
+        EXPECT_EQ(credit(handles[0], c.product), 0);
+    }
+    // Refused while the day's pack is credited; on the next day its credit goes.
+    EXPECT_EQ(credit(yesterdays, "com.torvane.qmrx.1usd.mrlb1"), cErrorCode::Error_PurchaseCompleted);
+    m_Now += 24 * 3600;
+    EXPECT_EQ(credit(yesterdays, "com.torvane.qmrx.1usd.mrlb1"), 0);
+
+    // Registrations of the biggest pack, each under the cap when made, credited one by one: the
+    // credit that would lift the gems past the cap is refused, and gives nothing.
+    m_Server->setSetting("gem_limit", 10000);
+    std::vector<int64_t> handles;
+    for (int i = 0; i < 6; ++i) handles.push_back(regist(12));
+    int refused = 0;
+    for (int64_t handle : handles) {
+        auto held = info(game, user);
+        int32_t code = credit(handle, "com.torvane.qmrx.90usd");
+        auto after = info(game, user);
+        EXPECT_LE(after.free_gem + after.charge_gem, 10000);
+        if (code == 0) continue;
+        EXPECT_EQ(code, cErrorCode::Error_ItemCountOverLimit);
+        EXPECT_EQ(after.free_gem + after.charge_gem, held.free_gem + held.charge_gem);
+        ++refused;
+    }
+    EXPECT_GE(refused, 1);
+    // A first purchase gives a pack's gems twice, and that counts against the cap at registration.
+    Store(m_Folder.path() / "state" / "state.sqlite")
+        .run("UPDATE users SET free_gem = 0, charge_gem = ?1 WHERE user_id = ?2",
+             {int64_t{10000 - 1500}, user});
+    Network::cRegistPurchaseParam big;
+    big.user_id = user;
+    big.store_id = 11;  // 860 and 160, and 860 more the first time
+    EXPECT_EQ(game.send(A::registPurchaseInfo, big).code, cErrorCode::Error_ItemCountOverLimit);
+}
+
 // A gem pack's row shows its gems again as the bonus of a first purchase, and a first purchase
 // gives them; a campaign set shows no bonus and gives its gems once, its first purchase too.
 TEST_F(ActionTest, OnlyAGemPackGivesAFirstPurchaseBonus) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 #include "client_fixture.h"
@@ -256,6 +257,119 @@ TEST_F(PurchaseTest, ACreditGivenUpInTheRetryWindowIsAskedOnceMoreAndThePurchase
     EXPECT_TRUE(cPurchase::instance().requestGivenUp);
     EXPECT_FALSE(cPurchase::instance().creditGivenUp);
     EXPECT_EQ(alerts().waiting(), nullptr) << "the store was never asked";
+}
+
+// A sale the store took whose credit was given up stays on the device past the end of its purchase,
+// and is finished once: by a finish of its own or by the next purchase, which credits it before the
+// store is asked again. A credit that the server refuses ends the sale and says why.
+TEST_F(PurchaseTest, ASaleWhoseCreditWasGivenUpIsKeptUntilTheServerAnswersIt) {
+    installStandIn();
+    std::mutex seen;
+    std::vector<std::string> credits;
+    std::deque<WireReply> answers;  // then success
+    server().on("debug/creditPurchase", [&](const WireRequest& request) {
+        std::lock_guard lock(seen);
+        credits.push_back(request.json);
+        if (answers.empty()) return reply(R"({"store_id":8,"no_track":false,"present_count":0})");
+        WireReply r = answers.front();
+        answers.pop_front();
+        return r;
+    });
+    auto credited = [&] {
+        std::lock_guard lock(seen);
+        return credits.size();
+    };
+    auto answer = [&](std::vector<WireReply> next) {
+        std::lock_guard lock(seen);
+        answers.assign(next.begin(), next.end());
+    };
+    WireReply lost = reply("");
+    lost.status = 503;
+    auto giveUp = [this] {
+        ASSERT_TRUE(stepUntil([&] { return !screens.retryWindow.empty(); }));
+        auto dropped = std::move(screens.retryWindow);
+        screens.retryWindow.clear();
+        for (const auto& request : dropped) {
+            const auto& parameter = request->listenerParameter();
+            if (auto* sender = parameter ? parameter->as<Network::iRequestDroppedListener>() : nullptr)
+                sender->onRequestDropped(parameter->m_ListenerType);
+        }
+    };
+    auto host = manager()->getComponent<Sys::mbGameManager>();
+    auto& purchase = cPurchase::instance();
+    // Bought, and its credit lost twice and given up both times.
+    auto keep = [&] {
+        answer({lost, lost});
+        auto run = host->startRoutine(purchase.StartPurchaseEnumerator(8));
+        ASSERT_TRUE(stepUntil([&] { return alerts().waiting() != nullptr; }));
+        alerts().answer(0);
+        giveUp();
+        giveUp();
+        ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
+        EXPECT_EQ(purchase.purchaseStatus, Status::PurchaseCompleteWithResultFailure);
+        EXPECT_TRUE(purchase.creditGivenUp);
+        purchase.EndPurchase();
+        EXPECT_TRUE(purchase.hasUnfinishedSale()) << "the end of the purchase keeps the sale";
+        EXPECT_EQ(Sys::cLocalValue::purchaseRegist(), 77);
+        EXPECT_EQ(Sys::cLocalValue::purchaseReceipt(), "com.torvane.qmrx.5usd");
+    };
+    auto finish = [&] {
+        auto finished = std::make_shared<cPurchase::FinishedSale>();
+        auto run = host->startRoutine(purchase.FinishUnfinishedSale(finished));
+        EXPECT_TRUE(stepUntil([&] { return !run.running(); }));
+        return *finished;
+    };
+
+    keep();
+    size_t before = credited();
+    auto finished = finish();
+    EXPECT_EQ(finished.end, cPurchase::SaleEnd::Credited);
+    EXPECT_EQ(finished.storeId, 8);
+    EXPECT_FALSE(purchase.hasUnfinishedSale());
+    ASSERT_EQ(credited(), before + 1);
+    {
+        std::lock_guard lock(seen);
+        EXPECT_NE(credits.back().find(R"("handle":77)"), std::string::npos);
+        EXPECT_NE(credits.back().find(R"("product_id":"com.torvane.qmrx.5usd")"), std::string::npos);
+    }
+    EXPECT_EQ(finish().end, cPurchase::SaleEnd::None);
+    EXPECT_EQ(credited(), before + 1) << "a finished sale is not credited again";
+
+    // The next purchase finishes a kept sale first; the credit it meets refused ends that sale, and
+    // the new one is sold and credited.
+    keep();
+    answer({reply(R"({"error_code":44})")});
+    before = credited();
+    auto run = host->startRoutine(purchase.StartPurchaseEnumerator(8));
+    ASSERT_TRUE(stepUntil([&] { return alerts().waiting() != nullptr; }));
+    EXPECT_EQ(credited(), before + 1) << "the kept sale was credited before the store asked";
+    EXPECT_EQ(purchase.keptSale.end, cPurchase::SaleEnd::Refused);
+    EXPECT_EQ(purchase.keptSale.errorCode, 44);
+    EXPECT_FALSE(purchase.hasUnfinishedSale());
+    alerts().answer(0);
+    ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
+    EXPECT_EQ(purchase.purchaseStatus, Status::PurchaseCompleteWithResultSuccess);
+    purchase.EndPurchase();
+    EXPECT_FALSE(purchase.hasUnfinishedSale());
+
+    // A credit of a new sale refused: the purchase fails with the server's code, nothing is kept.
+    answer({reply(R"({"error_code":53})")});
+    run = host->startRoutine(purchase.StartPurchaseEnumerator(8));
+    ASSERT_TRUE(stepUntil([&] { return alerts().waiting() != nullptr; }));
+    alerts().answer(0);
+    ASSERT_TRUE(stepUntil([&] { return !run.running(); }));
+    EXPECT_EQ(purchase.purchaseStatus, Status::PurchaseCompleteWithResultFailure);
+    EXPECT_EQ(purchase.refusedCode, 53);
+    EXPECT_FALSE(purchase.creditGivenUp);
+    purchase.EndPurchase();
+    EXPECT_FALSE(purchase.hasUnfinishedSale());
+
+    // A session that ended says nothing of the sale: it stays kept.
+    keep();
+    answer({reply(R"({"error_code":6})")});
+    EXPECT_EQ(finish().end, cPurchase::SaleEnd::Unfinished);
+    EXPECT_TRUE(purchase.hasUnfinishedSale());
+    EXPECT_EQ(finish().end, cPurchase::SaleEnd::Credited);
 }
 
 TEST_F(PurchaseTest, ASecondPurchaseWhileOneRunsDoesNothing) {

@@ -55,8 +55,10 @@ void SdkStandIn::login() {
 }
 
 void SdkStandIn::buy(const std::string& productId) {
-    Alert ask{
-        "Purchase", "Buy " + productId + "?\nThis is a stand-in store: no money moves.", {"Buy", "Cancel"}};
+    std::string shown = m_Describer ? m_Describer(productId) : std::string();
+    Alert ask{"Purchase",
+              "Buy " + (shown.empty() ? productId : shown) + "?\nThis is a stand-in store: no money moves.",
+              {"Buy", "Cancel"}};
     m_Alerts.show(std::move(ask), [this, productId](int button) {
         if (button != 0) {
             answer("ReceiveRuvoSDKPurchaseResultMessage", "failure");

@@ -27,6 +27,10 @@ class SdkStandIn final : public PublisherSdk {
 
     void call(std::string_view method, const std::vector<std::string>& arguments) override;
     void setCreditor(Creditor creditor) { m_Creditor = std::move(creditor); }
+    // Names a product as a store's page shows it (name and price), for the question before a
+    // purchase; empty for one the game does not list, which the question names by its id.
+    using Describer = std::function<std::string(const std::string& productId)>;
+    void setDescriber(Describer describer) { m_Describer = std::move(describer); }
 
     // The tracking events received, oldest first, as "name: message".
     const std::vector<std::string>& trackedEvents() const { return m_Tracked; }
@@ -38,6 +42,7 @@ class SdkStandIn final : public PublisherSdk {
     Alerts& m_Alerts;
     std::string m_UserId;
     Creditor m_Creditor;
+    Describer m_Describer;
     std::vector<std::string> m_Tracked;
 };
 

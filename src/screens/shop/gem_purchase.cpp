@@ -8,12 +8,9 @@
 #include "framework/common_dialog.h"
 #include "framework/window_controller.h"
 #include "screens/shop/shop_manager.h"
-#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/purchase.h"
-#include "server/request_dropped.h"
-#include "server/user_listeners.h"
-#include "server/user_records.h"
+#include "server/records/shop_records.h"
 
 namespace Braxo::View {
 
@@ -21,37 +18,48 @@ using GM::cLocalize;
 
 namespace {
 
-// The gems of the user record as the server last told them, without the local correction that a
-// fresh record drops.
-int64_t recordGems() {
-    const auto& info = Sys::cGlobalValue::instance().userInfo();
-    return info ? static_cast<int64_t>(info->free_gem) + info->charge_gem : -1;
+// The entry of the paid shop that sells a store id, or none.
+const Network::cShopInfo* paidEntry(int32_t storeId) {
+    const auto* paid = cShopManager::instance()->AccountingShop();
+    if (!paid) return nullptr;
+    for (const auto& entry : *paid)
+        if (entry.store_id() == storeId) return &entry;
+    return nullptr;
 }
 
-// A fresh user record, read to learn what the server holds; `read` is false once the request has
-// failed or been given up.
-class cUserInfoCheck final : public Network::iUserInfoListener, public Network::iRequestDroppedListener {
-  public:
-    void send() { Network::cNetworkListenerManager::getUserInfo(this); }
-    void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo> info) override { end(info != nullptr); }
-    void onFailedGetUserInfo(int) override { end(false); }
-    void onRequestDropped(Network::eListenerType type) override {
-        if (type == Network::eListenerType::Login) end(false);
-    }
-    bool done = false;
-    bool read = false;
+// A pack as its row names it, or a set by its name.
+std::string productName(const Network::cShopInfo& entry) {
+    if (entry.IsCampaign()) return cLocalize::Get(format("CampaignSet{0:D4}", entry.campaign_set_id));
+    return cShopManager::getItemName(entry.item_category, entry.item_id) +
+           format(" x {0}", entry.item_count + entry.item_bonus);
+}
 
-  private:
-    void end(bool got) {
-        read = got;
-        done = true;
-    }
-};
+// The name and price of what a store id sells, as the store's question shows it.
+std::string productLabel(int storeId) {
+    const Network::cShopInfo* entry = paidEntry(storeId);
+    if (!entry) return {};
+    std::string name = productName(*entry);
+    if (entry->price_usd < 0) return name;
+    return name + format(" (US${0:0.00})", entry->price_usd);
+}
 
-// The check in flight, kept until the next one: the request holds its listener by address only.
-std::shared_ptr<cUserInfoCheck> s_check;
+// A kept sale credited: the shop counts it as bought; the gems come with a fresh user record,
+// which the shop asks for, or this when the shop no longer lists the product.
+void countCredited(int storeId) {
+    auto& purchase = Common::cPurchase::instance();
+    if (cShopManager::instance()->buyPurchase(storeId, purchase.GetProductPrice(storeId)) != eShopError::None)
+        Network::cNetworkListenerManager::getUserInfo(nullptr);
+}
+
+Routine tell(Ref<mbWindow_Base> win, Common::cPurchase::SaleNotice notice) {
+    if (!notice.text.empty()) co_await cGemPurchase::OneButtonDialog(win, notice.title, notice.text);
+}
 
 }  // namespace
+
+void cGemPurchase::NameProducts() {
+    Common::cPurchase::instance().describeProduct = &productLabel;
+}
 
 Routine cGemPurchase::Buy(Ref<mbWindow_Base> win, int32_t storeId, std::shared_ptr<bool> told) {
     if (cShopManager::instance()->checkGemLimit(storeId))
@@ -60,9 +68,30 @@ Routine cGemPurchase::Buy(Ref<mbWindow_Base> win, int32_t storeId, std::shared_p
         co_await limitWarning(win);
 }
 
-Routine cGemPurchase::buySeq(Ref<mbWindow_Base> win, int32_t storeId, std::shared_ptr<bool> told) {
+Routine cGemPurchase::FinishKeptSale(Ref<mbWindow_Base> win) {
+    NameProducts();
     auto& purchase = Common::cPurchase::instance();
-    const int64_t gemsBefore = recordGems();
+    if (!purchase.hasUnfinishedSale() || purchase.isPurchaseUnderProcess) co_return;
+    auto finished = std::make_shared<Common::cPurchase::FinishedSale>();
+    co_await purchase.FinishUnfinishedSale(finished);
+    if (finished->end == Common::cPurchase::SaleEnd::Credited) countCredited(finished->storeId);
+    co_await tell(win, purchase.FinishedSaleNotice(*finished));
+}
+
+Routine cGemPurchase::buySeq(Ref<mbWindow_Base> win, int32_t storeId, std::shared_ptr<bool> told) {
+    NameProducts();
+    auto& purchase = Common::cPurchase::instance();
+    // A sale kept from before is finished, and told, before the store is asked again; while the
+    // server cannot be reached for it nothing new is sold.
+    if (purchase.hasUnfinishedSale() && !purchase.isPurchaseUnderProcess) {
+        co_await FinishKeptSale(win);
+        if (purchase.hasUnfinishedSale()) {
+            if (told) *told = true;
+            co_await OneButtonDialog(win, cLocalize::Get("ShopUIGemShopTitle"),
+                                     cLocalize::Get("ShopUIPurchaseEarlierKept"));
+            co_return;
+        }
+    }
     if (auto* w = win.get()) {
         auto task = w->startRoutine(purchase.StartPurchaseEnumerator(storeId));
         co_await task;
@@ -70,36 +99,40 @@ Routine cGemPurchase::buySeq(Ref<mbWindow_Base> win, int32_t storeId, std::share
     bool made =
         purchase.purchaseStatus == Common::cPurchase::PurchaseStatus::PurchaseCompleteWithResultSuccess;
     int presents = made ? purchase.presentCount : 0;
-    // The credit of a sale the store took was given up: only a fresh user record says whether the
-    // server made it. A request given up before the store was asked sold nothing.
-    const char* outcome = nullptr;
-    if (!made && purchase.creditGivenUp) {
-        auto check = std::make_shared<cUserInfoCheck>();
-        s_check = check;
-        check->send();
-        while (!check->done) co_await nextFrame();
-        if (!check->read || gemsBefore < 0) {
-            outcome = "ShopUIPurchaseUnchecked";
-        } else if (recordGems() > gemsBefore) {
-            made = true;
-            outcome = "ShopUIPurchaseArrived";
+    // A sale kept from before was finished first: the player hears how, before the new one.
+    const Common::cPurchase::FinishedSale kept = purchase.keptSale;
+    if (kept.end == Common::cPurchase::SaleEnd::Credited) countCredited(kept.storeId);
+    co_await tell(win, purchase.FinishedSaleNotice(kept));
+    Common::cPurchase::SaleNotice outcome;
+    if (!made) {
+        if (kept.end == Common::cPurchase::SaleEnd::Unfinished) {
+            outcome = {cLocalize::Get("ShopUIGemShopTitle"), cLocalize::Get("ShopUIPurchaseEarlierKept")};
+        } else if (purchase.creditGivenUp) {
+            // The store took the sale and the server could not be told: the sale is kept.
+            outcome = {cLocalize::Get("ShopUIGemShopTitle"), cLocalize::Get("ShopUIPurchaseKept")};
+        } else if (purchase.requestGivenUp) {
+            outcome = {cLocalize::Get("ShopUIGemShopTitle"), cLocalize::Get("ShopUIPurchaseNotMade")};
         } else {
-            outcome = "ShopUIPurchaseNotMade";
+            outcome = Common::cPurchase::RefusalNotice(purchase.refusedCode, false);
         }
-    } else if (!made && purchase.requestGivenUp) {
-        outcome = "ShopUIPurchaseNotMade";
     }
     if (made) {
         Sys::cDebug::LogWarning("購入成功:" + std::to_string(storeId));
         int64_t price = purchase.GetProductPrice(storeId);
+        const Network::cShopInfo* entry = paidEntry(storeId);
+        // A set leaves the list once bought out: the player hears what it brought.
+        std::string boughtSet = entry && entry->IsCampaign() ? productName(*entry) : std::string();
         cShopManager::instance()->buyPurchase(storeId, price);
+        if (!boughtSet.empty())
+            co_await OneButtonDialog(win, cLocalize::Get("ShopUIGemShopTitle"),
+                                     format(cLocalize::Get("ShopUICampaignBought"), boughtSet));
         if (presents >= 1) co_await PresentInfo(win, presents);
     } else {
         Sys::cDebug::LogWarning("購入失敗:" + std::to_string(storeId));
     }
-    if (outcome) {
+    if (!outcome.text.empty()) {
         if (told) *told = true;
-        co_await OneButtonDialog(win, cLocalize::Get("ShopUIGemShopTitle"), cLocalize::Get(outcome));
+        co_await OneButtonDialog(win, outcome.title, outcome.text);
     }
     purchase.EndPurchase();
 }

@@ -21,6 +21,11 @@ class cGemPurchase {
     static Routine Buy(Ref<mbWindow_Base> win, int32_t storeId, std::shared_ptr<bool> told = {});
     static Routine buySeq(Ref<mbWindow_Base> win, int32_t storeId, std::shared_ptr<bool> told = {});
     static Routine limitWarning(Ref<mbWindow_Base> win);
+    // Finishes a sale that the store took earlier and the server has not answered, and tells the
+    // player how it ended; nothing when there is none.
+    static Routine FinishKeptSale(Ref<mbWindow_Base> win);
+    // Lets the purchase sequence name the shop's packs and sets, by name and price.
+    static void NameProducts();
     static Routine PresentInfo(Ref<mbWindow_Base> win, int count);
     // The common dialog from `win`'s list with a single confirm button; ends once it is tapped.
     static Routine OneButtonDialog(Ref<mbWindow_Base> win, std::string title, std::string text);

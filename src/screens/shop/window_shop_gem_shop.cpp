@@ -26,6 +26,7 @@
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
+#include "server/purchase.h"
 #include "server/user_records.h"
 #include "story/ui_tutorial.h"
 
@@ -167,6 +168,20 @@ Routine mbWindow_ShopGemShop::Execute() {
                 co_return;
             }
             case eCond::StandBy: {
+                // A sale the store took earlier and the server has not answered is finished as the
+                // shop opens, and the rows show what it bought.
+                if (!self->m_KeptSaleAsked) {
+                    self->m_KeptSaleAsked = true;
+                    if (Common::cPurchase::instance().hasUnfinishedSale()) {
+                        self->m_Cond = eCond::None;
+                        co_await cGemPurchase::FinishKeptSale(Ref<mbWindow_Base>(self.get()));
+                        if (!self) co_return;
+                        co_await self->refreshBonusRows();
+                        if (!self) co_return;
+                        if (self->m_Cond != eCond::Exit) self->m_Cond = eCond::StandBy;
+                        break;
+                    }
+                }
                 int64_t modified = model->AccountingModfyDate();
                 if (modified > Sys::cGameSetting::gemshopModifyDate())
                     Sys::cGameSetting::setGemshopModifyDate(modified);
@@ -186,16 +201,9 @@ Routine mbWindow_ShopGemShop::Execute() {
                 co_await cGemPurchase::Buy(base, storeId, told);
                 if (!self) co_return;
                 if (purchased) {
-                    co_await self->GetPurchaseInfoEnumerator();
+                    co_await self->refreshBonusRows(*told);
                     if (!self) co_return;
-                    if (self->m_HistoryDropped) {
-                        co_await self->closeAfterDrop(*told);
-                        break;
-                    }
-                    for (const auto& row : self->m_ItemsNormal)
-                        if (auto* r = row.get())
-                            if (const Network::cShopInfo* entry = r->Info())
-                                r->UpdateBonusText(self->bought(entry->store_id()));
+                    if (self->m_Cond == eCond::Exit) break;
                 }
                 if (auto* windows = mbWindowController::instance())
                     windows->setWindowObj(Ref<GameObject>(&self->gameObject()));
@@ -224,6 +232,21 @@ Routine mbWindow_ShopGemShop::Execute() {
                 break;
         }
     }
+}
+
+// The history asked for again after a purchase: a pack bought before loses its bonus line. The
+// history given up closes the shop (`told`: a purchase has just said how it ended).
+Routine mbWindow_ShopGemShop::refreshBonusRows(bool told) {
+    Ref<mbWindow_ShopGemShop> self(this);
+    co_await GetPurchaseInfoEnumerator();
+    if (!self) co_return;
+    if (m_HistoryDropped) {
+        co_await closeAfterDrop(told);
+        co_return;
+    }
+    for (const auto& row : m_ItemsNormal)
+        if (auto* r = row.get())
+            if (const Network::cShopInfo* entry = r->Info()) r->UpdateBonusText(bought(entry->store_id()));
 }
 
 // A request of the shop given up leaves it closing: the player hears that the connection failed,

@@ -103,8 +103,10 @@ class mbWindow_ShopGemShop final : public mbWindow_Base,
     Routine GetPurchaseInfoEnumerator();
     bool bought(int storeId) const;
     Routine closeAfterDrop(bool told);
+    Routine refreshBonusRows(bool told = true);
     bool m_HistoryFailed = false;
     bool m_HistoryDropped = false;
+    bool m_KeptSaleAsked = false;
 };
 
 }  // namespace Braxo::View

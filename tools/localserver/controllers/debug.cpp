@@ -9,6 +9,7 @@
 #include "engine/base/json.h"
 #include "engine/reflect/record.h"
 #include "router.h"
+#include "sales.h"
 #include "server/actions/tool_actions.h"
 #include "server/purchase_actions.h"
 #include "server/records/sprite_records.h"
@@ -74,44 +75,37 @@ void addDebugActions(Router& router) {
                       addExperience(call, user, unit.unit_id, table[level - 1].exp - unit.exp);
               });
 
-    router.on(
-        A::creditPurchase, Access::Session, [](Call& call, const Network::cCreditPurchaseParam& request) {
-            int64_t user = call.user(request.user_id);
-            // Only a registration this server issued, to this account, can be credited.
-            Statement row = call.store.prepare(
-                "SELECT store_id, credited, reply FROM purchases WHERE handle = ?1 AND user_id = ?2");
-            row.bind({request.handle, user});
-            if (!row.step()) refuse(cErrorCode::Error_PurchaseFailed);
-            int64_t storeId = row.integer(0);
-            auto entry = call.tables.table("store").find("store_id", storeId);
-            if (!entry || entry->text("product_id") != request.product_id)
-                refuse(cErrorCode::Error_PurchaseValidateFailed);
-            Network::cGemShopBuyInfo info;
-            info.store_id = static_cast<int32_t>(storeId);
-            // A resend after a lost answer gets the answer kept with the credit, and nothing
-            // is credited twice.
-            if (!row.isNull(1)) {
-                if (!row.isNull(2))
-                    if (auto kept = Json::parse(row.text(2)); kept.ok()) fromJson(kept.value, info);
-                return info;
-            }
-            // The first purchase of a gem pack gives its gems once more, as the gem shop's row of
-            // the pack says. A campaign set shows no such bonus, and gets none.
-            bool pack = entry->integer("campaign_id") == 0;
-            bool first =
-                pack && call.store
-                                .integer(
-                                    "SELECT count(*) FROM purchases WHERE user_id = ?1 AND store_id = ?2 "
-                                    "AND credited IS NOT NULL",
-                                    {user, storeId})
-                                .value_or(0) == 0;
-            addGems(call, user, entry->integer("bonus_gems") + (first ? entry->integer("gems") : 0),
-                    entry->integer("gems"));
-            giveItems(call, user, entry->text("items"));
-            call.store.run("UPDATE purchases SET credited = ?1, reply = ?2 WHERE handle = ?3",
-                           {call.now, toJson(info).dump(), request.handle});
-            return info;
-        });
+    router.on(A::creditPurchase, Access::Session,
+              [](Call& call, const Network::cCreditPurchaseParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  // Only a registration this server issued, to this account, can be credited.
+                  Statement row = call.store.prepare(
+                      "SELECT store_id, credited, reply FROM purchases WHERE handle = ?1 AND user_id = ?2");
+                  row.bind({request.handle, user});
+                  if (!row.step()) refuse(cErrorCode::Error_PurchaseFailed);
+                  int64_t storeId = row.integer(0);
+                  auto entry = call.tables.table("store").find("store_id", storeId);
+                  if (!entry || entry->text("product_id") != request.product_id)
+                      refuse(cErrorCode::Error_PurchaseValidateFailed);
+                  Network::cGemShopBuyInfo info;
+                  info.store_id = static_cast<int32_t>(storeId);
+                  // A resend after a lost answer gets the answer kept with the credit, and nothing
+                  // is credited twice.
+                  if (!row.isNull(1)) {
+                      if (!row.isNull(2))
+                          if (auto kept = Json::parse(row.text(2)); kept.ok()) fromJson(kept.value, info);
+                      return info;
+                  }
+                  // What was allowed at the registration may be used up since: a limited pack credited
+                  // meanwhile, or gems that have come nearer the cap. Refused, nothing is credited.
+                  checkSale(call, user, *entry);
+                  SaleGems gems = saleGems(call, user, *entry);
+                  addGems(call, user, gems.freeGems, gems.chargedGems);
+                  giveItems(call, user, entry->text("items"));
+                  call.store.run("UPDATE purchases SET credited = ?1, reply = ?2 WHERE handle = ?3",
+                                 {call.now, toJson(info).dump(), request.handle});
+                  return info;
+              });
 
     // Every difficulty released and open to its last adventure stage.
     router.on(A::Debug::releaseAllAdventureStage, Access::Developer,

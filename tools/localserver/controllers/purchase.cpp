@@ -3,6 +3,7 @@
 // Prices, what each store id gives and how often it may be bought come from the store table.
 #include "accounts.h"
 #include "router.h"
+#include "sales.h"
 #include "server/purchase_actions.h"
 
 namespace Braxo::Local {
@@ -10,12 +11,6 @@ namespace {
 
 namespace A = Network::Actions;
 using Network::cErrorCode;
-
-Table::Row storeEntry(Call& call, int64_t storeId) {
-    auto entry = call.tables.table("store").find("store_id", storeId);
-    if (!entry) refuse(cErrorCode::Error_PurchaseFailed);
-    return *entry;
-}
 
 // Store ids of the user's credited purchases since a time, with the given limit kind.
 std::vector<int32_t> boughtSince(Call& call, int64_t user, int64_t since, std::string_view limit) {
@@ -39,28 +34,51 @@ bool contains(const std::vector<int32_t>& ids, int64_t id) {
 
 }  // namespace
 
+Table::Row storeEntry(Call& call, int64_t storeId) {
+    auto entry = call.tables.table("store").find("store_id", storeId);
+    if (!entry) refuse(cErrorCode::Error_PurchaseFailed);
+    return *entry;
+}
+
+SaleGems saleGems(Call& call, int64_t user, const Table::Row& entry) {
+    // A campaign set shows no first-purchase bonus, and gets none.
+    const int64_t storeId = entry.integer("store_id");
+    bool first = entry.integer("campaign_id") == 0 &&
+                 call.store
+                         .integer(
+                             "SELECT count(*) FROM purchases WHERE user_id = ?1 AND store_id = ?2 AND "
+                             "credited IS NOT NULL",
+                             {user, storeId})
+                         .value_or(0) == 0;
+    return {entry.integer("bonus_gems") + (first ? entry.integer("gems") : 0), entry.integer("gems")};
+}
+
+void checkSale(Call& call, int64_t user, const Table::Row& entry) {
+    const int64_t storeId = entry.integer("store_id");
+    const std::string& limit = entry.text("limit");
+    int64_t since = limit == "daily" ? call.dayStart() : limit == "weekly" ? call.weekStart() : 0;
+    if (limit != "none" && contains(boughtSince(call, user, since, limit), storeId))
+        refuse(cErrorCode::Error_PurchaseCompleted);
+    Network::cUserInfo held = userInfo(call, user);
+    SaleGems gems = saleGems(call, user, entry);
+    if (int64_t{held.free_gem} + held.charge_gem + gems.freeGems + gems.chargedGems > held.gem_limit)
+        refuse(cErrorCode::Error_ItemCountOverLimit);
+}
+
 void addPurchaseActions(Router& router) {
-    router.on(
-        A::registPurchaseInfo, Access::Session, [](Call& call, const Network::cRegistPurchaseParam& request) {
-            int64_t user = call.user(request.user_id);
-            Table::Row entry = storeEntry(call, request.store_id);
-            // Only what the game's settings price is sold.
-            if (!call.master.price(request.store_id)) refuse(cErrorCode::Error_PurchaseFailed);
-            const std::string& limit = entry.text("limit");
-            int64_t since = limit == "daily" ? call.dayStart() : limit == "weekly" ? call.weekStart() : 0;
-            if (limit != "none" && contains(boughtSince(call, user, since, limit), request.store_id))
-                refuse(cErrorCode::Error_PurchaseCompleted);
-            // Nothing is sold that would lift the account past its gem cap.
-            Network::cUserInfo held = userInfo(call, user);
-            if (held.free_gem + held.charge_gem + entry.integer("gems") + entry.integer("bonus_gems") >
-                held.gem_limit)
-                refuse(cErrorCode::Error_ItemCountOverLimit);
-            call.store.run("INSERT INTO purchases (user_id, store_id, registered) VALUES (?1, ?2, ?3)",
-                           {user, static_cast<int64_t>(request.store_id), call.now});
-            Network::cRegistPurchaseResultInfo info;
-            info.handle = call.store.lastInsertId();
-            return info;
-        });
+    router.on(A::registPurchaseInfo, Access::Session,
+              [](Call& call, const Network::cRegistPurchaseParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  Table::Row entry = storeEntry(call, request.store_id);
+                  // Only what the game's settings price is sold.
+                  if (!call.master.price(request.store_id)) refuse(cErrorCode::Error_PurchaseFailed);
+                  checkSale(call, user, entry);
+                  call.store.run("INSERT INTO purchases (user_id, store_id, registered) VALUES (?1, ?2, ?3)",
+                                 {user, static_cast<int64_t>(request.store_id), call.now});
+                  Network::cRegistPurchaseResultInfo info;
+                  info.handle = call.store.lastInsertId();
+                  return info;
+              });
 
     router.on(A::getTotalCharge, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
         int64_t user = call.user(request.user_id);
