@@ -278,6 +278,53 @@ TEST_F(ActionTest, WrongTransferPasswordsMakeTheAccountWait) {
     EXPECT_EQ(Client::read<Network::cUserInfo>(moved).user_id, user);
 }
 
+// The account's own session cannot guess its password either: wrong ones in a row, checked or given
+// as the old password of a change, make it wait as the transfer does. The owner's door and the
+// transfer's count apart, so that a thief's guesses keep the owner from nothing.
+TEST_F(ActionTest, WrongPasswordChecksMakeTheAccountWait) {
+    Client game = client("phone");
+    int64_t user = game.signIn();
+    Network::cUserPasswordInfo password;
+    password.user_id = user;
+    password.password = "4821";
+    ASSERT_EQ(game.send(A::updateUserPassword, password).code, 0);
+    auto check = [&](const char* text) {
+        Network::cUserPasswordInfo tried;
+        tried.user_id = user;
+        tried.password_old = tried.password = text;
+        return game.send(A::checkUserPassword, tried).code;
+    };
+    auto change = [&](const char* old, const char* fresh) {
+        Network::cUserPasswordInfo changed;
+        changed.user_id = user;
+        changed.password_old = old;
+        changed.password = fresh;
+        return game.send(A::updateUserPassword, changed).code;
+    };
+
+    EXPECT_EQ(check("4821"), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(check("0000"), cErrorCode::Error_PasswordWrong) << i;
+    EXPECT_EQ(check("4821"), cErrorCode::Error_UserAccountIsLocked);
+    EXPECT_EQ(change("4821", "5555"), cErrorCode::Error_UserAccountIsLocked);
+    // The transfer's door stays open to the right password.
+    Network::cUpdateDeviceInfoParam transfer;
+    transfer.user_id = user;
+    transfer.password = "0000";
+    EXPECT_EQ(client("thief").send(A::updateDeviceInfo, transfer).code, cErrorCode::Error_PasswordWrong);
+
+    m_Now += 15 * 60 + 1;
+    EXPECT_EQ(check("4821"), 0);
+    // The right one starts the count again, and wrong old passwords of a change count as wrong
+    // checks.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(check("1111"), cErrorCode::Error_PasswordWrong) << i;
+    EXPECT_EQ(check("4821"), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(change("2222", "5555"), cErrorCode::Error_PasswordWrong) << i;
+    EXPECT_EQ(check("4821"), cErrorCode::Error_UserAccountIsLocked);
+    m_Now += 15 * 60 + 1;
+    EXPECT_EQ(change("4821", "5555"), 0);
+    EXPECT_EQ(check("5555"), 0);
+}
+
 TEST_F(ActionTest, APurchaseIsRegisteredCreditedOnceAndCounted) {
     Client game = client();
     int64_t user = game.signIn();

@@ -146,5 +146,57 @@ TEST_F(LoadTest, QuietConnectionsKeepNoRequestWaiting) {
     }
 }
 
+// Password checks are slow on purpose; players who check passwords over and over keep no other
+// player waiting for the server.
+TEST_F(LoadTest, PasswordChecksKeepNoOneElseWaiting) {
+    constexpr int kCheckers = 8;
+    std::deque<Client> checkers;
+    std::vector<int64_t> users;
+    for (int i = 0; i < kCheckers; ++i) {
+        checkers.emplace_back(m_Server->address(), "checker-" + std::to_string(i));
+        users.push_back(checkers.back().signIn());
+        Network::cUserPasswordInfo password;
+        password.user_id = users.back();
+        password.password = "4821";
+        ASSERT_EQ(checkers.back().send(A::updateUserPassword, password).code, 0);
+    }
+    auto check = [&](int i) {
+        Network::cUserPasswordInfo password;
+        password.user_id = users[i];
+        password.password_old = password.password = "4821";
+        return checkers[i].send(A::checkUserPassword, password).code;
+    };
+    // What one check takes with nothing else going on.
+    auto begun = Clock::now();
+    ASSERT_EQ(check(0), 0);
+    const milliseconds oneCheck = since(begun);
+
+    Client player = client("player");
+    int64_t user = player.signIn();
+    std::atomic<bool> done{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kCheckers; ++i)
+        threads.emplace_back([&, i] {
+            const auto until = Clock::now() + std::chrono::seconds(20);
+            for (int n = 0; n < 200 && !done && Clock::now() < until; ++n) EXPECT_EQ(check(i), 0);
+        });
+    std::this_thread::sleep_for(oneCheck * 2);
+    std::vector<milliseconds> waits;
+    for (int i = 0; i < 20; ++i) {
+        begun = Clock::now();
+        EXPECT_EQ(player.send(A::getUserInfo, Network::cUserIdParam(user)).code, 0);
+        waits.push_back(since(begun));
+    }
+    done = true;
+    for (auto& thread : threads) thread.join();
+
+    std::sort(waits.begin(), waits.end());
+    const milliseconds median = waits[waits.size() / 2], slowest = waits.back();
+    std::cout << "one check " << oneCheck.count() << " ms; the player's requests took " << median.count()
+              << " ms (median), " << slowest.count() << " ms at most\n";
+    EXPECT_LT(median, std::max(oneCheck / 2, milliseconds(5))) << "the player waited for the checks";
+    EXPECT_LT(slowest, std::max(oneCheck * 2, kAnswerWithin)) << "the player waited for the checks";
+}
+
 }  // namespace
 }  // namespace Braxo::Local::Testing

@@ -18,6 +18,14 @@ int64_t Call::user(int64_t claimed) const {
     return own;
 }
 
+bool Call::passwordMatches(std::string_view password, const std::string& stored) {
+    return m_Passwords ? m_Passwords->matches(password, stored) : checkPassword(password, stored);
+}
+
+std::string Call::newPasswordHash(std::string_view password) {
+    return m_Passwords ? m_Passwords->hash(password) : hashPassword(password);
+}
+
 void Call::openSession(int64_t userId) {
     std::string id = randomHex(32);
     closeSessions(userId);

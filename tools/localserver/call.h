@@ -8,9 +8,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "master.h"
+#include "passwords.h"
 #include "server/error_code.h"
 #include "store.h"
 #include "tables.h"
@@ -57,6 +59,13 @@ class Call {
     int64_t weekStart() const;
     int64_t monthStart() const;
 
+    // Password hashes, slow by design: worked out with the state's lock let go when the call was
+    // given a PasswordWork (the action then stops short and runs again once they are there), in
+    // place otherwise.
+    bool passwordMatches(std::string_view password, const std::string& stored);
+    std::string newPasswordHash(std::string_view password);
+    void hashAway(PasswordWork& work) { m_Passwords = &work; }
+
     // A write that stands when the action is refused after it; it runs on the store then, and
     // never when the action succeeds.
     void keepWhenRefused(std::function<void(Store&)> write) { m_Kept.push_back(std::move(write)); }
@@ -64,6 +73,7 @@ class Call {
 
   private:
     std::optional<int64_t> m_SessionUser;
+    PasswordWork* m_Passwords = nullptr;
     std::vector<std::function<void(Store&)>> m_Kept;
     std::string m_NewCookie;
     std::string m_NewSessionHash;

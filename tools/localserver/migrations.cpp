@@ -375,6 +375,16 @@ constexpr auto kSteps = std::to_array<std::string_view>({
     -- Tokens given without a session are no longer kept.
     DELETE FROM tokens WHERE session IS NULL;
     )",
+    R"(
+    -- Wrong passwords of each account in a row given through its own session (the password check,
+    -- the old password of a change), and the waits they have brought; apart from the transfer's.
+    CREATE TABLE password_failures (
+        user_id INTEGER PRIMARY KEY REFERENCES users (user_id),
+        failures INTEGER NOT NULL,
+        waits INTEGER NOT NULL,
+        until INTEGER NOT NULL
+    );
+    )",
 });
 
 }  // namespace

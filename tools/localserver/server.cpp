@@ -19,6 +19,7 @@
 #include "call.h"
 #include "connection.h"
 #include "engine/base/md5.h"
+#include "passwords.h"
 #include "router.h"
 #include "secrets.h"
 #include "server/error_code.h"
@@ -474,9 +475,35 @@ struct Server::Impl {
         store->setMeta("content_version", std::to_string(version + 1));
     }
 
+    // Runs the action under the state's lock. An action that asks for a password hash stops short
+    // the first time: the hash is worked out with the lock let go, so that other players' actions
+    // go on meanwhile, and the action runs again from its start with the hash at hand.
     Answer answerAction(const std::string& controller, const std::string& action, std::string_view body,
                         std::string_view cookieHeader) {
-        std::lock_guard lock(stateMutex);
+        // An action asks for a check and a new hash at most; a stored hash that changes under it
+        // each time it runs again (another request setting a password) is hashed in place at last.
+        constexpr int kHashingRounds = 4;
+        PasswordWork passwords;
+        for (int round = 1;; ++round) {
+            if (round == kHashingRounds) passwords.workInPlace();
+            try {
+                std::lock_guard lock(stateMutex);
+                return answerLocked(controller, action, body, cookieHeader, passwords);
+            } catch (const Hashing&) {
+            }
+            try {
+                passwords.run();
+            } catch (const std::exception& e) {
+                log(controller + "/" + action + ": the action failed: " + e.what());
+                Answer failed;
+                failed.code = cErrorCode::Error_AssertionFailed;
+                return failed;
+            }
+        }
+    }
+
+    Answer answerLocked(const std::string& controller, const std::string& action, std::string_view body,
+                        std::string_view cookieHeader, PasswordWork& passwords) {
         Answer answer;
         try {
             auto session = findSession(*store, cookieHeader);
@@ -531,6 +558,7 @@ struct Server::Impl {
             beginSeason(*store, now());
             Transaction transaction(*store);
             Call call(*store, tables, *master, now(), session ? std::optional(session->user) : std::nullopt);
+            call.hashAway(passwords);
             try {
                 answer.payload = route->run(call, param);
             } catch (const Refusal& refused) {

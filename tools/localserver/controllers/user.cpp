@@ -20,11 +20,11 @@ using Network::cErrorCode;
 // What the client's password field accepts.
 constexpr size_t kPasswordMin = 4;
 constexpr size_t kPasswordMax = 12;
-// A password may be four digits, so the transfer is not open to guessing: after a few wrong
-// passwords in a row the account cannot be moved for a while, each wait twice the last.
-constexpr int64_t kTransferTries = 5;
-constexpr int64_t kTransferWait = 15 * 60;
-constexpr int64_t kTransferWaitMax = 24 * 3600;
+// A password may be four digits, so it is not open to guessing: after a few wrong passwords in a
+// row no password is tried for a while, each wait twice the last.
+constexpr int64_t kPasswordTries = 5;
+constexpr int64_t kPasswordWait = 15 * 60;
+constexpr int64_t kPasswordWaitMax = 24 * 3600;
 
 std::string deviceJson(const Network::cSystemInfo& info) {
     Json json = toJson(info);
@@ -53,34 +53,59 @@ Network::cUserInfo signIn(Call& call, const Network::cSystemInfo& device) {
     return userInfo(call, *user);
 }
 
-bool transferWaiting(Call& call, int64_t user) {
-    return call.store.integer("SELECT until FROM transfer_failures WHERE user_id = ?1", {user}).value_or(0) >
-           call.now;
+// Where a password is tried, each door with its own count of wrong ones in a row: guesses from
+// another device at the transfer do not keep the owner from changing the password, nor the other
+// way round.
+enum class Door { Transfer, Session };
+
+// A constant table name, never outside text.
+std::string failuresTable(Door door) {
+    return door == Door::Transfer ? "transfer_failures" : "password_failures";
 }
 
-// Counts a wrong transfer password; the refusal that follows leaves the count standing.
-void countTransferFailure(Call& call, int64_t user) {
-    call.keepWhenRefused([user, now = call.now](Store& store) {
+bool waiting(Call& call, int64_t user, Door door) {
+    return call.store.integer("SELECT until FROM " + failuresTable(door) + " WHERE user_id = ?1", {user})
+               .value_or(0) > call.now;
+}
+
+// Counts a wrong password; the refusal that follows leaves the count standing.
+void countFailure(Call& call, int64_t user, Door door) {
+    call.keepWhenRefused([user, now = call.now, table = failuresTable(door)](Store& store) {
         int64_t failures = 1, waits = 0, until = 0;
-        Statement row =
-            store.prepare("SELECT failures, waits, until FROM transfer_failures WHERE user_id = ?1");
+        Statement row = store.prepare("SELECT failures, waits, until FROM " + table + " WHERE user_id = ?1");
         row.bind({user});
         if (row.step()) {
             failures = row.integer(0) + 1;
             waits = row.integer(1);
             until = row.integer(2);
         }
-        if (failures >= kTransferTries) {
-            until = now + std::min(kTransferWait << std::min<int64_t>(waits, 16), kTransferWaitMax);
+        if (failures >= kPasswordTries) {
+            until = now + std::min(kPasswordWait << std::min<int64_t>(waits, 16), kPasswordWaitMax);
             failures = 0;
             ++waits;
         }
         store.run(
-            "INSERT INTO transfer_failures (user_id, failures, waits, until) VALUES (?1, ?2, ?3, ?4) "
-            "ON CONFLICT (user_id) DO UPDATE SET failures = excluded.failures, waits = excluded.waits, "
-            "until = excluded.until",
+            "INSERT INTO " + table +
+                " (user_id, failures, waits, until) VALUES (?1, ?2, ?3, ?4) "
+                "ON CONFLICT (user_id) DO UPDATE SET failures = excluded.failures, waits = excluded.waits, "
+                "until = excluded.until",
             {user, failures, waits, until});
     });
+}
+
+void forgetFailures(Call& call, int64_t user, Door door) {
+    call.store.run("DELETE FROM " + failuresTable(door) + " WHERE user_id = ?1", {user});
+}
+
+// The account's own password tried through its session: refused while the account waits out its
+// wrong ones (no password is tried then, the right one neither), counted when wrong.
+void checkOwnPassword(Call& call, int64_t user, const std::string& password, const std::string& stored) {
+    if (waiting(call, user, Door::Session)) refuse(cErrorCode::Error_UserAccountIsLocked);
+    if (!call.passwordMatches(password, stored)) {
+        countFailure(call, user, Door::Session);
+        refuse(cErrorCode::Error_PasswordWrong);
+    }
+    forgetFailures(call, user, Door::Session);
 }
 
 void checkPasswordText(const std::string& password) {
@@ -149,12 +174,12 @@ void addUserActions(Router& router) {
             if (!stored || stored->empty()) refuse(cErrorCode::Error_PasswordWrong);
             // While the account waits out its wrong passwords, no password is tried, the right one
             // neither; the game tells the player the account is locked.
-            if (transferWaiting(call, request.user_id)) refuse(cErrorCode::Error_UserAccountIsLocked);
-            if (!checkPassword(request.password, *stored)) {
-                countTransferFailure(call, request.user_id);
+            if (waiting(call, request.user_id, Door::Transfer)) refuse(cErrorCode::Error_UserAccountIsLocked);
+            if (!call.passwordMatches(request.password, *stored)) {
+                countFailure(call, request.user_id, Door::Transfer);
                 refuse(cErrorCode::Error_PasswordWrong);
             }
-            call.store.run("DELETE FROM transfer_failures WHERE user_id = ?1", {request.user_id});
+            forgetFailures(call, request.user_id, Door::Transfer);
             if (isLocked(call, request.user_id)) refuse(cErrorCode::Error_UserAccountIsLocked);
             auto current = findAccount(call, key);
             if (current == request.user_id) refuse(cErrorCode::Error_TransferSameDevice);
@@ -216,14 +241,13 @@ void addUserActions(Router& router) {
             int64_t user = call.user(request.user_id);
             auto stored =
                 call.store.text("SELECT password_hash FROM users WHERE user_id = ?1", {user}).value_or("");
-            if (!stored.empty() && !checkPassword(request.password_old, stored))
-                refuse(cErrorCode::Error_PasswordWrong);
+            if (!stored.empty()) checkOwnPassword(call, user, request.password_old, stored);
             checkPasswordText(request.password);
-            call.store.run(
-                "UPDATE users SET password_hash = ?1, password_length = ?2 WHERE user_id = ?3",
-                {hashPassword(request.password), static_cast<int64_t>(request.password.size()), user});
+            call.store.run("UPDATE users SET password_hash = ?1, password_length = ?2 WHERE user_id = ?3",
+                           {call.newPasswordHash(request.password),
+                            static_cast<int64_t>(request.password.size()), user});
             // Guesses at the old password count no more against the new one.
-            call.store.run("DELETE FROM transfer_failures WHERE user_id = ?1", {user});
+            forgetFailures(call, user, Door::Transfer);
         });
 
     router.on(
@@ -231,8 +255,8 @@ void addUserActions(Router& router) {
             int64_t user = call.user(request.user_id);
             auto stored =
                 call.store.text("SELECT password_hash FROM users WHERE user_id = ?1", {user}).value_or("");
-            if (stored.empty() || !checkPassword(request.password, stored))
-                refuse(cErrorCode::Error_PasswordWrong);
+            if (stored.empty()) refuse(cErrorCode::Error_PasswordWrong);
+            checkOwnPassword(call, user, request.password, stored);
         });
 
     router.on(
