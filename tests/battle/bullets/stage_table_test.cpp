@@ -1,7 +1,9 @@
 // The baked stage table as the battle merges it: every enemy volley names a template whose kind
 // matches (launches pool and count containers by it), local base 20 is the particle break effect
 // that the collision code launches, local base 58 the impact chain's ring, and patterns and child
-// volleys point inside the tables.
+// volleys point inside the tables. The break effect flashes where its bullet was and goes: drawn for
+// good, it would stand on the field like the bullet it replaced, after a boss's fall and through the
+// stage clear.
 #include "battle/collision/collision_man.h"
 #include "content_fixture.h"
 
@@ -48,6 +50,25 @@ TEST_F(StageTable, EnemyBasesNameTheirTemplatesAndBase20IsTheBreakEffect) {
             EXPECT_LT(b, bases) << P.m_Name;
         }
     }
+}
+
+TEST_F(StageTable, TheBreakEffectOfACancelledBulletIsGoneWithinASecond) {
+    // As the collision manager shows it for a small and a large bullet.
+    for (float size : {mbCollisionMan::EFFECT_00_SIZE1, mbCollisionMan::EFFECT_00_SIZE2})
+        ASSERT_TRUE(
+            bman->LaunchBulletType2(Vector3(0, 0, 10), mbCollisionMan::EFFECT_00, 0, 0, BT::EFFECT, size));
+    auto shown = [&] {
+        int live = 0;
+        for (auto& bursts : layer(eCollisionLayer::EFFECT).getComponentsInChildren<mbBulletBase>())
+            for (size_t i = 0; i < bursts->m_Particles.size() && static_cast<int>(i) < bursts->m_EmitNum; ++i)
+                if (bursts->m_Particles[i].remainingLifetime > 0 && bursts->m_Particles[i].startSize > 0)
+                    ++live;
+        return live;
+    };
+    engine.run(3);
+    EXPECT_EQ(shown(), 2) << "the bursts flash where the bullets were";
+    engine.run(60);
+    EXPECT_EQ(shown(), 0) << "a second on, the bursts still stand where the bullets were";
 }
 
 }  // namespace
