@@ -173,7 +173,11 @@ void mbGameManager::openWWWError(std::shared_ptr<iRetryDownload> www) {
     if (m_errorWWW->empty()) {
         const auto& text = cManagerSteps::text();
         auto get = [&text](std::string_view key) { return text ? text(key) : std::string(key); };
-        cAlertView::Open(get("Error_Title"), get("Error_WWW_Failed"), get("Error_MessageBox_Ok"),
+        // Settings that cannot reach the servers fail every download: the player is told what to
+        // mend rather than to check the connection.
+        const std::string_view settings = cGameConfig::serverSettingsNotice();
+        cAlertView::Open(get(settings.empty() ? "Error_Title" : "Error_SettingsTitle"),
+                         get(settings.empty() ? "Error_WWW_Failed" : settings), get("Error_MessageBox_Ok"),
                          gameObject().name(), "WWWErrorCB");
     }
     if (std::find(m_errorWWW->begin(), m_errorWWW->end(), www) == m_errorWWW->end())
