@@ -87,6 +87,12 @@ std::string cGameConfig::serverSettingsProblem() {
     return {};
 }
 
+const char* cGameConfig::serverSettingsNotice() {
+    if (serverSettingsProblem().empty()) return "";
+    return Platform::settings().fileProblem().empty() ? "Error_CannotTalkToServer"
+                                                      : "Error_SettingsFileUnusable";
+}
+
 std::string cGameConfig::GetVersionString() {
     return std::to_string(VERSION / 10000) + "." + std::to_string(VERSION / 100 % 100) + "." +
            std::to_string(VERSION % 100);

@@ -56,6 +56,9 @@ class cGameConfig : public cSettingBase {
     static std::string gameServerSettingsProblem();
     // The same, and a `content_server` that is not an http or https address.
     static std::string serverSettingsProblem();
+    // The text key of what the player is told when the settings cannot reach the servers: the
+    // settings file was damaged and ignored, or a setting is wrong. Empty when they are sound.
+    static const char* serverSettingsNotice();
     // An http or https address with a host, without spaces or control characters.
     static bool isServerAddress(std::string_view address);
 

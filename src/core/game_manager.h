@@ -199,6 +199,7 @@ class mbGameManager final : public Component {
     void initMeasureFps();
     void updateIndicator();
     void openWWWError(std::shared_ptr<iRetryDownload> www);
+    void tellWhenSavesFail();
 
     std::unique_ptr<cMeasureFps> m_measureFps;
     float m_minFps = 0;
@@ -207,6 +208,7 @@ class mbGameManager final : public Component {
     std::unique_ptr<std::vector<std::shared_ptr<iRetryDownload>>> m_errorWWW;
     std::function<void(std::string)> alertCB;
     bool m_isCopy = false;  // a second manager that gave itself up
+    bool m_toldSavesFail = false;
 
     static mbGameManager* s_inst;
     static bool s_isDone;

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/local_value.h"
 #include "core/misc.h"
+#include "core/platform.h"
 #include "core/sound/bgm.h"
 #include "core/sound/sound.h"
 #include "core/sound/voice.h"
@@ -12,6 +13,7 @@
 #include "engine/assets/asset_types.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/format.h"
+#include "engine/device/prefs.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/font.h"
@@ -128,6 +130,7 @@ void mbGameManager::onDestroy() {
 void mbGameManager::onUpdate() {
     if (m_isCopy) return;
     updateIndicator();
+    tellWhenSavesFail();
     // A full collection every thirtieth frame has no counterpart here: memory is freed as it is
     // released.
     cSound::Update();
@@ -164,6 +167,17 @@ void mbGameManager::Reboot() {
     cSceneManager::LoadScene("00Entry");
 }
 
+// A data folder that is full or read-only keeps nothing the game stores on the device: the player
+// is told once a run, the first time a write fails.
+void mbGameManager::tellWhenSavesFail() {
+    if (m_toldSavesFail || !Platform::installed() || !Platform::prefs().saveFailing()) return;
+    m_toldSavesFail = true;
+    const auto& text = cManagerSteps::text();
+    auto get = [&text](std::string_view key) { return text ? text(key) : std::string(key); };
+    cAlertView::Open(get("Error_SaveTitle"), get("Error_SaveFailed"), get("WindowButtonText_Confirm"), "",
+                     "");
+}
+
 void mbGameManager::OpenWWWError(std::shared_ptr<iRetryDownload> www) {
     if (s_inst) s_inst->openWWWError(std::move(www));
 }
@@ -173,7 +187,11 @@ void mbGameManager::openWWWError(std::shared_ptr<iRetryDownload> www) {
     if (m_errorWWW->empty()) {
         const auto& text = cManagerSteps::text();
         auto get = [&text](std::string_view key) { return text ? text(key) : std::string(key); };
-        cAlertView::Open(get("Error_Title"), get("Error_WWW_Failed"), get("Error_MessageBox_Ok"),
+        // Settings that cannot reach the servers fail every download: the player is told what to
+        // mend rather than to check the connection.
+        const std::string_view settings = cGameConfig::serverSettingsNotice();
+        cAlertView::Open(get(settings.empty() ? "Error_Title" : "Error_SettingsTitle"),
+                         get(settings.empty() ? "Error_WWW_Failed" : settings), get("Error_MessageBox_Ok"),
                          gameObject().name(), "WWWErrorCB");
     }
     if (std::find(m_errorWWW->begin(), m_errorWWW->end(), www) == m_errorWWW->end())

@@ -62,6 +62,10 @@ void mbWindow_Base::Return(std::function<void()> function) {
     w->closeWindow(std::move(function));
 }
 
+bool mbWindow_Base::Stands(const mbWindow_Base* window) {
+    return window && window->gameObject().activeInHierarchy();
+}
+
 GameObject* mbWindow_Base::windowRoot(GameObject& from) {
     GameObject* at = &from;
     while (Transform* parent = at->transform().parent()) {

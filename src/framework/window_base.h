@@ -47,6 +47,9 @@ class mbWindow_Base : public Component {
     bool reopenBackWindow(mbWindowController& w);
     // The root of a window tree: the ancestor whose parent is the view ("VIEW..."), or the top.
     static GameObject* windowRoot(GameObject& from);
+    // True while the window is there and shown. A routine that outlives its window (one on the
+    // game manager) stops waiting for the window's answer once this is false.
+    static bool Stands(const mbWindow_Base* window);
 
     void onStart() override;
 

@@ -168,5 +168,46 @@ TEST(Prefs, FailedSaveKeepsTheChangesForLater) {
     EXPECT_EQ(Prefs(file).getInt("A"), 3);
 }
 
+// A folder that stays unwritable fails every save: the store says so for as long as it lasts, the
+// log once rather than at every try, and both clear once a save goes through.
+TEST(Prefs, ASaveThatKeepsFailingIsKnownAndLoggedOnce) {
+    Testing::ScratchFolder folder;
+    auto blocked = folder / "blocked";
+    writeText(blocked, "a file where the save folder should be");
+    Testing::LogCapture log;
+    Prefs prefs(blocked / "prefs.json");
+    EXPECT_FALSE(prefs.saveFailing());
+    for (int i = 0; i < 5; ++i) {
+        prefs.setInt("Tries", i);
+        EXPECT_FALSE(prefs.save());
+        EXPECT_TRUE(prefs.saveFailing());
+    }
+    size_t warnings = 0;
+    for (size_t at = log.text().find("could not be saved"); at != std::string::npos;
+         at = log.text().find("could not be saved", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, 1u) << log.text();
+
+    std::filesystem::remove(blocked);
+    EXPECT_TRUE(prefs.save());
+    EXPECT_FALSE(prefs.saveFailing());
+    EXPECT_EQ(Prefs(blocked / "prefs.json").getInt("Tries"), 4);
+}
+
+// A damaged file that cannot be set aside is never written over: nothing of this run is kept, and
+// the store says so from the start.
+TEST(Prefs, ADamagedFileThatCannotBeSetAsideLeavesTheStoreUnsaved) {
+    Testing::ScratchFolder folder;
+    auto file = folder / "prefs.json";
+    writeText(file, "not a store");
+    for (int n = 1; n < 1000; ++n) writeText(folder / ("prefs.json.damaged-" + std::to_string(n)), "");
+    Testing::LogCapture log;
+    Prefs prefs(file);
+    EXPECT_TRUE(prefs.saveFailing());
+    prefs.setInt("A", 1);
+    EXPECT_FALSE(prefs.save());
+    EXPECT_EQ(readText(file), "not a store");
+}
+
 }  // namespace
 }  // namespace Braxo

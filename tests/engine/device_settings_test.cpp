@@ -57,6 +57,28 @@ TEST(Settings, BadFilesAndValuesFallBack) {
     EXPECT_TRUE(log.contains("port")) << log.text();
 }
 
+// A file that is there but cannot be used says why, so that the game can tell the player; one that
+// is read, or absent, has nothing to say.
+TEST(Settings, ADamagedFileSaysWhyItWasIgnored) {
+    Testing::ScratchFolder folder;
+    auto file = folder / "settings.json";
+    Testing::LogCapture log;
+    struct Case {
+        const char* text;
+        bool damaged;
+    };
+    for (const Case& c : {Case{R"({"game_server": "http://127.0.0.1:8000/", "protocol_key": "01234)", true},
+                          Case{R"(["game_server"])", true}, Case{"", true},
+                          Case{R"({"protocol_key": "0123456789abcdef"})", false}}) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(file, std::ios::trunc) << c.text;
+        Settings settings = Settings::load(file);
+        EXPECT_EQ(!settings.fileProblem().empty(), c.damaged) << settings.fileProblem();
+        EXPECT_EQ(settings.has("protocol_key"), !c.damaged);
+    }
+    EXPECT_TRUE(Settings::load(folder / "absent.json").fileProblem().empty());
+}
+
 TEST(Settings, EnvironmentNames) {
     EXPECT_EQ(Settings::environmentName("protocol_key"), "BRAXO_PROTOCOL_KEY");
     EXPECT_EQ(Settings::environmentName("content-server.url"), "BRAXO_CONTENT_SERVER_URL");

@@ -103,6 +103,7 @@ void Prefs::setAside(const std::string& why) {
                ") and could not be set aside; the preferences start empty and are not saved.");
     // Never write over a file that could not be moved out of the way.
     m_File.clear();
+    m_SaveError = "the damaged file could not be set aside";
 }
 
 int Prefs::getInt(std::string_view key, int fallback) const {
@@ -184,10 +185,14 @@ bool Prefs::save() {
     if (m_File.empty()) return false;
     std::string error;
     if (!writeFileAtomically(m_File, fileText(), &error)) {
-        logWarning("The preferences could not be saved: " + error);
+        // Said once while it lasts: a folder that stays full or read-only fails every second.
+        if (error != m_SaveError) logWarning("The preferences could not be saved: " + error);
+        m_SaveError = error;
         m_DirtySince = Clock::now();
         return false;
     }
+    if (!m_SaveError.empty()) logInfo("The preferences are saved again");
+    m_SaveError.clear();
     m_Dirty = false;
     return true;
 }

@@ -38,6 +38,9 @@ class Prefs {
     // Writes the store when it changed since the last write. False when the write failed; the
     // changes are then kept and written again later.
     bool save();
+    // True while the store's changes cannot reach its file (a folder full or read-only): its last
+    // write failed.
+    bool saveFailing() const { return !m_SaveError.empty(); }
     // Called once a frame: saves changes that have waited a second.
     void poll();
     // Writes what the store holds now to "<file>.replaced-N" (the first N from 1 that is free), so
@@ -62,6 +65,7 @@ class Prefs {
     std::map<std::string, Value, std::less<>> m_Values;
     bool m_Dirty = false;
     Clock::time_point m_DirtySince;
+    std::string m_SaveError;  // why the last write failed; empty once one succeeds
 };
 
 }  // namespace Braxo

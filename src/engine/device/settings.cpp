@@ -30,7 +30,9 @@ Settings Settings::load(const std::filesystem::path& file) {
         }
     } catch (const std::exception& e) {
         logWarning("The settings file " + file.string() + " was ignored: " + e.what());
-        return Settings{};
+        Settings ignored;
+        ignored.m_FileProblem = e.what();
+        return ignored;
     }
     return settings;
 }

@@ -29,8 +29,12 @@ class Settings {
 
     static std::string environmentName(std::string_view name);
 
+    // Why the file was not used, when it was there and damaged; empty when it was read or absent.
+    const std::string& fileProblem() const { return m_FileProblem; }
+
   private:
     std::map<std::string, std::string, std::less<>> m_Values;
+    std::string m_FileProblem;
 };
 
 }  // namespace Braxo

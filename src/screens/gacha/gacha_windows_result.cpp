@@ -244,7 +244,7 @@ Routine mbWindow_GachaResult::termResult() {
     auto closed = std::make_shared<bool>(false);
     if (auto* windows = mbWindowController::instance()) windows->setWindowObj(object());
     Return([closed] { *closed = true; });
-    while (!*closed) co_await nextFrame();
+    while (self && !*closed) co_await nextFrame();
 }
 
 void mbWindow_GachaResult::OnClick_Close() {
@@ -277,7 +277,7 @@ Routine mbWindow_GachaResult::ExecDetail(Network::cUnitData unit) {
     if (!self) co_return;
     auto done = std::make_shared<bool>(false);
     co_await GachaDetail::openFromWindow(self, unit, self->m_SelectNum, [done] { *done = true; });
-    co_await until([done] { return *done; });
+    co_await until([done, self] { return *done || !self; });
     if (!self) co_return;
     if (direction) {
         direction->startDirection(true, false, true);

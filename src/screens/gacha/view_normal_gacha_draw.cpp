@@ -389,7 +389,7 @@ Routine mbView_NormalGacha::SynthUnit() {
         auto closed = std::make_shared<bool>(false);
         if (auto* windows = mbWindowController::instance()) windows->setWindowObj(window->object());
         window->Return([closed] { *closed = true; });
-        co_await until([closed] { return *closed; });
+        co_await until([closed, window] { return *closed || !window; });
         if (!self) co_return;
         if (window) destroy(window->object());
     }

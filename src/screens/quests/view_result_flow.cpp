@@ -329,7 +329,7 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
             dialog->setText(GM::cLocalize::Get("Window_TimeLimitOverTitle"), message);
             dialog->setTapFunction([tapped] { *tapped = true; },
                                    GM::cLocalize::Get("Window_TimeLimitOverButton"), false);
-            co_await until([tapped] { return *tapped; });
+            co_await until([tapped, dialog] { return *tapped || !mbWindow_Base::Stands(dialog.get()); });
         }
         if (auto window = GetTargetWin("Common"); window && window->activeSelf()) DeleteWin();
         Sys::mbBackButtonManager::enableBackButton(true);

@@ -85,10 +85,11 @@ Routine presentGainedUnits(Ref<mbView_Base> view, Ref<GameObject> mask, cUnitPre
         auto closed = std::make_shared<bool>(false);
         windows->setWindowObj(window);
         windows->closeWindow([closed] { *closed = true; });
-        while (!*closed) co_await nextFrame();
+        while (window && !*closed) co_await nextFrame();
     }
     destroy(window);
-    windows->setWindowObj({});
+    // The window manager may have gone with the screens meanwhile.
+    if (auto* w = mbWindowController::instance()) w->setWindowObj({});
     hideMask();
     if (presented) *presented = true;
     co_await nextFrame();

@@ -261,7 +261,7 @@ Routine mbWindow_LoginBonus::Execute(Ref<mbView_Base> parent) {
     if (windows) windows->setWindowObj(win->object());
     auto closed = std::make_shared<bool>(false);
     win->Return([closed] { *closed = true; });
-    while (!*closed) co_await nextFrame();
+    while (win && !*closed) co_await nextFrame();
     if (win) destroy(win->object());
     m_Instance = {};
     Common::cBonusBanner::Unload();

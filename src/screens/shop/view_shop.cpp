@@ -401,7 +401,8 @@ Routine mbView_Shop::PresentInfo(int32_t count) {
     shown->setText(GM::cLocalize::Get("ShopUIInfoPresentTitle"),
                    format(GM::cLocalize::Get("ShopUIInfoPresent"), count));
     shown->setTapFunction([tapped] { *tapped = true; }, std::string(), true);
-    while (!*tapped) co_await nextFrame();
+    // The back key closes the dialog without its callback: the wait ends once it is gone too.
+    while (!*tapped && mbWindow_Base::Stands(shown.get())) co_await nextFrame();
 }
 
 // ---- the purchase queries

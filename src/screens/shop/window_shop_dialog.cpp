@@ -64,7 +64,7 @@ Routine mbWindow_ShopDialog::Execute(eMode mode) {
         if (auto* dialog = self.get()) dialog->returnDelegate();
         *closed = true;
     });
-    while (!*closed) co_await nextFrame();
+    while (self && !*closed) co_await nextFrame();
 }
 
 void mbWindow_ShopDialog::InitUI() {

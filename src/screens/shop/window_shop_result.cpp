@@ -44,7 +44,7 @@ Routine mbWindow_ShopResult::Execute() {
     if (!self) co_return;
     auto closed = std::make_shared<bool>(false);
     self->Return([closed] { *closed = true; });
-    while (!*closed) co_await nextFrame();
+    while (self && !*closed) co_await nextFrame();
     // Once the window is gone the window manager takes the window to return to as current.
     if (self) destroy(self->object());
 }

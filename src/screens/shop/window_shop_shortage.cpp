@@ -102,14 +102,16 @@ void mbWindow_ShopShortage::SetShorage(int val, eShortageType type) {
 Routine mbWindow_ShopShortage::Execute() {
     m_Result = eShortageResult::None;
     Ref<mbWindow_ShopShortage> self(this);
-    while (self && self->m_Result == eShortageResult::None) co_await nextFrame();
-    if (!self) co_return;
+    // The routine runs on the game manager, which outlives every screen: each wait ends once the
+    // window has gone, whichever way it went.
+    while (Stands(self.get()) && self->m_Result == eShortageResult::None) co_await nextFrame();
+    if (!Stands(self.get())) co_return;
     if (self->m_Result == eShortageResult::GemShop && self->CheckWindowList(WINDOW_GEM_SHOP)) {
         // The gem shop opens over this window; the warning closes once it is gone.
         mbWindow_ShopGemShop::GemShop(Ref<mbWindow_Base>(self.get()), {});
         auto* windows = mbWindowController::instance();
         Ref<GameObject> shop = windows ? windows->windowObj() : Ref<GameObject>();
-        while (shop && self) co_await nextFrame();
+        while (shop && shop->activeInHierarchy() && self) co_await nextFrame();
         if (!self) co_return;
     }
     auto* windows = mbWindowController::instance();
@@ -117,7 +119,7 @@ Routine mbWindow_ShopShortage::Execute() {
     windows->setWindowObj(self->object());
     auto closed = std::make_shared<bool>(false);
     self->Return([closed] { *closed = true; });
-    while (!*closed) co_await nextFrame();
+    while (self && !*closed) co_await nextFrame();
     if (self) destroy(self->object());
 }
 

@@ -353,8 +353,10 @@ void mbView_Title::onFailedCheckLaunchInfo(int) {
     // of the settings that no tap mends: the player is told so instead of being left to tap.
     if (m_ApiMode == eApiMode::DeviceChange)
         openAnnounce("Other_Migration_AnnounceText");
-    else if (Network::cHttpClient::cannotTalkToServer())
-        openNotice("Error_Title", "Error_CannotTalkToServer");
+    else if (Network::cHttpClient::cannotTalkToServer()) {
+        const std::string notice = Sys::cGameConfig::serverSettingsNotice();
+        openNotice("Error_SettingsTitle", notice.empty() ? "Error_CannotTalkToServer" : notice);
+    }
     m_ApiMode = eApiMode::None;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/back_button_manager.h"
+#include "framework/common_dialog.h"
 #include "framework/generic_shortcut.h"
 #include "framework/grid_scroll_control.h"
 #include "framework/view_controller.h"
@@ -437,10 +438,11 @@ void mbView_PartyFormation::OnClick_Confirm_Yes() {
         w->closeWindow(nullptr);
         w->setWindowObj(nullptr);
     }
+    beginSave();
     AlignParty();
     if (m_Back) {
         m_isChangeView = true;
-        cNetworkListenerManager::updatePartyList(this, *m_PartyList);
+        sendPartyList();
         if (w) w->OpenLoading(&gameObject(), nullptr);
         return;
     }
@@ -512,7 +514,7 @@ Routine mbView_PartyFormation::SwichParty() {
         }
         self->startRoutine(self->LoadOneParty3D(self->m_UpdatePartyId));
         self->m_isChangeView = false;
-        cNetworkListenerManager::updatePartyList(self.get(), *self->m_PartyList);
+        self->sendPartyList();
     }
     self->m_UpdatePartyId = -1;
     if (auto* pager = self->m_SwipeScroller.get()) pager->HideExcludeCenter();
@@ -540,14 +542,101 @@ void mbView_PartyFormation::AlignParty() {
 void mbView_PartyFormation::OnClick_OK() {
     if (m_IsActionReplaceUnit || m_IsOkBtn) return;
     m_IsOkBtn = true;
+    beginSave();
     AlignParty();
     m_isChangeView = true;
-    if (m_PartyList) cNetworkListenerManager::updatePartyList(this, *m_PartyList);
+    sendPartyList();
+}
+
+mbView_PartyFormation::PartySlots mbView_PartyFormation::slotsOfAll(const Network::cPartyList& list) {
+    PartySlots all;
+    for (const cPartyInfo& party : list.party_list) all.push_back(SlotsOf(party));
+    return all;
+}
+
+void mbView_PartyFormation::beginSave() {
+    if (!m_SavesOut.empty() || !m_PartyList) return;
+    m_ServerParties = slotsOfAll(*m_PartyList);
+    m_SavedList = m_PartyList;
+}
+
+void mbView_PartyFormation::sendPartyList() {
+    if (!m_PartyList) return;
+    m_SavesOut.push_back(slotsOfAll(*m_PartyList));
+    cNetworkListenerManager::updatePartyList(this, *m_PartyList);
+}
+
+void mbView_PartyFormation::saveTaken() {
+    if (m_SavesOut.empty()) return;
+    m_ServerParties = std::move(m_SavesOut.front());
+    m_SavesOut.pop_front();
+}
+
+void mbView_PartyFormation::saveRefused() {
+    if (!m_SavesOut.empty()) m_SavesOut.pop_front();
+    // A later save still out sends the whole list again, this change with it: its answer decides.
+    if (!m_SavesOut.empty()) return;
+    keepServerParties();
+    tellPartyNotSaved();
+}
+
+void mbView_PartyFormation::keepServerParties() {
+    if (!m_SavedList) return;
+    auto& parties = m_SavedList->party_list;
+    std::vector<int> changed;
+    for (size_t i = 0; i < parties.size() && i < m_ServerParties.size(); ++i) {
+        if (SlotsOf(parties[i]) == m_ServerParties[i]) continue;
+        for (int k = 0; k < 4; ++k) parties[i].SetUnitId(k, m_ServerParties[i][static_cast<size_t>(k)]);
+        changed.push_back(static_cast<int>(i));
+    }
+    // A view that was left shows the session's list when it is entered again.
+    if (!m_PartyList || m_PartyList != m_SavedList) return;
+    const int current = cGlobalValue::instance().PartyId();
+    for (int party : changed) {
+        for (int k = 0; k < 4; ++k) {
+            fillSlotCard(party, k, m_ServerParties[static_cast<size_t>(party)][static_cast<size_t>(k)]);
+            destroyModelOn(slotCardObject(party, k));
+        }
+        startRoutine(LoadOneParty3D(party));
+        if (party != current || party != m_EditPartyId) continue;
+        m_EditUnitId = savedCurrentParty();
+        for (int k = 0; k < 4; ++k) SetUnitInOutButton(k, m_EditUnitId[static_cast<size_t>(k)] > 0);
+        SetTotalCost();
+    }
+    if (auto* pager = m_SwipeScroller.get()) pager->HideExcludeCenter();
+}
+
+// Said over whichever view is shown: the save may have been given up after the editor was left.
+void mbView_PartyFormation::tellPartyNotSaved() {
+    auto* views = mbViewController::instance();
+    mbView_Base* host = m_PartyList && gameObject().activeInHierarchy()
+                            ? this
+                            : (views ? views->GetCurrentViewBase().get() : nullptr);
+    auto* w = mbWindowController::instance();
+    if (!host || !w) return;
+    Ref<GameObject> front = w->windowObj();
+    if (front && !front->activeSelf()) front = {};
+    host->OpenWin(WINDOW_COMMON, {});
+    if (front) front->setActive(true);
+    Ref<GameObject> opened = w->windowObj();
+    auto dialog = opened ? opened->getComponent<mbWindow_CommonDialog>() : Ref<mbWindow_CommonDialog>();
+    if (!dialog) return;
+    opened->transform().setAsLastSibling();
+    dialog->setText(GM::cLocalize::Get("PartyFormation_NotSavedTitle"),
+                    GM::cLocalize::Get("PartyFormation_NotSaved"));
+    // Read, the window that stood before is the current one again.
+    dialog->setTapFunction(
+        [front] {
+            if (auto* windows = mbWindowController::instance()) windows->setWindowObj(front);
+        },
+        std::string(), false);
 }
 
 void mbView_PartyFormation::onSuccessUpdatePartyList() {
+    saveTaken();
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
-    cGlobalValue::instance().partyList = m_PartyList;
+    // A save sent on switching may be answered after the view was left.
+    if (m_PartyList) cGlobalValue::instance().partyList = m_PartyList;
     if (!m_isChangeView) return;
     if (auto* w = mbWindowController::instance())
         if (auto* window = w->windowObj().get()) {
@@ -557,18 +646,21 @@ void mbView_PartyFormation::onSuccessUpdatePartyList() {
     changeToUnitMenu();
 }
 
-// A failed save leaves OK usable, so that the party can be sent again.
+// A refused save leaves the session's parties as the server has them, and OK usable, so that the
+// party can be made and sent again.
 void mbView_PartyFormation::onFailedUpdatePartyList(int errorCode) {
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
     logError(errorCode);
     m_IsOkBtn = false;
+    saveRefused();
 }
 
-// A save given up in the retry window leaves the party as the server has it and OK usable again.
+// A save given up in the retry window: the same.
 void mbView_PartyFormation::onRequestDropped(Network::eListenerType type) {
     if (type != Network::eListenerType::SetPartyList) return;
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
     m_IsOkBtn = false;
+    saveRefused();
 }
 
 // ---- leaving

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,7 @@ class mbView_PartyFormation final : public mbView_Base,
     static constexpr const char* WINDOW_CHANGE_UNIT = "ChangeUnit";
     static constexpr const char* WINDOW_ERROR = "Error";
     static constexpr const char* WINDOW_CONFIRM = "Confirm";
+    static constexpr const char* WINDOW_COMMON = "Common";
     static constexpr const char* WINDOW_CONFIRM_PARTY_SKILL = "ConfirmPartySkill";
     static constexpr int UNIT_MAX_IN_PARTY = 4;
     static constexpr const char* OUT_BUTTON_NAME = "Unit048";
@@ -255,8 +257,27 @@ class mbView_PartyFormation final : public mbView_Base,
     void logError(int errorCode) const;
     void changeToUnitMenu();
 
+    // ---- saving: the session's party list is changed before the server has taken it
+    using PartySlots = std::vector<Slots>;
+    static PartySlots slotsOfAll(const Network::cPartyList& list);
+    // Called before a save changes the session's list: with no save out, that list is the server's.
+    void beginSave();
+    void sendPartyList();
+    // A save answered: taken, or failed or given up.
+    void saveTaken();
+    void saveRefused();
+    // Puts the session's list back as the server holds it, with the pages and the edit copy that
+    // show it.
+    void keepServerParties();
+    void tellPartyNotSaved();
+
     bool m_totalCostRed = false;
     int m_scrollListener = 0;
+    // The parties as the server last took them, the session's list that the saves change, and the
+    // lists sent by the saves still out, oldest first (the server takes them in that order).
+    PartySlots m_ServerParties;
+    std::shared_ptr<Network::cPartyList> m_SavedList;
+    std::deque<PartySlots> m_SavesOut;
 };
 
 }  // namespace Braxo::View

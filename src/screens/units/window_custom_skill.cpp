@@ -118,7 +118,7 @@ Routine mbWindow_CustomSkill::Execute() {
     if (!self) co_return;
     auto done = std::make_shared<bool>(false);
     self->Return([done] { *done = true; });
-    while (!*done) co_await nextFrame();
+    while (self && !*done) co_await nextFrame();
     std::function<void()> receive = self ? self->m_ReceiveFunc : nullptr;
     if (receive) receive();
     if (self) destroy(Ref<GameObject>(&self->gameObject()));

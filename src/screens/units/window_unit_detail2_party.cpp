@@ -524,12 +524,32 @@ void mbWindow_UnitDetail2::onRequestDropped(Network::eListenerType type) {
 }
 
 void mbWindow_UnitDetail2::keepPreviousParty() {
-    if (auto* w = pcWindows()) w->CloseLoading();
+    auto* w = pcWindows();
+    if (w) w->CloseLoading();
     // The server kept the party it had: so does the session, or every later update would send the
-    // refused one again.
-    if (Network::cPartyInfo* party = pcParty(); party && m_PreviousParty.size() == 4)
+    // refused one again; and the player hears that the change did not hold.
+    Network::cPartyInfo* party = pcParty();
+    const bool kept = party && m_PreviousParty.size() == 4;
+    if (kept)
         for (int i = 0; i < 4; ++i) party->SetUnitId(i, m_PreviousParty[static_cast<size_t>(i)]);
     m_PreviousParty.clear();
+    if (!kept || !gameObject().activeInHierarchy()) return;
+    Ref<GameObject> front = w ? w->windowObj() : Ref<GameObject>();
+    if (front && !front->activeSelf()) front = {};
+    OpenWindow(WINDOW_COMMON_DIALOG, {});
+    if (front) front->setActive(true);
+    Ref<GameObject> opened = w ? w->windowObj() : Ref<GameObject>();
+    if (auto dialog = opened ? opened->getComponent<mbWindow_CommonDialog>() : nullptr) {
+        opened->transform().setAsLastSibling();
+        dialog->setText(GM::cLocalize::Get("PartyFormation_NotSavedTitle"),
+                        GM::cLocalize::Get("PartyFormation_NotSaved"));
+        // Read, the window that stood before is the current one again.
+        dialog->setTapFunction(
+            [front] {
+                if (auto* windows = mbWindowController::instance()) windows->setWindowObj(front);
+            },
+            std::string(), false);
+    }
 }
 
 void mbWindow_UnitDetail2::onSuccessGetAccessory(Network::cReplyArray<Network::cAccessoryStatus> response) {
