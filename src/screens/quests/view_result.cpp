@@ -89,6 +89,7 @@ void mbView_Result::describe(Type<mbView_Result>& type) {
     type.field("m_SocialShareButton", &mbView_Result::m_SocialShareButton);
     type.method("OnClick_Next", &mbView_Result::OnClick_Next);
     type.method("onClick_SkipButton", &mbView_Result::onClick_SkipButton);
+    type.method("onClick_CutInBand", &mbView_Result::onClick_CutInBand);
     type.method("OnClick_ItemInfoWindow", &mbView_Result::OnClick_ItemInfoWindow);
     type.method("onClick_UnitIcon", &mbView_Result::onClick_UnitIcon);
     type.method("OpenSocialShare", &mbView_Result::OpenSocialShare);

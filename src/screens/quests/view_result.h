@@ -137,6 +137,7 @@ class mbView_Result final : public mbView_Base,
     void OnEnter(OnEnterHandler handler) override;
     void OnClick_Next();
     void onClick_SkipButton();
+    void onClick_CutInBand();
     // An item icon of the result panels: shows its name balloon, or hides it when it is shown.
     void OnClick_ItemIcon(GameObject* icon, GM::eItemCategory category, int64_t id);
     void OnClick_ItemInfoWindow();

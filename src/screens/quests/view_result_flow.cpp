@@ -217,6 +217,11 @@ void mbView_Result::OnClick_Next() {
     }
 }
 
+// A tap on a level-up cut-in's band is the Skip the cut-in waits for, while that button shows.
+void mbView_Result::onClick_CutInBand() {
+    if (m_skipButton && m_skipButton->gameObject().activeInHierarchy()) onClick_SkipButton();
+}
+
 void mbView_Result::onClick_SkipButton() {
     showSkip(false);
     switch (m_currentDirectionState) {

@@ -358,6 +358,7 @@ void mbView_Present::describe(Type<mbView_Present>& type) {
     type.link("m_Page", &mbView_Present::m_Page).required();
     type.link("m_ItemLimitNumberText", &mbView_Present::m_ItemLimitNumberText);
     type.link("m_ItemNone", &mbView_Present::m_ItemNone);
+    type.link("m_OneByOneNote", &mbView_Present::m_OneByOneNote);
     type.link("m_Mask", &mbView_Present::m_Mask);
     type.field("m_BoxWarningNumber", &mbView_Present::m_BoxWarningNumber);
     type.field("m_BlinkColor", &mbView_Present::m_BlinkColor);
@@ -395,6 +396,7 @@ void mbView_Present::OnEnter(OnEnterHandler handler) {
     show(m_ButtonRightPage ? m_ButtonRightPage->object() : Ref<GameObject>(), true);
     show(m_ButtonLeftPage ? m_ButtonLeftPage->object() : Ref<GameObject>(), true);
     show(m_ItemNone, false);
+    show(m_OneByOneNote, false);
     setText(m_ItemLimitNumberText, "000/" + std::to_string(cGiftManager::MaxGift));
     Common::cMaterialIcon::Download();
     Common::cAccessoryIcon::Download();
@@ -478,6 +480,7 @@ void mbView_Present::callbacklist(bool success) {
     show(m_ButtonLeftPage ? m_ButtonLeftPage->object() : Ref<GameObject>(), false);
     // Without a list the box does not know that it is empty.
     show(m_ItemNone, !gaveUp);
+    show(m_OneByOneNote, false);
     startCurrentViewDirection(true, false);
 }
 
@@ -510,6 +513,11 @@ void mbView_Present::setItemCountInfo(int received) {
     show(m_ButtonRightPage ? m_ButtonRightPage->object() : Ref<GameObject>(), shown > 0);
     show(m_ButtonLeftPage ? m_ButtonLeftPage->object() : Ref<GameObject>(), shown > 0);
     show(m_ItemNone, shown <= 0);
+    bool oneByOne = false;
+    if (const auto* gifts = model->GiftItem(); gifts && shown > 0)
+        for (const auto& gift : *gifts)
+            oneByOne = oneByOne || gift.is_card || gift.item_category == GM::eItemCategory::CustomSkill;
+    show(m_OneByOneNote, oneByOne);
     if (shown < 1)
         if (auto* page = m_Page.get()) page->destroyChild();
     m_ReceiveFlag = false;

@@ -127,6 +127,9 @@ class mbView_Present final : public mbView_Base,
     Ref<mbUI_PresentPage> m_Page;
     Ref<Text> m_ItemLimitNumberText;
     Ref<GameObject> m_ItemNone;
+    // Says, while the box holds any, that exchange cards and custom skills are not received with
+    // the rest: each waits for its own Receive and the choice it asks for.
+    Ref<GameObject> m_OneByOneNote;
     Ref<GameObject> m_Mask;
     int m_BoxWarningNumber = 180;
     bool m_ReceiveFlag = false;

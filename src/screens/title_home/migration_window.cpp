@@ -65,9 +65,11 @@ void mbWindow_Migration::onStart() {
         if (auto* f = field->get()) f->onEndEdit().addListener([this](std::string) { OnEndEdit(); });
 }
 
+// OK stays pressable: a press on fields left as they were says what they lack, where a button
+// that took no press said nothing.
 void mbWindow_Migration::InitButton() {
     PassShow(false);
-    setInteractable(ButtonOK, false);
+    setInteractable(ButtonOK, true);
 }
 
 bool mbWindow_Migration::showWarning(const Ref<Text>& warning, const std::string& key) {
@@ -91,10 +93,14 @@ bool mbWindow_Migration::setPassInfo() {
     return showWarning(PassWorning, AccountRules::passwordLengthKey(fieldText(InputPass)));
 }
 
-void mbWindow_Migration::OnEndEdit() {
+bool mbWindow_Migration::checkFields() {
     bool id = setIdInfo();
     bool pass = setPassInfo();
-    setInteractable(ButtonOK, id && pass);
+    return id && pass;
+}
+
+void mbWindow_Migration::OnEndEdit() {
+    checkFields();
 }
 
 void mbWindow_Migration::PassShow(bool show_) {
@@ -112,6 +118,7 @@ void mbWindow_Migration::OnClickPassShow(bool show_) {
 
 void mbWindow_Migration::OnClickOk() {
     if (m_CheckLogin) return;
+    if (!checkFields()) return;
     auto id = AccountRules::parseUserId(fieldText(InputID));
     if (!id) return;
     m_CheckLogin = true;

@@ -69,6 +69,8 @@ class mbWindow_Migration final : public mbWindow_Base,
 
     bool setIdInfo();
     bool setPassInfo();
+    // Both fields' warnings shown or hidden; whether both are valid.
+    bool checkFields();
 
     void onStart() override;
 

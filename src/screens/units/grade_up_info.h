@@ -1,5 +1,6 @@
 // The grade-up confirmation: the class icon, and life, attack and score after the grade up with the
-// gains the server answers, each on its value bar with the rise overlaid.
+// gains the server answers, each on its value bar with the rise overlaid; and what it costs, each
+// material and the coins held against what is needed.
 #pragma once
 
 #include <memory>
@@ -17,11 +18,14 @@ class Text;
 
 namespace Braxo::Network {
 class cUnitData;
-}
+struct cItemInfo;
+struct cItemInfoList;
+}  // namespace Braxo::Network
 
 namespace Braxo::UI {
 
 class mbUI_UnitParamBar;
+class mbUI_ItemInfo;
 
 class mbUI_GradeUpInfo final : public Component, public Network::iGradeUpParamListener {
     BRAXO_OBJECT(mbUI_GradeUpInfo, Component)
@@ -31,13 +35,26 @@ class mbUI_GradeUpInfo final : public Component, public Network::iGradeUpParamLi
     std::vector<Ref<mbUI_UnitParamBar>> m_UnitParams;
     std::vector<Ref<RectTransform>> m_RizeGauges, m_Lids;
     std::shared_ptr<Network::cUnitData> m_Unit;
+    std::vector<Ref<mbUI_ItemInfo>> m_NeedItems;  // one panel a material
+    Ref<Text> m_NeedCoin;                         // the coins held against those needed
 
-    void SetDisplay(std::shared_ptr<Network::cUnitData> unit);
+    // `items` is what the account holds, for the held side of the cost.
+    void SetDisplay(std::shared_ptr<Network::cUnitData> unit,
+                    std::shared_ptr<Network::cItemInfoList> items = nullptr);
+    // What the account lacks of the cost shown, a line each ("name held/needed"); empty when nothing.
+    std::string ShortOfText() const;
     void SetUnitClass(Picture* image, GM::eUnitClass unitClass);
     void onSuccessGradeUpParam(Network::cReply<Network::cGradeUpParam> param) override;
     void onFailedGradeUpParam(int errorCode) override;
 
     static void describe(Type<mbUI_GradeUpInfo>& type);
+
+  private:
+    void showCost();
+    int64_t held(const Network::cItemInfo& item) const;
+
+    std::shared_ptr<Network::cItemInfoList> m_OwnedItems;
+    std::shared_ptr<Network::cGradeUpParam> m_Param;
 };
 
 }  // namespace Braxo::UI

@@ -273,7 +273,8 @@ void mbWindow_UnitDetail::OnClick_GradeUp() {
     ++m_StackCount;
     OpenWindow(WINDOW_CLASS_CHANGE, windowObj());
     if (Ref<GameObject> panel = windowObj())
-        if (auto info = panel->getComponentInChildren<UI::mbUI_GradeUpInfo>(true)) info->SetDisplay(m_Unit);
+        if (auto info = panel->getComponentInChildren<UI::mbUI_GradeUpInfo>(true))
+            info->SetDisplay(m_Unit, m_ItemList);
 }
 
 void mbWindow_UnitDetail::OnClick_DecideGradeUp() {
@@ -319,10 +320,14 @@ void mbWindow_UnitDetail::onFailedGradeUp(std::vector<int> errorCodes) {
         return;
     }
     m_IsGradeUp = false;
+    // The refusal names what is lacking, as the panel's cost showed it.
+    std::string text = GM::cLocalize::Get(key);
+    if (auto info = current->getComponentInChildren<UI::mbUI_GradeUpInfo>(true))
+        if (std::string lacking = info->ShortOfText(); !lacking.empty()) text += "\n" + lacking;
     m_KeepWindow = current;
     if (auto* w = mbWindowController::instance()) w->setWindowObj({});
     Ref<mbWindow_UnitDetail> self(this);
-    openCommon(GM::cLocalize::Get("UnitDetail_GradeUpErrorTitleText"), GM::cLocalize::Get(key), [self] {
+    openCommon(GM::cLocalize::Get("UnitDetail_GradeUpErrorTitleText"), text, [self] {
         auto* me = self.get();
         if (!me) return;
         if (auto* w = mbWindowController::instance()) w->setWindowObj(me->m_KeepWindow);

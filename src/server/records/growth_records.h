@@ -170,13 +170,15 @@ struct cRarityUpParam {
     }
 };
 
-// The unit after a grade up.
+// The unit after a grade up, and what the grade up costs (absent from a reply that does not say).
 struct cGradeUpParam {
     int64_t unit_id = 0;
     int64_t grade_up = 0;
     int64_t life = 0;
     int64_t attack = 0;
     float score_point = 0;
+    std::vector<cItemInfo> item_list;  // the materials, each with the count needed
+    int64_t coin = 0;
 
     static void describe(Type<cGradeUpParam>& type) {
         type.field("unit_id", &cGradeUpParam::unit_id);
@@ -184,6 +186,8 @@ struct cGradeUpParam {
         type.field("life", &cGradeUpParam::life);
         type.field("attack", &cGradeUpParam::attack);
         type.field("score_point", &cGradeUpParam::score_point);
+        type.field("item_list", &cGradeUpParam::item_list);
+        type.field("coin", &cGradeUpParam::coin);
     }
 };
 

@@ -237,6 +237,10 @@ void addUnitActions(Router& router) {
         param.life = next.life - unit.life;
         param.attack = next.attack - unit.attack;
         param.score_point = next.score_point - unit.score_point;
+        if (auto cost = tableCost(call, "grade_up", "grade", unit.grade_up + 1)) {
+            param.item_list = cost->items;
+            param.coin = cost->coin;
+        }
         return param;
     });
 
