@@ -183,6 +183,7 @@ void mbWindow_RetryServerAccess::OnClick_Cancel() {
     // one hears of the drop and settles. The back key that this window held off comes back, as after
     // a retry.
     answer(eAnswer::Cancel);
+    Network::giveUpTap(m_httpClients);
     m_dropped = std::make_shared<cDropped>(std::move(m_httpClients));
     m_httpClients.clear();
     Sys::mbBackButtonManager::enableBackButton(true);
