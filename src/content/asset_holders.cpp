@@ -102,11 +102,18 @@ void cCacheManager::Clear() {
     s_cacheManagerList.clear();
 }
 
+// A listed bundle whose download was given up is neither in nor on its way: it is asked for again.
+void cCacheManager::refresh(const std::string& name) {
+    auto it = std::find(m_cachedAssetList.begin(), m_cachedAssetList.end(), name);
+    m_cachedAssetList.erase(it);
+    m_cachedAssetList.push_back(name);
+    if (!cResources::IsRegistAssetBundle(name) && !cResources::IsRequested(name))
+        cResources::PreloadAssetBundles({name});
+}
+
 void cCacheManager::download(const std::string& name) {
-    if (auto it = std::find(m_cachedAssetList.begin(), m_cachedAssetList.end(), name);
-        it != m_cachedAssetList.end()) {
-        m_cachedAssetList.erase(it);
-        m_cachedAssetList.push_back(name);
+    if (std::find(m_cachedAssetList.begin(), m_cachedAssetList.end(), name) != m_cachedAssetList.end()) {
+        refresh(name);
         return;
     }
     if (static_cast<int>(m_cachedAssetList.size()) >= m_cacheMax && !m_cachedAssetList.empty()) {
@@ -121,13 +128,11 @@ void cCacheManager::download(const std::string& name) {
 void cCacheManager::download(const std::vector<std::string>& names) {
     std::vector<std::string> fresh;
     for (const std::string& name : names) {
-        auto it = std::find(m_cachedAssetList.begin(), m_cachedAssetList.end(), name);
-        if (it == m_cachedAssetList.end()) {
+        if (std::find(m_cachedAssetList.begin(), m_cachedAssetList.end(), name) == m_cachedAssetList.end()) {
             fresh.push_back(name);
             continue;
         }
-        m_cachedAssetList.erase(it);
-        m_cachedAssetList.push_back(name);
+        refresh(name);
     }
     for (const std::string& name : fresh) download(name);
 }

@@ -65,6 +65,7 @@ class cCacheManager {
 
   private:
     explicit cCacheManager(int capacity) : m_cacheMax(capacity) {}
+    void refresh(const std::string& name);
 
     std::vector<std::string> m_cachedAssetList;  // oldest first
     int m_cacheMax;

@@ -97,7 +97,8 @@ void cIconAtlas::Download() {
 bool cIconAtlas::Arrived() {
     if (IsDownloaded()) return true;
     if (m_assetBundleName && !Sys::cResources::IsRequested(*m_assetBundleName) &&
-        !Sys::cResources::IsRegistAssetBundle(*m_assetBundleName))
+        !Sys::cResources::IsRegistAssetBundle(*m_assetBundleName) &&
+        !Sys::cResources::IsGivenUp(*m_assetBundleName))
         Download();
     return false;
 }

@@ -178,12 +178,50 @@ bool cResources::updateLoad() {
 }
 
 void cResources::startInSlot(size_t slot, std::string name) {
-    fillSlot(slot, cWWW::Create(std::move(name), true, [](cWWW& www) {
-                 if (s_instance)
-                     s_instance->onSuccess(www);
-                 else
-                     www.Dispose();
-             }));
+    fillSlot(slot, cWWW::Create(
+                       std::move(name), true,
+                       [](cWWW& www) {
+                           if (s_instance)
+                               s_instance->onSuccess(www);
+                           else
+                               www.Dispose();
+                       },
+                       true,
+                       [](cWWW& www) {
+                           if (s_instance) s_instance->onGivenUp(www);
+                       }));
+}
+
+// The player gave the download up. It leaves its slot and the list of what was asked for; so does
+// everything else on its way, which the same screen asked for and which would only fail into the
+// retry window again, one after the other. What has arrived stays and is registered.
+void cResources::onGivenUp(const cWWW& www) {
+    forget(www.name());
+    std::shared_ptr<cWWW> keep;  // the slot's hold may be the last: it goes when this returns
+    for (auto& slot : m_www)
+        if (slot.get() == &www) keep = std::move(slot);
+    if (m_givingUp) return;
+    m_givingUp = true;
+    ++s_givenUpCount;
+    while (!m_loadQueue.empty()) {
+        forget(m_loadQueue.front());
+        m_loadQueue.pop_front();
+    }
+    for (auto& slot : m_www)
+        if (slot && slot->canGiveUp()) {
+            std::shared_ptr<cWWW> other = slot;
+            other->giveUp();
+            if (slot == other) slot.reset();
+        }
+    m_givingUp = false;
+}
+
+void cResources::forget(std::string_view name) {
+    if (auto it = std::find(m_loadAssetList.begin(), m_loadAssetList.end(), name);
+        it != m_loadAssetList.end())
+        m_loadAssetList.erase(it);
+    if (!contains(m_givenUp, name)) m_givenUp.emplace_back(name);
+    cDebug::Log("[cResources]given up : " + std::string(name));
 }
 
 // A transfer served from the cache may finish inside its own start, before it stands in its slot;
@@ -262,6 +300,7 @@ void cResources::PreloadAssetBundles(const std::vector<std::string>& names) {
         // when its turn comes instead of being thrown away. It is not fetched a second time: the
         // copy on its way stays open until it is registered.
         if (self.isInSlot(name)) cDebug::Log("[cResources]downloading");
+        std::erase(self.m_givenUp, name);
         self.m_loadAssetList.push_back(name);
         if (!self.isQueued(name) && !self.isInSlot(name) && !self.isInBuffer(name))
             self.m_loadQueue.push_back(name);
@@ -444,9 +483,14 @@ bool cResources::IsFailedAssetBundle(std::string_view name) {
     if (!s_instance || s_instance->m_registAssetLists.contains(name)) return false;
     const cResources& self = *s_instance;
     if (self.m_dependenceLists && !self.m_dependenceLists->contains(name)) return true;
+    if (contains(self.m_givenUp, name) && !self.isRequested(name)) return true;
     return std::any_of(self.m_www.begin(), self.m_www.end(), [&](const auto& slot) {
         return slot && slot->name() == name && !slot->error().empty();
     });
+}
+
+bool cResources::IsGivenUp(std::string_view name) {
+    return s_instance && contains(s_instance->m_givenUp, name) && !s_instance->isRequested(name);
 }
 
 std::vector<std::string> cResources::Dependencies(std::string_view name) {

@@ -78,6 +78,14 @@ class cResources {
     // the player has not answered it yet), or the manifest does not list it. A wait for one
     // bundle ends on this as well as on the bundle's arrival.
     static bool IsFailedAssetBundle(std::string_view name);
+    // Counts the times the player gave up the downloads on their way (the retry window's Cancel).
+    // Everything then on its way leaves the list of what was asked for, so that it is asked for
+    // afresh when next needed; a wait for bundles that sees the count move has lost them, and its
+    // screen goes back to where it was before it asked.
+    static int GivenUpCount() { return s_givenUpCount; }
+    // Whether the bundle's download was given up and nobody has asked for it since: what waits
+    // for it does not ask again by itself, which would only fail into the retry window anew.
+    static bool IsGivenUp(std::string_view name);
     // The bundles that a bundle needs, directly or not, as the manifest lists them; none before it.
     static std::vector<std::string> Dependencies(std::string_view name);
     static bool IsLoading();
@@ -109,6 +117,8 @@ class cResources {
     void startInSlot(size_t slot, std::string name);
     void fillSlot(size_t slot, std::shared_ptr<cWWW> www);
     void onSuccess(cWWW& www);
+    void onGivenUp(const cWWW& www);
+    void forget(std::string_view name);
     void onManifest(cWWW& www);
     void passSlotOn(const cWWW& www);
     void registAssetBundle(const Ref<LoadedBundle>& bundle, std::string_view name);
@@ -135,8 +145,12 @@ class cResources {
     // The files of the registered bundles that this registry downloaded, kept open until released.
     std::map<std::string, Ref<LoadedBundle>, std::less<>> m_openBundles;
     const cWWW* m_finishedInStart = nullptr;  // a transfer that finished before it filled its slot
+    // Bundles given up and not asked for since: not coming.
+    std::vector<std::string> m_givenUp;
+    bool m_givingUp = false;
 
     static std::unique_ptr<cResources> s_instance;
+    static inline int s_givenUpCount = 0;
 };
 
 }  // namespace Braxo::Sys

@@ -26,8 +26,10 @@ constexpr std::string_view kStreamingAssets = "StreamingAssets";
 
 }  // namespace
 
-std::shared_ptr<cWWW> cWWW::Create(std::string name, bool useCache, dCallback success, bool isBundle) {
+std::shared_ptr<cWWW> cWWW::Create(std::string name, bool useCache, dCallback success, bool isBundle,
+                                   dCallback onGiveUp) {
     std::shared_ptr<cWWW> www(new cWWW(std::move(name), useCache, std::move(success), isBundle));
+    www->m_onGiveUp = std::move(onGiveUp);
     www->start();
     return www;
 }
@@ -79,10 +81,24 @@ void cWWW::start() {
 }
 
 void cWWW::retry() {
+    // Given up, it is out of its owner's hands: a retry offered meanwhile must not bring it back.
+    if (m_isGivenUp) return;
     if (m_bundle) m_bundle->unload(true);
     Dispose();
     m_isDone = false;
     start();
+}
+
+void cWWW::giveUp() {
+    if (m_isGivenUp || !m_onGiveUp) return;
+    m_isGivenUp = true;
+    if (m_bundle) m_bundle->unload(true);
+    Dispose();
+    m_isDone = false;
+    cDebug::Log("[cWWW] given up (" + m_name + ")");
+    auto owner = std::move(m_onGiveUp);
+    m_onGiveUp = nullptr;
+    owner(*this);
 }
 
 void cWWW::Dispose() {

@@ -33,8 +33,9 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
 
     // Starts the download at once. `isBundle` says that the file must open as a bundle: one that
     // does not is a failed download, offered for a retry like a broken transfer.
+    // `onGiveUp`, when given, lets the player give the transfer up once it has failed (`giveUp`).
     static std::shared_ptr<cWWW> Create(std::string name, bool useCache, dCallback onSuccess = {},
-                                        bool isBundle = true);
+                                        bool isBundle = true, dCallback onGiveUp = {});
     ~cWWW() override;
 
     static std::string DefaultUrl();
@@ -52,6 +53,11 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
 
     // Disposes the request and downloads again with a fresh timer.
     void retry() override;
+    // A transfer whose owner can take it out of its way may be given up: it is disposed and the
+    // owner told, once.
+    bool canGiveUp() const override { return static_cast<bool>(m_onGiveUp); }
+    void giveUp() override;
+    bool isGivenUp() const { return m_isGivenUp; }
     void Dispose();
     // Ends a transfer whose content its user cannot take (a manifest bundle without a manifest):
     // logged and offered for a retry, as a broken transfer is.
@@ -83,12 +89,14 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
 
     dCallback m_onSuccess;
     dCallback m_onError;  // nothing in the game sets one: failures go to the retry alert
+    dCallback m_onGiveUp;
     std::string m_name;
     std::string m_url;
     bool m_useCache = false;
     bool m_isBundle = true;
     bool m_isDone = false;
     bool m_isTimeOut = false;
+    bool m_isGivenUp = false;
     // The received file did not open: a retry fetches it afresh instead of from the bundle cache,
     // which may hold the damaged copy.
     bool m_bypassCache = false;

@@ -119,11 +119,15 @@ class cMemInfo {
     float percent = 0;
 };
 
-// A download that failed and waits to be tried again; the content downloads are such.
+// A download that failed and waits to be tried again; the content downloads are such. One that a
+// screen asked for may also be given up: it is then out of the way, and asked for again when next
+// needed.
 class iRetryDownload {
   public:
     virtual ~iRetryDownload() = default;
     virtual void retry() = 0;
+    virtual bool canGiveUp() const { return false; }
+    virtual void giveUp() {}
 };
 
 // What the folders above do at the game manager's start-up, once a frame and before a restart.
@@ -143,6 +147,9 @@ class cManagerSteps {
     // A text of the text table, by key.
     static std::function<std::string(std::string_view key)>& text();
     static std::function<void()>& clear(eClear step);
+    // A download failed: the screens, when they are up, take it into their own retry window, where
+    // the player may also give it up, and answer true; false leaves it to the one retry alert.
+    static std::function<bool(const std::shared_ptr<iRetryDownload>&)>& downloadFailed();
 };
 
 class mbGameManager final : public Component {

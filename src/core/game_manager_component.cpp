@@ -71,6 +71,11 @@ std::function<void()>& cManagerSteps::clear(eClear step) {
     return steps[static_cast<size_t>(step)];
 }
 
+std::function<bool(const std::shared_ptr<iRetryDownload>&)>& cManagerSteps::downloadFailed() {
+    static std::function<bool(const std::shared_ptr<iRetryDownload>&)> step;
+    return step;
+}
+
 mbGameManager* mbGameManager::s_inst = nullptr;
 bool mbGameManager::s_isDone = false;
 bool mbGameManager::s_isReboot = false;
@@ -184,6 +189,12 @@ void mbGameManager::OpenWWWError(std::shared_ptr<iRetryDownload> www) {
 
 void mbGameManager::openWWWError(std::shared_ptr<iRetryDownload> www) {
     if (!m_errorWWW) m_errorWWW = std::make_unique<std::vector<std::shared_ptr<iRetryDownload>>>();
+    // One dialog at a time: while the alert is up every failure joins it. Otherwise a download that
+    // a screen asked for goes to the screens' retry window, beside the requests that failed with it,
+    // where the player can also give it up: the alert's one button would bring it back for as long
+    // as the server stays away.
+    if (m_errorWWW->empty())
+        if (const auto& screens = cManagerSteps::downloadFailed(); screens && www && screens(www)) return;
     if (m_errorWWW->empty()) {
         const auto& text = cManagerSteps::text();
         auto get = [&text](std::string_view key) { return text ? text(key) : std::string(key); };

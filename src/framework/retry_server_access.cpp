@@ -1,5 +1,8 @@
 #include "framework/retry_server_access.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/game_manager.h"
 #include "core/misc.h"
 #include "framework/back_button_manager.h"
@@ -71,12 +74,31 @@ void mbWindow_RetryServerAccess::setHttpClient(std::shared_ptr<Network::cHttpCli
         if (m_dropped) m_dropped->push_back(std::move(httpClient));
         return;
     }
-    if (!Sys::cEventSystemManager::Instance().enableEventSystem())
-        Sys::cEventSystemManager::Instance().setEnableEventSystem(true);
-    if (!m_httpClients.empty() && !gameObject().activeSelf())
-        if (auto* w = mbWindowController::instance()) w->ActiveWindow(false);
+    takeAnother();
     m_httpClients.push_back(std::move(httpClient));
     if (enableLoading) m_enableLoading = true;
+}
+
+void mbWindow_RetryServerAccess::takeAnother() {
+    if (!Sys::cEventSystemManager::Instance().enableEventSystem())
+        Sys::cEventSystemManager::Instance().setEnableEventSystem(true);
+    if ((!m_httpClients.empty() || !m_downloads.empty()) && !gameObject().activeSelf())
+        if (auto* w = mbWindowController::instance()) w->ActiveWindow(false);
+}
+
+void mbWindow_RetryServerAccess::setDownload(std::shared_ptr<Sys::iRetryDownload> download) {
+    if (!download) return;
+    if (m_answer == eAnswer::Retry) {
+        download->retry();
+        return;
+    }
+    if (m_answer == eAnswer::Cancel) {
+        download->giveUp();
+        return;
+    }
+    takeAnother();
+    if (std::find(m_downloads.begin(), m_downloads.end(), download) == m_downloads.end())
+        m_downloads.push_back(std::move(download));
 }
 
 bool mbWindow_RetryServerAccess::cResent::ended() const {
@@ -151,6 +173,10 @@ Routine mbWindow_RetryServerAccess::loadingUntilEnded(std::shared_ptr<cResend> r
 
 void mbWindow_RetryServerAccess::OnClick_Retry() {
     answer(eAnswer::Retry);
+    // The downloads start again at once, as the download alert's button starts them; the screen
+    // that waits for them keeps itself covered meanwhile.
+    for (auto& download : std::exchange(m_downloads, {}))
+        if (download) download->retry();
     m_resend = std::make_shared<cResend>();
     // The blocker holds taps off until the requests are out again; with none kept nothing would
     // take it down.
@@ -183,6 +209,11 @@ void mbWindow_RetryServerAccess::OnClick_Cancel() {
     // one hears of the drop and settles. The back key that this window held off comes back, as after
     // a retry.
     answer(eAnswer::Cancel);
+    // The downloads are given up at once, before the screen that waits for them looks again, so
+    // that it does not ask for them anew while the window closes.
+    for (auto& download : std::exchange(m_downloads, {}))
+        if (download) download->giveUp();
+    Network::giveUpTap(m_httpClients);
     m_dropped = std::make_shared<cDropped>(std::move(m_httpClients));
     m_httpClients.clear();
     Sys::mbBackButtonManager::enableBackButton(true);

@@ -11,6 +11,10 @@ namespace Braxo::Network {
 class cHttpClient;
 }  // namespace Braxo::Network
 
+namespace Braxo::Sys {
+class iRetryDownload;
+}  // namespace Braxo::Sys
+
 namespace Braxo::View {
 
 class mbWindow_RetryServerAccess final : public mbWindow_Base {
@@ -24,6 +28,9 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     bool m_enableLoading = false;
 
     void setHttpClient(std::shared_ptr<Network::cHttpClient> httpClient, bool enableLoading);
+    // A download that a screen asked for and that failed joins the window too: Retry starts it
+    // again, Cancel gives it up (the screen that waited for it goes back to where it was before).
+    void setDownload(std::shared_ptr<Sys::iRetryDownload> download);
     // The window that was current when this one opened, to be current again once it closes: shown
     // again only when it was shown then, so that a window closing as its request went out (a list
     // closed by its own button) stays closed.
@@ -66,6 +73,9 @@ class mbWindow_RetryServerAccess final : public mbWindow_Base {
     eAnswer m_answer = eAnswer::None;
     std::shared_ptr<cResend> m_resend;
     std::shared_ptr<cDropped> m_dropped;
+    std::vector<std::shared_ptr<Sys::iRetryDownload>> m_downloads;
+    // Shows the window again when it was hidden with a list already kept, and lets the player tap it.
+    void takeAnother();
     void answer(eAnswer given);
     // Closes this window, whether or not it is still the current one, and then runs `then`.
     void close(std::function<void()> then = {});

@@ -50,8 +50,7 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
 
     bool addToCurrentRetryWindow(const std::shared_ptr<Network::cHttpClient>& request) override {
         auto* windows = mbWindowController::instance();
-        if (!windows || !windows->windowObj()) return false;
-        auto retry = windows->windowObj()->getComponent<mbWindow_RetryServerAccess>();
+        auto* retry = currentRetryWindow();
         if (!retry) return false;
         retry->setHttpClient(request, windows->IsOpenLoading());
         return true;
@@ -59,19 +58,49 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
 
     void openRetryWindow(const std::shared_ptr<Network::cHttpClient>& request) override {
         auto* windows = mbWindowController::instance();
-        auto* views = mbViewController::instance();
-        if (!windows || !views) {
+        bool loading = windows && windows->IsOpenLoading();
+        if (auto* retry = openNewRetryWindow())
+            retry->setHttpClient(request, loading);
+        else
             offeredNowhere(request);
-            return;
+    }
+
+    // A download that a screen asked for goes where the screen's failed requests go, so that the
+    // player meets one dialog and can give it up there. At start-up, on the title and in a battle
+    // there is no screen to go back to: the one retry alert keeps those.
+    static bool takeFailedDownload(const std::shared_ptr<Sys::iRetryDownload>& download) {
+        auto* views = mbViewController::instance();
+        if (!download || !download->canGiveUp() || !views || !mbWindowController::instance()) return false;
+        eView view = views->GetCurrentView();
+        if (view == eView::None || view == eView::Title || view == eView::Play) return false;
+        auto* retry = currentRetryWindow();
+        if (!retry && Network::isTapGivenUp()) {
+            // Asked for by the tap the player has just given up: given up with it.
+            download->giveUp();
+            return true;
         }
-        bool loading = windows->IsOpenLoading();
+        if (!retry) retry = openNewRetryWindow();
+        if (!retry) return false;
+        retry->setDownload(download);
+        return true;
+    }
+
+    static mbWindow_RetryServerAccess* currentRetryWindow() {
+        auto* windows = mbWindowController::instance();
+        if (!windows || !windows->windowObj()) return nullptr;
+        return windows->windowObj()->getComponent<mbWindow_RetryServerAccess>().get();
+    }
+
+    // Opens the retry window over the current view as the current window; none without the window
+    // template or a view.
+    static mbWindow_RetryServerAccess* openNewRetryWindow() {
+        auto* windows = mbWindowController::instance();
+        auto* views = mbViewController::instance();
+        if (!windows || !views) return nullptr;
         windows->CloseLoading();
         Ref<GameObject> prefab = Sys::cResources::Load<GameObject>(format(RETRY_PATH, "RetryServerAccess"));
         auto view = views->GetCurrentViewBase();
-        if (!prefab || !view) {
-            offeredNowhere(request);
-            return;
-        }
+        if (!prefab || !view) return nullptr;
         // The current window is the one to return to. One whose closing is under way (a list
         // that closed itself as it sent its request) is not shown again afterwards.
         Ref<GameObject> before = windows->windowObj();
@@ -80,19 +109,15 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
             if (direction->isRunDirection() && !direction->isInDirection()) beforeShown = false;
         windows->OpenWindow("RetryServerAccess", {prefab}, &view->gameObject(), {});
         Ref<GameObject> window = windows->windowObj();
-        if (!window) {
-            offeredNowhere(request);
-            return;
-        }
+        if (!window) return nullptr;
         // The view may still be faded out, waiting for the very answer that failed.
         mbWindowController::keepInSight(*window);
         Vector3 p = window->transform().localPosition();
         window->transform().setLocalPosition({p.x, p.y, RETRY_Z});
         window->transform().setAsLastSibling();
-        if (auto retry = window->getComponent<mbWindow_RetryServerAccess>()) {
-            retry->setReturnWindow(before, beforeShown);
-            retry->setHttpClient(request, loading);
-        }
+        auto retry = window->getComponent<mbWindow_RetryServerAccess>();
+        if (retry) retry->setReturnWindow(before, beforeShown);
+        return retry.get();
     }
 
     void openNetworkErrorDialog(const std::string& titleKey, const std::string& textKey,
@@ -179,6 +204,7 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
 void installScreensForNetwork() {
     static cScreensForNetwork screens;
     Network::setNetworkScreens(&screens);
+    Sys::cManagerSteps::downloadFailed() = &cScreensForNetwork::takeFailedDownload;
 }
 
 }  // namespace Braxo::View

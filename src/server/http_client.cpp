@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "engine/base/log.h"
 #include "engine/device/settings.h"
+#include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/scene/engine.h"
 #include "server/error_code.h"
@@ -121,6 +122,7 @@ std::shared_ptr<cHttpClient> cHttpClient::CreateWithJson(std::string_view contro
     request->m_requestParam = std::move(json);
     request->m_listenerParameter = std::move(listener);
     request->m_exclusiveOtherRequest = exclusiveOtherRequest;
+    request->m_tap = Input::pressCount();
     request->start();
     return request;
 }

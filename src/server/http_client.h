@@ -78,6 +78,8 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     // How many times the request has ended, sent the first time or again: a resend keeps the state
     // of the attempt before it until it is posted, so this tells when the resend itself has ended.
     int endedCount() const { return m_endedCount; }
+    // The player's act that it was made after (Input::pressCount when it was made).
+    uint64_t tap() const { return m_tap; }
 
     eRequestResponseState state() const { return m_requestState; }
     const std::string& controllerName() const { return m_controllerName; }
@@ -165,6 +167,7 @@ class cHttpClient : public std::enable_shared_from_this<cHttpClient> {
     std::shared_ptr<HttpTransfer> m_transfer;
     float m_countdown = 0;
     int m_endedCount = 0;
+    uint64_t m_tap = 0;
 };
 
 }  // namespace Braxo::Network

@@ -1,6 +1,9 @@
 // The reply dispatcher: the system-wide reactions to error codes, then the route of the request's
 // listener type.
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/game_manager.h"
 #include "core/local_value.h"
@@ -9,9 +12,11 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/device/system.h"
+#include "engine/input/input.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "server/global_value.h"
+#include "server/http_client.h"
 #include "server/network_listener_manager.h"
 #include "server/network_screens.h"
 #include "server/reply_routes.h"
@@ -174,6 +179,12 @@ bool cNetworkListenerManager::checkRetryAccess(const cListenerParameter& listene
         });
         return true;
     }
+    // What a tap given up goes on to ask is given up with it, where it would open one retry
+    // window after the other.
+    if (httpClient && isOfGivenUpTap(*httpClient)) {
+        tellRequestDropped(listenerParameter);
+        return true;
+    }
     auto* screens = networkScreens();
     if (screens && screens->addToCurrentRetryWindow(httpClient)) return true;
     if (currentView() == kViewPlay) {
@@ -193,6 +204,52 @@ bool cNetworkListenerManager::checkRetryAccess(const cListenerParameter& listene
     }
     screens->openRetryWindow(httpClient);
     return true;
+}
+
+namespace {
+
+// The acts (Input::pressCount) of the tap given up last: from the earliest that sent one of its
+// requests to the Cancel itself.
+struct cGivenUpTap {
+    bool any = false;
+    uint64_t from = 0;
+    uint64_t to = 0;
+    std::vector<std::string> actions;  // controller/action of the requests given up
+};
+
+cGivenUpTap& givenUpTap() {
+    static cGivenUpTap tap;
+    return tap;
+}
+
+std::string actionOf(const cHttpClient& request) {
+    return request.controllerName() + "/" + request.actionName();
+}
+
+}  // namespace
+
+void giveUpTap(const std::vector<std::shared_ptr<cHttpClient>>& requests) {
+    cGivenUpTap& tap = givenUpTap();
+    tap.any = true;
+    tap.to = Input::pressCount();
+    tap.from = tap.to;
+    tap.actions.clear();
+    for (const auto& request : requests) {
+        if (!request) continue;
+        tap.from = std::min(tap.from, request->tap());
+        tap.actions.push_back(actionOf(*request));
+    }
+}
+
+bool isOfGivenUpTap(const cHttpClient& request) {
+    const cGivenUpTap& tap = givenUpTap();
+    if (!tap.any || request.tap() < tap.from || request.tap() > tap.to) return false;
+    return std::find(tap.actions.begin(), tap.actions.end(), actionOf(request)) == tap.actions.end();
+}
+
+bool isTapGivenUp() {
+    const cGivenUpTap& tap = givenUpTap();
+    return tap.any && Input::pressCount() == tap.to;
 }
 
 void tellRequestDropped(const cListenerParameter& parameter) {

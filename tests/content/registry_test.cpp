@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/asset_holders.h"
 #include "content/icon_atlas.h"
 #include "content/icon_manager.h"
 #include "content/resources.h"
@@ -395,6 +396,92 @@ TEST_F(Registry, AVoiceWhoseDownloadFailedIsNotWaitedFor) {
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(cResources::Load(prefab));
     Sys::cVoice::Unload();
+}
+
+// A download that a screen asked for fails into the screens' retry window, where the player can
+// give it up: no alert comes beside that window. Giving it up lets go of everything on its way,
+// which would only fail into the window one after the other; nothing of it is asked for again by
+// itself (an atlas's wait, a retry offered meanwhile), and the next request, from a screen or the
+// model cache, fetches it afresh.
+TEST_F(Registry, ADownloadGivenUpLetsGoOfAllOnTheirWayUntilAskedForAgain) {
+    manager();
+    std::vector<std::shared_ptr<Sys::iRetryDownload>> offered;
+    Sys::cManagerSteps::downloadFailed() = [&](const std::shared_ptr<Sys::iRetryDownload>& download) {
+        if (!download->canGiveUp()) return false;
+        offered.push_back(download);
+        return true;
+    };
+    const char* atlasData =
+        R"({"kind":"data","data":{"class":"Braxo.Common.soIconAtlas","count":0,"icon":[]}})";
+    serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
+    serve("beta", {{"assets/b.txt", AssetKind::Text, "b"}});
+    serve("iatlas", {{"assets/atlas/icons.asset", AssetKind::Data, atlasData}});
+    startUp();
+    forget("alpha");
+    stall("beta", true);
+    forget("iatlas");
+    Common::cIconAtlas atlas("iatlas", "assets/atlas/icons.asset");
+    const int before = cResources::GivenUpCount();
+    Sys::cCacheManager::Instance(Sys::eCacheType::Unit)->download("alpha");
+    cResources::PreloadAssetBundles({"beta"});
+    atlas.Download();
+    ASSERT_TRUE(frameUntil([&] { return offered.size() == 2; }));
+    EXPECT_EQ(m_Alerts->waiting(), nullptr) << "the screens' window took them";
+    EXPECT_EQ(manager().pendingRetries(), 0u);
+    EXPECT_TRUE(cResources::IsLoading()) << "beta is still on its way";
+
+    offered.front()->giveUp();
+    EXPECT_EQ(cResources::GivenUpCount(), before + 1);
+    for (int i = 0; i < 30; ++i) {
+        offered.back()->giveUp();  // the window gives up each it holds: once counts
+        EXPECT_FALSE(atlas.Arrived());
+        frame();
+    }
+    EXPECT_EQ(cResources::GivenUpCount(), before + 1);
+    EXPECT_FALSE(cResources::IsLoading()) << "nothing is left on its way, beta included";
+    for (const char* name : {"alpha", "beta", "iatlas"}) {
+        EXPECT_TRUE(cResources::IsGivenUp(name)) << name;
+        EXPECT_TRUE(cResources::IsFailedAssetBundle(name)) << name;
+    }
+    EXPECT_EQ(requests("iatlas"), 1) << "its wait did not ask again";
+    offered.front()->retry();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(requests("alpha"), 1) << "a download given up is not retried";
+    EXPECT_EQ(manager().pendingRetries(), 0u);
+
+    serve("alpha", {{"assets/a.txt", AssetKind::Text, "a"}});
+    serve("iatlas", {{"assets/atlas/icons.asset", AssetKind::Data, atlasData}});
+    stall("beta", false);
+    Sys::cCacheManager::Instance(Sys::eCacheType::Unit)->download("alpha");
+    cResources::PreloadAssetBundles({"beta"});
+    atlas.Download();
+    ASSERT_TRUE(loaded());
+    for (const char* name : {"alpha", "beta", "iatlas"}) {
+        EXPECT_TRUE(cResources::IsRegistAssetBundle(name)) << name;
+        EXPECT_FALSE(cResources::IsGivenUp(name)) << name;
+    }
+    EXPECT_TRUE(atlas.Arrived());
+    Sys::cCacheManager::Unload();
+    Sys::cCacheManager::Clear();
+    Sys::cManagerSteps::downloadFailed() = nullptr;
+}
+
+// A download that cannot be given up (those of start-up) keeps the one retry alert, whatever the
+// screens would take.
+TEST_F(Registry, ADownloadThatCannotBeGivenUpKeepsTheAlert) {
+    manager();
+    int asked = 0;
+    Sys::cManagerSteps::downloadFailed() = [&](const std::shared_ptr<Sys::iRetryDownload>& download) {
+        ++asked;
+        return download->canGiveUp();
+    };
+    serveRaw("alpha", "not a bundle");
+    auto www = Sys::cWWW::Create("alpha", true);
+    ASSERT_TRUE(frameUntil([&] { return manager().pendingRetries() == 1; }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(www->canGiveUp());
+    EXPECT_NE(m_Alerts->waiting(), nullptr);
+    Sys::cManagerSteps::downloadFailed() = nullptr;
 }
 
 // 60 seconds of frames without progress fail a transfer; a retry with a fresh timer gets it.

@@ -197,6 +197,9 @@ void Input::beginFrame(double realTime) {
 
     while (!s.queue.empty()) {
         if (!apply(s.queue.front(), realTime)) break;
+        const DeviceEvent& applied = s.queue.front();
+        if (applied.kind == EventKind::PointerDown || (applied.kind == EventKind::KeyDown && !applied.repeat))
+            ++s_Presses;
         s.queue.pop_front();
     }
 

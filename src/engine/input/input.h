@@ -6,6 +6,7 @@
 // touches an empty screen also drives mouse button 0, and on a desktop the mouse is finger 0.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -39,6 +40,9 @@ class Input {
     // once a frame: a press and release pushed together show as a press this frame and a release
     // the next, so that no reader misses either. `realTime` stamps the presses.
     static void beginFrame(double realTime);
+    // Counts the player's acts: every finger, button or key that went down since the program
+    // began. It only grows (a reset keeps it), so that an act can be told from the ones before it.
+    static uint64_t pressCount() { return s_Presses; }
 
     // Touches of this frame in the order the fingers came down; a finger that lifted is listed in
     // the frame it lifted (phase Ended) and gone in the next. Without multi-touch only the first
@@ -88,6 +92,7 @@ class Input {
     static void reset();
 
   private:
+    static inline uint64_t s_Presses = 0;
     static inline bool s_TouchSupported = true;
     static inline bool s_MultiTouch = true;
 };

@@ -24,6 +24,7 @@
 #include "server/pellorin_ui_manager.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
+#include "server/request_dropped.h"
 #include "server/stage_id_converter.h"
 #include "story/stage_story.h"
 #include "story/story_atlases.h"
@@ -98,9 +99,25 @@ void cStartStageManager::listAnswered() {
 void cStartStageManager::downloadStagePrefab(successDelegate success) {
     auto manager = std::make_shared<cStartStageManager>();
     manager->m_successFunc = std::move(success);
+    manager->m_isNextFloor = true;
     running().insert(manager);
     run(manager->downloadStagePrefabSeq(false));
     run(manager->downloadAssetBundleSeq());
+}
+
+// The next floor asks again for what was given up once the player has acted since: asked at once,
+// it would fail into the retry window again, or be given up with the tap, a few frames later.
+bool cStartStageManager::askAgainForNextFloor(int& count) {
+    if (!m_isNextFloor || Sys::cResources::GivenUpCount() == count || Network::isTapGivenUp()) return false;
+    count = Sys::cResources::GivenUpCount();
+    return true;
+}
+
+bool cStartStageManager::givenUpSince(int count) {
+    if (Sys::cResources::GivenUpCount() == count || m_isFinish) return false;
+    if (m_isNextFloor) return false;
+    endFailed(Network::cErrorCode::Error_WWWError);
+    return true;
 }
 
 std::shared_ptr<cStartStageManager> cStartStageManager::startStageTestPlay() {
@@ -128,14 +145,24 @@ Routine cStartStageManager::downloadStagePrefabSeq(bool sendStartStage) {
     auto& s = session();
     m_downloadStageId = s.getStageId();
     if (s.playCategory() == GM::eStageCategory::InfiniteTry) s.setPlayFloor(s.playOrder());
+    int givenUp = Sys::cResources::GivenUpCount();
     Sys::cAssetNameManager::DownloadStageAssetBundle(m_downloadStageId);
-    while (Sys::cResources::IsLoading() || !session().unitList || !session().partyList) {
+    for (;;) {
+        if (givenUpSince(givenUp)) co_return;
+        if (askAgainForNextFloor(givenUp)) {
+            Sys::cAssetNameManager::DownloadStageAssetBundle(m_downloadStageId);
+        } else if (Sys::cResources::GivenUpCount() != givenUp) {
+            co_await nextFrame();
+            continue;
+        }
+        if (!Sys::cResources::IsLoading() && session().unitList && session().partyList) break;
         if (m_listErrorCode) {
             endFailed(m_listErrorCode);
             co_return;
         }
         co_await nextFrame();
     }
+    if (m_isFinish) co_return;
     auto stage =
         Sys::cResources::Load<GameObject>(Sys::cAssetNameManager::GetStageAssetPath(m_downloadStageId));
     if (!stage) {
@@ -219,16 +246,34 @@ void cStartStageManager::endFailed(int errorCode) {
 
 Routine cStartStageManager::downloadAssetBundleSeq() {
     auto keep = shared_from_this();
-    if (auto stage =
-            Sys::cResources::Load<GameObject>(Sys::cAssetNameManager::GetStageAssetPath(m_downloadStageId)))
-        DownloadEntryAssetBundles(*stage);
-    DownloadTutorialAssetBundle();
-    Sys::cAssetNameManager::DownloadUnitAssetBundle(GetUnitListToLoad());
-    Common::cMaterialIcon::Download();
-    Common::cAccessoryIcon::Download();
-    Common::cSlateIcon::Download();
-    Common::cUnitIcon::Download();
-    while (Sys::cResources::IsLoading()) co_await nextFrame();
+    if (m_isFinish) co_return;
+    int givenUp = Sys::cResources::GivenUpCount();
+    auto askForAll = [this] {
+        if (auto stage = Sys::cResources::Load<GameObject>(
+                Sys::cAssetNameManager::GetStageAssetPath(m_downloadStageId)))
+            DownloadEntryAssetBundles(*stage);
+        DownloadTutorialAssetBundle();
+        Sys::cAssetNameManager::DownloadUnitAssetBundle(GetUnitListToLoad());
+        Common::cMaterialIcon::Download();
+        Common::cAccessoryIcon::Download();
+        Common::cSlateIcon::Download();
+        Common::cUnitIcon::Download();
+    };
+    askForAll();
+    // The registry may stand idle in the very frame the downloads were given up: the count is
+    // looked at before its idleness is.
+    for (;;) {
+        if (givenUpSince(givenUp)) co_return;
+        if (askAgainForNextFloor(givenUp)) {
+            askForAll();
+        } else if (Sys::cResources::GivenUpCount() != givenUp) {
+            co_await nextFrame();
+            continue;
+        }
+        if (!Sys::cResources::IsLoading()) break;
+        co_await nextFrame();
+    }
+    if (m_isFinish) co_return;
     if (auto* views = mbViewController::instance()) views->removeView(eView::Other);
     auto success = m_successFunc;
     finish();
@@ -238,8 +283,13 @@ Routine cStartStageManager::downloadAssetBundleSeq() {
 Routine cStartStageManager::downloadTestPlay() {
     auto keep = shared_from_this();
     m_downloadStageId = session().getStageId();
+    int givenUp = Sys::cResources::GivenUpCount();
     Sys::cAssetNameManager::DownloadStageAssetBundle(m_downloadStageId);
-    while (Sys::cResources::IsLoading()) co_await nextFrame();
+    for (;;) {
+        if (givenUpSince(givenUp)) co_return;
+        if (!Sys::cResources::IsLoading()) break;
+        co_await nextFrame();
+    }
     co_await downloadAssetBundleSeq();
 }
 

@@ -47,6 +47,8 @@ class cStartStageManager final : public Network::iStartStageListener,
     static std::shared_ptr<cStartStageManager> startStageTestPlay();
 
     bool isFinish() const { return m_isFinish; }
+    // The code the start failed with; 0 while it has not failed.
+    int errorCode() const { return m_errorCode; }
 
     void onSuccessStartStage(Network::cReply<Network::cStartStageResponse> stageInfo) override;
     void onFailedStartStage(int errorCode) override;
@@ -85,6 +87,12 @@ class cStartStageManager final : public Network::iStartStageListener,
     Routine downloadTestPlay();
     void finish();
     void endFailed(int errorCode);
+    // Whether the player gave up downloads since `count` was read: the start then ends as one whose
+    // request was given up, and the screen that asked for it is back as it was. The next floor of
+    // an endless-floor run has nowhere to go back to and asks for its bundles again.
+    bool givenUpSince(int count);
+    bool askAgainForNextFloor(int& count);
+    bool m_isNextFloor = false;
     static void run(Routine routine);
 
     bool m_isFinish = false;

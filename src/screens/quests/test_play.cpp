@@ -38,6 +38,11 @@ Routine cTestPlay::startSeq(Ref<GameObject> transform, int64_t unitId) {
     auto manager = cStartStageManager::startStageTestPlay();
     while (!manager->isFinish()) co_await nextFrame();
     if (auto* w = mbWindowController::instance()) w->CloseLoading();
+    // Its downloads given up, the try-out does not begin: the player is back where it was asked for.
+    if (manager->errorCode() != 0) {
+        Remove();
+        co_return;
+    }
     if (auto* v = mbViewController::instance()) v->ChangeViewToTestPlay();
 }
 

@@ -131,9 +131,34 @@ void mbView_Unit::ActiveArrow(bool enable) {
                 button->setInteractable(enable);
 }
 
+bool mbView_Unit::leaveForGivenUpDownloads() {
+    auto* views = mbViewController::instance();
+    if (!views || views->GetBackView(1) == eView::None || views->isChanging()) return false;
+    if (auto* w = mbWindowController::instance()) w->CloseLoading();
+    // The menu's lesson, begun beside the models and standing aside for the retry window, goes
+    // with the menu: it would come back over the screen before. It is shown on the next visit.
+    // It held the shortcut bar's view changes off while it played, as the menu had them on.
+    if (Story::mbUI_Tutorial::instance()) {
+        Story::mbUI_Tutorial::Destroy();
+        Story::mbUI_Tutorial::setEnableTutorial(false);
+        mbGenericShortcut::setEnebleViewChange(true);
+    }
+    Ref<mbView_Base> view(this);
+    views->BackView(true, true, [view] {
+        if (auto* v = view.get()) v->activeGenericShortcutDelegate();
+    });
+    return true;
+}
+
 Routine mbView_Unit::InitSet() {
+    int givenUp = Sys::cResources::GivenUpCount();
     if (auto* w = mbWindowController::instance()) w->OpenLoading(&gameObject(), nullptr);
-    while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
+    // The count is looked at first: the atlas asks for itself again while it has not arrived.
+    for (;;) {
+        if (Sys::cResources::GivenUpCount() != givenUp && leaveForGivenUpDownloads()) co_return;
+        if (Common::cUnitIcon::Arrived()) break;
+        co_await nextFrame();
+    }
     auto& session = cGlobalValue::instance();
     // Without the lists the menu still comes in, its party pages unfilled, so that the player can
     // go on from it.
@@ -228,7 +253,10 @@ Routine mbView_Unit::LoadAll3D() {
     if (self->m_IsEndLoad) co_return;
     while (self->isRunDirection()) co_await nextFrame();
     self->m_IsHide = false;
-    while (Sys::cResources::IsLoading()) co_await nextFrame();
+    const int givenUp = Sys::cResources::GivenUpCount();
+    auto lost = [givenUp] { return Sys::cResources::GivenUpCount() != givenUp; };
+    while (Sys::cResources::IsLoading() && !lost()) co_await nextFrame();
+    if (lost() && self->leaveForGivenUpDownloads()) co_return;
     auto* staging = self->m_CharaParent.get();
     if (!staging) co_return;
     cUnitModelLoader::Clear(staging);
@@ -239,8 +267,10 @@ Routine mbView_Unit::LoadAll3D() {
             int64_t id = party.GetUnitId(s);
             if (id < 0) continue;
             auto made = std::make_shared<Ref<GameObject>>();
-            co_await cUnitModelLoader::Load(id, made, [self] { return self->m_OpenDetail; });
+            co_await cUnitModelLoader::Load(id, made, [self, lost] { return self->m_OpenDetail || lost(); });
             if (self->m_OpenDetail) co_return;
+            // The models of the later slots would fail into the retry window one after the other.
+            if (lost() && self->leaveForGivenUpDownloads()) co_return;
             staging = self->m_CharaParent.get();
             if (!staging) co_return;
             self->Create3D(*made, *staging);

@@ -123,6 +123,9 @@ class mbView_Unit final : public mbView_Base,
     Routine CoTuto();
     Routine InUnitDetail(int num);
     Routine LoadAll3D();
+    // The downloads of the visit given up in the retry window: the player goes back to the screen
+    // before, and the next visit asks for them again. False where there is none to go back to.
+    bool leaveForGivenUpDownloads();
     Routine SwichParty();
     Routine ComposeAction();
     void settleItemsAfterCompose();
