@@ -30,7 +30,10 @@ class ItemIcon : public CoreTest {
         info->m_itemCountText = GameObject::create("Count", &root->transform())->addComponent<Text>();
         info->m_slateUnitImage = GameObject::create("SlateUnit", &root->transform())->addComponent<Picture>();
         info->m_slateImage = GameObject::create("Slate", &root->transform())->addComponent<Picture>();
+        // Counts are written by the table's count text, as on every other screen.
+        EXPECT_TRUE(Sys::cLocalization::table().load("Key,English\nItemInfo_Count,×{0}\n"));
     }
+    ~ItemIcon() override { Sys::cLocalization::table().load("Key,English\n"); }
     Ref<GameObject> root;
     Ref<UI::mbUI_ItemSimpleInfo> info;
 };
@@ -41,7 +44,7 @@ TEST_F(ItemIcon, ARewardTakenBeforeIsGreyAndANewOneWhite) {
     reward.item_count = 10;
     reward.is_acquired = true;
     info->setRewardItemParameter(reward);
-    EXPECT_EQ(info->m_itemCountText->text(), "x10");
+    EXPECT_EQ(info->m_itemCountText->text(), "×10");
     EXPECT_EQ(info->ItemCategory(), eItemCategory::Gem);
     for (const Ref<Picture>& image : {info->m_itemImage, info->m_slateImage, info->m_slateUnitImage})
         EXPECT_EQ(image->color(), (Color{0.5f, 0.5f, 0.5f, 1}));
@@ -53,7 +56,7 @@ TEST_F(ItemIcon, ARewardTakenBeforeIsGreyAndANewOneWhite) {
 
 TEST_F(ItemIcon, ADropRecordShowsNoCount) {
     info->setItemParameter(3, 4, eItemCategory::Material, GM::eRarity::None);
-    EXPECT_EQ(info->m_itemCountText->text(), "x4");
+    EXPECT_EQ(info->m_itemCountText->text(), "×4");
     Network::cStageDropInfo drop;
     drop.item_category = eItemCategory::Material;
     drop.item_id = 2;
