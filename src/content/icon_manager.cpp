@@ -216,6 +216,9 @@ std::string cIconManager::GetClearRankIconName(eResultRank rank) {
             return "Icon0024";
         case eResultRank::C:
             return "Icon0025";
+        // A clear of rank D shows its letter, as the map does; "-" is for a stage not cleared.
+        case eResultRank::D:
+            return "Icon0026";
         default:
             return "Icon0008";
     }

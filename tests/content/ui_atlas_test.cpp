@@ -78,6 +78,20 @@ TEST_F(BuiltInAtlas, NamedIconsAreTheSpritesOfTheirTable) {
     EXPECT_EQ(shown(), "StageSelect_020");
 }
 
+// Every clear rank shows its letter, D too, as the map writes it; "-" is for a stage not cleared.
+TEST_F(BuiltInAtlas, EveryClearRankShowsItsLetter) {
+    using GM::eResultRank;
+    const std::pair<eResultRank, const char*> ranks[] = {
+        {eResultRank::S, "Icon0022"},   {eResultRank::A, "Icon0023"}, {eResultRank::B, "Icon0024"},
+        {eResultRank::C, "Icon0025"},   {eResultRank::D, "Icon0026"}, {eResultRank::None, "Icon0008"},
+        {eResultRank::Max, "Icon0008"},
+    };
+    for (const auto& [rank, expected] : ranks) {
+        cIconManager::GetResultClearRankIcon(picture.get(), rank);
+        EXPECT_EQ(shown(), expected) << static_cast<int>(rank);
+    }
+}
+
 // The top three ranks have a backdrop; any other rank leaves the image as it was.
 TEST_F(BuiltInAtlas, OnlyTheFirstThreeRanksHaveABackdrop) {
     for (int64_t rank : {1, 2, 3}) {

@@ -116,6 +116,28 @@ TEST_F(GetUnitWindow, ASkillLevelUpWritesItsCounterAndOneLinePerSkill) {
     EXPECT_EQ(lines.childCount(), 1u);  // the copies of the first line are gone
 }
 
+// One multi draw gives a unit not held before three times: the second copy is a twin that fills
+// half the skill's band, the third brings the skill to level 2, and that is said as a level up.
+TEST_F(GetUnitWindow, TheCopiesOfOneDrawGrowTheSkillAndTheLevelReachedIsSaid) {
+    get->SetOldUnitList({});
+    auto copy = [&](int64_t level, int64_t exp, int64_t from, int64_t to) {
+        Network::cGetUnitDirectionParameter p;
+        Network::cUnitData u = unit(level);
+        u.skill_exp = exp;
+        u.current_skill_level_exp = from;
+        u.next_skill_level_exp = to;
+        p.unit_composed_param = std::make_shared<Network::cUnitData>(u);
+        p.unit_compose_count = 1;
+        return p;
+    };
+    get->SetGetUnitDirectionParam(copy(1, 50, 0, 100), How::byGacha);
+    EXPECT_EQ(get->Kind(), State::ComposeUnit);
+    get->SetGetUnitDirectionParam(copy(2, 100, 100, 200), How::byGacha);
+    EXPECT_EQ(get->Kind(), State::SkillLevelUp);
+    EXPECT_EQ(get->m_composeCountText->text(), "2/10");
+    EXPECT_NE(get->m_skillInfoText->text().find(": 1>2 (+1)"), std::string::npos);
+}
+
 TEST_F(GetUnitWindow, CoinsReplaceASpriteAndFollowTheSkillPanel) {
     get->SetGetUnitDirectionParam(owned(3, 500, true, false), How::byCompose);
     EXPECT_EQ(get->Kind(), State::GetCoin);  // the sprite is not presented

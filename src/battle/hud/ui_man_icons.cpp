@@ -15,12 +15,14 @@
 #include "battle/party/tuning_tables.h"
 #include "battle/party/wizard_eigenvalue.h"
 #include "content/icon_classes.h"
+#include "content/localize.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace Braxo::Play {
 
@@ -130,6 +132,10 @@ Ref<GameObject> mbUIMan::AddStageGimmickIcon(int id, int slot) {
         image->setMaterial(keepCopy(Common::cStageGimmickIcon::GetMaterial(id)));
         image->setEnabled(bool(image->sprite()));
     }
+    // Its name stays beside it for the whole battle, as the start presentation gave it: a sealed
+    // shot, above all, would otherwise read as a unit that is broken.
+    if (auto label = icon->getComponentInChildren<Text>(true))
+        label->setText(GM::cLocalize::GetStageGimmickName(id));
     return icon;
 }
 

@@ -186,8 +186,11 @@ void mbWindow_GetUnit::fillCompose() {
     if (!m_UnitData) return;
     const auto& u = *m_UnitData;
     bool counters = !m_SkillLevelCounterStop;
-    setText(m_ComposeInfoText,
-            cLocalize::Get(counters ? "GetUnit_ComposeInfo" : "GetUnit_ComposeCounterStop"));
+    // The skills that the twin grows are named, as the level-up's lines name them.
+    std::string skills;
+    for (const auto& skill : u.skill) skills += (skills.empty() ? "" : ", ") + skillName(skill);
+    setText(m_ComposeInfoText, counters ? format(cLocalize::Get("GetUnit_ComposeSkillInfo"), skills)
+                                        : cLocalize::Get("GetUnit_ComposeCounterStop"));
     for (auto& sub : m_ComposeInfoSub) show(sub, counters);
     if (auto* t = m_composeCountText2.get()) t->gameObject().setActive(counters);
     if (auto* t = m_composeRemainText.get()) t->gameObject().setActive(counters);
