@@ -149,5 +149,23 @@ TEST_F(MasterBake, AnAtlasOfPicturesRefusesAnIconThatWritesLetters) {
     EXPECT_NO_THROW(bake()) << "a text element that writes nothing is no lettering";
 }
 
+TEST_F(MasterBake, AFamilyOfPicturesRefusesAMemberThatWritesLetters) {
+    write("t/badge.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/>)"
+          R"(<text x="4" y="6">${label}</text></svg>)");
+    write("icons/ac.tsv", "id\tlabel\n2\t2\n");
+    write("icons/ac.yaml",
+          "kind: family\ntemplate: t/badge\ntable: icons/ac.tsv\nname: \"icons/ac{id:D4}\"\n"
+          "bundle: \"iac{id:D4}\"\npictures: true\n");
+    try {
+        bake();
+        FAIL() << "the bake went on";
+    } catch (const Bake::SourceError& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("ac.tsv:2"), std::string::npos) << what;
+        EXPECT_NE(what.find("'ac0002' shows the letters '2'"), std::string::npos) << what;
+    }
+}
+
 }  // namespace
 }  // namespace Braxo

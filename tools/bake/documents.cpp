@@ -16,8 +16,8 @@ namespace {
 
 const std::set<std::string> kDocumentKeys = {"kind",   "bundle",  "depends", "path", "extends",   "with",
                                              "params", "objects", "object",  "clip", "particles", "data"};
-const std::set<std::string> kFamilyKeys = {"kind",   "template", "table", "name",
-                                           "bundle", "depends",  "path",  "drawn"};
+const std::set<std::string> kFamilyKeys = {"kind",    "template", "table", "name",    "bundle",
+                                           "depends", "path",     "drawn", "pictures"};
 const std::set<std::string> kSoundsKeys = {"kind", "table", "list", "clip", "bundle", "output"};
 const std::set<std::string> kMasterKeys = {"kind", "class", "path", "bundle", "arrays", "records"};
 const std::set<std::string> kIconAtlasKeys = {"kind",     "path",   "bundle",  "table",

@@ -35,8 +35,17 @@ std::string optionalText(const Node& doc, const char* key, const std::string& fi
     return value->asString();
 }
 
-// The letters a filled picture writes in its text elements, markup taken out; empty when it writes
-// none.
+struct Icon {
+    long long id = 0;
+    std::string sprite;
+    std::string svg;
+    std::string drawn;  // the drawn picture that stands in for the template, when the atlas names one
+    std::string png;
+    Where where;
+};
+
+}  // namespace
+
 std::string lettersOf(const std::string& svg) {
     std::string letters;
     size_t at = 0;
@@ -58,17 +67,6 @@ std::string lettersOf(const std::string& svg) {
     }
     return letters;
 }
-
-struct Icon {
-    long long id = 0;
-    std::string sprite;
-    std::string svg;
-    std::string drawn;  // the drawn picture that stands in for the template, when the atlas names one
-    std::string png;
-    Where where;
-};
-
-}  // namespace
 
 PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, const Node& doc,
                                const std::function<const Table&(const std::string&, const Where&)>& tableOf) {

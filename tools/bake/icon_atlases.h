@@ -30,6 +30,11 @@ struct PlannedIconAtlas {
     PlannedItem item;
 };
 
+// The letters a filled picture writes in its text elements, markup taken out; empty when it writes
+// none. A document marked `pictures: true` (an icon atlas, or a family of icon pictures) refuses a
+// row whose picture writes any: they stand in for a picture never drawn.
+std::string lettersOf(const std::string& svg);
+
 PlannedIconAtlas planIconAtlas(const Sources& sources, const std::string& file, const Node& doc,
                                const std::function<const Table&(const std::string&, const Where&)>& tableOf);
 

@@ -379,6 +379,12 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
     std::string pathPattern = field("path", false);
     // A drawn picture ("kit/portraits/unit{id:D4}.png") that stands in for an SVG template's.
     std::string drawnPattern = field("drawn", false);
+    bool pictures = false;
+    if (const Node* p = doc.find("pictures")) {
+        if (p->type() != Node::Type::Bool)
+            throw SourceError(file, p->where().line, "pictures must be true or false");
+        pictures = p->asBool();
+    }
     const Node& templateNode = *doc.find("template");
     if (bundlePattern.empty()) {
         const BundleRule* rule = m_rules.ruleFor(file);
@@ -437,6 +443,13 @@ void Planner::planFamily(const std::string& file, const Node& doc) {
                 continue;
             }
             std::string picture = substituteText(svg, values, where);
+            if (pictures) {
+                std::string letters = lettersOf(picture);
+                if (!letters.empty())
+                    throw SourceError(where.file, where.line,
+                                      "icon '" + baseName(member) + "' shows the letters '" + letters +
+                                          "' in place of a picture");
+            }
             // A member whose name an atlas takes goes into that atlas, as an SVG file there would.
             if (const AtlasRule* atlas = m_rules.atlasFor(member + ".svg")) {
                 m_drawnMembers[atlas].push_back({baseName(member), picture, where});
