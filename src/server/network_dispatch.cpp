@@ -179,14 +179,14 @@ bool cNetworkListenerManager::checkRetryAccess(const cListenerParameter& listene
         });
         return true;
     }
+    auto* screens = networkScreens();
+    if (screens && screens->addToCurrentRetryWindow(httpClient)) return true;
     // What a tap given up goes on to ask is given up with it, where it would open one retry
     // window after the other.
     if (httpClient && isOfGivenUpTap(*httpClient)) {
         tellRequestDropped(listenerParameter);
         return true;
     }
-    auto* screens = networkScreens();
-    if (screens && screens->addToCurrentRetryWindow(httpClient)) return true;
     if (currentView() == kViewPlay) {
         auto type = listenerParameter.m_ListenerType;
         // Only these may interrupt a battle; anything else failing there is dropped.

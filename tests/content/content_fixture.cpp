@@ -122,6 +122,10 @@ ContentTest::ContentTest() {
     m_Server = std::make_unique<ContentServer>();
     m_Settings = std::make_unique<Settings>();
     m_Settings->set("content_server", m_Server->base());
+    // The game server's settings as a player's file has them: a download alert speaks of the
+    // settings when they could not reach the servers.
+    m_Settings->set("game_server", m_Server->base());
+    m_Settings->set("protocol_key", "0123456789abcdef");
     m_Http = std::make_unique<HttpClient>();
     m_Alerts = std::make_unique<Alerts>();
     m_Alerts->hold(true);
