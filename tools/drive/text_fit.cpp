@@ -264,6 +264,8 @@ std::string pastScreenEdge(const GameObject& object, Vector2 screen) {
     const Vector2 a = canvas->worldToScreen(corners[0]), b = canvas->worldToScreen(corners[2]);
     const Rect full =
         Rect::minMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    // A band or sheet as wide or as tall as the screen runs past its edges by design.
+    if (full.width >= screen.x || full.height >= screen.y) return {};
     auto by = [](float v) { return std::to_string(static_cast<int>(std::ceil(v))); };
     if (full.xMin() < -kWidthSlack) return "runs " + by(-full.xMin()) + " past the screen's left edge";
     if (full.xMax() > screen.x + kWidthSlack)
