@@ -95,6 +95,8 @@ void Run::perform(const Command& c) {
             if (!wrong.empty()) throw Failure{"a text does not fit its box: " + report(wrong)};
             std::vector<std::string> crowded = crowdedButtons(under.get(), screen);
             if (!crowded.empty()) throw Failure{"two buttons lie over each other: " + report(crowded)};
+            std::vector<std::string> cut = buttonsPastScreenEdge(under.get(), screen);
+            if (!cut.empty()) throw Failure{"a button is cut by the screen's edge: " + report(cut)};
             break;
         }
         case K::Server:

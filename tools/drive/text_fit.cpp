@@ -252,6 +252,32 @@ std::vector<std::string> overflowingTexts(const GameObject* under, Vector2 scree
     return out;
 }
 
+namespace {
+
+// How an object of a canvas runs past the screen's edges, or empty.
+std::string pastScreenEdge(const GameObject& object, Vector2 screen) {
+    RectTransform* rect = RectTransform::of(object);
+    Canvas* canvas = Canvas::of(object);
+    if (!rect || !canvas) return {};
+    Vector3 corners[4];
+    rect->worldCorners(corners);
+    const Vector2 a = canvas->worldToScreen(corners[0]), b = canvas->worldToScreen(corners[2]);
+    const Rect full =
+        Rect::minMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    // A band or sheet as wide or as tall as the screen runs past its edges by design.
+    if (full.width >= screen.x || full.height >= screen.y) return {};
+    auto by = [](float v) { return std::to_string(static_cast<int>(std::ceil(v))); };
+    if (full.xMin() < -kWidthSlack) return "runs " + by(-full.xMin()) + " past the screen's left edge";
+    if (full.xMax() > screen.x + kWidthSlack)
+        return "runs " + by(full.xMax() - screen.x) + " past the screen's right edge";
+    if (full.yMin() < -kWidthSlack) return "runs " + by(-full.yMin()) + " past the screen's foot";
+    if (full.yMax() > screen.y + kWidthSlack)
+        return "runs " + by(full.yMax() - screen.y) + " past the screen's top";
+    return {};
+}
+
+}  // namespace
+
 std::vector<std::string> crowdedButtons(const GameObject* under, Vector2 screen) {
     struct Shown {
         const GameObject* object;
@@ -289,6 +315,23 @@ std::vector<std::string> crowdedButtons(const GameObject* under, Vector2 screen)
                           std::to_string(static_cast<int>(x1 - x0)) + " x " +
                           std::to_string(static_cast<int>(y1 - y0)) + " pixels");
         }
+    }
+    return out;
+}
+
+std::vector<std::string> buttonsPastScreenEdge(const GameObject* under, Vector2 screen) {
+    std::vector<std::string> out;
+    for (auto& found : findComponents(Button::staticType())) {
+        auto* button = static_cast<Button*>(found.get());
+        if (!button || !button->isActiveAndEnabled() || !button->isInteractable()) continue;
+        const GameObject& object = button->gameObject();
+        // A list's mask is what cuts the buttons that scroll under it.
+        if (!isUnder(object, under) || maskAbove(object)) continue;
+        std::string unseen;
+        std::optional<Rect> rect = seenRect(object, screen, unseen);
+        if (!rect || area(*rect) <= 0) continue;
+        if (std::string edge = pastScreenEdge(object, screen); !edge.empty())
+            out.push_back(pathOf(object) + " " + edge);
     }
     return out;
 }

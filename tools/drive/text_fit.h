@@ -23,6 +23,10 @@ std::vector<std::string> overflowingTexts(const GameObject* under, Vector2 scree
 // which one covers a good part of the other, so that a player cannot see or tap both.
 std::vector<std::string> crowdedButtons(const GameObject* under, Vector2 screen);
 
+// One line per shown button (under `under`, or anywhere) that runs past an edge of the screen, so
+// that part of it is cut off; buttons under a mask are the mask's to cut.
+std::vector<std::string> buttonsPastScreenEdge(const GameObject* under, Vector2 screen);
+
 // One line per shown text that runs onto the rim of the box it sits in, the nearest picture drawn
 // above it (a field, a row, a button): its ink comes within a few units of the box's edge, or past
 // it, so that it reads as cut by the box or crowding out of it. A text wholly clear of its box, as a
