@@ -89,6 +89,7 @@ TEST_F(LoadTest, QuietConnectionsKeepNoRequestWaiting) {
         {"connections quiet after one request",
          "GET /ZarvokAssetBundle-live/Android/00000000000000000000000000000000 HTTP/1.1\r\n"
          "Host: 127.0.0.1\r\n\r\n"},
+        {"connections quiet in the middle of a request", "POST /App/user/login/ HTTP/1.1\r\nHost: 12"},
     };
     for (const Case& c : cases) {
         std::vector<pollfd> quiet(kQuiet);
