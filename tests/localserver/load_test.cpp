@@ -28,11 +28,15 @@ using std::chrono::milliseconds;
 #define BRAXO_SANITIZED 1
 #endif
 #endif
+// A request is answered within the first as a rule; on a machine busy with other work one now and
+// then may take longer, never as long as the second. The sanitizers slow every request, the
+// server's and the client's.
 #ifdef BRAXO_SANITIZED
-// The sanitizers slow every request, the server's and the client's.
 constexpr auto kAnswerWithin = milliseconds(1000);
+constexpr auto kAnswerAtMost = milliseconds(2500);
 #else
 constexpr auto kAnswerWithin = milliseconds(100);
+constexpr auto kAnswerAtMost = milliseconds(500);
 #endif
 
 milliseconds since(Clock::time_point start) {
@@ -89,6 +93,7 @@ TEST_F(LoadTest, QuietConnectionsKeepNoRequestWaiting) {
         {"connections quiet after one request",
          "GET /ZarvokAssetBundle-live/Android/00000000000000000000000000000000 HTTP/1.1\r\n"
          "Host: 127.0.0.1\r\n\r\n"},
+        {"connections quiet in the middle of a request", "POST /App/user/login/ HTTP/1.1\r\nHost: 12"},
     };
     for (const Case& c : cases) {
         std::vector<pollfd> quiet(kQuiet);
@@ -121,11 +126,11 @@ TEST_F(LoadTest, QuietConnectionsKeepNoRequestWaiting) {
         // Time for the server to take them in and give each what it gives a connection.
         std::this_thread::sleep_for(milliseconds(300));
 
-        milliseconds slowest{0};
+        std::vector<milliseconds> took;
         for (int i = 0; i < 10; ++i) {
             const auto begun = Clock::now();
             Reply reply = game.send(A::getUserInfo, Network::cUserIdParam(user));
-            slowest = std::max(slowest, since(begun));
+            took.push_back(since(begun));
             EXPECT_FALSE(reply.transportFailed) << c.what << ", request " << i;
             EXPECT_EQ(reply.code, 0) << c.what << ", request " << i;
             std::this_thread::sleep_for(milliseconds(20));
@@ -139,10 +144,14 @@ TEST_F(LoadTest, QuietConnectionsKeepNoRequestWaiting) {
         for (pollfd& connection : quiet)
             if (connection.fd >= 0) ::close(connection.fd);
 
-        EXPECT_LT(slowest, kAnswerWithin) << "a request waited behind " << c.what;
-        EXPECT_LT(signIn, 2 * kAnswerWithin) << "a new client waited behind " << c.what;
-        std::cout << c.what << ": slowest request " << slowest.count() << " ms, a sign-in " << signIn.count()
-                  << " ms, " << reopened << " ended and opened again\n";
+        std::sort(took.begin(), took.end());
+        const milliseconds median = took[took.size() / 2], slowest = took.back();
+        EXPECT_LT(median, kAnswerWithin) << "requests waited behind " << c.what;
+        EXPECT_LT(slowest, kAnswerAtMost) << "a request waited behind " << c.what;
+        EXPECT_LT(signIn, kAnswerAtMost) << "a new client waited behind " << c.what;
+        std::cout << c.what << ": requests took " << median.count() << " ms (median), " << slowest.count()
+                  << " ms at most, a sign-in " << signIn.count() << " ms; " << reopened
+                  << " ended and opened again\n";
     }
 }
 

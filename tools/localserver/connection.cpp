@@ -137,9 +137,9 @@ void SlowSenders::watch() {
     // How long a connection may be quiet while others wait: a client that has just connected sends
     // its request well within it.
     constexpr auto kQuietWhileCrowded = std::chrono::milliseconds(10);
-    // A request that the server has begun to read is left to be served, unless its client sends so
-    // slowly that it is still not whole after this.
-    constexpr auto kReadingAtMost = std::chrono::seconds(1);
+    // A request that the server has read is left to be served, a worker being slow to begin it when
+    // the machine is busy; a client that has begun a request and gone quiet is ended after this.
+    constexpr auto kReadingAtMost = std::chrono::milliseconds(50);
     struct Found {
         int socket;
         int peerPort;
