@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "app/boot/entry_main.h"
+#include "app/upcalls.h"
 #include "battle/types.h"
 #include "content/content_types.h"
 #include "core/types.h"
@@ -39,6 +40,7 @@ void registerAllTypes() {
     View::registerScreensTypes();
     Story::registerStoryTypes();
     Debug::registerDevtoolsTypes();
+    nameUpcalls();
 }
 
 }  // namespace Braxo

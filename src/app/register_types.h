@@ -4,7 +4,7 @@
 
 namespace Braxo {
 
-// Safe to call more than once.
+// Also names the upward calls (`nameUpcalls`). Safe to call more than once.
 void registerAllTypes();
 
 }  // namespace Braxo

@@ -14,7 +14,7 @@
 
 namespace Braxo::Sys {
 
-std::function<int()> cAssetNameManager::currentView;
+std::function<cAssetNameManager::eShownOn()> cAssetNameManager::shownOn;
 
 namespace {
 
@@ -446,17 +446,17 @@ Ref<GameObject> cAssetNameManager::LoadUnitAssetInstance(int unitId) {
     Ref<GameObject> copy = instantiate(*model);
     if (!copy) return copy;
     if (Ref<Component> input = findByShortName(*copy, "mbPlayerInput", false)) input->setEnabled(false);
-    int view = currentView ? currentView() : 0;
+    const eShownOn place = shownOn ? shownOn() : eShownOn::Screens;
     // A copy shown outside the battle is no unit of the party: its controller stays off, or a copy
     // that first shows while a battle is loaded (the try-out, the frame that hands back from it)
     // would take that battle's party manager and go on shooting after the battle is gone.
-    if (view != VIEW_PLAY)
+    if (place != eShownOn::Battle)
         if (Ref<Component> controller = findByShortName(*copy, "mbPlayerActionBase", false))
             controller->setEnabled(false);
-    bool battleLike = view == VIEW_PLAY || view == VIEW_SELECT_ADV;
+    bool battleLike = place != eShownOn::Screens;
     if (Ref<Component> bones = findByShortName(*copy, "cAutoBoneManager", true))
         bones->setEnabled(battleLike);
-    if (view == VIEW_PLAY) return copy;
+    if (place == eShownOn::Battle) return copy;
     for (Ref<Component> component : copy->getComponentsInChildren(typeOf<Renderer>(), true)) {
         auto* renderer = static_cast<Renderer*>(component.get());
         if (!renderer) continue;
@@ -478,7 +478,7 @@ Ref<GameObject> cAssetNameManager::LoadUnitAssetInstance(int unitId) {
     // The kit's figures face the other way from the screens' models, which the screens turn half
     // round to face the player: the figure is turned inside the model, so that it shows its front
     // with its weapon in its own hand.
-    if (view != VIEW_SELECT_ADV) {
+    if (place != eShownOn::AdventureMap) {
         Ref<GameObject> turn = GameObject::create("Turn", &copy->transform());
         turn->transform().setLocalEulerAngles({0, 180, 0});
         std::vector<Transform*> parts;

@@ -291,11 +291,11 @@ class cAssetNameManager {
     static Ref<GameObject> LoadUnitAssetInstance(int unitId);
     static Ref<Object> LoadUnitDebugParam(int unitId);
 
-    // The view shown now, as the screens number their views (0 before the first). The screens
-    // set it; without them every copy is made as outside battle.
-    static std::function<int()> currentView;
-    static constexpr int VIEW_PLAY = 3;
-    static constexpr int VIEW_SELECT_ADV = 27;
+    // Where the view shown now puts a display copy: the battle, the adventure map or any other
+    // screen. The screens name it at start-up from the view manager's current view; until they
+    // have, every copy is made as for another screen.
+    enum class eShownOn { Screens, AdventureMap, Battle };
+    static std::function<eShownOn()> shownOn;
 };
 
 }  // namespace Braxo::Sys

@@ -1,5 +1,6 @@
 #include "framework/screens_for_network.h"
 
+#include "content/asset_names.h"
 #include "content/localize.h"
 #include "content/resources.h"
 #include "core/game_manager.h"
@@ -205,6 +206,21 @@ void installScreensForNetwork() {
     static cScreensForNetwork screens;
     Network::setNetworkScreens(&screens);
     Sys::cManagerSteps::downloadFailed() = &cScreensForNetwork::takeFailedDownload;
+}
+
+void nameShownOnForUnitCopies() {
+    using Sys::cAssetNameManager;
+    cAssetNameManager::shownOn = [] {
+        auto* views = mbViewController::instance();
+        switch (views ? views->GetCurrentView() : eView::None) {
+            case eView::Play:
+                return cAssetNameManager::eShownOn::Battle;
+            case eView::SelectAdv:
+                return cAssetNameManager::eShownOn::AdventureMap;
+            default:
+                return cAssetNameManager::eShownOn::Screens;
+        }
+    };
 }
 
 }  // namespace Braxo::View

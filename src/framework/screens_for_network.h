@@ -7,4 +7,7 @@ namespace Braxo::View {
 // Installs the screens for the server client (once a process).
 void installScreensForNetwork();
 
+// Names, for content's display copies of units, where the view shown now puts them.
+void nameShownOnForUnitCopies();
+
 }  // namespace Braxo::View

@@ -17,7 +17,6 @@
 #include "engine/base/md5.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
-#include "server/view_id.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -77,17 +76,19 @@ TEST_F(UnitModelLoader, ADisplayCopyRunsNoControllerOffTheBattleView) {
         auto controller = copy->getComponent<Play::mbPlayerActionBase>();
         return controller && controller->enabled();
     };
-    for (int view : {static_cast<int>(View::eView::Unit), static_cast<int>(View::eView::TestPlay),
-                     Sys::cAssetNameManager::VIEW_SELECT_ADV, Sys::cAssetNameManager::VIEW_PLAY}) {
-        Sys::cAssetNameManager::currentView = [view] { return view; };
+    using eShownOn = Sys::cAssetNameManager::eShownOn;
+    auto saved = Sys::cAssetNameManager::shownOn;
+    for (eShownOn place : {eShownOn::Screens, eShownOn::AdventureMap, eShownOn::Battle}) {
+        Sys::cAssetNameManager::shownOn = [place] { return place; };
+        const int at = static_cast<int>(place);
         Ref<GameObject> copy = Sys::cAssetNameManager::LoadUnitAssetInstance(1);
-        ASSERT_TRUE(copy) << view << logs.text();
-        EXPECT_EQ(controllerOn(copy), view == Sys::cAssetNameManager::VIEW_PLAY) << view;
+        ASSERT_TRUE(copy) << at << logs.text();
+        EXPECT_EQ(controllerOn(copy), place == eShownOn::Battle) << at;
         auto input = copy->getComponent<Play::mbPlayerInput>();
-        EXPECT_TRUE(input && !input->enabled()) << view;
+        EXPECT_TRUE(input && !input->enabled()) << at;
         destroy(copy);
     }
-    Sys::cAssetNameManager::currentView = {};
+    Sys::cAssetNameManager::shownOn = saved;
 }
 
 }  // namespace
