@@ -85,6 +85,7 @@ TEST(TextTables, EnglishRowsKeepOneFormForEachKindOfValue) {
         {"a count with \"x\", or with a spaced \"×\"", std::regex(R"( × \{|\bx\{\d|\{\d[^}]*\}x\b)")},
         {"an increase with \">\"", std::regex(R"(\} ?> ?\{)")},
         {"the summons called a gacha", std::regex(R"(\b[Gg]acha\b)")},
+        {"the present box called gifts", std::regex(R"(\b[Gg]ifts?\b(?! code))")},
     };
     const fs::path assets = fs::path(BRAXO_SOURCE_DIR) / "assets";
     for (const char* table : {"Resources/Text/LocalizeBoot.csv", "ABResources/Text/Localize.csv"})
