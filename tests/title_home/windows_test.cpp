@@ -81,25 +81,40 @@ TEST_F(WindowTest, TheTransferNeedsAnIdOfDigitsAndAPasswordOfFourToTwelve) {
     migration->PassWorning = text("PassWarning");
     migration->ButtonOK = GameObject::create("OK", &root->transform())->addComponent<Button>();
     step(2);
-    EXPECT_FALSE(migration->ButtonOK->interactable());
+    // Transfer takes a press from the first opening: on the untouched form it says what each field
+    // lacks and sends nothing.
+    EXPECT_TRUE(migration->ButtonOK->interactable());
+    migration->OnClickOk();
+    EXPECT_TRUE(migration->IDWorning->gameObject().activeSelf());
+    EXPECT_EQ(migration->IDWorning->text(), "Other_Migration_ErrorInputID");  // no table: the key itself
+    EXPECT_TRUE(migration->PassWorning->gameObject().activeSelf());
+    EXPECT_EQ(migration->PassWorning->text(), "Other_Account_ErrorPassInput");
 
     struct Case {
         const char* id;
         const char* pass;
-        bool ok;
+        bool idOk, passOk;
     };
-    for (Case c : {Case{"12345678", "abcd", true}, Case{"123456789", "abcd", false}, Case{"", "abcd", false},
-                   Case{"12345678", "abc", false}, Case{"12345678", "abcdefghijkl", true},
-                   Case{"12345678", "abcdefghijklm", false}, Case{"12ab", "abcd", false},
-                   Case{"1 2", "abcd", false}}) {
+    for (Case c : {Case{"12345678", "abcd", true, true}, Case{"123456789", "abcd", false, true},
+                   Case{"", "abcd", false, true}, Case{"12345678", "abc", true, false},
+                   Case{"12345678", "abcdefghijkl", true, true},
+                   Case{"12345678", "abcdefghijklm", true, false}, Case{"12ab", "abcd", false, true},
+                   Case{"1 2", "abcd", false, true}, Case{"1 2", "abc", false, false}}) {
         migration->InputID->setText(c.id);
         migration->InputPass->setText(c.pass);
-        migration->OnEndEdit();
-        EXPECT_EQ(migration->ButtonOK->interactable(), c.ok) << c.id << " / " << c.pass;
+        // Every press checks both fields; a wrong one shows its warning and the button stays
+        // pressable. Valid fields are judged without the press, which would send.
+        if (c.idOk && c.passOk)
+            EXPECT_TRUE(migration->checkFields()) << c.id << " / " << c.pass;
+        else
+            migration->OnClickOk();
+        EXPECT_EQ(migration->IDWorning->gameObject().activeSelf(), !c.idOk) << c.id << " / " << c.pass;
+        EXPECT_EQ(migration->PassWorning->gameObject().activeSelf(), !c.passOk) << c.id << " / " << c.pass;
+        EXPECT_TRUE(migration->ButtonOK->interactable()) << c.id << " / " << c.pass;
     }
     migration->InputID->setText("123456789");
-    migration->OnEndEdit();
-    EXPECT_EQ(migration->IDWorning->text(), "Other_Migration_ErrorInputIDOver");  // no table: the key itself
+    migration->OnClickOk();
+    EXPECT_EQ(migration->IDWorning->text(), "Other_Migration_ErrorInputIDOver");
     migration->InputPass->setText("abc");
     migration->OnEndEdit();
     EXPECT_EQ(migration->PassWorning->text(), "Other_Account_ErrorPassLess");
