@@ -18,7 +18,7 @@ Ref<Camera> makeCamera(std::string name, Vector3 position, Vector3 euler, float 
     return camera;
 }
 
-void expectNear(Vector3 a, Vector3 b, float tolerance) {
+void expectNearVector(Vector3 a, Vector3 b, float tolerance) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
@@ -55,8 +55,8 @@ TEST(RenderCamera, WorldViewportAndScreenRoundTrips) {
     for (auto& camera : {perspective, ortho})
         for (Vector3 p : points) {
             SCOPED_TRACE(camera->gameObject().name());
-            expectNear(camera->viewportToWorldPoint(camera->worldToViewportPoint(p)), p, 2e-3f);
-            expectNear(camera->screenToWorldPoint(camera->worldToScreenPoint(p)), p, 2e-3f);
+            expectNearVector(camera->viewportToWorldPoint(camera->worldToViewportPoint(p)), p, 2e-3f);
+            expectNearVector(camera->screenToWorldPoint(camera->worldToScreenPoint(p)), p, 2e-3f);
         }
 }
 
@@ -89,7 +89,7 @@ TEST(RenderCamera, ScreenRayMeetsTheFloorUnderThePoint) {
     const Ray ray = camera->screenPointToRay({screen.x, screen.y});
     auto floor = ray.toPlaneY(0);
     ASSERT_TRUE(floor.has_value());
-    expectNear(*floor, target, 1e-3f);
+    expectNearVector(*floor, target, 1e-3f);
     // Upward rays never reach the floor.
     EXPECT_FALSE((Ray{{0, 1, 0}, {0, 1, 0}}).toPlaneY(0).has_value());
 }
