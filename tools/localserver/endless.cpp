@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "accounts.h"
+#include "server/records/stage_play_records.h"
 
 namespace Braxo::Local {
 namespace {
