@@ -16,6 +16,7 @@
 #include "battle/bullets/bullet_movers.h"
 #include "battle/bullets/laser_bundles.h"
 #include "battle/bullets/simple_bullets.h"
+#include "battle/collision/info.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
