@@ -14,7 +14,7 @@
 namespace Braxo::View {
 
 namespace {
-mbWindowController* s_Instance = nullptr;
+mbWindowController* s_WindowController = nullptr;
 constexpr float DEFAULT_WINDOW_TIME = 0.15f;
 constexpr std::string_view COPY_MARK = "(Clone)";
 }  // namespace
@@ -22,7 +22,7 @@ constexpr std::string_view COPY_MARK = "(Clone)";
 void mbWindowController::describe(Type<mbWindowController>&) {}
 
 mbWindowController* mbWindowController::instance() {
-    return s_Instance;
+    return s_WindowController;
 }
 
 namespace {
@@ -51,20 +51,20 @@ WindowManagerFade s_windowManagerFade;
 }  // namespace
 
 void mbWindowController::onCreate() {
-    if (s_Instance && s_Instance != this) {
+    if (s_WindowController && s_WindowController != this) {
         m_isCopy = true;
         destroy(object());
         return;
     }
     m_WindowObj = {};
     m_BackWin.clear();
-    s_Instance = this;
+    s_WindowController = this;
     setScreenFade(&s_windowManagerFade);
 }
 
 void mbWindowController::onDestroy() {
-    if (s_Instance != this) return;
-    s_Instance = nullptr;
+    if (s_WindowController != this) return;
+    s_WindowController = nullptr;
     if (screenFade() == &s_windowManagerFade) setScreenFade(nullptr);
 }
 

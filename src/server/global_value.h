@@ -186,3 +186,12 @@ class cGlobalValue {
 };
 
 }  // namespace Braxo::Sys
+
+namespace Braxo {
+
+// The signed-in player's values, as the requests, the battle and the screens read them.
+inline Sys::cGlobalValue& session() {
+    return Sys::cGlobalValue::instance();
+}
+
+}  // namespace Braxo

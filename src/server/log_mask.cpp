@@ -13,12 +13,12 @@ constexpr std::array<std::string_view, 10> kSecretMembers = {
     "ruvoUserId", "token",        "sign",       "userId",         "receipt",
 };
 
-bool isSpace(char c) {
+bool isMaskSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 // The end of the string starting at `quote` (one past its closing quote), or npos.
-size_t stringEnd(std::string_view text, size_t quote) {
+size_t maskStringEnd(std::string_view text, size_t quote) {
     for (size_t i = quote + 1; i < text.size(); ++i) {
         if (text[i] == '\\')
             ++i;
@@ -45,7 +45,7 @@ std::string maskSecrets(std::string_view text) {
             out += text[i++];
             continue;
         }
-        size_t end = stringEnd(text, i);
+        size_t end = maskStringEnd(text, i);
         if (end == std::string_view::npos) {
             out.append(text.substr(i));
             break;
@@ -54,21 +54,21 @@ std::string maskSecrets(std::string_view text) {
         out.append(text.substr(i, end - i));
         i = end;
         size_t colon = i;
-        while (colon < text.size() && isSpace(text[colon])) ++colon;
+        while (colon < text.size() && isMaskSpace(text[colon])) ++colon;
         if (colon >= text.size() || text[colon] != ':' || !isSecretMember(name)) continue;
         size_t value = colon + 1;
-        while (value < text.size() && isSpace(text[value])) ++value;
+        while (value < text.size() && isMaskSpace(text[value])) ++value;
         out.append(text.substr(i, value - i));
         i = value;
         if (i < text.size() && text[i] == '"') {
-            size_t valueEnd = stringEnd(text, i);
+            size_t valueEnd = maskStringEnd(text, i);
             if (valueEnd == std::string_view::npos) valueEnd = text.size();
             out += "\"****\"";
             i = valueEnd;
         } else {
             size_t valueEnd = i;
             while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' &&
-                   text[valueEnd] != ']' && !isSpace(text[valueEnd]))
+                   text[valueEnd] != ']' && !isMaskSpace(text[valueEnd]))
                 ++valueEnd;
             if (valueEnd > i) out += "\"****\"";
             i = valueEnd;

@@ -37,10 +37,6 @@ constexpr int kViewShop = 19;
 
 constexpr int kLaunchUnanswered = -1;
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 int currentView() {
     auto* screens = networkScreens();
     return screens ? screens->currentView() : kViewNone;

@@ -31,4 +31,9 @@ std::shared_ptr<cHttpClient> sendUnheard(const cAction<Request, Reply>& action, 
 // The user id of the session's user record, which most requests carry.
 int64_t sessionUserId();
 
+// The request of the session's user that most actions send.
+inline cUserIdParam ofUser() {
+    return cUserIdParam(sessionUserId());
+}
+
 }  // namespace Braxo::Network

@@ -22,10 +22,6 @@ using T = eListenerType;
 
 namespace {
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 cSystemInfo deviceInfo(const std::string& launchDate, bool deleteUser, bool migrateUser) {
     return cSystemInfo::Get(launchDate, deleteUser, migrateUser);
 }

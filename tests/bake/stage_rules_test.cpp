@@ -35,8 +35,8 @@ std::string block(double line, int row, bool stock = false) {
            ", m_One: [{m_Index: " + std::to_string(row) + "}]}\n";
 }
 
-// The message of the first broken rule, or empty.
-std::string broken(const std::string& yaml) {
+// The message of the first brokenStage rule, or empty.
+std::string brokenStage(const std::string& yaml) {
     return brokenRule(yaml, "stage.yaml", [](const auto& source) { checkStageRules(source); });
 }
 
@@ -63,7 +63,7 @@ TEST(StageRules, WhatTheBattleCannotPlay) {
         {stage("m_MapID: 1, m_UseTimeLine: true, m_EndLine: 8", "Normal", block(5, 0) + block(9, 1)),
          "end time"},
     };
-    for (const Case& c : cases) expectVerdict(c.yaml, broken(c.yaml), c.message);
+    for (const Case& c : cases) expectVerdict(c.yaml, brokenStage(c.yaml), c.message);
 }
 
 // Members that name other members of their block: a generator's product and a monster gimmick's host.
@@ -104,7 +104,7 @@ TEST(StageRules, MembersThatNameOthersOfTheirBlock) {
     };
     for (const Case& c : cases) {
         std::string yaml = withMembers(c.members, c.count, c.mimics);
-        expectVerdict(yaml, broken(yaml), c.message);
+        expectVerdict(yaml, brokenStage(yaml), c.message);
     }
 }
 

@@ -42,7 +42,7 @@ class Glow : public Component {
     }
 };
 
-ClipCurve line(const char* path, const char* property, float t0, float v0, float t1, float v1) {
+ClipCurve clipLine(const char* path, const char* property, float t0, float v0, float t1, float v1) {
     return {path, property, Interpolation::Linear, {{t0, v0}, {t1, v1}}};
 }
 
@@ -91,7 +91,7 @@ struct Rig {
 
 TEST(AnimationClip, EventsCallMethodsByNameWithTheirArgumentAfterThePose) {
     Engine engine;
-    auto clip = clipOf({line("", "position.x", 0, 0, 1, 1)},
+    auto clip = clipOf({clipLine("", "position.x", 0, 0, 1, 1)},
                        {event(0, "OnSound", 0, 0, "start"), event(0.25f, "OnHit", 7),
                         event(0.5f, "OnScale", 0, 1.5f), event(0.5f, "NobodyHasThis")});
     Rig rig(clip);
@@ -108,7 +108,7 @@ TEST(AnimationClip, EventsCallMethodsByNameWithTheirArgumentAfterThePose) {
 
 TEST(AnimationClip, LoopingClipsCallTheirEventsEveryPass) {
     Engine engine;
-    Rig rig(clipOf({line("", "position.x", 0, 0, 0.5f, 1)}, {event(0.25f, "OnHit", 1)}, true));
+    Rig rig(clipOf({clipLine("", "position.x", 0, 0, 0.5f, 1)}, {event(0.25f, "OnHit", 1)}, true));
     engine.run(60);
     EXPECT_EQ(rig.glow->calls.size(), 2u);
 }
@@ -116,18 +116,18 @@ TEST(AnimationClip, LoopingClipsCallTheirEventsEveryPass) {
 TEST(AnimationClip, CurvesDriveTransformsActiveFlagsAndReflectedFields) {
     Engine engine;
     auto clip = clipOf({
-        line("Arm", "euler.z", 0, 0, 1, 90),
-        line("Arm", "scale.y", 0, 1, 1, 3),
-        line("Arm", "position.x", 0, 0, 1, 2),
-        line("Arm", "position.y", 0, 0, 1, 4),
-        line("", "Glow.m_Power", 0, 0, 1, 10),
-        line("", "Glow.m_Tint.a", 0, 1, 1, 0),
-        line("", "Glow.m_Stage", 0, 0, 1, 4),
+        clipLine("Arm", "euler.z", 0, 0, 1, 90),
+        clipLine("Arm", "scale.y", 0, 1, 1, 3),
+        clipLine("Arm", "position.x", 0, 0, 1, 2),
+        clipLine("Arm", "position.y", 0, 0, 1, 4),
+        clipLine("", "Glow.m_Power", 0, 0, 1, 10),
+        clipLine("", "Glow.m_Tint.a", 0, 1, 1, 0),
+        clipLine("", "Glow.m_Stage", 0, 0, 1, 4),
         {"", "Glow.m_Lit", Interpolation::Step, {{0, 0}, {0.5f, 1}}},
         {"Arm", "active", Interpolation::Step, {{0, 1}, {0.75f, 0}}},
         {"Arm", "Glow.enabled", Interpolation::Step, {{0, 1}, {0.25f, 0}}},
-        line("Missing/Part", "position.x", 0, 0, 1, 1),
-        line("", "Glow.m_NoSuchField", 0, 0, 1, 1),
+        clipLine("Missing/Part", "position.x", 0, 0, 1, 1),
+        clipLine("", "Glow.m_NoSuchField", 0, 0, 1, 1),
     });
     clip->setLength(1);
     Rig rig(clip);
@@ -152,7 +152,7 @@ TEST(AnimationClip, CurvesDriveTransformsActiveFlagsAndReflectedFields) {
 
 TEST(AnimationClip, AnglesWithoutACurveFollowTurnsMadeElsewhere) {
     Engine engine;
-    auto clip = clipOf({line("Arm", "euler.z", 0, 10, 1, 10)}, {}, true);  // a held pose
+    auto clip = clipOf({clipLine("Arm", "euler.z", 0, 10, 1, 10)}, {}, true);  // a held pose
     clip->setLength(1);
     Rig rig(clip);
     Transform& arm = rig.arm->transform();
@@ -173,7 +173,7 @@ TEST(AnimationClip, AnglesWithoutACurveFollowTurnsMadeElsewhere) {
 }
 
 TEST(AnimationClip, ClipsAndControllersAreRecords) {
-    auto clip = clipOf({line("Arm", "position.y", 0, 0, 2, 4)}, {event(1, "OnHit", 3)}, true);
+    auto clip = clipOf({clipLine("Arm", "position.y", 0, 0, 2, 4)}, {event(1, "OnHit", 3)}, true);
     Json written = writeRecord(typeOf<AnimationClip>(), clip.get());
     auto copy = makeObject<AnimationClip>();
     std::string error;
@@ -190,7 +190,7 @@ TEST(AnimationClip, ClipsAndControllersAreRecords) {
 TEST(ClipPlayerTest, PlaysForwardThenBackwardFromTheEnd) {
     Engine engine;
     auto clip =
-        clipOf({line("", "position.z", 0, 0, 0.5f, 5)}, {event(0.5f, "OnHit", 1), event(0, "OnHit", 0)});
+        clipOf({clipLine("", "position.z", 0, 0, 0.5f, 5)}, {event(0.5f, "OnHit", 1), event(0, "OnHit", 0)});
     auto object = GameObject::create("box");
     auto glow = object->addComponent<Glow>();
     auto player = object->addComponent<ClipPlayer>();
@@ -220,9 +220,9 @@ TEST(ClipPlayerTest, PlaysForwardThenBackwardFromTheEnd) {
 
 TEST(ClipPlayerTest, AClipPlaysAndStopsByNameAndAStateFollowsItsClip) {
     Engine engine;
-    auto open = clipOf({line("", "position.z", 0, 0, 1, 5)});
+    auto open = clipOf({clipLine("", "position.z", 0, 0, 1, 5)});
     open->setName("Open");
-    auto shut = clipOf({line("", "position.z", 0, 5, 1, 0)});
+    auto shut = clipOf({clipLine("", "position.z", 0, 5, 1, 0)});
     shut->setName("Shut");
     auto object = GameObject::create("lid");
     auto player = object->addComponent<ClipPlayer>();

@@ -17,7 +17,7 @@
 namespace Braxo::Testing {
 namespace {
 
-void write(const std::filesystem::path& file, std::string_view text) {
+void writeFile(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -49,7 +49,7 @@ class KindLoaderTest : public ::testing::Test {
         registerRenderTypes();
         registerAudioTypes();
         registerAnimationTypes();
-        write(m_Folder / "assets/bundles.yaml", R"(bundles:
+        writeFile(m_Folder / "assets/bundles.yaml", R"(bundles:
   - bundle: kit
     files: ["kit/**"]
 atlases:
@@ -57,17 +57,17 @@ atlases:
     bundle: kit
     sprites: ["icons/*.svg"]
 )");
-        write(m_Folder / "assets/icons/gem.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4" data-slice="1 1 2 1" )"
-              R"(data-pivot="0.5 0"><rect width="6" height="4" fill="#f00"/></svg>)");
-        write(m_Folder / "assets/kit/chime.wav", smallWav());
-        write(m_Folder / "assets/kit/bob.yaml", R"(kind: clip
+        writeFile(m_Folder / "assets/icons/gem.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4" data-slice="1 1 2 1" )"
+                  R"(data-pivot="0.5 0"><rect width="6" height="4" fill="#f00"/></svg>)");
+        writeFile(m_Folder / "assets/kit/chime.wav", smallWav());
+        writeFile(m_Folder / "assets/kit/bob.yaml", R"(kind: clip
 clip:
   loop: true
   curves:
     - {path: "", property: "position.y", interpolation: Linear, keys: [{time: 0, value: 0}, {time: 1, value: 2}]}
 )");
-        write(m_Folder / "assets/kit/bobber.yaml", R"(kind: data
+        writeFile(m_Folder / "assets/kit/bobber.yaml", R"(kind: data
 data:
   class: Braxo.AnimatorController
   defaultState: Bob
@@ -140,8 +140,8 @@ TEST_F(KindLoaderTest, AControllerLinksTheClipOfTheSameBundle) {
 }
 
 TEST_F(KindLoaderTest, EntriesThatDoNotReadSayWhyAndGiveNone) {
-    write(m_Folder / "assets/kit/chime.wav", "RIFF but no sound");
-    write(m_Folder / "assets/kit/bob.yaml", "kind: clip\nclip:\n  curves: 3\n  wobble: 1\n");
+    writeFile(m_Folder / "assets/kit/chime.wav", "RIFF but no sound");
+    writeFile(m_Folder / "assets/kit/bob.yaml", "kind: clip\nclip:\n  curves: 3\n  wobble: 1\n");
     Bake::bake({m_Folder / "assets", m_Folder / "out", std::nullopt});
     m_Kit->unload(true);
     std::string error;

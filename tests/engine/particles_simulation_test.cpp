@@ -6,7 +6,7 @@
 namespace Braxo::Testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kSimFrame = 1.0f / 60.0f;
 
 TEST_F(ParticleTest, SteppingByHandTakesThePlaceOfTheFramesOwnStep) {
     auto ps = quietSystem();
@@ -17,16 +17,16 @@ TEST_F(ParticleTest, SteppingByHandTakesThePlaceOfTheFramesOwnStep) {
     step();  // this frame's own step is skipped: it was stepped by hand
     EXPECT_FLOAT_EQ(ps->particle(0).position.x, 1);
     step();
-    EXPECT_FLOAT_EQ(ps->particle(0).position.x, 1 + 2 * kFrame);
+    EXPECT_FLOAT_EQ(ps->particle(0).position.x, 1 + 2 * kSimFrame);
 
     ps->main().playbackSpeed = 0.1f;
     ps->simulate(1);
-    EXPECT_NEAR(ps->particle(0).position.x, 1.2f + 2 * kFrame, 1e-5);
+    EXPECT_NEAR(ps->particle(0).position.x, 1.2f + 2 * kSimFrame, 1e-5);
 
     // Paused, the frames leave it alone; a step by hand still moves it.
     ps->pause();
     step(10);
-    EXPECT_NEAR(ps->particle(0).position.x, 1.2f + 2 * kFrame, 1e-5);
+    EXPECT_NEAR(ps->particle(0).position.x, 1.2f + 2 * kSimFrame, 1e-5);
     EXPECT_TRUE(ps->isPaused());
     ps->play();
     EXPECT_TRUE(ps->isPlaying());
@@ -96,7 +96,7 @@ TEST_F(ParticleTest, GravityAndStartValuesFromTheSettings) {
         EXPECT_EQ(ps->startColors()[i], Color32(255, 0, 0, 255));
     }
     step();
-    EXPECT_FLOAT_EQ(ps->velocities()[0].y, -9.81f * kFrame);
+    EXPECT_FLOAT_EQ(ps->velocities()[0].y, -9.81f * kSimFrame);
 }
 
 TEST_F(ParticleTest, ShapesPlaceParticlesInsideThem) {

@@ -18,7 +18,7 @@ Ref<Camera> makeCamera(std::string name, Vector3 position, Vector3 euler, float 
     return camera;
 }
 
-void expectNear(Vector3 a, Vector3 b, float tolerance) {
+void expectNearVector(Vector3 a, Vector3 b, float tolerance) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
@@ -28,7 +28,7 @@ TEST(RenderCamera, ViewportHasItsOriginLowerLeftAndDepthAlongTheViewAxis) {
     Testing::RenderWorld world;
     auto camera = makeCamera("Main Camera", {0, 0, -10}, {0, 0, 0});
     // Straight ahead, 10 units away: the middle of the viewport at depth 10.
-    expectNear(camera->worldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10}, 1e-5f);
+    expectNearVector(camera->worldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10}, 1e-5f);
     // Up on screen is +y, right is +x; y 0 is the bottom edge.
     EXPECT_GT(camera->worldToViewportPoint({0, 1, 0}).y, 0.5f);
     EXPECT_GT(camera->worldToViewportPoint({1, 0, 0}).x, 0.5f);
@@ -39,7 +39,7 @@ TEST(RenderCamera, ViewportHasItsOriginLowerLeftAndDepthAlongTheViewAxis) {
     // Depth is along the axis, not the distance to the point.
     EXPECT_NEAR(camera->worldToViewportPoint(bottomLeft).z, 10, 1e-4f);
     // Screen points are pixels from the bottom left of the 576 x 1024 screen.
-    expectNear(camera->viewportToScreenPoint({0.5f, 0.25f, 3}), {288, 256, 3}, 1e-4f);
+    expectNearVector(camera->viewportToScreenPoint({0.5f, 0.25f, 3}), {288, 256, 3}, 1e-4f);
 }
 
 TEST(RenderCamera, WorldViewportAndScreenRoundTrips) {
@@ -55,8 +55,8 @@ TEST(RenderCamera, WorldViewportAndScreenRoundTrips) {
     for (auto& camera : {perspective, ortho})
         for (Vector3 p : points) {
             SCOPED_TRACE(camera->gameObject().name());
-            expectNear(camera->viewportToWorldPoint(camera->worldToViewportPoint(p)), p, 2e-3f);
-            expectNear(camera->screenToWorldPoint(camera->worldToScreenPoint(p)), p, 2e-3f);
+            expectNearVector(camera->viewportToWorldPoint(camera->worldToViewportPoint(p)), p, 2e-3f);
+            expectNearVector(camera->screenToWorldPoint(camera->worldToScreenPoint(p)), p, 2e-3f);
         }
 }
 
@@ -89,7 +89,7 @@ TEST(RenderCamera, ScreenRayMeetsTheFloorUnderThePoint) {
     const Ray ray = camera->screenPointToRay({screen.x, screen.y});
     auto floor = ray.toPlaneY(0);
     ASSERT_TRUE(floor.has_value());
-    expectNear(*floor, target, 1e-3f);
+    expectNearVector(*floor, target, 1e-3f);
     // Upward rays never reach the floor.
     EXPECT_FALSE((Ray{{0, 1, 0}, {0, 1, 0}}).toPlaneY(0).has_value());
 }

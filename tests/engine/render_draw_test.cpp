@@ -17,7 +17,7 @@
 
 namespace Braxo {
 
-// Puts its mesh's corners at no number as the mesh is about to be drawn, after culling has passed it.
+// Puts its mesh's corners pixelAt no number as the mesh is about to be drawn, after culling has passed it.
 class CornerSpoiler final : public Component, public WillRenderListener {
     BRAXO_OBJECT(CornerSpoiler, Component)
   public:
@@ -31,7 +31,7 @@ class CornerSpoiler final : public Component, public WillRenderListener {
 
 namespace {
 
-constexpr int kWidth = 96;
+constexpr int kDrawWidth = 96;
 constexpr int kHeight = 128;
 
 // A material of `shader` in `color`.
@@ -41,19 +41,19 @@ auto tinted(const char* shader, Color color) {
     return made;
 }
 
-Color32 at(const Image& image, int x, int yFromBottom) {
+Color32 pixelAt(const Image& image, int x, int yFromBottom) {
     const uint8_t* p = image.at(x, image.height - 1 - yFromBottom);
     return {p[0], p[1], p[2], p[3]};
 }
 
 struct DrawnScene {
     Testing::RenderWorld world{true};
-    std::shared_ptr<RenderTexture> target = RenderTexture::create(kWidth, kHeight);
+    std::shared_ptr<RenderTexture> target = RenderTexture::create(kDrawWidth, kHeight);
     Ref<Camera> camera;
 
     DrawnScene() {
         if (!world.attached) return;
-        world.graphics.setScreenSize(kWidth, kHeight);
+        world.graphics.setScreenSize(kDrawWidth, kHeight);
         world.graphics.setScreenTarget(Ref<RenderTexture>(target));
         auto eye = GameObject::create("Main Camera");
         eye->transform().setPosition({0, 0, -6});
@@ -87,15 +87,15 @@ TEST(RenderDraw, ALitCubeAndASpriteShowWhereTheCameraSeesThem) {
     holder->addComponent<SpriteRenderer>()->setSprite(Ref<Sprite>(sprite));
 
     Image image = s.frame();
-    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.width, kDrawWidth);
     const Vector3 cubeAt = s.camera->worldToScreenPoint({-0.8f, 0, 0});
     const Vector3 spriteAt = s.camera->worldToScreenPoint({1.2f, 0, 0});
-    const Color32 background = at(image, 2, 2);
+    const Color32 background = pixelAt(image, 2, 2);
     EXPECT_EQ(background, Color32(0, 0, 64, 255));
-    const Color32 body = at(image, int(cubeAt.x), int(cubeAt.y));
+    const Color32 body = pixelAt(image, int(cubeAt.x), int(cubeAt.y));
     EXPECT_GT(body.r, 100);
     EXPECT_LT(body.g, body.r / 2);
-    const Color32 coin = at(image, int(spriteAt.x), int(spriteAt.y));
+    const Color32 coin = pixelAt(image, int(spriteAt.x), int(spriteAt.y));
     EXPECT_NEAR(coin.g, 230, 3);
     EXPECT_NEAR(coin.r, 20, 3);
     // The cube's outline and body, and the sprite.
@@ -116,8 +116,8 @@ TEST(RenderDraw, TransparencyDrawsBackToFrontAndNotANumberDrawsNothing) {
     broken->transform().setLocalScale({std::numeric_limits<float>::quiet_NaN(), 1, 1});
 
     Image image = s.frame();
-    const Color32 middle = at(image, kWidth / 2, kHeight / 2);
-    // Over the dark blue: white at half, then blue at half on top.
+    const Color32 middle = pixelAt(image, kDrawWidth / 2, kHeight / 2);
+    // Over the dark blue: white pixelAt half, then blue pixelAt half on top.
     EXPECT_NEAR(middle.r, 64, 4);
     EXPECT_NEAR(middle.b, 207, 4);
     EXPECT_EQ(s.world.graphics.drawCalls(), 2);
@@ -142,8 +142,8 @@ TEST(RenderDraw, AMeshWhoseDepthIsNoNumberLeavesTheOthersBackToFront) {
     auto middle = quad("Middle", 0, Color(0, 1, 0, 0.5f));
 
     const Image with = s.frame();
-    const Color32 centre = at(with, kWidth / 2, kHeight / 2);
-    // Over the dark blue: white at half, then green, then blue.
+    const Color32 centre = pixelAt(with, kDrawWidth / 2, kHeight / 2);
+    // Over the dark blue: white pixelAt half, then green, then blue.
     EXPECT_NEAR(centre.r, 32, 4);
     EXPECT_NEAR(centre.g, 96, 4);
     EXPECT_NEAR(centre.b, 167, 4);
@@ -178,12 +178,12 @@ TEST(RenderDraw, AClearBlendedSheetCostsNoDrawUntilItFadesIn) {
         sheet->transform().setLocalScale({20, 20, 1});
     }
     Image image = s.frame();
-    EXPECT_EQ(at(image, kWidth / 2, kHeight / 2), Color32(0, 0, 64, 255));
+    EXPECT_EQ(pixelAt(image, kDrawWidth / 2, kHeight / 2), Color32(0, 0, 64, 255));
     EXPECT_EQ(s.world.graphics.drawCalls(), 0);
 
     dim->setColor(Color(0, 0, 0, 0.5f));
     image = s.frame();
-    EXPECT_NEAR(at(image, kWidth / 2, kHeight / 2).b, 32, 2);
+    EXPECT_NEAR(pixelAt(image, kDrawWidth / 2, kHeight / 2).b, 32, 2);
     EXPECT_EQ(s.world.graphics.drawCalls(), 1);
 }
 
@@ -206,7 +206,8 @@ TEST(RenderDraw, FogFadesByDistanceInEachMode) {
     for (const Case& c : cases) {
         s.world.graphics.fog() = c.fog;
         Image image = s.frame();
-        EXPECT_NEAR(at(image, kWidth / 2, kHeight / 2).r, c.expected, 2) << "mode " << int(c.fog.mode);
+        EXPECT_NEAR(pixelAt(image, kDrawWidth / 2, kHeight / 2).r, c.expected, 2)
+            << "mode " << int(c.fog.mode);
     }
 }
 
@@ -227,7 +228,7 @@ TEST(RenderDraw, ToonRimAndGlowShowOnlyWhileTheirMaterialHasThem) {
     for (const Case& c : {Case{1, 0, true}, Case{0, 0, false}, Case{0, 20, true}, Case{1, 20, true}}) {
         toon->setFloat("_RimColorPower", c.rim);
         toon->setFloat("_GlowAdd", c.glow);
-        const Color32 at_edge = at(s.frame(), int(edge.x), int(edge.y));
+        const Color32 at_edge = pixelAt(s.frame(), int(edge.x), int(edge.y));
         if (c.red)
             EXPECT_GT(at_edge.r, 60) << "rim " << c.rim << " glow " << c.glow;
         else
@@ -247,11 +248,11 @@ TEST(RenderDraw, APictureShowsOnceItIsSetOnAMaterialThatDrewWithoutOne) {
         material->setFloat("_Outline", 0);
         Ref<GameObject> cube = createPrimitive(PrimitiveKind::Cube, "Cube", nullptr, Ref<Material>(material));
         const Vector3 centre = s.camera->worldToScreenPoint({0, 0, 0});
-        const Color32 plain = at(s.frame(), int(centre.x), int(centre.y));
+        const Color32 plain = pixelAt(s.frame(), int(centre.x), int(centre.y));
         material->setTexture("_MainTex", Ref<Texture>(red));
-        const Color32 pictured = at(s.frame(), int(centre.x), int(centre.y));
+        const Color32 pictured = pixelAt(s.frame(), int(centre.x), int(centre.y));
         material->setTexture("_MainTex", Ref<Texture>(&Texture::white()));
-        const Color32 white = at(s.frame(), int(centre.x), int(centre.y));
+        const Color32 white = pixelAt(s.frame(), int(centre.x), int(centre.y));
         destroyImmediate(Ref<Object>(cube));
         EXPECT_GT(plain.g, 100) << shader;
         EXPECT_GT(pictured.r, 100) << shader;
@@ -287,7 +288,7 @@ TEST(RenderDraw, GroundPassGivesTheGroundWithItsPatchesBlendedOver) {
         auto layer = tinted("Braxo/Unlit Transparent", Color(1, 1, 1, c.strength));
         layer->setTexture("_MainTex", Ref<Texture>(spotPicture));
         Ref<GameObject> under = wall("Ground", toon, 1), over = wall("Patches", layer, 0.99f);
-        const Color32 layered = at(s.frame(), kWidth / 2, kHeight / 2);
+        const Color32 layered = pixelAt(s.frame(), kDrawWidth / 2, kHeight / 2);
         destroyImmediate(Ref<Object>(under));
         destroyImmediate(Ref<Object>(over));
 
@@ -296,7 +297,7 @@ TEST(RenderDraw, GroundPassGivesTheGroundWithItsPatchesBlendedOver) {
         ground->setTexture("_PatchTex", Ref<Texture>(spotPicture));
         ground->setColor("_PatchColor", Color(1, 1, 1, c.strength));
         Ref<GameObject> one = wall("Ground", ground, 1);
-        const Color32 joined = at(s.frame(), kWidth / 2, kHeight / 2);
+        const Color32 joined = pixelAt(s.frame(), kDrawWidth / 2, kHeight / 2);
         destroyImmediate(Ref<Object>(one));
         EXPECT_NE(layered, Color32(0, 0, 64, 255)) << "the layers were not drawn";
         EXPECT_EQ(joined, layered) << int(c.ground.r) << " under " << int(c.spot.r) << " at " << c.strength;
@@ -329,7 +330,7 @@ TEST(RenderDraw, SmallMeshesOfOneMaterialJoinAndStillShowInPlace) {
     Image image = s.frame();
     EXPECT_EQ(s.world.graphics.drawCalls(), 2);  // every outline, then every body
     const Vector3 middle = s.camera->worldToScreenPoint({0, 0.5f, -0.2f});
-    const Color32 c = at(image, int(middle.x), int(middle.y));
+    const Color32 c = pixelAt(image, int(middle.x), int(middle.y));
     EXPECT_GT(c.r, 150);
     EXPECT_GT(c.g, 100);
     EXPECT_LT(c.b, 90);
@@ -354,7 +355,7 @@ TEST(RenderDraw, JoinedMeshesShowWhereTheyAreEachFrameAndInEachCamera) {
     };
     auto goldAt = [&](const Image& image, Camera& camera, float x, float z = -0.2f) {
         const Vector3 p = camera.worldToScreenPoint({x, -1.0f, z});
-        const Color32 c = at(image, int(p.x), int(p.y));
+        const Color32 c = pixelAt(image, int(p.x), int(p.y));
         return c.r > 150 && c.b < 90;
     };
     place(2, -1.5f);
@@ -370,7 +371,7 @@ TEST(RenderDraw, JoinedMeshesShowWhereTheyAreEachFrameAndInEachCamera) {
     EXPECT_TRUE(goldAt(image, *s.camera, -1.5f));
     EXPECT_FALSE(goldAt(image, *s.camera, 1.0f));
 
-    // A second camera on the right half of the screen, looking from the other side at the coins.
+    // A second camera on the right half of the screen, looking from the other side pixelAt the coins.
     place(2, -0.3f);
     s.camera->setRect({0, 0, 0.5f, 1});
     auto back = GameObject::create("Back Camera");
@@ -383,7 +384,7 @@ TEST(RenderDraw, JoinedMeshesShowWhereTheyAreEachFrameAndInEachCamera) {
     second->setDepth(1);
     image = s.frame();
     EXPECT_TRUE(goldAt(image, *s.camera, -0.3f));
-    EXPECT_GT(second->worldToScreenPoint({-0.3f, -1.0f, 0.2f}).x, kWidth / 2);
+    EXPECT_GT(second->worldToScreenPoint({-0.3f, -1.0f, 0.2f}).x, kDrawWidth / 2);
     EXPECT_TRUE(goldAt(image, *second, -0.3f, 0.2f));
     EXPECT_FALSE(goldAt(image, *second, 0.6f, 0.2f));
 }
@@ -414,7 +415,7 @@ TEST(RenderDraw, MeshesWhoseMaterialsDifferOnlyInColourJoinAndKeepTheirColours) 
     EXPECT_EQ(s.world.graphics.drawCalls(), 4);  // outlines and bodies of the two looks
     auto colourAt = [&](float x) {
         const Vector3 p = s.camera->worldToScreenPoint({x, 0.6f, -0.5f});
-        return at(image, int(p.x), int(p.y));
+        return pixelAt(image, int(p.x), int(p.y));
     };
     const Color32 red = colourAt(-1.5f), blue = colourAt(0), green = colourAt(1.5f);
     EXPECT_GT(red.r, 2 * std::max(red.g, red.b));
@@ -442,7 +443,7 @@ TEST(RenderDraw, FlashingToonPartsJoinAndStillShowTheirFlash) {
     EXPECT_EQ(s.world.graphics.drawCalls(), 2);  // one look: its outlines, then its bodies
     auto redAt = [&](int column) {
         const Vector3 p = s.camera->worldToScreenPoint({1.5f * float(column) - 1.5f, 0.6f, -0.5f});
-        return int(at(image, int(p.x), int(p.y)).r);
+        return int(pixelAt(image, int(p.x), int(p.y)).r);
     };
     EXPECT_LT(redAt(0), 90);
     EXPECT_GT(redAt(1), 200);
@@ -467,7 +468,7 @@ TEST(RenderDraw, ARoundShapeSmallOnScreenDrawsFewerTriangles) {
         drawn = 0;
         Image image = s.frame();
         const Vector3 p = s.camera->worldToScreenPoint({0, 0, z});
-        EXPECT_GT(at(image, int(p.x), int(p.y)).r, 150) << "at " << z;
+        EXPECT_GT(pixelAt(image, int(p.x), int(p.y)).r, 150) << "at " << z;
         return drawn / 3;
     };
     const uint32_t near = trianglesAt(0), far = trianglesAt(24);
@@ -517,12 +518,12 @@ TEST(RenderDraw, AWideOutlineOnASmallShapeTakesACoarserHull) {
 TEST(RenderDraw, AWideOutlineShowsAroundThePartsBesideItNotOverThem) {
     DrawnScene s;
     REQUIRE_GPU(s);
-    auto ball = [](const char* name, Vector3 at, Vector3 size, Color color, float outline) {
+    auto ball = [](const char* name, Vector3 pixelAt, Vector3 size, Color color, float outline) {
         auto shape = GameObject::create(name)->addComponent<Shape>();
         shape->setKind(ShapeKind::Sphere);
         shape->setColor(color);
         shape->apply();
-        shape->transform().setPosition(at);
+        shape->transform().setPosition(pixelAt);
         shape->transform().setLocalScale(size);
         Ref<Material> material = shape->gameObject().getComponent<MeshRenderer>()->sharedMaterial();
         material->setFloat("_Outline", outline);
@@ -537,10 +538,10 @@ TEST(RenderDraw, AWideOutlineShowsAroundThePartsBesideItNotOverThem) {
     for (float outline : {0.03f, 0.0025f}) {
         front->setFloat("_Outline", outline);
         const Image image = s.frame();
-        const Color32 red = at(image, int(beside.x), int(beside.y));
+        const Color32 red = pixelAt(image, int(beside.x), int(beside.y));
         EXPECT_GT(red.r, 100) << outline;
         EXPECT_LT(red.g, 60) << outline;
-        const Color32 line = at(image, int(above.x), int(above.y));
+        const Color32 line = pixelAt(image, int(above.x), int(above.y));
         if (outline > 0.01f)
             EXPECT_GT(line.g, 150) << "the wide line shows against the background";
         else
@@ -632,7 +633,7 @@ TEST(RenderQuadBatch, APieceWhoseProgramIgnoresTheClipKeepsLaterPiecesAfterIt) {
         piece(Rect(20, 60, 20, 20), nullptr);  // on the veil, away from its clip
     });
     const Image joined = s.frame();
-    EXPECT_EQ(at(joined, 30, 70), Color32(250, 0, 0, 255));
+    EXPECT_EQ(pixelAt(joined, 30, 70), Color32(250, 0, 0, 255));
     apart = true;
     EXPECT_EQ(joined.pixels, s.frame().pixels);
     s.world.graphics.removeOverlay(overlay);
@@ -663,9 +664,9 @@ TEST(RenderQuadBatch, PiecesApartJoinEarlierRunsAndThePictureStaysTheSame) {
     });
     const Image joined = s.frame();
     EXPECT_EQ(s.world.graphics.drawCalls(), 3);
-    EXPECT_EQ(at(joined, 30, 90), Color32(250, 0, 0, 255));
-    EXPECT_EQ(at(joined, 50, 110), Color32(0, 250, 0, 255));
-    EXPECT_EQ(at(joined, 5, 65), Color32(250, 0, 0, 255));
+    EXPECT_EQ(pixelAt(joined, 30, 90), Color32(250, 0, 0, 255));
+    EXPECT_EQ(pixelAt(joined, 50, 110), Color32(0, 250, 0, 255));
+    EXPECT_EQ(pixelAt(joined, 5, 65), Color32(250, 0, 0, 255));
     mode = 1;
     const Image single = s.frame();
     EXPECT_EQ(s.world.graphics.drawCalls(), 10);
@@ -675,9 +676,9 @@ TEST(RenderQuadBatch, PiecesApartJoinEarlierRunsAndThePictureStaysTheSame) {
     mode = 2;
     const Image alone = s.frame();
     EXPECT_EQ(s.world.graphics.drawCalls(), 1);
-    EXPECT_EQ(at(alone, 5, 65), Color32(0, 0, 64, 255));
-    EXPECT_EQ(at(alone, 30, 90), Color32(0, 0, 64, 255));
-    EXPECT_EQ(at(alone, 70, 70), Color32(0, 250, 0, 255));
+    EXPECT_EQ(pixelAt(alone, 5, 65), Color32(0, 0, 64, 255));
+    EXPECT_EQ(pixelAt(alone, 30, 90), Color32(0, 0, 64, 255));
+    EXPECT_EQ(pixelAt(alone, 70, 70), Color32(0, 250, 0, 255));
     s.world.graphics.removeOverlay(overlay);
 }
 
@@ -691,9 +692,9 @@ TEST(RenderQuadBatch, QuadsShowInsideTheirClipOnly) {
         batch.quad(nullptr, Rect(0, 0, 96, 128), Rect(0, 0, 1, 1), Color32(255, 200, 0, 255));
     });
     Image image = s.frame();
-    EXPECT_EQ(at(image, 10, 60), Color32(255, 200, 0, 255));
-    EXPECT_EQ(at(image, 47, 60), Color32(255, 200, 0, 255));
-    EXPECT_EQ(at(image, 48, 60), Color32(0, 0, 64, 255));
+    EXPECT_EQ(pixelAt(image, 10, 60), Color32(255, 200, 0, 255));
+    EXPECT_EQ(pixelAt(image, 47, 60), Color32(255, 200, 0, 255));
+    EXPECT_EQ(pixelAt(image, 48, 60), Color32(0, 0, 64, 255));
     EXPECT_EQ(s.world.graphics.drawCalls(), 1);
     s.world.graphics.removeOverlay(overlay);
 }
@@ -719,17 +720,17 @@ TEST(RenderPicture, APngPictureDrawsAndReadsBackAfterItsPixelsWentToTheGpu) {
             batch.quad(texture.get(), Rect(0, 0, 96, 128), Rect(0, 0, 1, 1), Color32(255, 255, 255, 255));
     });
     Image image = s.frame();
-    EXPECT_EQ(at(image, 40, 100), top);
-    EXPECT_EQ(at(image, 40, 20), bottom);
+    EXPECT_EQ(pixelAt(image, 40, 100), top);
+    EXPECT_EQ(pixelAt(image, 40, 20), bottom);
     EXPECT_EQ(texture->pixel(0, 1), top);
     EXPECT_EQ(texture->image().pixels, picture.pixels);
     Image green(1, 1);
     green.pixels = {20, 240, 20, 255};
     texture->setPixels(0, 0, green);
     image = s.frame();
-    EXPECT_EQ(at(image, 10, 100), Color32(20, 240, 20, 255));
-    EXPECT_EQ(at(image, 90, 100), top);
-    EXPECT_EQ(at(image, 40, 20), bottom);
+    EXPECT_EQ(pixelAt(image, 10, 100), Color32(20, 240, 20, 255));
+    EXPECT_EQ(pixelAt(image, 90, 100), top);
+    EXPECT_EQ(pixelAt(image, 40, 20), bottom);
     s.world.graphics.removeOverlay(overlay);
 }
 
@@ -770,9 +771,9 @@ TEST(RenderDraw, TheScreenTargetIsScaledIntoTheWindowWithBars) {
     // The test window is 64 x 64: the 1 : 2 picture fills the middle half.
     world.graphics.presentTarget(64, 64, Color(0, 0, 1, 1));
     Image window = readFramebuffer(0, 0, 64, 64);
-    EXPECT_EQ(at(window, 4, 32), Color32(0, 0, 255, 255));
-    EXPECT_EQ(at(window, 32, 32), Color32(255, 0, 0, 255));
-    EXPECT_EQ(at(window, 60, 32), Color32(0, 0, 255, 255));
+    EXPECT_EQ(pixelAt(window, 4, 32), Color32(0, 0, 255, 255));
+    EXPECT_EQ(pixelAt(window, 32, 32), Color32(255, 0, 0, 255));
+    EXPECT_EQ(pixelAt(window, 60, 32), Color32(0, 0, 255, 255));
 }
 
 }  // namespace

@@ -52,13 +52,13 @@ class VisibilityWrecker final : public Component, public WillRenderListener {
 
 namespace {
 
-struct Scene {
+struct VisibilityScene {
     Testing::RenderWorld world;
     Ref<Camera> camera;
     Ref<GameObject> cube;
     Ref<VisibilityProbe> probe;
 
-    Scene() {
+    VisibilityScene() {
         world.engine.setDrawing(false);
         auto eye = GameObject::create("Eye");
         eye->transform().setPosition({0, 0, -10});
@@ -71,7 +71,7 @@ struct Scene {
 };
 
 TEST(RenderVisibility, EnteringAndLeavingTheViewCallsEachCallbackOnceWithNothingDrawn) {
-    Scene s;
+    VisibilityScene s;
     s.cube->transform().setPosition({100, 0, 0});  // far to the right, outside the view
     s.step();
     EXPECT_EQ(s.probe->visible, 0);
@@ -97,7 +97,7 @@ TEST(RenderVisibility, EnteringAndLeavingTheViewCallsEachCallbackOnceWithNothing
 }
 
 TEST(RenderVisibility, OnlyCamerasWhoseMaskHasTheLayerSeeIt) {
-    Scene s;
+    VisibilityScene s;
     s.cube->setLayer(8);
     s.camera->setCullingMask(1u << 0);
     auto other = GameObject::create("Other");
@@ -112,14 +112,14 @@ TEST(RenderVisibility, OnlyCamerasWhoseMaskHasTheLayerSeeIt) {
 }
 
 TEST(RenderVisibility, FullyTransparentRenderersStillCountAsSeen) {
-    Scene s;
+    VisibilityScene s;
     s.renderer()->material()->setColor(Color(1, 1, 1, 0));
     s.step();
     EXPECT_EQ(s.probe->visible, 1);
 }
 
 TEST(RenderVisibility, SwitchingARendererOffMakesItInvisibleOnce) {
-    Scene s;
+    VisibilityScene s;
     s.step();
     ASSERT_EQ(s.probe->visible, 1);
     s.renderer()->setEnabled(false);
@@ -131,7 +131,7 @@ TEST(RenderVisibility, SwitchingARendererOffMakesItInvisibleOnce) {
 }
 
 TEST(RenderVisibility, APlacementThatIsNotANumberIsNeverSeen) {
-    Scene s;
+    VisibilityScene s;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     s.cube->transform().setPosition({nan, 0, 0});
     s.step(2);
@@ -143,7 +143,7 @@ TEST(RenderVisibility, APlacementThatIsNotANumberIsNeverSeen) {
 }
 
 TEST(RenderVisibility, ACallbackThatThrowsEndsOnlyItsOwnCall) {
-    Scene s;
+    VisibilityScene s;
     s.cube->addComponent<VisibilityThrower>();
     s.step();
     EXPECT_EQ(s.probe->visible, 1);
@@ -152,7 +152,7 @@ TEST(RenderVisibility, ACallbackThatThrowsEndsOnlyItsOwnCall) {
 // Culling walks the renderers without holding each: the ones a callback destroys, before or after
 // the one it runs for, itself included, must drop out of the pass and leave the rest whole.
 TEST(RenderVisibility, RenderersDestroyedOrSwitchedByACallbackLeaveTheRestOfThePassWhole) {
-    Scene s;
+    VisibilityScene s;
     auto second = createPrimitive(PrimitiveKind::Cube, "Second");
     auto secondProbe = second->addComponent<VisibilityProbe>();
     auto third = createPrimitive(PrimitiveKind::Cube, "Third");
@@ -195,7 +195,7 @@ TEST(RenderVisibility, RenderersDestroyedOrSwitchedByACallbackLeaveTheRestOfTheP
 // Seen by two cameras, a renderer whose listener destroys its own object for the first is done
 // with; the renderers after it are still culled and told.
 TEST(RenderVisibility, AListenerThatDestroysItsOwnObjectEndsOnlyThatRenderer) {
-    Scene s;
+    VisibilityScene s;
     auto other = GameObject::create("Other");
     other->transform().setPosition({0, 0, -20});
     other->addComponent<Camera>();
@@ -211,7 +211,7 @@ TEST(RenderVisibility, AListenerThatDestroysItsOwnObjectEndsOnlyThatRenderer) {
 // The lists of what each camera saw hold renderers by address until the next pass: one destroyed
 // in between must not be handed to the drawing, and one freed must leave no address behind.
 TEST(RenderVisibility, TheSeenListsLetGoOfRenderersDestroyedBeforeTheyAreDrawn) {
-    Scene s;
+    VisibilityScene s;
     auto kept = createPrimitive(PrimitiveKind::Cube, "Kept");
     auto other = createPrimitive(PrimitiveKind::Cube, "Other");
     detail::SeenLists seen;
@@ -242,7 +242,7 @@ TEST(RenderVisibility, TheSeenListsLetGoOfRenderersDestroyedBeforeTheyAreDrawn) 
 // A trail takes a point once a frame as its object moves on by at least its spacing, lets each go
 // after its time, and its bounds take in every point kept, widened by half its widest end.
 TEST(RenderVisibility, ATrailKeepsThePointsOfItsTimeAndItsBoundsHoldThem) {
-    Scene s;
+    VisibilityScene s;
     auto mover = GameObject::create("Mover");
     auto trail = mover->addComponent<TrailRenderer>();
     // As a template writes it: points kept for three frames, one every half unit.
@@ -287,7 +287,7 @@ TEST(RenderVisibility, LayerNamesOutOfRangeAreEmpty) {
 // A mesh renderer keeps the holder it found until its object's components change: its bounds must
 // follow a new mesh in the holder, an edit of that mesh, and a holder that goes or comes.
 TEST(RenderVisibility, TheBoundsFollowTheMeshOfTheHolder) {
-    Scene s;
+    VisibilityScene s;
     auto renderer = s.renderer();
     auto holder = s.cube->getComponent<MeshHolder>();
     s.step();

@@ -46,7 +46,7 @@ class UiToolPanel final : public Component, public OverlayGuiDrawer {
 
 namespace {
 
-constexpr int kWidth = 576, kHeight = 1024;
+constexpr int kUiWidth = 576, kUiHeight = 1024;
 
 // A rounded panel for nine-slicing: a light rim, a darker inside with a vertical gradient.
 std::shared_ptr<Texture> panelTexture(Color top, Color bottom, Color rim, int size = 48, float radius = 14) {
@@ -135,10 +135,10 @@ class UiWindow {
 TEST(UiDraw, AWindowWithAListAndTextInThreeLanguages) {
     Testing::RenderWorld world(true);
     if (!world.attached) GTEST_SKIP() << "no GL ES 3 context";
-    auto target = RenderTexture::create(kWidth, kHeight, 4);
-    world.graphics.setScreenSize(kWidth, kHeight);
+    auto target = RenderTexture::create(kUiWidth, kUiHeight, 4);
+    world.graphics.setScreenSize(kUiWidth, kUiHeight);
     world.graphics.setScreenTarget(Ref<RenderTexture>(target));
-    Input::setScreenSize(kWidth, kHeight);
+    Input::setScreenSize(kUiWidth, kUiHeight);
     installUi(world.engine, &world.graphics);
 
     auto eye = GameObject::create("Camera")->addComponent<Camera>();
@@ -220,7 +220,7 @@ TEST(UiDraw, AWindowWithAListAndTextInThreeLanguages) {
     world.engine.step();
     world.engine.step();
     Image image = world.graphics.capture();
-    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.width, kUiWidth);
     std::string error;
     ASSERT_TRUE(savePng(image, std::string(BRAXO_BINARY_DIR) + "/ui-window.png", error)) << error;
 
@@ -245,10 +245,10 @@ TEST(UiDraw, AWindowWithAListAndTextInThreeLanguages) {
 TEST(UiDraw, TheDeveloperOverlayDrawsOverEverything) {
     Testing::RenderWorld world(true);
     if (!world.attached) GTEST_SKIP() << "no GL ES 3 context";
-    auto target = RenderTexture::create(kWidth, kHeight, 1);
-    world.graphics.setScreenSize(kWidth, kHeight);
+    auto target = RenderTexture::create(kUiWidth, kUiHeight, 1);
+    world.graphics.setScreenSize(kUiWidth, kUiHeight);
     world.graphics.setScreenTarget(Ref<RenderTexture>(target));
-    Input::setScreenSize(kWidth, kHeight);
+    Input::setScreenSize(kUiWidth, kUiHeight);
     installUi(world.engine, &world.graphics);
     GameObject::create("Camera")->addComponent<Camera>()->setBackgroundColor(Color(0.3f, 0.5f, 0.3f, 1));
     GameObject::create("Tools")->addComponent<UiToolPanel>();

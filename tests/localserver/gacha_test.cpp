@@ -11,6 +11,7 @@
 #include "server.h"
 #include "server/actions/gacha_actions.h"
 #include "server/actions/tool_actions.h"
+#include "server/actions/unit_actions.h"
 #include "server/error_code.h"
 #include "server/user_actions.h"
 #include "server_fixture.h"

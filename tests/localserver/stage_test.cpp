@@ -22,11 +22,11 @@ namespace {
 namespace S = Network::Actions::Stage;
 using Network::cErrorCode;
 
-constexpr int64_t kFirstStage = 1001001001;  // stamina 8; drops material 2 (limit 2) from enemy 3
+constexpr int64_t kStageFirst = 1001001001;  // stamina 8; drops material 2 (limit 2) from enemy 3
 
 class StageTest : public ServerTest {
   protected:
-    Network::cStartStageParameter start(int64_t user, int64_t stage = kFirstStage) {
+    Network::cStartStageParameter start(int64_t user, int64_t stage = kStageFirst) {
         Network::cStartStageParameter request(user, stage, 0, 0);
         request.party_id = 0;
         request.entry_enemy = std::vector<Network::cEntryInfo>{{3, 5}, {9998, 1}};
@@ -40,7 +40,7 @@ TEST_F(StageTest, AStartPaysStaminaAndCarriesTheStageTables) {
     auto reply = game.send(S::startStage, start(user));
     ASSERT_EQ(reply.code, 0) << reply.payload;
     auto stage = Client::read<Network::cStartStageResponse>(reply);
-    EXPECT_EQ(stage.stageId, kFirstStage);
+    EXPECT_EQ(stage.stageId, kStageFirst);
     ASSERT_EQ(stage.drop_list.size(), 1u);
     EXPECT_EQ(stage.drop_list[0].item_id, 2);
     EXPECT_EQ(stage.drop_list[0].drop_limit, 2);
@@ -68,7 +68,7 @@ TEST_F(StageTest, RefusedStartsChangeNothing) {
     badParty.party_id = 77;
     EXPECT_EQ(game.send(S::startStage, badParty).code, cErrorCode::Error_InvalidParams);
     // No play began, so there is nothing to end, continue or retire.
-    auto end = endOf(user, kFirstStage, 0, 0, 0, 0, 0, 0);
+    auto end = endOf(user, kStageFirst, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(game.send(S::endStage, end).code, cErrorCode::Error_InvalidParams);
     EXPECT_EQ(game.send(S::continueStage, start(user)).code, cErrorCode::Error_InvalidParams);
     EXPECT_EQ(game.send(S::retireStage, start(user)).code, cErrorCode::Error_InvalidParams);
@@ -79,7 +79,7 @@ TEST_F(StageTest, AnEndGrantsReportedDropsWithinTheirLimitsOnce) {
     const int64_t user = game.signIn();
     ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
 
-    auto end = endOf(user, kFirstStage, 0, 60, 120, 10, 25000, 0);
+    auto end = endOf(user, kStageFirst, 0, 60, 120, 10, 25000, 0);
     Network::cItemInfo material;
     material.item_category = GM::eItemCategory::Material;
     material.item_id = 2;
@@ -143,7 +143,7 @@ TEST_F(StageTest, AnEndShowsTheExperienceOfTheUserAndTheParty) {
     Client game = client();
     const int64_t user = game.signIn();
     ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
-    auto reply = game.send(S::endStage, endOf(user, kFirstStage, 0, 60, 10, 3, 5000, 0));
+    auto reply = game.send(S::endStage, endOf(user, kStageFirst, 0, 60, 10, 3, 5000, 0));
     ASSERT_EQ(reply.code, 0) << reply.payload;
     auto result = Client::read<Network::cStageResultInfo>(reply);
     const auto& me = result.user_exp_info;
@@ -165,7 +165,7 @@ TEST_F(StageTest, AnEndShowsTheExperienceOfTheUserAndTheParty) {
     // The second play starts from what the first left.
     ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
     auto again = Client::read<Network::cStageResultInfo>(
-        game.send(S::endStage, endOf(user, kFirstStage, 0, 60, 10, 3, 5000, 0)));
+        game.send(S::endStage, endOf(user, kStageFirst, 0, 60, 10, 3, 5000, 0)));
     ASSERT_EQ(again.unit_exp_info.size(), result.unit_exp_info.size());
     EXPECT_EQ(again.unit_exp_info[0].before_exp, result.unit_exp_info[0].exp);
     EXPECT_EQ(again.user_exp_info.before_exp, me.exp);
@@ -178,11 +178,11 @@ TEST_F(StageTest, AnEndWhoseRecordFallsShortOfItsScoreIsRefused) {
     Client game = client();
     const int64_t user = game.signIn();
     ASSERT_EQ(game.send(S::startStage, start(user)).code, 0);
-    EXPECT_EQ(game.send(S::endStage, endOf(user, kFirstStage, 0, 60, 10, 3, 5000, 0, 4000)).code,
+    EXPECT_EQ(game.send(S::endStage, endOf(user, kStageFirst, 0, 60, 10, 3, 5000, 0, 4000)).code,
               cErrorCode::Error_InvalidParams);
-    Network::cEndStageParameter bare(user, kFirstStage, 0, 60, 10, 3, 5000, 0);
+    Network::cEndStageParameter bare(user, kStageFirst, 0, 60, 10, 3, 5000, 0);
     EXPECT_EQ(game.send(S::endStage, bare).code, cErrorCode::Error_InvalidParams);
-    EXPECT_EQ(game.send(S::endStage, endOf(user, kFirstStage, 0, 60, 10, 3, 5000, 0, 9000)).code, 0);
+    EXPECT_EQ(game.send(S::endStage, endOf(user, kStageFirst, 0, 60, 10, 3, 5000, 0, 9000)).code, 0);
 }
 
 TEST_F(StageTest, ContinueCountsAndRetryStartsOver) {
@@ -209,7 +209,7 @@ TEST_F(StageTest, AnEndListsTheRankRewardsAgainstTheBestEarlierRank) {
     auto play = [&](int64_t score, bool timeUp = false) {
         m_Now += 3600;  // an hour between plays refills the stamina they take
         EXPECT_EQ(game.send(S::startStage, start(user)).code, 0);
-        auto end = endOf(user, kFirstStage, 0, 30.5f, 10, 7, score, 0);
+        auto end = endOf(user, kStageFirst, 0, 30.5f, 10, 7, score, 0);
         end.time_up = timeUp;
         auto reply = game.send(S::endStage, end);
         EXPECT_EQ(reply.code, 0) << reply.payload;
@@ -267,7 +267,7 @@ TEST_F(StageTest, ContinuesAreCheckedAgainstTheCoinsAndPaidAtTheEnd) {
     ASSERT_EQ(game.send(S::continueStage, start(user)).code, 0);
     ASSERT_EQ(game.send(S::continueStage, start(user)).code, 0);
     EXPECT_EQ(coins(), before) << "nothing is taken during the play";
-    auto end = endOf(user, kFirstStage, 0, 0, 120, 0, 100, 0);
+    auto end = endOf(user, kStageFirst, 0, 0, 120, 0, 100, 0);
     ASSERT_EQ(game.send(S::endStage, end).code, 0);
     EXPECT_EQ(coins(), before + 120 - 2 * 50) << "the coins gained less two continues of 50";
 
@@ -581,7 +581,7 @@ TEST_F(AdventureTest, TheEntryRulesOfTheSampleStagesRefuseAndTakeNothing) {
     ServerTest::start();
     Client game = client();
     const int64_t user = m_User = game.signIn();
-    for (int i = 0; i < 3; ++i) clear(game, user, kFirstStage);
+    for (int i = 0; i < 3; ++i) clear(game, user, kStageFirst);
     // At level 15 the user's party cost is 34, over the 32 of the cost-limited stage.
     Store(m_Folder.path() / "state" / "state.sqlite")
         .run("UPDATE users SET level = 15 WHERE user_id = ?1", {user});
@@ -647,12 +647,12 @@ TEST_F(AdventureTest, TheEntryRulesOfTheSampleStagesRefuseAndTakeNothing) {
 TEST_F(AdventureTest, AClearedStageCostsItsLowerStaminaAndEachUnitTakesItsShare) {
     Client game = client();
     const int64_t user = m_User = game.signIn();
-    auto first = clear(game, user, kFirstStage);
+    auto first = clear(game, user, kStageFirst);
     ASSERT_FALSE(first.unit_exp_info.empty());
     for (const auto& unit : first.unit_exp_info) EXPECT_EQ(unit.exp - unit.before_exp, 40) << unit.unit_id;
     m_Now += 3 * 3600;
     const int64_t full = stamina(game);
-    ASSERT_EQ(game.send(S::startStage, start(user, kFirstStage)).code, 0);
+    ASSERT_EQ(game.send(S::startStage, start(user, kStageFirst)).code, 0);
     EXPECT_EQ(full - stamina(game), 3);
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 
+#include "server/error_code.h"
 #include "server/user_actions.h"
 #include "server_fixture.h"
 

@@ -17,7 +17,7 @@ using Network::FirebaseCheckResult;
 using Network::FirebaseManager;
 using Network::FirebasePlatform;
 
-WireReply reply(std::string payload) {
+WireReply linkReply(std::string payload) {
     WireReply r;
     r.payload = std::move(payload);
     return r;
@@ -55,7 +55,7 @@ TEST_F(LinkTest, CheckAnswersWithTheMappedResultAndDefaultOnFailure) {
         {"", FirebaseCheckResult::Default},
     };
     for (const Case& c : cases) {
-        server().on("user/firebaseCheck", [&](const WireRequest&) { return reply(c.payload); });
+        server().on("user/firebaseCheck", [&](const WireRequest&) { return linkReply(c.payload); });
         std::optional<FirebaseCheckResult> answer;
         link().FirebaseCheck(m_User, [&](FirebaseCheckResult r) { answer = r; });
         ASSERT_TRUE(stepUntil([&] { return answer.has_value(); })) << c.payload;
@@ -73,7 +73,7 @@ TEST_F(LinkTest, SignInIsTrueOnlyForSucceedAndFalseOnFailure) {
     };
     for (Case c : {Case{R"({"firebaseSignIn":"succeed"})", true},
                    Case{R"({"firebaseSignIn":"failure"})", false}, Case{R"({"error_code":9})", false}}) {
-        server().on("user/firebaseSignIn", [&](const WireRequest&) { return reply(c.payload); });
+        server().on("user/firebaseSignIn", [&](const WireRequest&) { return linkReply(c.payload); });
         std::optional<bool> answer;
         link().FirebaseSignIn(m_User, [&](bool ok) { answer = ok; });
         ASSERT_TRUE(stepUntil([&] { return answer.has_value(); })) << c.payload;
@@ -85,10 +85,11 @@ TEST_F(LinkTest, SignInIsTrueOnlyForSucceedAndFalseOnFailure) {
 TEST_F(LinkTest, OverwriteReportsTheNewUserOrTheFailure) {
     Overwrite listener;
     server().on("user/firebaseOverwrite",
-                [](const WireRequest&) { return reply(R"({"overwrittenUserId":31})"); });
+                [](const WireRequest&) { return linkReply(R"({"overwrittenUserId":31})"); });
     link().FirebaseOverwrite(m_User, &listener);
     ASSERT_TRUE(stepUntil([&] { return listener.heard.size() == 1; }));
-    server().on("user/firebaseOverwrite", [](const WireRequest&) { return reply(R"({"error_code":50})"); });
+    server().on("user/firebaseOverwrite",
+                [](const WireRequest&) { return linkReply(R"({"error_code":50})"); });
     link().FirebaseOverwrite(m_User, &listener);
     ASSERT_TRUE(stepUntil([&] { return listener.heard.size() == 2; }));
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"id 31", "failed 50"}));
@@ -111,7 +112,7 @@ TEST_F(LinkTest, ProviderOperationsDoNothingAndTheKeptSignInSendsItsPlatform) {
     EXPECT_TRUE(server().received().empty());
 
     server().on("user/firebaseSignIn",
-                [](const WireRequest&) { return reply(R"({"firebaseSignIn":"succeed"})"); });
+                [](const WireRequest&) { return linkReply(R"({"firebaseSignIn":"succeed"})"); });
     link().platform = FirebasePlatform::Torvane;
     link().firebaseToken = "kept-key";
     link().FirebaseSignIn();
@@ -218,7 +219,7 @@ class PanelTest : public ClientTest {
 
 TEST_F(PanelTest, AFailedRewardReleasesTheBlockerAndTheShare) {
     server().on("manage/addSocialShareCompleteReward",
-                [](const WireRequest&) { return reply(R"({"error_code":5})"); });
+                [](const WireRequest&) { return linkReply(R"({"error_code":5})"); });
     panels().socialSharingProcess = Network::PellorinUIManager::SocialSharingProcess::LINE;
     engine().notifyFocus(true);  // back from the LINE share
     EXPECT_TRUE(m_Blocker->activeSelf());
@@ -228,7 +229,7 @@ TEST_F(PanelTest, AFailedRewardReleasesTheBlockerAndTheShare) {
 
 TEST_F(PanelTest, ARewardedShareEndsWithTheBlockerOff) {
     server().on("manage/addSocialShareCompleteReward",
-                [](const WireRequest&) { return reply(R"({"message":"success"})"); });
+                [](const WireRequest&) { return linkReply(R"({"message":"success"})"); });
     panels().AddSocialShareCompleteReward(true);
     ASSERT_TRUE(stepUntil([&] { return !server().received().empty(); }));
     ASSERT_TRUE(stepUntil(
@@ -245,7 +246,7 @@ TEST_F(PanelTest, ARewardedShareEndsWithTheBlockerOff) {
 // covered the screen and took every touch.
 TEST_F(PanelTest, ARewardForAClosedPanelLeavesTheNextOpeningOpen) {
     server().on("manage/addSocialShareCompleteReward",
-                [](const WireRequest&) { return reply(R"({"message":"success"})"); });
+                [](const WireRequest&) { return linkReply(R"({"message":"success"})"); });
     panels().OpenSocialShareArea();
     ASSERT_TRUE(stepUntil([&] { return m_Fold->currentStateName() == "PanelShown"; }, 120));
     panels().socialSharingProcess = Network::PellorinUIManager::SocialSharingProcess::LINE;
@@ -256,7 +257,7 @@ TEST_F(PanelTest, ARewardForAClosedPanelLeavesTheNextOpeningOpen) {
     ASSERT_TRUE(stepUntil([&] {
         return !server().received().empty() &&
                panels().socialSharingProcess == Network::PellorinUIManager::SocialSharingProcess::Default;
-    }));  // the reply taken in
+    }));  // the linkReply taken in
     stepFrames(60);
     EXPECT_FALSE(m_Share->activeSelf());
     EXPECT_FALSE(m_Blocker->activeSelf());

@@ -229,7 +229,7 @@ TEST(RankingRecords, FinishedEventsStepByChapterAndWrap) {
     EXPECT_FALSE(list.isExist(cStageIdConverter::getStageId(9, 2, 0, 3)));
 }
 
-DateTime at(int hour) {
+DateTime hourAt(int hour) {
     return *DateTime::make(2024, 5, 3, hour);
 }
 
@@ -240,24 +240,25 @@ TEST(GachaRecords, DailyFreeDrawClockOfTheNormalGacha) {
     normal.reset_time_1 = "12:00:00";
     normal.reset_time_2 = "18:00:00";
     normal.gacha_flag = 8 | 16 | 32;
-    EXPECT_EQ(normal.update(at(11)), TimeSpan(0, 1, 0, 0));
+    EXPECT_EQ(normal.update(hourAt(11)), TimeSpan(0, 1, 0, 0));
     EXPECT_EQ(normal.gacha_flag, 8u | 16u | 32u);
-    EXPECT_EQ(normal.update(at(13)), TimeSpan(0, 5, 0, 0));
+    EXPECT_EQ(normal.update(hourAt(13)), TimeSpan(0, 5, 0, 0));
     EXPECT_EQ(normal.gacha_flag, 8u | 32u);
-    EXPECT_EQ(normal.update(at(12)), TimeSpan(0, 6, 0, 0));  // at the reset itself the next step applies
-    EXPECT_EQ(normal.update(at(19)), TimeSpan::maxValue());
+    EXPECT_EQ(normal.update(hourAt(12)),
+              TimeSpan(0, 6, 0, 0));  // hourAt the reset itself the next step applies
+    EXPECT_EQ(normal.update(hourAt(19)), TimeSpan::maxValue());
     EXPECT_EQ(normal.gacha_flag, 16u | 32u);
 
     cGachaInfo first = normal;
     first.SetFlag(GM::eGachaFlag::First);
     const uint32_t before = first.gacha_flag;
-    EXPECT_EQ(first.update(at(13)), TimeSpan::maxValue());
+    EXPECT_EQ(first.update(hourAt(13)), TimeSpan::maxValue());
     EXPECT_EQ(first.gacha_flag, before);
     first.UnSetFlag(GM::eGachaFlag::First);
     EXPECT_FALSE(first.CheckFlag(GM::eGachaFlag::First));
     cGachaInfo unit = normal;
     unit.gacha_type = GM::eGachaType::Unit;
-    EXPECT_EQ(unit.update(at(13)), TimeSpan::maxValue());
+    EXPECT_EQ(unit.update(hourAt(13)), TimeSpan::maxValue());
 }
 
 class DiscountModels final : public iNetworkModels {

@@ -30,7 +30,7 @@ namespace {
 // barrier down, reach the host only at the barrier's damage rate, and every hit that finds the
 // barrier's launch timer free fires its counter-volley at the unit; once it breaks the host takes the
 // shots whole.
-void reflectCheck(const Drive::BattleHost& host, const Words&) {
+void hitReflectCheck(const Drive::BattleHost& host, const Words&) {
     Field field(host);
     field.waitForPlay();
     field.quiet();
@@ -230,7 +230,7 @@ void coinsCheck(const Drive::BattleHost& host, const Words&) {
 }  // namespace
 
 void addHitChecks(Checks& checks) {
-    checks["reflect"] = reflectCheck;
+    checks["reflect"] = hitReflectCheck;
     checks["stab"] = stabCheck;
     checks["coins"] = coinsCheck;
 }

@@ -16,6 +16,7 @@
 #include "battle/bullets/bullet_movers.h"
 #include "battle/bullets/laser_bundles.h"
 #include "battle/bullets/simple_bullets.h"
+#include "battle/collision/info.h"
 #include "battle/enemies/enemy_action_base.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
@@ -33,7 +34,7 @@ namespace {
 // Up the field inside the middle band, clear of the unit's line of fire, where a volley has room
 // to fall.
 const Vector3 SHOOTER_AT{4.5f, Play::mbStageEntry::LINE_POS_Y2, 14};
-constexpr float ATTACK_TIME = 0.5f;
+constexpr float VOLLEY_ATTACK_TIME = 0.5f;
 constexpr float BAND = 5;  // the falling containers' side walls, as their bullets see them
 
 // The containers of the volley's kind under a layer, the enemy-bullet layer unless said.
@@ -82,7 +83,7 @@ Ref<GameObject> fire(Field& field, int pattern, int kind, eCollisionLayer on = e
     field.seconds(1);
     const int row = field.row(static_cast<int>(Play::mbEntryTable::eCategory::Enemy), enemyKind);
     auto object = field.entryMan().EntryEnemy(1, row, SHOOTER_AT, Quaternion::identity(), field.stage(),
-                                              {0, 0, ATTACK_TIME, static_cast<float>(pattern), 0, 0},
+                                              {0, 0, VOLLEY_ATTACK_TIME, static_cast<float>(pattern), 0, 0},
                                               Play::mbEntryMan::eBorder::NONE, 0, false, -1, 0);
     expect(static_cast<bool>(object), "the spawn manager made no enemy");
     field.until([&] { return !containersOf(kind, on).empty(); }, 6,

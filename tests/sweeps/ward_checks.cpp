@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "battle/bullets/bullet_man.h"
+#include "battle/collision/info.h"
 #include "battle/controller/multiple_destruction.h"
 #include "battle/effects/particle_switches.h"
 #include "battle/party/player_man.h"

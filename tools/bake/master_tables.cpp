@@ -83,7 +83,7 @@ Json recordOf(const Table& table, const Table::Row& row) {
     return record;
 }
 
-std::string text(const Node& doc, const char* key, const std::string& file) {
+std::string tableText(const Node& doc, const char* key, const std::string& file) {
     const Node* value = doc.find(key);
     if (!value || !value->isString())
         throw SourceError(file, value ? value->where().line : doc.where().line,
@@ -99,9 +99,9 @@ std::string masterCellJson(const std::string& cell, const Where& where) {
 
 PlannedMaster planMaster(const std::string& file, const Node& doc,
                          const std::function<const Table&(const std::string&, const Where&)>& tableOf) {
-    std::string className = text(doc, "class", file);
-    std::string path = lowerAscii(text(doc, "path", file));
-    std::string bundle = text(doc, "bundle", file);
+    std::string className = tableText(doc, "class", file);
+    std::string path = lowerAscii(tableText(doc, "path", file));
+    std::string bundle = tableText(doc, "bundle", file);
     Json data = Json::object();
     data["class"] = className;
     std::string recipe = className + "|" + path;

@@ -34,7 +34,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
+std::vector<std::uint8_t> planBytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
@@ -244,7 +244,7 @@ void Planner::planFile(const std::string& file) {
         logical = lowerAscii("assets/" + stem(file) + kind.extension);
     PlannedItem item{
         {logical}, md5Hex(content), where, [logical, kind, content] {
-            return std::vector<BundleItem>{{logical, kind.kind, bytesOf(content), kind.compress}};
+            return std::vector<BundleItem>{{logical, kind.kind, planBytesOf(content), kind.compress}};
         }};
     add(rule->bundle, where, std::move(item));
 }
@@ -266,9 +266,10 @@ void Planner::planTable(const std::string& file, const BundleRule& rule) {
     std::string content = readFile(m_sources.locate(file));
     std::string logical =
         lowerAscii("assets/" + stem(file) + (rule.extension.empty() ? ".txt" : rule.extension));
-    PlannedItem item{{logical}, md5Hex(content), {file, 0}, [logical, content] {
-                         return std::vector<BundleItem>{{logical, AssetKind::Table, bytesOf(content), true}};
-                     }};
+    PlannedItem item{
+        {logical}, md5Hex(content), {file, 0}, [logical, content] {
+            return std::vector<BundleItem>{{logical, AssetKind::Table, planBytesOf(content), true}};
+        }};
     add(rule.bundle, {file, 0}, std::move(item));
 }
 
@@ -286,7 +287,7 @@ PlannedItem Planner::documentItem(const Resolved& resolved, const std::string& b
     std::string text = root.dump();
     AssetKind kind = documentKindInfo(resolved.kind).asset;
     return {{path}, md5Hex(text), where, [path, kind, text] {
-                return std::vector<BundleItem>{{path, kind, bytesOf(text), true}};
+                return std::vector<BundleItem>{{path, kind, planBytesOf(text), true}};
             }};
 }
 
@@ -481,7 +482,7 @@ void Planner::planPicture(const std::string& name, const std::string& svg, const
                          Atlas atlas = lonePicture(picture, texture);
                          return std::vector<BundleItem>{
                              {texture, AssetKind::Texture, encodePng(atlas.pixels), false},
-                             {sheet, AssetKind::SpriteAtlas, bytesOf(sheetJson(atlas.sheet)), true}};
+                             {sheet, AssetKind::SpriteAtlas, planBytesOf(sheetJson(atlas.sheet)), true}};
                      }};
     add(bundle, where, std::move(item));
 }
@@ -503,7 +504,7 @@ void Planner::planDrawnPicture(const std::string& name, const std::string& drawn
                          Atlas atlas = lonePicture(picture, texture);
                          return std::vector<BundleItem>{
                              {texture, AssetKind::Texture, encodePng(atlas.pixels), false},
-                             {sheet, AssetKind::SpriteAtlas, bytesOf(sheetJson(atlas.sheet)), true}};
+                             {sheet, AssetKind::SpriteAtlas, planBytesOf(sheetJson(atlas.sheet)), true}};
                      }};
     add(bundle, where, std::move(item));
 }
@@ -557,7 +558,7 @@ void Planner::planAtlases() {
                                                      copy.where.file, copy.where.line);
                              return std::vector<BundleItem>{
                                  {texture, AssetKind::Texture, encodePng(atlas.pixels), false},
-                                 {sheet, AssetKind::SpriteAtlas, bytesOf(sheetJson(atlas.sheet)), true}};
+                                 {sheet, AssetKind::SpriteAtlas, planBytesOf(sheetJson(atlas.sheet)), true}};
                          }};
         add(rule.bundle, rule.where, std::move(item));
     }

@@ -10,7 +10,7 @@ namespace Braxo::Bake {
 
 namespace {
 
-using Json = nlohmann::json;
+using SchemaJson = nlohmann::json;
 
 // Deeper chains of bases than this are taken as a cycle in a damaged schema.
 constexpr int kMaxDepth = 64;
@@ -18,11 +18,11 @@ constexpr int kMaxDepth = 64;
 const std::set<std::string> kObjectKeys = {"name",     "active", "layer",      "tag",     "position",
                                            "rotation", "scale",  "components", "children"};
 
-[[noreturn]] void fault(const Node& at, const std::string& message) {
+[[noreturn]] void schemaFault(const Node& at, const std::string& message) {
     throw SourceError(at.where().file, at.where().line, message);
 }
 
-std::string text(const Json& j, const char* key) {
+std::string jsonText(const SchemaJson& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -52,7 +52,7 @@ struct Checker {
     std::vector<const Node*> ancestors;  // objects from the root down to the current one
     std::vector<AssetLink>* assetLinks;
 
-    // Whether a link's text is a path to an object of the tree, as the game resolves it: "/Top/Child"
+    // Whether a link's jsonText is a path to an object of the tree, as the game resolves it: "/Top/Child"
     // from the roots, else from the component's object, ".." going up and "." staying.
     bool isObjectPath(const std::string& path) const {
         std::vector<const Node*> chain = ancestors;
@@ -101,42 +101,44 @@ struct Checker {
 };
 
 void Checker::object(const Node& node) {
-    if (!node.isMap()) fault(node, "an object must be a map");
+    if (!node.isMap()) schemaFault(node, "an object must be a map");
     for (const auto& [key, value] : node.members())
-        if (!kObjectKeys.contains(key)) fault(value, "unknown object key '" + key + "'");
-    if (const Node* name = node.find("name"); name && !name->isScalar()) fault(*name, "name must be text");
+        if (!kObjectKeys.contains(key)) schemaFault(value, "unknown object key '" + key + "'");
+    if (const Node* name = node.find("name"); name && !name->isScalar())
+        schemaFault(*name, "name must be text");
     if (const Node* active = node.find("active"); active && active->type() != Node::Type::Bool)
-        fault(*active, "active must be true or false");
+        schemaFault(*active, "active must be true or false");
     ancestors.push_back(&node);
     if (const Node* components = node.find("components")) {
-        if (!components->isList()) fault(*components, "components must be a list");
+        if (!components->isList()) schemaFault(*components, "components must be a list");
         for (const Node& c : components->items()) component(c, node);
     }
     if (const Node* children = node.find("children")) {
-        if (!children->isList()) fault(*children, "children must be a list of objects");
+        if (!children->isList()) schemaFault(*children, "children must be a list of objects");
         for (const Node& child : children->items()) object(child);
     }
     ancestors.pop_back();
 }
 
 void Checker::component(const Node& c, const Node& owner) {
-    if (!c.isMap()) fault(c, "a component must be a map with a 'class'");
+    if (!c.isMap()) schemaFault(c, "a component must be a map with a 'class'");
     const Node* className = c.find("class");
-    if (!className || !className->isString()) fault(c, "a component needs 'class'");
+    if (!className || !className->isString()) schemaFault(c, "a component needs 'class'");
     const std::string& name = className->asString();
     if (schema && !schema->find(name)) {
         auto hint = schema->qualified(name);
-        fault(*className, "unknown class '" + name + "'" + (hint ? " (did you mean '" + *hint + "'?)" : ""));
+        schemaFault(*className,
+                    "unknown class '" + name + "'" + (hint ? " (did you mean '" + *hint + "'?)" : ""));
     }
     for (const auto& [key, v] : c.members()) {
         if (key == "class") continue;
         if (key == "enabled") {
-            if (v.type() != Node::Type::Bool) fault(v, "enabled must be true or false");
+            if (v.type() != Node::Type::Bool) schemaFault(v, "enabled must be true or false");
             continue;
         }
         if (schema) {
             const SchemaField* field = schema->field(name, key);
-            if (!field) fault(v, "class '" + name + "' has no field '" + key + "'");
+            if (!field) schemaFault(v, "class '" + name + "' has no field '" + key + "'");
             fieldValue(v, *field, key);
             // A shader is linked by its name, which no tree or bundle holds.
             if (assetLinks && field->kind == "Link" && field->target != "Braxo.Shader" && v.isString() &&
@@ -152,7 +154,7 @@ void Checker::component(const Node& c, const Node& owner) {
         for (const auto& [fieldName, field] : k->fields) {
             const Node* given = c.find(fieldName);
             if (field.required && (!given || given->isNull()) && !(!given && filledByName(fieldName)))
-                fault(*className, "required link '" + fieldName + "' of '" + name + "' is left empty");
+                schemaFault(*className, "required link '" + fieldName + "' of '" + name + "' is left empty");
         }
     }
 }
@@ -172,10 +174,10 @@ void Checker::fieldValue(const Node& v, const SchemaField& field, const std::str
     else if (kind == "Enum" && v.isString()) {
         const auto* values = schema->enumValues(field.enumName);
         if (values && !values->contains(v.asString()))
-            fault(v,
-                  "'" + v.asString() + "' is not a value of " + field.enumName + " (field '" + name + "')");
+            schemaFault(
+                v, "'" + v.asString() + "' is not a value of " + field.enumName + " (field '" + name + "')");
     }
-    if (!ok) fault(v, "field '" + name + "' is " + kind + " but is given " + std::string(v.typeName()));
+    if (!ok) schemaFault(v, "field '" + name + "' is " + kind + " but is given " + std::string(v.typeName()));
 }
 
 void Checker::value(const Node& v, const Node& owner) {
@@ -201,7 +203,8 @@ const Node* Checker::target(const std::string& path, const Node& at) {
         const Node* found = nullptr;
         for (const Node* candidate : tops)
             if (const Node* n = candidate->find("name"); n && n->text() == top) found = candidate;
-        if (!found) fault(at, "target '" + path + "' names no object ('" + top + "' is not at the top)");
+        if (!found)
+            schemaFault(at, "target '" + path + "' names no object ('" + top + "' is not at the top)");
         chain = {found};
         if (slash == std::string::npos) return found;
         start = slash + 1;
@@ -210,14 +213,14 @@ const Node* Checker::target(const std::string& path, const Node& at) {
         std::size_t slash = path.find('/', start);
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part == "..") {
-            if (chain.size() < 2) fault(at, "target '" + path + "' leaves the tree");
+            if (chain.size() < 2) schemaFault(at, "target '" + path + "' leaves the tree");
             chain.pop_back();
         } else if (!part.empty() && part != ".") {
             const Node* found = nullptr;
             if (const Node* children = chain.back()->find("children"))
                 for (const Node& child : children->items())
                     if (const Node* n = child.find("name"); n && n->text() == part) found = &child;
-            if (!found) fault(at, "target '" + path + "' names no object ('" + part + "' is missing)");
+            if (!found) schemaFault(at, "target '" + path + "' names no object ('" + part + "' is missing)");
             chain.push_back(found);
         }
         if (slash == std::string::npos) break;
@@ -228,13 +231,13 @@ const Node* Checker::target(const std::string& path, const Node& at) {
 
 void Checker::handler(const Node& reference) {
     const Node* method = reference.find("method");
-    if (!method->isString()) fault(*method, "method must name a method");
+    if (!method->isString()) schemaFault(*method, "method must name a method");
     for (const auto& [key, v] : reference.members())
         if (key != "method" && key != "target" && key != "args")
-            fault(v, "unknown handler key '" + key + "'");
+            schemaFault(v, "unknown handler key '" + key + "'");
     std::string path;
     if (const Node* t = reference.find("target")) {
-        if (!t->isString()) fault(*t, "target must be an object path");
+        if (!t->isString()) schemaFault(*t, "target must be an object path");
         path = t->asString();
     }
     const Node* object = target(path, reference);
@@ -245,8 +248,8 @@ void Checker::handler(const Node& reference) {
             if (const Node* k = c.find("class"); k && k->isString()) classes.push_back(k->asString());
     for (const std::string& k : classes)
         if (schema->hasMethod(k, method->asString())) return;
-    fault(*method, "no component of '" + (path.empty() ? std::string("this object") : path) +
-                       "' has a handler '" + method->asString() + "'");
+    schemaFault(*method, "no component of '" + (path.empty() ? std::string("this object") : path) +
+                             "' has a handler '" + method->asString() + "'");
 }
 
 }  // namespace
@@ -254,36 +257,37 @@ void Checker::handler(const Node& reference) {
 Schema Schema::load(const std::filesystem::path& file, const std::string& shownName) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SourceError(shownName, 0, "schema file cannot be read");
-    Json root = Json::parse(in, nullptr, false);
+    SchemaJson root = SchemaJson::parse(in, nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("classes") || !root["classes"].is_array())
         throw SourceError(shownName, 0, "schema is not a JSON object with a 'classes' list");
     Schema schema;
-    for (const Json& k : root["classes"]) {
-        std::string name = k.is_object() ? text(k, "name") : std::string();
+    for (const SchemaJson& k : root["classes"]) {
+        std::string name = k.is_object() ? jsonText(k, "name") : std::string();
         if (name.empty()) throw SourceError(shownName, 0, "a class of the schema has no name");
         SchemaClass& out = schema.classes[name];
-        out.base = text(k, "base");
+        out.base = jsonText(k, "base");
         if (k.contains("fields") && k["fields"].is_array())
-            for (const Json& f : k["fields"]) {
-                if (!f.is_object() || text(f, "name").empty())
+            for (const SchemaJson& f : k["fields"]) {
+                if (!f.is_object() || jsonText(f, "name").empty())
                     throw SourceError(shownName, 0, "a field of '" + name + "' has no name");
-                SchemaField& field = out.fields[text(f, "name")];
-                field.kind = text(f, "kind");
-                field.enumName = text(f, "enum");
-                field.target = text(f, "target");
+                SchemaField& field = out.fields[jsonText(f, "name")];
+                field.kind = jsonText(f, "kind");
+                field.enumName = jsonText(f, "enum");
+                field.target = jsonText(f, "target");
                 field.required =
                     f.contains("required") && f["required"].is_boolean() && f["required"].get<bool>();
             }
         if (k.contains("methods") && k["methods"].is_array())
-            for (const Json& m : k["methods"])
+            for (const SchemaJson& m : k["methods"])
                 if (m.is_string()) out.methods.insert(m.get<std::string>());
     }
     if (root.contains("enums") && root["enums"].is_array())
-        for (const Json& e : root["enums"]) {
-            if (!e.is_object() || text(e, "name").empty() || !e.contains("values") || !e["values"].is_array())
+        for (const SchemaJson& e : root["enums"]) {
+            if (!e.is_object() || jsonText(e, "name").empty() || !e.contains("values") ||
+                !e["values"].is_array())
                 throw SourceError(shownName, 0, "an enumeration of the schema is malformed");
-            auto& values = schema.enums[text(e, "name")];
-            for (const Json& v : e["values"])
+            auto& values = schema.enums[jsonText(e, "name")];
+            for (const SchemaJson& v : e["values"])
                 if (v.is_string()) values.insert(v.get<std::string>());
         }
     return schema;

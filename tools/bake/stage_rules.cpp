@@ -34,7 +34,7 @@ bool flag(const Node* map, const char* key) {
     return v && v->type() == Node::Type::Bool && v->asBool();
 }
 
-std::string text(const Node* map, const char* key, const std::string& otherwise) {
+std::string stageText(const Node* map, const char* key, const std::string& otherwise) {
     const Node* v = map ? map->find(key) : nullptr;
     if (!v || !v->isScalar() || v->isNull()) return otherwise;
     return v->text();
@@ -42,7 +42,7 @@ std::string text(const Node* map, const char* key, const std::string& otherwise)
 
 // The entry-table category of a row, as a number: written by name, by the editor's name or as one.
 int category(const Node& row) {
-    std::string c = text(&row, "m_Category", "0");
+    std::string c = stageText(&row, "m_Category", "0");
     static const std::vector<std::pair<int, std::vector<std::string>>> names = {
         {1, {"1", "Enemy", "エネミーザコ"}},          {2, {"2", "Boss", "エネミーボス"}},
         {3, {"3", "MapGimmick", "マップギミック"}},   {4, {"4", "MonsterGimmick", "モンスターギミック"}},
@@ -86,7 +86,7 @@ void checkStageRules(const Node& object) {
     const std::vector<Node>& blocks = listOf(script, "m_Data");
     bool timeline = flag(map, "m_UseTimeLine");
     double startLine = numberIn(map, "m_StartLine", 0);
-    std::string stageType = text(playData, "m_StageType", "Normal");
+    std::string stageType = stageText(playData, "m_StageType", "Normal");
     bool normal = stageType == "Normal" || stageType == "1";
     bool timeLimit = stageType == "TimeLimit" || stageType == "2";
 

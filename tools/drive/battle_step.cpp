@@ -1,5 +1,5 @@
-// The way into a battle: signing in, the parties, the stage start, the clears on the way to a stage
-// and leaving a battle still on.
+// The way into a testMain: signing in, the parties, the stage start, the clears on the way to a stage
+// and leaving a testMain still on.
 #include "battle_step.h"
 
 #include <algorithm>
@@ -129,7 +129,7 @@ struct AdventureOpened final : Network::iDebugReleaseAllAdventureStageListener {
     void onFailedReleaseAllAdventureStage(int code) override { answer = {true, code ? code : -1}; }
 };
 
-Play::mbTestMain* battle() {
+Play::mbTestMain* testMain() {
     return Play::mbTestMain::Instance();
 }
 
@@ -137,14 +137,14 @@ Play::mbTestMain* battle() {
 
 namespace {
 
-// A battle still on when the next one is asked for (one a sweep's checks left unwon, or one lost
+// A testMain still on when the next one is asked for (one a sweep's checks left unwon, or one lost
 // at the continue offer) is left as a player leaves one: the stage is retired at the server, as the
 // pause menu's retire sends it, and the game starts afresh from its screens' scene, as it does from
-// inside a battle when the player takes a failed connection's way out. A battle that is leaving by
+// inside a testMain when the player takes a failed connection's way out. A testMain that is leaving by
 // itself (won, or given up at the offer) is let go.
 void leaveBattle(const BattleHost& host, int& budget) {
     using eStatus = Play::mbTestMain::eStatus;
-    auto* main = battle();
+    auto* main = testMain();
     if (!main) return;
     const eStatus status = main->m_status;
     if (status == eStatus::Play || status == eStatus::UIStart || status == eStatus::UIContinue ||
@@ -156,7 +156,7 @@ void leaveBattle(const BattleHost& host, int& budget) {
         Sys::cSceneManager::LoadScene(GAME_SCENE);
         cNetworkListenerManager::resetParameters();
     }
-    stepUntil(host, [] { return battle() == nullptr; }, budget, "the end of the battle before");
+    stepUntil(host, [] { return testMain() == nullptr; }, budget, "the end of the battle before");
 }
 
 }  // namespace
@@ -365,8 +365,8 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     signIn(host, budget);
     auto stage = startStage(host, stageId, party, budget);
 
-    // The battle scene has a bundle of its own, with the HUD's presentations that it links to:
-    // the battle downloads the play bundle afresh as it starts, and a link into that would go.
+    // The testMain scene has a bundle of its own, with the HUD's presentations that it links to:
+    // the testMain downloads the play bundle afresh as it starts, and a link into that would go.
     Sys::cResources::PreloadAssetBundles({BATTLE_SCENE});
     Sys::cPlayAsset::Download();
     Sys::cAssetNameManager::DownloadEntryAssetBundles(*stage);
@@ -374,13 +374,13 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
         host, [] { return Sys::cPlayAsset::isDownloaded() && !Sys::cResources::IsLoading(); }, budget,
         "the battle's bundles");
     if (seed) Random::shared().reseed(*seed);
-    // The play view lets several fingers on the field as it shows the battle; without it the unit
+    // The play view lets several fingers on the field as it shows the testMain; without it the unit
     // does not follow a finger.
     Input::setMultiTouchEnabled(true);
-    // The battle takes the screen: the screens' scene goes, the game's kept objects stay, and the
+    // The testMain takes the screen: the screens' scene goes, the game's kept objects stay, and the
     // screens' backdrop, which would cover the field, is hidden as the play view hides it.
     if (auto* backdrop = Sys::mbBackground::instance()) backdrop->object()->setActive(false);
-    // A battle entered from the game's screens takes its party's values from the server's unit
+    // A testMain entered from the game's screens takes its party's values from the server's unit
     // list; it knows that it was by the screens' audio listener, which their scene holds beside the
     // event system that hands touches to every canvas, the HUD's too. The battle takes that scene's
     // place here, so a kept object with both stands in for the screens' one.
@@ -392,9 +392,9 @@ void enterBattle(const BattleHost& host, int64_t stageId, int party, int timeout
     }
     resetScriptWatch();
     Sys::cSceneManager::LoadScene(BATTLE_SCENE);
-    stepUntil(host, [] { return battle() != nullptr; }, budget, "the battle scene");
+    stepUntil(host, [] { return testMain() != nullptr; }, budget, "the battle scene");
     stepUntil(
-        host, [] { return battle() && battle()->m_status >= Play::mbTestMain::eStatus::UIStart; }, budget,
+        host, [] { return testMain() && testMain()->m_status >= Play::mbTestMain::eStatus::UIStart; }, budget,
         "the battle's start");
 }
 

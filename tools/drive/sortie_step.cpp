@@ -22,7 +22,7 @@ namespace Braxo::Drive {
 namespace {
 
 // The answer to a sign-in or a user-record request; the server client stores the record itself.
-struct SignIn final : Network::iUserInfoListener {
+struct SortieSignIn final : Network::iUserInfoListener {
     bool done = false;
     int error = 0;
     void onSuccessGetUserInfo(Network::cReply<Network::cUserInfo>) override { done = true; }
@@ -32,8 +32,8 @@ struct SignIn final : Network::iUserInfoListener {
     }
 };
 
-void stepUntil(const BattleHost& host, const std::function<bool()>& done, int& budget,
-               const std::string& what) {
+void sortieStepUntil(const BattleHost& host, const std::function<bool()>& done, int& budget,
+                     const std::string& what) {
     while (!done()) {
         if (budget-- <= 0) throw std::runtime_error("timed out waiting for " + what);
         host.frame({});
@@ -44,18 +44,19 @@ void stepUntil(const BattleHost& host, const std::function<bool()>& done, int& b
 
 void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int timeoutFrames) {
     int budget = timeoutFrames;
-    stepUntil(host, [] { return View::mbViewController::instance() != nullptr; }, budget, "the screens");
+    sortieStepUntil(
+        host, [] { return View::mbViewController::instance() != nullptr; }, budget, "the screens");
     auto deviceKnown = [] {
         std::string id = Network::cSystemInfo::getDeviceUniqueId();
         return !id.empty() && id != "0";
     };
     if (!deviceKnown()) {
         if (auto* publisher = Network::TorvaneManager::Instance()) publisher->Login();
-        stepUntil(host, deviceKnown, budget, "the publisher's sign-in");
+        sortieStepUntil(host, deviceKnown, budget, "the publisher's sign-in");
     }
-    auto& signIn = lastingListener<SignIn>();
+    auto& signIn = lastingListener<SortieSignIn>();
     Network::cNetworkListenerManager::Login(&signIn, false, false);
-    stepUntil(host, [&signIn] { return signIn.done; }, budget, "the sign-in");
+    sortieStepUntil(host, [&signIn] { return signIn.done; }, budget, "the sign-in");
     if (signIn.error)
         throw std::runtime_error("the sign-in failed with error " + std::to_string(signIn.error));
     openAdventure(host, budget);
@@ -63,7 +64,7 @@ void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int
     // What the title's first download brings: the battle scene and its assets.
     Sys::cResources::PreloadAssetBundles({"bench01"});
     Sys::cPlayAsset::Download();
-    stepUntil(
+    sortieStepUntil(
         host, [] { return Sys::cPlayAsset::isDownloaded() && !Sys::cResources::IsLoading(); }, budget,
         "the battle scene's bundle");
 
@@ -79,19 +80,19 @@ void enterBattleBySortie(const BattleHost& host, int64_t stageId, int party, int
                                              failed = code ? code : -1;
                                              done = true;
                                          });
-    stepUntil(host, [&done] { return done; }, budget, "the stage start and its downloads");
+    sortieStepUntil(host, [&done] { return done; }, budget, "the stage start and its downloads");
     if (failed) throw std::runtime_error("the stage start failed with error " + std::to_string(failed));
     // The start has paid the stage's stamina at the server, and the screens learn of it only as the
     // battle ends; a view that the script opens in the middle of the battle would show the user
     // record of before the start in its status bar. The record is fetched again, as it stands now.
-    auto& record = lastingListener<SignIn>();
+    auto& record = lastingListener<SortieSignIn>();
     Network::cNetworkListenerManager::getUserInfo(&record);
-    stepUntil(host, [&record] { return record.done; }, budget, "the user record after the stage start");
+    sortieStepUntil(host, [&record] { return record.done; }, budget, "the user record after the stage start");
     if (record.error)
         throw std::runtime_error("the user record after the stage start failed with error " +
                                  std::to_string(record.error));
     if (auto* views = View::mbViewController::instance()) views->Change(View::eView::Play, true);
-    stepUntil(host, [] { return Play::mbTestMain::Instance() != nullptr; }, budget, "the battle scene");
+    sortieStepUntil(host, [] { return Play::mbTestMain::Instance() != nullptr; }, budget, "the battle scene");
 }
 
 }  // namespace Braxo::Drive

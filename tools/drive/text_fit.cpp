@@ -58,7 +58,7 @@ const GameObject* maskAbove(const GameObject& object) {
     return nullptr;
 }
 
-// Where the text's glyphs are drawn, in screen pixels from the lower left.
+// Where the text's glyphs are pictureDrawn, in screen pixels from the lower left.
 std::optional<Rect> glyphRect(const Text& text, const TextLayout& shown, Vector2 box) {
     auto* rect = text.gameObject().getComponent<RectTransform>().get();
     Canvas* canvas = Canvas::of(text.gameObject());
@@ -88,15 +88,17 @@ std::string offScreen(const Text& text, const TextLayout& shown, Vector2 box, Ve
     if (maskAbove(text.gameObject())) return {};
     std::string unseen;
     if (!seenRect(text.gameObject(), screen, unseen)) return {};
-    std::optional<Rect> drawn = glyphRect(text, shown, box);
-    if (!drawn) return {};
+    std::optional<Rect> pictureDrawn = glyphRect(text, shown, box);
+    if (!pictureDrawn) return {};
     auto by = [](float miss) { return std::to_string(static_cast<int>(std::ceil(miss))); };
-    if (drawn->xMin() < -kWidthSlack) return "runs " + by(-drawn->xMin()) + " past the screen's left edge";
-    if (drawn->xMax() > screen.x + kWidthSlack)
-        return "runs " + by(drawn->xMax() - screen.x) + " past the screen's right edge";
-    if (drawn->yMin() < -kWidthSlack) return "runs " + by(-drawn->yMin()) + " past the screen's foot";
-    if (drawn->yMax() > screen.y + kWidthSlack)
-        return "runs " + by(drawn->yMax() - screen.y) + " past the screen's top";
+    if (pictureDrawn->xMin() < -kWidthSlack)
+        return "runs " + by(-pictureDrawn->xMin()) + " past the screen's left edge";
+    if (pictureDrawn->xMax() > screen.x + kWidthSlack)
+        return "runs " + by(pictureDrawn->xMax() - screen.x) + " past the screen's right edge";
+    if (pictureDrawn->yMin() < -kWidthSlack)
+        return "runs " + by(-pictureDrawn->yMin()) + " past the screen's foot";
+    if (pictureDrawn->yMax() > screen.y + kWidthSlack)
+        return "runs " + by(pictureDrawn->yMax() - screen.y) + " past the screen's top";
     return {};
 }
 
@@ -130,7 +132,7 @@ constexpr float kRim = 6.0f;
 constexpr float kTouch = 2.0f;
 constexpr float kRimShare = 0.12f;
 
-// The rectangle that the drawn glyphs of a text cover, in world units; none for a text that draws
+// The rectangle that the pictureDrawn glyphs of a text cover, in world units; none for a text that draws
 // nothing.
 std::optional<Rect> inkOf(Text& text) {
     RectTransform* rt = RectTransform::of(text.gameObject());
@@ -166,7 +168,7 @@ std::optional<Rect> inkOf(Text& text) {
     return Rect::minMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
-bool drawn(const Picture* picture) {
+bool pictureDrawn(const Picture* picture) {
     return picture && picture->isActiveAndEnabled() && picture->color().a > 0.05f;
 }
 
@@ -181,7 +183,7 @@ bool within(Rect inner, Rect outer) {
            inner.yMin() + e >= outer.yMin() && inner.yMax() - e <= outer.yMax();
 }
 
-// The backdrop drawn under an object: a picture of an earlier sibling whose rectangle holds the
+// The backdrop pictureDrawn under an object: a picture of an earlier sibling whose rectangle holds the
 // object's own, the nearest such; none when there is none.
 const GameObject* backdropOf(const Transform& object) {
     const Transform* parent = object.parent();
@@ -194,20 +196,21 @@ const GameObject* backdropOf(const Transform& object) {
         const Transform& sibling = parent->child(i);
         if (&sibling == &object) break;
         RectTransform* rect = RectTransform::of(sibling.gameObject());
-        if (rect && drawn(sibling.gameObject().getComponent<Picture>().get()) && within(r, rect->worldRect()))
+        if (rect && pictureDrawn(sibling.gameObject().getComponent<Picture>().get()) &&
+            within(r, rect->worldRect()))
             found = &sibling.gameObject();
     }
     return found;
 }
 
-// The box a text sits in: the nearest picture drawn under it, a backdrop beside it or an object
+// The box a text sits in: the nearest picture pictureDrawn under it, a backdrop beside it or an object
 // above it, short of a mask (a list's viewport clips its rows by design) and of the canvas.
 const GameObject* boxOf(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         if (t != &object.transform()) {
             const GameObject& above = t->gameObject();
             if (above.getComponent<Mask>() || above.getComponent<Canvas>()) return nullptr;
-            if (drawn(above.getComponent<Picture>().get())) return &above;
+            if (pictureDrawn(above.getComponent<Picture>().get())) return &above;
         }
         if (const GameObject* backdrop = backdropOf(*t)) return backdrop;
     }

@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kClockFile = "clock_offset.txt";
 
 int64_t wallSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    using std::chrono::system_clock;
+    return std::chrono::duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 // The server's clock as the script sets it: the wall clock moved on by an offset, or held still.

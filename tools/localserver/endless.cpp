@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "accounts.h"
+#include "server/records/stage_play_records.h"
 
 namespace Braxo::Local {
 namespace {
@@ -14,7 +15,7 @@ bool isFloorReward(const GM::cStageRankingRewardData& row, const Tower& tower) {
     return row.stageId == tower.eventId() && type > kRewardFloorTypes && type < 2 * kRewardFloorTypes;
 }
 
-Network::cItemInfo itemOf(const GM::cRewardItem& reward) {
+Network::cItemInfo rewardItemOf(const GM::cRewardItem& reward) {
     Network::cItemInfo item;
     item.item_category = reward.category;
     item.item_id = reward.id;
@@ -73,7 +74,7 @@ std::vector<Checkpoint> checkpoints(const Call& call, const Tower& tower) {
             list.push_back({floor, {}});
             same = list.end() - 1;
         }
-        same->items.push_back(itemOf(row.item));
+        same->items.push_back(rewardItemOf(row.item));
     }
     std::sort(list.begin(), list.end(),
               [](const Checkpoint& a, const Checkpoint& b) { return a.floor < b.floor; });

@@ -61,7 +61,7 @@ bool rankedRecord(Board board, double record) {
     return record > 0;
 }
 
-Network::cRankingUserInfo entryOf(const RivalRecord& r) {
+Network::cRankingUserInfo rankingEntryOf(const RivalRecord& r) {
     Network::cRankingUserInfo e;
     e.name = r.name;
     e.point = r.point;
@@ -144,7 +144,7 @@ std::vector<Network::cRankingUserInfo> boardEntries(Call& call, int64_t eventId,
         e.clear_time = static_cast<float>(rows.real(6));
         if (rankedRecord(board, recordOf(board, e))) entries.push_back(e);
     }
-    for (const auto& r : eventRivals(call, eventId, day, board)) entries.push_back(entryOf(r));
+    for (const auto& r : eventRivals(call, eventId, day, board)) entries.push_back(rankingEntryOf(r));
     // A board shows the record it ranks by and no other.
     for (auto& e : entries) {
         if (board != Board::Point) e.point = 0;

@@ -7,7 +7,7 @@
 namespace Braxo::Local {
 namespace {
 
-const char* better(Board board) {
+const char* betterOrder(Board board) {
     switch (board) {
         case Board::Point:
             return "point > ?3";
@@ -31,7 +31,7 @@ bool ranked(Board board, const EventStanding& s) {
     return false;
 }
 
-Value recordOf(Board board, const EventStanding& s) {
+Value standingRecordOf(Board board, const EventStanding& s) {
     switch (board) {
         case Board::Point:
             return s.point;
@@ -43,16 +43,16 @@ Value recordOf(Board board, const EventStanding& s) {
     return int64_t{0};
 }
 
-int64_t rankOf(Call& call, int64_t eventId, int64_t day, Board board, const EventStanding& s) {
+int64_t standingRankOf(Call& call, int64_t eventId, int64_t day, Board board, const EventStanding& s) {
     if (!ranked(board, s)) return 0;
     const std::string sql = std::string(
                                 "SELECT count(*) FROM event_records r JOIN users u ON u.user_id = "
                                 "r.user_id WHERE u.deleted = 0 AND r.event_id = ?1 AND r.day = ?2 AND ") +
-                            better(board);
+                            betterOrder(board);
     auto ahead = call.store.prepare(sql);
-    ahead.bind({eventId, day, recordOf(board, s)});
+    ahead.bind({eventId, day, standingRecordOf(board, s)});
     ahead.step();
-    return 1 + ahead.integer(0) + rivalsAhead(call, eventId, day, board, recordOf(board, s));
+    return 1 + ahead.integer(0) + rivalsAhead(call, eventId, day, board, standingRecordOf(board, s));
 }
 
 // The record of the nearest account ahead; nothing for the first.
@@ -66,12 +66,13 @@ std::optional<double> nextAhead(Call& call, int64_t eventId, int64_t day, Board 
         std::string("SELECT ") + pick +
         " FROM event_records r JOIN users u ON u.user_id = r.user_id WHERE u.deleted = 0 AND "
         "r.event_id = ?1 AND r.day = ?2 AND " +
-        better(board);
+        betterOrder(board);
     auto row = call.store.prepare(sql);
-    row.bind({eventId, day, recordOf(board, s)});
+    row.bind({eventId, day, standingRecordOf(board, s)});
     std::optional<double> account;
     if (row.step() && !row.isNull(0)) account = row.real(0);
-    const std::optional<double> rival = nearestRivalAhead(call, eventId, day, board, recordOf(board, s));
+    const std::optional<double> rival =
+        nearestRivalAhead(call, eventId, day, board, standingRecordOf(board, s));
     if (!account) return rival;
     if (!rival) return account;
     return board == Board::Time ? std::max(*account, *rival) : std::min(*account, *rival);
@@ -93,7 +94,7 @@ EventStanding eventStanding(Call& call, int64_t user, int64_t eventId, int64_t d
         s.lastRank = row.integer(3);
         s.bestPoint = row.integer(4);
     }
-    s.rank = rankOf(call, eventId, day, board, s);
+    s.rank = standingRankOf(call, eventId, day, board, s);
     return s;
 }
 
@@ -111,7 +112,7 @@ EventStanding recordEventPlay(Call& call, int64_t user, int64_t eventId, int64_t
         "?3, ?4, ?5, ?6, ?7) ON CONFLICT (user_id, event_id, day) DO UPDATE SET point = ?4, score = ?5, "
         "clear_time = ?6, best_point = ?7",
         {user, eventId, day, after.point, after.score, after.clearTime, after.bestPoint});
-    after.rank = rankOf(call, eventId, day, board, after);
+    after.rank = standingRankOf(call, eventId, day, board, after);
     after.lastRank = before.lastRank;
     call.store.run("UPDATE event_records SET rank = ?4 WHERE user_id = ?1 AND event_id = ?2 AND day = ?3",
                    {user, eventId, day, after.rank});

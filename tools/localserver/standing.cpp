@@ -5,7 +5,7 @@ namespace Braxo::Local {
 namespace {
 
 // A well-spread number from a week and a rival, the same on every run.
-uint64_t seeded(int64_t weekStart, size_t index) {
+uint64_t weekSeeded(int64_t weekStart, size_t index) {
     uint64_t x =
         static_cast<uint64_t>(weekStart) * 0x9E3779B97F4A7C15ull ^ (index + 1) * 0x94D049BB133111EBull;
     x ^= x >> 31;
@@ -27,7 +27,7 @@ std::vector<WeeklyRival> weeklyRivals(const Call& call, int64_t weekStart) {
         r.point = table[i].integer("point");
         // An earlier week's points lie within a fifth of the table's either way.
         if (weekStart < call.weekStart())
-            r.point = r.point * (80 + static_cast<int64_t>(seeded(weekStart, i) % 41)) / 100;
+            r.point = r.point * (80 + static_cast<int64_t>(weekSeeded(weekStart, i) % 41)) / 100;
         rivals.push_back(std::move(r));
     }
     return rivals;

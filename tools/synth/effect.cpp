@@ -9,7 +9,6 @@ namespace Braxo::Synth {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kLoopCrossfade = 0.05;  // seconds
 
 uint32_t seedOf(const EffectParams& p) {

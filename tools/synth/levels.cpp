@@ -3,11 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "synth/synth.h"
+
 namespace Braxo::Synth {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kOversample = 4;
 constexpr int kTaps = 8;  // input samples each side of a point between two samples
 

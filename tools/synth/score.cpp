@@ -30,7 +30,6 @@ namespace Braxo::Synth {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSoft = 0.45;
 constexpr double kSilence = 1e-5;
 

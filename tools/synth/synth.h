@@ -33,6 +33,7 @@
 namespace Braxo::Synth {
 
 inline constexpr int kRate = 48000;
+inline constexpr double kPi = 3.14159265358979323846;
 
 // Interleaved float samples. A piece of music has a loop point: playing the whole once, then from
 // `loopStart` to the end over and over, is seamless.

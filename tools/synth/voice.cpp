@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "synth/synth.h"
+
 namespace Braxo::Synth {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Shortest edges, so that a sound never starts or stops with a click.
 constexpr double kMinEdge = 0.0008;
 // Filter coefficients are worked out again this often while the cutoff glides.

@@ -17,7 +17,7 @@ namespace Braxo::Play {
 
 namespace {
 
-float actionParam(size_t k) {
+float barrierActionParam(size_t k) {
     auto player = mbPlayerMan::Instance();
     if (!player || !player->Param()) return 0;
     const auto& p = player->Param()->actionParam;
@@ -39,7 +39,7 @@ float poweredDuration() {
     auto player = mbPlayerMan::Instance();
     const float rate =
         player ? player->GetCustomSkillRate(GM::eCustomSkillType::ASPower, player->PlayIndex()) : 0.0f;
-    return actionParam(0) * (1 + rate);
+    return barrierActionParam(0) * (1 + rate);
 }
 
 // A barrier whose unit has no life left goes with it.
@@ -51,7 +51,7 @@ void killWithTheUnit(mbBulletBase& c) {
 Routine barrierSounds(Ref<AudioSource>& loop, Sys::eSeId loopId) {
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_SHIELD_on);
     loop = Sys::cSe::Play(loopId, true);
-    co_await seconds(actionParam(0));
+    co_await seconds(barrierActionParam(0));
     if (auto* source = loop.get()) source->stop();
     loop.reset();
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_SHIELD_off);
@@ -82,13 +82,13 @@ void mbBulletBundle20::describe(Type<mbBulletBundle20>&) {}
 void mbBulletBundle21::describe(Type<mbBulletBundle21>&) {}
 
 void mbBulletBundle19::Setup() {
-    setUp(*this, poweredDuration(), actionParam(1));
+    setUp(*this, poweredDuration(), barrierActionParam(1));
 }
 void mbBulletBundle20::Setup() {
     setUp(*this, poweredDuration(), 0);
 }
 void mbBulletBundle21::Setup() {
-    setUp(*this, actionParam(0), 0);
+    setUp(*this, barrierActionParam(0), 0);
 }
 
 Routine mbBulletBundle19::SeAction() {

@@ -34,7 +34,7 @@ Vector3 unitPos() {
     return man ? man->m_PlayerPos : Vector3();
 }
 
-void collidersOff(GameObject& obj) {
+void switchCollidersOff(GameObject& obj) {
     for (const auto& collider : obj.getComponentsInChildren<Collider>(true)) collider->setEnabled(false);
 }
 
@@ -125,7 +125,7 @@ void mbBulletBundle25::Stab(float a) {
             speed *= night->NIGHTWALKER04_SPEED.Evaluate(t);
         }
         if (alpha < 1 && t > 0.5f && m_StabOn) {
-            collidersOff(gameObject());
+            switchCollidersOff(gameObject());
             m_StabOn = false;
         }
         m_MoveLength += a * speed;
@@ -190,7 +190,7 @@ bool mbBulletBundle25::MadBlood(float dt) {
                 if (auto animator = gameObject().getComponentInChildren<Animator>())
                     animator->setTrigger("End");
                 Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_LUSTBLOOD_change);
-                collidersOff(gameObject());
+                switchCollidersOff(gameObject());
             }
             return true;
         default: {
@@ -229,7 +229,7 @@ void mbBulletBundle25::onUpdate() {
         if (aged) OnAscensionBullet(0);
         if (aged || w.m_Life == 0) {
             w.m_Fade = 1;
-            collidersOff(gameObject());
+            switchCollidersOff(gameObject());
             if (!NotDestroyOnAgeOver) {
                 transform().setLocalScale(Vector3());
                 w.m_Fade = -1;

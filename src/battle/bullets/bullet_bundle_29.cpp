@@ -32,7 +32,7 @@ int mbBulletBundle29::m_GotItemCount0 = 0;
 
 namespace {
 
-float distanceXZ(Vector3 a, Vector3 b) {
+float flatDistance(Vector3 a, Vector3 b) {
     return Vector2(a.x - b.x, a.z - b.z).magnitude();
 }
 
@@ -259,7 +259,7 @@ bool mbBulletBundle29::PhaseStep(float dt) {
                                              : W.m_Age >= BOUND_TIME && IsRune(item_category, item_id);
             if (byItself) {
                 m_SuctionSpeed = table ? table->RUNE_SUCTION_SPEED : 100;
-                m_Distance = distanceXZ(unit, P);
+                m_Distance = flatDistance(unit, P);
                 m_Phase = ePhase::SUCTION;
             } else if (!m_NoShadow && W.m_Age >= BOUND_TIME) {
                 m_Phase = ePhase::IDLE;
@@ -267,7 +267,7 @@ bool mbBulletBundle29::PhaseStep(float dt) {
             return true;
         }
         case ePhase::IDLE: {
-            const float d = distanceXZ(unit, P);
+            const float d = flatDistance(unit, P);
             if (d < m_SuctionRadius && alive) {
                 m_Phase = ePhase::SUCTION;
                 m_Distance = d;
@@ -280,7 +280,7 @@ bool mbBulletBundle29::PhaseStep(float dt) {
                 return true;
             }
             m_Distance = std::max(m_Distance - dt * m_SuctionSpeed, 0.0f);
-            const float d = distanceXZ(unit, P);
+            const float d = flatDistance(unit, P);
             if (d > m_InRadius) {
                 const float k = m_Distance / d;
                 transform().setPosition(

@@ -20,7 +20,7 @@ namespace {
 
 using ShotID = mbCollisionMan::ShotID;
 
-Ref<GameObject> carrier(std::string name, Vector3 pos, float life) {
+Ref<GameObject> shotCarrier(std::string name, Vector3 pos, float life) {
     auto obj = GameObject::create(std::move(name));
     obj->transform().setPosition(pos);
     destroy(obj, life);
@@ -85,7 +85,7 @@ std::optional<std::vector<Ref<GameObject>>> mbBulletMan::LaunchPlayerShots(
     const Vector2 rate = rates.empty() ? Vector2(1, 1) : rates.front();
     for (size_t i = 0; i < pos.size(); ++i) {
         if (pos[i].y == DEAD_Y) continue;
-        auto at = carrier(format("shot{0}_{1}", idx, i), pos[i], 0.1f);
+        auto at = shotCarrier(format("shot{0}_{1}", idx, i), pos[i], 0.1f);
         made[i] = LaunchBullets(nullptr, *at, rate, idx, offsetAngle, Attribute, eBulletType::PLAYER_SHOT, 0,
                                 attacker, attackIndex, 0, false, laserLength);
     }
@@ -105,7 +105,7 @@ Ref<GameObject> mbBulletMan::LaunchShotOne(Vector3 pos, std::span<const Vector2>
                              eBulletType::PLAYER_SHOT, 0, attacker, attackIndex, 0, waitStart);
     }
     if (m_Follow[static_cast<size_t>(kind)] || pos.y == DEAD_Y) return {};
-    auto at = carrier(format("shot{0}", idx), pos, 0.1f);
+    auto at = shotCarrier(format("shot{0}", idx), pos, 0.1f);
     return LaunchBullets(nullptr, *at, rates.empty() ? Vector2(1, 1) : rates.front(), idx, offsetAngle,
                          Attribute, eBulletType::PLAYER_SHOT, 0, attacker, attackIndex, 0, false, 1000);
 }
@@ -115,7 +115,7 @@ Ref<GameObject> mbBulletMan::LaunchLaser(Vector3 pos, Vector2 rate, int idx, flo
     if (guardFails(*this, idx)) return {};
     const int kind = m_BulletLaunchBase[static_cast<size_t>(idx)]->m_Kind + BULLET_KIND;
     if (kind < 0 || kind >= static_cast<int>(m_UseShriken.size()) || pos.y == DEAD_Y) return {};
-    auto at = carrier(format("laser{0}", idx), pos, 0.1f);
+    auto at = shotCarrier(format("laser{0}", idx), pos, 0.1f);
     return LaunchBullets(nullptr, *at, rate, idx, offsetAngle, Attribute, eBulletType::PLAYER_SHOT, 0,
                          attacker, attackIndex, 0, false, laserLength);
 }

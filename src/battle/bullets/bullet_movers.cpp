@@ -19,7 +19,7 @@ using namespace BulletKit;
 
 namespace {
 
-Vector3 unitPos() {
+Vector3 moverUnitPos() {
     auto* man = mbBulletMan::Instance();
     return man ? man->m_PlayerPos : Vector3();
 }
@@ -124,7 +124,7 @@ void mbBulletBundle05::onUpdate() {
                 if (due) {
                     const float step = TurnStep(*B, dt);
                     const bool turned = B->m_GuidanceSwitch
-                                            ? Home(w.m_Angle, AngleTo(p.position, unitPos()), step)
+                                            ? Home(w.m_Angle, AngleTo(p.position, moverUnitPos()), step)
                                             : (w.m_Angle = WrapOnce(w.m_Angle + step), true);
                     if (turned) {
                         if (!m_IgnoreRotation) p.rotation = 90 - w.m_Angle;
@@ -271,7 +271,7 @@ void mbBulletBundle13::onUpdate() {
                 const Vector3 q = p.position;
                 const bool outside =
                     q.x < CENTER_X_MIN || q.x > CENTER_X_MAX || q.z < CENTER_Z_MIN || q.z > CENTER_Z_MAX;
-                if (outside && Home(w.m_Angle, AngleTo(q, unitPos()), step)) {
+                if (outside && Home(w.m_Angle, AngleTo(q, moverUnitPos()), step)) {
                     if (!m_IgnoreRotation) p.rotation = 90 - w.m_Angle;
                     changed = true;
                 }

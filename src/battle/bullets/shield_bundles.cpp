@@ -19,14 +19,14 @@ using namespace BulletKit;
 
 namespace {
 
-float actionParam(size_t k) {
+float shieldActionParam(size_t k) {
     auto player = mbPlayerMan::Instance();
     if (!player || !player->Param()) return 0;
     const auto& p = player->Param()->actionParam;
     return k < p.size() ? p[k] : 0;
 }
 
-Vector3 unitPos() {
+Vector3 shieldUnitPos() {
     auto* man = mbBulletMan::Instance();
     return man ? man->m_PlayerPos : Vector3();
 }
@@ -39,7 +39,7 @@ Ref<GameObject> makeShield(float radius) {
                             ? &man->m_LayersObj[layer]->transform()
                             : nullptr;
     auto shield = GameObject::create("shield", parent);
-    shield->transform().setPosition(unitPos());
+    shield->transform().setPosition(shieldUnitPos());
     shield->addComponent<mbInfo>()->m_CollisionLayer = eCollisionLayer::PLAYER_SHIELD;
     shield->addComponent<SphereCollider>()->setRadius(radius);
     return shield;
@@ -62,17 +62,17 @@ void mbBulletBundle16::onStart() {
 
 Routine mbBulletBundle16::InitAction() {
     while (m_EmitNum == 0) co_await nextFrame();
-    m_ShieldObj = makeShield(actionParam(1) * SHIELD_RADIUS_SCALE);
+    m_ShieldObj = makeShield(shieldActionParam(1) * SHIELD_RADIUS_SCALE);
     if (auto system = gameObject().getComponentInChildren<ParticleSystem>(true)) {
         for (const auto& each : gameObject().getComponentsInChildren<ParticleSystem>(true))
-            each->main().startSize = actionParam(1);
+            each->main().startSize = shieldActionParam(1);
         Bind(*this, system);
     }
     m_Initilized = true;
-    baseScale = actionParam(1);
-    timeAcc = actionParam(2);
-    endSpeed = actionParam(3);
-    accelTime = std::max(actionParam(4), 0.05f);
+    baseScale = shieldActionParam(1);
+    timeAcc = shieldActionParam(2);
+    endSpeed = shieldActionParam(3);
+    accelTime = std::max(shieldActionParam(4), 0.05f);
     co_await nextFrame();
 }
 
@@ -152,9 +152,9 @@ Routine mbBulletBundle17::InitAction() {
     }
     co_await nextFrame();
     m_Initilized = true;
-    m_OffsetPos = (m_Particles.empty() ? Vector3() : m_Particles.front().position) - unitPos();
-    const float dist = actionParam(1);
-    const float speed = std::max(actionParam(0), 0.01f);
+    m_OffsetPos = (m_Particles.empty() ? Vector3() : m_Particles.front().position) - shieldUnitPos();
+    const float dist = shieldActionParam(1);
+    const float speed = std::max(shieldActionParam(0), 0.01f);
     const float T = dist * 0.5f / speed;
     float last = 0;
     float left = T;
@@ -195,7 +195,7 @@ void mbBulletBundle17::onUpdate() {
         return;
     }
     const float dt = gameTime().deltaTime();
-    const Vector3 at = unitPos() + m_OffsetPos + m_MovePos;
+    const Vector3 at = shieldUnitPos() + m_OffsetPos + m_MovePos;
     bool live = false;
     int groups = 0;
     uint32_t lastGroup = 0xFFFFFFFFu;

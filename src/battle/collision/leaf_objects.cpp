@@ -14,7 +14,7 @@ namespace Braxo::Play {
 
 namespace {
 
-float floorDistance(Vector3 a, Vector3 b) {
+float objectFloorDistance(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
 }
@@ -103,7 +103,7 @@ int mbCollisionInfo::BuildSpecialLeaves() {
                 continue;
             }
             const Vector3 centre = FloorPos(collider->worldCenter());
-            const float radius = floorDistance(centre, FloorPos(placement.transformPoint(edge)));
+            const float radius = objectFloorDistance(centre, FloorPos(placement.transformPoint(edge)));
             ensureCircles(leaf, circles + 1);
             leaf.m_Collider[static_cast<size_t>(circles++)] = cBulletCollider(centre, radius);
         }

@@ -19,6 +19,7 @@
 #include "battle/runtime/challenge.h"
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/test_main.h"
+#include "battle/skills/skill_kit.h"
 #include "core/debug_setting.h"
 #include "core/sound/se.h"
 #include "core/sound/voice.h"
@@ -38,7 +39,6 @@ constexpr float kBombHitShield = 2;  // seconds from a bomb's start during which
 constexpr int kReflectShotBase = 36;
 constexpr int PLAYER_SKILL_PAT = 7;
 constexpr int kPlayerLayer = 2;
-constexpr int kEffectLayer = 10;
 constexpr int kBranchBoltLayers[] = {5, 6, 25, 29, 26, 28};
 
 enum class ShotId {
@@ -319,7 +319,7 @@ Routine mbPlayerActionBase::NightwalkerDeadAction() {
     pm->NightwalkerDead(index, element);
     co_await seconds(NightwalkerTable().DEAD_EFFECT_START_TIME);
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_NIGHTWALKER_dead);
-    auto layer = layerObject(bman.get(), kEffectLayer);
+    auto layer = layerObject(bman.get(), SkillKit::EFFECT_LAYER);
     auto shown = instantiate(*effect, transform().position(), Quaternion::identity(),
                              layer ? &layer->transform() : nullptr);
     if (shown)

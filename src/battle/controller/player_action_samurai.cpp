@@ -13,6 +13,7 @@
 #include "battle/party/gimmick_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/party/samurai_eigenvalue.h"
+#include "battle/skills/skill_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int TARGET_UNIT = 64;
 constexpr int SAMURAI_IAI1C = 111;
-constexpr int kEffectLayer = 10;
 constexpr int kSamuraiAreaLayer = 31;
 constexpr int kAliveEverything = 255;
 constexpr int kBonfire = 27;
@@ -94,8 +94,8 @@ Routine mbPlayerActionBase::SamuraiAction() {
 
     auto org = bman->GetShotOrg(SAMURAI_IAI1C, 0);
     if (!org) co_return;
-    auto effectLayer = kEffectLayer < static_cast<int>(bman->m_LayersObj.size())
-                           ? bman->m_LayersObj[kEffectLayer]
+    auto effectLayer = SkillKit::EFFECT_LAYER < static_cast<int>(bman->m_LayersObj.size())
+                           ? bman->m_LayersObj[SkillKit::EFFECT_LAYER]
                            : Ref<GameObject>();
     m_SamuraiRangeObj = instantiate(*org, bman->m_PlayerPos, Quaternion::identity(),
                                     effectLayer ? &effectLayer->transform() : nullptr);

@@ -18,6 +18,7 @@
 #include "battle/party/samurai_eigenvalue.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/skills/player_skill_base.h"
+#include "battle/skills/skill_kit.h"
 #include "battle/skills/skill_registry.h"
 #include "core/sound/se.h"
 #include "engine/base/format.h"
@@ -29,7 +30,6 @@ using namespace ControllerDetail;
 namespace {
 
 constexpr int kBombSealBit = 12;
-constexpr int kPlayerSpecialLayer = 6;
 constexpr int kPlayerLaserLayer = 25;
 constexpr float kLeastSkillWait = 1.0f / 30.0f;
 
@@ -49,7 +49,7 @@ std::string skillClassName(int id) {
     return format("Braxo.Play.mbPlayerSkill{0:D3}", id);
 }
 
-Ref<GameObject> layerObject(mbBulletMan* bman, int layer) {
+Ref<GameObject> skillLayerObject(mbBulletMan* bman, int layer) {
     if (!bman || layer < 0 || layer >= static_cast<int>(bman->m_LayersObj.size())) return nullptr;
     return bman->m_LayersObj[layer];
 }
@@ -57,7 +57,7 @@ Ref<GameObject> layerObject(mbBulletMan* bman, int layer) {
 // Ends the first bullet of every container of `type` below a layer container that `keep` accepts.
 template <class C, class F>
 void endFirstBullets(mbBulletMan* bman, int layer, F keep) {
-    auto container = layerObject(bman, layer);
+    auto container = skillLayerObject(bman, layer);
     if (!container) return;
     for (auto& c : container->getComponentsInChildren<C>(true)) {
         if (!c || c->m_BulletWork.empty() || !keep(*c)) continue;
@@ -108,7 +108,8 @@ Routine mbPlayerActionBase::SkillAction(Ref<mbUISkillIcon> icon) {
             component = parent->addComponent(*type);
             break;
         case eSkillCreation::ReplaceYata:
-            endFirstBullets<mbBulletBundle26>(bman, kPlayerSpecialLayer, [](auto&) { return true; });
+            endFirstBullets<mbBulletBundle26>(bman, SkillKit::PLAYER_SPECIAL_LAYER,
+                                              [](auto&) { return true; });
             [[fallthrough]];
         case eSkillCreation::Replace:
             if (auto old = parent->getComponent(*type)) destroy(old);

@@ -8,16 +8,13 @@
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/skills/skill_info.h"
+#include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/audio/audio_source.h"
 
 namespace Braxo::Play {
 
 using namespace ControllerDetail;
-
-namespace {
-constexpr int kPlayerSpecialLayer = 6;
-}
 
 void mbPlayerBomb001::describe(Type<mbPlayerBomb001>& type) {
     type.field("m_DeleteTime", &mbPlayerBomb001::m_DeleteTime);
@@ -52,7 +49,7 @@ void mbPlayerBomb001::onStart() {
     }
     SetParams();
     EffectKit::TintWithUnitElement(*m_BombObj);
-    if (auto container = layerContainer(kPlayerSpecialLayer))
+    if (auto container = layerContainer(SkillKit::PLAYER_SPECIAL_LAYER))
         m_BombObj->transform().setParent(&container->transform());
     if (!m_TargetName.empty()) m_TargetObj = findLastNamed(*unit, m_TargetName);
     if (m_TargetObj)

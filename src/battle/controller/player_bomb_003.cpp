@@ -9,6 +9,7 @@
 #include "battle/party/knight_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
+#include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/audio/audio_source.h"
 
@@ -18,7 +19,6 @@ using namespace ControllerDetail;
 
 namespace {
 
-constexpr int kEffectLayer = 10;
 constexpr float kGhoulsDistance = 1.4f;  // the bomb lasts this over its speed parameter
 
 // The effect object of an area bomb, made from its template; none when the bomb cannot run.
@@ -67,7 +67,8 @@ void mbPlayerBomb003::onStart() {
         walls->_pos_L_Start = q;
         walls->_pos_R_Start = -q;
     }
-    if (auto layer = layerContainer(kEffectLayer)) m_bombObj->transform().setParent(&layer->transform());
+    if (auto layer = layerContainer(SkillKit::EFFECT_LAYER))
+        m_bombObj->transform().setParent(&layer->transform());
     makeUnitInvincible(m_BombTime);
     startRoutine(skillAction());
 }
@@ -111,7 +112,8 @@ void mbPlayerBomb005::onStart() {
     EffectKit::TintWithUnitElement(*m_bombObj);
     if (auto spin = m_bombObj->getComponentInChildren<Eff_CrazyShuriken>(true))
         spin->_lifeTime = m_BombBusyCount;
-    if (auto layer = layerContainer(kEffectLayer)) m_bombObj->transform().setParent(&layer->transform());
+    if (auto layer = layerContainer(SkillKit::EFFECT_LAYER))
+        m_bombObj->transform().setParent(&layer->transform());
     makeUnitInvincible(p0);
     m_AudioSource = Sys::cSe::Play(Sys::eSeId::PL_BOM_CRAZYDART_shot_loop, true);
     startRoutine(seAction());

@@ -10,6 +10,7 @@
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/runtime/map_entry.h"
+#include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -21,7 +22,6 @@ namespace Braxo::Play {
 using namespace ControllerDetail;
 
 namespace {
-constexpr int kPlayerSpecialLayer = 6;
 constexpr float kDroneVanishDelay = 0.5f;
 constexpr float kReleaseDelay = 1;
 }  // namespace
@@ -76,7 +76,7 @@ void mbPlayerBomb006::onStart() {
         m_MuzzleObjs.assign(m_ObjsPos.size(), nullptr);
         Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BOWMACHINE_set);
         Vector3 unitPos = m_Bman->m_PlayerPos;
-        auto layer = layerContainer(kPlayerSpecialLayer);
+        auto layer = layerContainer(SkillKit::PLAYER_SPECIAL_LAYER);
         for (size_t k = 0; k < m_Objs.size(); ++k) {
             auto drone = instantiate(*org, unitPos, Quaternion::identity());
             if (!drone) continue;

@@ -9,6 +9,7 @@
 #include "battle/party/wizard_eigenvalue.h"
 #include "battle/runtime/entry_man.h"
 #include "battle/skills/skill_info.h"
+#include "battle/skills/skill_kit.h"
 #include "core/debug.h"
 #include "core/sound/se.h"
 #include "engine/render/material.h"
@@ -20,7 +21,6 @@ using namespace ControllerDetail;
 
 namespace {
 
-constexpr int kPlayerSpecialLayer = 6;
 constexpr float kContactHeight = 5;
 constexpr float kFieldDepth = mbPlayerBomb007::OUT_VAL_Z_PLUS - mbPlayerBomb007::OUT_VAL_Z_MINUS;
 
@@ -66,7 +66,7 @@ void mbPlayerBomb007::onStart() {
     int h = m_LineNum / 2;
     m_BombBusyCount = m_BombTime + (m_RunLineTime + m_LineDelayTime * h) + m_BombDelayTime * (m_BombNum / 2);
     float invincible = m_BombTime + m_RunLineTime + m_LineDelayTime * h;
-    if (auto layer = layerContainer(kPlayerSpecialLayer))
+    if (auto layer = layerContainer(SkillKit::PLAYER_SPECIAL_LAYER))
         m_bombObj->transform().setParent(&layer->transform());
     m_bombObj->transform().setPosition(Vector3());
     EffectKit::TintWithUnitElement(*m_bombObj);

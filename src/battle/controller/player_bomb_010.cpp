@@ -13,6 +13,7 @@
 #include "battle/party/healer_eigenvalue.h"
 #include "battle/party/player_man.h"
 #include "battle/runtime/entry_man.h"
+#include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/audio/audio_source.h"
 
@@ -22,8 +23,6 @@ using namespace ControllerDetail;
 
 namespace {
 
-constexpr int kEffectLayer = 10;
-constexpr int kPlayerSpecialLayer = 6;
 constexpr int kLaserContainerId = 4001;
 constexpr float kEffectLife = 2;
 
@@ -69,7 +68,8 @@ Routine mbPlayerBomb010::BombAction() {
     if (auto cross = bman->GetSkillOrg(b + CROSS_ID)) {
         auto obj = instantiate(*cross, bman->m_PlayerPos, Quaternion::identity());
         if (obj) {
-            if (auto layer = layerContainer(kEffectLayer)) obj->transform().setParent(&layer->transform());
+            if (auto layer = layerContainer(SkillKit::EFFECT_LAYER))
+                obj->transform().setParent(&layer->transform());
             EffectKit::TintWithUnitElement(*obj);
             destroy(obj, kEffectLife);
         }
@@ -88,8 +88,8 @@ Routine mbPlayerBomb010::BombAction() {
         Vector3 at = unit ? unit->transform().position() : bman->m_PlayerPos;
         if (auto laser = instantiate(*org, at, Quaternion::identity())) {
             auto info = laser->getComponent<mbInfo>();
-            auto layer =
-                layerContainer(info ? static_cast<int>(info->m_CollisionLayer) : kPlayerSpecialLayer);
+            auto layer = layerContainer(info ? static_cast<int>(info->m_CollisionLayer)
+                                             : SkillKit::PLAYER_SPECIAL_LAYER);
             if (layer) laser->transform().setParent(&layer->transform());
             auto container = laser->addComponent<mbBulletBase>();
             container->m_BulletWork = {cBulletWork(i, 1000, 1, 0, true, 1, playIndex(),
@@ -123,7 +123,8 @@ Routine mbPlayerBomb010::HealAction() {
     int b = bombBase(0);
     if (auto org = bman->GetSkillOrg(b + HEAL_ID)) {
         if (auto heal = instantiate(*org, bman->m_PlayerPos, Quaternion::identity())) {
-            if (auto layer = layerContainer(kEffectLayer)) heal->transform().setParent(&layer->transform());
+            if (auto layer = layerContainer(SkillKit::EFFECT_LAYER))
+                heal->transform().setParent(&layer->transform());
             if (bman->m_PlayerObj) heal->addComponent<mbFollow>()->m_TargetObj = bman->m_PlayerObj;
             destroy(heal, kEffectLife);
         }

@@ -10,6 +10,7 @@
 #include "battle/party/calc.h"
 #include "battle/party/player_man.h"
 #include "battle/party/samurai_eigenvalue.h"
+#include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -19,8 +20,6 @@ namespace Braxo::Play {
 using namespace ControllerDetail;
 
 namespace {
-
-constexpr int kEffectLayer = 10;
 
 bool anyPause() {
     auto* ui = hud();
@@ -79,7 +78,7 @@ Routine mbPlayerBomb011::LaunchAction() {
         SoundAction(Sys::eSeId::PL_BOM_BLADESLASH_slash, samurai ? samurai->CUTTING_IN_TWO_SE1_TIME : 0.2f));
     startRoutine(
         SoundAction(Sys::eSeId::PL_BOM_BLADESLASH_flash, samurai ? samurai->CUTTING_IN_TWO_SE2_TIME : 1));
-    auto layer = layerContainer(kEffectLayer);
+    auto layer = layerContainer(SkillKit::EFFECT_LAYER);
     auto spawn = [&](int id, Vector3 at, float delay, float life) {
         auto org = bman ? bman->GetSkillOrg(b + id) : Ref<GameObject>();
         if (!org) return;

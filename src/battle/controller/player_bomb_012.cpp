@@ -8,6 +8,7 @@
 #include "battle/effects/follow.h"
 #include "battle/party/nightwalker_eigenvalue.h"
 #include "battle/party/player_man.h"
+#include "battle/skills/skill_kit.h"
 #include "core/sound/se.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -17,7 +18,6 @@ namespace Braxo::Play {
 using namespace ControllerDetail;
 
 namespace {
-constexpr int kEffectLayer = 10;
 constexpr float kSwarmLinger = 3;
 }  // namespace
 
@@ -43,7 +43,7 @@ Routine mbPlayerBomb012::LaunchAction() {
     float interval = std::max(nw ? nw->BLOOD_SPRAY_DAMAGE_INTERVAL : 0.3f, 0.01f);
     float endTime = nw ? nw->BLOOD_SPRAY_END_TIME : -2;
     int b = bombBase(0);
-    auto layer = layerContainer(kEffectLayer);
+    auto layer = layerContainer(SkillKit::EFFECT_LAYER);
     if (bman)
         if (auto org = bman->GetSkillOrg(b + EFFECT_ID2))
             if (auto onUnit = instantiate(*org, bman->m_PlayerPos, Quaternion::identity())) {

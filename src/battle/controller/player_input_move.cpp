@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kHistoryStep = 1.0f / 30.0f;
 constexpr float kNearestTouchStart = 10000;
-constexpr int kMapGimmickLayer = 7;
+constexpr int kMapGimmickLayerIndex = 7;
 
 }  // namespace
 
@@ -65,8 +65,8 @@ float mbPlayerInput::CheckWindEffect() {
     auto* bman = mbBulletMan::Instance();
     auto* pm = m_PlayerMan.get();
     if (!bman || !pm || !pm->GIMMICK || !m_ActionBase) return factor;
-    auto layer =
-        bman->m_LayersObj.size() > kMapGimmickLayer ? bman->m_LayersObj[kMapGimmickLayer] : Ref<GameObject>();
+    auto layer = bman->m_LayersObj.size() > kMapGimmickLayerIndex ? bman->m_LayersObj[kMapGimmickLayerIndex]
+                                                                  : Ref<GameObject>();
     if (!layer) return factor;
     for (auto& wind : layer->getComponentsInChildren<mbGimmickAction019>()) {
         if (!wind || !wind->m_Hit) continue;
@@ -84,8 +84,8 @@ Vector3 mbPlayerInput::CheckStaticWindEffect(bool& inWind) {
     auto* bman = mbBulletMan::Instance();
     auto* pm = m_PlayerMan.get();
     if (!bman || !pm || !pm->GIMMICK) return sum;
-    auto layer =
-        bman->m_LayersObj.size() > kMapGimmickLayer ? bman->m_LayersObj[kMapGimmickLayer] : Ref<GameObject>();
+    auto layer = bman->m_LayersObj.size() > kMapGimmickLayerIndex ? bman->m_LayersObj[kMapGimmickLayerIndex]
+                                                                  : Ref<GameObject>();
     if (!layer) return sum;
     for (auto& wind : layer->getComponentsInChildren<mbGimmickAction019>()) {
         if (!wind || !wind->m_Hit) continue;

@@ -11,7 +11,7 @@ namespace Braxo::Play {
 namespace {
 
 // Real time as the frames count it: it runs on at time scale 0 and does not hang on the monitor.
-float realTime() {
+float frameRealTime() {
     return static_cast<float>(gameTime().unscaledTime());
 }
 
@@ -20,7 +20,7 @@ float realTime() {
 // ---- slow motion
 
 void mbTimeControl::onStart() {
-    m_BaseTime = realTime();
+    m_BaseTime = frameRealTime();
     m_MaxTime = curve.m_Keys.empty() ? 0 : curve.m_Keys.back().time;
 }
 
@@ -31,7 +31,7 @@ void mbTimeControl::onUpdate() {
         m_BaseTime += EffectKit::UnscaledFrameTime();
         return;
     }
-    const float e = realTime() - m_BaseTime;
+    const float e = frameRealTime() - m_BaseTime;
     Time& engine = gameTime();
     if (e >= m_MaxTime) {
         engine.setTimeScale(hud->m_PlayTimeScale);

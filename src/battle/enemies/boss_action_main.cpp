@@ -31,7 +31,7 @@
 namespace Braxo::Play {
 
 namespace {
-Ref<mbBossActionMain> s_Instance;
+Ref<mbBossActionMain> s_BossActionMain;
 }
 
 void mbBossActionMain::describe(Type<mbBossActionMain>& type) {
@@ -42,7 +42,7 @@ void mbBossActionMain::describe(Type<mbBossActionMain>& type) {
 }
 
 mbBossActionMain* mbBossActionMain::Instance() {
-    return s_Instance.get();
+    return s_BossActionMain.get();
 }
 
 void mbBossActionMain::SetEnemyType(GM::eBossId id) {
@@ -142,7 +142,7 @@ void mbBossActionMain::PreStart() {
 }
 
 void mbBossActionMain::onStart() {
-    if (m_BodyIdx == 0) s_Instance = Ref<mbBossActionMain>(this);
+    if (m_BodyIdx == 0) s_BossActionMain = Ref<mbBossActionMain>(this);
     if (auto renderer = getComponentInChildren<Renderer>()) m_WillRender = mbWillRender::Watch(*renderer);
     if (m_StageObj) m_MapEntry = m_StageObj->getComponentInChildren<mbMapEntry>(true);
     for (const auto& sphere : gameObject().getComponentsInChildren<SphereCollider>(false)) {
@@ -174,7 +174,7 @@ void mbBossActionMain::onUpdate() {
 // A body that goes, dying or not, lets go of its looping sound and tells the play record it was met.
 void mbBossActionMain::onDestroy() {
     StopLoopSe();
-    if (s_Instance.get() == this) s_Instance.reset();
+    if (s_BossActionMain.get() == this) s_BossActionMain.reset();
     View::cStagePlayInfo::RegistBoss(m_Param.get());
 }
 

@@ -10,7 +10,7 @@ namespace Braxo::Play {
 
 namespace {
 
-void setAlpha(Material& material, float alpha) {
+void setFadeAlpha(Material& material, float alpha) {
     Color c = material.color("_Color");
     c.a = alpha;
     material.setColor("_Color", c);
@@ -24,7 +24,7 @@ void eachMaterial(GameObject& figure, float alpha, Visit visit) {
         if (renderer->gameObject().name() == "Shadow") {
             auto shape = renderer->gameObject().getComponent<Shape>();
             for (const auto& material : renderer->materials())
-                if (material && shape) setAlpha(*material, shape->color().a * alpha);
+                if (material && shape) setFadeAlpha(*material, shape->color().a * alpha);
             continue;
         }
         for (const auto& material : renderer->materials())
@@ -38,7 +38,7 @@ void CharacterFade::Hide(GameObject& figure) const {
     eachMaterial(figure, 0, [&](Material& material, const std::string& shader) {
         if (shader != opaque) return;
         if (pair && pair->m_Shader2) material.setShader(pair->m_Shader2);
-        setAlpha(material, 0);
+        setFadeAlpha(material, 0);
     });
 }
 
@@ -49,7 +49,7 @@ void CharacterFade::Apply(GameObject& figure, float alpha, float previous) const
         } else if (previous == 1 && shader == opaque) {
             if (pair && pair->m_Shader2) material.setShader(pair->m_Shader2);
         }
-        setAlpha(material, alpha);
+        setFadeAlpha(material, alpha);
     });
 }
 

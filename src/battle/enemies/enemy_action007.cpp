@@ -21,7 +21,7 @@ Vector3 unitPosition() {
     return bullets ? bullets->m_PlayerPos : Vector3();
 }
 
-float floorDistance(Vector3 a, Vector3 b) {
+float enemyFloorDistance(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
 }
@@ -64,7 +64,7 @@ Routine mbEnemyAction007::MoveAction() {
         return p.x < CENTER_X_MIN || p.x > CENTER_X_MAX || p.z < CENTER_Z_MIN || p.z > CENTER_Z_MAX;
     };
     for (;;) {
-        if (invalid || floorDistance(unitPosition(), transform().position()) < HIT_RADIUS) break;
+        if (invalid || enemyFloorDistance(unitPosition(), transform().position()) < HIT_RADIUS) break;
         if (stalkerInvalid()) {
             invalid = true;
             break;
@@ -76,7 +76,7 @@ Routine mbEnemyAction007::MoveAction() {
             const float a = AimToPlayer(m_Angle, m_TurningMaxAngle);
             m_Velocity = GetVelocity(m_Angle, m_Speed);
             if (std::abs(a - m_Angle) < 0.5f ||
-                floorDistance(unitPosition(), transform().position()) < HIT_RADIUS)
+                enemyFloorDistance(unitPosition(), transform().position()) < HIT_RADIUS)
                 break;
             if (stalkerInvalid()) {
                 invalid = true;

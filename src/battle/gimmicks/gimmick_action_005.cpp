@@ -15,9 +15,9 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr auto DAMAGE_SE = static_cast<Sys::eSeId>(6331);
-constexpr auto DESTROY_SE = static_cast<Sys::eSeId>(6330);
-constexpr auto ALERT_SE = static_cast<Sys::eSeId>(6327);
+constexpr auto ACTION005_DAMAGE_SE = static_cast<Sys::eSeId>(6331);
+constexpr auto ACTION005_DESTROY_SE = static_cast<Sys::eSeId>(6330);
+constexpr auto ACTION005_ALERT_SE = static_cast<Sys::eSeId>(6327);
 constexpr auto SHOT_SE = static_cast<Sys::eSeId>(6312);
 
 // Runs from 0 up to length and back down, over and over.
@@ -51,7 +51,7 @@ void mbGimmickAction005::SetParams(const std::vector<float>& vals) {
 }
 
 void mbGimmickAction005::Damage(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType) {
-    DamageSub(val, updown, critical, playIdx, attackType, DAMAGE_SE, DESTROY_SE);
+    DamageSub(val, updown, critical, playIdx, attackType, ACTION005_DAMAGE_SE, ACTION005_DESTROY_SE);
 }
 
 void mbGimmickAction005::onStart() {
@@ -111,7 +111,7 @@ Routine mbGimmickAction005::RotateAction() {
         }
         if (m_Health == 0) break;
         showMark(false, true, false);
-        Sys::cSe::PlayOneShot(ALERT_SE);
+        Sys::cSe::PlayOneShot(ACTION005_ALERT_SE);
         for (float w = m_AttackWait; w > 0 && m_Health > 0;) {
             w -= BattleDeltaTime();
             co_await nextFrame();

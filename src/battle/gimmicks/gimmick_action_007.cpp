@@ -21,7 +21,7 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr auto CHEST_OPEN_SE = static_cast<Sys::eSeId>(6301);
+constexpr auto ACTION007_OPEN_SE = static_cast<Sys::eSeId>(6301);
 constexpr auto MIMIC_SE = static_cast<Sys::eSeId>(6311);
 constexpr int MIMIC_VALUES = 5;  // record values 3 to 7 go to the mimic enemy
 constexpr size_t DRAWS_INDEX = 8;
@@ -130,7 +130,7 @@ void mbGimmickAction007::ChestUpdate() {
 
 Routine mbGimmickAction007::MimicAction() {
     co_await nextFrame();
-    Sys::cSe::PlayOneShot(CHEST_OPEN_SE);
+    Sys::cSe::PlayOneShot(ACTION007_OPEN_SE);
     Vector3 p = transform().position();
     if (auto eman = mbEntryMan::Instance()) {
         int size = transform().localScale().x < LARGE_MIMIC_SCALE ? SMALL_MIMIC : LARGE_MIMIC;

@@ -19,7 +19,7 @@ constexpr float DEFAULT_SIGN_OFF_TIME = -0.3f;
 void playLoop(Sys::eSeId id) {
     if (auto eman = mbEntryMan::Instance()) eman->PlaySe(id);
 }
-void stopLoop(Sys::eSeId id) {
+void stopLoopSe(Sys::eSeId id) {
     if (auto eman = mbEntryMan::Instance()) eman->StopSe(id);
 }
 }  // namespace
@@ -61,8 +61,8 @@ void mbGimmickAction008::onUpdate() {
 }
 
 void mbGimmickAction008::onDestroy() {
-    if (m_PlaySe) stopLoop(FIRE_SE);
-    if (m_ChargeSe) stopLoop(CHARGE_SE);
+    if (m_PlaySe) stopLoopSe(FIRE_SE);
+    if (m_ChargeSe) stopLoopSe(CHARGE_SE);
     m_PlaySe = m_ChargeSe = false;
     mbGimmickActionBase::onDestroy();
 }
@@ -77,7 +77,7 @@ Routine mbGimmickAction008::ChargeSeAction(float wait1, float wait2) {
     playLoop(CHARGE_SE);
     if (wait2 > 0) co_await seconds(wait2);
     m_ChargeSe = false;
-    stopLoop(CHARGE_SE);
+    stopLoopSe(CHARGE_SE);
 }
 
 Routine mbGimmickAction008::AnimAction(float wait) {
@@ -102,7 +102,7 @@ Routine mbGimmickAction008::LaserAction() {
             if (!m_LaserOn && m_PlaySe) {
                 if (auto laser = getComponentInChildren<Eff_LaserControl>(true)) laser->_laserStop = true;
                 m_PlaySe = false;
-                stopLoop(FIRE_SE);
+                stopLoopSe(FIRE_SE);
             }
             t -= BattleDeltaTime();
             SetRotValue(m_LaunchAngle + m_TurningAngle * (1 - clamp01(t / m_TurningTime)));
@@ -110,7 +110,7 @@ Routine mbGimmickAction008::LaserAction() {
         }
         if (m_PlaySe) {
             m_LaserOn = m_PlaySe = false;
-            stopLoop(FIRE_SE);
+            stopLoopSe(FIRE_SE);
         }
         m_LaserOn = false;
         co_await nextFrame();

@@ -9,7 +9,7 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr float ARMING_MARGIN = 3;
+constexpr float ACTION009_ARMING_MARGIN = 3;
 constexpr float UNSEEN_LIMIT = 1;
 constexpr float DEFAULT_SENSOR = 4;
 }  // namespace
@@ -33,7 +33,7 @@ Routine mbGimmickAction009::WormholeAction() {
     co_await until([] { return mbUIMan::Instance() != nullptr; });
     co_await until([this] {
         Vector3 p = transform().position();
-        return cCalc::IsInCamera({p.x, p.z}, ARMING_MARGIN);
+        return cCalc::IsInCamera({p.x, p.z}, ACTION009_ARMING_MARGIN);
     });
     for (float unseen = 0; unseen < UNSEEN_LIMIT;) {
         if (WillRender()) {

@@ -12,7 +12,7 @@ namespace Braxo::Play {
 
 namespace {
 constexpr auto CIRCLE_SE = static_cast<Sys::eSeId>(6326);
-constexpr float ARMING_MARGIN = 3;
+constexpr float ACTION010_ARMING_MARGIN = 3;
 constexpr float DEFAULT_RADIUS = 3.5f;
 }  // namespace
 
@@ -63,7 +63,7 @@ Routine mbGimmickAction010::SlowAction() {
     if (area) area->_scale = rules.radius;
     co_await until([this] {
         Vector3 p = transform().position();
-        return cCalc::IsInCamera({p.x, p.z}, ARMING_MARGIN);
+        return cCalc::IsInCamera({p.x, p.z}, ACTION010_ARMING_MARGIN);
     });
     SetCircleLoop(false);
     for (float unseen = 0; unseen < rules.unseenLimit;) {

@@ -10,7 +10,7 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr auto DAMAGE_SE = static_cast<Sys::eSeId>(6304);
+constexpr auto ACTION011_DAMAGE_SE = static_cast<Sys::eSeId>(6304);
 constexpr const char* GENERATOR_LAYER = "Generator";
 }  // namespace
 
@@ -28,7 +28,7 @@ void mbGimmickAction011::SetParams(const std::vector<float>& vals) {
 }
 
 void mbGimmickAction011::Damage(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType) {
-    DamageSub(val, updown, critical, playIdx, attackType, DAMAGE_SE, Sys::eSeId::None);
+    DamageSub(val, updown, critical, playIdx, attackType, ACTION011_DAMAGE_SE, Sys::eSeId::None);
 }
 
 void mbGimmickAction011::onUpdate() {

@@ -7,8 +7,8 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr auto DAMAGE_SE = static_cast<Sys::eSeId>(6331);
-constexpr auto DESTROY_SE = static_cast<Sys::eSeId>(6330);
+constexpr auto ACTION014_DAMAGE_SE = static_cast<Sys::eSeId>(6331);
+constexpr auto ACTION014_DESTROY_SE = static_cast<Sys::eSeId>(6330);
 }  // namespace
 
 void mbGimmickAction014::SetParams(const std::vector<float>& vals) {
@@ -20,7 +20,7 @@ void mbGimmickAction014::SetParams(const std::vector<float>& vals) {
 }
 
 void mbGimmickAction014::Damage(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType) {
-    DamageSub(val, updown, critical, playIdx, attackType, DAMAGE_SE, DESTROY_SE);
+    DamageSub(val, updown, critical, playIdx, attackType, ACTION014_DAMAGE_SE, ACTION014_DESTROY_SE);
 }
 
 void mbGimmickAction014::onUpdate() {

@@ -9,8 +9,8 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr auto DAMAGE_SE = static_cast<Sys::eSeId>(6334);
-constexpr auto DESTROY_SE = static_cast<Sys::eSeId>(6335);
+constexpr auto ACTION024_DAMAGE_SE = static_cast<Sys::eSeId>(6334);
+constexpr auto ACTION024_DESTROY_SE = static_cast<Sys::eSeId>(6335);
 }  // namespace
 
 void mbGimmickAction024::SetParams(const std::vector<float>& vals) {
@@ -31,7 +31,7 @@ void mbGimmickAction024::SetParams(const std::vector<float>& vals) {
 
 void mbGimmickAction024::Damage(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType) {
     m_ShootTimer = SHOOT_WAIT;
-    DamageSub(val, updown, critical, playIdx, attackType, DAMAGE_SE, DESTROY_SE);
+    DamageSub(val, updown, critical, playIdx, attackType, ACTION024_DAMAGE_SE, ACTION024_DESTROY_SE);
 }
 
 Routine mbGimmickAction024::ShootAction() {

@@ -15,7 +15,7 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr auto DAMAGE_SE = static_cast<Sys::eSeId>(6331);
+constexpr auto ACTION027_DAMAGE_SE = static_cast<Sys::eSeId>(6331);
 constexpr auto CRACKLE_SE = static_cast<Sys::eSeId>(6341);
 constexpr auto IGNITION_SE = static_cast<Sys::eSeId>(6342);
 constexpr auto EXTINCTION_SE = static_cast<Sys::eSeId>(6343);
@@ -52,7 +52,7 @@ void mbGimmickAction027::HitPlayer(Ref<GameObject>) {
 void mbGimmickAction027::Damage(int64_t val, int, bool, int, eAttackType) {
     const int64_t h0 = m_Health;
     m_Health = std::clamp<int64_t>(h0 - val, 0, m_Life);
-    if (m_Health != h0) Sys::cSe::PlayOneShot(DAMAGE_SE);
+    if (m_Health != h0) Sys::cSe::PlayOneShot(ACTION027_DAMAGE_SE);
     if (h0 == 0 && m_Health > 0) Sys::cSe::PlayOneShot(IGNITION_SE);
     if (h0 >= 1 && m_Health == 0) Sys::cSe::PlayOneShot(EXTINCTION_SE);
     if (auto a2 = m_Anim2.get(); a2 && (val < 1 || h0 > 0)) {

@@ -5,8 +5,8 @@
 namespace Braxo::Play {
 
 namespace {
-constexpr auto DAMAGE_SE = static_cast<Sys::eSeId>(6331);
-constexpr auto DESTROY_SE = static_cast<Sys::eSeId>(6330);
+constexpr auto ACTION028_DAMAGE_SE = static_cast<Sys::eSeId>(6331);
+constexpr auto ACTION028_DESTROY_SE = static_cast<Sys::eSeId>(6330);
 }  // namespace
 
 void mbGimmickAction028::SetParams(const std::vector<float>& vals) {
@@ -15,7 +15,7 @@ void mbGimmickAction028::SetParams(const std::vector<float>& vals) {
 }
 
 void mbGimmickAction028::Damage(int64_t val, int updown, bool critical, int playIdx, eAttackType attackType) {
-    DamageSub(val, updown, critical, playIdx, attackType, DAMAGE_SE, DESTROY_SE);
+    DamageSub(val, updown, critical, playIdx, attackType, ACTION028_DAMAGE_SE, ACTION028_DESTROY_SE);
 }
 
 void mbGimmickAction028::onUpdate() {

@@ -26,7 +26,7 @@ using GM::eItemCategory;
 
 constexpr Sys::eSeId CHEST_OPEN_SE = static_cast<Sys::eSeId>(6301);
 constexpr Sys::eSeId ORB_POP_SE = static_cast<Sys::eSeId>(301);
-constexpr Sys::eSeId COIN_POP_SE = static_cast<Sys::eSeId>(312);
+constexpr Sys::eSeId CHEST_COIN_POP_SE = static_cast<Sys::eSeId>(312);
 constexpr Sys::eSeId ITEM_POP_SE = static_cast<Sys::eSeId>(318);
 constexpr Sys::eSeId RARE_POP_SE = static_cast<Sys::eSeId>(323);
 constexpr int LIFE_ORB_ITEM = 22;
@@ -41,7 +41,7 @@ int eventItemKind(int64_t id) {
     return int(30 + id - 2 * ((id - 4) % 3));
 }
 
-Ref<GameObject> launchItem(mbBulletMan& bullets, Vector3 pos, int kind) {
+Ref<GameObject> launchChestItem(mbBulletMan& bullets, Vector3 pos, int kind) {
     return bullets.LaunchBullet(pos, kind, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);
 }
 
@@ -127,7 +127,7 @@ Routine mbGimmickActionBase::OpenChestAction(float scatterRange) {
     if (m_OrbIdx >= 0) {
         if (m_OrbIdx < ORB_KINDS && bullets) {
             Sys::cSe::PlayOneShot(ORB_POP_SE);
-            setLandingRadius(launchItem(*bullets, p, LIFE_ORB_ITEM + m_OrbIdx), scatterRange);
+            setLandingRadius(launchChestItem(*bullets, p, LIFE_ORB_ITEM + m_OrbIdx), scatterRange);
         }
         co_return;
     }
@@ -170,9 +170,9 @@ Routine mbGimmickActionBase::OpenChestAction(float scatterRange) {
         } else if (category == eItemCategory::Treasure) {
             Sys::cSe::PlayOneShot(ORB_POP_SE);
             int kind = Random::shared().value() < 0.5f ? LIFE_ORB_ITEM : POWER_ORB_ITEM;
-            setLandingRadius(launchItem(*bullets, p, kind), scatterRange);
+            setLandingRadius(launchChestItem(*bullets, p, kind), scatterRange);
         } else if (category == eItemCategory::EventItem) {
-            auto launched = launchItem(*bullets, p, eventItemKind(itemId));
+            auto launched = launchChestItem(*bullets, p, eventItemKind(itemId));
             if (launched) {
                 setLandingRadius(launched, scatterRange);
                 bool rare = entry && int(entry->rarity) >= RARE_FROM;
@@ -190,7 +190,7 @@ void mbGimmickActionBase::SpillCoins(mbBulletMan& bullets, Vector3 p, int64_t co
                                                 party->PlayIndex());
         if (r > 0) n += ceilToInt(float(n) * r * 0.01f);
     }
-    Sys::cSe::PlayOneShot(COIN_POP_SE);
+    Sys::cSe::PlayOneShot(CHEST_COIN_POP_SE);
     const cEtcEigenvalue& etc = EtcTable();
     if (party && party->BlessingBell && etc.COIN_NUM_SCALE > 1) n = ceilToInt(float(n) * etc.COIN_NUM_SCALE);
     LaunchCoinBurst(bullets, etc, p, n, n);

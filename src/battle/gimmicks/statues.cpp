@@ -21,12 +21,12 @@ namespace {
 constexpr auto BLOCK_HIT_SE = static_cast<Sys::eSeId>(6305);
 constexpr auto COIN_BURST_SE = static_cast<Sys::eSeId>(6319);
 constexpr auto DRAIN_SE = static_cast<Sys::eSeId>(6321);
-constexpr int COIN_ITEM = 21;
-constexpr Rect DEFAULT_DISP_AREA{-0.1f, -0.1f, 1.2f, 1.15f};
+constexpr int STATUE_COIN_ITEM = 21;
+constexpr Rect STATUE_DISP_AREA{-0.1f, -0.1f, 1.2f, 1.15f};
 constexpr float SUSPENDED_DISTANCE = 100;
 
 Ref<GameObject> launchCoin(mbBulletMan& bullets, Vector3 pos) {
-    return bullets.LaunchBullet(pos, COIN_ITEM, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);
+    return bullets.LaunchBullet(pos, STATUE_COIN_ITEM, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);
 }
 }  // namespace
 
@@ -58,7 +58,7 @@ void mbGimmickAction012::onUpdate() {
     if (!m_c1) return;
     Vector3 v = m_c1->worldToViewportPoint(transform().position());
     auto party = mbPlayerMan::Instance();
-    Rect area = party && party->gimmick() ? party->gimmick()->GODDESS_DISP_AREA : DEFAULT_DISP_AREA;
+    Rect area = party && party->gimmick() ? party->gimmick()->GODDESS_DISP_AREA : STATUE_DISP_AREA;
     bool inside = area.contains({v.x, v.y});
     if (!m_ViewIn) {
         m_ViewIn = inside;

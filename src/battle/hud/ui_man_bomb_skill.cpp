@@ -45,7 +45,7 @@ void stopIfPlaying(int unit, eVoiceKind kind) {
     if (Sys::cVoice::IsPlaying(unit, kind)) Sys::cVoice::Stop(unit, kind);
 }
 
-Ref<GameObject> layerObject(mbBulletMan& bullets, eCollisionLayer layer) {
+Ref<GameObject> bombLayerObject(mbBulletMan& bullets, eCollisionLayer layer) {
     const size_t index = static_cast<size_t>(layer);
     return index < bullets.m_LayersObj.size() ? bullets.m_LayersObj[index] : Ref<GameObject>();
 }
@@ -66,7 +66,7 @@ void clearSkillObjects(bool retireShots) {
     if (!bullets) return;
     bullets->ClearLaunchShotReserve();
     for (eCollisionLayer layer : kClearedLayers) {
-        Ref<GameObject> container = layerObject(*bullets, layer);
+        Ref<GameObject> container = bombLayerObject(*bullets, layer);
         if (!container) continue;
         for (auto& info : container->getComponentsInChildren<mbInfo>(true)) {
             if (info->m_NotSkillObjClear || info->object() == container) continue;
@@ -78,7 +78,7 @@ void clearSkillObjects(bool retireShots) {
             destroy(info->object());
         }
     }
-    if (Ref<GameObject> effects = layerObject(*bullets, eCollisionLayer::EFFECT)) {
+    if (Ref<GameObject> effects = bombLayerObject(*bullets, eCollisionLayer::EFFECT)) {
         for (auto& base : effects->getComponentsInChildren<mbBulletBase>(true)) {
             const auto id = static_cast<ShotID>(base->m_ID);
             if (id == ShotID::METEOR_LINE || id == ShotID::METEOR_LINE_MARKER ||
@@ -86,7 +86,7 @@ void clearSkillObjects(bool retireShots) {
                 destroy(base->object());
         }
     }
-    if (Ref<GameObject> party = layerObject(*bullets, eCollisionLayer::PLAYER)) {
+    if (Ref<GameObject> party = bombLayerObject(*bullets, eCollisionLayer::PLAYER)) {
         for (auto& skill : party->getComponentsInChildren<mbPlayerSkillBase>(true)) {
             if (keptBy(skill->type().shortName(), !retireShots)) continue;
             skill->stopAllRoutines();

@@ -33,15 +33,15 @@ using Sys::eVoiceKind;
 
 namespace {
 
-constexpr int kBombSealBit = 12;
+constexpr int kUnitsBombSealBit = 12;
 constexpr float kColumnSpan = 715;
 constexpr float kColumnSqueezed = 714;
 
-bool noVoice() {
+bool voiceOff() {
     return Sys::cDebugSetting::isNoVoice();
 }
 
-void stopIfPlaying(int unit, eVoiceKind kind) {
+void stopVoiceIfPlaying(int unit, eVoiceKind kind) {
     if (Sys::cVoice::IsPlaying(unit, kind)) Sys::cVoice::Stop(unit, kind);
 }
 
@@ -83,7 +83,7 @@ bool skillSealed(const mbPlayerMan& player) {
 
 bool bombSealed(const mbPlayerMan& player) {
     mbEntryMan* entry = mbEntryMan::Instance();
-    return entry && (entry->m_StageGimmickFlag & (1 << kBombSealBit)) != 0 &&
+    return entry && (entry->m_StageGimmickFlag & (1 << kUnitsBombSealBit)) != 0 &&
            !player.HaveSpecialSpec(GM::eSpecialSpec::BombSealedInvalid, -1);
 }
 
@@ -308,12 +308,12 @@ void mbUIMan::FlashPlayerChange() {
 }
 
 void mbUIMan::StopUnitVoice() {
-    if (noVoice()) return;
+    if (voiceOff()) return;
     auto player = party();
     if (!player) return;
     const int unit = player->currentPlayerUnit();
     for (eVoiceKind kind : {eVoiceKind::Action, eVoiceKind::Damage, eVoiceKind::Bomb, eVoiceKind::Change})
-        stopIfPlaying(unit, kind);
+        stopVoiceIfPlaying(unit, kind);
 }
 
 void mbUIMan::SaveParam() {
@@ -421,11 +421,11 @@ void mbUIMan::UsePlayerChangeSub(int idx) {
         if (mbMapEntry* map = mbMapEntry::Instance()) map->PauseScroll(false);
         player->DeadBusy(false);
     }
-    if (!noVoice()) Sys::cVoice::Play(player->currentPlayerUnit(), eVoiceKind::Change);
+    if (!voiceOff()) Sys::cVoice::Play(player->currentPlayerUnit(), eVoiceKind::Change);
 }
 
 Routine mbUIMan::ChangePlayer() {
-    if (!noVoice()) Sys::cVoice::StopAll();
+    if (!voiceOff()) Sys::cVoice::StopAll();
     m_BusyInChangePlayer = true;
     SkillObjClear();
     if (mbBulletMan* bullets = mbBulletMan::Instance(); bullets && bullets->m_PlayerObj)

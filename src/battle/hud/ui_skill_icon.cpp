@@ -22,7 +22,7 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kShortestFill = 0.01f;
+constexpr float kShortestSkillFill = 0.01f;
 
 size_t playIndex(const mbPlayerMan& player) {
     return static_cast<size_t>(std::max(player.PlayIndex(), 0));
@@ -48,7 +48,7 @@ float mbUISkillIcon::fillSpeed() const {
                   player->SkillDownTimePassiveSkillEffect(i) * unitFactor;
     speed /= hud::curseOfDork(*player);
     const float shorter = player->SkillCoolDownReduceTime(i);
-    if (shorter > 0) speed /= std::max(1 - speed * shorter, kShortestFill);
+    if (shorter > 0) speed /= std::max(1 - speed * shorter, kShortestSkillFill);
     return speed;
 }
 

@@ -27,7 +27,7 @@ namespace Braxo::Play {
 namespace {
 
 constexpr const char* kMainCameraName = "Main Camera";
-constexpr float kSafeProbeRadius = 1;
+constexpr float kCameraProbeRadius = 1;
 constexpr float kFloorRoom = 0.01f;
 constexpr float kLaunchSnap = 0.01f;
 
@@ -45,7 +45,7 @@ Vector3 cameraPosition(const Ref<Camera>& c1) {
     return c1->gameObject().transform().position();
 }
 
-Vector3 unitPosition() {
+Vector3 cameraUnitPosition() {
     mbBulletMan* bman = mbBulletMan::Instance();
     return bman ? bman->m_PlayerPos : Vector3{};
 }
@@ -128,7 +128,7 @@ bool cCalc::IsSafePosition(Vector3 pos, const std::vector<Vector3>* ngPos, Rect 
     Vector3 vp = cam->worldToViewportPoint(pos);
     if (!safeArea.contains(Vector2{vp.x, vp.y})) return false;
     static const uint32_t hazards = Layers::mask({"MapGimmick", "Obstacle", "Hole"});
-    if (Physics::checkSphere(pos, kSafeProbeRadius, hazards)) return false;
+    if (Physics::checkSphere(pos, kCameraProbeRadius, hazards)) return false;
     if (mbFloorNavi* navi = mbFloorNavi::Instance())
         if (!navi->GetFloorOne(pos, mbFloorNavi::eCheckType::WALKING_TYPE, kFloorRoom, m_CacheMap,
                                m_CacheTri))
@@ -181,7 +181,7 @@ std::vector<Vector3> cCalc::GetNGPos() {
 }
 
 Vector3 cCalc::GetExtraPos(int id, Vector3 ofs) {
-    Vector3 p = unitPosition();
+    Vector3 p = cameraUnitPosition();
     if (Ref<Camera> cam = GetMainCamera(false)) p = GetPlaneYPos(cam, p, 0);
     float zNear = m_wp00.z;
     float zFar = m_wp01.z;
@@ -240,7 +240,7 @@ Vector3 cCalc::GetLaunchLine(const mbLaunchPosition& lpos, const cBulletLaunchPa
         step = {pat.m_FiringRange.x, 0, pat.m_FiringRange.y};
         startAngle = 0;
     } else {
-        Vector3 U = GetPlaneYPos(cam, unitPosition(), 0);
+        Vector3 U = GetPlaneYPos(cam, cameraUnitPosition(), 0);
         Vector3 f = Vector3{P.x - U.x, 0, P.z - U.z}.normalized();
         Vector3 r{f.z, 0, -f.x};
         start = P + r * pat.m_SpecialPos.x + f * pat.m_SpecialPos.z;

@@ -39,9 +39,9 @@ using eAttackType = mbPlayerActionBase::eAttackType;
 namespace {
 
 constexpr int kWeaponWeakeningFlag = 1 << 7;  // stage gimmick 7 in the spawn manager's flag word
-constexpr int kMonsterShield = 1;
-constexpr int kMonsterReflectBarrier = 2;
-constexpr int kMonsterTombstone = 10;
+constexpr int kShieldMonster = 1;
+constexpr int kReflectBarrierMonster = 2;
+constexpr int kTombstoneMonster = 10;
 constexpr int kMapGate = 11;
 constexpr int kCoinLaunchBase = 21;  // merged launch base of the party's coins
 
@@ -249,7 +249,7 @@ int64_t mbPlayerMan::DamageSkillsEffect(eCollisionLayer targetLayer, Ref<GameObj
     };
 
     // Shield and gate breakers.
-    if (targetLayer == eCollisionLayer::MONSTER_GIMMICK && view.monsterAction() == kMonsterShield) {
+    if (targetLayer == eCollisionLayer::MONSTER_GIMMICK && view.monsterAction() == kShieldMonster) {
         if (HaveSpecialSpec(eSpecialSpec::BreakShield2)) {
             f.D = gim.BREAK_SHIELD2_DAMAGE_RATE;
             f.C = gim.BREAK_SHIELD2_CRITICAL_RATE;
@@ -305,13 +305,13 @@ int64_t mbPlayerMan::DamageSkillsEffect(eCollisionLayer targetLayer, Ref<GameObj
     }
 
     // Reflect barriers and tombstones.
-    if (targetLayer == eCollisionLayer::MONSTER_GIMMICK && view.monsterAction() == kMonsterReflectBarrier) {
+    if (targetLayer == eCollisionLayer::MONSTER_GIMMICK && view.monsterAction() == kReflectBarrierMonster) {
         if (HaveSpecialSpec(eSpecialSpec::BreakShield2))
             multiply(gim.BREAK_REFLECT_BARRIER2_DAMAGE_RATE, gim.BREAK_REFLECT_BARRIER2_CRITICAL_RATE);
         else if (HaveSpecialSpec(eSpecialSpec::BreakShield))
             multiply(gim.BREAK_REFLECT_BARRIER_DAMAGE_RATE, gim.BREAK_REFLECT_BARRIER_CRITICAL_RATE);
     }
-    if (targetLayer == eCollisionLayer::TOMB_STONE && view.monsterAction() == kMonsterTombstone &&
+    if (targetLayer == eCollisionLayer::TOMB_STONE && view.monsterAction() == kTombstoneMonster &&
         HaveSpecialSpec(eSpecialSpec::BreakTombstone))
         multiply(gim.BREAK_TOMBSTONE_DAMAGE_RATE, gim.BREAK_TOMBSTONE_CRITICAL_RATE);
 

@@ -26,7 +26,7 @@ using GM::ePassiveSkill;
 
 namespace {
 
-constexpr int kCoinLaunchBase = 21;
+constexpr int kComboCoinLaunchBase = 21;
 constexpr Sys::eSeId kCoinPopSe = static_cast<Sys::eSeId>(312);
 constexpr float kBombCoinTimer = 0.001f;
 constexpr float kDestructionLife = 5;
@@ -86,7 +86,7 @@ void mbPlayerMan::ComboEndAlchemy() {
         Vector3 pos{p.x * h.COMBO_END_ALCHEMY_XMAX, 0,
                     (h.COMBO_END_ALCHEMY_ZMIN + h.COMBO_END_ALCHEMY_ZMAX) * 0.5f +
                         p.y * (h.COMBO_END_ALCHEMY_ZMAX - h.COMBO_END_ALCHEMY_ZMIN) * 0.5f};
-        bman->LaunchBullet(pos, kCoinLaunchBase, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);
+        bman->LaunchBullet(pos, kComboCoinLaunchBase, 0, -1, mbBulletMan::eBulletType::ITEM, 0, 0, 0, 0, 0);
     }
 }
 

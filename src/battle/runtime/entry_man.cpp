@@ -21,7 +21,7 @@
 namespace Braxo::Play {
 
 namespace {
-mbEntryMan* s_Instance = nullptr;
+mbEntryMan* s_EntryMan = nullptr;
 
 constexpr int EFFECT_TEMPLATE_FIRST = 1;  // effect id k is template number k + 1
 }  // namespace
@@ -30,7 +30,7 @@ mbEntryMan::mbEntryMan() = default;
 mbEntryMan::~mbEntryMan() = default;
 
 mbEntryMan* mbEntryMan::Instance() {
-    return s_Instance;
+    return s_EntryMan;
 }
 
 void mbEntryMan::describe(Type<mbEntryMan>& type) {
@@ -78,7 +78,7 @@ void mbEntryMan::onStart() {
     m_HitEffectObj.assign(EFFECT_KIND, Ref<GameObject>());
     m_LapCount = 0;
     m_StageGimmickInfo = std::make_shared<cStageGimmickInfo>();
-    s_Instance = this;
+    s_EntryMan = this;
 }
 
 void mbEntryMan::onUpdate() {
@@ -90,7 +90,7 @@ void mbEntryMan::onDestroy() {
     m_SeTbl.clear();
     m_SeCount.clear();
     m_SeTblNum = 0;
-    if (s_Instance == this) s_Instance = nullptr;
+    if (s_EntryMan == this) s_EntryMan = nullptr;
 }
 
 Ref<GameObject> mbEntryMan::GetSkillOrg(int id) const {

@@ -42,7 +42,7 @@ constexpr int FIRST_BOSS_FIRST_KEY = 8;
 constexpr std::array<int, 6> FIRST_BOSS_EXPRESSIONS{4, 1, 7, 7, 7, 7};
 constexpr int DEFEAT_EXPRESSION_1 = 8, DEFEAT_EXPRESSION_2 = 7;
 
-mbUIMan* hud() {
+mbUIMan* uiMan() {
     return mbUIMan::Instance();
 }
 
@@ -68,12 +68,12 @@ Mascot mascot() {
 }
 
 void showLine(const Mascot& m, int expression, const std::string& key) {
-    if (auto* h = hud())
+    if (auto* h = uiMan())
         h->SetZuZe(m.x, m.z, m.ofsx, m.ofsz, expression, GM::cLocalize::Get(key), m.bodyWait);
 }
 
 void hideMascot(const Mascot& m) {
-    if (auto* h = hud()) h->SetZuZe(m.x, m.z, m.ofsx, m.ofsz, 0, "", 0);
+    if (auto* h = uiMan()) h->SetZuZe(m.x, m.z, m.ofsx, m.ofsz, 0, "", 0);
 }
 
 void speechSound() {
@@ -126,7 +126,7 @@ void mbEntryMan::EntrySpecialCommand(int act, int tableIndex, const std::vector<
                 collision->KillLayersObject(eCollisionLayer::ENEMY);
                 collision->DestroyAllEnemyBullet();
             }
-            if (hud()) hud()->PlayUI_Warning();
+            if (uiMan()) uiMan()->PlayUI_Warning();
             return;
         case eKind::ParameterCommand:
             if (act == static_cast<int>(eAction::Story)) {
@@ -159,11 +159,11 @@ void mbEntryMan::EntrySpecialCommand(int act, int tableIndex, const std::vector<
             int id = kind - static_cast<int>(eKind::WatchBehind);
             int element = act == 0 ? 0 : static_cast<int>(links::param(vals, 0));
             int criteria = act == 0 ? 1 : GetCriteria(vals);
-            if (hud()) hud()->PlayUI_Warning2(id, element, x, z, criteria);
+            if (uiMan()) uiMan()->PlayUI_Warning2(id, element, x, z, criteria);
             return;
         }
         case eKind::LinesBeforeBoss:
-            if (hud()) hud()->PlayUI_WarningLines();
+            if (uiMan()) uiMan()->PlayUI_WarningLines();
             return;
         case eKind::ChangeMoveDirection:
             if (act != static_cast<int>(eAction::ChangeMoveDirection)) return;
@@ -192,14 +192,14 @@ void mbEntryMan::startStoryStep(int step, int id) {
 }
 
 Routine mbEntryMan::StoryAction0(int id) {
-    co_await asLongAs([] { return hud() && hud()->BombBusy(); });
-    if (hud()) {
-        hud()->StopUnitVoice();
-        hud()->TutorialPause();
+    co_await asLongAs([] { return uiMan() && uiMan()->BombBusy(); });
+    if (uiMan()) {
+        uiMan()->StopUnitVoice();
+        uiMan()->TutorialPause();
     }
     startRoutine(FadeAction(FADE_TIME, 0, FADE_DARK));
     if (const auto& play = cBattleScreens::playStory()) co_await play(id);
-    if (hud()) hud()->TutorialPause();
+    if (uiMan()) uiMan()->TutorialPause();
     startRoutine(FadeAction(FADE_TIME, FADE_DARK, 0));
 }
 
@@ -210,11 +210,11 @@ Routine mbEntryMan::StoryAction1(int id) {
 }
 
 Routine mbEntryMan::waitForBoss() {
-    co_await until([] { return hud() != nullptr; });
+    co_await until([] { return uiMan() != nullptr; });
     co_await nextFrame();
     co_await until([] { return mbBossActionMain::Instance() != nullptr; });
     co_await until([] { return bossReady(); });
-    co_await asLongAs([] { return hud() && hud()->BombBusy(); });
+    co_await asLongAs([] { return uiMan() && uiMan()->BombBusy(); });
 }
 
 Routine mbEntryMan::StoryAction2(int id) {
@@ -251,15 +251,15 @@ Routine mbEntryMan::StoryAction6(int id) {
     while (true) {
         co_await until([] { return battleMain() && battleMain()->TutorialLose; });
         co_await waitUnscaled(DEFEAT_WAIT);
-        if (hud()) {
-            hud()->StopUnitVoice();
-            hud()->TutorialPause();
-            hud()->setTutorialRevive(1);
+        if (uiMan()) {
+            uiMan()->StopUnitVoice();
+            uiMan()->TutorialPause();
+            uiMan()->setTutorialRevive(1);
         }
         startRoutine(FadeAction(FADE_TIME, 0, FADE_DARK));
         if (const auto& play = cBattleScreens::playStory()) co_await play(id);
         reviveAfterTutorialDefeat();
-        co_await until([] { return !hud() || hud()->TutorialRevive() == 0; });
+        co_await until([] { return !uiMan() || uiMan()->TutorialRevive() == 0; });
         startRoutine(FadeAction(FADE_TIME, FADE_DARK, 0));
         co_await nextFrame();
         resumeAfterTutorialDefeat();
@@ -268,27 +268,27 @@ Routine mbEntryMan::StoryAction6(int id) {
 
 void mbEntryMan::reviveAfterTutorialDefeat() {
     if (battleMain()) battleMain()->TutorialLose = false;
-    if (hud()) hud()->setIsReviveAction(true);
+    if (uiMan()) uiMan()->setIsReviveAction(true);
     if (auto party = mbPlayerMan::Instance()) party->Revive();
-    if (hud()) hud()->setTutorialRevive(2);
+    if (uiMan()) uiMan()->setTutorialRevive(2);
 }
 
 void mbEntryMan::resumeAfterTutorialDefeat() {
-    if (hud()) {
-        hud()->TutorialPause();
-        hud()->setIsReviveAction(false);
+    if (uiMan()) {
+        uiMan()->TutorialPause();
+        uiMan()->setIsReviveAction(false);
     }
     if (auto* map = mbMapEntry::Instance()) map->PauseScroll(false);
-    if (hud()) hud()->setIsTutorialPaused(false);
+    if (uiMan()) uiMan()->setIsTutorialPaused(false);
     Story::mbUI_Tutorial::Tracking(eTutorialType::FirstGameOver);
 }
 
 Routine mbEntryMan::TutorialAction1() {
     Mascot m = mascot();
-    co_await asLongAs([] { return hud() && hud()->BombBusy(); });
-    if (hud()) {
-        hud()->setIsTutorialPaused(false);
-        hud()->TutorialPause();
+    co_await asLongAs([] { return uiMan() && uiMan()->BombBusy(); });
+    if (uiMan()) {
+        uiMan()->setIsTutorialPaused(false);
+        uiMan()->TutorialPause();
     }
     startRoutine(FadeAction(FADE_TIME, 0, FADE_DARK));
     co_await waitUnscaled(FADE_TIME);
@@ -298,13 +298,14 @@ Routine mbEntryMan::TutorialAction1() {
             showLine(m, 1, "Tutorial_Play_0001");
             co_await waitUnscaled(TEXT_WAIT_FIRST);
         } else {
-            if (hud()) hud()->SetZuZeText(GM::cLocalize::Get(format("Tutorial_Play_000{0}", i)), TEXT_APPEAR);
+            if (uiMan())
+                uiMan()->SetZuZeText(GM::cLocalize::Get(format("Tutorial_Play_000{0}", i)), TEXT_APPEAR);
             co_await waitUnscaled(TEXT_WAIT_NEXT);
         }
         co_await waitForTap();
     }
     hideMascot(m);
-    if (hud()) hud()->TutorialPause();
+    if (uiMan()) uiMan()->TutorialPause();
     startRoutine(FadeAction(FADE_TIME, FADE_DARK, 0));
     co_await WaitAction(AFTER_TUTORIAL_WAIT);
     Story::mbUI_Tutorial::Tracking(eTutorialType::FirstPlay);
@@ -312,14 +313,14 @@ Routine mbEntryMan::TutorialAction1() {
 
 Routine mbEntryMan::TutorialAction2() {
     Mascot m = mascot();
-    if (hud()) hud()->setIsTutorialPaused(true);
+    if (uiMan()) uiMan()->setIsTutorialPaused(true);
     co_await nextFrame();
     co_await until([] { return mbBossActionMain::Instance() != nullptr; });
     co_await until([] { return bossReady(); });
-    co_await asLongAs([] { return hud() && hud()->BombBusy(); });
-    if (hud()) {
-        hud()->setIsTutorialPaused(false);
-        hud()->TutorialPause();
+    co_await asLongAs([] { return uiMan() && uiMan()->BombBusy(); });
+    if (uiMan()) {
+        uiMan()->setIsTutorialPaused(false);
+        uiMan()->TutorialPause();
     }
     startRoutine(FadeAction(FADE_TIME, 0, FADE_DARK));
     co_await waitUnscaled(FADE_TIME);
@@ -330,13 +331,13 @@ Routine mbEntryMan::TutorialAction2() {
             showLine(m, FIRST_BOSS_EXPRESSIONS[i], key);
             co_await waitUnscaled(TEXT_WAIT_FIRST);
         } else {
-            if (hud()) hud()->SetZuZeText(GM::cLocalize::Get(key), TEXT_APPEAR);
+            if (uiMan()) uiMan()->SetZuZeText(GM::cLocalize::Get(key), TEXT_APPEAR);
             co_await waitUnscaled(TEXT_WAIT_NEXT);
         }
         co_await waitForTap();
     }
     hideMascot(m);
-    if (hud()) hud()->TutorialPause();
+    if (uiMan()) uiMan()->TutorialPause();
     startRoutine(FadeAction(FADE_TIME, FADE_DARK, 0));
     co_await WaitAction(AFTER_TUTORIAL_WAIT);
     Story::mbUI_Tutorial::Tracking(eTutorialType::FirstBoss);
@@ -348,9 +349,9 @@ Routine mbEntryMan::TutorialAction3() {
     while (true) {
         co_await until([] { return battleMain() && battleMain()->TutorialLose; });
         co_await waitUnscaled(DEFEAT_WAIT);
-        if (hud()) {
-            hud()->TutorialPause();
-            hud()->setTutorialRevive(1);
+        if (uiMan()) {
+            uiMan()->TutorialPause();
+            uiMan()->setTutorialRevive(1);
         }
         co_await waitUnscaled(FADE_TIME);
         speechSound();
@@ -363,29 +364,29 @@ Routine mbEntryMan::TutorialAction3() {
         co_await waitForTap();
         hideMascot(m);
         reviveAfterTutorialDefeat();
-        co_await until([] { return !hud() || hud()->TutorialRevive() == 0; });
+        co_await until([] { return !uiMan() || uiMan()->TutorialRevive() == 0; });
         resumeAfterTutorialDefeat();
     }
 }
 
 Routine mbEntryMan::WaitAction(float waitTime) {
-    if (hud()) hud()->setIsTutorialPaused(true);
+    if (uiMan()) uiMan()->setIsTutorialPaused(true);
     float t = waitTime;
     while (t > 0) {
         co_await nextFrame();
         t -= gameTime().deltaTime();
     }
-    if (hud()) hud()->setIsTutorialPaused(false);
+    if (uiMan()) uiMan()->setIsTutorialPaused(false);
 }
 
 Routine mbEntryMan::FadeAction(float fadeTime, float fadeVal1, float fadeVal2) {
     float t = 0;
     while (t < fadeTime) {
-        if (hud()) hud()->m_FadeColor = Color(0, 0, 0, fadeVal1 + (fadeVal2 - fadeVal1) * t / fadeTime);
+        if (uiMan()) uiMan()->m_FadeColor = Color(0, 0, 0, fadeVal1 + (fadeVal2 - fadeVal1) * t / fadeTime);
         co_await nextFrame();
         t += gameTime().unscaledDeltaTime();
     }
-    if (hud()) hud()->m_FadeColor = Color(0, 0, 0, fadeVal2);
+    if (uiMan()) uiMan()->m_FadeColor = Color(0, 0, 0, fadeVal2);
 }
 
 }  // namespace Braxo::Play

@@ -30,10 +30,10 @@ constexpr int ICE_WALL_ROWS_PER_SLOT = 2;
 constexpr int ICE_WALL_BITS = 16;
 constexpr int ICE_WALL_COLUMNS = 8;
 constexpr int ICE_WALL_TOP = 6;  // grid row r lies (6 - r) spaces up
-constexpr int SCREEN_GIMMICK_LAST = 5;
+constexpr int GIMMICK_SCREEN_LAST = 5;
 constexpr int MIMIC_SMALL_FIRST = 71, MIMIC_SMALL_LAST = 75, MIMIC_LARGE_FIRST = 76, MIMIC_LARGE_LAST = 80;
 
-Ref<Component> addBehaviour(GameObject& obj, const std::string& name) {
+Ref<Component> addGimmickBehaviour(GameObject& obj, const std::string& name) {
     if (TypeInfo::find("Braxo.Play." + name)) return obj.addComponent("Braxo.Play." + name);
     if (TypeInfo::find(name)) return obj.addComponent(name);
     return {};
@@ -43,7 +43,7 @@ bool behaviourExists(const std::string& name) {
     return TypeInfo::find("Braxo.Play." + name) || TypeInfo::find(name);
 }
 
-int layerOf(int act) {
+int gimmickLayerOf(int act) {
     switch (static_cast<eMapGimmickAction>(act)) {
         case eMapGimmickAction::DamageObstacle:
             return static_cast<int>(eCollisionLayer::DAMAGE_OBSTACLE);
@@ -114,7 +114,7 @@ std::vector<Ref<GameObject>> mbEntryMan::EntryGimmick(int act, int tableIndex, V
         }
         return parts;
     }
-    return {part(position, layerOf(act))};
+    return {part(position, gimmickLayerOf(act))};
 }
 
 Ref<GameObject> mbEntryMan::EntryGimmickSub(int act, int tableIndex, Vector3 pos, Quaternion rot,
@@ -135,10 +135,10 @@ Ref<GameObject> mbEntryMan::EntryGimmickSub(int act, int tableIndex, Vector3 pos
     if (act == static_cast<int>(eMapGimmickAction::BreakableObstacle)) {
         int64_t score = existing ? existing->m_Score : BREAKABLE_DEFAULT_SCORE;
         if (existing) destroyImmediate(Ref<Object>(existing));
-        behaviour = addBehaviour(*obj, name).as<mbGimmickActionBase>();
+        behaviour = addGimmickBehaviour(*obj, name).as<mbGimmickActionBase>();
         if (behaviour) behaviour->m_Score = score;
     } else {
-        behaviour = existing ? existing : addBehaviour(*obj, name).as<mbGimmickActionBase>();
+        behaviour = existing ? existing : addGimmickBehaviour(*obj, name).as<mbGimmickActionBase>();
     }
     if (!behaviour) return obj;
     behaviour->m_ActionTypeId = act;
@@ -164,7 +164,7 @@ Ref<GameObject> mbEntryMan::EntryMonsterGimmick(int act, int tableIndex, Ref<Gam
     auto obj = GameObject::create(parent->name() + "_" + name,
                                   links::layerContainer(static_cast<int>(eCollisionLayer::MONSTER_GIMMICK)));
     obj->transform().setPosition(parent->transform().position());
-    auto behaviour = addBehaviour(*obj, name).as<mbMonsterGimmickActionBase>();
+    auto behaviour = addGimmickBehaviour(*obj, name).as<mbMonsterGimmickActionBase>();
     if (!behaviour) return parent;
     behaviour->m_ActionTypeId = act;
     behaviour->m_StageObj = stageObj;
@@ -187,18 +187,18 @@ void mbEntryMan::EntryStageGimmick(int actId, Ref<GameObject> stageObj, const st
     Transform* container = links::layerContainer(static_cast<int>(eCollisionLayer::STAGE_GIMMICK));
     auto obj = GameObject::create(name);
     if (actId >= 0 && actId < 31) m_StageGimmickFlag |= 1 << actId;
-    if (actId >= 1 && actId <= SCREEN_GIMMICK_LAST && container) {
+    if (actId >= 1 && actId <= GIMMICK_SCREEN_LAST && container) {
         for (size_t i = 0; i < container->childCount(); ++i) {
             GameObject& child = container->child(i).gameObject();
             auto other = child.getComponentInChildren<mbStageGimmickActionBase>(true);
             if (!other) continue;
             other->m_StageObj = stageObj;
-            if (other->m_ActionTypeId >= 1 && other->m_ActionTypeId <= SCREEN_GIMMICK_LAST)
+            if (other->m_ActionTypeId >= 1 && other->m_ActionTypeId <= GIMMICK_SCREEN_LAST)
                 destroy(Ref<GameObject>(&child));
         }
     }
     if (container) obj->transform().setParent(container, false);
-    auto behaviour = addBehaviour(*obj, name).as<mbStageGimmickActionBase>();
+    auto behaviour = addGimmickBehaviour(*obj, name).as<mbStageGimmickActionBase>();
     if (!behaviour) return;
     behaviour->m_ActionTypeId = actId;
     if (!vals.empty()) behaviour->SetParams(vals);

@@ -27,7 +27,7 @@ Ref<GameObject> loadPlay(const std::string& path) {
 }
 
 template <class V>
-auto* slotOf(V& list, int index) {
+auto* entrySlotOf(V& list, int index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)]
                                                                   : nullptr;
 }
@@ -51,7 +51,7 @@ Routine mbEntryMan::LoadAction() {
     for (const auto& row : rows) {
         int k = row.m_Kind;
         if (row.m_Category == mbEntryTable::eCategory::StageGimmick && k >= 1) {
-            auto* slot = slotOf(m_StageGimmickOrgs, k - 1);
+            auto* slot = entrySlotOf(m_StageGimmickOrgs, k - 1);
             if (!slot || *slot) continue;
             if (k == STALKER_KIND) {
                 m_EnemyOrgs[0] = loadRegistry(Sys::cAssetNameManager::GetEnemyAssetPath(0));
@@ -61,7 +61,7 @@ Routine mbEntryMan::LoadAction() {
                 ++loads;
             }
         } else if (row.m_Category == mbEntryTable::eCategory::MapGimmick && k >= 1) {
-            auto* slot = slotOf(m_GimmickOrgs, k - 1);
+            auto* slot = entrySlotOf(m_GimmickOrgs, k - 1);
             if (!slot || *slot) continue;
             *slot = loadRegistry(Sys::cAssetNameManager::GetMapGimmickAssetPath(k));
             if (*slot) SetBounds(*slot, m_GimmickBounds[static_cast<size_t>(k - 1)]);
@@ -93,7 +93,7 @@ Routine mbEntryMan::LoadAction() {
         switch (row.m_Category) {
             case mbEntryTable::eCategory::Enemy: {
                 if (k <= 0) break;
-                auto* slot = slotOf(m_EnemyOrgs, GetEnemyIndex(k));
+                auto* slot = entrySlotOf(m_EnemyOrgs, GetEnemyIndex(k));
                 if (!slot || *slot) break;
                 *slot = loadRegistry(Sys::cAssetNameManager::GetEnemyAssetPath(k));
                 if (*slot) {
@@ -109,7 +109,7 @@ Routine mbEntryMan::LoadAction() {
             case mbEntryTable::eCategory::Boss:
             case mbEntryTable::eCategory::UnitBoss: {
                 if (k < 1) break;
-                auto* slot = slotOf(m_BossOrgs, GetBossId2Idx(static_cast<GM::eBossId>(k)) - 1);
+                auto* slot = entrySlotOf(m_BossOrgs, GetBossId2Idx(static_cast<GM::eBossId>(k)) - 1);
                 if (!slot || *slot) break;
                 *slot = loadRegistry(Sys::cAssetNameManager::GetBossAssetPath(k));
                 ++loads;
@@ -117,7 +117,7 @@ Routine mbEntryMan::LoadAction() {
             }
             case mbEntryTable::eCategory::MonsterGimmick: {
                 if (k < 1) break;
-                auto* slot = slotOf(m_MonsterGimmickOrgs, k - 1);
+                auto* slot = entrySlotOf(m_MonsterGimmickOrgs, k - 1);
                 if (!slot || *slot) break;
                 *slot = loadRegistry(Sys::cAssetNameManager::GetMonsterGimmickAssetPath(k));
                 ++loads;

@@ -19,7 +19,7 @@ namespace Braxo::Play {
 
 namespace {
 
-mbFloorNavi* s_Instance = nullptr;
+mbFloorNavi* s_FloorNavi = nullptr;
 
 constexpr float WALL_Y = 0.1f;  // a vertex above this stands as a wall
 constexpr float CAPSULE_RADIUS = 1.5f;
@@ -47,7 +47,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 }  // namespace
 
 mbFloorNavi* mbFloorNavi::Instance() {
-    return s_Instance;
+    return s_FloorNavi;
 }
 
 void mbFloorNavi::describe(Type<mbFloorNavi>& type) {
@@ -57,7 +57,7 @@ void mbFloorNavi::describe(Type<mbFloorNavi>& type) {
 
 void mbFloorNavi::Init(int num) {
     m_FloorNavi.assign(static_cast<size_t>(std::max(num, 0)), cFloorNavi());
-    s_Instance = this;
+    s_FloorNavi = this;
 }
 
 void mbFloorNavi::CheckMap(int id) {
@@ -267,7 +267,7 @@ void mbFloorNavi::MakeBVTree(int id, int NodeIndex, int LeafIndex, int numObj) {
 }
 
 void mbFloorNavi::onStart() {
-    s_Instance = this;
+    s_FloorNavi = this;
     if (!m_MapEntry) m_MapEntry = getComponent<mbMapEntry>();
     m_MapXMin = m_MapZMin = m_MapXMax = m_MapZMax = 0;
     if (auto camera = cCalc::GetMainCamera(false)) {
@@ -281,7 +281,7 @@ void mbFloorNavi::onStart() {
 }
 
 void mbFloorNavi::onDestroy() {
-    if (s_Instance == this) s_Instance = nullptr;
+    if (s_FloorNavi == this) s_FloorNavi = nullptr;
 }
 
 void mbFloorNavi::Rewind() {

@@ -31,11 +31,11 @@ bool accepts(mbFloorNavi::eCheckType mode, float y) {
     }
 }
 
-bool contains(const Rect& r, Vector2 p) {
+bool rectContains(const Rect& r, Vector2 p) {
     return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
 }
 
-bool overlaps(const Rect& a, const Rect& b) {
+bool rectsOverlap(const Rect& a, const Rect& b) {
     return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
 }
 
@@ -113,9 +113,9 @@ bool mbFloorNavi::TestLeaf(int id, int triangle, Vector2 pos, float room) const 
 bool mbFloorNavi::BVHCollision(int id, int idx1, Vector2 pos, eCheckType mode, float room, int& triangle) {
     const cFloorNavi& floor = m_FloorNavi[static_cast<size_t>(id)];
     return walkFloorTree(
-        floor, idx1, m_StackBuff, [&](const Rect& box) { return contains(box, pos); },
+        floor, idx1, m_StackBuff, [&](const Rect& box) { return rectContains(box, pos); },
         [&](const cFloorLeaf& leaf) {
-            if (!contains(leaf.m_AABB, pos) || !accepts(mode, GetY(id, leaf.m_Triangle)) ||
+            if (!rectContains(leaf.m_AABB, pos) || !accepts(mode, GetY(id, leaf.m_Triangle)) ||
                 !TestLeaf(id, leaf.m_Triangle, pos, room))
                 return false;
             triangle = leaf.m_Triangle;
@@ -128,7 +128,7 @@ bool mbFloorNavi::GetFloor0(int id, Vector3 pos1, eCheckType mode, float room, i
     const cFloorNavi& floor = m_FloorNavi[static_cast<size_t>(id)];
     Vector2 pos(pos1.x, pos1.z);
     if (cacheTri >= 0 && cacheTri < floor.m_LeafNum &&
-        contains(floor.m_FloorLeaf[static_cast<size_t>(cacheTri)].m_AABB, pos) &&
+        rectContains(floor.m_FloorLeaf[static_cast<size_t>(cacheTri)].m_AABB, pos) &&
         TestLeaf(id, cacheTri, pos, room))
         return true;
     int triangle = -1;
@@ -157,7 +157,7 @@ bool mbFloorNavi::GetFloorOne(Vector3 pos1, eCheckType mode, float room, int& ca
             kind >= 0 && static_cast<size_t>(kind) < m_FloorNavi.size() &&
             cacheTri < m_FloorNavi[static_cast<size_t>(kind)].m_LeafNum) {
             Vector2 local = localPoint(cacheMap, pos1);
-            if (contains(
+            if (rectContains(
                     m_FloorNavi[static_cast<size_t>(kind)].m_FloorLeaf[static_cast<size_t>(cacheTri)].m_AABB,
                     local) &&
                 TestLeaf(kind, cacheTri, local, room))
@@ -201,9 +201,9 @@ float mbFloorNavi::GetNearest(int id, int idx1, Vector2 pos, float radius, eChec
     Rect box = Rect::minMax(pos.x - half, pos.y - half, pos.x + half, pos.y + half);
     walkFloorTree(
         m_FloorNavi[static_cast<size_t>(id)], idx1, m_StackBuff,
-        [&](const Rect& r) { return overlaps(r, box); },
+        [&](const Rect& r) { return rectsOverlap(r, box); },
         [&](const cFloorLeaf& leaf) {
-            if (!overlaps(leaf.m_AABB, box) || !accepts(mode, GetY(id, leaf.m_Triangle))) return false;
+            if (!rectsOverlap(leaf.m_AABB, box) || !accepts(mode, GetY(id, leaf.m_Triangle))) return false;
             Vector3 closest;
             float d = SqDistanceLeaf(id, leaf.m_Triangle, pos, closest);
             if (d < best) {

@@ -14,14 +14,14 @@
 namespace Braxo::Play {
 
 namespace {
-mbMapEntry* s_Instance = nullptr;
+mbMapEntry* s_MapEntry = nullptr;
 }  // namespace
 
 mbMapEntry::mbMapEntry() = default;
 mbMapEntry::~mbMapEntry() = default;
 
 mbMapEntry* mbMapEntry::Instance() {
-    return s_Instance;
+    return s_MapEntry;
 }
 
 void mbMapEntry::describe(Type<mbMapEntry>& type) {
@@ -49,7 +49,7 @@ void mbMapEntry::describe(Type<mbMapEntry>& type) {
 void mbMapEntry::_Start() {
     m_isStartDone = true;
     startRoutine(CheckShadowAction());
-    s_Instance = this;
+    s_MapEntry = this;
     m_MapRoot = GameObject::find("/Map/Pos");
     m_MainCamera = links::mainCamera(false);
     float d = 0;
@@ -237,7 +237,7 @@ void mbMapEntry::onUpdate() {
 
 void mbMapEntry::onDestroy() {
     Sys::cDebug::Log("mbMapEntry destroyed");
-    if (s_Instance == this) s_Instance = nullptr;
+    if (s_MapEntry == this) s_MapEntry = nullptr;
 }
 
 }  // namespace Braxo::Play

@@ -36,24 +36,20 @@ using eStageCategory = GM::eStageCategory;
 
 namespace {
 
-mbTestMain* s_Instance = nullptr;
+mbTestMain* s_TestMain = nullptr;
 
 constexpr float BGM_FADE_SPAN = 0.5f;    // seconds of every music cross-fade of the battle
 constexpr int ENDLESS_MUSIC_FLOORS = 5;  // the endless floors keep one piece of music this long
 constexpr const char* BATTLE_SCENE = "bench01";
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 }  // namespace
 
 mbTestMain* mbTestMain::Instance() {
-    return s_Instance;
+    return s_TestMain;
 }
 
 void mbTestMain::SetInstance(mbTestMain* main) {
-    s_Instance = main;
+    s_TestMain = main;
 }
 
 void mbTestMain::describe(Type<mbTestMain>& type) {
@@ -80,7 +76,7 @@ void mbTestMain::describe(Type<mbTestMain>& type) {
 }
 
 void mbTestMain::onCreate() {
-    s_Instance = this;
+    s_TestMain = this;
     m_status = eStatus::None;
     m_MainCamera = cCalc::GetMainCamera(true);
     if (m_MainCamera) {
@@ -142,7 +138,7 @@ void mbTestMain::onDestroy() {
     Sys::cDebug::Log("mbTestMain destroyed");
     LeaveScene();
     Sys::cPlayAsset::Unload();
-    if (s_Instance == this) s_Instance = nullptr;
+    if (s_TestMain == this) s_TestMain = nullptr;
 }
 
 void mbTestMain::LeaveScene() {
@@ -154,7 +150,7 @@ void mbTestMain::LeaveScene() {
 }
 
 void mbTestMain::EnterScene() {
-    s_Instance = this;
+    s_TestMain = this;
     m_status = eStatus::None;
 }
 

@@ -52,10 +52,6 @@ constexpr int ENDLESS_RESULT_FLOORS = 5;  // endless floors play the result musi
 constexpr float COMBO_CLOSE_TIMER = 0.01f;
 constexpr const char* ENTRY_SCENE = "00Entry";
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 // Copies the category, id and count of every entry; `untilEmpty` stops at the first empty slot.
 std::optional<std::vector<Network::cItemInfo>> copyItems(
     const std::optional<std::vector<std::optional<Network::cItemInfo>>>& items, bool untilEmpty) {

@@ -22,7 +22,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeastCoolDown = 0.01f;
 constexpr float kArrived = 0.001f;
 constexpr float kGemLife = 9999;
 constexpr float kBurstDestroyWait = 0.1f;
@@ -106,7 +105,7 @@ Routine mbPlayerSkill048::LaunchAction() {
     if (auto icon = m_SkillIcon.get(); icon && party && SkillKit::skillUses() >= 0) {
         if (SkillKit::skillUses() + 1 >= SkillKit::skillUsesMax()) {
             icon->m_Rate = 0;
-            icon->m_CoolSpeed = 1 / std::max(n.SKILL_COOL_DOWN_TIME, kLeastCoolDown);
+            icon->m_CoolSpeed = 1 / std::max(n.SKILL_COOL_DOWN_TIME, SkillKit::kLeastCoolDown);
         }
         SkillKit::countUse();
     }

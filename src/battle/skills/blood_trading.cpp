@@ -19,9 +19,8 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeast = 0.01f;
 constexpr float kCentreAngle = 180;
-constexpr std::string_view kAnchorName = "Skill047";
+constexpr std::string_view kBloodTradingAnchor = "Skill047";
 
 }  // namespace
 
@@ -58,8 +57,8 @@ Routine mbPlayerSkill047::LaunchAction() {
     const int ringSize = n.BLOOD_TRADING_BULLET_NUM;
     const int rings = n.BLOOD_TRADING_LAUNCH_NUM;
     const float ringInterval = n.BLOOD_TRADING_LAUNCH_INTERVAL;
-    const float range = std::max(SkillKit::actionParam(0), kLeast);
-    const float speed = std::max(SkillKit::actionParam(1), kLeast);
+    const float range = std::max(SkillKit::actionParam(0), SkillKit::kLeast);
+    const float speed = std::max(SkillKit::actionParam(1), SkillKit::kLeast);
     const float shotScale = n.BLOOD_TRADING_SHOT_SCALE, xStartScale = n.BLOOD_TRADING_XSTART_SCALE,
                 xScaleSize = n.BLOOD_TRADING_XSCALE_SIZE, zScaleSize = n.BLOOD_TRADING_ZSCALE_SIZE;
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID)) {
@@ -72,7 +71,8 @@ Routine mbPlayerSkill047::LaunchAction() {
         for (int i = 0; i < ringSize; ++i) {
             const float angle =
                 Wrap(m_StartAngle + static_cast<float>(i) / static_cast<float>(ringSize) * 360.0f);
-            auto anchor = SkillKit::launchAnchor(kAnchorName, m_Bman ? m_Bman->m_PlayerPos : Vector3());
+            auto anchor =
+                SkillKit::launchAnchor(kBloodTradingAnchor, m_Bman ? m_Bman->m_PlayerPos : Vector3());
             auto shot =
                 SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, angle, element, SkillKit::playIndex());
             if (!shot) continue;

@@ -16,14 +16,13 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeast = 0.01f;
 // Every member names its carrier after the first slot that had the lance.
-constexpr std::string_view kAnchorName = "Skill061";
+constexpr std::string_view kCometLanceAnchor = "Skill061";
 
 }  // namespace
 
 sLanceFlight LanceFlight(float speed) {
-    const float s = std::max(speed, kLeast);
+    const float s = std::max(speed, SkillKit::kLeast);
     return {s, mbPlayerSkillCometLance::RANGE / s};
 }
 
@@ -55,7 +54,7 @@ Routine mbPlayerSkillCometLance::SkillAction() {
 Routine mbPlayerSkillCometLance::LaunchAction() {
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
     const sLanceFlight flight = LanceFlight(SkillKit::actionParam(0));
-    const float interval = std::max(SkillKit::actionParam(1), kLeast);
+    const float interval = std::max(SkillKit::actionParam(1), SkillKit::kLeast);
     const int count = LanceThrows(SkillKit::actionParam(3));
     for (int i = 0; i < count; ++i) {
         Sys::cSe::PlayOneShot(ThrowSound());
@@ -66,7 +65,7 @@ Routine mbPlayerSkillCometLance::LaunchAction() {
         }
         auto positions = object()->getComponentInChildren<mbLaunchPosition>(true);
         const Vector3 from = SkillKit::launchPoint(positions.get(), LAUNCH_POS_ID, transform().position());
-        auto anchor = SkillKit::launchAnchor(kAnchorName, from);
+        auto anchor = SkillKit::launchAnchor(kCometLanceAnchor, from);
         auto lance = SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, 0, element, SkillKit::playIndex());
         // A throw that launched nothing still counts and sounds; the next one follows on time.
         AfterThrow(lance);

@@ -27,8 +27,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr std::string_view kShadow = "Shadow";
-constexpr std::string_view kShotPosition = "shotPosition";
 constexpr std::string_view kBody = "body";
 
 void aimFollower(const Ref<GameObject>& follower, const Ref<GameObject>& target,
@@ -105,10 +103,10 @@ void mbPlayerSkill011::PlaceDrone(int i, const Ref<GameObject>& original) {
     auto drone = instantiate(*original, unit->transform().position(), Quaternion());
     m_Obj[static_cast<size_t>(i)] = drone;
     if (!drone) return;
-    SkillKit::removeShadows(drone, kShadow);
+    SkillKit::removeShadows(drone, SkillKit::kShadow);
     SkillKit::fireTrigger(drone, ANIM_ENTRY);
     const Vector3 at = drone->transform().position();
-    auto shotPosition = SkillKit::findNamed(drone, kShotPosition);
+    auto shotPosition = SkillKit::findNamed(drone, SkillKit::kShotPosition);
     if (!m_SearchDrone) {
         auto muzzle = SkillKit::launchAt(at, MUZZLE_LAUNCH_BASE_ID, 0, m_Elem, m_PlayerIndex);
         m_MuzzleObj[static_cast<size_t>(i)] = muzzle;

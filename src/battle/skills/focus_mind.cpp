@@ -20,8 +20,7 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeast = 0.01f;
-constexpr std::string_view kAnchorName = "Skill100";
+constexpr std::string_view kFocusMindAnchor = "Skill100";
 constexpr std::string_view kColliderName = "collider";
 constexpr float kDomeHeight = 0.1f;  // the dome sits just above the floor
 
@@ -59,11 +58,11 @@ Routine mbPlayerSkill100::LaunchAction() {
     auto* party = SkillKit::playerMan();
     const float power =
         party ? party->GetCustomSkillRate(GM::eCustomSkillType::ASPower, party->PlayIndex()) : 0;
-    const float effectTime = std::max(SkillKit::actionParam(0), kLeast) * (1 + power);
+    const float effectTime = std::max(SkillKit::actionParam(0), SkillKit::kLeast) * (1 + power);
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID))
-        base->m_HitFrequency = std::max(SkillKit::actionParam(1), kLeast);
+        base->m_HitFrequency = std::max(SkillKit::actionParam(1), SkillKit::kLeast);
     const Vector3 at = m_Bman ? m_Bman->m_PlayerPos : transform().position();
-    auto anchor = SkillKit::launchAnchor(kAnchorName, at);
+    auto anchor = SkillKit::launchAnchor(kFocusMindAnchor, at);
     m_DomeObj = SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, 0, atr, SkillKit::playIndex());
 
     Ref<GameObject> unit = m_Bman ? m_Bman->m_PlayerObj : Ref<GameObject>();

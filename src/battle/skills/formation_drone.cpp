@@ -18,12 +18,7 @@
 
 namespace Braxo::Play {
 
-namespace {
-
-constexpr std::string_view kShadow = "Shadow";
-constexpr std::string_view kShotPosition = "shotPosition";
-
-}  // namespace
+namespace {}  // namespace
 
 void mbPlayerSkill015::describe(Type<mbPlayerSkill015>& type) {
     type.field("ANIM_ENTRY", &mbPlayerSkill015::ANIM_ENTRY);
@@ -67,7 +62,7 @@ void mbPlayerSkill015::Start1(float busyTime, float coolTime) {
             auto drone = instantiate(*original, unit->transform().position(), Quaternion());
             m_Obj[i] = drone;
             if (!drone) continue;
-            SkillKit::removeShadows(drone, kShadow);
+            SkillKit::removeShadows(drone, SkillKit::kShadow);
             if (auto special = SkillKit::layerObject(SkillKit::PLAYER_SPECIAL_LAYER))
                 drone->transform().setParent(&special->transform(), true);
             drone->transform().setPosition(unit->transform().position() + m_OffsetPosition[i]);
@@ -141,7 +136,7 @@ Routine mbPlayerSkill015::LaunchAction() {
         if (!laser) continue;
         m_LaserObjs[i] = laser;
         if (auto follow = laser->getComponent<mbFollow>()) {
-            follow->m_TargetObj = SkillKit::findNamed(m_Obj[i], kShotPosition);
+            follow->m_TargetObj = SkillKit::findNamed(m_Obj[i], SkillKit::kShotPosition);
             follow->m_OffsetPos = h ? h->FORMATION_DRONE_POS : Vector3(0, 0, -0.1f);
         }
         if (auto control = laser->getComponentInChildren<Eff_LaserControl>(true))

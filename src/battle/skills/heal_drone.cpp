@@ -18,10 +18,8 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kPercent = 0.01f;
 constexpr float kLeastInterval = 0.01f;
 constexpr float kRemoveAfterEnd = 3;  // seconds the wound-down drone stays
-constexpr std::string_view kShadow = "Shadow";
 
 }  // namespace
 
@@ -58,7 +56,7 @@ Routine mbPlayerSkill090::LaunchAction() {
     if (!drone) co_return;
     auto sub = drone->addComponent<mbPlayerSkill090sub>();
     sub->m_StartTime = h.HEAL_DRONE_START_TIME;
-    sub->m_HealRate = SkillKit::actionParam(0) * kPercent;
+    sub->m_HealRate = SkillKit::actionParam(0) * SkillKit::kPercent;
     sub->m_HealRadius = SkillKit::actionParam(1);
     sub->m_EffectTime = SkillKit::actionParam(2) * SkillKit::actionParam(3);
     sub->m_HealNum = toInt(SkillKit::actionParam(2));
@@ -74,7 +72,7 @@ Routine mbPlayerSkill090::LaunchAction() {
             if (auto info = model->getComponentInChildren<mbInfo>(true)) destroy(info);
             model->transform().setParent(&drone->transform(), true);
             sub->m_DroneObj = model;
-            SkillKit::removeShadows(model, kShadow);
+            SkillKit::removeShadows(model, SkillKit::kShadow);
         }
     }
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BOWMACHINE_set);

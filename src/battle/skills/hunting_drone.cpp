@@ -22,8 +22,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr std::string_view kShadow = "Shadow";
-
 Ref<Collider> colliderOf(const Ref<GameObject>& obj) {
     if (!obj) return nullptr;
     if (auto own = obj->getComponent<Collider>()) return own;
@@ -110,7 +108,7 @@ void mbPlayerSkill016::Start1(float busyTime, float coolTime, bool fixDrone) {
         const Vector3 p = unit->transform().position() + Vector3(0, 0, h ? h->HUNTING_DRONE_POS_Z : 2);
         m_DroneObj = instantiate(*original, p, Quaternion());
         if (m_DroneObj) {
-            SkillKit::removeShadows(m_DroneObj, kShadow);
+            SkillKit::removeShadows(m_DroneObj, SkillKit::kShadow);
             if (auto special = SkillKit::layerObject(SkillKit::PLAYER_SPECIAL_LAYER))
                 m_DroneObj->transform().setParent(&special->transform(), true);
             Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_BOWMACHINE_set);

@@ -16,7 +16,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr Vector3 kThrowAhead{0, 0, 1};
 constexpr std::string_view kShadowName = "Shadows";
 
 }  // namespace
@@ -64,7 +63,7 @@ Routine mbPlayerSkill035::LaunchBom(float lifeTime, float wait, bool isLast, int
         co_await nextFrame();
     }
     const float speed = SkillKit::actionParam(0);
-    const Vector3 start = (m_Bman ? m_Bman->m_PlayerPos : Vector3()) + kThrowAhead;
+    const Vector3 start = (m_Bman ? m_Bman->m_PlayerPos : Vector3()) + SkillKit::kThrowAhead;
     const int k = BULLET_LAUNCH_BASE_ID + index;
     if (auto* base = SkillKit::launchBase(k)) {
         base->m_LaunchSpeed = speed;

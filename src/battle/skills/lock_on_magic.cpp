@@ -65,12 +65,12 @@ Ref<Collider> firstWithoutBody(GameObject& obj) {
     return nullptr;
 }
 
-Ref<Collider> firstCollider(GameObject& obj) {
+Ref<Collider> firstColliderOf(GameObject& obj) {
     auto all = obj.getComponentsInChildren<Collider>(true);
     return all.empty() ? Ref<Collider>() : all.front();
 }
 
-GameObject* layerOf(int layer) {
+GameObject* layerObjectOf(int layer) {
     auto obj = SkillKit::layerObject(layer);
     return obj.get();
 }
@@ -246,17 +246,17 @@ bool mbPlayerSkill029::Invalid(int i) const {
         auto m = target->getComponent<mbMonsterGimmickActionBase>();
         return m && (m->m_Health <= 0 || !m->WillRender());
     };
-    if (parent == layerOf(static_cast<int>(L::ENEMY))) {
+    if (parent == layerObjectOf(static_cast<int>(L::ENEMY))) {
         if (auto e = target->getComponent<mbEnemyActionBase>())
             return e->m_Health <= 0 || e->m_Id <= 0 || !e->WillRender();
         auto boss = target->getComponent<mbBossActionMain>();
         return boss && boss->health() <= 0;
     }
-    if (parent == layerOf(static_cast<int>(L::MAP_GIMMICK)) ||
-        parent == layerOf(static_cast<int>(L::DAMAGE_OBSTACLE)))
+    if (parent == layerObjectOf(static_cast<int>(L::MAP_GIMMICK)) ||
+        parent == layerObjectOf(static_cast<int>(L::DAMAGE_OBSTACLE)))
         return gimmickGone();
-    if (parent == layerOf(static_cast<int>(L::TOMB_STONE))) return monsterGone();
-    if (parent == layerOf(static_cast<int>(L::MONSTER_GIMMICK)))
+    if (parent == layerObjectOf(static_cast<int>(L::TOMB_STONE))) return monsterGone();
+    if (parent == layerObjectOf(static_cast<int>(L::MONSTER_GIMMICK)))
         return target->getComponent<mbGimmickActionBase>() ? gimmickGone() : monsterGone();
     return false;
 }
@@ -290,7 +290,7 @@ void mbPlayerSkill029::Compact() {
 void mbPlayerSkill029::Search(Vector3 pos) {
     auto* party = SkillKit::playerMan();
     auto children = [](int layer) {
-        GameObject* l = layerOf(layer);
+        GameObject* l = layerObjectOf(layer);
         return l ? l->transform().children() : std::vector<Transform*>();
     };
     for (Transform* child : children(static_cast<int>(L::ENEMY))) {
@@ -333,7 +333,7 @@ void mbPlayerSkill029::Search(Vector3 pos) {
             health = g->m_Health;
         } else if (auto m = o.getComponent<mbMonsterGimmickActionBase>();
                    m && m->m_Health >= 1 && m->WillRender() && m->m_ActionTypeId == 1) {
-            if (auto c = firstCollider(o)) candidate = &c->transform();
+            if (auto c = firstColliderOf(o)) candidate = &c->transform();
             health = m->m_Health;
         }
         if (candidate && CheckLockOn(*candidate, pos, true, health, false)) return;
@@ -418,7 +418,7 @@ bool mbPlayerSkill029::CheckLockOn(Transform& t, Vector3 pos, bool useCollider, 
         m_LockOnTimes[n] = 1;
         if (auto follow = SkillKit::first<mbFollow>(cursor)) {
             if (useCollider) {
-                if (auto c = firstCollider(obj)) follow->m_TargetObj = Ref<GameObject>(&c->gameObject());
+                if (auto c = firstColliderOf(obj)) follow->m_TargetObj = Ref<GameObject>(&c->gameObject());
                 follow->m_OffsetPos = Vector3();
             } else if (obj.getComponent<SphereCollider>()) {
                 follow->m_UseSphereCollider = true;
@@ -469,7 +469,7 @@ Routine mbPlayerSkill029::BusyAction() {
 Ref<GameObject> mbPlayerSkill029::HitTarget(const Ref<GameObject>& target) const {
     if (auto m = target->getComponentInChildren<mbMonsterGimmickActionBase>(true);
         m && m->m_ActionTypeId == 1) {
-        auto c = firstCollider(*target);
+        auto c = firstColliderOf(*target);
         return c ? Ref<GameObject>(&c->gameObject()) : target;
     }
     for (auto& info : target->getComponentsInChildren<mbInfo>(true))

@@ -31,7 +31,7 @@ bool partyDown() {
     return !party || party->HPAll() == 0;
 }
 
-GM::eElement elementOf(int attribute) {
+GM::eElement meteorElementOf(int attribute) {
     return static_cast<GM::eElement>(attribute + 1);
 }
 
@@ -59,7 +59,7 @@ sBand Band(int i, float rangeZ, float gap) {
 }
 
 Ref<GameObject> Launch(Vector3 p, int k, int attribute) {
-    auto launched = SkillKit::launchAt(p, k, 0, elementOf(attribute), SkillKit::playIndex());
+    auto launched = SkillKit::launchAt(p, k, 0, meteorElementOf(attribute), SkillKit::playIndex());
     if (auto container = SkillKit::first<mbBulletBase>(launched)) container->m_EmitRemain = kClosed;
     return launched;
 }

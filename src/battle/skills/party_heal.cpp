@@ -22,11 +22,7 @@
 
 namespace Braxo::Play {
 
-namespace {
-
-constexpr float kPercent = 0.01f;
-
-}  // namespace
+namespace {}  // namespace
 
 Ref<GameObject> mbPlayerSkillPartyHeal::FollowingEffect(const Ref<GameObject>& org,
                                                         const Ref<GameObject>& unit, float life) {
@@ -111,7 +107,7 @@ float mbPlayerSkillPartyHeal::HealRate(float percent) {
     auto* party = SkillKit::playerMan();
     const float power =
         party ? party->GetCustomSkillRate(GM::eCustomSkillType::ASPower, party->PlayIndex()) : 0;
-    return percent * kPercent * (1 + power);
+    return percent * SkillKit::kPercent * (1 + power);
 }
 
 void mbPlayerSkillPartyHeal::FieldEffect(int k) {

@@ -23,7 +23,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeastCoolDown = 0.01f;
 constexpr float kStaffEffectLife = 5;
 constexpr std::string_view kStaffBone = "eff_weapon_top_R";
 constexpr std::string_view kWeaponBone = "R_weapon01";
@@ -73,7 +72,7 @@ void mbPlayerSkillBase::StandardSetUp(float waitShot, float coolDownTime) {
     m_SkillBusyCount = waitShot;
     if (auto icon = m_SkillIcon.get()) {
         icon->m_Rate = 0;
-        icon->m_CoolSpeed = 1 / std::max(coolDownTime, kLeastCoolDown);
+        icon->m_CoolSpeed = 1 / std::max(coolDownTime, SkillKit::kLeastCoolDown);
     }
 }
 

@@ -16,10 +16,9 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeast = 0.01f;
 constexpr float kSlashLife = 8;
 constexpr float kAnchorLife = 0.2f;
-constexpr int kAllTargets = 31;  // enemies, bosses, map and monster gimmicks, tomb stones, obstacles
+constexpr int kSlashTargets = 31;  // enemies, bosses, map and monster gimmicks, tomb stones, obstacles
 
 }  // namespace
 
@@ -44,13 +43,13 @@ Routine mbPlayerSkillRainSlashing::LaunchAction() {
     const cSamuraiEigenvalue& s = SamuraiTable();
     const int count = s.RAIN_SLASHING_BULLET_NUM;
     const float interval = s.RAIN_SLASHING_DAMAGE_INTERVAL;
-    const float speed = std::max(SkillKit::actionParam(1), kLeast);
-    const float pause = std::max(SkillKit::actionParam(2), kLeast);
+    const float speed = std::max(SkillKit::actionParam(1), SkillKit::kLeast);
+    const float pause = std::max(SkillKit::actionParam(2), SkillKit::kLeast);
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
     // The target each slash took, by the transform it aims at (none: it flew straight).
     std::vector<Ref<GameObject>> chosen(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        const std::vector<Ref<GameObject>> targets = cCalc::GetAliveTarget(kAllTargets, 0);
+        const std::vector<Ref<GameObject>> targets = cCalc::GetAliveTarget(kSlashTargets, 0);
         std::vector<Vector3> at;
         std::vector<int> earlier;
         for (size_t j = 0; j < targets.size(); ++j) {

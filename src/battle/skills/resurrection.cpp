@@ -28,10 +28,8 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kPercent = 0.01f;
-
 // Every renderer's object below the unit moves to the named render layer.
-void setRenderLayer(const Ref<GameObject>& unit, std::string_view layerName) {
+void setUnitRenderLayer(const Ref<GameObject>& unit, std::string_view layerName) {
     const int layer = Layers::fromName(layerName);
     if (!unit || layer < 0) return;
     for (auto& r : unit->getComponentsInChildren<Renderer>(true))
@@ -76,7 +74,8 @@ int64_t mbPlayerSkill043::ReviveLife(int64_t boostLife, float percent) {
     int64_t life = static_cast<int64_t>(std::ceil(static_cast<float>(boostLife) * rate));
     auto* party = SkillKit::playerMan();
     const float bonus = party ? party->GetPassiveSkillRate(GM::ePassiveSkill::HealerPartySkill01, -1) : 0;
-    if (bonus > 0) life += static_cast<int64_t>(std::ceil(bonus * kPercent * static_cast<float>(life)));
+    if (bonus > 0)
+        life += static_cast<int64_t>(std::ceil(bonus * SkillKit::kPercent * static_cast<float>(life)));
     return life;
 }
 
@@ -126,14 +125,14 @@ void mbPlayerSkill043::Freeze() {
         for (auto& revive : m_ReviveCameras)
             if (revive) revive->setActive(true);
     }
-    setRenderLayer(m_Unit, "Effect2");
+    setUnitRenderLayer(m_Unit, "Effect2");
 }
 
 void mbPlayerSkill043::RestoreScene() {
     if (m_Dim) m_Dim->_dimOn = false;
     for (auto& revive : m_ReviveCameras)
         if (revive) revive->setActive(false);
-    setRenderLayer(m_Unit, "Player");
+    setUnitRenderLayer(m_Unit, "Player");
 }
 
 void mbPlayerSkill043::Unfreeze() {

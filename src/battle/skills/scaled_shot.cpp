@@ -17,8 +17,7 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeast = 0.01f;
-constexpr std::string_view kAnchorName = "Skill062";
+constexpr std::string_view kScaledShotAnchor = "Skill062";
 
 }  // namespace
 
@@ -46,8 +45,8 @@ Routine mbPlayerSkill062::SkillAction() {
 
 Routine mbPlayerSkill062::LaunchAction() {
     const GM::eElement element = SkillKit::unitElement();
-    const float scale = std::max(SkillKit::actionParam(0), kLeast);
-    const float speed = std::max(SkillKit::actionParam(1), kLeast);
+    const float scale = std::max(SkillKit::actionParam(0), SkillKit::kLeast);
+    const float speed = std::max(SkillKit::actionParam(1), SkillKit::kLeast);
     Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_HUJO_shoot);
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID)) {
         base->m_HitFrequency = KnightTable().AS03_DAMAGE_INTERVAL;
@@ -56,7 +55,7 @@ Routine mbPlayerSkill062::LaunchAction() {
     }
     auto positions = object()->getComponentInChildren<mbLaunchPosition>(true);
     const Vector3 from = SkillKit::launchPoint(positions.get(), LAUNCH_POS_ID, transform().position());
-    auto anchor = SkillKit::launchAnchor(kAnchorName, from);
+    auto anchor = SkillKit::launchAnchor(kScaledShotAnchor, from);
     if (auto shot = SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, 0, element, SkillKit::playIndex())) {
         if (auto look = shot->getComponentInChildren<Eff_hujo_messatu>(true)) look->_scale = scale;
         SkillKit::tintElement(shot, element, false);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kLeastScale = 0.01f;
-constexpr std::string_view kAnchorName = "Skill020";
+constexpr std::string_view kShurikenAnchor = "Skill020";
 constexpr std::string_view kShotName = "Shot";
 
 }  // namespace
@@ -130,7 +130,7 @@ Routine mbPlayerSkillBoomerang::SkillAction() {
 
 void mbPlayerSkillBoomerang::ThrowOne() {
     const Vector3 at = m_Bman ? m_Bman->m_PlayerPos : Vector3();
-    auto anchor = SkillKit::launchAnchor(kAnchorName, at);
+    auto anchor = SkillKit::launchAnchor(kShurikenAnchor, at);
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
     auto boomerang = SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, 0, element, SkillKit::playIndex());
     if (auto look = SkillKit::first<Eff_BigShuriken>(boomerang)) {

@@ -34,6 +34,13 @@ inline constexpr int PLAYER_SHIELD_LAYER = 26;
 inline constexpr int SKILL1 = 3;             // the attack type of skill hits
 inline constexpr float LASER_LENGTH = 1000;  // the laser length every skill volley passes
 
+inline constexpr float kLeast = 0.01f;          // the least a skill's speed, range or interval is taken as
+inline constexpr float kLeastCoolDown = 0.01f;  // seconds
+inline constexpr float kPercent = 0.01f;        // a skill value in percent, as a fraction
+inline constexpr std::string_view kShadow = "Shadow";              // the child that casts a unit's shadow
+inline constexpr std::string_view kShotPosition = "shotPosition";  // the child a drone shoots from
+inline constexpr Vector3 kThrowAhead{0, 0, 1};  // the way a thrown skill object leaves the unit
+
 mbBulletMan* bulletMan();
 mbPlayerMan* playerMan();
 mbEntryMan* entryMan();

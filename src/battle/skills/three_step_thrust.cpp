@@ -13,15 +13,14 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeast = 0.01f;
-constexpr std::string_view kAnchorName = "Skill045";
+constexpr std::string_view kThrustAnchor = "Skill045";
 
 }  // namespace
 
 Routine mbPlayerSkill045::LaunchAction() {
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
-    const float speed = std::max(SkillKit::actionParam(0), kLeast);
-    const float pause = std::max(SkillKit::actionParam(1), kLeast);
+    const float speed = std::max(SkillKit::actionParam(0), SkillKit::kLeast);
+    const float pause = std::max(SkillKit::actionParam(1), SkillKit::kLeast);
     for (int thrust = 0; thrust < BULLET_NUM; ++thrust) {
         const cSamuraiEigenvalue& s = SamuraiTable();
         if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID)) {
@@ -29,7 +28,7 @@ Routine mbPlayerSkill045::LaunchAction() {
             base->m_LaunchSpeed = speed;
             base->m_LifeTime = s.THREE_THRUST_RANGE / speed;
         }
-        auto anchor = SkillKit::launchAnchor(kAnchorName, m_Bman ? m_Bman->m_PlayerPos : Vector3());
+        auto anchor = SkillKit::launchAnchor(kThrustAnchor, m_Bman ? m_Bman->m_PlayerPos : Vector3());
         if (anchor) SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID, 0, element, SkillKit::playIndex());
         Sys::cSe::PlayOneShot(Sys::eSeId::PL_ACT_THREESLASH_shoot);
         co_await seconds(pause);

@@ -22,7 +22,6 @@ namespace Braxo::Play {
 namespace {
 
 constexpr float kLeastRadius = 0.01f;
-constexpr Vector3 kThrowAhead{0, 0, 1};
 
 }  // namespace
 
@@ -123,7 +122,7 @@ void mbPlayerSkill017::CreateLaunchEffect() {
 }
 
 Routine mbPlayerSkill017::LaunchBom(float launchAngle, int idx) {
-    m_LaunchPosition = (m_Bman ? m_Bman->m_PlayerPos : Vector3()) + kThrowAhead;
+    m_LaunchPosition = (m_Bman ? m_Bman->m_PlayerPos : Vector3()) + SkillKit::kThrowAhead;
     const Vector3 start = m_LaunchPosition;
     const float speed = SkillKit::actionParam(0);
     if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID)) {

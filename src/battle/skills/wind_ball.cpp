@@ -14,7 +14,6 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeast = 0.01f;
 constexpr float kSwellSize = 0.1f;       // the unit's swelling value is given in tenths
 constexpr float kSwellAfterShot = 3.0f;  // the ball goes on swelling this long after it shoots
 
@@ -44,9 +43,9 @@ void mbPlayerSkill080::FirstFrame() {
     const GM::eElement atr = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
     const float startSpeed = std::max(SkillKit::actionParam(0), 0.0f);
     const float hover = std::max(SkillKit::actionParam(1), 0.0f);
-    const float T = std::max(SkillKit::actionParam(2), kLeast);
+    const float T = std::max(SkillKit::actionParam(2), SkillKit::kLeast);
     const float endSpeed = std::max(SkillKit::actionParam(3), 0.0f);
-    const float hitInterval = std::max(SkillKit::actionParam(4), kLeast);
+    const float hitInterval = std::max(SkillKit::actionParam(4), SkillKit::kLeast);
     const float scale1 = std::max(SkillKit::actionParam(5), 0.0f);
     const float scale2 = std::max(SkillKit::actionParam(6), 0.0f) * kSwellSize;
     const Vector3 unit = m_Bman ? m_Bman->m_PlayerPos : transform().position();

@@ -15,8 +15,7 @@ namespace Braxo::Play {
 
 namespace {
 
-constexpr float kLeast = 0.01f;
-constexpr std::string_view kAnchorName = "Skill044";
+constexpr std::string_view kWindBladesAnchor = "Skill044";
 
 }  // namespace
 
@@ -49,8 +48,8 @@ Routine mbPlayerSkillSamurai::SkillAction() {
 Routine mbPlayerSkillWindBlades::LaunchAction() {
     const GM::eElement element = m_ActionBase ? m_ActionBase->GetElement() : SkillKit::unitElement();
     const float range = SkillKit::actionParam(0);
-    const float speed = std::max(SkillKit::actionParam(1), kLeast);
-    const float size = std::max(SkillKit::actionParam(2), kLeast);
+    const float speed = std::max(SkillKit::actionParam(1), SkillKit::kLeast);
+    const float size = std::max(SkillKit::actionParam(2), SkillKit::kLeast);
     const float interval = SamuraiTable().WIND_BLADES_DAMAGE_INTERVAL;
     for (int k = 0; k < BULLET_NUM; ++k) {
         if (auto* base = SkillKit::launchBase(BULLET_LAUNCH_BASE_ID + k)) {
@@ -58,7 +57,7 @@ Routine mbPlayerSkillWindBlades::LaunchAction() {
             base->m_LaunchSpeed = speed;
             base->m_LifeTime = range / speed;
         }
-        auto anchor = SkillKit::launchAnchor(kAnchorName, m_Bman ? m_Bman->m_PlayerPos : Vector3());
+        auto anchor = SkillKit::launchAnchor(kWindBladesAnchor, m_Bman ? m_Bman->m_PlayerPos : Vector3());
         auto blade =
             anchor ? SkillKit::launchOn(*anchor, BULLET_LAUNCH_BASE_ID + k, 0, element, SkillKit::playIndex())
                    : Ref<GameObject>();

@@ -10,12 +10,12 @@ namespace Braxo {
 
 namespace {
 
-using Json = nlohmann::json;
+using RawJson = nlohmann::json;
 
-bool readNames(const Json& record, const char* key, std::vector<std::string>& out) {
+bool readNames(const RawJson& record, const char* key, std::vector<std::string>& out) {
     auto it = record.find(key);
     if (it == record.end() || !it->is_array()) return false;
-    for (const Json& name : *it) {
+    for (const RawJson& name : *it) {
         if (!name.is_string()) return false;
         out.push_back(name.get<std::string>());
     }
@@ -31,7 +31,7 @@ std::optional<Manifest> Manifest::read(const Bundle& bundle, std::string& error)
 }
 
 std::optional<Manifest> Manifest::parse(std::span<const std::uint8_t> text, std::string& error) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    RawJson root = RawJson::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("bundles") ||
         !root["bundles"].is_array()) {
         error = "manifest is not a JSON object with a 'bundles' list";
@@ -39,7 +39,7 @@ std::optional<Manifest> Manifest::parse(std::span<const std::uint8_t> text, std:
     }
     Manifest manifest;
     auto& names = manifest.m_index;
-    for (const Json& record : root["bundles"]) {
+    for (const RawJson& record : root["bundles"]) {
         ManifestBundle bundle;
         bool ok = record.is_object() && record.contains("name") && record["name"].is_string() &&
                   record.contains("hash") && record["hash"].is_string() &&

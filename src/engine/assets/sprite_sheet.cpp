@@ -6,9 +6,9 @@ namespace Braxo {
 
 namespace {
 
-using Json = nlohmann::json;
+using RawJson = nlohmann::json;
 
-bool integer(const Json& record, const char* key, int& out, int low, int high) {
+bool integer(const RawJson& record, const char* key, int& out, int low, int high) {
     auto it = record.find(key);
     if (it == record.end() || !it->is_number_integer()) return false;
     auto value = it->get<std::int64_t>();
@@ -17,7 +17,7 @@ bool integer(const Json& record, const char* key, int& out, int low, int high) {
     return true;
 }
 
-bool numbers(const Json& record, const char* key, std::span<float> out) {
+bool numbers(const RawJson& record, const char* key, std::span<float> out) {
     auto it = record.find(key);
     if (it == record.end()) return true;
     if (!it->is_array() || it->size() != out.size()) return false;
@@ -33,7 +33,7 @@ constexpr int kMaxSide = 16384;
 }  // namespace
 
 std::optional<SpriteSheet> SpriteSheet::parse(std::span<const std::uint8_t> text, std::string& error) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    RawJson root = RawJson::parse(text.begin(), text.end(), nullptr, false);
     SpriteSheet sheet;
     bool ok = root.is_object() && root.contains("texture") && root["texture"].is_string() &&
               integer(root, "width", sheet.width, 1, kMaxSide) &&
@@ -44,7 +44,7 @@ std::optional<SpriteSheet> SpriteSheet::parse(std::span<const std::uint8_t> text
         return std::nullopt;
     }
     sheet.texture = root["texture"].get<std::string>();
-    for (const Json& record : root["sprites"]) {
+    for (const RawJson& record : root["sprites"]) {
         SpriteRect sprite;
         std::array<float, 2> pivot{0.5f, 0.5f};
         std::array<float, 4> border{};

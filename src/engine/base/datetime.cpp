@@ -117,13 +117,13 @@ int runLength(std::string_view pattern, size_t i) {
     return static_cast<int>(j - i);
 }
 
-bool isBlank(char c) {
+bool isDateBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+std::string_view trimDateBlanks(std::string_view s) {
+    while (!s.empty() && isDateBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isDateBlank(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -245,7 +245,7 @@ std::string TimeSpan::format(std::string_view pattern) const {
 }
 
 std::optional<TimeSpan> TimeSpan::parse(std::string_view text) {
-    std::string_view s = trimBlanks(text);
+    std::string_view s = trimDateBlanks(text);
     size_t pos = 0;
     bool negative = readLiteral(s, pos, "-");
     int64_t first = 0;
@@ -483,7 +483,7 @@ std::optional<DateTime> DateTime::parseExact(std::string_view text, std::string_
 }
 
 std::optional<DateTime> DateTime::parseLenient(std::string_view text) {
-    std::string_view s = trimBlanks(text);
+    std::string_view s = trimDateBlanks(text);
     size_t pos = 0;
     int64_t year, month, day, hour = 0, minute = 0, second = 0, fraction = 0;
     if (!readNumber(s, pos, 1, 4, year)) return std::nullopt;
@@ -500,7 +500,7 @@ std::optional<DateTime> DateTime::parseLenient(std::string_view text) {
     if (kanji) readLiteral(s, pos, "日");
     if (pos < s.size()) {
         size_t before = pos;
-        while (pos < s.size() && isBlank(s[pos])) ++pos;
+        while (pos < s.size() && isDateBlank(s[pos])) ++pos;
         if (pos == before && !readLiteral(s, pos, "T")) return std::nullopt;
         if (!readNumber(s, pos, 1, 2, hour) || !readLiteral(s, pos, ":") || !readNumber(s, pos, 1, 2, minute))
             return std::nullopt;

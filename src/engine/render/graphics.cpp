@@ -40,7 +40,7 @@ void setDrawCallWatcher(std::function<void(const DrawCallNote&)> watcher) {
 
 namespace {
 
-bool finite(const Matrix4x4& m) {
+bool finiteMatrix(const Matrix4x4& m) {
     for (auto& column : m.m)
         for (float v : column)
             if (!std::isfinite(v)) return false;
@@ -227,7 +227,7 @@ void Graphics::draw() {
             auto r = ref.lock();
             if (!r || !r->isActiveAndEnabled()) continue;
             // A placement that is not a number draws nothing.
-            if (!detail::finite(r->transform().localToWorld())) continue;
+            if (!detail::finiteMatrix(r->transform().localToWorld())) continue;
             detail::guarded("drawing", [&] { r->collect(list, *camera); });
             alive.push_back(std::move(r));
         }

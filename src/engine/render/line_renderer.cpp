@@ -37,7 +37,7 @@ Bounds boundsOf(const std::vector<Vector3>& points, float halfWidth) {
     return b;
 }
 
-Vector3 apply(const Matrix4x4& m, Vector3 p) {
+Vector3 applyToPoint(const Matrix4x4& m, Vector3 p) {
     return {m.m[0][0] * p.x + m.m[1][0] * p.y + m.m[2][0] * p.z + m.m[3][0],
             m.m[0][1] * p.x + m.m[1][1] * p.y + m.m[2][1] * p.z + m.m[3][1],
             m.m[0][2] * p.x + m.m[1][2] * p.y + m.m[2][2] * p.z + m.m[3][2]};
@@ -105,7 +105,7 @@ void LineRenderer::collect(detail::DrawList& list, const Camera& camera) const {
     std::vector<Vector3> points = m_Positions;
     if (!m_WorldSpace) {
         const Matrix4x4& m = transform().localToWorld();
-        for (Vector3& p : points) p = apply(m, p);
+        for (Vector3& p : points) p = applyToPoint(m, p);
     }
     if (m_Loop) points.push_back(points.front());
     std::vector<float> t(points.size());

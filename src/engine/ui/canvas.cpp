@@ -14,12 +14,12 @@ namespace Braxo {
 
 namespace {
 
-std::vector<Ref<Canvas>>& registry() {
+std::vector<Ref<Canvas>>& canvasRegistry() {
     static std::vector<Ref<Canvas>> canvases;
     return canvases;
 }
 
-uint64_t s_LastEnable = 0;
+uint64_t s_LastCanvasEnable = 0;
 
 Vector2 screenSize() {
     return {static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
@@ -48,14 +48,14 @@ void Canvas::onCreate() {
 }
 
 void Canvas::onEnable() {
-    m_EnableOrder = ++s_LastEnable;
-    auto& all = registry();
+    m_EnableOrder = ++s_LastCanvasEnable;
+    auto& all = canvasRegistry();
     std::erase_if(all, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
     all.push_back(Ref<Canvas>(this));
 }
 
 void Canvas::onDisable() {
-    std::erase_if(registry(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+    std::erase_if(canvasRegistry(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
 Canvas* Canvas::of(const GameObject& object) {
@@ -104,7 +104,7 @@ Vector2 Canvas::worldToScreen(Vector3 world) const {
 
 std::vector<Canvas*> Canvas::roots() {
     std::vector<Canvas*> out;
-    for (auto& c : registry())
+    for (auto& c : canvasRegistry())
         if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c.get());
     stableSort(std::span(out), [](const Canvas* a, const Canvas* b) {
         if (a->m_SortingOrder != b->m_SortingOrder) return a->m_SortingOrder < b->m_SortingOrder;

@@ -18,12 +18,12 @@ constexpr double kMultiClickSeconds = 0.3;
 // The pointer id of a mouse that is not treated as a finger.
 constexpr int kMousePointer = -1;
 
-std::vector<Ref<EventSystem>>& registry() {
+std::vector<Ref<EventSystem>>& eventSystemRegistry() {
     static std::vector<Ref<EventSystem>> systems;
     return systems;
 }
 
-uint64_t s_LastEnable = 0;
+uint64_t s_LastEventSystemEnable = 0;
 
 GameObject* commonRoot(GameObject* a, GameObject* b) {
     if (!a || !b) return nullptr;
@@ -61,7 +61,7 @@ void PointerEventData::describe(Type<PointerEventData>& type) {
 
 EventSystem* EventSystem::current() {
     EventSystem* best = nullptr;
-    for (auto& ref : registry()) {
+    for (auto& ref : eventSystemRegistry()) {
         EventSystem* e = ref.get();
         if (e && e->isActiveAndEnabled() && (!best || e->m_EnableOrder < best->m_EnableOrder)) best = e;
     }
@@ -75,8 +75,8 @@ EventSystem* EventSystem::find() {
 }
 
 void EventSystem::onEnable() {
-    m_EnableOrder = ++s_LastEnable;
-    auto& all = registry();
+    m_EnableOrder = ++s_LastEventSystemEnable;
+    auto& all = eventSystemRegistry();
     std::erase_if(all, [this](const Ref<EventSystem>& e) { return !e || e.get() == this; });
     all.push_back(Ref<EventSystem>(this));
 }
@@ -84,7 +84,7 @@ void EventSystem::onEnable() {
 void EventSystem::onDisable() {
     releaseAll();
     setSelectedGameObject(nullptr);
-    std::erase_if(registry(), [this](const Ref<EventSystem>& e) { return !e || e.get() == this; });
+    std::erase_if(eventSystemRegistry(), [this](const Ref<EventSystem>& e) { return !e || e.get() == this; });
 }
 
 void EventSystem::setSelectedGameObject(GameObject* object) {

@@ -113,7 +113,7 @@ std::mutex& registryMutex() {
     return m;
 }
 
-std::map<std::string, std::shared_ptr<Font>, std::less<>>& registry() {
+std::map<std::string, std::shared_ptr<Font>, std::less<>>& fontRegistry() {
     static std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
     return fonts;
 }
@@ -133,7 +133,7 @@ void Font::notifyTextureRebuilt() {
     std::vector<std::shared_ptr<Font>> fonts;
     {
         std::lock_guard lock(registryMutex());
-        for (auto& [name, font] : registry()) fonts.push_back(font);
+        for (auto& [name, font] : fontRegistry()) fonts.push_back(font);
     }
     auto listeners = rebuiltListeners();
     for (auto& font : fonts)
@@ -149,7 +149,7 @@ Ref<Font> Font::defaultFont() {
 
 Ref<Font> Font::find(std::string_view name) {
     std::lock_guard lock(registryMutex());
-    auto& fonts = registry();
+    auto& fonts = fontRegistry();
     if (auto it = fonts.find(name); it != fonts.end()) return it->second;
 
     auto font = makeObject<Font>();

@@ -9,7 +9,7 @@ namespace Braxo {
 
 namespace {
 
-std::vector<Ref<Selectable>>& registry() {
+std::vector<Ref<Selectable>>& selectableRegistry() {
     static std::vector<Ref<Selectable>> all;
     return all;
 }
@@ -98,7 +98,7 @@ void Selectable::onPointerExit(PointerEventData&) {
 void Selectable::onCreate() {}
 
 void Selectable::onEnable() {
-    auto& all = registry();
+    auto& all = selectableRegistry();
     std::erase_if(all, [this](const Ref<Selectable>& s) { return !s || s.get() == this; });
     all.push_back(Ref<Selectable>(this));
     m_HasShown = false;
@@ -106,14 +106,14 @@ void Selectable::onEnable() {
 }
 
 void Selectable::onDisable() {
-    std::erase_if(registry(), [this](const Ref<Selectable>& s) { return !s || s.get() == this; });
+    std::erase_if(selectableRegistry(), [this](const Ref<Selectable>& s) { return !s || s.get() == this; });
     m_PointerDown = m_PointerInside = false;
     m_HasShown = false;
     if (Graphic* target = m_TargetGraphic.get()) target->setTint(Color::white());
 }
 
 void Selectable::refreshAll() {
-    auto all = registry();
+    auto all = selectableRegistry();
     for (auto& s : all)
         if (Selectable* sel = s.get()) sel->refresh(false);
 }

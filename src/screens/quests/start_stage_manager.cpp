@@ -41,10 +41,6 @@ std::set<std::shared_ptr<cStartStageManager>>& running() {
     return managers;
 }
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 // A battle started on its own downloads what the stage start would have: told to the battle as
 // the program starts.
 [[maybe_unused]] const bool kBattleDownloadsAsStageStart = [] {

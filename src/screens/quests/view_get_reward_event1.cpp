@@ -37,10 +37,6 @@ using E = Network::cErrorCode;
 constexpr int64_t kFloorOneBase = 4'001'000'001;
 constexpr int64_t kFloorStep = 1000;
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 void setEndlessText(const Ref<Text>& text, const std::string& content) {
     if (auto* t = text.get()) t->setText(content);
 }

@@ -36,10 +36,6 @@ using E = Network::cErrorCode;
 
 constexpr Color kRankUpColour{0, 1, 1, 1};
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 void setText(const Ref<Text>& text, const std::string& content) {
     if (auto* t = text.get()) t->setText(content);
 }

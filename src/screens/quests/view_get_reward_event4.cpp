@@ -41,10 +41,6 @@ std::string comparedWithBest(const char* colour, const std::string& difference) 
     return format(colour, format(GM::cLocalize::Get("Ranking_CompareBest"), difference));
 }
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 void setText(const Ref<Text>& text, const std::string& content) {
     if (auto* t = text.get()) t->setText(content);
 }

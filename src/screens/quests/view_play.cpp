@@ -60,9 +60,6 @@ constexpr float kGimmickInfoY = -40;
 constexpr int kSePause = 310;
 constexpr int kSeCountdown = 304;
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
 mbViewController* views() {
     return mbViewController::instance();
 }

@@ -35,9 +35,6 @@
 namespace Braxo::View {
 
 namespace {
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
 mbViewController* views() {
     return mbViewController::instance();
 }

@@ -58,9 +58,6 @@ namespace {
     };
     return true;
 }();
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
 void setActive(const Ref<GameObject>& object, bool on) {
     if (object) object->setActive(on);
 }

@@ -51,9 +51,6 @@
 namespace Braxo::View {
 
 namespace {
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
 void setActive(const Ref<GameObject>& object, bool on) {
     if (object) object->setActive(on);
 }

@@ -61,10 +61,6 @@ auto listedIn(Items& items, const cShopInfo& inf) {
     });
 }
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 }  // namespace
 
 std::shared_ptr<cShopManager> cShopManager::instance() {

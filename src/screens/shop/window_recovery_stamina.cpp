@@ -35,10 +35,6 @@ void setText(const Ref<Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
 }
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 Network::cStaminaInfo staminaOfUser() {
     auto& info = session().userInfo();
     return info ? info->stamina_info : Network::cStaminaInfo{};

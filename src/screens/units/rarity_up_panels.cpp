@@ -5,6 +5,7 @@
 #include "core/debug.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "framework/back_button_manager.h"
 #include "framework/window_controller.h"
 #include "screens/units/equip_list.h"

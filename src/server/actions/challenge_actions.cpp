@@ -10,43 +10,35 @@
 
 namespace Braxo::Network {
 
-namespace A = Actions::Challenge;
+namespace ChallengeActions = Actions::Challenge;
 using T = eListenerType;
 
-namespace {
-
-cUserIdParam ofUser() {
-    return cUserIdParam(sessionUserId());
-}
-
-}  // namespace
-
 void cNetworkListenerManager::getChallengeNormalList(iGetChallengeListListener* listener) {
-    send(A::getChallengeNormalList, ofUser(), listener);
+    send(ChallengeActions::getChallengeNormalList, ofUser(), listener);
 }
 void cNetworkListenerManager::getChallengeDailyList(iGetChallengeListListener* listener) {
-    send(A::getChallengeDailyList, ofUser(), listener);
+    send(ChallengeActions::getChallengeDailyList, ofUser(), listener);
 }
 void cNetworkListenerManager::getChallengeDateList(iGetChallengeListListener* listener) {
-    send(A::getChallengeDateList, ofUser(), listener);
+    send(ChallengeActions::getChallengeDateList, ofUser(), listener);
 }
 void cNetworkListenerManager::getChallengeHourList(iGetChallengeListListener* listener) {
-    send(A::getChallengeHourList, ofUser(), listener);
+    send(ChallengeActions::getChallengeHourList, ofUser(), listener);
 }
 void cNetworkListenerManager::getChallengeStateList(iGetChallengeListListener* listener) {
-    send(A::getChallengeStateList, ofUser(), listener);
+    send(ChallengeActions::getChallengeStateList, ofUser(), listener);
 }
 void cNetworkListenerManager::recieveChallengeReward(iRecieveChallengeRewardListener* listener,
                                                      GM::eChallengeId challengeId, int64_t count,
                                                      const std::string& endDate) {
-    send(A::recieveChallengeReward, cRecieveChallengeRewardInfo(sessionUserId(), challengeId, count, endDate),
-         listener);
+    send(ChallengeActions::recieveChallengeReward,
+         cRecieveChallengeRewardInfo(sessionUserId(), challengeId, count, endDate), listener);
 }
 void cNetworkListenerManager::recieveAllChallengeRewards(iRecieveChallengeRewardListener* listener) {
-    send(A::recieveAllChallengeRewards, ofUser(), listener);
+    send(ChallengeActions::recieveAllChallengeRewards, ofUser(), listener);
 }
 void cNetworkListenerManager::getReceivableChallengeRewardCount(iGetChallengeListListener* listener) {
-    send(A::getReceivableChallengeRewardCount, ofUser(), listener);
+    send(ChallengeActions::getReceivableChallengeRewardCount, ofUser(), listener);
 }
 
 namespace {

@@ -8,7 +8,7 @@
 
 namespace Braxo::Network {
 
-namespace A = Actions::Event;
+namespace EventActions = Actions::Event;
 using T = eListenerType;
 
 namespace {
@@ -25,52 +25,52 @@ cGetEventInfo ofDay(const std::string& date, GM::eDifficulty difficulty) {
 
 void cNetworkListenerManager::getScoreRankingEventInfo(iGetScoreRankingEventInfoListener* listener,
                                                        int64_t eventId) {
-    send(A::getScoreRankingEventInfo, ofEvent(eventId), listener);
+    send(EventActions::getScoreRankingEventInfo, ofEvent(eventId), listener);
 }
 void cNetworkListenerManager::getPointRankingEventInfo(iGetPointRankingEventInfoListener* listener,
                                                        int64_t eventId) {
-    send(A::getPointRankingEventInfo, ofEvent(eventId), listener);
+    send(EventActions::getPointRankingEventInfo, ofEvent(eventId), listener);
 }
 void cNetworkListenerManager::getDailyPointRankingInfo(iGetPointRankingEventInfoListener* listener,
                                                        const std::string& date) {
-    send(A::getDailyPointRankingInfo, ofDay(date, GM::eDifficulty::None), listener);
+    send(EventActions::getDailyPointRankingInfo, ofDay(date, GM::eDifficulty::None), listener);
 }
 void cNetworkListenerManager::getDefeatBossEventInfo(iGetDefeatBossEventInfoListener* listener,
                                                      int64_t eventId) {
-    send(A::getDefeatBossEventInfo, ofEvent(eventId), listener);
+    send(EventActions::getDefeatBossEventInfo, ofEvent(eventId), listener);
 }
 void cNetworkListenerManager::getTimeAttackEventInfo(iGetTimeAttackEventInfoListener* listener,
                                                      int64_t eventId) {
-    send(A::getTimeAttackEventInfo, ofEvent(eventId), listener);
+    send(EventActions::getTimeAttackEventInfo, ofEvent(eventId), listener);
 }
 void cNetworkListenerManager::getDailyTimeAttackRankingInfo(iGetTimeAttackEventInfoListener* listener,
                                                             const std::string& date,
                                                             GM::eDifficulty difficulty) {
-    send(A::getDailyTimeAttackRankingInfo, ofDay(date, difficulty), listener);
+    send(EventActions::getDailyTimeAttackRankingInfo, ofDay(date, difficulty), listener);
 }
 void cNetworkListenerManager::getDailyScoreRankingInfo(iGetScoreRankingEventInfoListener* listener,
                                                        const std::string& date, GM::eDifficulty difficulty) {
-    send(A::getDailyScoreRankingInfo, ofDay(date, difficulty), listener);
+    send(EventActions::getDailyScoreRankingInfo, ofDay(date, difficulty), listener);
 }
 void cNetworkListenerManager::getInfiniteEventInfo(iGetInfiniteEventInfoListener* listener, int64_t eventId) {
-    send(A::getInfiniteEventInfo, ofEvent(eventId), listener);
+    send(EventActions::getInfiniteEventInfo, ofEvent(eventId), listener);
 }
 void cNetworkListenerManager::getInfiniteTryAllRewards(iGetInfiniteEventInfoListener* listener) {
-    send(A::getInfiniteTryAllRewards, ofEvent(-1), listener);
+    send(EventActions::getInfiniteTryAllRewards, ofEvent(-1), listener);
 }
 void cNetworkListenerManager::getPointGetEventInfo(iGetPointGetEventInfoListener* listener, int64_t eventId) {
-    send(A::getPointGetEventInfo, ofEvent(eventId), listener);
+    send(EventActions::getPointGetEventInfo, ofEvent(eventId), listener);
 }
 void cNetworkListenerManager::getFinishedRankingList(iGetFinishedRankingListListener* listener) {
-    send(A::getFinishedRankingList, cUserIdParam(sessionUserId()), listener);
+    send(EventActions::getFinishedRankingList, cUserIdParam(sessionUserId()), listener);
 }
 void cNetworkListenerManager::getFinishedRanking(iGetFinishedRankingListListener* listener, int64_t eventId) {
-    send(A::getFinishedRanking, ofEvent(eventId), listener);
+    send(EventActions::getFinishedRanking, ofEvent(eventId), listener);
 }
 void cNetworkListenerManager::getScoreRankingInfo(iGetScoreRankingEventInfoListener* listener,
                                                   int64_t stageId) {
-    send(A::getScoreRankingInfo, cGetStageInfoParameter(sessionUserId(), GM::eStageCategory::None, stageId),
-         listener);
+    send(EventActions::getScoreRankingInfo,
+         cGetStageInfoParameter(sessionUserId(), GM::eStageCategory::None, stageId), listener);
 }
 
 void addEventRoutes(cReplyRoutes& routes) {

@@ -8,24 +8,24 @@
 
 namespace Braxo::Network {
 
-namespace A = Actions::Gacha;
+namespace GachaActions = Actions::Gacha;
 using T = eListenerType;
 
 void cNetworkListenerManager::GachaInfo(iGachaInfoListener* listener) {
-    send(A::gachaInfo, cUserIdParam(sessionUserId()), listener);
+    send(GachaActions::gachaInfo, cUserIdParam(sessionUserId()), listener);
 }
 void cNetworkListenerManager::GachaList(iGachaListListener* listener, std::vector<uint32_t> list) {
-    send(A::gachaList, cGachaIdList(sessionUserId(), std::move(list)), listener);
+    send(GachaActions::gachaList, cGachaIdList(sessionUserId(), std::move(list)), listener);
 }
 void cNetworkListenerManager::GachaPlay(iGachaInfoListener* listener, uint32_t gacha_id, GM::eGachaCost cost,
                                         int32_t num) {
-    send(A::gachaPlay, cGachaPlayParam(sessionUserId(), gacha_id, num, cost), listener);
+    send(GachaActions::gachaPlay, cGachaPlayParam(sessionUserId(), gacha_id, num, cost), listener);
 }
 void cNetworkListenerManager::DebugGacha(iGachaInfoListener* listener, int32_t com, uint32_t gachaid) {
-    send(A::debugGacha, cDebugGachaParam(sessionUserId(), com, gachaid), listener);
+    send(GachaActions::debugGacha, cDebugGachaParam(sessionUserId(), com, gachaid), listener);
 }
 void cNetworkListenerManager::GetTotalGacha(iGachaInfoListener* listener) {
-    send(A::getTotalGacha, cUserIdParam(sessionUserId()), listener);
+    send(GachaActions::getTotalGacha, cUserIdParam(sessionUserId()), listener);
 }
 
 void addGachaRoutes(cReplyRoutes& routes) {

@@ -13,44 +13,36 @@ namespace Braxo::Network {
 
 using T = eListenerType;
 
-namespace {
-
-cUserIdParam ofUser() {
-    return cUserIdParam(sessionUserId());
-}
-
-}  // namespace
-
-namespace S = Actions::Shop;
+namespace ShopActions = Actions::Shop;
 
 void cNetworkListenerManager::ShopInfo(iShopInfoListener* listener) {
-    send(S::shopInfo, ofUser(), listener);
+    send(ShopActions::shopInfo, ofUser(), listener);
 }
 void cNetworkListenerManager::ShopBuy(iShopBuyListener* listener, int64_t id, int32_t count) {
-    send(S::shopBuy, cShopBuyParam(sessionUserId(), id, count), listener);
+    send(ShopActions::shopBuy, cShopBuyParam(sessionUserId(), id, count), listener);
 }
 void cNetworkListenerManager::ShopBuyConsumption(iShopBuyConsumptionListener* listener, int64_t id,
                                                  int32_t count) {
-    send(S::shopBuyConsumption, cShopBuyParam(sessionUserId(), id, count), listener);
+    send(ShopActions::shopBuyConsumption, cShopBuyParam(sessionUserId(), id, count), listener);
 }
 void cNetworkListenerManager::ShopSell(iShopSellListener* listener, std::span<const cShopItem> list) {
-    send(S::shopSell, cShopSellParam(sessionUserId(), list), listener);
+    send(ShopActions::shopSell, cShopSellParam(sessionUserId(), list), listener);
 }
 void cNetworkListenerManager::ShopShuffle(iShopShuffleListener* listener) {
-    send(S::shopShuffle, ofUser(), listener);
+    send(ShopActions::shopShuffle, ofUser(), listener);
 }
 void cNetworkListenerManager::GetExchangeItemList(iExchangeInfoListener* listener) {
-    send(S::getExchangeItemList, ofUser(), listener);
+    send(ShopActions::getExchangeItemList, ofUser(), listener);
 }
 void cNetworkListenerManager::ExchangeItem(iExchangeInfoListener* listener, int64_t shopId, int64_t count) {
-    send(S::exchangeItem, cExchangeParam(sessionUserId(), shopId, 0, count), listener);
+    send(ShopActions::exchangeItem, cExchangeParam(sessionUserId(), shopId, 0, count), listener);
 }
 void cNetworkListenerManager::GetExchangePointList(iExchangeInfoListener* listener) {
-    send(S::getExchangePointList, ofUser(), listener);
+    send(ShopActions::getExchangePointList, ofUser(), listener);
 }
 void cNetworkListenerManager::ExchangePoint(iExchangeInfoListener* listener, int64_t shopId, int64_t eventId,
                                             int64_t count) {
-    send(S::exchangePoint, cExchangeParam(sessionUserId(), shopId, eventId, count), listener);
+    send(ShopActions::exchangePoint, cExchangeParam(sessionUserId(), shopId, eventId, count), listener);
 }
 
 namespace G = Actions::Gift;

@@ -10,15 +10,11 @@
 
 namespace Braxo::Network {
 
-namespace A = Actions::Stage;
+namespace StageActions = Actions::Stage;
 using T = eListenerType;
 using GM::eStageCategory;
 
 namespace {
-
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
 
 cGetStageInfoParameter stageQuery(eStageCategory category, int64_t stageId) {
     return cGetStageInfoParameter(sessionUserId(), category, stageId);
@@ -27,24 +23,24 @@ cGetStageInfoParameter stageQuery(eStageCategory category, int64_t stageId) {
 }  // namespace
 
 void cNetworkListenerManager::GetStageList(iGetStageListListener* listener, eStageCategory stageCategory) {
-    send(A::getStageList, stageQuery(stageCategory, 0), listener);
+    send(StageActions::getStageList, stageQuery(stageCategory, 0), listener);
 }
 void cNetworkListenerManager::GetStageInfo(iGetStageInfoListener* listener, int64_t stageId) {
-    send(A::getStageInfo, stageQuery(eStageCategory::None, stageId), listener);
+    send(StageActions::getStageInfo, stageQuery(eStageCategory::None, stageId), listener);
 }
 void cNetworkListenerManager::GetDailyStageList(iGetDailyStageListListener* listener) {
-    send(A::getDailyStageList, stageQuery(eStageCategory::Daily, 0), listener);
+    send(StageActions::getDailyStageList, stageQuery(eStageCategory::Daily, 0), listener);
 }
 void cNetworkListenerManager::GetGuerrillaStageList(iGetGuerrillaStageListListener* listener,
                                                     int64_t eventId) {
-    send(A::getGuerrillaStageList, stageQuery(eStageCategory::None, eventId), listener);
+    send(StageActions::getGuerrillaStageList, stageQuery(eStageCategory::None, eventId), listener);
 }
 void cNetworkListenerManager::GetEventStageList(iGetEventStageListListener* listener,
                                                 eStageCategory stageCategory) {
-    send(A::getEventStageList, stageQuery(stageCategory, 0), listener);
+    send(StageActions::getEventStageList, stageQuery(stageCategory, 0), listener);
 }
 void cNetworkListenerManager::GetStageDropRewardList(iGetStageDropRewardListener* listener, int64_t stageId) {
-    send(A::getStageDropRewardList,
+    send(StageActions::getStageDropRewardList,
          cStartStageParameter(sessionUserId(), stageId, 0, session().pointRankingBossLevel), listener);
 }
 void cNetworkListenerManager::StartStage(iStartStageListener* listener, int64_t stageId, int32_t partyId,
@@ -53,42 +49,44 @@ void cNetworkListenerManager::StartStage(iStartStageListener* listener, int64_t 
     if (auto* models = networkModels()) models->SetPlayGame();
     std::optional<std::vector<cConsumeItemInfo>> items;
     if (itemList) items = *itemList;
-    send(A::startStage,
+    send(StageActions::startStage,
          cStartStageParameter(sessionUserId(), stageId, partyId, entryOne, std::move(items),
                               session().pointRankingBossLevel),
          listener);
 }
 void cNetworkListenerManager::ContinueStage(iContinueStageListener* listener, int64_t stageId) {
-    send(A::continueStage, cStartStageParameter(sessionUserId(), stageId, session().continueCount, 0),
-         listener);
+    send(StageActions::continueStage,
+         cStartStageParameter(sessionUserId(), stageId, session().continueCount, 0), listener);
 }
 void cNetworkListenerManager::RetryStage(iRetryStageListener* listener, int64_t stageId) {
-    send(A::retryStage, cStartStageParameter(sessionUserId(), stageId, 0, 0), listener);
+    send(StageActions::retryStage, cStartStageParameter(sessionUserId(), stageId, 0, 0), listener);
 }
 void cNetworkListenerManager::RetireStage(iRetireStageListener* listener, int64_t stageId) {
-    send(A::retireStage, cStartStageParameter(sessionUserId(), stageId, 0, 0), listener);
+    send(StageActions::retireStage, cStartStageParameter(sessionUserId(), stageId, 0, 0), listener);
 }
 void cNetworkListenerManager::EndStage(iEndStageListener* listener,
                                        const cEndStageParameter& endStageParameter) {
-    send(A::endStage, endStageParameter, listener);
+    send(StageActions::endStage, endStageParameter, listener);
 }
 void cNetworkListenerManager::SendCheckData(iEndStageListener* listener,
                                             const cEndStageParameter& endStageParameter) {
-    send(A::sendCheckData, endStageParameter, listener);
+    send(StageActions::sendCheckData, endStageParameter, listener);
 }
 void cNetworkListenerManager::GetScoreRanking(iGetScoreRankingListener* listener,
                                               eStageCategory stageCategory, int64_t stageId) {
-    send(A::getScoreRanking, cGetScoreRankingParam(sessionUserId(), stageCategory, stageId), listener);
+    send(StageActions::getScoreRanking, cGetScoreRankingParam(sessionUserId(), stageCategory, stageId),
+         listener);
 }
 void cNetworkListenerManager::GetOpenStageCategory(iGetOpenStageCategoryListener* listener) {
-    send(A::getOpenStageCategory, stageQuery(eStageCategory::None, 0), listener);
+    send(StageActions::getOpenStageCategory, stageQuery(eStageCategory::None, 0), listener);
 }
 void cNetworkListenerManager::ReleaseDailyStage(iReleaseDailyStageListener* listener, int32_t dayOfWeek) {
-    send(A::releaseDailyStage, cReleaseDailyStageParameter(sessionUserId(), dayOfWeek), listener);
+    send(StageActions::releaseDailyStage, cReleaseDailyStageParameter(sessionUserId(), dayOfWeek), listener);
 }
 void cNetworkListenerManager::onGetItemDropStageList(iGetItemDropStageListListener* listener,
                                                      GM::eItemCategory itemCategory, int64_t itemId) {
-    send(A::getItemDropStageList, cGetItemDropStageParam(sessionUserId(), itemCategory, itemId), listener);
+    send(StageActions::getItemDropStageList, cGetItemDropStageParam(sessionUserId(), itemCategory, itemId),
+         listener);
 }
 
 void cNetworkListenerManager::GetEnemyParams(iGetEnemyParamListListener* listener,

@@ -13,42 +13,32 @@ namespace Braxo::Network {
 
 using T = eListenerType;
 
-namespace {
-
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
-cUserIdParam ofUser() {
-    return cUserIdParam(sessionUserId());
-}
-
-}  // namespace
-
-namespace S = Actions::Sprite;
+namespace SpriteActions = Actions::Sprite;
 
 void cNetworkListenerManager::getExpSpriteComposeInfo(iExpSpriteComposeListener* listener, int64_t unitId) {
-    send(S::getExpSpriteComposeInfo, cSendUnitInfo(sessionUserId(), unitId), listener);
+    send(SpriteActions::getExpSpriteComposeInfo, cSendUnitInfo(sessionUserId(), unitId), listener);
 }
 void cNetworkListenerManager::addExpSpriteCompose(iExpSpriteComposeListener* listener, int64_t unitId,
                                                   int64_t spriteId, int64_t count) {
-    send(S::addExpSpriteCompose, cSpriteComposeParam(sessionUserId(), unitId, spriteId, count), listener);
+    send(SpriteActions::addExpSpriteCompose, cSpriteComposeParam(sessionUserId(), unitId, spriteId, count),
+         listener);
 }
 void cNetworkListenerManager::getSkillSpriteComposeInfo(iSkillExpSpriteComposeListener* listener,
                                                         int64_t unitId) {
-    send(S::getSkillSpriteComposeInfo, cSendUnitInfo(sessionUserId(), unitId), listener);
+    send(SpriteActions::getSkillSpriteComposeInfo, cSendUnitInfo(sessionUserId(), unitId), listener);
 }
 void cNetworkListenerManager::addSkillExpSpriteCompose(iSkillExpSpriteComposeListener* listener,
                                                        int64_t unitId, int64_t spriteId, int64_t count) {
-    send(S::addSkillExpSpriteCompose, cSpriteComposeParam(sessionUserId(), unitId, spriteId, count),
-         listener);
+    send(SpriteActions::addSkillExpSpriteCompose,
+         cSpriteComposeParam(sessionUserId(), unitId, spriteId, count), listener);
 }
 void cNetworkListenerManager::getSlotSpriteComposeInfo(iSlotSpriteComposeListener* listener, int64_t unitId) {
-    send(S::getSlotSpriteComposeInfo, cSendUnitInfo(sessionUserId(), unitId), listener);
+    send(SpriteActions::getSlotSpriteComposeInfo, cSendUnitInfo(sessionUserId(), unitId), listener);
 }
 void cNetworkListenerManager::extendSlotSpriteCompose(iSlotSpriteComposeListener* listener, int64_t unitId,
                                                       int64_t spriteId, int64_t count) {
-    send(S::extendSlotSpriteCompose, cSpriteComposeParam(sessionUserId(), unitId, spriteId, count), listener);
+    send(SpriteActions::extendSlotSpriteCompose,
+         cSpriteComposeParam(sessionUserId(), unitId, spriteId, count), listener);
 }
 void cNetworkListenerManager::getRuneComposeList(iComposeRuneListener* listener) {
     send(Actions::Rune::getRuneComposeList, ofUser(), listener);
@@ -183,8 +173,8 @@ namespace {
 
 // The tutorial flags the server returns become the session's, with or without a listener.
 template <class Listener>
-void tutorialRoute(cReplyRoutes& routes, eListenerType type,
-                   void (Listener::*onSuccess)(cReply<cTutorialState>), void (Listener::*onFailed)(int)) {
+void tutorialToolRoute(cReplyRoutes& routes, eListenerType type,
+                       void (Listener::*onSuccess)(cReply<cTutorialState>), void (Listener::*onFailed)(int)) {
     routes.add(type, {[onSuccess](const cListenerParameter& p, cHttpClient& c) {
                           auto state = c.GetResponse<cTutorialState>();
                           if (state) session().setTutorialState(state->flag);
@@ -205,12 +195,12 @@ void addDebugRoutes(cReplyRoutes& routes) {
     routes.empty(T::Debug_ReleaseAllAdventureStage,
                  &iDebugReleaseAllAdventureStageListener::onSuccessReleaseAllAdventureStage,
                  &iDebugReleaseAllAdventureStageListener::onFailedReleaseAllAdventureStage);
-    tutorialRoute(routes, T::Debug_UpdateAllTutorialState,
-                  &iDebugUpdateAllTutorialListener::onSuccessDebugUpdateAllTutorial,
-                  &iDebugUpdateAllTutorialListener::onFailedDebugUpdateAllTutorial);
-    tutorialRoute(routes, T::Debug_ResetAllTutorialState,
-                  &iDebugUpdateAllTutorialListener::onSuccessDebugResetAllTutorial,
-                  &iDebugUpdateAllTutorialListener::onFailedDebugResetAllTutorial);
+    tutorialToolRoute(routes, T::Debug_UpdateAllTutorialState,
+                      &iDebugUpdateAllTutorialListener::onSuccessDebugUpdateAllTutorial,
+                      &iDebugUpdateAllTutorialListener::onFailedDebugUpdateAllTutorial);
+    tutorialToolRoute(routes, T::Debug_ResetAllTutorialState,
+                      &iDebugUpdateAllTutorialListener::onSuccessDebugResetAllTutorial,
+                      &iDebugUpdateAllTutorialListener::onFailedDebugResetAllTutorial);
     routes.empty(T::Debug_DeleteDisableRankingUser,
                  &iDebugDeleteDisableRankingUserListener::onSuccessDeleteDisableRankingUser,
                  &iDebugDeleteDisableRankingUserListener::onFailedDeleteDisableRankingUser);

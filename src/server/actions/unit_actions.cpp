@@ -14,16 +14,8 @@ using T = eListenerType;
 
 namespace {
 
-Sys::cGlobalValue& session() {
-    return Sys::cGlobalValue::instance();
-}
-
 cSendUnitInfo unitOfUser(int64_t unitId) {
     return cSendUnitInfo(sessionUserId(), unitId);
-}
-
-cUserIdParam ofUser() {
-    return cUserIdParam(sessionUserId());
 }
 
 // The caller's record, with the client version set again.

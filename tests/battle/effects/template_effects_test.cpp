@@ -26,7 +26,7 @@
 namespace Braxo::Play {
 namespace {
 
-bool finite(Vector3 v) {
+bool finiteVector(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
@@ -66,7 +66,8 @@ class TemplateEffects : public BattleContentFixture {
         while (!open.empty()) {
             Transform* t = open.back();
             open.pop_back();
-            EXPECT_TRUE(finite(t->position()) && finite(t->lossyScale()) && finite(t->eulerAngles()))
+            EXPECT_TRUE(finiteVector(t->position()) && finiteVector(t->lossyScale()) &&
+                        finiteVector(t->eulerAngles()))
                 << t->gameObject().name();
             for (Transform* c : t->children()) open.push_back(c);
         }

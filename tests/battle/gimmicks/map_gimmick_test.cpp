@@ -27,7 +27,7 @@ namespace Braxo::Play {
 namespace {
 
 using Attack = mbPlayerActionBase::eAttackType;
-constexpr int FPS = 60;
+constexpr int FRAMES_PER_SECOND = 60;
 
 class MapGimmick : public Testing::SceneTest {
   protected:
@@ -40,7 +40,7 @@ class MapGimmick : public Testing::SceneTest {
         if (!params.empty()) gimmick->SetParams(params);
         return gimmick;
     }
-    void seconds(float s) { step(int(std::lround(s * FPS))); }
+    void seconds(float s) { step(int(std::lround(s * FRAMES_PER_SECOND))); }
 };
 
 TEST_F(MapGimmick, OnlyDamageBelowTheHealthLeavesItStanding) {

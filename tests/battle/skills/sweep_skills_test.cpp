@@ -80,7 +80,7 @@ namespace {
 // What a use puts on the field.
 enum class eMakes { Shots, Shields, Drones, Nothing };
 
-struct Case {
+struct SkillCase {
     int id;
     std::vector<float> param;
     eMakes makes;
@@ -92,7 +92,7 @@ struct Case {
 };
 
 // The sample values of the skills' units (the drone durations shortened to keep the sweep short).
-const Case CASES[] = {
+const SkillCase CASES[] = {
     {1, {16, 3}, eMakes::Shots, 1, true, 14},
     {2, {16, 2.4f}, eMakes::Shots, 1, true, 12},
     {3, {16}, eMakes::Shots, 1, true, 14},
@@ -165,7 +165,7 @@ const Case CASES[] = {
 
 // The other members of the families above: the same body as the member pictured, with its own
 // row, table and bases. With the table above they make every id.
-const Case FAMILY_CASES[] = {
+const SkillCase FAMILY_CASES[] = {
     {18, {3, 2.4f}, eMakes::Shots, 1, true},
     {51, {}, eMakes::Nothing, 0, false},
     {52, {}, eMakes::Nothing, 0, false},
@@ -231,14 +231,14 @@ const Case FAMILY_CASES[] = {
 };
 
 // Every id once: the pictured members, then the rest of their families.
-std::vector<Case> everyCase() {
-    std::vector<Case> all(std::begin(CASES), std::end(CASES));
+std::vector<SkillCase> everyCase() {
+    std::vector<SkillCase> all(std::begin(CASES), std::end(CASES));
     all.insert(all.end(), std::begin(FAMILY_CASES), std::end(FAMILY_CASES));
     return all;
 }
 
-const Case& caseOf(int id) {
-    for (const Case& c : CASES)
+const SkillCase& caseOf(int id) {
+    for (const SkillCase& c : CASES)
         if (c.id == id) return c;
     ADD_FAILURE() << "no case for skill " << id;
     return CASES[0];
@@ -360,15 +360,15 @@ class SweepSkills : public BattleContentFixture {
     }
 
     // Skill `id` given to the unit, with a sturdy enemy standing at `enemyAt`.
-    const Case& giveWithEnemyAt(int id, Vector3 enemyAt = Vector3(9, 0, 12)) {
+    const SkillCase& giveWithEnemyAt(int id, Vector3 enemyAt = Vector3(9, 0, 12)) {
         addEnemy(enemyAt);
         engine.step();
-        const Case& c = caseOf(id);
+        const SkillCase& c = caseOf(id);
         give(c);
         return c;
     }
 
-    void give(const Case& c) {
+    void give(const SkillCase& c) {
         man->m_ActionSkill = static_cast<GM::eActionSkill>(c.id);
         man->m_Param->actionSkill = man->m_ActionSkill;
         man->m_Param->actionParam = c.param;
@@ -476,7 +476,7 @@ class SweepSkills : public BattleContentFixture {
     }
 
     // Fires the skill and watches `frames` frames.
-    Seen fire(const Case& c, int frames) {
+    Seen fire(const SkillCase& c, int frames) {
         Seen seen;
         enemy->m_Health = enemy->m_Life;
         tap();
@@ -525,7 +525,7 @@ TEST_F(SweepSkills, EachSkillFiresItsRowStartsItsCoolDownAndEnds) {
     Testing::LogCapture log;
     addEnemy(Vector3(0, 0, 1.5f));
     engine.step();
-    for (const Case& c : everyCase()) {
+    for (const SkillCase& c : everyCase()) {
         SCOPED_TRACE(caseName(c.id));
         give(c);
         const Seen seen = fire(c, 150);
@@ -549,7 +549,7 @@ TEST_F(SweepSkills, ATapUsesTheSkillOnlyWhenTheButtonIsReady) {
     Testing::LogCapture log;
     addEnemy(Vector3(0, 0, 4));
     engine.step();
-    const Case& c = caseOf(3);
+    const SkillCase& c = caseOf(3);
     struct Row {
         const char* what;
         std::function<void()> hold, release;
@@ -607,7 +607,7 @@ TEST_F(SweepSkills, EveryBodyMeetsABombAUnitChangeAFallAPauseAndTheEnd) {
              ui->SkillObjClear();
          }},
     };
-    for (const Case& c : everyCase()) {
+    for (const SkillCase& c : everyCase()) {
         for (const auto& [what, event] : events) {
             SCOPED_TRACE(caseName(c.id) + " meets a " + what);
             give(c);
@@ -649,7 +649,7 @@ TEST_F(SweepSkills, EveryBodyMeetsABombAUnitChangeAFallAPauseAndTheEnd) {
 TEST_F(SweepSkills, AThrowWithoutItsSizeKeepsTheTemplatesSize) {
     addEnemy(Vector3(0, 0, 1.5f));
     engine.step();
-    const Case c{2, {16}, eMakes::Shots, 1, true};
+    const SkillCase c{2, {16}, eMakes::Shots, 1, true};
     give(c);
     EXPECT_TRUE(fire(c, 150).hurt);
 }
@@ -659,7 +659,7 @@ TEST_F(SweepSkills, AThrowWithoutItsSizeKeepsTheTemplatesSize) {
 TEST_F(SweepSkills, FormationBeamsCutWhatLiesAheadOfADrone) {
     addEnemy(Vector3(1.6f, 0, 8));  // ahead of the right-hand drone, far up the beam
     engine.step();
-    const Case c{15, {3, 1.6f, 0.8f, 40}, eMakes::Drones, 2, true};
+    const SkillCase c{15, {3, 1.6f, 0.8f, 40}, eMakes::Drones, 2, true};
     give(c);
     enemy->m_Health = enemy->m_Life;
     tap();
@@ -684,7 +684,7 @@ TEST_F(SweepSkills, TwinSpearsLeaveAnOlderSpearAlone) {
     auto spear = old->addComponent<mbBulletBundle18>();
     spear->m_ID = 34;
     spear->m_LocalPos = Vector3(5, 5, 5);
-    const Case c = CASES[4];
+    const SkillCase c = CASES[4];
     ASSERT_EQ(c.id, 5);
     give(c);
     fire(c, 3);
@@ -695,7 +695,7 @@ TEST_F(SweepSkills, TwinSpearsLeaveAnOlderSpearAlone) {
 // The wind balls come out in a row at their places around the unit, hover there, then shoot up the
 // field one after another.
 TEST_F(SweepSkills, WindBallsStandInARowThenShootUp) {
-    const Case& c = giveWithEnemyAt(80);
+    const SkillCase& c = giveWithEnemyAt(80);
     fire(c, 3);
     auto balls = [&] {
         std::vector<Vector3> at;
@@ -719,7 +719,7 @@ TEST_F(SweepSkills, WindBallsStandInARowThenShootUp) {
 // unit and rides along with it as the unit moves.
 TEST_F(SweepSkills, TwinSpearsRideAlongWithTheUnit) {
     addEnemy(Vector3(20, 0, 20));
-    const Case c = CASES[4];
+    const SkillCase c = CASES[4];
     ASSERT_EQ(c.id, 5);
     give(c);
     tap();
@@ -743,7 +743,7 @@ TEST_F(SweepSkills, TwinSpearsRideAlongWithTheUnit) {
 // and an enemy in the path of one is cut.
 TEST_F(SweepSkills, StormsLeaveToBothSidesAndCut) {
     addEnemy(Vector3(3.5f, 0, -0.5f));
-    const Case c{26, {1.4f, 8}, eMakes::Shots, 2, true};
+    const SkillCase c{26, {1.4f, 8}, eMakes::Shots, 2, true};
     give(c);
     tap();
     std::vector<Ref<mbBulletBundle18>> storms;
@@ -773,7 +773,7 @@ TEST_F(SweepSkills, TornadoesLiveTheirUnitsTimeAndASecondUseAddsOne) {
     Testing::LogCapture log;
     addEnemy(Vector3(6, 0, 8));  // away from the tornadoes' path
     engine.step();
-    const Case c{25, {1.4f, 8, 3}, eMakes::Shots, 1, false};
+    const SkillCase c{25, {1.4f, 8, 3}, eMakes::Shots, 1, false};
     give(c);
     auto tornadoes = [&] {
         std::vector<Ref<mbBulletBundle18>> out;
@@ -824,7 +824,7 @@ TEST_F(SweepSkills, MeteorLineFallsBandByBandOnTime) {
     unit->transform().setPosition(Vector3(2, 0, 5));
     bman->m_PlayerPos = unit->transform().position();
     addEnemy(Vector3(2, 0, 15.5f));  // in the first band, z 14 to 17
-    const Case c{21, {3, 3}, eMakes::Shots, 3, true};
+    const SkillCase c{21, {3, 3}, eMakes::Shots, 3, true};
     give(c);
     enemy->m_Health = enemy->m_Life;
     tap();
@@ -880,7 +880,7 @@ TEST_F(SweepSkills, IndignationBurstsIntoAnEvenRingAndIsPlacedOnce) {
     addEnemy(Vector3(20, 0, 20));
     unit->transform().setPosition(Vector3(14, 0, -4));
     bman->m_PlayerPos = unit->transform().position();
-    const Case c{39, {4, 9, 3}, eMakes::Shots, 12, false};
+    const SkillCase c{39, {4, 9, 3}, eMakes::Shots, 12, false};
     give(c);
     ASSERT_TRUE(skillOf(39));
     tap();
@@ -928,7 +928,7 @@ TEST_F(SweepSkills, IndignationBurstsIntoAnEvenRingAndIsPlacedOnce) {
 TEST_F(SweepSkills, BoltsFanOutByTheUnitsValuesAndASecondUseEndsTheFirst) {
     addEnemy(Vector3(8, 0, 12));
     struct Row {
-        Case c;
+        SkillCase c;
         std::vector<std::pair<float, float>> sides;  // angle, length from the first side bolt
     };
     const Row rows[] = {
@@ -974,7 +974,7 @@ TEST_F(SweepSkills, BoltsFanOutByTheUnitsValuesAndASecondUseEndsTheFirst) {
 // once the target has fallen the bolt swings back to its own direction.
 TEST_F(SweepSkills, SideBoltsClingToATargetNearTheUnitAndLetGoOfTheFallen) {
     addEnemy(Vector3(9, 0, 12));
-    const Case& c = caseOf(27);
+    const SkillCase& c = caseOf(27);
     ASSERT_EQ(c.id, 27);
     give(c);
     fire(c, 30);
@@ -1027,7 +1027,7 @@ TEST_F(SweepSkills, SideBoltsClingToATargetNearTheUnitAndLetGoOfTheFallen) {
 // however many uses there are, and pays no heed to a use whose first drone has gone.
 TEST_F(SweepSkills, SearchDronesKeepApartFromTheDronesStillThere) {
     Testing::LogCapture log;
-    Case c = caseOf(13);
+    SkillCase c = caseOf(13);
     ASSERT_EQ(c.id, 13);
     c.param = {8, 0.12f};  // the drones stay through all three uses
     give(c);
@@ -1080,7 +1080,7 @@ TEST_F(SweepSkills, SawsOfOneUseShareAContainerAndAUseEndsTheOtherSkillsSaws) {
             if (auto saw = child->gameObject().getComponent<mbBulletBundle08>()) out.push_back(saw);
         return out;
     };
-    Case spell = caseOf(33);
+    SkillCase spell = caseOf(33);
     ASSERT_EQ(spell.id, 33);
     give(spell);
     fire(spell, 20);
@@ -1088,7 +1088,7 @@ TEST_F(SweepSkills, SawsOfOneUseShareAContainerAndAUseEndsTheOtherSkillsSaws) {
     EXPECT_EQ(saws()[0]->m_EmitNum, 1);
     const Ref<mbBulletBundle08> first = saws()[0];
 
-    Case rolling = caseOf(23);
+    SkillCase rolling = caseOf(23);
     ASSERT_EQ(rolling.id, 23);
     rolling.param = {240, 2};
     give(rolling);
@@ -1116,7 +1116,7 @@ TEST_F(SweepSkills, DronesOfNoDurationOnlyLeaveAndOnesWithoutAMuzzleFireFromThem
     Testing::LogCapture log;
     addEnemy(Vector3(4, 0, 8));  // out of the drone's way
     engine.step();
-    Case c = caseOf(11);
+    SkillCase c = caseOf(11);
     ASSERT_EQ(c.id, 11);
     auto liveShots = [&] {
         int n = 0;
@@ -1180,7 +1180,7 @@ TEST_F(SweepSkills, AHuntingDroneSearchesAgainWhenItsTargetsPartIsGone) {
         parts[k]->addComponent<SphereCollider>()->setRadius(1);
     }
     engine.step();
-    Case c = caseOf(16);
+    SkillCase c = caseOf(16);
     ASSERT_EQ(c.id, 16);
     c.param = {6, 12};
     give(c);
@@ -1233,7 +1233,7 @@ TEST_F(SweepSkills, LockOnLocksOneEnemyAgainAndAgainAndFiresEveryLock) {
     man->WIZARD->LOCK_ON_MAGIC_INTERVAL1 = 1;
     man->WIZARD->LOCK_ON_MAGIC_INTERVAL2 = 0.2f;
     addEnemy(Vector3(8, 0, 12));
-    const Case c{29, {5, 4}, eMakes::Shots, 4, true};
+    const SkillCase c{29, {5, 4}, eMakes::Shots, 4, true};
     give(c);
     auto skill = skillOf(29).as<mbPlayerSkill029>();
     ASSERT_TRUE(skill);
@@ -1316,7 +1316,7 @@ TEST_F(SweepSkills, HealsReachTheLivingAndPassTheFallen) {
 // counts towards the skill's uses and leaves the gauge alone; the drone goes after it winds down.
 TEST_F(SweepSkills, HealDroneHealsInsideItsCircle) {
     auto& roster = man->m_PlayerInfo;
-    const Case& c = giveWithEnemyAt(90);
+    const SkillCase& c = giveWithEnemyAt(90);
     for (auto& member : roster) member->boostLife = 1000;
     man->m_HP = 200;
     roster[kTestSlot]->hP = 200;
@@ -1347,7 +1347,7 @@ TEST_F(SweepSkills, HealDroneHealsInsideItsCircle) {
 // The focus-mind dome rises over the unit's reach with its collision spheres on "collider", follows
 // the unit, and goes with its component and its hum at the end of its time.
 TEST_F(SweepSkills, FocusMindDomeFollowsTheUnitAndEndsOnTime) {
-    const Case& c = giveWithEnemyAt(100);
+    const SkillCase& c = giveWithEnemyAt(100);
     action->m_SamuraiRangeScale = Vector3(1, 1, 2);  // an attack range twice as long as wide
     fire(c, 3);
     auto domes = [&] {
@@ -1438,7 +1438,7 @@ TEST_F(SweepSkills, ABodyWhoseLaunchesMakeNothingGoesOnAndEnds) {
         {100, {114}},
     };
     for (const Row& row : rows) {
-        const Case& c = caseOf(row.id);
+        const SkillCase& c = caseOf(row.id);
         SCOPED_TRACE(caseName(c.id));
         ASSERT_EQ(c.id, row.id);
         give(c);
@@ -1486,7 +1486,7 @@ TEST_F(SweepSkills, ResurrectionRevivesOneFallenMemberWhileTheBattleStandsStill)
     };
     for (const Row r : {Row{50, false, 500}, Row{0, true, 0}}) {
         SCOPED_TRACE(format("{0}% of life", r.percent));
-        const Case c{43, {r.percent}, eMakes::Nothing, 0, false};
+        const SkillCase c{43, {r.percent}, eMakes::Nothing, 0, false};
         give(c);
         for (auto& member : roster) member->boostLife = 1000;
         roster[0]->hP = 0;
@@ -1541,7 +1541,7 @@ TEST_F(SweepSkills, BombFansBurstWhereTheirOwnBombsAre) {
         EXPECT_NEAR(p.z, -3, 1e-3f);
     }
     wipe();
-    const Case fan{17, {12, 2, 6, 25}, eMakes::Shots, 0, false};
+    const SkillCase fan{17, {12, 2, 6, 25}, eMakes::Shots, 0, false};
     give(fan);
     tap();
     for (int f = 0; f < 6; ++f) engine.step();
@@ -1568,7 +1568,7 @@ TEST_F(SweepSkills, AThrowThatMakesNoBombBurstsWhereItWouldHaveStarted) {
         return at;
     };
     struct Row {
-        Case use;
+        SkillCase use;
         int bombBase;
         int frames;
         Vector3 burst;  // the unit stands at (0, 0, -4)
@@ -1600,7 +1600,7 @@ TEST_F(SweepSkills, ASecondYataUseEndsTheFirstBeamOnly) {
     addEnemy(Vector3(9, 0, 12));
     auto other = GameObject::create("OtherLaser", &layer(eCollisionLayer::PLAYER_LASER).transform());
     other->addComponent<mbBulletBundle18>()->m_ID = 34;
-    const Case& c = caseOf(10);
+    const SkillCase& c = caseOf(10);
     ASSERT_EQ(c.id, 10);
     auto* base = SkillKit::launchBase(9);
     ASSERT_TRUE(base);
@@ -1631,7 +1631,7 @@ TEST_F(SweepSkills, ThrownBladesShowInEveryElement) {
                                  GM::eElement::Light, GM::eElement::Dark}) {
         for (int id : {1, 3}) {
             SCOPED_TRACE(caseName(id) + " " + std::to_string(static_cast<int>(element)));
-            const Case& c = caseOf(id);
+            const SkillCase& c = caseOf(id);
             give(c);
             man->m_Param->element = element;
             fire(c, 12);
@@ -1653,7 +1653,7 @@ TEST_F(SweepSkills, ThrownBladesShowInEveryElement) {
 // The revolving shield puts its main piece between two smaller ones ahead of the unit, and the
 // pieces turn to the way the unit last moved.
 TEST_F(SweepSkills, TheRevolvingShieldsPiecesTurnWithTheUnit) {
-    const Case& c = giveWithEnemyAt(34);
+    const SkillCase& c = giveWithEnemyAt(34);
     fire(c, 20);
     std::vector<Ref<mbBulletBundle20>> pieces;
     for (Transform* child : layer(eCollisionLayer::PLAYER_SHIELD).transform().children())
@@ -1697,8 +1697,8 @@ TEST_F(SweepSkills, AShieldUseFadesOnlyItsOwnClasssLastShields) {
         for (auto& collider : obj->getComponentsInChildren<Collider>(true)) on += collider->enabled();
         return on;
     };
-    const Case& reflect = caseOf(8);
-    const Case& revolve = caseOf(34);
+    const SkillCase& reflect = caseOf(8);
+    const SkillCase& revolve = caseOf(34);
     // The revolving shield was last used in an earlier battle, whose groups were numbered by another
     // manager: the group it remembers is the one this battle's first mirror shield gets.
     mbPlayerSkill034::m_SerialNo = bman->SerialNo() & ~0xFFu;
@@ -1733,7 +1733,7 @@ TEST_F(SweepSkills, AShieldUseFadesOnlyItsOwnClasssLastShields) {
 TEST_F(SweepSkills, TheGreatBoomerangTakesTheUnitsWidthRunAndSize) {
     addEnemy(Vector3(9, 0, 8));  // aside, where the camera sees it
     engine.step();
-    const Case big{20, {2, 3, 2}, eMakes::Shots, 1, true};
+    const SkillCase big{20, {2, 3, 2}, eMakes::Shots, 1, true};
     give(big);
     fire(big, 31);
     auto look = firstIn<Eff_BigShuriken>(eCollisionLayer::PLAYER_LASER);
@@ -1753,7 +1753,7 @@ TEST_F(SweepSkills, TheGreatBoomerangTakesTheUnitsWidthRunAndSize) {
     EXPECT_TRUE(glow->activeSelf());
     wipe();
 
-    const Case rapid{32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true};
+    const SkillCase rapid{32, {2, 3, 2, 3, 0.3f}, eMakes::Shots, 1, true};
     give(rapid);
     fire(rapid, 4);
     look = firstIn<Eff_BigShuriken>(eCollisionLayer::PLAYER_LASER);
@@ -1769,7 +1769,7 @@ TEST_F(SweepSkills, TheGreatBoomerangTakesTheUnitsWidthRunAndSize) {
 TEST_F(SweepSkills, TheShiningSpearReachesBackToTheUnit) {
     addEnemy(Vector3(20, 0, 20));
     engine.step();
-    const Case spear{4, {24, 1.2f}, eMakes::Shots, 1, true};
+    const SkillCase spear{4, {24, 1.2f}, eMakes::Shots, 1, true};
     give(spear);
     tap();
     float longest = 0;
@@ -1850,7 +1850,7 @@ TEST_F(SweepSkills, TheLockOnFrameIsLaidOutRoundTheLockArea) {
 TEST_F(SweepSkills, AWebRayFlaresWhereItStrikes) {
     addEnemy(Vector3(0, 0, 4));
     engine.step();
-    const Case& web = caseOf(30);
+    const SkillCase& web = caseOf(30);
     give(web);
     for (int f = 0; f < 40; ++f) engine.step();  // the enemy is locked
     tap();
@@ -1930,7 +1930,7 @@ TEST_F(SweepSkills, PictureOfEachBodyAtItsPeak) {
     const int rows = (static_cast<int>(std::size(CASES)) + kColumns - 1) / kColumns;
     Image sheet(kW * kColumns, kH * rows);
     int n = 0;
-    for (const Case& c : CASES) {
+    for (const SkillCase& c : CASES) {
         SCOPED_TRACE(caseName(c.id));
         enemyObj->transform().setPosition(c.pictured);
         give(c);

@@ -11,13 +11,13 @@
 namespace Braxo::Local {
 namespace {
 
-namespace A = Network::Actions::Accessory;
+namespace AccessoryActions = Network::Actions::Accessory;
 using Network::cErrorCode;
 
 constexpr int64_t kAccessory = static_cast<int64_t>(GM::eItemCategory::Accessory);
 constexpr int64_t kTakeOff = -1;
 
-// A restriction of the master data (-1 = any) as the client reads it (0 = no restriction).
+// AccessoryActions restriction of the master data (-1 = any) as the client reads it (0 = no restriction).
 int64_t clientFlag(int32_t flag) {
     return flag == GM::cRestrict::ALL ? 0 : static_cast<int64_t>(static_cast<uint32_t>(flag));
 }
@@ -133,37 +133,40 @@ void describeOwned(Call& call, int64_t user, Network::cAccessoryStatus& accessor
 }
 
 void addAccessoryActions(Router& router) {
-    router.on(A::getAccessory, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
-        int64_t user = call.user(request.user_id);
-        Statement rows = call.store.prepare(
-            "SELECT item_id, count FROM items WHERE user_id = ?1 AND category = ?2 AND count > 0 ORDER BY "
-            "item_id");
-        rows.bind({user, kAccessory});
-        std::vector<Network::cAccessoryStatus> list;
-        while (rows.step()) {
-            Network::cAccessoryStatus accessory;
-            accessory.accessory_id = rows.integer(0);
-            accessory.accessory_count = static_cast<uint32_t>(rows.integer(1));
-            accessory.level = 1;
-            accessory.level_max = 1;
-            describeOwned(call, user, accessory);
-            list.push_back(std::move(accessory));
-        }
-        return list;
-    });
+    router.on(AccessoryActions::getAccessory, Access::Session,
+              [](Call& call, const Network::cUserIdParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  Statement rows = call.store.prepare(
+                      "SELECT item_id, count FROM items WHERE user_id = ?1 AND category = ?2 AND count > 0 "
+                      "ORDER BY "
+                      "item_id");
+                  rows.bind({user, kAccessory});
+                  std::vector<Network::cAccessoryStatus> list;
+                  while (rows.step()) {
+                      Network::cAccessoryStatus accessory;
+                      accessory.accessory_id = rows.integer(0);
+                      accessory.accessory_count = static_cast<uint32_t>(rows.integer(1));
+                      accessory.level = 1;
+                      accessory.level_max = 1;
+                      describeOwned(call, user, accessory);
+                      list.push_back(std::move(accessory));
+                  }
+                  return list;
+              });
 
     // Every accessory kind the user owns, with its free pieces and its wearers.
-    router.on(A::getAccessoryInfoList, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
-        int64_t user = call.user(request.user_id);
-        Network::cAbleEquipAccessoryList list;
-        for (const auto& row : call.master.accessories.data)
-            if (itemCount(call, user, kAccessory, static_cast<int64_t>(row.accessoryId)) > 0)
-                list.accessory_list.push_back(accessoryPiece(call, user, row, 0));
-        return list;
-    });
+    router.on(AccessoryActions::getAccessoryInfoList, Access::Session,
+              [](Call& call, const Network::cUserIdParam& request) {
+                  int64_t user = call.user(request.user_id);
+                  Network::cAbleEquipAccessoryList list;
+                  for (const auto& row : call.master.accessories.data)
+                      if (itemCount(call, user, kAccessory, static_cast<int64_t>(row.accessoryId)) > 0)
+                          list.accessory_list.push_back(accessoryPiece(call, user, row, 0));
+                  return list;
+              });
 
     // The owned kinds of the slot's category, the unit's own pieces left out of the wearers.
-    router.on(A::getAbleEquipList, Access::Session,
+    router.on(AccessoryActions::getAbleEquipList, Access::Session,
               [](Call& call, const Network::cChangeUnitAccessoryParam& request) {
                   int64_t user = call.user(request.user_id);
                   const Network::cUnitData unit = unitData(call, user, request.unit_id);
@@ -178,7 +181,7 @@ void addAccessoryActions(Router& router) {
 
     // Puts a free piece into the slot (the one worn there before is free again), or with accessory id
     // -1 takes the slot's piece off.
-    router.on(A::changeUnitAccessory, Access::Session,
+    router.on(AccessoryActions::changeUnitAccessory, Access::Session,
               [](Call& call, const Network::cChangeUnitAccessoryParam& request) {
                   int64_t user = call.user(request.user_id);
                   const Network::cUnitData unit = unitData(call, user, request.unit_id);
@@ -196,7 +199,7 @@ void addAccessoryActions(Router& router) {
               });
 
     // Moves a piece another unit wears into this unit's slot.
-    router.on(A::swapUnitAccessory, Access::Session,
+    router.on(AccessoryActions::swapUnitAccessory, Access::Session,
               [](Call& call, const Network::cChangeUnitAccessoryParam& request) {
                   int64_t user = call.user(request.user_id);
                   const Network::cUnitData unit = unitData(call, user, request.unit_id);

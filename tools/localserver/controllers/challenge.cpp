@@ -6,7 +6,7 @@
 
 namespace Braxo::Local {
 
-namespace A = Network::Actions::Challenge;
+namespace ChallengeActions = Network::Actions::Challenge;
 
 void addChallengeActions(Router& router) {
     auto list = [](ChallengeTab tab) {
@@ -14,25 +14,25 @@ void addChallengeActions(Router& router) {
             return challengeList(call, call.user(request.user_id), tab);
         };
     };
-    router.on(A::getChallengeNormalList, Access::Session, list(ChallengeTab::Normal));
-    router.on(A::getChallengeDailyList, Access::Session, list(ChallengeTab::Daily));
-    router.on(A::getChallengeDateList, Access::Session, list(ChallengeTab::Limit));
-    router.on(A::getChallengeHourList, Access::Session, list(ChallengeTab::Hour));
+    router.on(ChallengeActions::getChallengeNormalList, Access::Session, list(ChallengeTab::Normal));
+    router.on(ChallengeActions::getChallengeDailyList, Access::Session, list(ChallengeTab::Daily));
+    router.on(ChallengeActions::getChallengeDateList, Access::Session, list(ChallengeTab::Limit));
+    router.on(ChallengeActions::getChallengeHourList, Access::Session, list(ChallengeTab::Hour));
     auto states = [](Call& call, const Network::cUserIdParam& request) {
         return challengeStates(call, call.user(request.user_id));
     };
-    router.on(A::getChallengeStateList, Access::Session, states);
-    router.on(A::getReceivableChallengeRewardCount, Access::Session, states);
+    router.on(ChallengeActions::getChallengeStateList, Access::Session, states);
+    router.on(ChallengeActions::getReceivableChallengeRewardCount, Access::Session, states);
 
-    // A goal is named by its challenge and its count; a count of 0 names none.
-    router.on(A::recieveChallengeReward, Access::Session,
+    // ChallengeActions goal is named by its challenge and its count; a count of 0 names none.
+    router.on(ChallengeActions::recieveChallengeReward, Access::Session,
               [](Call& call, const Network::cRecieveChallengeRewardInfo& request) {
                   const int64_t user = call.user(request.user_id);
                   if (request.count < 1) refuse(Network::cErrorCode::Error_InvalidParams);
                   return receiveChallenges(call, user, static_cast<int64_t>(request.challenge_id),
                                            request.count);
               });
-    router.on(A::recieveAllChallengeRewards, Access::Session,
+    router.on(ChallengeActions::recieveAllChallengeRewards, Access::Session,
               [](Call& call, const Network::cUserIdParam& request) {
                   return receiveChallenges(call, call.user(request.user_id), 0, 0);
               });

@@ -72,7 +72,7 @@ int64_t countSince(Call& call, const Table::Row& row) {
     return row.text("ends") == "week" ? call.weekStart() : 0;
 }
 
-Network::cExchangeInfo entryOf(Call& call, int64_t user, const Table::Row& row) {
+Network::cExchangeInfo exchangeEntryOf(Call& call, int64_t user, const Table::Row& row) {
     Network::cExchangeInfo info;
     info.shop_id = row.integer("id");
     for (const Goods& g : goodsOf(row.text("source"))) info.source_item_list.push_back(itemOf(g));
@@ -116,7 +116,7 @@ Network::cExchangeInfoList listOf(Call& call, int64_t user, bool points) {
     const Table& table = call.tables.table(kTable);
     for (size_t i = 0; i < table.size(); ++i)
         if ((table[i].text("kind") == "point") == points)
-            list.exchange_list.push_back(entryOf(call, user, table[i]));
+            list.exchange_list.push_back(exchangeEntryOf(call, user, table[i]));
     if (points) {
         int64_t event = pointEvent(call);
         list.point_list.push_back({event, eventPoints(call, user, event)});

@@ -17,10 +17,10 @@ namespace {
 namespace A = Network::Actions;
 using GM::eGiftState;
 
-constexpr const char* kNoLimit = "9999-12-31 23:59:59";
-constexpr int64_t kItemCap = 9999;  // most of one item an account may hold
+constexpr const char* kGiftNoLimit = "9999-12-31 23:59:59";
+constexpr int64_t kGiftItemCap = 9999;  // most of one item an account may hold
 
-// An exchange card is a consumable whose id the card table lists.
+// An giftExchange card is a consumable whose id the card table lists.
 bool isCard(Call& call, int64_t category, int64_t itemId) {
     if (category != kCategoryConsumerGoods) return false;
     for (const auto& row : call.master.cards.exchange)
@@ -52,7 +52,7 @@ Network::cGiftItem giftRecord(Call& call, Statement& row) {
     gift.rarity = static_cast<GM::eRarity>(row.integer(4));
     gift.message = row.text(5);
     bool limited = !row.isNull(6);
-    gift.limit_date = limited ? call.timeText(row.integer(6)) : kNoLimit;
+    gift.limit_date = limited ? call.timeText(row.integer(6)) : kGiftNoLimit;
     gift.create_date = call.timeText(row.integer(7));
     gift.gift_state = limited && row.integer(6) < call.now ? eGiftState::Expiration : eGiftState::Successful;
     gift.is_card = isCard(call, static_cast<int64_t>(gift.item_category), gift.item_id);
@@ -88,7 +88,7 @@ bool overCap(Call& call, int64_t user, const Network::cGiftItem& gift) {
         default:
             return itemCount(call, user, static_cast<int64_t>(gift.item_category), gift.item_id) +
                        gift.item_count >
-                   kItemCap;
+                   kGiftItemCap;
     }
 }
 
@@ -110,7 +110,7 @@ Network::cReceiveGiftResultSet receive(Call& call, int64_t user, const std::vect
         } else {
             Network::cGiftItem gift = giftRecord(call, row);
             if (gift.is_card) {
-                // A card becomes a unit through its exchange only.
+                // A card becomes a unit through its giftExchange only.
                 result.gift_state = eGiftState::NotFound;
             } else if (gift.gift_state == eGiftState::Expiration) {
                 call.store.run("UPDATE gifts SET received = ?1 WHERE gift_id = ?2", {call.now, id});
@@ -155,7 +155,7 @@ Network::cGiftItem unreceivedGift(Call& call, int64_t user, int64_t giftId) {
     return giftRecord(call, row);
 }
 
-// The account's unreceived, unexpired exchange card of that present; refused with "no such item"
+// The account's unreceived, unexpired giftExchange card of that present; refused with "no such item"
 // otherwise.
 Network::cGiftItem cardOf(Call& call, int64_t user, int64_t giftId) {
     Network::cGiftItem gift = unreceivedGift(call, user, giftId);
@@ -186,8 +186,8 @@ Network::cItemInfoList exchangeList(Call& call, const Network::cGiftItem& card) 
 
 // Turns the card into the chosen unit: the unit joins the account (or composes into the one it
 // has) and the present is spent.
-Network::cReceiveGiftResultSet exchange(Call& call, int64_t user,
-                                        const Network::cGiftExchangeParam& request) {
+Network::cReceiveGiftResultSet giftExchange(Call& call, int64_t user,
+                                            const Network::cGiftExchangeParam& request) {
     Network::cGiftItem card = cardOf(call, user, request.gift_id);
     const Network::cItemInfoList offered = exchangeList(call, card);
     const Network::cItemInfo* chosen = nullptr;
@@ -330,7 +330,7 @@ void addGiftActions(Router& router) {
               [](Call& call, const Network::cReceiveGiftParam& request) {
                   return receive(call, call.user(request.user_id), request.gift_list);
               });
-    // Everything but exchange cards and custom skills, which are received one at a time.
+    // Everything but giftExchange cards and custom skills, which are received one at a time.
     router.on(A::Gift::receiveGiftAll, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
         int64_t user = call.user(request.user_id);
         std::vector<int64_t> ids;
@@ -346,7 +346,7 @@ void addGiftActions(Router& router) {
               });
     router.on(A::Gift::exchangeCard, Access::Session,
               [](Call& call, const Network::cGiftExchangeParam& request) {
-                  return exchange(call, call.user(request.user_id), request);
+                  return giftExchange(call, call.user(request.user_id), request);
               });
     router.on(A::Gift::getGiftCustomSkillParam, Access::Session,
               [](Call& call, const Network::cGiftExchangeParam& request) {

@@ -54,7 +54,7 @@ void describeItem(const Master& master, Network::cItemInfo& item) {
     item.is_sellable = item.price > 0;
 }
 
-constexpr int64_t kAccessory = static_cast<int64_t>(eItemCategory::Accessory);
+constexpr int64_t kAccessoryCategory = static_cast<int64_t>(eItemCategory::Accessory);
 
 // Every accessory kind the master data gives a recipe, owned or not, with its recipe.
 Network::cAbleEquipAccessoryList composeList(Call& call, int64_t user) {
@@ -93,7 +93,7 @@ void compose(Call& call, int64_t user, int64_t accessoryId) {
             {static_cast<int64_t>(material.count), user, category, material.id});
     }
     call.store.run("UPDATE users SET coin = coin - ?1 WHERE user_id = ?2", {coins, user});
-    addItem(call, user, kAccessory, accessoryId, 1);
+    addItem(call, user, kAccessoryCategory, accessoryId, 1);
 }
 
 }  // namespace

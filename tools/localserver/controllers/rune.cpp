@@ -8,7 +8,7 @@
 namespace Braxo::Local {
 namespace {
 
-namespace A = Network::Actions::Rune;
+namespace RuneActions = Network::Actions::Rune;
 using Network::cErrorCode;
 
 constexpr int64_t kConsumable = static_cast<int64_t>(GM::eItemCategory::ConsumerGoods);
@@ -34,34 +34,40 @@ int64_t owned(Call& call, int64_t user, int64_t itemId) {
 }  // namespace
 
 void addRuneActions(Router& router) {
-    router.on(A::getRuneComposeList, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
-        call.user(request.user_id);
-        Network::cRuneComposeList list;
-        for (const auto& row : call.master.runes.comp) list.compose_list.push_back(recipe(call.master, row));
-        return list;
-    });
+    router.on(RuneActions::getRuneComposeList, Access::Session,
+              [](Call& call, const Network::cUserIdParam& request) {
+                  call.user(request.user_id);
+                  Network::cRuneComposeList list;
+                  for (const auto& row : call.master.runes.comp)
+                      list.compose_list.push_back(recipe(call.master, row));
+                  return list;
+              });
 
-    router.on(A::composeRune, Access::Session, [](Call& call, const Network::cItemInfoLightness& request) {
-        int64_t user = call.user(request.user_id);
-        if (request.item_count < 1 || request.item_count > 999) refuse(cErrorCode::Error_InvalidParams);
-        for (const auto& row : call.master.runes.comp) {
-            if (static_cast<int64_t>(row.resultItem) != request.item_id) continue;
-            Network::cRuneComposeInfo info = recipe(call.master, row);
-            int64_t runes = info.source_count * request.item_count;
-            int64_t coins = info.coin * request.item_count;
-            if (owned(call, user, info.source_item) < runes) refuse(cErrorCode::Error_ItemNotEnough);
-            int64_t coin =
-                call.store.integer("SELECT coin FROM users WHERE user_id = ?1", {user}).value_or(0);
-            if (coin < coins) refuse(cErrorCode::Error_CoinNotWorth);
-            call.store.run(
-                "UPDATE items SET count = count - ?1 WHERE user_id = ?2 AND category = ?3 AND item_id = ?4",
-                {runes, user, kConsumable, info.source_item});
-            call.store.run("UPDATE users SET coin = coin - ?1 WHERE user_id = ?2", {coins, user});
-            addItem(call, user, kConsumable, info.result_item, request.item_count);
-            return info;
-        }
-        refuse(cErrorCode::Error_InvalidParams);
-    });
+    router.on(RuneActions::composeRune, Access::Session,
+              [](Call& call, const Network::cItemInfoLightness& request) {
+                  int64_t user = call.user(request.user_id);
+                  if (request.item_count < 1 || request.item_count > 999)
+                      refuse(cErrorCode::Error_InvalidParams);
+                  for (const auto& row : call.master.runes.comp) {
+                      if (static_cast<int64_t>(row.resultItem) != request.item_id) continue;
+                      Network::cRuneComposeInfo info = recipe(call.master, row);
+                      int64_t runes = info.source_count * request.item_count;
+                      int64_t coins = info.coin * request.item_count;
+                      if (owned(call, user, info.source_item) < runes)
+                          refuse(cErrorCode::Error_ItemNotEnough);
+                      int64_t coin =
+                          call.store.integer("SELECT coin FROM users WHERE user_id = ?1", {user}).value_or(0);
+                      if (coin < coins) refuse(cErrorCode::Error_CoinNotWorth);
+                      call.store.run(
+                          "UPDATE items SET count = count - ?1 WHERE user_id = ?2 AND category = ?3 AND "
+                          "item_id = ?4",
+                          {runes, user, kConsumable, info.source_item});
+                      call.store.run("UPDATE users SET coin = coin - ?1 WHERE user_id = ?2", {coins, user});
+                      addItem(call, user, kConsumable, info.result_item, request.item_count);
+                      return info;
+                  }
+                  refuse(cErrorCode::Error_InvalidParams);
+              });
 }
 
 }  // namespace Braxo::Local

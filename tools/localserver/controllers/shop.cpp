@@ -32,8 +32,8 @@ using Network::cErrorCode;
 using Network::cShopInfo;
 
 constexpr const char* kShop = "shop";
-constexpr const char* kSettings = "shop_settings";
-constexpr int32_t kNoLimit = -1;  // an entry or a gem pack that may be bought without end
+constexpr const char* kShopSettings = "shop_settings";
+constexpr int32_t kUnlimited = -1;  // an entry or a gem pack that may be bought without end
 constexpr int64_t kCategoryAccessory = 5;
 constexpr const char* kListChanged = "2024-01-01 00:00:00";  // when the gem packs last changed
 
@@ -64,7 +64,8 @@ std::vector<Table::Row> normalLineup(Call& call, int64_t user) {
     std::mt19937_64 random(static_cast<uint64_t>(user) * 7919u +
                            static_cast<uint64_t>(lineupNumber(call, user)));
     std::shuffle(order.begin(), order.end(), random);
-    size_t size = std::min(pool.size(), static_cast<size_t>(call.tables.setting(kSettings, "normal_lineup")));
+    size_t size =
+        std::min(pool.size(), static_cast<size_t>(call.tables.setting(kShopSettings, "normal_lineup")));
     order.resize(size);
     std::sort(order.begin(), order.end());
     std::vector<Table::Row> lineup;
@@ -104,7 +105,7 @@ int64_t sellable(Call& call, int64_t user, int64_t category, int64_t itemId) {
     return std::max<int64_t>(0, held - worn);
 }
 
-bool openNow(Call& call, const Table::Row& row) {
+bool shopOpenNow(Call& call, const Table::Row& row) {
     auto period = opening(call, row);
     return !period || (period->start <= call.now && call.now < period->end);
 }
@@ -121,7 +122,7 @@ cShopInfo itemEntry(Call& call, int64_t user, const Table::Row& row) {
     entry.discount = static_cast<int32_t>(row.integer("discount"));
     entry.limit = static_cast<int32_t>(row.integer("limit"));
     entry.item_remain =
-        entry.limit > 0 ? static_cast<int32_t>(entry.limit - bought(call, user, entry.id)) : kNoLimit;
+        entry.limit > 0 ? static_cast<int32_t>(entry.limit - bought(call, user, entry.id)) : kUnlimited;
     entry.item_possession =
         static_cast<int32_t>(itemCount(call, user, row.integer("category"), entry.item_id));
     entry.rarity = GM::eRarity::None;
@@ -184,7 +185,7 @@ std::vector<cShopInfo> gemPacks(Call& call, int64_t user) {
         }
         const std::string& limit = store[i].text("limit");
         if (limit == "none") {
-            entry.item_remain = kNoLimit;
+            entry.item_remain = kUnlimited;
         } else {
             int64_t since = limit == "daily" ? call.dayStart() : limit == "weekly" ? call.weekStart() : 0;
             bool taken = call.store
@@ -206,11 +207,12 @@ std::vector<cShopInfo> allLists(Call& call, int64_t user) {
     std::vector<Table::Row> normal = normalLineup(call, user);
     for (size_t i = 0; i < normal.size(); ++i) {
         cShopInfo entry = itemEntry(call, user, normal[i]);
-        if (i == 0) entry.shuffle_cost = static_cast<int32_t>(call.tables.setting(kSettings, "shuffle_cost"));
+        if (i == 0)
+            entry.shuffle_cost = static_cast<int32_t>(call.tables.setting(kShopSettings, "shuffle_cost"));
         list.push_back(std::move(entry));
     }
     for (const Table::Row& row : rowsOf(call, eShop::Guerrilla))
-        if (openNow(call, row)) list.push_back(itemEntry(call, user, row));
+        if (shopOpenNow(call, row)) list.push_back(itemEntry(call, user, row));
     for (const Table::Row& row : rowsOf(call, eShop::Consumption)) list.push_back(itemEntry(call, user, row));
     for (cShopInfo& entry : gemPacks(call, user)) list.push_back(std::move(entry));
     for (cShopInfo& entry : pawnEntries(call, user)) list.push_back(std::move(entry));
@@ -230,7 +232,7 @@ Table::Row buyable(Call& call, int64_t user, int64_t entryId) {
             return *row;
         }
         case eShop::Guerrilla:
-            if (!openNow(call, *row)) refuse(cErrorCode::Error_Shop_Expiration);
+            if (!shopOpenNow(call, *row)) refuse(cErrorCode::Error_Shop_Expiration);
             return *row;
         case eShop::Consumption:
             return *row;
@@ -284,7 +286,7 @@ void addShopActions(Router& router) {
                       std::vector<Table::Row> lineup = normalLineup(call, user);
                       if (!lineup.empty() && lineup.front().integer("id") == request.id)
                           info.buy_result.shuffle_cost =
-                              static_cast<int32_t>(call.tables.setting(kSettings, "shuffle_cost"));
+                              static_cast<int32_t>(call.tables.setting(kShopSettings, "shuffle_cost"));
                   }
                   return info;
               });
@@ -316,7 +318,7 @@ void addShopActions(Router& router) {
 
     router.on(A::Shop::shopShuffle, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
         int64_t user = call.user(request.user_id);
-        spendGems(call, user, call.tables.setting(kSettings, "shuffle_cost"));
+        spendGems(call, user, call.tables.setting(kShopSettings, "shuffle_cost"));
         for (const Table::Row& row : rowsOf(call, eShop::Normal))
             call.store.run("DELETE FROM shop_bought WHERE user_id = ?1 AND entry_id = ?2",
                            {user, row.integer("id")});

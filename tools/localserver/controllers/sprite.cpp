@@ -14,7 +14,7 @@
 namespace Braxo::Local {
 namespace {
 
-namespace A = Network::Actions::Sprite;
+namespace SpriteActions = Network::Actions::Sprite;
 using GM::eSpriteType;
 using Network::cErrorCode;
 
@@ -86,7 +86,7 @@ int64_t experienceFor(const GM::cSpriteBaseData& row, const Network::cUnitData& 
 }  // namespace
 
 void addSpriteActions(Router& router) {
-    router.on(A::getExpSpriteComposeInfo, Access::Session,
+    router.on(SpriteActions::getExpSpriteComposeInfo, Access::Session,
               [](Call& call, const Network::cSendUnitInfo& request) {
                   int64_t user = call.user(request.user_id);
                   Network::cUnitData unit = unitData(call, user, request.unit_id);
@@ -103,7 +103,7 @@ void addSpriteActions(Router& router) {
                   return info;
               });
 
-    router.on(A::addExpSpriteCompose, Access::Session,
+    router.on(SpriteActions::addExpSpriteCompose, Access::Session,
               [](Call& call, const Network::cSpriteComposeParam& request) {
                   int64_t user = call.user(request.user_id);
                   Network::cUnitData unit = unitData(call, user, request.unit_id);
@@ -114,7 +114,7 @@ void addSpriteActions(Router& router) {
                   return addExperience(call, user, unit.unit_id, experienceFor(row, unit) * request.count);
               });
 
-    router.on(A::getSkillSpriteComposeInfo, Access::Session,
+    router.on(SpriteActions::getSkillSpriteComposeInfo, Access::Session,
               [](Call& call, const Network::cSendUnitInfo& request) {
                   int64_t user = call.user(request.user_id);
                   Network::cUnitData unit = unitData(call, user, request.unit_id);
@@ -124,7 +124,7 @@ void addSpriteActions(Router& router) {
                   return info;
               });
 
-    router.on(A::addSkillExpSpriteCompose, Access::Session,
+    router.on(SpriteActions::addSkillExpSpriteCompose, Access::Session,
               [](Call& call, const Network::cSpriteComposeParam& request) {
                   int64_t user = call.user(request.user_id);
                   Network::cUnitData unit = unitData(call, user, request.unit_id);
@@ -136,7 +136,7 @@ void addSpriteActions(Router& router) {
                                             experienceFor(row, unit) * request.count);
               });
 
-    router.on(A::getSlotSpriteComposeInfo, Access::Session,
+    router.on(SpriteActions::getSlotSpriteComposeInfo, Access::Session,
               [](Call& call, const Network::cSendUnitInfo& request) {
                   int64_t user = call.user(request.user_id);
                   Network::cUnitData unit = unitData(call, user, request.unit_id);
@@ -149,7 +149,7 @@ void addSpriteActions(Router& router) {
               });
 
     // One sprite opens the unit's next custom-skill slot, empty.
-    router.on(A::extendSlotSpriteCompose, Access::Session,
+    router.on(SpriteActions::extendSlotSpriteCompose, Access::Session,
               [](Call& call, const Network::cSpriteComposeParam& request) {
                   int64_t user = call.user(request.user_id);
                   Network::cUnitData unit = unitData(call, user, request.unit_id);

@@ -29,7 +29,7 @@
 namespace Braxo::Local {
 namespace {
 
-namespace A = Network::Actions::Stage;
+namespace StageActions = Network::Actions::Stage;
 using Network::cErrorCode;
 
 constexpr int kLevelCount = GM::cEnemyData::LEVEL_SIZE;
@@ -200,7 +200,7 @@ int64_t clearCount(Call& call, int64_t user, int64_t stageId) {
         .value_or(0);
 }
 
-// A stage once cleared costs its lower stamina, as the sortie window shows it.
+// StageActions stage once cleared costs its lower stamina, as the sortie window shows it.
 int64_t staminaCost(Call& call, int64_t user, const GM::cStageBaseData& stage) {
     return clearCount(call, user, stage.stageId) > 0 ? stage.staminaCleared : stage.stamina;
 }
@@ -384,7 +384,7 @@ int64_t adventureClearRate(Call& call, int64_t user) {
     return stages ? cleared * 100 / stages : 0;
 }
 
-// A stage the user may see: known, and open when it is an adventure stage.
+// StageActions stage the user may see: known, and open when it is an adventure stage.
 const GM::cStageBaseData& openStageOf(Call& call, int64_t user, int64_t stageId) {
     const GM::cStageBaseData& stage = stageOf(call, stageId);
     if (!adventureStageOpen(call, user, stage)) refuse(cErrorCode::Error_StageNotFound);
@@ -401,7 +401,7 @@ void addUserExp(Call& call, int64_t user, int64_t exp) {
 
 // The stage's unit experience for every owned unit of the party, levelling each within its cap;
 // the reply shows each unit before and after.
-// A stage's unit experience is shared: each unit of the party takes a fifth of it (in single
+// StageActions stage's unit experience is shared: each unit of the party takes a fifth of it (in single
 // precision, the fraction dropped), which the sortie window shows as its "each".
 int64_t unitExpEach(const GM::cStageBaseData& stage) {
     return static_cast<int64_t>(static_cast<float>(stage.unitExp) * 0.2f);
@@ -505,7 +505,7 @@ std::optional<Network::cStageResultInfo> endedBefore(Call& call, int64_t user,
     return result;
 }
 
-// A ranked event's boards move with the play: points add up (point ranking, point collection), the
+// StageActions ranked event's boards move with the play: points add up (point ranking, point collection), the
 // best score (score ranking) and the best clear time of a won play (time attack) count, over the
 // whole event and on the day.
 void recordEventResult(Call& call, int64_t user, const GM::cStageBaseData& stage,
@@ -543,7 +543,7 @@ void recordEventResult(Call& call, int64_t user, const GM::cStageBaseData& stage
                 awardEventPoints(call, user, eventId, points);
                 result.get_point_info.current = result.get_point_info.before + points;
             }
-            // A boss level is a stage order: the level played, from which the next is found.
+            // StageActions boss level is a stage order: the level played, from which the next is found.
             if (stage.category == C::Ranking) result.current_floor = orderOf(stage.stageId);
             break;
         }
@@ -577,7 +577,7 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
         refuse(cErrorCode::Error_InvalidParams);
     if (request.get_coin < 0 || request.get_coin > kMaxReportedCoins || request.score < 0)
         refuse(cErrorCode::Error_InvalidParams);
-    // A score the play record does not account for is refused. Only a record that came whole with
+    // StageActions score the play record does not account for is refused. Only a record that came whole with
     // the stage end can be read so; a longer one arrives in pieces after it.
     if (request.play_info_count <= 1) {
         auto recorded = recordedScore(request.play_info);
@@ -592,7 +592,7 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     if (endless) addTowerSet(call, stage, played);
     for (const auto& entry : played.drop_list)
         dropLimits[{static_cast<int64_t>(entry.item_category), entry.item_id}] += entry.drop_limit;
-    // A treasure's limit counts once a floor.
+    // StageActions treasure's limit counts once a floor.
     for (const auto& treasures : played.infinite_treasure_list) {
         std::map<std::pair<int64_t, int64_t>, int64_t> floorLimits;
         for (const auto* list : {&treasures.large_box, &treasures.small_box, &treasures.chest})
@@ -610,7 +610,7 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.score = request.score;
     std::vector<Network::cItemInfo> drops = grantedDrops(request.drop_item, dropLimits);
     for (auto& item : grantedDrops(request.treasure_item, treasureLimits)) drops.push_back(item);
-    // A custom skill won waits for a unit.
+    // StageActions custom skill won waits for a unit.
     for (const auto& item : drops) {
         if (static_cast<int64_t>(item.item_category) == kCategoryCustomSkill) {
             for (int64_t i = 0; i < item.item_count; ++i) addWaitingCustomSkill(call, user, item.item_id);
@@ -663,7 +663,8 @@ Network::cStageResultInfo endPlay(Call& call, int64_t user, const Network::cEndS
     result.point_rank_delta = standingBefore.rank > 0 ? standingBefore.rank - standingAfter.rank : 0;
     // In a ranked event the points are the event's.
     recordEventResult(call, user, stage, request, result);
-    // A play that began in its event's term counts when the term ended during it; the result says so.
+    // StageActions play that began in its event's term counts when the term ended during it; the result says
+    // so.
     if (stage.category >= GM::eStageCategory::InfiniteTry && stage.category <= GM::eStageCategory::GetPoint)
         if (auto term = eventTerm(call, stage.stageId); term && term->end <= call.now)
             result.message_result_end.push_back(kEndedDuringPlay);
@@ -766,7 +767,8 @@ Network::cDailyStageList dailyStageList(Call& call, int64_t user) {
         }
         list.release_day_of_week.push_back(release);
     }
-    // A release bought in the last minutes of a day would be over at once: none then until midnight.
+    // StageActions release bought in the last minutes of a day would be over at once: none then until
+    // midnight.
     list.next_maintenance_timestamp = call.timeText(nextMidnight(call));
     list.is_able_release = nextMidnight(call) - call.now > kLastReleaseSeconds;
     return list;
@@ -875,7 +877,7 @@ Network::cOpenStageCategoryList openCategories(Call& call, int64_t user) {
 
 }  // namespace
 
-// A stage's data as a stage start answers it, for the stage editor's test battles, which play no
+// StageActions stage's data as a stage start answers it, for the stage editor's test battles, which play no
 // account: no party, no stamina, no clears counted.
 Network::cStartStageResponse testStageReply(Call& call, int64_t stageId) {
     return startReply(call, 0, stageOf(call, stageId), Network::cStartStageParameter());
@@ -908,18 +910,18 @@ static Network::cItemDropStageList itemDropStages(const Master& master, GM::eIte
 }
 
 void addStageActions(Router& router) {
-    router.on(A::getOpenStageCategory, Access::Session,
+    router.on(StageActions::getOpenStageCategory, Access::Session,
               [](Call& call, const Network::cGetStageInfoParameter& request) {
                   return openCategories(call, call.user(request.user_id));
               });
 
-    router.on(A::getItemDropStageList, Access::Session,
+    router.on(StageActions::getItemDropStageList, Access::Session,
               [](Call& call, const Network::cGetItemDropStageParam& request) {
                   call.user(request.user_id);
                   return itemDropStages(call.master, request.item_category, request.item_id);
               });
 
-    router.on(A::getStageList, Access::Session,
+    router.on(StageActions::getStageList, Access::Session,
               [](Call& call, const Network::cGetStageInfoParameter& request) {
                   const int64_t user = call.user(request.user_id);
                   if (request.stage_category != GM::eStageCategory::Regular)
@@ -927,9 +929,9 @@ void addStageActions(Router& router) {
                   return adventureStageList(call, user);
               });
 
-    // A stage outside the adventure is answered also once its term is over, with the end that has
+    // StageActions stage outside the adventure is answered also once its term is over, with the end that has
     // passed, so that the result screen can tell it is over.
-    router.on(A::getStageInfo, Access::Session,
+    router.on(StageActions::getStageInfo, Access::Session,
               [](Call& call, const Network::cGetStageInfoParameter& request) {
                   const int64_t user = call.user(request.user_id);
                   const GM::cStageBaseData& stage = openStageOf(call, user, request.stage_id);
@@ -950,9 +952,9 @@ void addStageActions(Router& router) {
                   return info;
               });
 
-    // A stage's score ranking: the board of a score event's stage, best first; any other stage has
+    // StageActions stage's score ranking: the board of a score event's stage, best first; any other stage has
     // no rankers.
-    router.on(A::getScoreRanking, Access::Session,
+    router.on(StageActions::getScoreRanking, Access::Session,
               [](Call& call, const Network::cGetScoreRankingParam& request) {
                   const int64_t user = call.user(request.user_id);
                   Network::cRankingUserList list;
@@ -969,19 +971,19 @@ void addStageActions(Router& router) {
                   return list;
               });
 
-    router.on(A::getDailyStageList, Access::Session,
+    router.on(StageActions::getDailyStageList, Access::Session,
               [](Call& call, const Network::cGetStageInfoParameter& request) {
                   return dailyStageList(call, call.user(request.user_id));
               });
 
-    router.on(A::getGuerrillaStageList, Access::Session,
+    router.on(StageActions::getGuerrillaStageList, Access::Session,
               [](Call& call, const Network::cGetStageInfoParameter& request) {
                   return guerrillaStageList(call, call.user(request.user_id), request.stage_id);
               });
 
     // Releasing a day of the daily quests for gems: open to the end of today.
     router.on(
-        A::releaseDailyStage, Access::Session,
+        StageActions::releaseDailyStage, Access::Session,
         [](Call& call, const Network::cReleaseDailyStageParameter& request) {
             const int64_t user = call.user(request.user_id);
             if (request.day_of_week < 0 || request.day_of_week > 6) refuse(cErrorCode::Error_InvalidParams);
@@ -1007,7 +1009,7 @@ void addStageActions(Router& router) {
     // What a stage drops and gives is told for a stage not reached yet too: the workshop's list of
     // where a material drops opens the sortie window of any such stage, which asks for it. Only the
     // start is held back.
-    router.on(A::getStageDropRewardList, Access::Session,
+    router.on(StageActions::getStageDropRewardList, Access::Session,
               [](Call& call, const Network::cStartStageParameter& request) {
                   const int64_t user = call.user(request.user_id);
                   const GM::cStageBaseData& stage = stageOf(call, request.stage_id);
@@ -1017,21 +1019,22 @@ void addStageActions(Router& router) {
                   return info;
               });
 
-    router.on(A::startStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
-        const int64_t user = call.user(request.user_id);
-        const GM::cStageBaseData& stage = openStageOf(call, user, request.stage_id);
-        checkStageOpen(call, user, stage);
-        checkParty(call, user, request.party_id);
-        checkStageRequirements(call, user, stage, request.party_id);
-        takeSupportItems(call, user, request.consume_item_list);
-        spendEventKeys(call, user, stage);
-        beginPlay(call, user, stage, request.party_id);
-        return startReply(call, user, stage, request);
-    });
+    router.on(StageActions::startStage, Access::Session,
+              [](Call& call, const Network::cStartStageParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  const GM::cStageBaseData& stage = openStageOf(call, user, request.stage_id);
+                  checkStageOpen(call, user, stage);
+                  checkParty(call, user, request.party_id);
+                  checkStageRequirements(call, user, stage, request.party_id);
+                  takeSupportItems(call, user, request.consume_item_list);
+                  spendEventKeys(call, user, stage);
+                  beginPlay(call, user, stage, request.party_id);
+                  return startReply(call, user, stage, request);
+              });
 
-    // A continue keeps the play going. Its coins are owed, not taken: the continue window shows the
-    // user's coins less what the continues so far cost, so the coins stay put until the play ends.
-    router.on(A::continueStage, Access::Session,
+    // StageActions continue keeps the play going. Its coins are owed, not taken: the continue window shows
+    // the user's coins less what the continues so far cost, so the coins stay put until the play ends.
+    router.on(StageActions::continueStage, Access::Session,
               [](Call& call, const Network::cStartStageParameter& request) {
                   const int64_t user = call.user(request.user_id);
                   const Play play = playOf(call, user, request.stage_id);
@@ -1044,38 +1047,42 @@ void addStageActions(Router& router) {
                   return reply;
               });
 
-    // A retry pays the stage's stamina again and starts the play over.
-    router.on(A::retryStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
-        const int64_t user = call.user(request.user_id);
-        const Play play = playOf(call, user, request.stage_id);
-        const GM::cStageBaseData& stage = stageOf(call, play.stageId);
-        checkStageOpen(call, user, stage);
-        spendEventKeys(call, user, stage);
-        payContinues(call, user, play);
-        beginPlay(call, user, stage, play.partyId);
-        return userInfo(call, user);
-    });
+    // StageActions retry pays the stage's stamina again and starts the play over.
+    router.on(StageActions::retryStage, Access::Session,
+              [](Call& call, const Network::cStartStageParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  const Play play = playOf(call, user, request.stage_id);
+                  const GM::cStageBaseData& stage = stageOf(call, play.stageId);
+                  checkStageOpen(call, user, stage);
+                  spendEventKeys(call, user, stage);
+                  payContinues(call, user, play);
+                  beginPlay(call, user, stage, play.partyId);
+                  return userInfo(call, user);
+              });
 
-    router.on(A::retireStage, Access::Session, [](Call& call, const Network::cStartStageParameter& request) {
-        const int64_t user = call.user(request.user_id);
-        payContinues(call, user, playOf(call, user, request.stage_id));
-        call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
-        return userInfo(call, user);
-    });
+    router.on(StageActions::retireStage, Access::Session,
+              [](Call& call, const Network::cStartStageParameter& request) {
+                  const int64_t user = call.user(request.user_id);
+                  payContinues(call, user, playOf(call, user, request.stage_id));
+                  call.store.run("DELETE FROM plays WHERE user_id = ?1", {user});
+                  return userInfo(call, user);
+              });
 
-    router.on(A::endStage, Access::Session, [](Call& call, const Network::cEndStageParameter& request) {
-        return endPlay(call, call.user(request.user_id), request);
-    });
+    router.on(StageActions::endStage, Access::Session,
+              [](Call& call, const Network::cEndStageParameter& request) {
+                  return endPlay(call, call.user(request.user_id), request);
+              });
 
     // The further pieces of the play record carry the whole end record again; only the record is
     // taken, nothing is granted a second time.
-    router.on(A::sendCheckData, Access::Session, [](Call& call, const Network::cEndStageParameter& request) {
-        call.user(request.user_id);
-        stageOf(call, request.stage_id);
-        if (request.play_info_index < 1 || request.play_info_index >= request.play_info_count ||
-            request.play_info.empty())
-            refuse(cErrorCode::Error_InvalidParams);
-    });
+    router.on(StageActions::sendCheckData, Access::Session,
+              [](Call& call, const Network::cEndStageParameter& request) {
+                  call.user(request.user_id);
+                  stageOf(call, request.stage_id);
+                  if (request.play_info_index < 1 || request.play_info_index >= request.play_info_count ||
+                      request.play_info.empty())
+                      refuse(cErrorCode::Error_InvalidParams);
+              });
 }
 
 }  // namespace Braxo::Local

@@ -14,7 +14,7 @@
 namespace Braxo::Local {
 namespace {
 
-namespace A = Network::Actions::Unit;
+namespace UnitActions = Network::Actions::Unit;
 using Network::cErrorCode;
 
 constexpr int64_t kEmptySlot = -1;
@@ -23,9 +23,9 @@ int64_t partyCount(Call& call) {
     return call.tables.setting("account", "parties");
 }
 
-// A party as the client may write it: owned units, each once, the slots 0 or -1 when empty, at
+// UnitActions party as the client may write it: owned units, each once, the slots 0 or -1 when empty, at
 // least one unit, within the user's party cost.
-void checkParty(Call& call, int64_t user, const Network::cPartyInfo& party) {
+void checkPartyInfo(Call& call, int64_t user, const Network::cPartyInfo& party) {
     if (party.user_id != user) refuse(cErrorCode::Error_InvalidParams);
     if (party.party_no < 0 || party.party_no >= partyCount(call)) refuse(cErrorCode::Error_InvalidParams);
     std::set<int64_t> seen;
@@ -65,7 +65,7 @@ struct Cost {
     int64_t coin = 0;
 };
 
-// A row of rarity_up.csv or grade_up.csv: what the step to `step` costs.
+// UnitActions row of rarity_up.csv or grade_up.csv: what the step to `step` costs.
 std::optional<Cost> tableCost(Call& call, std::string_view table, std::string_view column, int64_t step) {
     const Table& rows = call.tables.table(table);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -111,17 +111,19 @@ int64_t shownRarity(const Network::cUnitData& unit) {
 }  // namespace
 
 void addUnitActions(Router& router) {
-    router.on(A::getUserUnitInfo, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
-        return unitData(call, call.user(request.user_id), request.unit_id);
-    });
+    router.on(UnitActions::getUserUnitInfo, Access::Session,
+              [](Call& call, const Network::cSendUnitInfo& request) {
+                  return unitData(call, call.user(request.user_id), request.unit_id);
+              });
 
-    router.on(A::getUserUnitList, Access::Session, [](Call& call, const Network::cUserIdParam& request) {
-        Network::cUserUnitList list;
-        list.unit_list = unitList(call, call.user(request.user_id));
-        return list;
-    });
+    router.on(UnitActions::getUserUnitList, Access::Session,
+              [](Call& call, const Network::cUserIdParam& request) {
+                  Network::cUserUnitList list;
+                  list.unit_list = unitList(call, call.user(request.user_id));
+                  return list;
+              });
 
-    router.on(A::getUserAllUnitInfoList, Access::Session,
+    router.on(UnitActions::getUserAllUnitInfoList, Access::Session,
               [](Call& call, const Network::cUserIdParam& request) {
                   int64_t user = call.user(request.user_id);
                   Network::cAllUserUnitInfo all;
@@ -130,54 +132,57 @@ void addUnitActions(Router& router) {
                   return all;
               });
 
-    router.on(A::lookNewUnit, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
-        int64_t user = call.user(request.user_id);
-        if (!ownsUnit(call, user, request.unit_id)) refuse(cErrorCode::Error_UnitNotExist);
-        call.store.run("UPDATE units SET is_new = 0 WHERE user_id = ?1 AND unit_id = ?2",
-                       {user, request.unit_id});
-    });
+    router.on(UnitActions::lookNewUnit, Access::Session,
+              [](Call& call, const Network::cSendUnitInfo& request) {
+                  int64_t user = call.user(request.user_id);
+                  if (!ownsUnit(call, user, request.unit_id)) refuse(cErrorCode::Error_UnitNotExist);
+                  call.store.run("UPDATE units SET is_new = 0 WHERE user_id = ?1 AND unit_id = ?2",
+                                 {user, request.unit_id});
+              });
 
-    router.on(A::getPartyList, Access::Session, [](Call& call, const Network::cPartyInfo& request) {
+    router.on(UnitActions::getPartyList, Access::Session, [](Call& call, const Network::cPartyInfo& request) {
         Network::cPartyList list;
         list.party_list = partyList(call, call.user(request.user_id));
         return list;
     });
 
-    router.on(A::getPartyInfo, Access::Session, [](Call& call, const Network::cPartyInfo& request) {
+    router.on(UnitActions::getPartyInfo, Access::Session, [](Call& call, const Network::cPartyInfo& request) {
         for (const auto& party : partyList(call, call.user(request.user_id)))
             if (party.party_no == request.party_no) return party;
         refuse(cErrorCode::Error_InvalidParams);
     });
 
-    router.on(A::setPartyUnit, Access::Session, [](Call& call, const Network::cPartyInfo& request) {
+    router.on(UnitActions::setPartyUnit, Access::Session, [](Call& call, const Network::cPartyInfo& request) {
         int64_t user = call.user(request.user_id);
-        checkParty(call, user, request);
+        checkPartyInfo(call, user, request);
         storeParty(call, user, request);
     });
 
     // Every party of the list is checked before any is stored.
-    router.on(A::updatePartyList, Access::Session, [](Call& call, const Network::cPartyList& request) {
-        int64_t user = call.user();
-        if (request.party_list.empty()) refuse(cErrorCode::Error_InvalidParams);
-        for (const auto& party : request.party_list) {
-            call.user(party.user_id);
-            checkParty(call, user, party);
-        }
-        for (const auto& party : request.party_list) storeParty(call, user, party);
-    });
+    router.on(UnitActions::updatePartyList, Access::Session,
+              [](Call& call, const Network::cPartyList& request) {
+                  int64_t user = call.user();
+                  if (request.party_list.empty()) refuse(cErrorCode::Error_InvalidParams);
+                  for (const auto& party : request.party_list) {
+                      call.user(party.user_id);
+                      checkPartyInfo(call, user, party);
+                  }
+                  for (const auto& party : request.party_list) storeParty(call, user, party);
+              });
 
-    router.on(A::getOverLimitItem, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
-        const Network::cUnitData unit = unitData(call, call.user(request.user_id), request.unit_id);
-        Network::cOverLimitCostList list;
-        list.overlimit_level_max = unit.max_level;
-        if (const auto* row = nextOverLimit(call, unit)) {
-            list.item_list = overLimitCost(*row).items;
-            list.overlimit_level_max = row->maxLevel;
-        }
-        return list;
-    });
+    router.on(UnitActions::getOverLimitItem, Access::Session,
+              [](Call& call, const Network::cSendUnitInfo& request) {
+                  const Network::cUnitData unit = unitData(call, call.user(request.user_id), request.unit_id);
+                  Network::cOverLimitCostList list;
+                  list.overlimit_level_max = unit.max_level;
+                  if (const auto* row = nextOverLimit(call, unit)) {
+                      list.item_list = overLimitCost(*row).items;
+                      list.overlimit_level_max = row->maxLevel;
+                  }
+                  return list;
+              });
 
-    router.on(A::overLimit, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+    router.on(UnitActions::overLimit, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
         int64_t user = call.user(request.user_id);
         const Network::cUnitData unit = unitData(call, user, request.unit_id);
         const GM::cUnitOverlimitData* row = nextOverLimit(call, unit);
@@ -190,26 +195,27 @@ void addUnitActions(Router& router) {
         return unitData(call, user, unit.unit_id);
     });
 
-    router.on(A::getRarityUpState, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
-        int64_t user = call.user(request.user_id);
-        const Network::cUnitData unit = unitData(call, user, request.unit_id);
-        if (unit.rarityup_count >= unit.max_rarity_up) refuse(cErrorCode::Error_RarityUpOver);
-        const Network::cUnitData next = grownUnit(call, user, unit.unit_id, 1, 0);
-        Network::cRarityUpParam param;
-        param.unit_id = unit.unit_id;
-        param.rarity = static_cast<GM::eRarity>(shownRarity(next));
-        param.level = next.level;
-        param.life = next.life - unit.life;
-        param.attack = next.attack - unit.attack;
-        param.score_point = next.score_point - unit.score_point;
-        param.max_level = next.max_level;
-        for (const auto& effect : next.composition_correct)
-            if (effect) param.composition_correct.push_back(*effect);
-        return param;
-    });
+    router.on(UnitActions::getRarityUpState, Access::Session,
+              [](Call& call, const Network::cSendUnitInfo& request) {
+                  int64_t user = call.user(request.user_id);
+                  const Network::cUnitData unit = unitData(call, user, request.unit_id);
+                  if (unit.rarityup_count >= unit.max_rarity_up) refuse(cErrorCode::Error_RarityUpOver);
+                  const Network::cUnitData next = grownUnit(call, user, unit.unit_id, 1, 0);
+                  Network::cRarityUpParam param;
+                  param.unit_id = unit.unit_id;
+                  param.rarity = static_cast<GM::eRarity>(shownRarity(next));
+                  param.level = next.level;
+                  param.life = next.life - unit.life;
+                  param.attack = next.attack - unit.attack;
+                  param.score_point = next.score_point - unit.score_point;
+                  param.max_level = next.max_level;
+                  for (const auto& effect : next.composition_correct)
+                      if (effect) param.composition_correct.push_back(*effect);
+                  return param;
+              });
 
-    // A unit goes up a rarity once every over limit of its rarity is done.
-    router.on(A::rarityUp, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+    // UnitActions unit goes up a rarity once every over limit of its rarity is done.
+    router.on(UnitActions::rarityUp, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
         int64_t user = call.user(request.user_id);
         const Network::cUnitData unit = unitData(call, user, request.unit_id);
         if (unit.rarityup_count >= unit.max_rarity_up) refuse(cErrorCode::Error_RarityUpOver);
@@ -226,25 +232,26 @@ void addUnitActions(Router& router) {
         return unitData(call, user, unit.unit_id);
     });
 
-    router.on(A::getGradeUpParam, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
-        int64_t user = call.user(request.user_id);
-        const Network::cUnitData unit = unitData(call, user, request.unit_id);
-        if (unit.grade_up >= unit.max_grade_up) refuse(cErrorCode::Error_GradeUpLimitOver);
-        const Network::cUnitData next = grownUnit(call, user, unit.unit_id, 0, 1);
-        Network::cGradeUpParam param;
-        param.unit_id = unit.unit_id;
-        param.grade_up = next.grade_up;
-        param.life = next.life - unit.life;
-        param.attack = next.attack - unit.attack;
-        param.score_point = next.score_point - unit.score_point;
-        if (auto cost = tableCost(call, "grade_up", "grade", unit.grade_up + 1)) {
-            param.item_list = cost->items;
-            param.coin = cost->coin;
-        }
-        return param;
-    });
+    router.on(UnitActions::getGradeUpParam, Access::Session,
+              [](Call& call, const Network::cSendUnitInfo& request) {
+                  int64_t user = call.user(request.user_id);
+                  const Network::cUnitData unit = unitData(call, user, request.unit_id);
+                  if (unit.grade_up >= unit.max_grade_up) refuse(cErrorCode::Error_GradeUpLimitOver);
+                  const Network::cUnitData next = grownUnit(call, user, unit.unit_id, 0, 1);
+                  Network::cGradeUpParam param;
+                  param.unit_id = unit.unit_id;
+                  param.grade_up = next.grade_up;
+                  param.life = next.life - unit.life;
+                  param.attack = next.attack - unit.attack;
+                  param.score_point = next.score_point - unit.score_point;
+                  if (auto cost = tableCost(call, "grade_up", "grade", unit.grade_up + 1)) {
+                      param.item_list = cost->items;
+                      param.coin = cost->coin;
+                  }
+                  return param;
+              });
 
-    router.on(A::gradeUp, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
+    router.on(UnitActions::gradeUp, Access::Session, [](Call& call, const Network::cSendUnitInfo& request) {
         int64_t user = call.user(request.user_id);
         const Network::cUnitData unit = unitData(call, user, request.unit_id);
         if (unit.grade_up >= unit.max_grade_up) refuse(cErrorCode::Error_GradeUpLimitOver);

@@ -35,7 +35,7 @@ std::string deviceJson(const Network::cSystemInfo& info) {
     return json.dump();
 }
 
-int64_t setting(Call& call, std::string_view key) {
+int64_t userSetting(Call& call, std::string_view key) {
     return call.tables.setting("account", key);
 }
 
@@ -215,7 +215,7 @@ void addUserActions(Router& router) {
         size_t length = textLength(name);
         bool control =
             std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
-        if (length < 1 || length > static_cast<size_t>(setting(call, "name_max_length")) || control ||
+        if (length < 1 || length > static_cast<size_t>(userSetting(call, "name_max_length")) || control ||
             encodeUtf8(decodeUtf8(name)) != name)
             refuse(cErrorCode::Error_InvalidParams);
         call.store.run("UPDATE users SET name = ?1 WHERE user_id = ?2", {name, user});
