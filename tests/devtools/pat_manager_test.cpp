@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
+#include "devtools/boot_texts_fixture.h"
 #include "devtools/pat_manager.h"
 #include "devtools/repeat_fire.h"
 #include "engine/physics/collider.h"
