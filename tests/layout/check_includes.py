@@ -77,13 +77,9 @@ TEST_PROGRAM = re.compile(r"braxo_test_program\(\s*NAME\s+(\S+)\s+DIR\s+(\S+)([^
 # names is registered by app/register_types.h, so a test that loads templates links braxo_app.
 LINKS_ABOVE = {
     ("braxo-battle-tests", "braxo_app"): "the battle's templates need every class registered",
-    ("braxo-core-tests", "braxo_app"): "the sound and scene-part tests load templates of every class",
-    ("braxo-devtools-tests", "braxo_app"): "the developer menu's tests load the boot templates",
-    ("braxo-story-tests", "braxo_app"): "the story windows' templates need every class registered",
-    ("braxo-screens-tests", "braxo_app"): "the screens' templates need every class registered",
+    ("braxo-core-tests", "braxo_app"): "the sound tests load the sound templates of every class",
     ("braxo-units-tests", "braxo_app"): "the unit screens' templates need every class registered",
-    ("braxo-shop-tests", "braxo_app"): "the shop screens' templates need every class registered",
-    ("braxo-title-home-tests", "braxo_app"): "the title and home templates need every class registered",
+    ("braxo-title-home-tests", "braxo_app"): "the home unit's effect is drawn on the game's own layers",
 }
 
 
