@@ -78,6 +78,7 @@ TEST_PROGRAM = re.compile(r"braxo_test_program\(\s*NAME\s+(\S+)\s+DIR\s+(\S+)([^
 LINKS_ABOVE = {
     ("braxo-battle-tests", "braxo_app"): "the battle's templates need every class registered",
     ("braxo-core-tests", "braxo_app"): "the sound tests load the sound templates of every class",
+    ("braxo-story-tests", "braxo_app"): "the stage story's window lies in src/screens/quests/",
     ("braxo-units-tests", "braxo_app"): "the unit screens' templates need every class registered",
     ("braxo-title-home-tests", "braxo_app"): "the home unit's effect is drawn on the game's own layers",
 }
