@@ -165,7 +165,7 @@ TEST(ParticleRender, ContentCanNameTheClassesAndTheShaders) {
 
 TEST(ParticleRender, ASystemDrawsInOneCall) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     registerParticleTypes();
     for (const char* name : {"Braxo/Particle", "Braxo/Particle Additive", "Braxo/Particle Bullet",
                              "Braxo/Particle Shot", "Braxo/Particle Number"})
@@ -198,7 +198,7 @@ TEST(ParticleRender, ASystemDrawsInOneCall) {
 // unsorted, the nearest with the distance sort, the oldest or the youngest with the age sorts.
 TEST(ParticleRender, TheSortModesDrawTheLastTheNearestTheOldestOrTheYoungestOnTop) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     auto ps = bulletSystem("Stack", "Braxo/Particle");
     struct Row {
         float height, age;
@@ -242,7 +242,7 @@ TEST(ParticleRender, TheSortModesDrawTheLastTheNearestTheOldestOrTheYoungestOnTo
 
 TEST(ParticleRender, NumberGlyphsTakeTheirSizeAndColourFromTheParticleColour) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     auto ps = bulletSystem("Numbers", "Braxo/Particle Number");
     ps->gameObject().getComponent<ParticleRenderer>()->setRenderMode(ParticleRenderMode::Billboard);
     // Colour id 2, 2 glyph units wide and 1 high, opaque; the particle itself is 0.01 across.
@@ -268,7 +268,7 @@ TEST(ParticleRender, NumberGlyphsTakeTheirSizeAndColourFromTheParticleColour) {
 
 TEST(ParticleRender, BulletFieldLooksLikeABulletHell) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     std::vector<Ref<ParticleSystem>> systems;
     ASSERT_EQ(bulletField(systems), 2500);
     scene.world.engine.step();
@@ -281,7 +281,7 @@ TEST(ParticleRender, BulletFieldLooksLikeABulletHell) {
 
 TEST(ParticleRender, EnemyBulletsAreBrightWithADarkEdge) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     auto ps = bulletSystem("Orb", "Braxo/Particle Bullet");
     bullet(*ps, {0, 0, 0}, 0, 0, 2, kFlame);
     scene.world.engine.step();
@@ -300,7 +300,7 @@ TEST(ParticleRender, EnemyBulletsAreBrightWithADarkEdge) {
 // slant: the lower half of such a bullet lies under the floor, and must still be drawn over it.
 TEST(ParticleRender, ABulletOnTheFloorIsDrawnWholeOverTheGround) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     scene.camera->transform().setPosition({0, 14, -14});
     scene.camera->transform().setEulerAngles({45, 0, 0});
     auto ground = GameObject::create("Ground");
@@ -326,7 +326,7 @@ TEST(ParticleRender, ABulletOnTheFloorIsDrawnWholeOverTheGround) {
 
 TEST(ParticleRender, ABulletFromATileOfASheetKeepsItsCoreBodyAndRim) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     auto ps = bulletSystem("Orb", "Braxo/Particle Bullet");
     ps->textureSheet() = {true, 8, 2, SheetFrameMode::Fixed, {}, 1, 13};
     bullet(*ps, {0, 0, 0}, 0, 0, 2, kFlame);
@@ -343,7 +343,7 @@ TEST(ParticleRender, ABulletFromATileOfASheetKeepsItsCoreBodyAndRim) {
 // out to its edge on both sides, and leave the ground beyond it as it was.
 TEST(ParticleRender, AShotIsDrawnOutToTheEdgeOfItsGlow) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     auto ps = bulletSystem("Shot", "Braxo/Particle Shot", Color(1, 0.8f, 0.35f, 1));
     ps->textureSheet() = {true, 4, 1, SheetFrameMode::Fixed, {}, 1, 2};
     bullet(*ps, {0, 0, 0}, 90, 0, 4, Color32(255, 255, 255, 255));
@@ -364,7 +364,7 @@ TEST(ParticleRender, AShotIsDrawnOutToTheEdgeOfItsGlow) {
 
 TEST(ParticleRender, TimeToDrawTwoThousandFiveHundredBullets) {
     Scene scene;
-    if (!scene.world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(scene.world.attached, scene.world.error);
     std::vector<Ref<ParticleSystem>> systems;
     bulletField(systems);
     scene.world.engine.time().setTimeScale(0);  // the same field every frame, as the yardstick draws
@@ -381,6 +381,9 @@ TEST(ParticleRender, TimeToDrawTwoThousandFiveHundredBullets) {
     std::printf("particles %.3f ms/frame for 2,500 bullets at %d x %d (%s)\n", ms / kFrames, kWidth, kHeight,
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     RecordProperty("ms_per_frame", std::to_string(ms / kFrames));
+    // The software renderer draws the field in some 13 ms on the shared machine and the sprite
+    // yardstick's 2,500 sprites in about 25; four times that is a field drawn wrong, not a slow minute.
+    EXPECT_LT(ms / kFrames, 100.0) << "2,500 bullets should draw within 100 ms a frame";
 }
 
 }  // namespace

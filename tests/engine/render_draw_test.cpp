@@ -67,10 +67,7 @@ struct DrawnScene {
     }
 };
 
-#define REQUIRE_GPU(scene)                 \
-    if (!(scene).world.attached)           \
-    GTEST_SKIP() << "no GL ES 3 context: " \
-                 << ((scene).world.context ? (scene).world.context->error() : std::string("none made"))
+#define REQUIRE_GPU(scene) BRAXO_NEED_GPU((scene).world.attached, (scene).world.error)
 
 TEST(RenderDraw, ALitCubeAndASpriteShowWhereTheCameraSeesThem) {
     DrawnScene s;
@@ -761,7 +758,7 @@ namespace {
 
 TEST(RenderDraw, TheScreenTargetIsScaledIntoTheWindowWithBars) {
     Testing::RenderWorld world(true);
-    if (!world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(world.attached, world.error);
     auto target = RenderTexture::create(32, 64, 4);
     world.graphics.setScreenSize(32, 64);
     world.graphics.setScreenTarget(Ref<RenderTexture>(target));

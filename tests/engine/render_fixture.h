@@ -11,6 +11,7 @@
 #include "engine/base/leak_check.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
+#include "need_gpu.h"
 
 namespace Braxo::Testing {
 
@@ -55,8 +56,10 @@ struct RenderWorld {
     explicit RenderWorld(bool gpu = false) : engine(), graphics(engine) {
         if (!gpu) return;
         context = std::make_unique<GlContext>();
-        if (!context->ok()) return;
-        std::string error;
+        if (!context->ok()) {
+            error = context->error();
+            return;
+        }
         attached = graphics.attachGpu(error);
     }
     ~RenderWorld() { graphics.detachGpu(); }
@@ -65,6 +68,7 @@ struct RenderWorld {
     Graphics graphics;
     std::unique_ptr<GlContext> context;
     bool attached = false;
+    std::string error = "no context asked for";  // why not attached
 };
 
 }  // namespace Braxo::Testing

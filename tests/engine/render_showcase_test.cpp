@@ -86,7 +86,7 @@ Ref<GameObject> figure(PrimitiveKind kind, Vector3 at, Vector3 scale, Color colo
 
 TEST(RenderShowcase, ToonFiguresOnGroundWithASpriteAndALine) {
     Testing::RenderWorld world(true);
-    if (!world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(world.attached, world.error);
     constexpr int kWidth = 288, kHeight = 512;
     auto target = RenderTexture::create(kWidth, kHeight, 4);
     world.graphics.setScreenSize(kWidth, kHeight);

@@ -134,7 +134,7 @@ class UiWindow {
 
 TEST(UiDraw, AWindowWithAListAndTextInThreeLanguages) {
     Testing::RenderWorld world(true);
-    if (!world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(world.attached, world.error);
     auto target = RenderTexture::create(kUiWidth, kUiHeight, 4);
     world.graphics.setScreenSize(kUiWidth, kUiHeight);
     world.graphics.setScreenTarget(Ref<RenderTexture>(target));
@@ -244,7 +244,7 @@ TEST(UiDraw, AWindowWithAListAndTextInThreeLanguages) {
 
 TEST(UiDraw, TheDeveloperOverlayDrawsOverEverything) {
     Testing::RenderWorld world(true);
-    if (!world.attached) GTEST_SKIP() << "no GL ES 3 context";
+    BRAXO_NEED_GPU(world.attached, world.error);
     auto target = RenderTexture::create(kUiWidth, kUiHeight, 1);
     world.graphics.setScreenSize(kUiWidth, kUiHeight);
     world.graphics.setScreenTarget(Ref<RenderTexture>(target));

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when an #include or a library's link points against the order of the folders under src/,
 when a library header appears outside engine/ and tools/ or in a header of ours, or when src/
-includes tools/ or tests/."""
+includes tools/ or tests/; and when a folder of tests/ is none of src/'s or tools/' and no kind of
+its own, or a test program links a folder of src/ above the one it tests."""
 import pathlib
 import re
 import sys
@@ -68,10 +69,60 @@ def check_links(faults):
                 faults.append(f"src/CMakeLists.txt: {name} may not link {word}: {folder}/ links only folders below it")
 
 
+# The folders of tests/ that mirror no folder of src/ or tools/: each holds a kind of test of its own.
+TEST_KINDS = {"data", "fuzz", "gallery", "kill", "layout", "purchase_kill", "reach", "scenarios", "sweeps"}
+# A test program of tests/X/: braxo_test_program(NAME program DIR X ... DEPS ...).
+TEST_PROGRAM = re.compile(r"braxo_test_program\(\s*NAME\s+(\S+)\s+DIR\s+(\S+)([^)]*)\)", re.S)
+# Test programs that link a folder above their own, with why they must. Everything the game's content
+# names is registered by app/register_types.h, so a test that loads templates links braxo_app.
+LINKS_ABOVE = {
+    ("braxo-battle-tests", "braxo_app"): "the battle's templates need every class registered",
+    ("braxo-core-tests", "braxo_app"): "the sound tests load the sound templates of every class",
+    ("braxo-story-tests", "braxo_app"): "the stage story's window lies in src/screens/quests/",
+    ("braxo-units-tests", "braxo_app"): "the unit screens' templates need every class registered",
+    ("braxo-title-home-tests", "braxo_app"): "the home unit's effect is drawn on the game's own layers",
+}
+
+
+def check_test_folders(faults):
+    tests = ROOT / "tests"
+    if not tests.is_dir():
+        return
+    for folder in sorted(path for path in tests.rglob("*") if path.is_dir()):
+        parts = folder.relative_to(tests).parts
+        if parts[0] in TEST_KINDS:
+            continue
+        mirrored = [base for base in ("src", "tools") if (ROOT / base).joinpath(*parts).is_dir()]
+        if not mirrored:
+            faults.append(f"tests/{'/'.join(parts)}/: mirrors no folder of src/ or tools/")
+
+
+def check_test_links(faults):
+    tests = ROOT / "tests"
+    if not tests.is_dir():
+        return
+    for lists in sorted(tests.rglob("CMakeLists.txt")):
+        text = re.sub(r"#[^\n]*", "", lists.read_text())
+        for match in TEST_PROGRAM.finditer(text):
+            program, folder, rest = match[1], match[2], match[3]
+            top = folder.split("/")[0]
+            if top not in RANK:
+                continue
+            for word in rest.split():
+                if not word.startswith("braxo_"):
+                    continue
+                linked = word[len("braxo_"):].split("_")[0]
+                if linked in RANK and RANK[linked] > RANK[top] and (program, word) not in LINKS_ABOVE:
+                    faults.append(f"{lists.relative_to(ROOT)}: {program} may not link {word}: "
+                                  f"tests/{folder}/ links only src/{top}/ and the folders below it")
+
+
 def main():
     faults = []
     check_includes(faults)
     check_links(faults)
+    check_test_folders(faults)
+    check_test_links(faults)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Runs check_includes.py over small trees: each include or link against the order of the folders
-must be reported (an include by file and line), and a tree that keeps the rules must pass."""
+must be reported (an include by file and line), and so must a test folder that mirrors no folder of
+src/ or tools/ and a test program that links a folder above its own; a tree that keeps the rules
+must pass."""
 import pathlib
 import subprocess
 import sys
@@ -52,6 +54,25 @@ LINKS = [
      "braxo_folder(NAME braxo_devtools DIR devtools DEPS braxo_screens braxo_engine_base)", None),
 ]
 
+# (the files of a tree, the message the checker must give; None when the tree keeps the rules)
+TEST_TREES = [
+    ({"src/screens/units/a.cpp": "", "tests/units/a_test.cpp": ""}, "tests/units/: mirrors no folder of src/ or tools/"),
+    ({"src/screens/a.cpp": "", "tests/screens/units/a_test.cpp": ""},
+     "tests/screens/units/: mirrors no folder of src/ or tools/"),
+    ({"src/screens/units/a.cpp": "", "tests/screens/units/a_test.cpp": "", "tools/bake/b.cpp": "",
+      "tests/bake/b_test.cpp": "", "tests/fuzz/c_fuzz.cpp": "", "tests/scenarios/d/e.drive": ""}, None),
+    ({"src/core/a.cpp": "", "src/app/b.cpp": "",
+      "tests/core/CMakeLists.txt": "braxo_test_program(NAME braxo-c-tests DIR core PREFIX core DEPS braxo_app)"},
+     "braxo-c-tests may not link braxo_app"),
+    ({"src/server/a.cpp": "", "src/screens/b.cpp": "",
+      "tests/server/CMakeLists.txt": "braxo_test_program(NAME braxo-s-tests DIR server PREFIX server\n"
+                                     "    DEPS braxo_server braxo_bake_lib braxo_screens_units)"},
+     "braxo-s-tests may not link braxo_screens_units"),
+    ({"src/screens/units/a.cpp": "", "src/core/b.cpp": "",
+      "tests/screens/units/CMakeLists.txt": "braxo_test_program(NAME braxo-u-tests DIR screens/units PREFIX units "
+                                            "DEPS braxo_screens braxo_core braxo_localserver_lib)"}, None),
+]
+
 
 def run(root):
     done = subprocess.run([sys.executable, str(CHECKER), str(root)], capture_output=True, text=True)
@@ -86,6 +107,18 @@ def main():
                     failures.append(f"{lists}: reported though allowed: {out.strip()}")
             elif code == 0 or expected not in out:
                 failures.append(f"{lists}: expected '{expected}', got: {out.strip() or 'nothing'}")
+    for files, expected in TEST_TREES:
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            for file, text in files.items():
+                (root / file).parent.mkdir(parents=True, exist_ok=True)
+                (root / file).write_text(text + "\n")
+            code, out = run(root)
+            if expected is None:
+                if code != 0 or out:
+                    failures.append(f"{sorted(files)}: reported though allowed: {out.strip()}")
+            elif code == 0 or expected not in out:
+                failures.append(f"{sorted(files)}: expected '{expected}', got: {out.strip() or 'nothing'}")
     for failure in failures:
         print(failure)
     return 1 if failures else 0

@@ -70,10 +70,17 @@ def load_lists(folder):
         path = os.path.join(folder, list_name + ".txt")
         if not os.path.exists(path):
             continue
-        for number, line in enumerate(read(path).splitlines(), 1):
+        heading = None  # (line, where) of the last heading while nothing is listed under it
+        for number, line in enumerate(read(path).splitlines() + ["# ---- "], 1):
             line = line.strip()
+            if line.startswith("# ----"):
+                if heading:
+                    problems.append(f"{heading[1]}: the heading '{heading[0]}' lists nothing: take it out")
+                heading = (line[len("# ----"):].strip(), f"{list_name}.txt:{number}")
+                continue
             if not line or line.startswith("#"):
                 continue
+            heading = None
             head, bar, reason = line.partition("|")
             parts = head.split()
             where = f"{list_name}.txt:{number}"

@@ -126,6 +126,12 @@ class ReachCheck(unittest.TestCase):
               "waiting": "template mbWindow_Coded | later\nmethod mbWindow_Shown::OnClick_Loose | later\n",
               "pending": "class mbListed | to author\n"},
              1, ["unreached.txt:1: expected `KIND NAME | reason`", "unreached.txt:3: class mbGone is not a registered class"]),
+            ("a heading with nothing under it, among ones with entries",
+             {"unreached": "# ---- screens\nclass mbLonely | why\n# ---- battle\n\n# ---- story\n"
+                           "method mbLonely::OnLonely | why\n",
+              "waiting": "template mbWindow_Coded | later\nmethod mbWindow_Shown::OnClick_Loose | later\n# ---- shop\n",
+              "pending": "class mbListed | to author\n"},
+             1, ["unreached.txt:3: the heading 'battle' lists nothing", "waiting.txt:3: the heading 'shop' lists nothing"]),
         ]
         for name, lists, code, messages in cases:
             with self.subTest(name):
@@ -133,6 +139,8 @@ class ReachCheck(unittest.TestCase):
                 self.assertEqual(got, code, out)
                 for message in messages:
                     self.assertIn(message, out)
+                self.assertNotIn("'screens' lists nothing", out)
+                self.assertNotIn("'story' lists nothing", out)
 
 
 if __name__ == "__main__":

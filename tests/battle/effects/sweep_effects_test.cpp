@@ -267,7 +267,7 @@ TEST_F(SweepEffects, NumbersAndBannersRemoveThemselves) {
     for (const char* path : paths) {
         auto source =
             Template("playasset", std::string("Assets/ABResources/Play/Scene/UI/") + path + ".prefab");
-        if (!source) continue;
+        ASSERT_TRUE(source) << path;
         auto shown = instantiate(*source);
         Ref<mbDestroy> timer = shown->getComponent<mbDestroy>();
         Sweep(

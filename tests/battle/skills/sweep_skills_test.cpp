@@ -66,6 +66,7 @@
 #include "engine/device/prefs.h"
 #include "engine/input/input.h"
 #include "engine/log_capture.h"
+#include "engine/need_gpu.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -1919,7 +1920,7 @@ TEST_F(SweepSkills, CastsAimFromTheStaffAndDrawTheirStrokes) {
 // A picture of each body at its peak, and all of them on one contact sheet, so that one can tell
 // a skill from another in one frame.
 TEST_F(SweepSkills, PictureOfEachBodyAtItsPeak) {
-    if (!world.ready) GTEST_SKIP() << "no offscreen graphics";
+    BRAXO_NEED_GPU(world.ready, world.error);
     Testing::LogCapture log;
     addEnemy(Vector3(0, 0, 4));
     engine.step();

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
 #include "engine/log_capture.h"
+#include "engine/need_gpu.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/shape.h"
@@ -124,7 +125,7 @@ TEST(Figures, EachHasItsOwnSilhouette) {
     Testing::LogCapture log;
     registerKitTypes();
     Shot::OffscreenWorld world;
-    if (!world.ready) GTEST_SKIP() << world.error;
+    BRAXO_NEED_GPU(world.ready, world.error);
     AssetStore store;
     std::string error;
     Ref<LoadedBundle> kit =

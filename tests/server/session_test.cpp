@@ -1,8 +1,8 @@
 // The session state: launch values, gems with their local correction, the play selection and the
 // stage id it makes, the party of the play (a stored index beyond the list reads as the first),
 // and the state put aside around a unit try-out.
+#include "core/core_fixture.h"
 #include "core/local_value.h"
-#include "core_fixture.h"
 #include "server/global_value.h"
 #include "server/records/battle_params.h"
 #include "server/records/unit_records.h"

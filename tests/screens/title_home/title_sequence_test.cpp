@@ -3,10 +3,10 @@
 // device is taken over before anything asks which account this device has.
 #include <gtest/gtest.h>
 
-#include "../server/client_fixture.h"
 #include "core/local_value.h"
 #include "core/setting_base.h"
 #include "screens/title_home/view_title.h"
+#include "server/client_fixture.h"
 #include "server/firebase_manager.h"
 #include "server/pellorin_ui_manager.h"
 #include "server/torvane_manager.h"

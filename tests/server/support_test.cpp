@@ -9,9 +9,9 @@
 #include <regex>
 
 #include "content/localization.h"
+#include "core/core_fixture.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
-#include "core_fixture.h"
 #include "engine/assets/asset_types.h"
 #include "engine/base/base64.h"
 #include "engine/base/cipher.h"

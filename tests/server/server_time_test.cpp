@@ -2,9 +2,9 @@
 // outside battle and let run again by the next reply; date checks and the remaining-time texts.
 #include "server/server_time.h"
 #include "content/localization.h"
-#include "core_fixture.h"
+#include "core/core_fixture.h"
+#include "core/quiet_screens.h"
 #include "engine/assets/asset_types.h"
-#include "quiet_screens.h"
 #include "server/network_screens.h"
 
 namespace Braxo::Testing {
