@@ -212,6 +212,14 @@ TEST_F(RankerList, RowFormsAndValueColumn) {
     Sys::cLocalization::setLanguage("English");
     widget->SetRankerInfo(0, "Me", 0, 0, 0, false, true, false);
     EXPECT_EQ(text(widget, "Score_Ranking"), "No score yet");
+    // The points unit stands beside a score, never beside the no-score text.
+    auto unit = widget->gameObject().transform().find("Unit_pts");
+    ASSERT_NE(unit, nullptr);
+    widget->IsPtstext(true);
+    EXPECT_FALSE(unit->gameObject().activeSelf());
+    widget->SetRankerInfo(7, "Me", 0, 300, 0, false, true, false);
+    widget->IsPtstext(true);
+    EXPECT_TRUE(unit->gameObject().activeSelf());
 }
 
 TEST_F(RankerList, ShortListsNeitherScrollNorRecycle) {

@@ -219,6 +219,8 @@ void mbUI_ScoreRanking::setRankBgSprite(const std::string& spriteName) {
 }
 
 void mbUI_ScoreRanking::IsPtstext(bool isEnable) {
+    // A row with no record reads the no-score text alone: a unit beside it would read "No score yet pts".
+    if (m_rank == 0) isEnable = false;
     for (auto& text : gameObject().getComponentsInChildren<Text>(true)) {
         const std::string& name = text->gameObject().name();
         if (name.size() > kNameSuffixFrom && std::string_view(name).substr(kNameSuffixFrom) == "pts")

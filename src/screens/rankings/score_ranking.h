@@ -79,7 +79,8 @@ class mbUI_ScoreRanking final : public Component {
     void setPointRankingScore(int64_t rank, int64_t score);
     void setRankBg(int64_t rank);
     void setRankBgSprite(const std::string& spriteName);
-    // Shows or hides every text under the row whose name reads "pts" from its sixth character.
+    // Shows or hides every text under the row whose name reads "pts" from its sixth character; a row
+    // with no record keeps them hidden.
     void IsPtstext(bool isEnable);
     void SetMyRankName();
     Color getRankColor(int64_t rank) const;
