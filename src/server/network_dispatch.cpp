@@ -178,8 +178,10 @@ bool cNetworkListenerManager::checkRetryAccess(const cListenerParameter& listene
     auto* screens = networkScreens();
     if (screens && screens->addToCurrentRetryWindow(httpClient)) return true;
     // What a tap given up goes on to ask is given up with it, where it would open one retry
-    // window after the other.
-    if (httpClient && isOfGivenUpTap(*httpClient)) {
+    // window after the other. Not on the title: its start is one chain of requests (the link
+    // check, the sign-in, the login and the first battle) that must each be answered or offered
+    // again, or the next request goes out with a token the server no longer holds.
+    if (httpClient && !onTitleOrNone() && isOfGivenUpTap(*httpClient)) {
         tellRequestDropped(listenerParameter);
         return true;
     }
