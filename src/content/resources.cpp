@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/manager_steps.h"
 #include "content/version.h"
 #include "content/www.h"
 #include "core/debug.h"
@@ -21,13 +20,6 @@ namespace Braxo::Sys {
 std::unique_ptr<cResources> cResources::s_instance;
 
 namespace {
-
-// The game manager and the sounds reach the content through the calls it names to them as the
-// program starts.
-[[maybe_unused]] const bool kContentStepsNamed = [] {
-    nameContentSteps();
-    return true;
-}();
 
 constexpr std::string_view kBuiltInPrefix = "Assets/Resources/";
 

@@ -26,6 +26,10 @@ void mbBackButtonManager::setTutorialShowing(std::function<bool()> showing) {
     tutorialShowing() = std::move(showing);
 }
 
+bool mbBackButtonManager::hasTutorialShowing() {
+    return static_cast<bool>(tutorialShowing());
+}
+
 void mbBackButtonManager::describe(Type<mbBackButtonManager>& type) {
     type.method("OnClick_QuitGame", &mbBackButtonManager::OnClick_QuitGame);
     type.method("OnClick_QuitGameCancel", &mbBackButtonManager::OnClick_QuitGameCancel);

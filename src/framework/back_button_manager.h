@@ -43,6 +43,7 @@ class mbBackButtonManager final : public Component {
     // The tutorial lies above this folder and names here how to ask whether it is showing: while
     // it is, the key does nothing.
     static void setTutorialShowing(std::function<bool()> showing);
+    static bool hasTutorialShowing();
 
     void OnClick_QuitGame();
     void OnClick_QuitGameCancel();

@@ -446,6 +446,10 @@ void mbGenericShortcut::setGemShopRun(std::function<void(const Ref<GameObject>& 
     gemShopRun() = std::move(run);
 }
 
+bool mbGenericShortcut::hasGemShopRun() {
+    return static_cast<bool>(gemShopRun());
+}
+
 void mbGenericShortcut::ActiveShortcut(bool) {
     gameObject().setActive(!gameObject().activeSelf());
 }

@@ -107,6 +107,7 @@ class mbGenericShortcut final : public Component, public Network::iUserInfoListe
     // The gem shop lies above this folder and names here how its window, once open, runs its
     // whole life.
     static void setGemShopRun(std::function<void(const Ref<GameObject>& window)> run);
+    static bool hasGemShopRun();
 
     void UpdateUserInfo(bool isUpdate);
     void UpdateCGvUserInfo();

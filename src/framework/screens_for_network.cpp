@@ -202,7 +202,7 @@ class cScreensForNetwork final : public Network::iNetworkScreens {
 
 }  // namespace
 
-void installScreensForNetwork() {
+void nameScreensForNetwork() {
     static cScreensForNetwork screens;
     Network::setNetworkScreens(&screens);
     Sys::cManagerSteps::downloadFailed() = &cScreensForNetwork::takeFailedDownload;

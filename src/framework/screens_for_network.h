@@ -4,8 +4,8 @@
 
 namespace Braxo::View {
 
-// Installs the screens for the server client (once a process).
-void installScreensForNetwork();
+// Names the screens to the server client, and where a download that a screen asked for fails.
+void nameScreensForNetwork();
 
 // Names, for content's display copies of units, where the view shown now puts them.
 void nameShownOnForUnitCopies();

@@ -12,7 +12,6 @@
 #include "framework/loading.h"
 #include "framework/model_layer.h"
 #include "framework/retry_server_access.h"
-#include "framework/screens_for_network.h"
 #include "framework/scroll_helpers.h"
 #include "framework/small_widgets.h"
 #include "framework/swipe_scroller.h"
@@ -192,7 +191,6 @@ void registerScreensTypes() {
     registerType<Sys::mbBackButtonManager>();
     registerType<mbGenericShortcut>();
     registerType<UI::mbUI_GenericShortcutEntry>();
-    installScreensForNetwork();
     registerType<mbView_Play>();
     registerType<mbUI_IconInfo>();
     registerType<mbView_TestPlay>();

@@ -9,6 +9,7 @@
 #include "core/misc.h"
 #include "engine/base/random.h"
 #include "server/stage_id_converter.h"
+#include "server/start_up_names.h"
 #include "server/user_records.h"
 
 namespace Braxo::Sys {
@@ -29,18 +30,6 @@ std::shared_ptr<GM::cStageData> initialStage() {
     if (!cResources::exists() || !cResources::Load(GM::cStageData::RES_PATH)) return nullptr;
     return GM::cStageData::GetData(0);
 }
-
-// Enemies read the current play from the session: named to them as the program starts.
-[[maybe_unused]] const bool kEnemiesReadTheSession = [] {
-    GM::setSessionPlaySource([] {
-        GM::cSessionPlay out;
-        cGlobalValue& session = cGlobalValue::instance();
-        if (auto settings = session.settingPlayData()) out.settings = *settings;
-        out.coinSupport = session.isUseSupportItem01();
-        return out;
-    });
-    return true;
-}();
 
 }  // namespace
 
@@ -232,6 +221,17 @@ int64_t cGlobalValue::costOfRecoverStamina() const {
 
 int64_t cGlobalValue::costOfOpenDailyStage() const {
     return GM::cSettingData::costData().openDailyStage;
+}
+
+// Enemies read the current play from the session: named to them at start-up.
+void nameSessionForEnemies() {
+    GM::setSessionPlaySource([] {
+        GM::cSessionPlay out;
+        cGlobalValue& session = cGlobalValue::instance();
+        if (auto settings = session.settingPlayData()) out.settings = *settings;
+        out.coinSupport = session.isUseSupportItem01();
+        return out;
+    });
 }
 
 }  // namespace Braxo::Sys

@@ -21,6 +21,7 @@
 #include "server/network_screens.h"
 #include "server/reply_routes.h"
 #include "server/request_dropped.h"
+#include "server/view_id.h"
 
 namespace Braxo::Network {
 
@@ -28,23 +29,16 @@ namespace {
 
 using Request = std::shared_ptr<cHttpClient>;
 
-// eView values that the reactions look at.
-constexpr int kViewNone = 0;
-constexpr int kViewPlay = 3;
-constexpr int kViewResult = 4;
-constexpr int kViewTitle = 12;
-constexpr int kViewShop = 19;
-
 constexpr int kLaunchUnanswered = -1;
 
-int currentView() {
+View::eView currentView() {
     auto* screens = networkScreens();
-    return screens ? screens->currentView() : kViewNone;
+    return screens ? static_cast<View::eView>(screens->currentView()) : View::eView::None;
 }
 
 bool onTitleOrNone() {
-    int view = currentView();
-    return view == kViewTitle || view == kViewNone;
+    View::eView view = currentView();
+    return view == View::eView::Title || view == View::eView::None;
 }
 
 // The network-error dialog, or a log line while no screens are there to show it.
@@ -59,7 +53,7 @@ void openCommonWindow(const std::string& titleKey, const std::string& textKey, c
 
 // The default button: a fresh start of the game scene, except on the title, where it only closes.
 void leaveForFreshStart() {
-    if (currentView() == kViewTitle) return;
+    if (currentView() == View::eView::Title) return;
     Sys::mbGameManager::RemoveBeforeStartup();
     Sys::cSceneManager::LoadScene("01Game");
     cNetworkListenerManager::resetParameters();
@@ -136,8 +130,9 @@ void cNetworkListenerManager::Failed(const cListenerParameter& listenerParameter
             break;
         case cErrorCode::Error_UpdateAssetBundle: {
             // On the play, result and title views no dialog interrupts, but the caller still hears.
-            int view = currentView();
-            if (!quiet && view != kViewPlay && view != kViewResult && view != kViewTitle)
+            View::eView view = currentView();
+            if (!quiet && view != View::eView::Play && view != View::eView::Result &&
+                view != View::eView::Title)
                 needUpdateAssetBundle();
             break;
         }
@@ -185,7 +180,7 @@ bool cNetworkListenerManager::checkRetryAccess(const cListenerParameter& listene
         tellRequestDropped(listenerParameter);
         return true;
     }
-    if (currentView() == kViewPlay) {
+    if (currentView() == View::eView::Play) {
         auto type = listenerParameter.m_ListenerType;
         // Only these may interrupt a battle; anything else failing there is dropped.
         bool retried = type == static_cast<eListenerType>(3001) || type == static_cast<eListenerType>(3008) ||
@@ -295,14 +290,14 @@ void cNetworkListenerManager::needUpdateAssetBundle() {
 }
 
 void cNetworkListenerManager::failedPurchaseWindow() {
-    if (currentView() != kViewShop) return;
+    if (currentView() != View::eView::Shop) return;
     openCommonWindow("Window_FailedPurchase_Title", "Window_FailedPurchase_Text",
                      "Window_FailedPurchase_DecideText", leaveForFreshStart);
 }
 
 void cNetworkListenerManager::resetBeforeStartUp(eListenerType type) {
     if (session().LaunchError() == cErrorCode::Error_SystemUpdate) return;
-    if (currentView() == kViewResult &&
+    if (currentView() == View::eView::Result &&
         (type == eListenerType::Login || type == static_cast<eListenerType>(7001)))
         return;
     openCommonWindow("Window_SystemUpdate", "Error_SystemUpdate", "Window_SystemUpdate_DecideText",

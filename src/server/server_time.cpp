@@ -10,17 +10,18 @@
 #include "server/network_screens.h"
 #include "server/user_listeners.h"
 #include "server/user_records.h"
+#include "server/view_id.h"
 
 namespace Braxo::Sys {
 namespace {
 
-constexpr int kPlayView = 3;
 constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
 
 // During a battle the clock keeps running and is not refreshed.
 bool inBattle() {
     auto* screens = Network::networkScreens();
-    return screens && screens->hasViewManager() && screens->currentView() == kPlayView;
+    return screens && screens->hasViewManager() &&
+           screens->currentView() == static_cast<int>(View::eView::Play);
 }
 
 int64_t wholeSeconds(TimeSpan span) {

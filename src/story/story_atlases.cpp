@@ -3,6 +3,7 @@
 #include "content/icon_atlas.h"
 #include "core/game_manager.h"
 #include "core/sound/voice.h"
+#include "story/start_up_names.h"
 #include "story/zuze_controller.h"
 
 namespace Braxo::Story {
@@ -18,15 +19,6 @@ Common::cIconAtlas& tutorial() {
     return s_instance;
 }
 
-// The game manager clears the story's atlases before a new start-up: told to it as the program
-// starts.
-[[maybe_unused]] const bool kManagerClearsStoryAtlases = [] {
-    Sys::cManagerSteps::clear(Sys::cManagerSteps::eClear::StoryAtlases) = [] {
-        cZuzeAtlas::Unload();
-        cTutorialAtlas::Unload();
-    };
-    return true;
-}();
 }  // namespace
 
 void cZuzeAtlas::Unload() {
@@ -61,6 +53,14 @@ Ref<Sprite> cTutorialAtlas::GetSprite(std::string_view name) {
 }
 Ref<Material> cTutorialAtlas::GetMaterial(std::string_view name) {
     return tutorial().GetMaterial(name);
+}
+
+// The game manager clears the story's atlases before a new start-up: named to it at start-up.
+void nameStoryAtlasesClear() {
+    Sys::cManagerSteps::clear(Sys::cManagerSteps::eClear::StoryAtlases) = [] {
+        cZuzeAtlas::Unload();
+        cTutorialAtlas::Unload();
+    };
 }
 
 }  // namespace Braxo::Story

@@ -18,21 +18,12 @@
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/support.h"
+#include "story/start_up_names.h"
 #include "story/story_atlases.h"
 #include "story/tutorial_commands.h"
 #include "story/zuze_controller.h"
 
 namespace Braxo::Story {
-
-namespace {
-
-// The back key does nothing while the tutorial shows: told to it as the program starts.
-[[maybe_unused]] const bool kBackKeyWaitsForTutorial = [] {
-    Sys::mbBackButtonManager::setTutorialShowing([] { return mbUI_Tutorial::IsEnableTutorial(); });
-    return true;
-}();
-
-}  // namespace
 
 void mbUI_Tutorial::Tracking(GM::eTutorialType type) {
     int t = static_cast<int>(type);
@@ -361,6 +352,11 @@ Routine mbUI_Tutorial::Play(bool force, float wait) {
     if (m_Zuze) co_await m_Zuze->Hide();
     destroy(Ref<Object>(self));
     View::mbGenericShortcut::setEnebleViewChange(viewChange);
+}
+
+// The back key does nothing while the tutorial shows: named to it at start-up.
+void nameTutorialForBackKey() {
+    Sys::mbBackButtonManager::setTutorialShowing([] { return mbUI_Tutorial::IsEnableTutorial(); });
 }
 
 }  // namespace Braxo::Story

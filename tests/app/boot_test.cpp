@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "app/boot/entry_main.h"
+#include "app/upcalls.h"
 #include "content/resources.h"
 #include "core/debug_setting.h"
 #include "core/game_manager.h"
@@ -20,6 +21,8 @@ using namespace Braxo::Sys;
 class Boot : public ClientTest {
   protected:
     Boot() {
+        // The game's start-up names the content's steps to the game manager.
+        nameUpcalls();
         server().on("launch/checkLaunchInfo", [this](const WireRequest&) {
             const int n = launches++;
             WireReply reply;

@@ -3,6 +3,7 @@
 #include "content/asset_holders.h"
 #include "content/icon_atlas.h"
 #include "content/icon_manager.h"
+#include "content/manager_steps.h"
 #include "content/resources.h"
 #include "content/version.h"
 #include "content/www.h"
@@ -376,6 +377,7 @@ TEST_F(Registry, ABrokenBundleIsAFailedDownloadThatARetryMends) {
 // A mascot line preloaded for a screen whose download failed does not hold the screen while the
 // retry alert waits, and a line played meanwhile ends unheard; once retried it is there.
 TEST_F(Registry, AVoiceWhoseDownloadFailedIsNotWaitedFor) {
+    Sys::nameContentSteps();  // the sounds load through the content, as the start-up names it
     manager();
     const std::string prefab = "assets/abresources/sound/voice/vo_zuze_home_0001.prefab";
     serve("pvoice0001", {{prefab, AssetKind::Text, "v"}});

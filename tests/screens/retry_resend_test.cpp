@@ -216,7 +216,7 @@ TEST_F(RetryResend, TheCoverStaysUntilTheLastRequestSentAgainHasEnded) {
 // The game's own screens, with no view to open a retry window on (the boot's scene has none): the
 // request is given up, and its sender hears so instead of waiting for good.
 TEST_F(RetryResend, ARequestWithNoScreenToBeOfferedOnIsGivenUpAndItsSenderTold) {
-    View::installScreensForNetwork();
+    View::nameScreensForNetwork();
     ASSERT_FALSE(View::mbViewController::instance());
     failing = true;
     cNetworkListenerManager::GetUserStaminaInfo(&sender);

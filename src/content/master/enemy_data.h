@@ -28,6 +28,7 @@ struct cSessionPlay {
 // The session state lives above this folder and names itself here when the program starts; until
 // then an enemy gets the settings' defaults and no coin support.
 void setSessionPlaySource(std::function<cSessionPlay()> source);
+bool hasSessionPlaySource();
 
 class cEnemyParam {
   public:

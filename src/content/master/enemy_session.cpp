@@ -22,6 +22,10 @@ void setSessionPlaySource(std::function<cSessionPlay()> source) {
     sessionPlaySource() = std::move(source);
 }
 
+bool hasSessionPlaySource() {
+    return static_cast<bool>(sessionPlaySource());
+}
+
 cEnemyParam::cEnemyParam(eEnemyId enemy, int lv) {
     cSessionPlay play = sessionPlay();
     *this = cEnemyParam(enemy, lv, play.settings, play.coinSupport);

@@ -18,6 +18,7 @@
 #include "engine/scene/game_object.h"
 #include "framework/view_controller.h"
 #include "screens/quests/infinite_try_result_info.h"
+#include "screens/start_up_names.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -41,16 +42,6 @@ std::set<std::shared_ptr<cStartStageManager>>& running() {
     return managers;
 }
 
-// A battle started on its own downloads what the stage start would have: told to the battle as
-// the program starts.
-[[maybe_unused]] const bool kBattleDownloadsAsStageStart = [] {
-    Play::cBattleScreens::stageDownloads() = [](const GameObject* stage) {
-        if (stage) cStartStageManager::DownloadEntryAssetBundles(*stage);
-        cStartStageManager::DownloadTutorialAssetBundle();
-        return cStartStageManager::GetUnitListToLoad();
-    };
-    return true;
-}();
 }  // namespace
 
 size_t cStartStageManager::runningCount() {
@@ -321,6 +312,16 @@ std::vector<int> cStartStageManager::GetDebugPlayerList() {
                    Sys::cDebugSetting::WizardParamId(), Sys::cDebugSetting::Unit4ParamId()})
         if (id > 0) list.push_back(id);
     return list;
+}
+
+// A battle started on its own downloads what the stage start would have: named to the battle at
+// start-up.
+void nameStageStartForBattle() {
+    Play::cBattleScreens::stageDownloads() = [](const GameObject* stage) {
+        if (stage) cStartStageManager::DownloadEntryAssetBundles(*stage);
+        cStartStageManager::DownloadTutorialAssetBundle();
+        return cStartStageManager::GetUnitListToLoad();
+    };
 }
 
 }  // namespace Braxo::View

@@ -37,6 +37,7 @@
 #include "framework/window_controller.h"
 #include "screens/quests/battle_host.h"
 #include "screens/quests/window_stage_story.h"
+#include "screens/start_up_names.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -146,18 +147,6 @@ void mbView_Play::onDestroy() {
 mbView_Play* mbView_Play::instance() {
     return s_Instance;
 }
-
-namespace {
-
-// The battle asks whether the play view is there and has it play the stage stories: told to the
-// battle as the program starts.
-[[maybe_unused]] const bool kBattleAsksPlayView = [] {
-    Play::cBattleScreens::playViewExists() = [] { return mbView_Play::instance() != nullptr; };
-    Play::cBattleScreens::playStory() = [](int storyIndex) { return mbView_Play::PlayStory(storyIndex); };
-    return true;
-}();
-
-}  // namespace
 
 void mbView_Play::SetActiveUICamera(bool f) {
     if (auto* v = views()) v->SetActiveUICamera(f);
@@ -578,6 +567,13 @@ Routine mbView_Play::FadeOutAction() {
     alpha(1);
     m_FadeOutEnd = true;
     if (m_Filter) m_Filter->setActive(false);
+}
+
+// The battle asks whether the play view is there and has it play the stage stories: named to the
+// battle at start-up.
+void namePlayViewForBattle() {
+    Play::cBattleScreens::playViewExists() = [] { return mbView_Play::instance() != nullptr; };
+    Play::cBattleScreens::playStory() = [](int storyIndex) { return mbView_Play::PlayStory(storyIndex); };
 }
 
 }  // namespace Braxo::View

@@ -2,6 +2,7 @@
 // piece of the play record, the upload of the other pieces and the reply taken into the panels.
 #include "screens/quests/view_result.h"
 
+#include "screens/start_up_names.h"
 #include "server/records/stage_records.h"
 
 #include "battle/hud/ui_result.h"
@@ -35,29 +36,6 @@ namespace Braxo::View {
 
 namespace {
 
-// The battle hands a finished play to the result view, and the result panel's reward items open
-// the view's balloon: told to the battle as the program starts.
-[[maybe_unused]] const bool kBattleHandsToResultView = [] {
-    Play::cBattleScreens::resultView() = [](const Ref<mbView_Base>& current) {
-        Play::cResultTaker taker;
-        auto result = current.as<mbView_Result>();
-        if (!result) return taker;
-        taker.view = result;
-        taker.take = [result](const Play::cPlayFigures& figures) {
-            auto* view = result.get();
-            if (!view) return;
-            view->SetUnitGivenDamage(figures.damage);
-            view->Set(figures.leftTime, figures.coin, figures.combo, figures.rank, figures.score,
-                      figures.points, figures.gotItem, figures.gotItem2);
-        };
-        return taker;
-    };
-    Play::cBattleScreens::itemTapped() = [](const Ref<GameObject>& holder, GameObject* item,
-                                            GM::eItemCategory category, int64_t id) {
-        if (auto view = holder->getComponent<mbView_Result>()) view->OnClick_ItemIcon(item, category, id);
-    };
-    return true;
-}();
 void setActive(const Ref<GameObject>& object, bool on) {
     if (object) object->setActive(on);
 }
@@ -465,6 +443,29 @@ void mbView_Result::onSuccessGetPartyList(Network::cReply<Network::cPartyList> p
 void mbView_Result::onFailedGetPartyList(int errorCode) {
     Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
     closeLoading();
+}
+
+// The battle hands a finished play to the result view, and the result panel's reward items open
+// the view's balloon: named to the battle at start-up.
+void nameResultViewForBattle() {
+    Play::cBattleScreens::resultView() = [](const Ref<mbView_Base>& current) {
+        Play::cResultTaker taker;
+        auto result = current.as<mbView_Result>();
+        if (!result) return taker;
+        taker.view = result;
+        taker.take = [result](const Play::cPlayFigures& figures) {
+            auto* view = result.get();
+            if (!view) return;
+            view->SetUnitGivenDamage(figures.damage);
+            view->Set(figures.leftTime, figures.coin, figures.combo, figures.rank, figures.score,
+                      figures.points, figures.gotItem, figures.gotItem2);
+        };
+        return taker;
+    };
+    Play::cBattleScreens::itemTapped() = [](const Ref<GameObject>& holder, GameObject* item,
+                                            GM::eItemCategory category, int64_t id) {
+        if (auto view = holder->getComponent<mbView_Result>()) view->OnClick_ItemIcon(item, category, id);
+    };
 }
 
 }  // namespace Braxo::View

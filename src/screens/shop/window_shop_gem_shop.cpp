@@ -23,6 +23,7 @@
 #include "screens/shop/ui_shop_item.h"
 #include "screens/shop/window_shop_confirm_campaign.h"
 #include "screens/shop/window_shop_dialog.h"
+#include "screens/start_up_names.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/pellorin_ui_manager.h"
@@ -33,17 +34,6 @@
 namespace Braxo::View {
 
 namespace {
-
-// The shortcut bar's gem button runs the shop's whole life once its window is open: told to the
-// bar as the program starts.
-[[maybe_unused]] const bool kShortcutRunsGemShop = [] {
-    mbGenericShortcut::setGemShopRun([](const Ref<GameObject>& window) {
-        auto shop = window->getComponent<mbWindow_ShopGemShop>();
-        if (!shop) return;
-        if (auto* manager = Sys::mbGameManager::instance()) manager->startRoutine(shop->Execute());
-    });
-    return true;
-}();
 
 constexpr int kLastPlainStoreId = 7000;  // the market build sells only the ids above
 constexpr int kFirstMarketStoreId = 7001;
@@ -461,6 +451,16 @@ void mbWindow_ShopGemShop::onUpdate() {
         if (auto* r = row.get())
             if (const Network::cShopInfo* entry = r->Info())
                 r->SetInteractable(open && entry->IsAvailProduct());
+}
+
+// The shortcut bar's gem button runs the shop's whole life once its window is open: named to the
+// bar at start-up.
+void nameGemShopForShortcut() {
+    mbGenericShortcut::setGemShopRun([](const Ref<GameObject>& window) {
+        auto shop = window->getComponent<mbWindow_ShopGemShop>();
+        if (!shop) return;
+        if (auto* manager = Sys::mbGameManager::instance()) manager->startRoutine(shop->Execute());
+    });
 }
 
 }  // namespace Braxo::View
