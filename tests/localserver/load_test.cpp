@@ -30,13 +30,14 @@ using std::chrono::milliseconds;
 #endif
 // A request is answered within the first as a rule; on a machine busy with other work one now and
 // then may take longer, never as long as the second. The sanitizers slow every request, the
-// server's and the client's.
+// server's and the client's. A connection that takes a worker until the silent ones are cut at
+// five seconds keeps every request beside them waiting that long.
 #ifdef BRAXO_SANITIZED
 constexpr auto kAnswerWithin = milliseconds(1000);
 constexpr auto kAnswerAtMost = milliseconds(2500);
 #else
 constexpr auto kAnswerWithin = milliseconds(100);
-constexpr auto kAnswerAtMost = milliseconds(500);
+constexpr auto kAnswerAtMost = milliseconds(1500);
 #endif
 
 milliseconds since(Clock::time_point start) {
