@@ -216,8 +216,12 @@ Routine mbUI_Tutorial::ShowText(std::string txt) {
         Information->gameObject().setActive(false);
     }
     if (m_Zuze) {
+        // The lesson may be closed while its balloon opens (a screen that goes back when its
+        // downloads are given up closes it): nothing of it is touched after that.
+        Ref<mbUI_Tutorial> self(this);
         m_Zuze->SetBalloonScale(balloonScaleFor(width), BalloonScaleY);
         co_await m_Zuze->ShowBalloon();
+        if (!self) co_return;
     }
     if (Information) Information->gameObject().setActive(true);
 }
@@ -314,7 +318,8 @@ Routine mbUI_Tutorial::ImageOn(GM::ScriptParam) {
         dir->gameObject().setActive(true);
         dir->startDirection(true, false, true);
     }
-    for (auto& dir : ImageDirection)
+    const std::vector<Ref<View::mbViewDirection>> directions = ImageDirection;
+    for (const auto& dir : directions)
         if (dir) co_await asLongAs([dir] { return dir && dir->isRunDirection(); });
     if (!any) {
         co_await seconds(WAITTIME);
@@ -323,9 +328,10 @@ Routine mbUI_Tutorial::ImageOn(GM::ScriptParam) {
 }
 
 Routine mbUI_Tutorial::ImageOff(GM::ScriptParam) {
-    for (auto& dir : ImageDirection)
+    const std::vector<Ref<View::mbViewDirection>> directions = ImageDirection;
+    for (const auto& dir : directions)
         if (dir) dir->startDirection(false, false, true);
-    for (auto& dir : ImageDirection) {
+    for (const auto& dir : directions) {
         if (!dir) continue;
         co_await asLongAs([dir] { return dir && dir->isRunDirection(); });
         if (dir) dir->gameObject().setActive(false);
