@@ -346,16 +346,20 @@ Routine mbUI_Tutorial::Play(bool force, float wait) {
                                        GM::cEventScriptCommands::Create(m_KeyPrefix, m_KeyIndex));
     auto* views = View::mbViewController::instance();
     View::eView shown = views ? views->GetCurrentView() : View::eView::None;
-    co_await seconds(wait);
+    // The lesson may be closed by its screen at any wait (a screen that goes back when its
+    // downloads are given up): then nothing of it is touched again.
+    Ref<mbUI_Tutorial> me(this);
     Ref<GameObject> self(&gameObject());
-    if ((views && views->GetCurrentView() != shown) || Sys::cGlobalValue::instance().LaunchError() > 0) {
+    co_await seconds(wait);
+    if (!me || (views && views->GetCurrentView() != shown) ||
+        Sys::cGlobalValue::instance().LaunchError() > 0) {
         destroy(Ref<Object>(self));
         View::mbGenericShortcut::setEnebleViewChange(viewChange);
         co_return;
     }
     if (script) co_await GM::cEventScriptCommands::Play(this, script);
-    if (!force) Network::cNetworkListenerManager::updateTutorialState(this, m_Type);
-    if (m_Zuze) co_await m_Zuze->Hide();
+    if (me && !force) Network::cNetworkListenerManager::updateTutorialState(this, m_Type);
+    if (me && m_Zuze) co_await m_Zuze->Hide();
     destroy(Ref<Object>(self));
     View::mbGenericShortcut::setEnebleViewChange(viewChange);
 }
