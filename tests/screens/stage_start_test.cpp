@@ -65,10 +65,18 @@ TEST_F(StageStart, AStageWithoutATemplateIsStartedOnlyByTheStart) {
 TEST_F(StageStart, TheSortieWindowStartsTheStageItShows) {
     auto user = std::make_shared<Network::cUserInfo>();
     user->user_id = 1;
+    // The window's own lists are answered (empty): without its units the window goes, and on a slow
+    // machine their refusal would come before the tap.
+    for (const char* action : {"unit/getUserAllUnitInfoList", "item/getUserItemList"})
+        server().on(action, [](const WireRequest&) {
+            WireReply reply;
+            reply.payload = "{}";
+            return reply;
+        });
     session().setUserInfo(user);
     auto sortie = GameObject::create("WINDOW_QuestSortiePreparations")
                       ->addComponent<View::mbWindow_QuestSortiePreparations>();
-    stepFrames(2);
+    stepFrames(30, 50);
     sortie->m_stageId = 4001001001;
     sortie->m_StageInfo = std::make_shared<Network::cStageInfo>();
     sortie->m_StageInfo->limit_date = "9999-12-31 23:59:59";
