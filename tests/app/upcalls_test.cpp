@@ -6,18 +6,18 @@
 #include "battle/runtime/battle_screens.h"
 #include "content/asset_names.h"
 #include "content/master/enemy_data.h"
-#include "core/core_fixture.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_assets.h"
 #include "engine/reflect/type.h"
 #include "framework/back_button_manager.h"
 #include "framework/generic_shortcut.h"
 #include "server/network_screens.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
-class StartUp : public CoreTest {};
+class StartUp : public SessionStateTest {};
 
 TEST_F(StartUp, AnswersEveryHookOfTheLowerFolders) {
     registerAllTypes();

@@ -1,5 +1,6 @@
 // A fresh engine and a fresh preference store for each test, installed as the game's platform
-// services, with the log collected; the asset registry and the session state are let go after each.
+// services, with the log collected. Tests of the folders above that keep the asset registry or the
+// session state use server/session_fixture.h, which lets those go after each test too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "content/resources.h"
 #include "core/local_value.h"
 #include "core/platform.h"
 #include "engine/device/prefs.h"
@@ -17,7 +17,6 @@
 #include "engine/device/system.h"
 #include "engine/log_capture.h"
 #include "engine/scene/engine.h"
-#include "server/global_value.h"
 
 namespace Braxo::Testing {
 
@@ -38,10 +37,6 @@ class CoreTest : public ::testing::Test {
         Sys::cLocalValue::Init();
     }
     ~CoreTest() override {
-        // The session state and the asset registry live for the process, as in the game, whose
-        // stop lets them go: what one test signed in or asked for must not reach the next.
-        Sys::cGlobalValue::Release();
-        Sys::cResources::Release();
         Sys::Platform::install({});
         prefs.reset();
         std::filesystem::remove_all(folder);

@@ -2,9 +2,9 @@
 // renumbering after one insert or delete, and the launch point table.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "devtools/attack_pattern_records.h"
 #include "engine/scene/game_object.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing::AttackPatternTool {
 namespace {
@@ -47,7 +47,7 @@ TEST(AttackPatternRecords, ConversionsKeepWhatTheyCarry) {
     EXPECT_EQ(battlePattern->m_BulletLaunchBaseTable, std::vector<int>{7});
 }
 
-class AttackPatternEditors : public CoreTest {
+class AttackPatternEditors : public SessionStateTest {
   protected:
     AttackPatternEditors() {
         auto host = GameObject::create("Editors");

@@ -2,7 +2,6 @@
 // switch that the device keeps.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "core/debug_setting.h"
 #include "devtools/boot_texts_fixture.h"
 #include "devtools/debug_setting_main.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing::DeveloperScenes {
 namespace {
@@ -30,7 +30,7 @@ TEST(FrameRateMeter, ReadsSixteenStampsOverTheirSpanAndSkipsASpanOfNoTime) {
     EXPECT_EQ(Play::mbFPScheck::ColorOf(20), red);
 }
 
-class SwitchEditor : public CoreTest {};
+class SwitchEditor : public SessionStateTest {};
 
 TEST_F(SwitchEditor, AToggleWritesItsSwitchAtOnceAndTheDeviceKeepsIt) {
     Sys::cDebugSetting::Init();

@@ -3,12 +3,12 @@
 // template into its editors.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "devtools/boot_texts_fixture.h"
 #include "devtools/pat_manager.h"
 #include "devtools/repeat_fire.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing::AttackPatternTool {
 namespace {
@@ -18,7 +18,7 @@ using Mode = mbPATManager::eMode;
 using Button = mbPATManager::eButton;
 using Select = mbPATManager::eSelectType;
 
-class PATManager : public CoreTest {
+class PATManager : public SessionStateTest {
   protected:
     PATManager() {
         auto host = GameObject::create("EditorManager");

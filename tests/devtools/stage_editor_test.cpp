@@ -10,7 +10,6 @@
 #include "battle/runtime/map_entry.h"
 #include "battle/runtime/rudu_test_map_params.h"
 #include "battle/runtime/stage_entry.h"
-#include "core/core_fixture.h"
 #include "devtools/boot_texts_fixture.h"
 #include "devtools/boss_and_party_editors.h"
 #include "devtools/group_editor.h"
@@ -18,6 +17,7 @@
 #include "devtools/stage_asset_file.h"
 #include "engine/reflect/record.h"
 #include "engine/scene/game_object.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing::StageEditorData {
 namespace {
@@ -40,7 +40,7 @@ std::shared_ptr<Play::cBulletLaunchPattern> pattern(std::vector<int> volleys, st
 }
 
 // A stage editor scene: the manager and its side editors, an entry table and a map object "MapEntry".
-class StageEditor : public CoreTest {
+class StageEditor : public SessionStateTest {
   protected:
     StageEditor() {
         auto host = GameObject::create("Editor");

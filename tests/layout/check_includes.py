@@ -73,14 +73,13 @@ def check_links(faults):
 TEST_KINDS = {"data", "fuzz", "gallery", "kill", "layout", "purchase_kill", "reach", "scenarios", "sweeps"}
 # A test program of tests/X/: braxo_test_program(NAME program DIR X ... DEPS ...).
 TEST_PROGRAM = re.compile(r"braxo_test_program\(\s*NAME\s+(\S+)\s+DIR\s+(\S+)([^)]*)\)", re.S)
-# Test programs that link a folder above their own, with why they must. Everything the game's content
-# names is registered by app/register_types.h, so a test that loads templates links braxo_app.
+# Test programs that link a folder above their own, with why they must. The battle's tests load the
+# baked kit, unit and play bundles, which name classes of the screen framework that only the screens'
+# registration makes known, through app/register_types.h; and those of the lasers, the bubbles and
+# the touch path find their layers by the names of the game's layer table, app/layer_names.h.
 LINKS_ABOVE = {
-    ("braxo-battle-tests", "braxo_app"): "the battle's templates need every class registered",
-    ("braxo-core-tests", "braxo_app"): "the sound tests load the sound templates of every class",
-    ("braxo-story-tests", "braxo_app"): "the stage story's window lies in src/screens/quests/",
-    ("braxo-units-tests", "braxo_app"): "the unit screens' templates need every class registered",
-    ("braxo-title-home-tests", "braxo_app"): "the home unit's effect is drawn on the game's own layers",
+    ("braxo-battle-tests", "braxo_app"): "the battle's bundles name framework classes registered with the "
+                                         "screens', and its layers are named by the game's layer table",
 }
 
 

@@ -64,6 +64,18 @@ TEST_TREES = [
     ({"src/core/a.cpp": "", "src/app/b.cpp": "",
       "tests/core/CMakeLists.txt": "braxo_test_program(NAME braxo-c-tests DIR core PREFIX core DEPS braxo_app)"},
      "braxo-c-tests may not link braxo_app"),
+    # The listed reasons name their programs: none but those may link above their folder.
+    ({"src/core/a.cpp": "", "src/app/b.cpp": "",
+      "tests/core/CMakeLists.txt": "braxo_test_program(NAME braxo-core-tests DIR core PREFIX core DEPS braxo_app)"},
+     "braxo-core-tests may not link braxo_app"),
+    ({"src/screens/units/a.cpp": "", "src/app/b.cpp": "",
+      "tests/screens/units/CMakeLists.txt": "braxo_test_program(NAME braxo-units-tests DIR screens/units "
+                                            "PREFIX units DEPS braxo_app)"},
+     "braxo-units-tests may not link braxo_app"),
+    ({"src/battle/a.cpp": "", "src/app/b.cpp": "",
+      "tests/battle/CMakeLists.txt": "braxo_test_program(NAME braxo-battle-tests DIR battle PREFIX battle "
+                                     "DEPS braxo_app braxo_screens)"},
+     "braxo-battle-tests may not link braxo_screens"),
     ({"src/server/a.cpp": "", "src/screens/b.cpp": "",
       "tests/server/CMakeLists.txt": "braxo_test_program(NAME braxo-s-tests DIR server PREFIX server\n"
                                      "    DEPS braxo_server braxo_bake_lib braxo_screens_units)"},

@@ -5,12 +5,12 @@
 
 #include "content/localization.h"
 #include "content/localize.h"
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "screens/rankings/challenge_row.h"
 #include "screens/rankings/view_challenge.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -19,7 +19,7 @@ using Network::cChallengeInfo;
 using Ratio = UI::mbUI_ChallengeInfo::cAchievementRatio;
 using TextType = Network::eChallengeTextType;
 
-class ChallengeWidgets : public CoreTest {
+class ChallengeWidgets : public SessionStateTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(

@@ -7,7 +7,6 @@
 
 #include "content/localization.h"
 #include "content/master/master_stage_records.h"
-#include "core/core_fixture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
@@ -25,13 +24,14 @@
 #include "server/global_value.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using View::cEventTexts;
 
-class EventScreens : public CoreTest {
+class EventScreens : public SessionStateTest {
   protected:
     static Ref<Text> textUnder(GameObject& parent, const char* name) {
         return GameObject::create(name, &parent.transform())->addComponent<Text>();

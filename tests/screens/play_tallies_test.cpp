@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/runtime/challenge.h"
-#include "core/core_fixture.h"
 #include "screens/quests/infinite_try_result_info.h"
 #include "server/global_value.h"
 #include "server/records/stage_play_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using View::cChallenge;
 using View::cInfiniteTryResultInfo;
 
-class Tallies : public CoreTest {
+class Tallies : public SessionStateTest {
   protected:
     Tallies() { cChallenge::instance().reset(); }
     ~Tallies() override {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/runtime/stage_play_info.h"
-#include "core/core_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/base/deflate.h"
 #include "engine/base/json.h"
@@ -22,6 +21,7 @@
 #include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 #include "server/records/stage_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -33,7 +33,7 @@ std::string inflated(const Bytes& piece) {
     return out ? std::string(out->begin(), out->end()) : std::string("<damaged>");
 }
 
-class PlayRecord : public CoreTest {
+class PlayRecord : public SessionStateTest {
   protected:
     PlayRecord() { cStagePlayInfo::Reset(); }
     ~PlayRecord() override {
@@ -158,7 +158,7 @@ TEST(GaugeText, GainedExperienceCountsUpAndNeverDividesByZero) {
             << c.total << " " << c.sv << "->" << c.ev;
 }
 
-class Gauges : public CoreTest {
+class Gauges : public SessionStateTest {
   protected:
     Gauges() {
         auto object = GameObject::create("Gauge");
@@ -374,7 +374,7 @@ TEST(TextShrink, FitsTheWidthAndNeverGoesBelowOne) {
 
 // A text beside a right-aligned one shrinks to the room the other leaves; a long line breaks before
 // its front word only when the width ends between the front and the back word.
-class TextFit : public CoreTest {
+class TextFit : public SessionStateTest {
   protected:
     Ref<Text> text(const std::string& name, float width, const std::string& shown, int size) {
         auto object = GameObject::create(name);

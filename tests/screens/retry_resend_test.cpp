@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/quiet_screens.h"
 #include "engine/ui/event_system.h"
 #include "framework/back_button_manager.h"
 #include "framework/retry_server_access.h"
@@ -15,6 +14,7 @@
 #include "framework/window_controller.h"
 #include "server/client_fixture.h"
 #include "server/network_listener_manager.h"
+#include "server/quiet_screens.h"
 #include "server/request_dropped.h"
 #include "server/user_listeners.h"
 

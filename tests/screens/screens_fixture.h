@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/localization.h"
-#include "core/core_fixture.h"
 #include "engine/device/events.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
@@ -18,6 +17,7 @@
 #include "framework/common_dialog.h"
 #include "framework/view_controller.h"
 #include "framework/window_controller.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 
@@ -38,7 +38,7 @@ class mbTestView : public View::mbView_Base {
     static void describe(Type<mbTestView>&) {}
 };
 
-class ScreensTest : public CoreTest {
+class ScreensTest : public SessionStateTest {
   protected:
     explicit ScreensTest(std::vector<std::string> views = {"Title", "Home", "Quest", "Unit"}) {
         Sys::cLocalization::table().load(

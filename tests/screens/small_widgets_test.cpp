@@ -3,7 +3,6 @@
 // switch that follows its object being shown.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -19,13 +18,14 @@
 #include "framework/small_widgets.h"
 #include "framework/unit_material_controller.h"
 #include "framework/view_direction.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using namespace Braxo::UI;
 
-class SmallWidgets : public CoreTest {};
+class SmallWidgets : public SessionStateTest {};
 
 // A pager that says whether it is being dragged.
 class FakeDrag final : public Component, public iDragScroll {

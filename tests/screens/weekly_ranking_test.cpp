@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "content/localization.h"
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/view_weekly_ranking.h"
 #include "screens/rankings/window_finished_ranking.h"
 #include "screens/rankings/window_select_ranking_term.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using RewardType = GM::eWeeklyRankingRewardType;
 
-class WeeklyRanking : public CoreTest {
+class WeeklyRanking : public SessionStateTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(

@@ -2,10 +2,10 @@
 // outside battle and let run again by the next reply; date checks and the remaining-time texts.
 #include "server/server_time.h"
 #include "content/localization.h"
-#include "core/core_fixture.h"
-#include "core/quiet_screens.h"
 #include "engine/assets/asset_types.h"
 #include "server/network_screens.h"
+#include "server/quiet_screens.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -19,7 +19,7 @@ class Screens final : public QuietScreens {
     int currentView() const override { return view; }
 };
 
-class ServerTime : public CoreTest {
+class ServerTime : public SessionStateTest {
   protected:
     ServerTime() {
         Network::setNetworkScreens(&screens);

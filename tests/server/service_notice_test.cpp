@@ -3,12 +3,12 @@
 // service-end scene reads.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "core/local_value.h"
-#include "core/quiet_screens.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/network_screens.h"
+#include "server/quiet_screens.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -24,7 +24,7 @@ class NoticeScreens final : public QuietScreens {
     }
 };
 
-class ServiceNotice : public CoreTest {
+class ServiceNotice : public SessionStateTest {
   protected:
     ServiceNotice() { Network::setNetworkScreens(&screens); }
     ~ServiceNotice() override {

@@ -1,11 +1,11 @@
 // The session state: launch values, gems with their local correction, the play selection and the
 // stage id it makes, the party of the play (a stored index beyond the list reads as the first),
 // and the state put aside around a unit try-out.
-#include "core/core_fixture.h"
 #include "core/local_value.h"
 #include "server/global_value.h"
 #include "server/records/battle_params.h"
 #include "server/records/unit_records.h"
+#include "server/session_fixture.h"
 #include "server/user_records.h"
 
 namespace Braxo::Testing {
@@ -15,7 +15,7 @@ using namespace Braxo::Sys;
 using GM::eDifficulty;
 using GM::eStageCategory;
 
-class Session : public CoreTest {
+class Session : public SessionStateTest {
   protected:
     ~Session() override { cGlobalValue::Release(); }
     cGlobalValue& session() { return cGlobalValue::instance(); }

@@ -9,7 +9,6 @@
 #include <regex>
 
 #include "content/localization.h"
-#include "core/core_fixture.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
 #include "engine/assets/asset_types.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/overlay_gui.h"
 #include "server/global_value.h"
+#include "server/session_fixture.h"
 #include "server/user_records.h"
 
 namespace Braxo::Testing {
@@ -37,7 +37,7 @@ class Receiver final : public Component {
     static void describe(Type<Receiver>& type) { type.method("Answer", &Receiver::Answer); }
 };
 
-class Support : public CoreTest {
+class Support : public SessionStateTest {
   protected:
     void texts(const std::string& rows) {
         const std::string csv = "Key,English\n" + rows;

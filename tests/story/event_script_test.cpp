@@ -6,10 +6,10 @@
 
 #include "content/localization.h"
 #include "content/resources.h"
-#include "core/core_fixture.h"
 #include "core/game_manager.h"
 #include "engine/base/random.h"
 #include "engine/scene/game_object.h"
+#include "server/session_fixture.h"
 #include "story/event_script.h"
 #include "story/story_atlases.h"
 #include "story/tutorial_commands.h"
@@ -130,7 +130,7 @@ TEST(EventScript, MascotLinesMarkTheRead) {
     EXPECT_TRUE(cEventScriptCommands::NeedsZuze);
 }
 
-class EventSources : public CoreTest {
+class EventSources : public SessionStateTest {
   protected:
     EventSources() {
         Sys::cLocalization::table().load(
@@ -208,7 +208,7 @@ class RecordingPlayer : public GM::iEventScriptPlayerBase, public GM::iEventScri
     Routine MaskOff(GM::ScriptParam) override { return note("maskoff"); }
 };
 
-class EventPlay : public CoreTest {
+class EventPlay : public SessionStateTest {
   protected:
     void play(RecordingPlayer& player, cEventScriptCommands::Commands commands) {
         auto host = GameObject::create("Host");

@@ -2,22 +2,22 @@
 // and choosing a count by its value.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "screens/shop/window_shop_confirm.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using View::mbWindow_ShopConfirm;
 
-class ConfirmStrip : public CoreTest {
+class ConfirmStrip : public SessionStateTest {
   protected:
     void SetUp() override {
-        CoreTest::SetUp();
+        SessionStateTest::SetUp();
         host = GameObject::create("WINDOW_ShopConfirmation");
         host->setActive(false);
         window = host->addComponent<mbWindow_ShopConfirm>();

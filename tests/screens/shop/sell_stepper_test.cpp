@@ -3,12 +3,12 @@
 // seconds, never past what is owned, and back down the other way.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/shop/shop_manager.h"
 #include "screens/shop/ui_shop_item.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -16,12 +16,12 @@ namespace {
 using UI::mbUI_ShopItem;
 using View::cShopManager;
 
-class SellStepper : public CoreTest {
+class SellStepper : public SessionStateTest {
   protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {
-        CoreTest::SetUp();
+        SessionStateTest::SetUp();
         cShopManager::release();
         entry.id = 5001;
         entry.shop_id = GM::eShop::Pawn;
@@ -43,7 +43,7 @@ class SellStepper : public CoreTest {
     }
     void TearDown() override {
         cShopManager::release();
-        CoreTest::TearDown();
+        SessionStateTest::TearDown();
     }
     // Holds the direction for that many seconds of frames; the count listed afterwards.
     int hold(int dir, float seconds) {

@@ -2,7 +2,7 @@
 // check, challenge and badge counts, and the rate limit of the single refreshes.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
+#include "server/session_fixture.h"
 
 #include "content/localize.h"
 #include "screens/title_home/home_manager.h"
@@ -36,7 +36,7 @@ auto items(std::vector<Network::cLoginBonusItem> list) {
     return std::make_shared<std::vector<Network::cLoginBonusItem>>(std::move(list));
 }
 
-class HomeModelTest : public Testing::CoreTest {
+class HomeModelTest : public Testing::SessionStateTest {
   protected:
     void SetUp() override { cHomeManager::release(); }
     void TearDown() override {

@@ -2,16 +2,16 @@
 // and points.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
 #include "screens/title_home/banner_selector.h"
 #include "screens/title_home/home_score.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::View {
 namespace {
 
-class BannerTest : public Testing::CoreTest {
+class BannerTest : public Testing::SessionStateTest {
   protected:
     Ref<mbUI_BannerSelector> carousel(int pages, bool loop) {
         auto root = GameObject::create("Carousel");

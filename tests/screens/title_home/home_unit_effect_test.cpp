@@ -2,8 +2,6 @@
 // knows the unit, drawn by its camera between the cameras around it and on that camera's layer.
 #include <gtest/gtest.h>
 
-#include "app/layer_names.h"
-#include "core/core_fixture.h"
 #include "core/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -11,21 +9,29 @@
 #include "screens/title_home/home_unit_image.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
-class HomeUnitEffectTest : public CoreTest {
+class HomeUnitEffectTest : public SessionStateTest {
   protected:
     HomeUnitEffectTest() {
-        App::nameLayers();
+        // The two layers the effects are drawn on, named as the game names its layers at start-up;
+        // on numbers of their own here, so that only a look-up by name finds them.
+        Layers::setName(21, "Enemy");
+        Layers::setName(23, "EnemyBullet");
         GameObject::create("GameManager")->addComponent<Sys::mbGameManager>();
         for (auto [name, depth] : {std::pair{"Camera-BGCanvas", 0.0f}, std::pair{"Camera-HomeUnit", 10.0f},
                                    std::pair{"Camera-UICanvas", 30.0f}})
             GameObject::create(name)->addComponent<Camera>()->setDepth(depth);
         Sys::cGlobalValue::instance().unitList.reset();
     }
-    ~HomeUnitEffectTest() override { Sys::cGlobalValue::instance().unitList.reset(); }
+    ~HomeUnitEffectTest() override {
+        Sys::cGlobalValue::instance().unitList.reset();
+        Layers::setName(21, "");
+        Layers::setName(23, "");
+    }
 
     // An effect with one child a element, Flame first, and its own camera.
     Ref<mbUI_HomeUnitEffect> makeEffect(bool front) {

@@ -6,12 +6,12 @@
 #include <map>
 
 #include "content/localization.h"
-#include "core/core_fixture.h"
 #include "core/game_manager.h"
 #include "core/local_value.h"
 #include "core/sound/voice.h"
 #include "engine/base/random.h"
 #include "screens/title_home/view_home.h"
+#include "server/session_fixture.h"
 #include "story/zuze_controller.h"
 
 namespace Braxo::View {
@@ -26,7 +26,7 @@ struct HomeTalkProbe {
 
 namespace {
 
-class HomeViewTest : public Testing::CoreTest {};
+class HomeViewTest : public Testing::SessionStateTest {};
 
 TEST_F(HomeViewTest, BadgesShowUpToTwoDigits) {
     struct Case {
@@ -120,7 +120,7 @@ class SteppedClock final : public Clock {
     double now = 0;
 };
 
-class HomeTalkTest : public Testing::CoreTest {
+class HomeTalkTest : public Testing::SessionStateTest {
   protected:
     HomeTalkTest() : HomeTalkTest(new SteppedClock) {}
     void run(int frames) {
@@ -132,7 +132,7 @@ class HomeTalkTest : public Testing::CoreTest {
     SteppedClock* clock;
 
   private:
-    explicit HomeTalkTest(SteppedClock* made) : CoreTest(std::unique_ptr<Clock>(made)), clock(made) {}
+    explicit HomeTalkTest(SteppedClock* made) : SessionStateTest(std::unique_ptr<Clock>(made)), clock(made) {}
 };
 
 // A dialog that sends the player to the title reloads the scene: the home goes without being left,

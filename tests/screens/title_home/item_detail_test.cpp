@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "content/localize.h"
-#include "core/core_fixture.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -12,13 +11,14 @@
 #include "engine/ui/text.h"
 #include "screens/title_home/item_detailed_data.h"
 #include "server/global_value.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::UI {
 namespace {
 
 using GM::cLocalize;
 
-class ItemDetailTest : public Testing::CoreTest {
+class ItemDetailTest : public Testing::SessionStateTest {
   protected:
     void TearDown() override { Sys::cGlobalValue::instance().unitList = nullptr; }
 };

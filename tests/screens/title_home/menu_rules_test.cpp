@@ -1,18 +1,18 @@
 // The menu view's checks of a typed name and of the option that leads to a finished ranking.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "screens/title_home/view_other.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::View {
 namespace {
 
 using E = mbView_Other::InputError;
 
-class MenuRulesTest : public Testing::CoreTest {};
+class MenuRulesTest : public Testing::SessionStateTest {};
 
 TEST_F(MenuRulesTest, ANameIsRefusedForBlanksMarkupAndCombinedCharacters) {
     struct Case {

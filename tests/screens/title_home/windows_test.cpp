@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "content/localization.h"
-#include "core/core_fixture.h"
 #include "core/game_setting.h"
 #include "core/local_value.h"
 #include "engine/scene/game_object.h"
@@ -17,13 +16,14 @@
 #include "screens/title_home/migration_window.h"
 #include "screens/title_home/service_finished.h"
 #include "server/global_value.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::View {
 namespace {
 
 using Sys::cGameSetting;
 
-class WindowTest : public Testing::CoreTest {
+class WindowTest : public Testing::SessionStateTest {
   protected:
     std::vector<Ref<GameObject>> marks(GameObject& parent, const std::string& name, int count) {
         std::vector<Ref<GameObject>> out;

@@ -3,11 +3,11 @@
 // window's page once a slot was opened; and the try-out, which must not cut the page's loading short.
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "screens/units/window_slot_compose.h"
 #include "screens/units/window_unit_detail.h"
 #include "server/records/sprite_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -42,7 +42,7 @@ TEST(CustomSkillSlot, OnlyAWeakerSkillOfTheSameTypeAsksFirst) {
             << c.before.value << " -> " << c.after.value;
 }
 
-class CustomSkillPage : public CoreTest {};
+class CustomSkillPage : public SessionStateTest {};
 
 // The slot sprite an opening used may have been the last time-limited one the player held: the
 // page's sign for them follows the list the slot window hands back.

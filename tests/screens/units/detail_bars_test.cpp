@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/screens_types.h"
 #include "screens/units/unit_param_bar.h"
 
 namespace Braxo::UI {
@@ -23,7 +23,7 @@ namespace {
 class DetailBars : public ::testing::Test {
   protected:
     void SetUp() override {
-        registerAllTypes();
+        Testing::registerScreensAndBelowTypes();
         std::string error;
         ASSERT_TRUE(
             store.openBootSet(std::filesystem::path(BRAXO_BINARY_DIR) / "content" / "boot.bundle", error))

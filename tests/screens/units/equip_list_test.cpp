@@ -2,11 +2,11 @@
 // icons the grid holds for a slot, the up and down marks, and the party cost the growth window and
 // the party change check.
 #include "content/localize.h"
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "framework/common_dialog.h"
 #include "framework/window_controller.h"
 #include "server/global_value.h"
+#include "server/session_fixture.h"
 
 #include "screens/units/equip_list.h"
 #include "screens/units/party_cost.h"
@@ -35,7 +35,7 @@ cAbleEquipAccessory piece(int64_t id, int64_t free, std::vector<int64_t> wearers
     return a;
 }
 
-class EquipList : public CoreTest {
+class EquipList : public SessionStateTest {
   protected:
     Ref<mbUI_EquipList> make() {
         Ref<mbUI_EquipList> list = GameObject::create("EquipList")->addComponent<mbUI_EquipList>();

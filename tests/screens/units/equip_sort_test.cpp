@@ -1,6 +1,6 @@
 // The accessory sort panel's keys worked by hand.
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
+#include "server/session_fixture.h"
 
 #include "screens/units/equip_sort.h"
 #include "server/records/item_records.h"
@@ -31,7 +31,7 @@ std::vector<int64_t> order(mbUI_EquipSort& panel, std::vector<cAbleEquipAccessor
     return out;
 }
 
-class EquipSort : public CoreTest {
+class EquipSort : public SessionStateTest {
   protected:
     Ref<mbUI_EquipSort> make() { return GameObject::create("EquipSort")->addComponent<mbUI_EquipSort>(); }
 };

@@ -2,7 +2,6 @@
 // level table (also past its end), the shot level shown for a rarity, and the value bar's
 // piecewise scale with its minimum width and gain overlay.
 #include "content/localization.h"
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
@@ -19,6 +18,7 @@
 #include "server/records/growth_records.h"
 #include "server/records/sprite_records.h"
 #include "server/records/unit_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -84,7 +84,7 @@ TEST(LevelTable, ShotLevelCorrectionByShownRarity) {
     EXPECT_EQ(1 - UI::GetCorrectionShotLevel(2) + 1, 2);
 }
 
-class ParamBar : public CoreTest {
+class ParamBar : public SessionStateTest {
   protected:
     ParamBar() {
         root = GameObject::create("Bar");
@@ -204,7 +204,7 @@ TEST(ComposeRow, ColourCodes) {
     EXPECT_EQ(mbUI_ComposeItemInfo::GetColorCode({0.03f, 0, 1, 0.5f}), "0700ff7f");
 }
 
-class DetailGauge : public CoreTest {
+class DetailGauge : public SessionStateTest {
   protected:
     DetailGauge() {
         root = GameObject::create("Gauge");
@@ -323,7 +323,7 @@ TEST_F(DetailGauge, AChainBackToWhereTheBarStandsGainsNothing) {
 namespace Braxo::Testing {
 namespace {
 
-class TicketList : public CoreTest {
+class TicketList : public SessionStateTest {
   protected:
     TicketList() {
         root = GameObject::create("Tickets");
@@ -420,7 +420,7 @@ TEST_F(TicketList, RowsBarAndRate) {
 namespace Braxo::Testing {
 namespace {
 
-class UseSprite : public CoreTest {
+class UseSprite : public SessionStateTest {
   protected:
     UseSprite() {
         root = GameObject::create("UseSprite");

@@ -3,7 +3,6 @@
 #include "screens/units/item_icon.h"
 #include "content/icon_manager.h"
 #include "content/localization.h"
-#include "core/core_fixture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
@@ -15,13 +14,14 @@
 #include "screens/units/item_count_btn.h"
 #include "screens/units/item_info.h"
 #include "server/records/stage_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using GM::eItemCategory;
 
-class ItemIcon : public CoreTest {
+class ItemIcon : public SessionStateTest {
   protected:
     ItemIcon() {
         root = GameObject::create("Icon");

@@ -3,7 +3,6 @@
 // card's stars and number, the pager's glide, OK after a failed save, and a model loaded for a
 // party switched away.
 #include "content/resources.h"
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
@@ -17,6 +16,7 @@
 #include "screens/units/view_party_formation.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -111,7 +111,7 @@ TEST(UnitCard, TheLongNameBreaksAtItsFirstCommaAndTheSkillNameBeforeItsBracket) 
     EXPECT_EQ(UI::mbUI_UnitInfo::FrameSpriteName(5), "thumbnail19");
 }
 
-class UnitWidgets : public CoreTest {};
+class UnitWidgets : public SessionStateTest {};
 
 // A card refilled with a lower rarity shows its stars again and hides the number.
 TEST_F(UnitWidgets, TheCardSetsStarsAndTheNumberOnEveryFill) {
@@ -185,7 +185,7 @@ TEST(PartyPager, TheGlideEndsOnceItPassesItsTarget) {
     EXPECT_TRUE(passed);
 }
 
-class PartyFormationView : public CoreTest {};
+class PartyFormationView : public SessionStateTest {};
 
 // After a failed save OK can send the party again.
 TEST_F(PartyFormationView, AFailedSaveLeavesOkUsable) {
@@ -212,7 +212,7 @@ TEST_F(PartyFormationView, AModelLoadedForAPartySwitchedAwayIsDestroyed) {
     EXPECT_FALSE(view->m_IsUnitLoading);
 }
 
-class PartySkillWindow : public CoreTest {};
+class PartySkillWindow : public SessionStateTest {};
 
 // Only the members that overlap are listed, in slot order from the first card; the one whose
 // party skill loses is faded and the cards left over are hidden.

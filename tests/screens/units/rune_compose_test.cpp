@@ -1,9 +1,9 @@
 // The rune fusion's requests: whichever of them fails, the loading window goes, so that the unit
 // menu takes input again.
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "framework/window_controller.h"
 #include "screens/units/view_unit.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using View::mbView_Unit;
 using View::mbWindowController;
 
-class RuneCompose : public CoreTest {
+class RuneCompose : public SessionStateTest {
   protected:
     RuneCompose() {
         windows = GameObject::create("ViewController")->addComponent<mbWindowController>();

@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "app/register_types.h"
 #include "content/icon_manager.h"
 #include "content/resources.h"
 #include "engine/assets/asset_store.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
+#include "screens/screens_types.h"
 #include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_sort.h"
 
@@ -27,7 +27,7 @@ using Common::cIconManager;
 class UnitIcons : public ::testing::Test {
   protected:
     void SetUp() override {
-        registerAllTypes();
+        Testing::registerScreensAndBelowTypes();
         std::string error;
         ASSERT_TRUE(
             store.openBootSet(std::filesystem::path(BRAXO_BINARY_DIR) / "content" / "boot.bundle", error))

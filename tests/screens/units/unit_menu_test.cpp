@@ -1,10 +1,10 @@
 // The unit menu's arrows: the current party wraps at both ends, a page change that is still
 // running takes no second tap, and a party list without parties keeps the first party.
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "screens/units/view_unit.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Sys::cGlobalValue;
 using View::mbView_Unit;
 
-class UnitMenu : public CoreTest {
+class UnitMenu : public SessionStateTest {
   protected:
     UnitMenu() {
         auto parties = std::make_shared<Network::cPartyList>();

@@ -7,23 +7,23 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/register_types.h"
 #include "battle/controller/player_action_base.h"
 #include "battle/controller/player_input.h"
 #include "content/asset_names.h"
 #include "content/resources.h"
-#include "core/core_fixture.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/md5.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
+#include "screens/screens_types.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using View::cUnitModelLoader;
 
-class UnitModelLoader : public CoreTest {};
+class UnitModelLoader : public SessionStateTest {};
 
 TEST_F(UnitModelLoader, AMissingModelIsStoodInByAnEmptyOnePlacedLikeAnyOther) {
     auto holder = GameObject::create("Holder");
@@ -64,7 +64,7 @@ std::vector<std::uint8_t> servedBytes(const std::string& bundle) {
 // hands back from it) cannot take that battle's party manager and keep shooting once the battle is
 // gone. The battle view's copy keeps its controller.
 TEST_F(UnitModelLoader, ADisplayCopyRunsNoControllerOffTheBattleView) {
-    registerAllTypes();
+    Testing::registerScreensAndBelowTypes();
     AssetStore store;
     std::string error;
     Ref<LoadedBundle> bundle =

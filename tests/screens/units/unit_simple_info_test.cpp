@@ -1,15 +1,15 @@
 // The compact unit icon: stars or the rarity as a number, and nothing shown for a missing unit.
 #include "screens/units/unit_simple_info.h"
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "server/records/unit_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
-class UnitSimpleInfo : public CoreTest {
+class UnitSimpleInfo : public SessionStateTest {
   protected:
     UnitSimpleInfo() {
         root = GameObject::create("Icon");

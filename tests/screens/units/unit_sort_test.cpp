@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "core/core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "screens/units/unit_sort_manager.h"
 #include "server/error_code.h"
 #include "server/records/accessory_records.h"
 #include "server/records/unit_records.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -171,7 +171,7 @@ TEST(UnitSort, TheLabelNumberAndTheCardIndexFoldTheOrderAway) {
     }
 }
 
-class UnitSortSettings : public CoreTest {};
+class UnitSortSettings : public SessionStateTest {};
 
 TEST_F(UnitSortSettings, TheUnitListKeepsItsOwnSetAndEveryOtherScreenSharesThePartySet) {
     auto& sorter = Sys::cUnitSortManager::instance();
@@ -208,7 +208,7 @@ namespace {
 // The sort window listens to every accessory request but sends only the list of what the user
 // owns: that list alone feeds the tie-break, the other replies leave it as it is, and each refusal
 // is logged with its text.
-class UnitSortAccessories : public CoreTest {
+class UnitSortAccessories : public SessionStateTest {
   protected:
     UnitSortAccessories() {
         sorter = GameObject::create("WINDOW_UnitSort")->addComponent<mbWindow_UnitSort>();

@@ -1,18 +1,18 @@
 // The developer entry menu's lists: items from labels with their taps, items that can't be tapped,
 // and the server lists.
 #include "devtools/select_menu.h"
-#include "core_fixture.h"
 #include "devtools/boot_texts_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using namespace Braxo::Debug;
 
-class SelectMenu : public CoreTest {
+class SelectMenu : public SessionStateTest {
   protected:
     SelectMenu() {
         item = GameObject::createTemplate("Item");

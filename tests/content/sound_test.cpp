@@ -10,44 +10,13 @@
 #include "core/sound/voice.h"
 #include "engine/scene/game_object.h"
 #include "sound_fixture.h"
-#include "story/zuze_controller.h"
 
 namespace Braxo::Testing {
 namespace {
 
 using namespace Braxo::Sys;
 
-std::shared_ptr<AudioMixer> makeMixer() {
-    MixerDescription description;
-    for (auto [name, parent] : {std::pair{"Master", ""},
-                                {"Music", "Master"},
-                                {"SE", "Master"},
-                                {"Voice", "Master"},
-                                {"vo-STAGE", "Voice"},
-                                {"vo-HOME", "Voice"},
-                                {"vo-EVENT", "Voice"}})
-        description.groups.push_back({name, parent, 0});
-    for (auto [name, group] : {std::pair{"MasterVolume", "Master"},
-                               {"MusicVolume", "Music"},
-                               {"SeVolume", "SE"},
-                               {"VoiceVolume", "Voice"}})
-        description.parameters.push_back({name, group});
-    std::string error;
-    return AudioMixer::create(description, error);
-}
-
-class Sound : public SoundTest {
-  protected:
-    Sound() { cSound::Init(makeMixer()); }
-    // One frame: the sound step as the game manager runs it, then the engine's frame.
-    void frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            cSound::Update();
-            step();
-        }
-    }
-    float lastSample() const { return tape->empty() ? 0.0f : tape->back(); }
-};
+using Sound = SoundPlayers;
 
 TEST_F(Sound, VolumesAreDecibelsOnTheMixer) {
     cSound::setMusicVolume(0.5f);
@@ -405,41 +374,6 @@ TEST_F(Voices, TwoPreloadsOfOneBundleWaitOnce) {
     cVoice::Unload();
     EXPECT_FALSE(cResources::IsRegistAssetBundle("voice0012d"));
     EXPECT_FALSE(logs.contains("cannot unload"));
-}
-
-// The mascot's named clips of lessons and stories play one at a time on the home group, and a name
-// its list lacks stops the clip that was playing and plays nothing.
-TEST_F(Voices, TheMascotsNamedClipsPlayOneAtATime) {
-    const std::string dir = "assets/abresources/sound/voice/";
-    std::vector<Bake::BundleItem> items{
-        {dir + "cheer.wav", AssetKind::Audio, flatWav(0.5, 0.3f), true},
-        {dir + "wonder.wav", AssetKind::Audio, flatWav(0.5, 0.3f), true},
-        textItem(dir + "vo_zuze_emotion.prefab", AssetKind::Template,
-                 listJson("vo_zuze_emotion", {{"cheer", dir + "cheer.wav"}, {"wonder", dir + "wonder.wav"}},
-                          "Voice"))};
-    std::string error;
-    auto bundle = store.open(Bake::writeBundle("zuzeatlas", {}, std::move(items)), error);
-    ASSERT_TRUE(bundle) << error;
-    registerBundle(bundle);
-    using Story::cZuzeVoice;
-    EXPECT_FALSE(cZuzeVoice::isPlaying());
-    cZuzeVoice::Play("cheer");
-    EXPECT_TRUE(cZuzeVoice::isPlaying());
-    mbAudioList* list = cSoundSource::LoadOther(cZuzeVoice::ZUZE_VOICE_PATH);
-    ASSERT_TRUE(list);
-    Ref<AudioSource> cheer = list->Find("cheer");
-    EXPECT_EQ(cheer->output(), cVoice::homeGroup);
-    cZuzeVoice::Play("wonder");
-    EXPECT_FALSE(cheer->isPlaying());
-    EXPECT_TRUE(list->Find("wonder")->isPlaying());
-    cZuzeVoice::Play("missing");
-    EXPECT_FALSE(cZuzeVoice::isPlaying());
-    EXPECT_FALSE(list->Find("wonder")->isPlaying());
-    cZuzeVoice::Play("cheer");
-    frame(40);  // the clip (0.5 s) has ended
-    EXPECT_FALSE(cZuzeVoice::isPlaying());
-    cZuzeVoice::Unload();
-    EXPECT_FALSE(cZuzeVoice::isPlaying());
 }
 
 TEST_F(Sound, JinglesRestartOnTheirPlayer) {

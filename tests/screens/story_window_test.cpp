@@ -10,7 +10,6 @@
 #include "content/localization.h"
 #include "content/story_sources.h"
 #include "content/version.h"
-#include "core/core_fixture.h"
 #include "core/game_setting.h"
 #include "core/local_value.h"
 #include "engine/animation/animator.h"
@@ -20,6 +19,7 @@
 #include "framework/view_base.h"
 #include "framework/view_direction.h"
 #include "screens/quests/window_stage_story.h"
+#include "server/session_fixture.h"
 #include "story/zuze_controller.h"
 
 namespace Braxo::Testing {
@@ -49,7 +49,7 @@ struct Unselected : Holder {
     }
 };
 
-class StorySources : public CoreTest {
+class StorySources : public SessionStateTest {
   protected:
     ~StorySources() override {
         Unselected<cPreStageStory>::reset();
@@ -161,7 +161,7 @@ TEST_F(StorySources, AUnitDownloadAlwaysSelectsItsUnit) {
     cUnitStory::Unload();
 }
 
-class StoryWindow : public CoreTest {
+class StoryWindow : public SessionStateTest {
   protected:
     StoryWindow() {
         Sys::cLocalization::table().load(

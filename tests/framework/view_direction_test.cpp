@@ -1,7 +1,6 @@
 // Open and close transitions: the slide-and-fade look at every step, input blocked while they run,
 // hiding at the end, skipping, delays, and a first state that leaves input as it was.
 #include "framework/view_direction.h"
-#include "core_fixture.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "framework/unit_material_controller.h"
+#include "server/session_fixture.h"
 
 namespace Braxo::Testing {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using View::mbViewDirection;
 using Kind = mbViewDirection::eDirectionType;
 
-class ViewDirection : public CoreTest {
+class ViewDirection : public SessionStateTest {
   protected:
     ViewDirection() {
         input = GameObject::create("EventSystem")->addComponent<EventSystem>();

@@ -1,17 +1,21 @@
 // A boot set and downloadable bundles of audio lists made in memory, an audio system whose mix is
-// recorded, and the sound system started over them, for the sound tests.
+// recorded, and the sound system started over them, for the sound tests. The sounds find their
+// clips through the content's asset registry, as in the game, so these are tests of this folder.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
 #include "bake/bundle_writer.h"
+#include "content/content_types.h"
+#include "content/manager_steps.h"
 #include "content/resources.h"
+#include "core/core_fixture.h"
+#include "core/core_types.h"
 #include "core/sound/sound.h"
-#include "core_fixture.h"
 #include "engine/assets/asset_store.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
 #include "synth/synth.h"
 
@@ -66,7 +70,9 @@ inline Bake::BundleItem textItem(std::string path, AssetKind kind, const std::st
 class SoundTest : public CoreTest {
   protected:
     SoundTest() : audio(engine, std::make_unique<TapeOutput>(tape)) {
-        registerAllTypes();
+        registerEngineAndCoreTypes();
+        registerContentTypes();
+        Sys::nameContentSteps();
         std::vector<Bake::BundleItem> boot;
         boot.push_back(textItem(
             "assets/resources/sound/sespec.asset", AssetKind::Data,
@@ -95,6 +101,12 @@ class SoundTest : public CoreTest {
     }
     ~SoundTest() override { Sys::cResources::Remove(); }
 
+    // The asset registry lives for the process, as in the game: it is let go after everything of
+    // the test, so that what one test asked for does not reach the next.
+    struct ReleaseResources {
+        ~ReleaseResources() { Sys::cResources::Release(); }
+    } releaseResources;
+
     // A music bundle: the loop (level 0.25), and an intro (level 0.5) when `introSeconds` is above 0.
     Ref<LoadedBundle> musicBundle(const std::string& bundle, const std::string& prefab, double introSeconds) {
         std::vector<Bake::BundleItem> items;
@@ -120,6 +132,40 @@ class SoundTest : public CoreTest {
     std::shared_ptr<std::vector<float>> tape = std::make_shared<std::vector<float>>();
     AudioSystem audio;
     AssetStore store;
+};
+
+// A mixer with the game's groups and volume parameters.
+inline std::shared_ptr<AudioMixer> makeMixer() {
+    MixerDescription description;
+    for (auto [name, parent] : {std::pair{"Master", ""},
+                                {"Music", "Master"},
+                                {"SE", "Master"},
+                                {"Voice", "Master"},
+                                {"vo-STAGE", "Voice"},
+                                {"vo-HOME", "Voice"},
+                                {"vo-EVENT", "Voice"}})
+        description.groups.push_back({name, parent, 0});
+    for (auto [name, group] : {std::pair{"MasterVolume", "Master"},
+                               {"MusicVolume", "Music"},
+                               {"SeVolume", "SE"},
+                               {"VoiceVolume", "Voice"}})
+        description.parameters.push_back({name, group});
+    std::string error;
+    return AudioMixer::create(description, error);
+}
+
+// The sound system started on that mixer, stepped as the game manager steps it.
+class SoundPlayers : public SoundTest {
+  protected:
+    SoundPlayers() { Sys::cSound::Init(makeMixer()); }
+    // One frame: the sound step as the game manager runs it, then the engine's frame.
+    void frame(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            Sys::cSound::Update();
+            step();
+        }
+    }
+    float lastSample() const { return tape->empty() ? 0.0f : tape->back(); }
 };
 
 }  // namespace Braxo::Testing
