@@ -12,9 +12,11 @@
 #
 # In a batch, what a file declares at file scope (in an anonymous namespace, `static`, or brought in
 # by `using namespace`) is seen by the files after it. Two files that both declare `kLeast` at file
-# scope cannot share a batch: the compiler stops at the second with "redefinition of". The files in
-# cmake/unity_apart.txt are compiled on their own for that reason; a new file that clashes is either
-# given names of its own or added there.
+# scope cannot share a batch: the compiler stops at the second with "redefinition of". A file that
+# clashes gives its names a home in a header or names of its own; the files in cmake/unity_apart.txt
+# are compiled on their own for reasons a rename cannot mend (each group's comment says which).
+# Configuring once with another BRAXO_UNITY_BATCH deals every batch anew, which shows a clash that
+# the present dealing hides.
 option(BRAXO_UNITY "Compile the sources of each target in batches" ON)
 set(BRAXO_UNITY_BATCH 8 CACHE STRING "The mean number of source files in a batch")
 

@@ -21,17 +21,6 @@ namespace Braxo::Play {
 using namespace BulletKit;
 using ShotType = mbBulletBase::eShotType;
 
-// The state one pass carries from shot to shot.
-struct mbBulletBundle02::PassState {
-    float dt = 0;
-    float u = 1;     // the slow factor of the shot in hand
-    float prev = 0;  // its age before this frame
-    bool growing = false;
-    int volleys = 0;
-    uint32_t lastVolley = 0xFFFFFFFFu;
-    float ringU = 1;  // the slow factor of the ring in hand
-};
-
 namespace {
 
 bool slowable(ShotType type, const cBulletWork& w) {

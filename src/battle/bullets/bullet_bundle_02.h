@@ -5,6 +5,8 @@
 // shot type adds a motion or an effect of its own inside this pass.
 #pragma once
 
+#include <cstdint>
+
 #include "battle/bullets/bullet_base.h"
 #include "engine/physics/collider.h"
 
@@ -56,7 +58,17 @@ class mbBulletBundle02 : public mbBulletBase {
     void Update1();
 
   private:
-    struct PassState;
+    // The state one pass carries from shot to shot; both halves of the class's flights use it.
+    struct PassState {
+        float dt = 0;
+        float u = 1;     // the slow factor of the shot in hand
+        float prev = 0;  // its age before this frame
+        bool growing = false;
+        int volleys = 0;
+        uint32_t lastVolley = 0xFFFFFFFFu;
+        float ringU = 1;  // the slow factor of the ring in hand
+    };
+
     Routine InitAction();
     void PrepareShotType(PassState& pass);
     void FinishShotType(PassState& pass);

@@ -34,16 +34,6 @@ using namespace BulletKit;
 using ShotType = mbBulletBase::eShotType;
 using eAttackType = mbPlayerActionBase::eAttackType;
 
-struct mbBulletBundle02::PassState {
-    float dt = 0;
-    float u = 1;
-    float prev = 0;
-    bool growing = false;
-    int volleys = 0;
-    uint32_t lastVolley = 0xFFFFFFFFu;
-    float ringU = 1;
-};
-
 namespace {
 
 uint32_t reflectMask() {

@@ -7,6 +7,7 @@
 #include "core/text_util.h"
 #include "engine/base/format.h"
 #include "engine/base/sort.h"
+#include "screens/screen_kit.h"
 #include "screens/shop/shop_manager.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
@@ -23,12 +24,12 @@ using GM::eGachaCost;
 using GM::eGachaType;
 using Info = Network::cGachaInfo;
 
-std::shared_ptr<cGachaManager>& current() {
+std::shared_ptr<cGachaManager>& currentGachaModel() {
     static std::shared_ptr<cGachaManager> model;
     return model;
 }
 
-std::vector<std::shared_ptr<cGachaManager>>& dropped() {
+std::vector<std::shared_ptr<cGachaManager>>& droppedGachaModels() {
     static std::vector<std::shared_ptr<cGachaManager>> models;
     return models;
 }
@@ -45,20 +46,18 @@ bool drawable(const std::vector<Network::cGachaItem>* prizes) {
     return weights != 0;
 }
 
-void startOnManager(Routine routine) {
-    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(std::move(routine));
-}
+using ScreenKit::startOnManager;
 
 }  // namespace
 
 std::shared_ptr<cGachaManager> cGachaManager::instance() {
-    if (!current()) current() = std::make_shared<cGachaManager>();
-    return current();
+    if (!currentGachaModel()) currentGachaModel() = std::make_shared<cGachaManager>();
+    return currentGachaModel();
 }
 
 void cGachaManager::release() {
-    if (current()) dropped().push_back(std::move(current()));
-    current().reset();
+    if (currentGachaModel()) droppedGachaModels().push_back(std::move(currentGachaModel()));
+    currentGachaModel().reset();
 }
 
 // ---- catalogue

@@ -9,21 +9,18 @@
 #include "engine/ui/text.h"
 #include "framework/window_base.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "server/global_value.h"
 
 namespace Braxo::View::GachaWindowKit {
 
-inline void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
+using ScreenKit::setText;
 
 inline Sys::cGlobalValue& session() {
     return Sys::cGlobalValue::instance();
 }
 
-inline float frameTime() {
-    return Engine::current().time().deltaTime();
-}
+using ScreenKit::frameTime;
 
 // The window a view just opened, as the window manager now holds it.
 inline Ref<GameObject> currentWindow() {

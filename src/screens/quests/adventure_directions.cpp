@@ -122,7 +122,7 @@ using GM::eDifficulty;
 
 namespace {
 
-void show(const std::vector<Ref<GameObject>>& list, size_t i, bool on) {
+void showAt(const std::vector<Ref<GameObject>>& list, size_t i, bool on) {
     if (i < list.size())
         if (auto* object = list[i].get()) object->setActive(on);
 }
@@ -161,12 +161,12 @@ void mbUI_SelectDifficultyDirection::selectDifficulty(eDifficulty difficulty, bo
     m_isEnableDisp = isEnableDisp;
     const auto chosen = static_cast<size_t>(difficulty);
     for (size_t i = 0; i < m_buttonList.size(); ++i) {
-        show(m_buttonList, i, isEnableDisp && i != chosen);
-        show(m_difficultyImageList, i, i == chosen);
-        show(m_buttonBgList, i, i == chosen);
+        showAt(m_buttonList, i, isEnableDisp && i != chosen);
+        showAt(m_difficultyImageList, i, i == chosen);
+        showAt(m_buttonBgList, i, i == chosen);
     }
-    if (!m_isEnableHard) show(m_buttonList, static_cast<size_t>(eDifficulty::Hard), false);
-    if (!m_isEnableUltra) show(m_buttonList, static_cast<size_t>(eDifficulty::Ultra), false);
+    if (!m_isEnableHard) showAt(m_buttonList, static_cast<size_t>(eDifficulty::Hard), false);
+    if (!m_isEnableUltra) showAt(m_buttonList, static_cast<size_t>(eDifficulty::Ultra), false);
 }
 
 void mbUI_SelectDifficultyDirection::openDirection() {

@@ -12,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/screen_kit.h"
 #include "server/global_value.h"
 #include "server/records/stage_records.h"
 
@@ -21,7 +22,8 @@ using GM::eResultRank;
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
+using ScreenKit::kWhite;
+
 constexpr Color kClear{0, 0, 0, 0};
 
 int chosenDifficulty() {
@@ -33,7 +35,7 @@ Picture* at(const std::vector<Ref<Picture>>& list, int index) {
     return list[static_cast<size_t>(index)].get();
 }
 
-void show(Picture* picture, bool on) {
+void showPicture(Picture* picture, bool on) {
     if (picture) picture->gameObject().setActive(on);
 }
 
@@ -50,12 +52,13 @@ void mbUI_AdventurePassIcon::describe(Type<mbUI_AdventurePassIcon>& type) {
 }
 
 void mbUI_AdventurePassIcon::openPass() {
-    for (size_t i = 0; i < m_passIcon.size(); ++i) show(m_passIcon[i].get(), i == 0);
+    for (size_t i = 0; i < m_passIcon.size(); ++i) showPicture(m_passIcon[i].get(), i == 0);
 }
 
 void mbUI_AdventurePassIcon::setCleared() {
     const int chosen = chosenDifficulty();
-    for (size_t i = 0; i < m_passIcon.size(); ++i) show(m_passIcon[i].get(), static_cast<int>(i) == chosen);
+    for (size_t i = 0; i < m_passIcon.size(); ++i)
+        showPicture(m_passIcon[i].get(), static_cast<int>(i) == chosen);
 }
 
 void mbUI_AdventurePassIcon::setColor(Color color) {
@@ -81,21 +84,21 @@ void mbUI_AdventureStageIcon::setRankText(eResultRank rank) {
     if (auto* text = m_scoreText.get())
         text->setText(cleared ? GM::cLocalize::Get(format("ResultRankName_{0:D4}", static_cast<int>(rank)))
                               : "-");
-    show(m_bossImage.get(), !cleared);
+    showPicture(m_bossImage.get(), !cleared);
 }
 
 void mbUI_AdventureStageIcon::setClearStar(int index, eResultRank rank) {
-    show(at(m_clearedStar, index), rank != eResultRank::None);
-    if (index != 0) show(at(m_stageIcon, index), rank == eResultRank::None);
+    showPicture(at(m_clearedStar, index), rank != eResultRank::None);
+    if (index != 0) showPicture(at(m_stageIcon, index), rank == eResultRank::None);
 }
 
 void mbUI_AdventureStageIcon::setStageIcon(int index, eResultRank rank) {
     if (index != chosenDifficulty()) {
-        show(at(m_stageIcon, index), false);
+        showPicture(at(m_stageIcon, index), false);
         return;
     }
-    show(at(m_stageIcon, index), rank != eResultRank::None);
-    show(at(m_stageIcon, 0), rank == eResultRank::None);
+    showPicture(at(m_stageIcon, index), rank != eResultRank::None);
+    showPicture(at(m_stageIcon, 0), rank == eResultRank::None);
 }
 
 void mbUI_AdventureStageIcon::setReleaseFromRecord() {
@@ -151,11 +154,11 @@ void mbUI_AdventureStageIcon::setPass(bool isCleared) {
 }
 
 void mbUI_AdventureStageIcon::setReleaseHard(bool releaseHard) {
-    show(m_hardBackStar.get(), releaseHard);
+    showPicture(m_hardBackStar.get(), releaseHard);
 }
 
 void mbUI_AdventureStageIcon::setReleaseUltra(bool releaseUltra) {
-    show(m_ultraBackStar.get(), releaseUltra);
+    showPicture(m_ultraBackStar.get(), releaseUltra);
 }
 
 void mbUI_AdventureStageIcon::openStage() {

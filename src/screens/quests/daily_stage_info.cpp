@@ -11,6 +11,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/screen_kit.h"
 #include "server/global_value.h"
 #include "server/records/event_records.h"
 #include "server/records/stage_play_records.h"
@@ -29,13 +30,8 @@ namespace {
 constexpr int64_t kDifficultyDivisor = 1000;
 constexpr int64_t kChapterBannerScale = 1000000;
 
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
-
-void show(GameObject* object, bool on) {
-    if (object) object->setActive(on);
-}
+using ScreenKit::setText;
+using ScreenKit::show;
 
 bool better(eResultRank rank, eResultRank than) {
     return rank != eResultRank::None && static_cast<int>(rank) < static_cast<int>(than);

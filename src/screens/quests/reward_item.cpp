@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "framework/item_simple_info.h"
 #include "framework/swipe_scroller.h"
+#include "screens/screen_kit.h"
 #include "server/records/ranking_records.h"
 #include "server/records/stage_records.h"
 
@@ -25,9 +26,7 @@ std::vector<Ref<Text>> textsOf(GameObject& object) {
     return texts;
 }
 
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (auto* o = object.get()) o->setActive(active);
-}
+using ScreenKit::show;
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void mbItemInfoWindowController::OnClick_ItemIcon(Ref<mbUI_ItemSimpleInfo> item)
 }
 
 void mbItemInfoWindowController::disableItemWindow() {
-    setActive(m_itemWindow, false);
+    show(m_itemWindow, false);
     m_itemInfo = nullptr;
 }
 
@@ -118,11 +117,11 @@ int mbUI_RewardItem::lastPage(size_t count) {
 void mbUI_RewardItem::SetDisplay(const std::string& rankText, const Network::cWeeklyRankingRewardInfo* reward,
                                  Ref<GameObject> itemInfoWin) {
     if (auto* text = m_RankingTxt.get()) text->setText(rankText);
-    setActive(m_SecretTextObj, false);
+    show(m_SecretTextObj, false);
     m_ItemInfoWin = std::move(itemInfoWin);
     if (!reward) {
-        setActive(m_RightArrow, false);
-        setActive(m_LeftArrow, false);
+        show(m_RightArrow, false);
+        show(m_LeftArrow, false);
         return;
     }
     const auto& items = reward->item_list;
@@ -150,8 +149,8 @@ void mbUI_RewardItem::SetDisplay(const std::string& rankText, const Network::cWe
         scroller->setCurrentIndex(0);
         scroller->hideExcludeCenter();
     }
-    setActive(m_RightArrow, items.size() > static_cast<size_t>(ITEM_MAX));
-    setActive(m_LeftArrow, false);
+    show(m_RightArrow, items.size() > static_cast<size_t>(ITEM_MAX));
+    show(m_LeftArrow, false);
     m_itemWindowController = nullptr;
 }
 
@@ -164,10 +163,10 @@ void mbUI_RewardItem::SetDisplay2(const std::string& rankText,
 
 void mbUI_RewardItem::SetSecretReward(const std::string& rankText) {
     if (auto* text = m_RankingTxt.get()) text->setText(rankText);
-    setActive(m_SecretTextObj, true);
-    setActive(m_PageParent, false);
-    setActive(m_RightArrow, false);
-    setActive(m_LeftArrow, false);
+    show(m_SecretTextObj, true);
+    show(m_PageParent, false);
+    show(m_RightArrow, false);
+    show(m_LeftArrow, false);
 }
 
 void mbUI_RewardItem::Clear() {
@@ -187,12 +186,12 @@ void mbUI_RewardItem::showPage(int page) {
         scroller->setCurrentIndex(page);
         scroller->hideExcludeCenter();
     }
-    setActive(m_RightArrow, page < m_PageCount);
-    setActive(m_LeftArrow, page > 0);
+    show(m_RightArrow, page < m_PageCount);
+    show(m_LeftArrow, page > 0);
 }
 
 void mbUI_RewardItem::OnClick_Arrow(bool isRight) {
-    setActive(m_ItemInfoWin, false);
+    show(m_ItemInfoWin, false);
     const int page = std::clamp(currentPage() + (isRight ? 1 : -1), 0, m_PageCount);
     showPage(page);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_info.h"
 #include "server/global_value.h"
 #include "server/records/stage_play_records.h"
@@ -22,14 +23,11 @@
 namespace Braxo::View {
 
 namespace {
-void show(const Ref<Text>& text, bool on) {
-    if (text) text->gameObject().setActive(on);
-}
+using ScreenKit::frameTime;
+using ScreenKit::showObjectOf;
+
 float roundTo(float value, bool whole) {
     return whole ? std::round(value) : std::round(value * 100.f) / 100.f;
-}
-float frameTime() {
-    return Engine::current().time().deltaTime();
 }
 }  // namespace
 
@@ -57,7 +55,7 @@ void mbUI_GaugeParamUpInfo::setValue(float baseValue, float addValue, float endV
     m_isLong = isLong;
     updateParameter(0);
     if (m_defaultParamText) m_defaultParamText->setText(getText(m_paramFormat, m_baseValue));
-    show(m_paramText, m_isDisplayParamNotUp);
+    showObjectOf(m_paramText, m_isDisplayParamNotUp);
 }
 
 void mbUI_GaugeParamUpInfo::setValueList(const std::vector<float>& valueList, bool isLong) {
@@ -70,12 +68,12 @@ void mbUI_GaugeParamUpInfo::setValueList(const std::vector<float>& valueList, bo
 }
 
 void mbUI_GaugeParamUpInfo::setActiveDefaultValue(bool enable) {
-    show(m_defaultParamText, enable);
+    showObjectOf(m_defaultParamText, enable);
 }
 
 void mbUI_GaugeParamUpInfo::updateParameter(int index) {
-    if (index > 0 || m_isDisplayParamNotUp) show(m_paramText, true);
-    if (index > 0) show(m_defaultParamText, true);
+    if (index > 0 || m_isDisplayParamNotUp) showObjectOf(m_paramText, true);
+    if (index > 0) showObjectOf(m_defaultParamText, true);
     float value;
     if (!m_valueList.empty()) {
         if (index < 0 || static_cast<size_t>(index) >= m_valueList.size()) return;
@@ -88,7 +86,7 @@ void mbUI_GaugeParamUpInfo::updateParameter(int index) {
     if (!m_paramUpText) return;
     if (m_isLong) {
         auto gain = static_cast<int64_t>(value - m_baseValue);
-        show(m_paramUpText, gain != 0);
+        showObjectOf(m_paramUpText, gain != 0);
         if (gain != 0) m_paramUpText->setText(Braxo::format(m_paramUpFormat, gain));
         return;
     }
@@ -96,7 +94,7 @@ void mbUI_GaugeParamUpInfo::updateParameter(int index) {
     double shown = std::strtod(getText(m_paramFormat, value).c_str(), nullptr);
     double base = std::strtod(getText(m_paramFormat, m_baseValue).c_str(), nullptr);
     double gain = shown - base;
-    show(m_paramUpText, gain > 0.001);
+    showObjectOf(m_paramUpText, gain > 0.001);
     if (gain > 0.001) m_paramUpText->setText(Braxo::format(m_paramUpFormat, static_cast<float>(gain)));
 }
 

@@ -16,6 +16,7 @@
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_get_reward.h"
 #include "screens/quests/view_select_event1.h"
+#include "screens/screen_kit.h"
 #include "screens/shop/window_recovery_stamina.h"
 #include "screens/units/window_unit_simple_detail.h"
 #include "server/error_code.h"
@@ -41,9 +42,7 @@ void setEndlessText(const Ref<Text>& text, const std::string& content) {
     if (auto* t = text.get()) t->setText(content);
 }
 
-void showObject(const Ref<GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->setActive(shown);
-}
+using ScreenKit::show;
 
 int playedStaminaCleared() {
     const auto& data = session().stageData;
@@ -111,22 +110,22 @@ Routine mbView_GetRewardEvent1::setUpRoutine() {
     s.infiniteTryMaxLoopFloor = info.max_floor;
     for (const auto& text : m_ReachFloor) setEndlessText(text, std::to_string(info.current_floor));
     const bool reached = info.infinite_try_reward.has_value();
-    showObject(m_NotCheckPointObj, !reached);
-    showObject(m_ReachCheckPointObj, reached);
+    show(m_NotCheckPointObj, !reached);
+    show(m_ReachCheckPointObj, reached);
     const std::string nextFloor =
         info.next_checkpoint_floor == 0 ? std::string("--") : std::to_string(info.next_checkpoint_floor);
     if (reached) {
         Sys::cLocalValue::setInfiniteNewRecodeFlag(true);
         if (info.current_floor < totalFloors())
             s.infiniteTryOneBefourCheckPoint = restartFloorAfter(info.current_floor);
-        showObject(m_ReachItemInfoWin, false);
+        show(m_ReachItemInfoWin, false);
         setRewardRow(m_NextCheckPointReachTxt, format(GM::cLocalize::Get(NEXT_CHECKPOINT_TEXT), nextFloor),
                      info.infinite_try_next_reward, m_ReachItemInfoWin);
         setRewardRow(m_CheckPointRewardReachTxt,
                      format(GM::cLocalize::Get(CHECKPOINT_TEXT), info.current_floor),
                      info.infinite_try_reward, m_ReachItemInfoWin);
     } else {
-        showObject(m_UnreachItemInfoWin, false);
+        show(m_UnreachItemInfoWin, false);
         setEndlessText(m_CountdownUnreachTxt, countdownText(info.current_floor, info.next_checkpoint_floor));
         setRewardRow(m_NextCheckPointFloorTxt, format(GM::cLocalize::Get(NEXT_CHECKPOINT_TEXT), nextFloor),
                      info.infinite_try_next_reward, m_UnreachItemInfoWin);
@@ -145,7 +144,7 @@ void mbView_GetRewardEvent1::setRewardRow(const Ref<Text>& text, const std::stri
     if (items) reward.item_list = *items;
     row->SetDisplay(rowText, &reward, balloon);
     const bool none = !items || items->empty();
-    for (const auto& object : m_NoneRewardObj) showObject(object, none);
+    for (const auto& object : m_NoneRewardObj) show(object, none);
 }
 
 void mbView_GetRewardEvent1::SetEndResultConfirmTexts(int nextStamina) {
@@ -316,7 +315,7 @@ void mbView_GetRewardEvent1::OnClick_BackQuestSelect() {
 
 void mbView_GetRewardEvent1::OnClick_ItemInfoWin() {
     const bool reached = m_StageResultInfo && m_StageResultInfo->infinite_try_reward.has_value();
-    showObject(reached ? m_ReachItemInfoWin : m_UnreachItemInfoWin, false);
+    show(reached ? m_ReachItemInfoWin : m_UnreachItemInfoWin, false);
 }
 
 // The leader of the party that climbed.
@@ -353,8 +352,8 @@ void mbView_GetRewardEvent1::OnLeave(OnLeaveHandler handler) {
     cEventRewardCommon::leaveRewardScreen(m_StageResultInfo);
     if (auto* k = m_KeepWin.get()) k->setActive(false);
     m_KeepWin = {};
-    showObject(m_ReachCheckPointObj, false);
-    showObject(m_NotCheckPointObj, false);
+    show(m_ReachCheckPointObj, false);
+    show(m_NotCheckPointObj, false);
     if (auto* t = m_NextCheckPointReachTxt.get())
         if (auto* parent = t->gameObject().transform().parent()) parent->gameObject().setActive(true);
 }

@@ -18,6 +18,7 @@
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_select_event3.h"
+#include "screens/screen_kit.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -36,9 +37,7 @@ using E = Network::cErrorCode;
 
 constexpr Color kRankUpColour{0, 1, 1, 1};
 
-void setText(const Ref<Text>& text, const std::string& content) {
-    if (auto* t = text.get()) t->setText(content);
-}
+using ScreenKit::setText;
 
 std::string noticeKey(int code) {
     switch (code) {

@@ -20,6 +20,7 @@
 #include "screens/quests/start_stage_manager.h"
 #include "screens/quests/view_select_event4.h"
 #include "screens/quests/view_select_event_common.h"
+#include "screens/screen_kit.h"
 #include "screens/shop/window_recovery_stamina.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
@@ -41,9 +42,7 @@ std::string comparedWithBest(const char* colour, const std::string& difference) 
     return format(colour, format(GM::cLocalize::Get("Ranking_CompareBest"), difference));
 }
 
-void setText(const Ref<Text>& text, const std::string& content) {
-    if (auto* t = text.get()) t->setText(content);
-}
+using ScreenKit::setText;
 
 // The key of the message a refused restart shows; empty for a code that only logs.
 std::string restartMessageKey(int code) {

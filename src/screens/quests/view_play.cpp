@@ -37,6 +37,7 @@
 #include "framework/window_controller.h"
 #include "screens/quests/battle_host.h"
 #include "screens/quests/window_stage_story.h"
+#include "screens/screen_kit.h"
 #include "screens/start_up_names.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
@@ -61,22 +62,15 @@ constexpr float kGimmickInfoY = -40;
 constexpr int kSePause = 310;
 constexpr int kSeCountdown = 304;
 
-mbViewController* views() {
-    return mbViewController::instance();
-}
-mbWindowController* windows() {
-    return mbWindowController::instance();
-}
+using ScreenKit::currentWindowName;
+using ScreenKit::views;
+using ScreenKit::windows;
+
 double wallClock() {
     return gameTime().realtimeSinceStartup();
 }
 void playSe(int id) {
     Sys::cSe::Play(static_cast<Sys::eSeId>(id), false);
-}
-std::string currentWindowName() {
-    auto* w = windows();
-    if (!w || !w->windowObj()) return {};
-    return mbWindowController::windowName(*w->windowObj());
 }
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "screens/quests/ui_widgets.h"
 #include "screens/quests/view_play.h"
 #include "screens/quests/window_quest_sortie.h"
+#include "screens/screen_kit.h"
 #include "screens/shop/window_shop_gem_shop.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
@@ -35,20 +36,11 @@
 namespace Braxo::View {
 
 namespace {
-mbViewController* views() {
-    return mbViewController::instance();
-}
-mbWindowController* windows() {
-    return mbWindowController::instance();
-}
-std::string currentWindowName() {
-    auto* w = windows();
-    if (!w || !w->windowObj()) return {};
-    return mbWindowController::windowName(*w->windowObj());
-}
-void logError(int code) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(code));
-}
+using ScreenKit::currentWindowName;
+using ScreenKit::logError;
+using ScreenKit::views;
+using ScreenKit::windows;
+
 int stageCategory() {
     auto& data = session().stageData;
     return data ? static_cast<int>(data->category) : 0;

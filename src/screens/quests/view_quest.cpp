@@ -14,6 +14,7 @@
 #include "framework/common_dialog.h"
 #include "framework/view_controller.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -173,9 +174,7 @@ namespace {
 
 constexpr int64_t kStageBannerIds = 1000000000;  // banner ids above this come from the stage banners
 
-void logError(int errorCode) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
+using ScreenKit::logError;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // piece of the play record, the upload of the other pieces and the reply taken into the panels.
 #include "screens/quests/view_result.h"
 
+#include "screens/screen_kit.h"
 #include "screens/start_up_names.h"
 #include "server/records/stage_records.h"
 
@@ -36,9 +37,8 @@ namespace Braxo::View {
 
 namespace {
 
-void setActive(const Ref<GameObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
+using ScreenKit::show;
+
 }  // namespace
 
 void mbView_Result::describe(Type<mbView_Result>& type) {
@@ -134,7 +134,7 @@ void mbView_Result::Set(float leftTime, int coin, int combo, GM::eResultRank /*r
         treasureItemList = cInfiniteTryResultInfo::TreasureList();
         m_UnitGivenDamageList = cInfiniteTryResultInfo::UnitDamageGiven();
     }
-    setActive(m_blackOutImageObj, false);
+    show(m_blackOutImageObj, false);
     m_LeftTime = leftTime;
     m_Combo = combo;
     m_Coin = coin;
@@ -163,10 +163,10 @@ void mbView_Result::Set(float leftTime, int coin, int combo, GM::eResultRank /*r
     sendEndStage();
     startRoutine(sendCheckData());
     openLoading();
-    setActive(m_expResult, false);
-    setActive(m_pointRankingResult, false);
-    setActive(m_Result, false);
-    setActive(m_confirmGetPointEndResult, false);
+    show(m_expResult, false);
+    show(m_pointRankingResult, false);
+    show(m_Result, false);
+    show(m_confirmGetPointEndResult, false);
     m_restartStageInfo.reset();
     if (stageInfoRequested()) Network::cNetworkListenerManager::GetStageInfo(this, s.getStageId());
 }
@@ -357,7 +357,7 @@ void mbView_Result::successEndStage(const std::shared_ptr<Network::cStageResultI
     if (!info->get_unit_direction_list.empty()) m_beforeUnitList = s.unitList;
     if (m_stageNameTxt) m_stageNameTxt->setText(SetClearStageName());
     m_isOpenAdventureNext = s.adventureStageList ? s.adventureStageList->setStageClearInfo(*info) : false;
-    setActive(m_expResult, true);
+    show(m_expResult, true);
     auto panels = unitPanels();
     for (auto& panel : panels) panel->gameObject().setActive(false);
     m_isPlayedRankSe = false;

@@ -36,6 +36,7 @@
 #include "screens/quests/view_result.h"
 #include "screens/quests/view_select_adv.h"
 #include "screens/quests/view_select_daily.h"
+#include "screens/screen_kit.h"
 #include "screens/units/window_custom_skill.h"
 #include "screens/units/window_get_unit.h"
 #include "screens/units/window_unit_detail.h"
@@ -51,9 +52,8 @@
 namespace Braxo::View {
 
 namespace {
-void setActive(const Ref<GameObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
+using ScreenKit::show;
+
 Ref<Animator> animatorOf(const Ref<GameObject>& object) {
     return object ? object->getComponent<Animator>() : Ref<Animator>();
 }
@@ -104,7 +104,7 @@ void mbView_Result::OnEnter(OnEnterHandler handler) {
                        s.stageData && s.stageData->battle_count > 0 &&
                        Network::cStageIdConverter::getStageOrder(stageId) % s.stageData->battle_count != 0;
     if (auto* views = mbViewController::instance(); views && !floorGoesOn) views->setEnableMultiTouch(false);
-    if (Sys::cGameConfig::shouldRedirectServer) setActive(m_SocialShareButton, false);
+    if (Sys::cGameConfig::shouldRedirectServer) show(m_SocialShareButton, false);
     mbView_Base::OnEnter(std::move(handler));
     if (!windowObj()) m_PartyId = s.PartyId();
     m_isTutorial = !s.checkClearTutorial(GM::eTutorialType::FirstPlay);
@@ -175,7 +175,7 @@ void mbView_Result::OnClick_Next() {
         showSkip(false);
         DestroyShortcut();
         if (category == Category::GetPoint) {
-            setActive(m_confirmGetPointEndResult, true);
+            show(m_confirmGetPointEndResult, true);
             return;
         }
         OnClick_Ok();
@@ -187,13 +187,13 @@ void mbView_Result::OnClick_Next() {
     showSkip(true);
     switch (m_currentDirectionState) {
         case eDirectionState::Score:
-            setActive(m_expResult, false);
-            setActive(m_scoreRankResult, true);
+            show(m_expResult, false);
+            show(m_scoreRankResult, true);
             startRoutine(delayDisableSkipButtonCoroutine(2.8f));
             break;
         case eDirectionState::Ranking: {
-            setActive(m_scoreRankResult, false);
-            setActive(m_pointRankingResult, true);
+            show(m_scoreRankResult, false);
+            show(m_pointRankingResult, true);
             startRoutine(delayDisableSkipButtonCoroutine(2.5f));
             if (m_pointRankingResult)
                 if (auto panel = m_pointRankingResult->getComponent<mbUI_DropRankingResult>())
@@ -283,7 +283,7 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
         if (level % 5 == 0 || (level >= 5 && level <= 34))
             Network::TorvaneManager::SendTrackingEventLog("ad_onlevel" + std::to_string(level),
                                                           Sys::Helper::GetCSTNow().toString());
-        setActive(m_userLevelUpCutInObj, true);
+        show(m_userLevelUpCutInObj, true);
         if (!info->user_exp_param.empty()) {
             const auto& first = info->user_exp_param.front();
             const auto& last = info->user_exp_param.back();
@@ -298,7 +298,7 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
             co_await nextFrame();
             waited += Engine::current().time().deltaTime();
         }
-        setActive(m_userLevelUpCutInEffObj, true);
+        show(m_userLevelUpCutInEffObj, true);
         auto eff = animatorOf(m_userLevelUpCutInEffObj);
         if (eff) eff->setTrigger("Start");
         while (!m_NextCutIn) {
@@ -313,8 +313,8 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
                 [cutIn, state] { return cutIn && !state.empty() && cutIn->currentStateName() == state; });
         }
     }
-    setActive(m_userLevelUpCutInObj, false);
-    setActive(m_userLevelUpCutInEffObj, false);
+    show(m_userLevelUpCutInObj, false);
+    show(m_userLevelUpCutInEffObj, false);
     showSkip(false);
 
     if (!info->message_user_level_up.empty()) {
@@ -343,7 +343,7 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
     for (size_t i = 0; i < panels.size() && i < info->unit_exp_info.size(); ++i) {
         const auto& entry = info->unit_exp_info[i];
         if (entry.before_level == entry.level) continue;
-        setActive(m_levelUpCutInObj, true);
+        show(m_levelUpCutInObj, true);
         if (cutIn) {
             if (shown == 0) cutIn->setBool("Loop", true);
             cutIn->setTrigger("Start");
@@ -374,7 +374,7 @@ Routine mbView_Result::LevelUpCutIn(int lvUpUnitCount) {
         }
     }
     showSkip(false);
-    setActive(m_levelUpCutInObj, false);
+    show(m_levelUpCutInObj, false);
     if (m_nextBtn) m_nextBtn->transform().setSiblingIndex(4);
     if (m_stageNameTxt) m_stageNameTxt->transform().setSiblingIndex(4);
     m_CutInAction = true;
@@ -485,10 +485,10 @@ Routine mbView_Result::getUnitCoroutine() {
 }
 
 void mbView_Result::resetDisplay() {
-    setActive(m_expResult, true);
-    setActive(m_scoreRankResult, false);
-    setActive(m_pointRankingResult, false);
-    setActive(m_confirmGetPointEndResult, false);
+    show(m_expResult, true);
+    show(m_scoreRankResult, false);
+    show(m_pointRankingResult, false);
+    show(m_confirmGetPointEndResult, false);
 }
 
 void mbView_Result::Reset() {
@@ -509,7 +509,7 @@ Vector3 mbView_Result::itemBalloonPosition(Vector3 icon) {
 }
 
 void mbView_Result::disableItemInfoWindow() {
-    setActive(m_itemInfoWindow, false);
+    show(m_itemInfoWindow, false);
     m_displayItemInfo = {};
 }
 
@@ -649,7 +649,7 @@ Routine mbView_Result::checkOpenStageCoroutine() {
 
 void mbView_Result::backQuestSelect() {
     resetDisplay();
-    setActive(m_confirmGetPointEndResult, false);
+    show(m_confirmGetPointEndResult, false);
     // The view's own object goes, not its content, which the next result shows again.
     setEnable(false);
     if (windowObj()) {
@@ -723,7 +723,7 @@ void mbView_Result::restart(bool isOpenQuestSortie) {
 void mbView_Result::successStartStage() {
     closeLoading();
     cChallenge::instance().reset();
-    setActive(m_confirmGetPointEndResult, false);
+    show(m_confirmGetPointEndResult, false);
     setEnable(false);
     if (auto* views = mbViewController::instance()) {
         views->BackView(false, false, {});
@@ -798,7 +798,7 @@ void mbView_Result::openTimeLimitOverWindow() {
 
 void mbView_Result::OnLeave(OnLeaveHandler handler) {
     mbView_Base::OnLeave(std::move(handler));
-    setActive(m_confirmGetPointEndResult, false);
+    show(m_confirmGetPointEndResult, false);
     SwitchNextButton(true);
     // The view now current takes the result when it is one that shows it: the adventure's
     // rewards, the ranked events' results; a daily selection view reloads its list.

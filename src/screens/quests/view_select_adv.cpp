@@ -25,6 +25,7 @@
 #include "framework/window_controller.h"
 #include "screens/quests/adventure_directions.h"
 #include "screens/quests/adventure_stage_icon.h"
+#include "screens/screen_kit.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -48,13 +49,7 @@ constexpr std::string_view POINT_PREFIX = "Image-";
 constexpr size_t kChapterOrderStart = 7;  // the last two chapter digits, then the order's three
 constexpr int kSlotsToTry = 4;            // party members whose model the map may show
 
-void logError(int errorCode) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
-
-mbWindowController* windowsOf() {
-    return mbWindowController::instance();
-}
+using ScreenKit::logError;
 
 // The map is built while it is still hidden, before its rectangles have first placed their
 // objects: the placeholders' positions are read from their rectangles, and a new point's rectangle
@@ -236,7 +231,7 @@ void mbView_SelectAdv::onDestroy() {
 
 void mbView_SelectAdv::getStageList() {
     auto& session = cGlobalValue::instance();
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     if (!session.adventureStageList) {
         if (w) w->OpenLoading(&gameObject(), nullptr);
         cNetworkListenerManager::GetStageList(this, eStageCategory::Regular);
@@ -269,7 +264,7 @@ void mbView_SelectAdv::onSuccessGetPartyList(Network::cReply<Network::cPartyList
 // The map comes in without its leader.
 void mbView_SelectAdv::onFailedGetPartyList(int errorCode) {
     logError(errorCode);
-    if (auto* w = windowsOf()) w->CloseLoading();
+    if (auto* w = ScreenKit::windows()) w->CloseLoading();
     m_partyListRefused = true;
     setStageParameter();
 }
@@ -277,7 +272,7 @@ void mbView_SelectAdv::onFailedGetPartyList(int errorCode) {
 // The map stays usable: every point as authored, and every tap still leads to its stage.
 void mbView_SelectAdv::onFailedGetStageList(int errorCode) {
     logError(errorCode);
-    if (auto* w = windowsOf()) w->CloseLoading();
+    if (auto* w = ScreenKit::windows()) w->CloseLoading();
     startCurrentViewDirection(true, false);
     auto* road = m_mapRoadParent.get();
     if (!road) return;
@@ -372,7 +367,7 @@ void mbView_SelectAdv::setUnitParameter(GameObject* parent) {
 Routine mbView_SelectAdv::loadUnitAssetBundle(Ref<GameObject> parent,
                                               std::shared_ptr<Network::cPartyInfo> party) {
     auto self = std::static_pointer_cast<mbView_SelectAdv>(shared_from_this());
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     int64_t id = -1;
     int slot = -1;
     const bool fadedOut = !w || w->IsFadeOutEnd();
@@ -453,7 +448,7 @@ void mbView_SelectAdv::OnClick_Difficulty(int difficulty) {
 Routine mbView_SelectAdv::changeDifficulty(eDifficulty difficulty) {
     auto self = std::static_pointer_cast<mbView_SelectAdv>(shared_from_this());
     if (auto* selector = self->m_selectDifficulty.get()) selector->closeDirection();
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     if (w) {
         Transform* parent = self->transform().parent();
         w->FadeOut(parent ? &parent->gameObject() : &self->gameObject());
@@ -467,7 +462,7 @@ Routine mbView_SelectAdv::changeDifficulty(eDifficulty difficulty) {
 // ---------------------------------------------------------------- after entry
 
 void mbView_SelectAdv::onLateUpdate() {
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     auto& session = cGlobalValue::instance();
     if (w && !w->windowObj() && m_isWindow) {
         setUnitParameter(getStageObj(session.playChapter(), session.playOrder()));
@@ -573,7 +568,7 @@ void mbView_SelectAdv::CheckArrange() {
 
 void mbView_SelectAdv::OnClick_CloseWindow() {
     ActiveWin(false);
-    if (auto* w = windowsOf()) w->setWindowObj(nullptr);
+    if (auto* w = ScreenKit::windows()) w->setWindowObj(nullptr);
 }
 
 void mbView_SelectAdv::OnClick_Back() {

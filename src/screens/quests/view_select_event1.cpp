@@ -17,6 +17,7 @@
 #include "screens/quests/reward_item.h"
 #include "screens/quests/window_quest_sortie.h"
 #include "screens/rankings/ranking_term_widgets.h"
+#include "screens/screen_kit.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -80,14 +81,8 @@ namespace Braxo::View {
 using Sys::cGlobalValue;
 
 namespace {
-constexpr float kBgFadeDelay = 0.1f;
+using ScreenKit::show;
 
-void show(GameObject* object, bool on) {
-    if (object) object->setActive(on);
-}
-void show(const Ref<GameObject>& object, bool on) {
-    show(object.get(), on);
-}
 }  // namespace
 
 void mbView_SelectEvent1::describe(Type<mbView_SelectEvent1>& type) {
@@ -166,7 +161,7 @@ void mbView_SelectEvent1::getEventStageList() {
     show(m_NewRecodeObj, false);
     startRoutine(setUpRoutine());
     if (auto* w = windows()) w->OpenLoading(&gameObject(), nullptr);
-    if (auto* fade = m_bgFadeScript.get()) fade->delayRunDirection(true, false, kBgFadeDelay, true);
+    if (auto* fade = m_bgFadeScript.get()) fade->delayRunDirection(true, false, BG_FADE_DELAY, true);
 }
 
 void mbView_SelectEvent1::onSuccessGetInfiniteEventInfo(Network::cReply<Network::cInfiniteEventInfo> info) {

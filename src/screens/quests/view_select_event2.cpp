@@ -11,6 +11,7 @@
 #include "framework/window_controller.h"
 #include "screens/quests/event_result_texts.h"
 #include "screens/quests/window_select_difficulty.h"
+#include "screens/screen_kit.h"
 #include "screens/title_home/home_unit_image.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -24,11 +25,9 @@ namespace Braxo::View {
 namespace {
 
 constexpr int64_t kFirstEasyStage = 1001;  // order 1, difficulty Easy
-constexpr const char* kPeriodFormat = "Event_PeriodPadded";
+constexpr const char* kPaddedPeriodFormat = "Event_PeriodPadded";
 
-void setText(const Ref<Text>& text, const std::string& content) {
-    if (auto* t = text.get()) t->setText(content);
-}
+using ScreenKit::setText;
 
 }  // namespace
 
@@ -118,7 +117,7 @@ void mbView_SelectEvent2::applyUI() {
                                                      GM::cLocalize::Get(format("FamilyName_{0:D4}", kin))))
                                      : std::string());
         }
-        setText(m_Period, cEventTexts::periodText(kPeriodFormat, info->start_date, info->end_date));
+        setText(m_Period, cEventTexts::periodText(kPaddedPeriodFormat, info->start_date, info->end_date));
         updateTime();
         EnableUI(true);
     }
@@ -206,7 +205,7 @@ void mbView_SelectEvent2::startCurrentViewDirection(bool isInDirection, bool isA
 
 namespace Braxo::UI {
 
-using View::setText;
+using ScreenKit::setText;
 
 // ---------------------------------------------------------------- a boss event's stage row
 

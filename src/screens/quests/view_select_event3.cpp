@@ -21,6 +21,7 @@
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/score_ranking.h"
 #include "screens/rankings/view_point_ranking.h"
+#include "screens/screen_kit.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -32,9 +33,8 @@ namespace Braxo::View {
 
 namespace {
 
-constexpr const char* kPeriodFormat = "Event_Period";
 constexpr std::string_view kRankingTextSuffix = "Ranking";
-constexpr size_t kNameSuffixFrom = 5;  // the sixth character of a text's object name
+constexpr size_t kTextNameSuffixFrom = 5;  // the sixth character of a text's object name
 constexpr int kRewardDirectionIndex = 2;
 constexpr int kBoardPages = 2;  // the total and the day's ranking
 
@@ -45,9 +45,7 @@ std::vector<Transform*> childrenOf(const Ref<GameObject>& parent) {
     return out;
 }
 
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (auto* o = object.get()) o->setActive(active);
-}
+using ScreenKit::show;
 
 }  // namespace
 
@@ -159,7 +157,7 @@ void mbView_SelectEvent3::Init() {
     const auto& info = *m_Info;
     m_BossLv = info.getBossMaxLevel();
     m_SelectItemPage = 0;
-    SetText(m_PeriodTxt, cEventTexts::periodText(kPeriodFormat, info.start_date, info.end_date));
+    SetText(m_PeriodTxt, cEventTexts::periodText(PERIOD_FORMAT, info.start_date, info.end_date));
     SetText(m_KeyTxt, format(GM::cLocalize::Get("Event_KeyCount"), info.remain_item_count));
     if (auto* lamp = m_KeyLight.get()) lamp->setTrigger(info.remain_item_count < 1 ? "Off" : "On");
     for (auto& text : m_PointRankingTotalTxt)
@@ -220,8 +218,8 @@ void mbView_SelectEvent3::CreateRanker(GameObject& parent, const Network::cRanki
     if (!pictures.empty()) pictures.front()->gameObject().setActive(ranker.rank == ownRank);
     for (auto& text : row->getComponentsInChildren<Text>(false)) {
         const std::string& name = text->gameObject().name();
-        if (name.size() > kNameSuffixFrom &&
-            std::string_view(name).substr(kNameSuffixFrom) == kRankingTextSuffix)
+        if (name.size() > kTextNameSuffixFrom &&
+            std::string_view(name).substr(kTextNameSuffixFrom) == kRankingTextSuffix)
             text->setText(format("<color=#ffffffff>{0}</color>", text->text()));
     }
 }
@@ -244,7 +242,7 @@ void mbView_SelectEvent3::onUpdate() {
 }
 
 void mbView_SelectEvent3::OnClick_ItemInfoWin() {
-    setActive(m_ItemInfoWin, false);
+    show(m_ItemInfoWin, false);
     m_RewardScrollPos = {0, 0};
 }
 
@@ -294,7 +292,7 @@ void mbView_SelectEvent3::OnClick_CloseRewardWin() {
     if (auto direction = thirdDirection()) direction->startDirection(true, false, true);
     ActiveWin(false);
     if (auto* w = windows()) w->setWindowObj({});
-    setActive(m_ItemInfoWin, false);
+    show(m_ItemInfoWin, false);
 }
 
 bool mbView_SelectEvent3::onTapBackButton() {
@@ -307,8 +305,8 @@ bool mbView_SelectEvent3::onTapBackButton() {
 }
 
 void mbView_SelectEvent3::SetRankingBtnImg(bool isTotal) {
-    for (auto& image : m_OnTotalRanking) setActive(image, isTotal);
-    for (auto& image : m_OnDailyRanking) setActive(image, !isTotal);
+    for (auto& image : m_OnTotalRanking) show(image, isTotal);
+    for (auto& image : m_OnDailyRanking) show(image, !isTotal);
 }
 
 // The boards stand one at a time, so a step is a turn to the other page rather than a glide.
@@ -364,7 +362,7 @@ void mbView_SelectEvent3::OnClick_DicideSelectItem(int position) {
 void mbView_SelectEvent3::OnClick_CloseWin(bool enable) {
     if (!isEventState()) return;
     ActiveWin(false);
-    setActive(m_ItemInfoWin, false);
+    show(m_ItemInfoWin, false);
     if (!enable) setEnableView(true);
     if (auto* w = windows()) w->setWindowObj({});
 }
@@ -448,7 +446,7 @@ void mbView_SelectEvent3::SetRanking(bool isTotal) {
 
 void mbView_SelectEvent3::OnLeave(OnLeaveHandler handler) {
     mbView_SelectEventCommon::OnLeave(std::move(handler));
-    setActive(m_ItemInfoWin, false);
+    show(m_ItemInfoWin, false);
     DeleteWin();
     for (Transform* child : childrenOf(m_RewardScrollParent)) destroy(Ref<GameObject>(&child->gameObject()));
     m_IsTotal = scrollerOnTotal();

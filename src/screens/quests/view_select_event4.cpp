@@ -19,6 +19,7 @@
 #include "screens/quests/reward_item.h"
 #include "screens/quests/view_get_reward_event4.h"
 #include "screens/quests/window_rule.h"
+#include "screens/screen_kit.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -34,19 +35,12 @@ using Mode = mbView_Ranking::eMode;
 
 constexpr int64_t kTimeAttackEventId = 7;
 constexpr int64_t kScoreEventId = 9;
-constexpr float kBgFadeDelay = 0.1f;
 constexpr int kDifficultyNames = 9;  // the names of eDifficulty before its "above" values
-constexpr const char* kPeriodFormat = "Event_Period";
 constexpr int kRestrictFirst = static_cast<int>(GM::eStageCondition::ScorePointCorrectForRestrictUnit);
 constexpr int kRestrictLast = static_cast<int>(GM::eStageCondition::PointCorrectForRestrictUnit);
 
-void setText(const Ref<Text>& text, const std::string& content) {
-    if (auto* t = text.get()) t->setText(content);
-}
-
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (auto* o = object.get()) o->setActive(active);
-}
+using ScreenKit::setText;
+using ScreenKit::show;
 
 std::string rankText(int64_t rank) {
     return rank < 1 ? std::string("---") : std::to_string(rank);
@@ -209,13 +203,13 @@ void mbView_SelectEvent4::changeMode(Mode mode) {
 
 void mbView_SelectEvent4::initUI() {
     const Mode mode = mbView_Ranking::Mode;
-    for (auto& b : BtnTotal) setActive(b, mode != Mode::TimeTotal);
-    for (auto& b : BtnDaily) setActive(b, mode != Mode::TimeDaily);
+    for (auto& b : BtnTotal) show(b, mode != Mode::TimeTotal);
+    for (auto& b : BtnDaily) show(b, mode != Mode::TimeDaily);
     for (int d = 1; d <= cRankingEventRows::kDifficulties; ++d) {
         if (static_cast<size_t>(d - 1) >= SelectionItem.size()) break;
         auto& row = SelectionItem[static_cast<size_t>(d - 1)];
         const auto* stage = mbView_Ranking::GetInfoTime(d);
-        setActive(row.Base, stage != nullptr);
+        show(row.Base, stage != nullptr);
         if (!stage) continue;
         setText(row.LimitInfo, cRankingEventRows::requirementText(stage->stage_require));
         Network::cRankingUserInfo own;
@@ -227,7 +221,7 @@ void mbView_SelectEvent4::initUI() {
         setText(row.Rank, rankText(own.rank));
         setText(row.Time, cRankingEventRows::bestTimeText(own.clear_time));
     }
-    setText(Period, cEventTexts::periodText(kPeriodFormat, StartDate, EndDate));
+    setText(Period, cEventTexts::periodText(mbView_SelectEventCommon::PERIOD_FORMAT, StartDate, EndDate));
     updateTime();
 }
 
@@ -256,7 +250,7 @@ void mbView_SelectEvent4::OnClick_Daily() {
 }
 
 void mbView_SelectEvent4::OnClick_ItemInfoWin() {
-    setActive(m_ItemInfoWin, false);
+    show(m_ItemInfoWin, false);
 }
 
 void mbView_SelectEvent4::OnClick_Difficulty(int difficulty) {
@@ -308,9 +302,8 @@ void mbView_SelectEvent4::OnRewardOpen() {
 void mbView_SelectEvent4::initRewardUI() {
     for (int d = 1; d <= cRankingEventRows::kDifficulties; ++d) {
         const auto i = static_cast<size_t>(d - 1);
-        if (i < RewardDifficulty.size())
-            setActive(RewardDifficulty[i], mbView_Ranking::GetInfoTime(d) != nullptr);
-        if (i < RewardDifficultyOFF.size()) setActive(RewardDifficultyOFF[i], static_cast<int>(m_RMode) != d);
+        if (i < RewardDifficulty.size()) show(RewardDifficulty[i], mbView_Ranking::GetInfoTime(d) != nullptr);
+        if (i < RewardDifficultyOFF.size()) show(RewardDifficultyOFF[i], static_cast<int>(m_RMode) != d);
     }
     setupRewarItems();
 }
@@ -445,13 +438,14 @@ void mbView_SelectEventScore::_getStageList() {
     m_Info.reset();
     if (auto* w = windows()) w->OpenLoading(&gameObject(), {});
     mbView_Ranking::ClearRankingInfo();
-    for (auto& p : m_totalButtonParent) setActive(p, false);
-    for (auto& p : m_dailyButtonParent) setActive(p, false);
+    for (auto& p : m_totalButtonParent) show(p, false);
+    for (auto& p : m_dailyButtonParent) show(p, false);
     Network::cNetworkListenerManager::getScoreRankingEventInfo(this, kScoreEventId);
 }
 
 void mbView_SelectEventScore::getStageList() {
-    if (auto* fade = m_bgFadeScript.get()) fade->delayRunDirection(true, false, kBgFadeDelay, true);
+    if (auto* fade = m_bgFadeScript.get())
+        fade->delayRunDirection(true, false, mbView_SelectEventCommon::BG_FADE_DELAY, true);
 }
 
 void mbView_SelectEventScore::onSuccessGetScoreRankingEventInfo(
@@ -464,9 +458,9 @@ void mbView_SelectEventScore::onSuccessGetScoreRankingEventInfo(
         const bool hasStage = !m_Info->stage_list.empty();
         const auto& first = hasStage ? m_Info->stage_list.front() : Network::cScoreRankingStageInfo{};
         for (auto& p : m_totalButtonParent)
-            setActive(p, hasStage && !first.total_ranking_info.ranking_reward.empty());
+            show(p, hasStage && !first.total_ranking_info.ranking_reward.empty());
         for (auto& p : m_dailyButtonParent)
-            setActive(p, hasStage && !first.daily_ranking_info.ranking_reward.empty());
+            show(p, hasStage && !first.daily_ranking_info.ranking_reward.empty());
         StageCondition.clear();
         for (const auto& c : first.condition) {
             const int kind = static_cast<int>(c.condition);
@@ -554,13 +548,13 @@ void mbView_SelectEventScore::changeMode(Mode mode) {
 
 void mbView_SelectEventScore::initUI() {
     const Mode mode = mbView_Ranking::Mode;
-    for (auto& b : BtnTotal) setActive(b, mode != Mode::ScoreTotal);
-    for (auto& b : BtnDaily) setActive(b, mode != Mode::ScoreDaily);
+    for (auto& b : BtnTotal) show(b, mode != Mode::ScoreTotal);
+    for (auto& b : BtnDaily) show(b, mode != Mode::ScoreDaily);
     // Every row stands for a difficulty; one the event has no stage of is hidden.
     for (int d = 1; static_cast<size_t>(d - 1) < SelectionItem.size(); ++d) {
         auto& row = SelectionItem[static_cast<size_t>(d - 1)];
         const auto* stage = d <= m_MaxDifficulty ? mbView_Ranking::GetInfoScore(d) : nullptr;
-        setActive(row.Base, stage != nullptr);
+        show(row.Base, stage != nullptr);
         if (!stage) continue;
         setText(row.LimitInfo, cRankingEventRows::requirementText(stage->stage_require));
         Network::cRankingUserInfo own;
@@ -571,9 +565,9 @@ void mbView_SelectEventScore::initUI() {
         setText(row.Rank, rankText(own.rank));
         setText(row.Score, cRankingEventRows::bestScoreText(own.score));
         if (LimitedDocument) setText(row.LimitRuleText, *LimitedDocument);
-        setActive(row.LimitRule, LimitedDocument.has_value());
+        show(row.LimitRule, LimitedDocument.has_value());
     }
-    setText(Period, cEventTexts::periodText(kPeriodFormat, StartDate, EndDate));
+    setText(Period, cEventTexts::periodText(mbView_SelectEventCommon::PERIOD_FORMAT, StartDate, EndDate));
     updateTime();
 }
 
@@ -602,7 +596,7 @@ void mbView_SelectEventScore::OnClick_Daily() {
 }
 
 void mbView_SelectEventScore::OnClick_ItemInfoWin() {
-    setActive(m_ItemInfoWin, false);
+    show(m_ItemInfoWin, false);
 }
 
 void mbView_SelectEventScore::OnClick_Difficulty(int difficulty) {
@@ -650,8 +644,8 @@ void mbView_SelectEventScore::initRewardUI() {
     for (int d = 1; d <= cRankingEventRows::kDifficulties; ++d) {
         const auto i = static_cast<size_t>(d - 1);
         if (i < RewardDifficulty.size())
-            setActive(RewardDifficulty[i], mbView_Ranking::GetInfoScore(d) != nullptr);
-        if (i < RewardDifficultyOFF.size()) setActive(RewardDifficultyOFF[i], static_cast<int>(m_RMode) != d);
+            show(RewardDifficulty[i], mbView_Ranking::GetInfoScore(d) != nullptr);
+        if (i < RewardDifficultyOFF.size()) show(RewardDifficultyOFF[i], static_cast<int>(m_RMode) != d);
     }
     setupRewarItems();
 }

@@ -22,8 +22,6 @@ namespace Braxo::View {
 
 namespace {
 
-constexpr float kBgFadeDelay = 0.1f;
-
 // The windows on the road from a stage choice to a battle: the sortie window, the server retry, the
 // unit detail and the stamina recovery windows. The test is on the start of the name.
 constexpr std::array<std::string_view, 4> kSortieRoadWindows = {
@@ -210,7 +208,7 @@ void mbView_SelectEventCommon::updateEventClearInfo(const Network::cStageResultI
 }
 
 void mbView_SelectEventCommon::getEventStageList() {
-    if (auto* fade = m_bgFadeScript.get()) fade->delayRunDirection(true, false, kBgFadeDelay, true);
+    if (auto* fade = m_bgFadeScript.get()) fade->delayRunDirection(true, false, BG_FADE_DELAY, true);
 }
 
 void mbView_SelectEventCommon::checkUpdateWindowObj() {

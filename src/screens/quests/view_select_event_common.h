@@ -23,6 +23,8 @@ class mbView_SelectEventCommon : public mbView_SelectStageBase {
     static constexpr const char* WINDOW_SELECT_DIFFICULTY = "SelectDifficulty";
     static constexpr const char* WINDOW_QUEST_SORTIE_PREPARATIONS = "QuestSortiePreparations";
     static constexpr const char* WINDOW_DIALOG = "Common";
+    static constexpr float BG_FADE_DELAY = 0.1f;                  // seconds before the background fades in
+    static constexpr const char* PERIOD_FORMAT = "Event_Period";  // the localized text of an event's dates
 
     // Authored.
     Ref<mbViewDirection> m_bgFadeScript;

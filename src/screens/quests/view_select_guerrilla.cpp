@@ -25,7 +25,7 @@ using Sys::cGlobalValue;
 
 namespace {
 constexpr size_t kShortestDescription = 2;  // a text this short (in characters) is no description
-constexpr float kSettledScrollSpeed = 0.1f;
+constexpr float kGuerrillaSettledScrollSpeed = 0.1f;
 
 bool hasDescription(const std::string& key) {
     const std::string text = GM::cLocalize::Get(key);
@@ -139,7 +139,8 @@ Routine mbView_SelectGuerrilla::descriptionRoutine() {
     scroll->setVerticalNormalizedPosition(1);
     scroll->setVertical(true);
     co_await nextFrame();
-    while ((scroll = m_descriptionScrollRect.get()) && std::abs(scroll->velocity().y) > kSettledScrollSpeed)
+    while ((scroll = m_descriptionScrollRect.get()) &&
+           std::abs(scroll->velocity().y) > kGuerrillaSettledScrollSpeed)
         co_await nextFrame();
     if (!(scroll = m_descriptionScrollRect.get())) co_return;
     auto* text = m_descriptionText.get();

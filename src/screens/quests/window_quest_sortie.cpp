@@ -36,6 +36,7 @@
 #include "screens/quests/window_reward.h"
 #include "screens/quests/window_stage_story.h"
 #include "screens/rankings/window_score_ranking.h"
+#include "screens/screen_kit.h"
 #include "screens/shop/window_shop.h"
 #include "screens/units/element_color.h"
 #include "screens/units/unit_info.h"
@@ -67,21 +68,9 @@ namespace {
 constexpr const char* START_WAIT_STATE = "WINDOW_QuestSortiePreparations_Button-StageStartWait";
 constexpr float kUnitExpShare = 0.2f;
 
-void logError(int errorCode) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
-
-mbWindowController* windowsOf() {
-    return mbWindowController::instance();
-}
-
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
-
-void setActive(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::logError;
+using ScreenKit::setText;
+using ScreenKit::show;
 
 void hideLoadingImage() {
     if (auto* overlay = Network::PellorinUIManager::Instance())
@@ -171,7 +160,7 @@ int mbWindow_QuestSortiePreparations::bannedSlot(double value) {
 }
 
 bool mbWindow_QuestSortiePreparations::loadingOpen() const {
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     return w && w->IsOpenLoading();
 }
 
@@ -184,7 +173,7 @@ void mbWindow_QuestSortiePreparations::onCreate() {
     cNetworkListenerManager::getUserAllUnitInfoList(this);
     if (!m_itemList) cNetworkListenerManager::GetUserItemList(this);
     transform().setAsLastSibling();
-    if (auto* w = windowsOf()) w->OpenLoading(&gameObject(), nullptr);
+    if (auto* w = ScreenKit::windows()) w->OpenLoading(&gameObject(), nullptr);
     m_currentPartyId = cGlobalValue::instance().PartyId();
     m_isCostOver = false;
     setText(m_consumeItemInfoText, GM::cLocalize::Get("QuestSortiePreparations_NoneConsumeItem"));
@@ -213,12 +202,12 @@ void mbWindow_QuestSortiePreparations::onEnable() {
         if (difficulty >= 0 && static_cast<size_t>(difficulty) < m_difficultColors.size())
             text->setColor(m_difficultColors[static_cast<size_t>(difficulty)]);
     }
-    setActive(m_ButtonStoryPlay, Common::cPreStageStory::IsShowButton(m_stageId));
+    show(m_ButtonStoryPlay, Common::cPreStageStory::IsShowButton(m_stageId));
     setText(m_storyText, GM::cLocalize::Get(format("StageFlavor_{0}", m_stageId)));
     startRoutine(SetStageStory());
-    setActive(m_rankingRewardButtonObj, false);
-    setActive(m_scoreRankingButtonObj, false);
-    setActive(m_rengokuKeyObj, category == eStageCategory::Ranking);
+    show(m_rankingRewardButtonObj, false);
+    show(m_scoreRankingButtonObj, false);
+    show(m_rengokuKeyObj, category == eStageCategory::Ranking);
     m_currentPartyId = session.PartyId();
     if (category == eStageCategory::Regular) {
         auto list = session.adventureStageList;
@@ -231,15 +220,15 @@ void mbWindow_QuestSortiePreparations::onEnable() {
             if (const auto* entry = list->getStageBaseData(m_stageId)) highScore = entry->high_score;
         setStageBaseData(stage, list ? list->getClearRank(m_stageId) : GM::eResultRank::None, highScore);
         if (list) {
-            setActive(m_scoreRankingButtonObj, list->open_ranking);
-            setActive(m_rankingRewardButtonObj, list->open_ranking_reward);
+            show(m_scoreRankingButtonObj, list->open_ranking);
+            show(m_rankingRewardButtonObj, list->open_ranking_reward);
         }
         return;
     }
     int64_t asked = m_stageId;
     if (category == eStageCategory::Ranking) asked += session.pointRankingBossLevel - 1;
     cNetworkListenerManager::GetStageInfo(this, asked);
-    if (auto* w = windowsOf()) w->OpenLoading(&gameObject(), nullptr);
+    if (auto* w = ScreenKit::windows()) w->OpenLoading(&gameObject(), nullptr);
     setText(m_consumeStaminaText, kUnknownCost);
     m_stageDataState = eStageDataState::Wait;
 }
@@ -249,8 +238,8 @@ void mbWindow_QuestSortiePreparations::onSuccessGetStageInfo(Network::cReply<Net
         onFailedGetStageInfo(cErrorCode::Error_Unknown);
         return;
     }
-    setActive(m_scoreRankingButtonObj, info->open_ranking);
-    setActive(m_rankingRewardButtonObj, info->open_ranking_reward);
+    show(m_scoreRankingButtonObj, info->open_ranking);
+    show(m_rankingRewardButtonObj, info->open_ranking_reward);
     m_StageInfo = info;
     setSupportItemFlag(info->condition);
     setStageBaseData(info.get(), info->result_rank, info->high_score);
@@ -310,7 +299,7 @@ void mbWindow_QuestSortiePreparations::setStageBaseData(const GM::cStageBaseData
             anyShown = true;
         }
     }
-    setActive(m_noneWeekElement, !anyShown);
+    show(m_noneWeekElement, !anyShown);
     std::string recommendation = stage->recommendation;
     for (size_t at = recommendation.find("<br>"); at != std::string::npos;
          at = recommendation.find("<br>", at))
@@ -347,7 +336,7 @@ void mbWindow_QuestSortiePreparations::onFailedGetPointRankingEventInfo(int erro
 }
 
 void mbWindow_QuestSortiePreparations::failedRecordLookup() {
-    if (auto* w = windowsOf()) w->CloseLoading();
+    if (auto* w = ScreenKit::windows()) w->CloseLoading();
     setStageBaseData(nullptr, GM::eResultRank::None, 0);
 }
 
@@ -362,11 +351,11 @@ void mbWindow_QuestSortiePreparations::onFailedGetDailyPointRankingInfo(int erro
 bool mbWindow_QuestSortiePreparations::checkEvent() {
     if (cGlobalValue::instance().playCategory() == eStageCategory::Regular) return true;
     if (m_StageInfo && Sys::mbServerTimeManager::getRemainSeconds(m_StageInfo->limit_date) >= 1) return true;
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     Ref<GameObject> current = w ? w->windowObj() : Ref<GameObject>();
     if (current && current->getComponent<mbWindow_CommonDialog>()) return false;
     openTimeLimitDialog(current, [] {
-        if (auto* ws = windowsOf()) ws->setWindowObj(nullptr);
+        if (auto* ws = ScreenKit::windows()) ws->setWindowObj(nullptr);
     });
     return false;
 }
@@ -374,7 +363,7 @@ bool mbWindow_QuestSortiePreparations::checkEvent() {
 void mbWindow_QuestSortiePreparations::openTimeLimitDialog(const Ref<GameObject>& returnWindow,
                                                            std::function<void()> button) {
     OpenWindow("Common", returnWindow);
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     mbWindow_CommonDialog::SetTimeLimitOver(w ? w->windowObj() : Ref<GameObject>(),
                                             "Window_TimeLimitOverQuestSortiePreparationsText",
                                             std::move(button));
@@ -424,7 +413,7 @@ Routine mbWindow_QuestSortiePreparations::startStageDirection() {
         bg->startDirection(true, false, true);
     }
     while (self->m_startStageDirection && self->m_startStageDirection->isRunDirection()) co_await nextFrame();
-    if (auto* w = windowsOf()) w->OpenLoading(&self->gameObject(), nullptr);
+    if (auto* w = ScreenKit::windows()) w->OpenLoading(&self->gameObject(), nullptr);
     auto items = std::make_shared<std::vector<Network::cConsumeItemInfo>>();
     for (int slot : self->checkedSlots()) {
         Network::cConsumeItemInfo item;
@@ -451,7 +440,7 @@ Routine mbWindow_QuestSortiePreparations::startStageDirection() {
 }
 
 void mbWindow_QuestSortiePreparations::successStartStage() {
-    if (auto* w = windowsOf()) w->CloseLoading();
+    if (auto* w = ScreenKit::windows()) w->CloseLoading();
     Sys::cSe::PlayOneShot(Sys::eSeId::UI_PUB_quest);
     startRoutine(Execplay());
 }
@@ -492,7 +481,7 @@ void mbWindow_QuestSortiePreparations::failedStartStage(int errorCode) {
     if (auto* bg = m_startStageBgDirection.get()) bg->startDirection(false, true, true);
     if (auto* panel = m_startStageDirection.get()) panel->startDirection(true, false, true);
     m_isPlayButtonFlag = false;
-    if (auto* w = windowsOf()) w->CloseLoading();
+    if (auto* w = ScreenKit::windows()) w->CloseLoading();
     hideLoadingImage();
     Sys::cEventSystemManager::Instance().setEnableEventSystem(true);
     auto& session = cGlobalValue::instance();
@@ -526,11 +515,11 @@ void mbWindow_QuestSortiePreparations::failedStartStage(int errorCode) {
             break;
         case cErrorCode::Error_StageHourLimitOver: {
             Sys::cDebug::LogError("ステージの開催期間を過ぎている");
-            auto* w = windowsOf();
+            auto* w = ScreenKit::windows();
             Ref<GameObject> current = w ? w->windowObj() : Ref<GameObject>();
             if (!current || !current->getComponent<mbWindow_CommonDialog>())
                 openTimeLimitDialog(current, [] {
-                    if (auto* ws = windowsOf()) ws->setWindowObj(nullptr);
+                    if (auto* ws = ScreenKit::windows()) ws->setWindowObj(nullptr);
                 });
             break;
         }
@@ -582,10 +571,10 @@ Routine mbWindow_QuestSortiePreparations::PlayStory() {
     if (auto* panel = self->m_startStageDirection.get()) panel->startDirection(false, false, true);
     if (auto* bg = self->m_startStageBgDirection.get()) bg->gameObject().setActive(true);
     while (self->m_startStageDirection && self->m_startStageDirection->isRunDirection()) co_await nextFrame();
-    setActive(self->m_ButtonStoryPlay, false);
+    show(self->m_ButtonStoryPlay, false);
     co_await Story::mbWindow_StageStory::ExecutePre(Ref<mbWindow_Base>(self.get()), self->m_stageId, true);
     Sys::cBgm::Play(Sys::eBgmId::SysHome, 0.5f);
-    setActive(self->m_ButtonStoryPlay, true);
+    show(self->m_ButtonStoryPlay, true);
     if (auto* bg = self->m_startStageBgDirection.get()) bg->startDirection(false, true, true);
     if (auto* panel = self->m_startStageDirection.get()) panel->startDirection(true, false, true);
     while (self->m_startStageDirection && self->m_startStageDirection->isRunDirection()) co_await nextFrame();
@@ -644,7 +633,7 @@ void mbWindow_QuestSortiePreparations::setBackGroundObj(GameObject* parent, bool
     bg->transform().setLocalScale(Vector3::one());
     bg->transform().setAsFirstSibling();
     bg->setActive(active);
-    setActive(m_defaultBackGroundObj, !active);
+    show(m_defaultBackGroundObj, !active);
 }
 
 // The reward window has no close of its own: its close button closes it through this window.
@@ -664,7 +653,7 @@ void mbWindow_QuestSortiePreparations::OnClick_Reward() {
     m_isOpenWindow = true;
     if (m_rewardItemList) {
         OpenWindow(WINDOW_REWARD, Ref<GameObject>(&gameObject()));
-        if (auto* w = windowsOf())
+        if (auto* w = ScreenKit::windows())
             if (auto window = w->windowObj()) {
                 bindSubWindowClose(*window);
                 setBackGroundObj(window.get(), true);
@@ -674,7 +663,7 @@ void mbWindow_QuestSortiePreparations::OnClick_Reward() {
     }
     Sys::cDebug::Log(format("reward of stage {0}", m_stageId));
     cNetworkListenerManager::GetStageDropRewardList(this, m_stageId);
-    if (auto* w = windowsOf()) w->OpenLoading(&gameObject(), nullptr);
+    if (auto* w = ScreenKit::windows()) w->OpenLoading(&gameObject(), nullptr);
     startWaitOpenWindow();
 }
 
@@ -690,7 +679,7 @@ void mbWindow_QuestSortiePreparations::onSuccessGetStageDropReward(
 
 void mbWindow_QuestSortiePreparations::openReward() {
     OpenWindow(WINDOW_REWARD, Ref<GameObject>(&gameObject()));
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     Ref<GameObject> window = w ? w->windowObj() : Ref<GameObject>();
     if (window) {
         bindSubWindowClose(*window);
@@ -713,7 +702,7 @@ void mbWindow_QuestSortiePreparations::onFailedGetStageDropReward(int errorCode)
 // by its own Close button or when its list does not come, without going through this window. (While
 // a window is still on its way, `m_IsWindowOpening` holds the buttons.)
 bool mbWindow_QuestSortiePreparations::subWindowOpen() {
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     Ref<GameObject> current = w ? w->windowObj() : Ref<GameObject>();
     if (m_isOpenWindow && (!current || current.get() == &gameObject() || !current->activeInHierarchy()))
         m_isOpenWindow = false;
@@ -726,7 +715,7 @@ void mbWindow_QuestSortiePreparations::OnClick_ScoreRanking() {
     m_isOpenWindow = true;
     OpenWindow("ScoreRanking", Ref<GameObject>(&gameObject()));
     transform().setAsLastSibling();
-    if (auto* w = windowsOf())
+    if (auto* w = ScreenKit::windows())
         if (auto window = w->windowObj()) {
             setBackGroundObj(window.get(), true);
             if (auto ranking = window->getComponent<mbWindow_ScoreRanking>()) ranking->getScoreRankingParam();
@@ -749,7 +738,7 @@ Routine mbWindow_QuestSortiePreparations::WaitOpenWindow() {
     auto self = std::static_pointer_cast<mbWindow_QuestSortiePreparations>(shared_from_this());
     self->m_IsWindowOpening = true;
     auto current = [] {
-        auto* w = windowsOf();
+        auto* w = ScreenKit::windows();
         return w ? w->windowObj() : Ref<GameObject>();
     };
     while (!current() || current().get() == &self->gameObject()) co_await nextFrame();
@@ -760,7 +749,7 @@ Routine mbWindow_QuestSortiePreparations::WaitOpenWindow() {
 void mbWindow_QuestSortiePreparations::OnClick_Close() {
     auto reward = gameObject().getComponentInChildren<mbWindow_Reward>(true);
     auto& session = cGlobalValue::instance();
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     if (reward && reward->gameObject().activeSelf()) {
         reward->disableItemInfoWindow();
         if (session.playCategory() != eStageCategory::Regular && m_StageInfo &&
@@ -772,7 +761,7 @@ void mbWindow_QuestSortiePreparations::OnClick_Close() {
             if (!current || !current->getComponent<mbWindow_CommonDialog>()) {
                 Ref<mbWindow_QuestSortiePreparations> self(this);
                 openTimeLimitDialog(nullptr, [self] {
-                    if (auto* ws = windowsOf()) ws->setWindowObj(nullptr);
+                    if (auto* ws = ScreenKit::windows()) ws->setWindowObj(nullptr);
                     if (auto* s = self.get()) s->m_isOpenWindow = false;
                     Sys::mbBackButtonManager::enableBackButton(true);
                 });

@@ -16,6 +16,7 @@
 #include "framework/view_direction.h"
 #include "framework/window_controller.h"
 #include "screens/quests/window_quest_sortie.h"
+#include "screens/screen_kit.h"
 #include "screens/units/element_color.h"
 #include "screens/units/unit_simple_info.h"
 #include "screens/units/window_unit_detail2.h"
@@ -33,13 +34,7 @@ using Sys::cGlobalValue;
 
 namespace {
 
-void logError(int errorCode) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
-
-mbWindowController* windowsOf() {
-    return mbWindowController::instance();
-}
+using ScreenKit::logError;
 
 template <class T>
 T* at(const std::vector<Ref<T>>& list, size_t i) {
@@ -107,7 +102,7 @@ void mbWindow_QuestSortiePreparations::onRequestDropped(Network::eListenerType t
 
 void mbWindow_QuestSortiePreparations::settleWithout(Network::eListenerType type) {
     using T = Network::eListenerType;
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     switch (type) {
         // Without the units the window has no party to show or start with. It goes, so that the
         // next tap on the stage opens a fresh one, which asks for them again.
@@ -167,9 +162,9 @@ Routine mbWindow_QuestSortiePreparations::readiness() {
         return self->m_preparationWindowObj && self->m_preparationWindowObj->activeSelf();
     };
     if (!panelActive()) {
-        if (auto* w = windowsOf()) w->OpenLoading(&self->gameObject(), nullptr);
+        if (auto* w = ScreenKit::windows()) w->OpenLoading(&self->gameObject(), nullptr);
         while (!panelActive()) co_await nextFrame();
-        if (auto* w = windowsOf()) w->CloseLoading();
+        if (auto* w = ScreenKit::windows()) w->CloseLoading();
     }
     self->fadeIn();
     while (self->m_direction && self->m_direction->isRunDirection()) co_await nextFrame();
@@ -182,7 +177,7 @@ void mbWindow_QuestSortiePreparations::fadeIn() {
 }
 
 void mbWindow_QuestSortiePreparations::displayPartyInfo() {
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     if (m_isOpenUnitDetail && w && !w->IsOpenLoading()) w->OpenLoading(&gameObject(), nullptr);
     m_IsHideExcludeCenterFlag = !m_preparationWindowObj || !m_preparationWindowObj->activeSelf();
     auto& session = cGlobalValue::instance();
@@ -296,7 +291,7 @@ void mbWindow_QuestSortiePreparations::OnClick_UnitIcon(int64_t unitId) {
     auto& session = cGlobalValue::instance();
     const Network::cUnitData* unit = session.unitList ? session.unitList->getUnitInfo(unitId) : nullptr;
     if (!unit) return;
-    if (auto* w = windowsOf()) {
+    if (auto* w = ScreenKit::windows()) {
         w->SetRendererEnableShortcut(false);
         w->SetRendererEnableSimpleDetail(false);
     }
@@ -309,7 +304,7 @@ void mbWindow_QuestSortiePreparations::OnClick_UnitIcon(int64_t unitId) {
 // party.
 void mbWindow_QuestSortiePreparations::OnClick_NoneUnit() {
     if (m_IsWindowOpening || m_isOpenShop || !CheckWindowList("UnitDetail2")) return;
-    if (auto* w = windowsOf()) {
+    if (auto* w = ScreenKit::windows()) {
         w->SetRendererEnableShortcut(false);
         w->SetRendererEnableSimpleDetail(false);
     }
@@ -397,7 +392,7 @@ void mbWindow_QuestSortiePreparations::updateDirection() {
 
 // A fill that was put off (a list missing, the registry loading) is tried again every frame.
 void mbWindow_QuestSortiePreparations::checkChangeUnitParam() {
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     const bool current = w && w->windowObj().get() == &gameObject();
     if (m_isOpenUnitDetail && current)
         displayPartyInfo();
@@ -407,7 +402,7 @@ void mbWindow_QuestSortiePreparations::checkChangeUnitParam() {
 }
 
 void mbWindow_QuestSortiePreparations::checkConsumeItemCount() {
-    auto* w = windowsOf();
+    auto* w = ScreenKit::windows();
     if (!m_isOpenShop || !w || w->windowObj().get() != &gameObject()) return;
     m_isUpdateConsumeItem = true;
     m_isOpenShop = false;

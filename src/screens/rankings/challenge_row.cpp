@@ -11,6 +11,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/screen_kit.h"
 #include "server/server_time.h"
 
 namespace Braxo::UI {
@@ -27,13 +28,8 @@ constexpr int64_t kEndlessFirst = 3'004'001, kEndlessLast = 3'004'999;
 constexpr Color kEnabledText{1, 1, 1, 1};
 constexpr Color kDisabledText{0.6f, 0.6f, 0.6f, 1};
 
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::setText;
+using ScreenKit::show;
 
 std::string key4(std::string_view pattern, int64_t value) {
     return cLocalize::Get(format(pattern, value));

@@ -15,13 +15,13 @@ namespace {
 
 using GM::cLocalize;
 
-std::shared_ptr<cGiftManager>& current() {
+std::shared_ptr<cGiftManager>& currentGiftModel() {
     static std::shared_ptr<cGiftManager> model;
     return model;
 }
 
 // Dropped models stay alive for the replies still addressed to them.
-std::vector<std::shared_ptr<cGiftManager>>& dropped() {
+std::vector<std::shared_ptr<cGiftManager>>& droppedGiftModels() {
     static std::vector<std::shared_ptr<cGiftManager>> models;
     return models;
 }
@@ -116,13 +116,13 @@ std::optional<std::string> byEventId(const std::string& message, std::string_vie
 }  // namespace
 
 std::shared_ptr<cGiftManager> cGiftManager::instance() {
-    if (!current()) current() = std::make_shared<cGiftManager>();
-    return current();
+    if (!currentGiftModel()) currentGiftModel() = std::make_shared<cGiftManager>();
+    return currentGiftModel();
 }
 
 void cGiftManager::release() {
-    if (current()) dropped().push_back(std::move(current()));
-    current().reset();
+    if (currentGiftModel()) droppedGiftModels().push_back(std::move(currentGiftModel()));
+    currentGiftModel().reset();
 }
 
 void cGiftManager::_Result(bool success) {

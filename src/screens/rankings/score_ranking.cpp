@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/screen_kit.h"
 #include "server/global_value.h"
 #include "server/records/ranking_records.h"
 #include "server/user_records.h"
@@ -24,15 +25,9 @@ constexpr size_t kNameSuffixFrom = 5;  // "pts" labels are found from the sixth 
 constexpr Color kFirst{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kSecond{0.5f * 1.2f, 0.5f * 1.2f, 0.5f * 1.2f, 1.2f};
 constexpr Color kThird{0.8f, 0.5f, 0.5f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
-
-void setActive(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::kWhite;
+using ScreenKit::setText;
+using ScreenKit::show;
 
 std::string rankLabel(int64_t rank) {
     return rank == 0 ? std::string("-") : format(GM::cLocalize::Get("Ranking_Place"), rank);
@@ -99,11 +94,11 @@ void mbUI_ScoreRanking::setNames(const std::string& name) {
 
 void mbUI_ScoreRanking::SetRankerInfo(int64_t rank, const std::string& userName, int64_t point, int64_t score,
                                       float time, bool isLowObj, bool isMe, bool isAdv, eValue value) {
-    setActive(m_highAndNormalParent, !isLowObj);
-    setActive(m_lowParent, isLowObj);
-    setActive(m_lowAdvParent, false);
+    show(m_highAndNormalParent, !isLowObj);
+    show(m_lowParent, isLowObj);
+    show(m_lowAdvParent, false);
     if (auto* low = m_lowParent.get(); low && low->activeSelf() && isAdv) {
-        setActive(m_lowAdvParent, true);
+        show(m_lowAdvParent, true);
         low->setActive(false);
     }
     m_rank = rank;
@@ -197,7 +192,7 @@ void mbUI_ScoreRanking::setRankingInfo(GM::eStageCategory category, const Networ
     if (forceEnableRankText)
         if (auto* text = m_rankText.get()) text->gameObject().setActive(true);
     if (rank > kMedalRanks) setRankBgSprite(m_normalScoreBgImageName);
-    setActive(m_NoneMyRankObj, rank == 0);
+    show(m_NoneMyRankObj, rank == 0);
 }
 
 void mbUI_ScoreRanking::setPointRankingScore(int64_t rank, int64_t score) {

@@ -14,6 +14,7 @@
 #include "screens/rankings/challenge_row.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/receipt_notices.h"
+#include "screens/screen_kit.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
 
@@ -24,9 +25,7 @@ using Network::cNetworkListenerManager;
 
 namespace {
 
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::show;
 
 constexpr mbView_Challenge::eViewState kTabs[] = {
     mbView_Challenge::eViewState::Normal, mbView_Challenge::eViewState::Daily,

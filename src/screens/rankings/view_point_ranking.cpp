@@ -18,6 +18,7 @@
 #include "screens/rankings/ranker_list.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/score_ranking.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_simple_info.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
@@ -55,9 +56,7 @@ bool shown(const Ref<GameObject>& object) {
     return object && object->activeSelf();
 }
 
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::show;
 
 void topAndFix(const Ref<ScrollRect>& scroll, const Network::cPointRankingInfo* ranking, size_t fixedCount) {
     auto* s = scroll.get();

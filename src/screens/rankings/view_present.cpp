@@ -1,4 +1,5 @@
 #include "screens/rankings/view_present.h"
+#include "screens/screen_kit.h"
 #include "screens/units/window_custom_skill.h"
 #include "screens/units/window_unit_detail2.h"
 
@@ -44,7 +45,7 @@ mbView_Present* s_PresentView = nullptr;
 
 // The presents' material items draw icons of their own, each in a bundle: asks for those not yet
 // in, and tells whether all are.
-bool materialIconsIn() {
+bool giftIconsIn() {
     const auto* gifts = cGiftManager::instance()->GiftItem();
     bool in = true;
     if (gifts)
@@ -53,18 +54,9 @@ bool materialIconsIn() {
     return in;
 }
 
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
-
-template <class T>
-void showImage(const Ref<T>& image, bool on) {
-    if (auto* i = image.get()) i->gameObject().setActive(on);
-}
+using ScreenKit::setText;
+using ScreenKit::show;
+using ScreenKit::showObjectOf;
 
 }  // namespace
 
@@ -79,7 +71,7 @@ void mbUI_PresentPageNumber::SetPresentPageNumber(int number, int currentPage) {
     gameObject().setActive(true);
     m_SetNumber = number;
     setText(m_NumberText, std::to_string(number));
-    showImage(m_NowPegeRenderer, number == currentPage);
+    showObjectOf(m_NowPegeRenderer, number == currentPage);
 }
 
 void mbUI_PresentPageNumber::SetHide() {
@@ -118,20 +110,20 @@ void mbUI_PresentItem::SetItemInformation(const Network::cGiftItem& gift) {
     m_ID = gift.id;
     bool slate = gift.item_category == eItemCategory::Slate;
     bool unit = gift.item_category == eItemCategory::Unit;
-    showImage(m_UnitImageIcon, slate);
-    showImage(m_SlateImageIcon, slate);
+    showObjectOf(m_UnitImageIcon, slate);
+    showObjectOf(m_SlateImageIcon, slate);
     if (slate || unit) {
         int64_t id = unit ? static_cast<int64_t>(gift.item_id) * 1000 + 1 : gift.item_id;
         Common::cSlateIcon::SetSlateIcons(id, gift.rarity, m_ImageIcon.get(), m_UnitImageIcon.get(),
                                           slate ? m_SlateImageIcon.get() : nullptr);
-        showImage(m_ImageIcon, true);
+        showObjectOf(m_ImageIcon, true);
         if (auto* icon = m_ImageIcon.get()) icon->setEnabled(true);
     } else if (auto* icon = m_ImageIcon.get()) {
         icon->gameObject().setActive(true);
         Common::cIconManager::PutItemIcon(icon, gift.item_category, gift.item_id);
     }
-    showImage(m_ElementIcon, unit);
-    showImage(m_ClassIcon, unit);
+    showObjectOf(m_ElementIcon, unit);
+    showObjectOf(m_ClassIcon, unit);
     if (unit) {
         Common::cIconManager::GetElementIcon(m_ElementIcon.get(), gift.element);
         Common::cIconManager::GetUnitClassIcon(m_ClassIcon.get(), gift.class_);
@@ -176,7 +168,7 @@ void mbUI_PresentItem::setRarity(int rarity) {
     show(m_RarityParent, true);
     bool many = rarity > 6;
     for (size_t i = 0; i < m_RarityIcons.size(); ++i)
-        showImage(m_RarityIcons[i], many ? i == 0 : static_cast<int>(i) < rarity);
+        showObjectOf(m_RarityIcons[i], many ? i == 0 : static_cast<int>(i) < rarity);
     if (auto* t = m_RarityText.get()) {
         t->gameObject().setActive(many);
         if (many) t->setText(std::to_string(rarity));
@@ -494,7 +486,7 @@ Routine mbView_Present::IconLoad() {
     while (!Common::cAccessoryIcon::Arrived()) co_await nextFrame();
     while (!Common::cUnitIcon::Arrived()) co_await nextFrame();
     while (!Common::cFollowerIcon::Arrived()) co_await nextFrame();
-    co_await until([] { return materialIconsIn(); });
+    co_await until([] { return giftIconsIn(); });
     if (auto* page = m_Page.get()) page->Init();
     setItemCountInfo(0);
     closeLoading();

@@ -20,6 +20,7 @@
 #include "screens/rankings/score_ranking.h"
 #include "screens/rankings/window_score_ranking.h"
 #include "screens/rankings/window_select_ranking_term_daily.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_simple_info.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
@@ -134,9 +135,7 @@ namespace {
 
 constexpr float kSlide = 250;
 
-void showObject(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::show;
 
 void setLabel(const Ref<Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
@@ -249,7 +248,7 @@ void mbView_Ranking::OnLeave(OnLeaveHandler handler) {
 
 Routine mbView_Ranking::Execute() {
     Ref<mbView_Ranking> self(this);
-    for (auto& button : m_DifficultyButton) showObject(button.Base, false);
+    for (auto& button : m_DifficultyButton) show(button.Base, false);
     for (auto& panel : m_rankingUIList) {
         if (!panel.m_RankingListParent) continue;
         if (auto* list = panel.m_Scroll.get()) list->ScrollEnd();
@@ -270,11 +269,11 @@ Routine mbView_Ranking::Execute() {
 }
 
 void mbView_Ranking::InitUI() {
-    showObject(m_PtsObject, !IsTimeAttack());
+    show(m_PtsObject, !IsTimeAttack());
     int shownButtons = 0;
     for (size_t i = 0; i < m_DifficultyButton.size(); ++i) {
         const bool on = static_cast<int>(m_maxDifficulty) >= static_cast<int>(i) + 1;
-        showObject(m_DifficultyButton[i].Base, on);
+        show(m_DifficultyButton[i].Base, on);
         if (on) ++shownButtons;
     }
     int diff = m_Difficulty;
@@ -301,7 +300,7 @@ Routine mbView_Ranking::SetDifficulty(int diff) {
     for (auto& button : m_DifficultyButton) {
         if (!button.Base || !button.Base->activeSelf()) continue;
         ++number;
-        showObject(button.Off, number != diff);
+        show(button.Off, number != diff);
     }
     co_await startRoutine(SetRankingParameter());
     setTermText(diff);
@@ -414,8 +413,8 @@ std::string mbView_Ranking::getDailyTitle() const {
 
 void mbView_Ranking::setTermText(int diff) {
     setLabel(m_TitleText, GM::cLocalize::Get(IsDaily() ? "Ranking_Daily" : "Ranking_Overall"));
-    for (auto& b : BtnTotal) showObject(b, !IsDaily());
-    for (auto& b : BtnDaily) showObject(b, IsDaily());
+    for (auto& b : BtnTotal) show(b, !IsDaily());
+    for (auto& b : BtnDaily) show(b, IsDaily());
     std::string total;
     if (m_StartDate && m_EndDate)
         total = format(GM::cLocalize::Get("Event_Period"), m_StartDate->year(), m_StartDate->month(),
@@ -439,9 +438,9 @@ void mbView_Ranking::CreateUserPointRank(int64_t rank, float time, int64_t score
         CreateNoUserPointRank();
         return;
     }
-    showObject(m_rankNoneObj, false);
+    show(m_rankNoneObj, false);
     // The points label follows a score, not a time.
-    showObject(m_PtsObject, !IsTimeAttack());
+    show(m_PtsObject, !IsTimeAttack());
     setLabel(m_userRankText, std::to_string(rank));
     setLabel(m_userPointText,
              IsTimeAttack() ? UI::mbUI_ScoreRanking::TimeText(time) : format("{0:#,0}", score));
@@ -450,8 +449,8 @@ void mbView_Ranking::CreateUserPointRank(int64_t rank, float time, int64_t score
 void mbView_Ranking::CreateNoUserPointRank() {
     setLabel(m_userNameText, format(GM::cLocalize::Get("RankingUserName"), signedInUser()));
     setLabel(m_userRankText, "");
-    showObject(m_rankNoneObj, true);
-    showObject(m_PtsObject, false);
+    show(m_rankNoneObj, true);
+    show(m_PtsObject, false);
     setLabel(m_userPointText,
              GM::cLocalize::Get(IsTimeAttack() ? "RankingTimeNotFound" : "RankingScoreNotFound"));
 }

@@ -20,6 +20,7 @@
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/score_ranking.h"
 #include "screens/rankings/window_select_ranking_term.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_simple_info.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
@@ -40,9 +41,7 @@ constexpr float kPopupReach = 125;  // the popup's x stays within this of the ce
 constexpr float kPopupDrift = 100;  // the popup goes once its icon has moved this far
 constexpr float kPopupScrollSpeed = 0.1f;
 
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::show;
 
 void blockInput(bool block) {
     Sys::mbBackButtonManager::enableEventSystem(!block);

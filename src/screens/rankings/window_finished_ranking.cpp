@@ -17,6 +17,7 @@
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/score_ranking.h"
 #include "screens/rankings/window_select_ranking_term.h"
+#include "screens/screen_kit.h"
 #include "server/network_listener_manager.h"
 #include "server/stage_id_converter.h"
 
@@ -30,9 +31,7 @@ namespace {
 
 constexpr int kDifficultySlots = 4;
 
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::show;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "framework/view_base.h"
 #include "framework/view_direction.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/title_home/home_manager.h"
 #include "story/story_atlases.h"
 #include "story/zuze_controller.h"
@@ -35,14 +36,8 @@ Ref<mbWindow_LoginBonus> mbWindow_LoginBonus::m_Instance;
 
 namespace {
 
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
-
-template <class T>
-void showImage(const Ref<T>& image, bool on) {
-    if (auto* i = image.get()) i->gameObject().setActive(on);
-}
+using ScreenKit::show;
+using ScreenKit::showObjectOf;
 
 struct Reward {
     eItemCategory category;
@@ -65,7 +60,7 @@ void disableBack() {
 
 // The rewards' material items draw icons of their own, each in a bundle: asks for those not yet
 // in, and tells whether all are.
-bool materialIconsIn() {
+bool bonusIconsIn() {
     auto model = cHomeManager::instance();
     bool in = true;
     for (int p = 1; p <= model->MaxBonuxPriority(); ++p)
@@ -97,14 +92,14 @@ void mbUI_LoginBonusItem::setItems(std::optional<Network::cLoginBonusItem> items
 }
 
 void mbUI_LoginBonusItem::redraw() {
-    for (auto& image : Images) showImage(image, false);
-    for (auto& image : ImagesSamrai) showImage(image, false);
+    for (auto& image : Images) showObjectOf(image, false);
+    for (auto& image : ImagesSamrai) showObjectOf(image, false);
     show(Mask, false);
     if (!m_items) return;
     if (auto* day = Day.get()) day->setText(format(cLocalize::Get("BonusDay"), m_items->login_index));
     auto list = rewards(*m_items);
     if (list[0].category == eItemCategory::Slate && ImagesSamrai.size() >= 3) {
-        for (auto& image : ImagesSamrai) showImage(image, true);
+        for (auto& image : ImagesSamrai) showObjectOf(image, true);
         Common::cSlateIcon::SetSlateIcons(list[0].id, list[0].rarity, ImagesSamrai[0].get(),
                                           ImagesSamrai[1].get(), ImagesSamrai[2].get());
         return;
@@ -137,7 +132,7 @@ void mbUI_BonusBanner::describe(Type<mbUI_BonusBanner>& type) {
 
 void mbUI_BonusBanner::setID(int id) {
     m_BonusNameID = id;
-    showImage(BannerImage, false);
+    showObjectOf(BannerImage, false);
     if (id != 0 && gameObject().activeInHierarchy()) startRoutine(waitAtlas());
 }
 
@@ -201,7 +196,7 @@ Routine mbWindow_LoginBonus::Execute(Ref<mbView_Base> parent) {
     Sys::cVoice::PreloadZuze({1, 2, 3});
     while (!cZuzeAtlas::IsDownloaded()) co_await nextFrame();
     while (!Common::cBonusBanner::IsDownloaded()) co_await nextFrame();
-    co_await until([] { return materialIconsIn(); });
+    co_await until([] { return bonusIconsIn(); });
 
     auto* view = parent.get();
     if (view) view->OpenWin(WINDOW_BONUS, {});

@@ -35,7 +35,7 @@ namespace Braxo::View {
 
 namespace {
 
-constexpr size_t kNameSuffixFrom = 5;  // the "Ranking" label is found from the sixth character
+constexpr size_t kLabelSuffixFrom = 5;  // the "Ranking" label is found from the sixth character
 
 GameObject* firstNamed(GameObject& root, const std::string& name) {
     for (Transform* child : root.transform().children()) {
@@ -244,7 +244,8 @@ void mbWindow_ScoreRanking::CreateRanking(const Network::cRankingUserList& sourc
             }
             for (auto& text : row->gameObject().getComponentsInChildren<Text>(true)) {
                 const std::string& n = text->gameObject().name();
-                if (n.size() > kNameSuffixFrom && std::string_view(n).substr(kNameSuffixFrom) == "Ranking") {
+                if (n.size() > kLabelSuffixFrom &&
+                    std::string_view(n).substr(kLabelSuffixFrom) == "Ranking") {
                     text->setText(format("<color=#ffffffff>{0}</color>", text->text()));
                     break;
                 }

@@ -11,6 +11,7 @@
 #include "core/sound/se.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/picture.h"
+#include "screens/screen_kit.h"
 #include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/purchase.h"
@@ -25,20 +26,18 @@ using GM::eItemCategory;
 using GM::eShop;
 using Network::cShopInfo;
 
-std::shared_ptr<cShopManager>& current() {
+std::shared_ptr<cShopManager>& currentShopModel() {
     static std::shared_ptr<cShopManager> model;
     return model;
 }
 
 // Dropped models stay alive for the replies still addressed to them.
-std::vector<std::shared_ptr<cShopManager>>& dropped() {
+std::vector<std::shared_ptr<cShopManager>>& droppedShopModels() {
     static std::vector<std::shared_ptr<cShopManager>> models;
     return models;
 }
 
-void startOnManager(Routine routine) {
-    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(std::move(routine));
-}
+using ScreenKit::startOnManager;
 
 size_t slot(eShop kind) {
     return static_cast<size_t>(kind);
@@ -64,13 +63,13 @@ auto listedIn(Items& items, const cShopInfo& inf) {
 }  // namespace
 
 std::shared_ptr<cShopManager> cShopManager::instance() {
-    if (!current()) current() = std::make_shared<cShopManager>();
-    return current();
+    if (!currentShopModel()) currentShopModel() = std::make_shared<cShopManager>();
+    return currentShopModel();
 }
 
 void cShopManager::release() {
-    if (current()) dropped().push_back(std::move(current()));
-    current().reset();
+    if (currentShopModel()) droppedShopModels().push_back(std::move(currentShopModel()));
+    currentShopModel().reset();
 }
 
 // ---- time

@@ -8,13 +8,13 @@
 namespace Braxo::View {
 namespace {
 
-std::shared_ptr<cStaminaManager>& current() {
+std::shared_ptr<cStaminaManager>& currentStaminaModel() {
     static std::shared_ptr<cStaminaManager> model;
     return model;
 }
 
 // Dropped models stay alive for the replies still addressed to them.
-std::vector<std::shared_ptr<cStaminaManager>>& dropped() {
+std::vector<std::shared_ptr<cStaminaManager>>& droppedStaminaModels() {
     static std::vector<std::shared_ptr<cStaminaManager>> models;
     return models;
 }
@@ -22,13 +22,13 @@ std::vector<std::shared_ptr<cStaminaManager>>& dropped() {
 }  // namespace
 
 std::shared_ptr<cStaminaManager> cStaminaManager::instance() {
-    if (!current()) current() = std::make_shared<cStaminaManager>();
-    return current();
+    if (!currentStaminaModel()) currentStaminaModel() = std::make_shared<cStaminaManager>();
+    return currentStaminaModel();
 }
 
 void cStaminaManager::release() {
-    if (current()) dropped().push_back(std::move(current()));
-    current().reset();
+    if (currentStaminaModel()) droppedStaminaModels().push_back(std::move(currentStaminaModel()));
+    currentStaminaModel().reset();
 }
 
 void cStaminaManager::setCallback(dResult callback) {

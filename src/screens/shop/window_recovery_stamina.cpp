@@ -15,6 +15,7 @@
 #include "framework/common_dialog.h"
 #include "framework/view_base.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/shop/stamina_manager.h"
 #include "screens/shop/window_shop_gem_shop.h"
 #include "screens/shop/window_shop_shortage.h"
@@ -31,9 +32,7 @@ using Network::cErrorCode;
 
 namespace {
 
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
+using ScreenKit::setText;
 
 Network::cStaminaInfo staminaOfUser() {
     auto& info = session().userInfo();

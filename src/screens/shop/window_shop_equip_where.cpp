@@ -23,7 +23,7 @@ namespace {
 
 constexpr int64_t kCategoryDivisor = 1000000000;
 
-void show(const Ref<Text>& text, bool on) {
+void enableText(const Ref<Text>& text, bool on) {
     if (auto* t = text.get()) t->setEnabled(on);
 }
 
@@ -64,10 +64,10 @@ void mbUI_EquipCreateDropStage::SetInfo(const Network::cItemDropStageInfo& stage
 }
 
 void mbUI_EquipCreateDropStage::SetEnableUI(bool flag) {
-    show(EventTitle, flag);
-    show(StageTitle, flag);
-    show(Difficulty, flag);
-    show(Stamina, flag);
+    enableText(EventTitle, flag);
+    enableText(StageTitle, flag);
+    enableText(Difficulty, flag);
+    enableText(Stamina, flag);
 }
 
 void mbUI_EquipCreateDropStage::OnClick() {

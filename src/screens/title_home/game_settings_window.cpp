@@ -30,7 +30,7 @@ void showOnly(const std::vector<Ref<GameObject>>& marks, int index) {
     cBattleOptions::showOnly(marks, index);
 }
 
-bool shown(const std::vector<Ref<GameObject>>& marks, size_t index) {
+bool markShown(const std::vector<Ref<GameObject>>& marks, size_t index) {
     return index < marks.size() && marks[index] && marks[index]->activeSelf();
 }
 
@@ -151,7 +151,7 @@ void mbWindow_GameSettings::storeAll() {
     cGameSetting::setUnitMoveSensitivity(static_cast<int>(
         sliderValue(m_UnitMoveSlider, static_cast<float>(cGameSetting::unitMoveSensitivity()))));
     auto keep = [](const std::vector<Ref<GameObject>>& marks, Option option) {
-        if (!marks.empty()) cBattleOptions::store(option, shown(marks, 1) ? 1 : 0);
+        if (!marks.empty()) cBattleOptions::store(option, markShown(marks, 1) ? 1 : 0);
     };
     keep(m_SelectLayout, Option::Layout);
     keep(m_SelectTap, Option::TapWay);

@@ -27,13 +27,13 @@ DateTime stampOrigin() {
     return *DateTime::make(2000, 1, 1);
 }
 
-std::shared_ptr<cHomeManager>& current() {
+std::shared_ptr<cHomeManager>& currentHomeModel() {
     static std::shared_ptr<cHomeManager> model;
     return model;
 }
 
 // A dropped model keeps answering the requests still addressed to it.
-std::vector<std::shared_ptr<cHomeManager>>& dropped() {
+std::vector<std::shared_ptr<cHomeManager>>& droppedHomeModels() {
     static std::vector<std::shared_ptr<cHomeManager>> models;
     return models;
 }
@@ -46,13 +46,13 @@ DateTime cHomeManager::m_BannerTime = stampOrigin();
 DateTime cHomeManager::m_NoticeTime = stampOrigin();
 
 std::shared_ptr<cHomeManager> cHomeManager::instance() {
-    if (!current()) current() = std::make_shared<cHomeManager>();
-    return current();
+    if (!currentHomeModel()) currentHomeModel() = std::make_shared<cHomeManager>();
+    return currentHomeModel();
 }
 
 void cHomeManager::release() {
-    if (current()) dropped().push_back(std::move(current()));
-    current().reset();
+    if (currentHomeModel()) droppedHomeModels().push_back(std::move(currentHomeModel()));
+    currentHomeModel().reset();
     m_BonusTime = m_RankTime = m_BannerTime = m_NoticeTime = stampOrigin();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/layers.h"
 #include "engine/ui/picture.h"
 #include "framework/view_direction.h"
+#include "screens/screen_kit.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"
 
@@ -28,9 +29,7 @@ Ref<GameObject> findPart(GameObject& root, std::string_view name) {
     return nullptr;
 }
 
-void startOnManager(Routine routine) {
-    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(std::move(routine));
-}
+using ScreenKit::startOnManager;
 
 void setLayerTree(GameObject& object, int layer) {
     object.setLayer(layer);

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/scene/layers.h"
 #include "framework/view_direction.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_model_loader.h"
 
 using namespace Braxo;
@@ -17,9 +18,7 @@ Ref<GameObject> firstShownNamed(GameObject& root, std::string_view name) {
     return nullptr;
 }
 
-void startOnManager(Routine routine) {
-    if (auto* host = Sys::mbGameManager::instance()) host->startRoutine(std::move(routine));
-}
+using ScreenKit::startOnManager;
 
 }  // namespace
 

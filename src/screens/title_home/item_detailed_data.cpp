@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_face.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"
@@ -27,13 +28,8 @@ using GM::eItemCategory;
 
 namespace {
 
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
-
-void setActive(const Ref<GameObject>& obj, bool on) {
-    if (auto* o = obj.get()) o->setActive(on);
-}
+using ScreenKit::setText;
+using ScreenKit::show;
 
 void enablePicture(const Ref<Picture>& picture, bool on) {
     if (auto* p = picture.get()) p->setEnabled(on);
@@ -131,7 +127,7 @@ void mbUI_ItemDetailedData::ItemDetaileSet(const Network::cItemInfo& item) {
     const bool sprite = item.item_category == eItemCategory::Sprite;
     enablePicture(m_PieceIconGraph, slate);
     enablePicture(m_IconBg, slate);
-    setActive(m_SpriteLimitDateObj, sprite);
+    show(m_SpriteLimitDateObj, sprite);
     setText(m_NameText, cLocalize::GetItemName(item.item_category, item.item_id));
 
     const int id = static_cast<int>(item.item_id);
@@ -151,7 +147,7 @@ void mbUI_ItemDetailedData::ItemDetaileSet(const Network::cItemInfo& item) {
                 setSpriteTerm();
             } else {
                 m_spriteLimitDate.clear();
-                setActive(m_SpriteLimitDateObj, false);
+                show(m_SpriteLimitDateObj, false);
             }
         } else if (item.item_category == eItemCategory::Material) {
             setText(m_CommentText, cLocalize::GetMaterialItemDescription(id));
@@ -175,7 +171,7 @@ void mbUI_ItemDetailedData::setSpriteTerm() {
 void mbUI_ItemDetailedData::setSlateNeedCountText(const Network::cItemInfo& item) {
     if (item.item_category == eItemCategory::Accessory) return;
     const bool slate = item.item_category == eItemCategory::Slate;
-    setActive(m_SlateNeedObj, slate);
+    show(m_SlateNeedObj, slate);
     for (const Ref<Text>& text : {m_SlateNeedTitleText, m_SlateNeedCountText})
         if (auto* t = text.get()) t->gameObject().setActive(slate);
     if (!slate) return;
@@ -192,10 +188,10 @@ void mbUI_ItemDetailedData::ItemNotSet() {
     for (const Ref<Text>& text : {m_SlateNeedTitleText, m_SlateNeedCountText})
         if (auto* t = text.get()) t->setEnabled(false);
     setText(m_PossessionText, "");
-    setActive(m_StarParent, false);
+    show(m_StarParent, false);
     if (auto* bg = m_IconBg.get()) bg->gameObject().setActive(false);
-    setActive(m_SlateNeedObj, false);
-    setActive(m_SpriteLimitDateObj, false);
+    show(m_SlateNeedObj, false);
+    show(m_SpriteLimitDateObj, false);
     m_spriteLimitDate.clear();
     showItemFrames(false);
 }
@@ -332,21 +328,21 @@ void mbUI_ItemDetailedUnitIcon::SetUnitData(const Network::cUnitData& unitData, 
     Common::cIconManager::GetUnitClassIcon(m_UnitClass.get(), unitData.class_);
     const int rarity = unitData.getRarity();
     const bool big = rarity >= m_RarityBig;
-    setActive(m_UnitRarityParent, !big);
-    setActive(m_UnitOverRarity, big);
+    show(m_UnitRarityParent, !big);
+    show(m_UnitOverRarity, big);
     if (big) {
         setText(m_UnitOverRarityText, std::to_string(rarity));
     } else {
         for (size_t i = 0; i < m_UnitRarity.size(); ++i)
             if (auto* star = m_UnitRarity[i].get()) star->setEnabled(static_cast<int>(i) < rarity);
     }
-    setActive(m_NewIcon, unitData.is_new);
-    setActive(m_PartyIcon, UnitFace::standsInAParty(unitData.unit_id));
+    show(m_NewIcon, unitData.is_new);
+    show(m_PartyIcon, UnitFace::standsInAParty(unitData.unit_id));
     showCaution(equip);
 }
 
 void mbUI_ItemDetailedUnitIcon::showCaution(bool on) {
-    setActive(m_CautionIcon, on);
+    show(m_CautionIcon, on);
 }
 
 void mbUI_ItemDetailedUnitIcon::SetEquipData(bool equip) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/view_direction.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/title_home/account_rules.h"
 #include "screens/title_home/terms_windows.h"
 #include "server/error_code.h"
@@ -26,9 +27,7 @@ void setInteractable(const Ref<Button>& button, bool on) {
     if (auto* b = button.get()) b->setInteractable(on);
 }
 
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::show;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "framework/view_controller.h"
 #include "framework/view_direction.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/title_home/view_title.h"
 
 namespace Braxo::View {
@@ -23,9 +24,7 @@ namespace {
 
 using Sys::mbBackButtonManager;
 
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
+using ScreenKit::setText;
 
 bool hasText(const std::string& key) {
     return GM::cLocalize::Get(key) != key;

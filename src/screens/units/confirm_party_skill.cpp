@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_info.h"
 #include "server/global_value.h"
 #include "server/records/unit_records.h"
@@ -29,9 +30,7 @@ int precedence(const cUnitData& unit, bool bySpec) {
     return unit.passive_skills.empty() ? 1 : static_cast<int>(unit.passive_skills.front().effect_priority);
 }
 
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (auto* o = object.get()) o->setActive(active);
-}
+using ScreenKit::show;
 
 }  // namespace
 
@@ -132,17 +131,17 @@ void mbWindow_ConfirmPartySkill::SetDisplay(const std::vector<int64_t>* unitIdLi
 }
 
 void mbWindow_ConfirmPartySkill::setTapFunction(dChangeViewFunction okFunc, dChangeViewFunction cancelFunc) {
-    setActive(m_okBtn, true);
-    setActive(m_cancelBtn, true);
-    setActive(m_confirmBtn, false);
+    show(m_okBtn, true);
+    show(m_cancelBtn, true);
+    show(m_confirmBtn, false);
     m_okFunction = std::move(okFunc);
     m_cancelFunction = std::move(cancelFunc);
 }
 
 void mbWindow_ConfirmPartySkill::setOneTapFunction(dChangeViewFunction confirmFunc) {
-    setActive(m_okBtn, false);
-    setActive(m_cancelBtn, false);
-    setActive(m_confirmBtn, true);
+    show(m_okBtn, false);
+    show(m_cancelBtn, false);
+    show(m_confirmBtn, true);
     m_confirmFunction = std::move(confirmFunc);
 }
 

@@ -40,10 +40,10 @@ void mbUI_SwipeUnit::describe(Type<mbUI_SwipeUnit>& type) {
 }
 
 namespace {
-GameObject* findNamed(GameObject& root, std::string_view name) {
+GameObject* findNamedObject(GameObject& root, std::string_view name) {
     if (root.name() == name) return &root;
     for (Transform* child : root.transform().children())
-        if (auto* found = findNamed(child->gameObject(), name)) return found;
+        if (auto* found = findNamedObject(child->gameObject(), name)) return found;
     return nullptr;
 }
 }  // namespace
@@ -51,7 +51,8 @@ GameObject* findNamed(GameObject& root, std::string_view name) {
 bool mbUI_SwipeUnit::SetUnit() {
     auto* target = m_TargetObj.get();
     if (!target) return false;
-    if (auto* offset = findNamed(*target, PARENT_NAME); offset && offset->transform().childCount() > 0) {
+    if (auto* offset = findNamedObject(*target, PARENT_NAME);
+        offset && offset->transform().childCount() > 0) {
         m_Unit = Ref<GameObject>(&offset->transform().child(0).gameObject());
         return true;
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/item_simple_info.h"
+#include "screens/screen_kit.h"
 #include "screens/units/compose_item_info.h"
 #include "screens/units/unit_detail_common.h"
 #include "screens/units/unit_detail_gauge.h"
@@ -39,13 +40,8 @@ float levelFraction(int64_t exp, int64_t current, int64_t next) {
     return std::clamp(static_cast<float>(exp - current) / static_cast<float>(next - current), 0.0f, 1.0f);
 }
 
-void put(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
+using ScreenKit::setText;
+using ScreenKit::show;
 
 bool hasBit(int64_t flag, int64_t bit) {
     return bit >= 0 && bit < 63 && ((flag >> bit) & 1) != 0;
@@ -148,7 +144,7 @@ void mbUI_SpriteList::commonSettings(int rows, int fits) {
 }
 
 void mbUI_SpriteList::InitPluralCompose() {
-    put(m_ComposeCoinText, "0");
+    setText(m_ComposeCoinText, "0");
     if (displayed(kExp) && !m_ElementTabObjs.empty() && m_ElementTabObjs.front())
         if (Transform* parent = m_ElementTabObjs.front()->transform().parent())
             parent->gameObject().setActive(true);
@@ -241,10 +237,10 @@ void mbUI_SpriteList::SetExpCompose(std::shared_ptr<Network::cUnitData> unit,
     }
     // The level is written on every fill: after a compose the refresh brings the level reached, and
     // the bar above already shows that level's fraction.
-    put(m_BeforeLvText, format("{0}", u.level));
+    setText(m_BeforeLvText, format("{0}", u.level));
     if (isGauge) {
-        put(m_MaxLvText, format("/{0}", u.max_level));
-        for (const auto& text : m_AddValueText) put(text, "");
+        setText(m_MaxLvText, format("/{0}", u.max_level));
+        for (const auto& text : m_AddValueText) setText(text, "");
     }
     m_Gauge = m_SpriteComposeGauges;
     const auto& lists = m_ExpSpriteComposeInfo->exp_sprite_list;
@@ -286,7 +282,7 @@ void mbUI_SpriteList::SetExpCompose(std::shared_ptr<Network::cUnitData> unit,
         }
         row->SetButtonBg(static_cast<eElement>(elem));
     }
-    put(m_MyCoinText, format("{0}", Sys::cGlobalValue::instance().coin()));
+    setText(m_MyCoinText, format("{0}", Sys::cGlobalValue::instance().coin()));
     InitPluralCompose();
     commonSettings(m_ShowSpriteCount, 4);
     startTutorial(GM::eTutorialType::ExpComposeFirst);
@@ -323,25 +319,26 @@ void mbUI_SpriteList::SetSkillCompose(std::shared_ptr<Network::cUnitData> unit,
         gauge->setRestExp(u.next_skill_level_exp - u.skill_exp);
     }
     m_Gauge = m_SpriteComposeGauges;
-    put(m_BeforeLvText, format("{0}", u.skill_level));
+    setText(m_BeforeLvText, format("{0}", u.skill_level));
     if (isGauge) {
-        put(m_MaxLvText, format("/{0}", 5));
-        for (const auto& text : m_AddValueText) put(text, "");
+        setText(m_MaxLvText, format("/{0}", 5));
+        for (const auto& text : m_AddValueText) setText(text, "");
     }
-    put(m_ASkillText,
-        cLocalize::Get(format("ActionSkillName_{0:D4}", static_cast<int64_t>(u.action_skill.skill_id))));
+    setText(m_ASkillText,
+            cLocalize::Get(format("ActionSkillName_{0:D4}", static_cast<int64_t>(u.action_skill.skill_id))));
     if (u.spec != GM::eSpecialSpec::None) {
-        put(m_PartySkillText, cLocalize::Get(format("SpecialSpecName_{0:D4}", static_cast<int64_t>(u.spec))));
+        setText(m_PartySkillText,
+                cLocalize::Get(format("SpecialSpecName_{0:D4}", static_cast<int64_t>(u.spec))));
     } else {
         const int64_t party = u.skill.size() > 1 ? u.skill[1].skill : 0;
         const int64_t priority =
             u.passive_skills.empty() ? 1 : static_cast<int64_t>(u.passive_skills.front().effect_priority);
-        put(m_PartySkillText, cLocalize::Get(format("PassiveSkillName_{0:D4}_{1:D2}", party, priority)));
+        setText(m_PartySkillText, cLocalize::Get(format("PassiveSkillName_{0:D4}_{1:D2}", party, priority)));
     }
     ClearSpriteList();
     fillSkillRows(m_SkillComposeInfo->sprite_list);
-    put(m_ComposeCoinText, "0");
-    put(m_MyCoinText, format("{0}", Sys::cGlobalValue::instance().coin()));
+    setText(m_ComposeCoinText, "0");
+    setText(m_MyCoinText, format("{0}", Sys::cGlobalValue::instance().coin()));
     commonSettings(static_cast<int>(m_SkillComposeInfo->sprite_list.size()), 3);
     InitPluralCompose();
     startTutorial(GM::eTutorialType::SkillComposeFirst);
@@ -371,8 +368,8 @@ void mbUI_SpriteList::SetSlotCompose(std::shared_ptr<Network::cUnitData> unit,
             }
         }
     }
-    put(m_ComposeCoinText, "0");
-    put(m_MyCoinText, format("{0}", Sys::cGlobalValue::instance().coin()));
+    setText(m_ComposeCoinText, "0");
+    setText(m_MyCoinText, format("{0}", Sys::cGlobalValue::instance().coin()));
     fillSkillRows(m_SlotComposeInfo->sprite_list);
     commonSettings(static_cast<int>(m_SlotComposeInfo->sprite_list.size()), 4);
     show(m_Filter, false);
@@ -431,7 +428,7 @@ void mbUI_SpriteList::SetRuneCompose(std::shared_ptr<Network::cRuneComposeList> 
     m_SkillComposeInfo = nullptr;
     m_SlotComposeInfo = nullptr;
     ClearSpriteList();
-    put(m_TitleText, cLocalize::Get("Unit_RuneComposeTitle"));
+    setText(m_TitleText, cLocalize::Get("Unit_RuneComposeTitle"));
     emptyRuneImages();
     const auto& list = m_RuneComposeInfo->compose_list;
     int elem = 1;
@@ -553,7 +550,7 @@ void mbUI_SpriteList::Add() {
         OpenSelectCount(false);
     } else if (displayed(kSlot)) {
         const cExpSpriteInfo* sprite = GetSelectSlotComposeItemInfo();
-        put(m_ComposeCoinText, format("{0}", sprite ? sprite->coin : 0));
+        setText(m_ComposeCoinText, format("{0}", sprite ? sprite->coin : 0));
         if (auto* ok = m_OkBtn.get())
             ok->setInteractable(m_SlotComposeInfo &&
                                 static_cast<int64_t>(m_SlotComposeInfo->slot_info.size()) <
@@ -565,7 +562,7 @@ void mbUI_SpriteList::Add() {
 
 void mbUI_SpriteList::Sub() {
     if (displayed(kSlot)) {
-        put(m_ComposeCoinText, "0");
+        setText(m_ComposeCoinText, "0");
     } else if (displayed(kRune)) {
         emptyRuneImages();
     }
@@ -653,12 +650,13 @@ void mbUI_SpriteList::OnClick_Dropdown() {
         icon->setMaterial(Common::cSpriteIcon::GetMaterial(static_cast<int>(sprite->sprite_id)));
         icon->setSprite(Common::cSpriteIcon::GetSprite(static_cast<int>(sprite->sprite_id)));
     }
-    put(m_SpriteName, spriteName(sprite->sprite_id));
+    setText(m_SpriteName, spriteName(sprite->sprite_id));
     const int64_t cost = sprite->coin * count;
-    put(m_ComposeCoinText,
+    setText(
+        m_ComposeCoinText,
         format(Sys::cGlobalValue::instance().coin() < cost ? "<color=#ff4646ff>{0}</color>" : "{0}", cost));
-    put(m_ComposeBeforeCountText, format("{0}", sprite->has_count));
-    put(m_ComposeAeforeCountText, format("{0}", sprite->has_count - count));
+    setText(m_ComposeBeforeCountText, format("{0}", sprite->has_count));
+    setText(m_ComposeAeforeCountText, format("{0}", sprite->has_count - count));
     const int64_t total = sprite->getExp(m_Unit->element) * count;
     if (exp) {
         for (int e = 0; e <= 6; ++e)
@@ -691,7 +689,7 @@ Routine mbUI_SpriteList::AddSkillItem(int64_t totalExp) {
 }
 
 Routine mbUI_SpriteList::preview(int64_t totalExp, bool skill) {
-    for (const auto& text : m_AddValueText) put(text, "");
+    for (const auto& text : m_AddValueText) setText(text, "");
     m_Gauge = m_SpriteComposeGauges;
     if (!m_Unit) co_return;
     const Network::cUnitData& u = *m_Unit;
@@ -700,7 +698,7 @@ Routine mbUI_SpriteList::preview(int64_t totalExp, bool skill) {
     const float startRate =
         skill ? levelFraction(u.skill_exp, u.current_skill_level_exp, u.next_skill_level_exp)
               : levelFraction(u.exp, u.current_level_exp, u.next_level_exp);
-    put(m_BeforeLvText, format("{0}", level));
+    setText(m_BeforeLvText, format("{0}", level));
     m_NowExp = exp + totalExp;
     // The count stops at the table's last entry; experience past it shows that level full.
     const cLevelTable table(m_UnitExpInfo.get());
@@ -769,14 +767,15 @@ void mbUI_SpriteList::OnClick_DropdownRuneCompose() {
         icon->setMaterial(Common::cConsumeItemIcon::GetMaterial(static_cast<int>(info->result_item)));
         icon->setSprite(Common::cConsumeItemIcon::GetSprite(static_cast<int>(info->result_item)));
     }
-    put(m_SpriteName, itemName(info->result_item));
-    put(m_ComposeBeforeCountText, format("{0}", s));
-    put(m_ComposeAeforeCountText, format("{0}", s - info->source_count * n));
+    setText(m_SpriteName, itemName(info->result_item));
+    setText(m_ComposeBeforeCountText, format("{0}", s));
+    setText(m_ComposeAeforeCountText, format("{0}", s - info->source_count * n));
     Common::cIconManager::GetElementButtonBg(m_SpriteBgImg.get(), info->element);
-    put(m_DescriptionText, format(cLocalize::Get("Unit_RuneComposeConfirmText2"), itemName(info->source_item),
-                                  info->source_count * n, itemName(info->result_item), n));
-    put(m_ComposeBaseNameText, itemName(info->source_item));
-    put(m_ComposeBaseCountText, format("{0}", r));
+    setText(m_DescriptionText,
+            format(cLocalize::Get("Unit_RuneComposeConfirmText2"), itemName(info->source_item),
+                   info->source_count * n, itemName(info->result_item), n));
+    setText(m_ComposeBaseNameText, itemName(info->source_item));
+    setText(m_ComposeBaseCountText, format("{0}", r));
     if (Text* count = countTextOf(m_SourceRuneImg.get()))
         count->setText(format(cLocalize::Get("Unit_RuneCountText"), info->source_count * n, s));
     if (Text* count = countTextOf(m_ResultRuneImg.get())) count->setText(format("{0}", n));

@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_face.h"
 #include "server/global_value.h"
 #include "server/records/accessory_records.h"
@@ -20,7 +21,8 @@ namespace {
 using Common::cIconManager;
 using Network::cUnitData;
 
-constexpr Color kWhite{1, 1, 1, 1};
+using ScreenKit::kWhite;
+using ScreenKit::show;
 
 void showParent(const Ref<Text>& text, bool show) {
     if (auto* t = text.get())
@@ -36,10 +38,6 @@ void showParent(const std::vector<Ref<Picture>>& images, bool show) {
         }
 }
 
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (auto* o = object.get()) o->setActive(active);
-}
-
 // The two images under a text's parent: the background and the icon.
 std::pair<Picture*, Picture*> imagesBeside(const Ref<Text>& text) {
     auto* t = text.get();
@@ -52,7 +50,7 @@ std::pair<Picture*, Picture*> imagesBeside(const Ref<Text>& text) {
     return {first, second};
 }
 
-void putIcon(Picture* image, Ref<Material> material, Ref<Sprite> sprite) {
+void putPicture(Picture* image, Ref<Material> material, Ref<Sprite> sprite) {
     if (!image) return;
     image->setMaterial(std::move(material));
     image->setSprite(std::move(sprite));
@@ -218,12 +216,12 @@ void mbUI_UnitInfo::SetGray(bool enable) {
 }
 
 void mbUI_UnitInfo::SetNotUnit(bool notUnit) {
-    setActive(m_NoneImageObj, notUnit);
-    setActive(m_UnitObj, !notUnit);
+    show(m_NoneImageObj, notUnit);
+    show(m_UnitObj, !notUnit);
 }
 
 void mbUI_UnitInfo::DragUnit(bool notUnitEnable) {
-    setActive(m_NoneImageObj, notUnitEnable);
+    show(m_NoneImageObj, notUnitEnable);
     if (auto* unit = m_UnitObj.get())
         if (unit->transform().childCount() > 0)
             unit->transform().child(0).gameObject().setActive(!notUnitEnable);
@@ -234,10 +232,10 @@ void mbUI_UnitInfo::SetLongNameBg(Color colour) {
 }
 
 void mbUI_UnitInfo::SetMark(const std::vector<Network::cAccessoryStatus>*) {
-    setActive(m_newMark, m_Unit && m_Unit->is_new);
-    setActive(m_partyMark, IsSetParty());
-    setActive(m_cautionMark, false);
-    setActive(m_CompletedAcquisitionMark, false);
+    show(m_newMark, m_Unit && m_Unit->is_new);
+    show(m_partyMark, IsSetParty());
+    show(m_cautionMark, false);
+    show(m_CompletedAcquisitionMark, false);
 }
 
 bool mbUI_UnitInfo::IsSetParty() const {
@@ -261,18 +259,18 @@ void mbUI_UnitInfo::SetPartyMark(const std::vector<int64_t>* editUnits, const Ne
                 if (partylist->party_list[p].GetUnitId(slot) == id) on = true;
         }
     }
-    setActive(m_partyMark, on);
+    show(m_partyMark, on);
 }
 
 void mbUI_UnitInfo::SetCompletedAcquisitionMark(bool isCompletedAcquisitionMark) {
-    setActive(m_newMark, false);
-    setActive(m_partyMark, false);
-    setActive(m_cautionMark, false);
-    setActive(m_CompletedAcquisitionMark, isCompletedAcquisitionMark);
+    show(m_newMark, false);
+    show(m_partyMark, false);
+    show(m_cautionMark, false);
+    show(m_CompletedAcquisitionMark, isCompletedAcquisitionMark);
 }
 
 void mbUI_UnitInfo::SetSpriteCautionMark(bool isEnable) {
-    setActive(m_cautionMark, isEnable);
+    show(m_cautionMark, isEnable);
 }
 
 std::string mbUI_UnitInfo::LongName(int64_t unitId) {
@@ -297,9 +295,9 @@ void mbUI_UnitInfo::SetPartyFormationParam(const cUnitData* unitInfo) {
     if (m_Bom) setText(m_Bom, GM::cLocalize::Get(format("BombName_{0:D4}", u.bomb)));
     auto dress = [&](const Ref<Text>& text, Ref<Material> material, Ref<Sprite> sprite) {
         auto [bg, icon] = imagesBeside(text);
-        putIcon(bg, Common::cActionSkillIcon::GetBgMaterial(u.element),
-                Common::cActionSkillIcon::GetBgSprite(u.element));
-        putIcon(icon, std::move(material), std::move(sprite));
+        putPicture(bg, Common::cActionSkillIcon::GetBgMaterial(u.element),
+                   Common::cActionSkillIcon::GetBgSprite(u.element));
+        putPicture(icon, std::move(material), std::move(sprite));
     };
     if (m_Shot)
         dress(m_Shot, Common::cShotIcon::GetMaterial(u.shot_type), Common::cShotIcon::GetSprite(u.shot_type));
@@ -360,8 +358,8 @@ void mbUI_UnitInfo::SetIsEquipAccs(const std::vector<Network::cAccessoryStatus>*
         auto* image = m_UnitAccImage[acc.slot].get();
         if (!image) continue;
         if (acc.is_equiped) {
-            putIcon(image, Common::cAccessoryIcon::GetMaterial(static_cast<int>(acc.accessory_id)),
-                    Common::cAccessoryIcon::GetSprite(static_cast<int>(acc.accessory_id)));
+            putPicture(image, Common::cAccessoryIcon::GetMaterial(static_cast<int>(acc.accessory_id)),
+                       Common::cAccessoryIcon::GetSprite(static_cast<int>(acc.accessory_id)));
             continue;
         }
         bool enough = true;

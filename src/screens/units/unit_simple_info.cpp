@@ -9,6 +9,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_face.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/window_get_unit.h"
@@ -21,7 +22,8 @@ using Common::cIconManager;
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
+using ScreenKit::kWhite;
+
 constexpr int kStarsShownBelow = 7;  // from this rarity on the number stands for the stars
 
 // While the acquisition presentation is the current window, its own frames stand.

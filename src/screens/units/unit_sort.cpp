@@ -12,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "framework/view_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/units/unit_sort_manager.h"
 #include "server/error_code.h"
 #include "server/global_value.h"
@@ -108,9 +109,7 @@ std::optional<int> compareKey(const cUnitData& x, const cUnitData& y, int key) {
     }
 }
 
-void logError(int errorCode) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
+using ScreenKit::logError;
 
 }  // namespace
 

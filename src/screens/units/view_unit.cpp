@@ -21,6 +21,7 @@
 #include "framework/view_controller.h"
 #include "framework/view_direction.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/units/element_color.h"
 #include "screens/units/party_scroll.h"
 #include "screens/units/sprite_list.h"
@@ -44,9 +45,7 @@ using UI::mbUI_UnitInfo;
 
 namespace {
 
-void logError(int errorCode) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
+using ScreenKit::logError;
 
 std::string runeName(int64_t id) {
     return GM::cLocalize::Get(format("ConsumeItemName_{0:D4}", id));

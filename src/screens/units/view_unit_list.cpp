@@ -13,6 +13,7 @@
 #include "framework/view_controller.h"
 #include "framework/view_direction.h"
 #include "framework/window_controller.h"
+#include "screens/screen_kit.h"
 #include "screens/units/grid_cells.h"
 #include "screens/units/unit_info.h"
 #include "screens/units/unit_sort.h"
@@ -36,9 +37,8 @@ namespace {
 int storedUnitMode() {
     return static_cast<int>(Sys::cUnitSortManager::instance().GetSortMode(eView::UnitList));
 }
-void logError(int errorCode) {
-    Sys::cDebug::LogError(Network::cErrorCode::GetErrorInfo(errorCode));
-}
+using ScreenKit::logError;
+
 }  // namespace
 
 void mbView_UnitList::describe(Type<mbView_UnitList>& type) {

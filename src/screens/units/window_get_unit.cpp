@@ -1,5 +1,6 @@
 #include "screens/units/window_get_unit.h"
 
+#include "screens/screen_kit.h"
 #include "screens/units/window_unit_detail2.h"
 
 #include <algorithm>
@@ -31,13 +32,9 @@ constexpr std::string_view UNIT_BUTTON = "Button-Unit";
 constexpr std::string_view STONE_ICON = "Image-StoneIcon";
 constexpr std::string_view COIN_ICON = "Image-CoinIcon";
 
-void show(const Ref<GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->setActive(on);
-}
-
-void setText(const Ref<Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->setText(value);
-}
+using ScreenKit::frameTime;
+using ScreenKit::setText;
+using ScreenKit::show;
 
 Ref<GameObject> directChild(GameObject& parent, std::string_view name, bool includeInactive) {
     Transform& t = parent.transform();
@@ -46,10 +43,6 @@ Ref<GameObject> directChild(GameObject& parent, std::string_view name, bool incl
         if (child.name() == name && (includeInactive || child.activeSelf())) return Ref<GameObject>(&child);
     }
     return {};
-}
-
-float frameTime() {
-    return Engine::current().time().deltaTime();
 }
 
 std::string skillName(const Network::cUnitSkillData& skill) {

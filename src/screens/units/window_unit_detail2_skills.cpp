@@ -37,7 +37,7 @@ void putAt(const std::vector<Ref<Text>>& texts, size_t i, const std::string& val
         if (auto* t = texts[i].get()) t->setText(value);
 }
 
-void putAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
+void putAllTexts(const std::vector<Ref<Text>>& texts, const std::string& value) {
     for (const Ref<Text>& t : texts)
         if (t) t->setText(value);
 }
@@ -59,8 +59,9 @@ float mbWindow_UnitDetail2::GetSkillValueRate(GM::eActionSkill aSkill) {
 
 void mbWindow_UnitDetail2::setSkillCommon(GM::eActionSkill act, GM::ePassiveSkill pas, GM::eSpecialSpec spc,
                                           int bomb) {
-    putAll(m_SkillType, skillNamesReady() ? cSkillUtil::GetPartySkillType() : std::string());
-    putAll(m_ShotType, GM::cLocalize::Get(format("PlayerShotType_{0:D4}", m_Unit ? m_Unit->shot_type : 0)));
+    putAllTexts(m_SkillType, skillNamesReady() ? cSkillUtil::GetPartySkillType() : std::string());
+    putAllTexts(m_ShotType,
+                GM::cLocalize::Get(format("PlayerShotType_{0:D4}", m_Unit ? m_Unit->shot_type : 0)));
     putAt(m_SkillSpec, 4, cUnitSkillTexts::BombName(bomb));
     putAt(m_ImageHelpName, 3, cUnitSkillTexts::BombName(bomb));
     if (!m_Help.empty() && m_Help[0])
@@ -144,7 +145,7 @@ Routine mbWindow_UnitDetail2::SetSkillDetailText() {
     putAt(m_SkillSpec, 1, cSkillUtil::GetPartySkillName());
     putAt(m_ImageHelpName, 0, cSkillUtil::GetActionSkillName());
     putAt(m_ImageHelpName, 1, cSkillUtil::GetPartySkillName());
-    putAll(m_SkillType, cSkillUtil::GetPartySkillType());
+    putAllTexts(m_SkillType, cSkillUtil::GetPartySkillType());
     if (unit->skill_level == 0) unit->skill_level = 1;
     putAt(m_ImageHelpInf, 2, cUnitSkillTexts::ShotDescription(*unit, *info));
     if (auto text = cSkillUtil::GetActionSkillInfo()) putAt(m_ImageHelpInf, 0, *text);

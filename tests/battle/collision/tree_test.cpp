@@ -13,7 +13,7 @@
 namespace Braxo::Play {
 namespace {
 
-using Type = cCollisionNode::eType;
+using NodeType = cCollisionNode::eType;
 
 cCollisionLeaf circleLeaf(float x, float z, float r, Vector3 vel = {}) {
     cCollisionLeaf leaf;
@@ -40,7 +40,7 @@ cCollisionLeaf capsuleLeaf(Vector3 a, Vector3 b, float r) {
 // Leaves of one run of the tree under a node, by their numbers.
 std::vector<int> leavesUnder(const mbCollisionInfo& info, int node) {
     const cCollisionNode& n = info.m_Nodes[static_cast<size_t>(node)];
-    if (n.m_Type == Type::LEAF) {
+    if (n.m_Type == NodeType::LEAF) {
         std::vector<int> out;
         for (int i = 0; i < n.m_Num; ++i) out.push_back(info.m_LeafIndex[static_cast<size_t>(n.m_Idx + i)]);
         return out;
@@ -65,7 +65,7 @@ class TreeTest : public ::testing::Test {
 TEST_F(TreeTest, OneLeafMakesALeafRoot) {
     a->m_CollisionLeaf = {circleLeaf(1, 2, 0.5f)};
     a->BuildTree(1);
-    EXPECT_EQ(a->m_Nodes[0].m_Type, Type::LEAF);
+    EXPECT_EQ(a->m_Nodes[0].m_Type, NodeType::LEAF);
     EXPECT_EQ(a->m_Nodes[0].m_Num, 1);
     EXPECT_EQ(a->m_Nodes[0].m_AABB, Rect(0.5f, 1.5f, 1, 1));
 }
@@ -75,7 +75,7 @@ TEST_F(TreeTest, AnOutlierDoesNotLeaveOneLeafAlone) {
     for (float x : {0.0f, 1.0f, 2.0f, 3.0f, 100.0f}) a->m_CollisionLeaf.push_back(circleLeaf(x, 0, 0.1f));
     a->BuildTree(5);
     const cCollisionNode& root = a->m_Nodes[0];
-    ASSERT_EQ(root.m_Type, Type::NODE);
+    ASSERT_EQ(root.m_Type, NodeType::NODE);
     auto left = leavesUnder(*a, root.m_LeftIdx);
     auto right = leavesUnder(*a, root.m_RightIdx);
     std::sort(left.begin(), left.end());
@@ -113,10 +113,10 @@ struct ReferenceTree {
             cCollisionNode& nd = nodes[static_cast<size_t>(node)];
             nd.m_AABB = Rect::minMax(xmin, zmin, xmax, zmax);
             if (count < 2) {
-                nd.m_Type = Type::LEAF, nd.m_Num = count, nd.m_Idx = first;
+                nd.m_Type = NodeType::LEAF, nd.m_Num = count, nd.m_Idx = first;
                 continue;
             }
-            nd.m_Type = Type::NODE;
+            nd.m_Type = NodeType::NODE;
             const bool splitX = nd.m_AABB.width > nd.m_AABB.height;
             std::vector<IndexValue> iv;
             for (int i = first; i < first + count; ++i) {
@@ -192,7 +192,7 @@ TEST_F(TreeTest, BuildMatchesTheStepByStepTree) {
             const cCollisionNode& ref = want.nodes[i];
             ASSERT_EQ(got.m_Type, ref.m_Type) << "scene " << scene << " node " << i;
             ASSERT_EQ(got.m_AABB, ref.m_AABB) << "scene " << scene << " node " << i;
-            if (ref.m_Type == Type::LEAF) {
+            if (ref.m_Type == NodeType::LEAF) {
                 ASSERT_EQ(got.m_Num, ref.m_Num);
                 ASSERT_EQ(got.m_Idx, ref.m_Idx);
             } else {

@@ -14,7 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 
 class EffectTest : public ::testing::Test {
   protected:
@@ -106,4 +106,4 @@ inline bool TreeAllNumbers(const GameObject& root, std::string& bad) {
     return true;
 }
 
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

@@ -13,7 +13,7 @@
 namespace Braxo::Play {
 namespace {
 
-using Testing::EffectTest;
+using BattleTesting::EffectTest;
 
 class Flash : public EffectTest {
   protected:

@@ -7,7 +7,7 @@
 namespace Braxo::Play {
 namespace {
 
-using Testing::EffectTest;
+using BattleTesting::EffectTest;
 
 class SharedFlash : public EffectTest {
   protected:

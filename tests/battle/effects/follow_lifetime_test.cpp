@@ -15,7 +15,7 @@
 namespace Braxo::Play {
 namespace {
 
-using Testing::EffectTest;
+using BattleTesting::EffectTest;
 
 class Follow : public EffectTest {
   protected:

@@ -21,7 +21,7 @@
 namespace Braxo::Play {
 namespace {
 
-using Testing::EffectTest;
+using BattleTesting::EffectTest;
 
 TEST(EffectRotate, TurnFractions) {
     const std::pair<float, float> cases[] = {{-90, 0.75f}, {360, 0}, {0, 0}, {450, 0.25f}, {-450, 0.75f}};

@@ -9,7 +9,7 @@
 namespace Braxo::Play {
 namespace {
 
-using Testing::EffectTest;
+using BattleTesting::EffectTest;
 
 class Shake : public EffectTest {
   protected:

@@ -9,7 +9,7 @@ namespace Braxo::Play {
 namespace {
 
 using namespace Velk::App;
-using Testing::EffectTest;
+using BattleTesting::EffectTest;
 
 class SpringBone : public EffectTest {
   protected:

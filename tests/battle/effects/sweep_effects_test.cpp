@@ -61,8 +61,8 @@
 namespace Braxo::Play {
 namespace {
 
-using Testing::EffectTest;
-using Testing::TreeAllNumbers;
+using BattleTesting::EffectTest;
+using BattleTesting::TreeAllNumbers;
 
 // What an effect can change, read off its tree: each part kept apart, so that a row can name the
 // one its component is there to change.

@@ -13,7 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 namespace {
 
 class AlterEgoFade : public PartyFixture {};
@@ -82,4 +82,4 @@ TEST_F(AlterEgoFade, TheCopyFadesInThroughTheTransparentShaderAndTheHostStaysOpa
 }
 
 }  // namespace
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

@@ -13,7 +13,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/shape.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 namespace {
 
 class Cloak : public PartyFixture {
@@ -99,4 +99,4 @@ TEST_F(Cloak, APartyProofAgainstItSeesTheHostWholeOnTheOpaqueShader) {
 }
 
 }  // namespace
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

@@ -21,7 +21,7 @@
 #include "server/global_value.h"
 #include "server/records/stage_play_records.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 namespace {
 
 using eCategory = mbEntryTable::eCategory;
@@ -410,4 +410,4 @@ TEST_F(EntryManTest, TheFirstPlayGuideHoldsTheBattleThroughItsSevenLines) {
 }
 
 }  // namespace
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

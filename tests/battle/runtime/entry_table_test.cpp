@@ -4,7 +4,7 @@
 #include "content/master/enemy_data.h"
 #include "runtime_fixture.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 namespace {
 
 using GM::eGimmickId;
@@ -120,4 +120,4 @@ TEST_F(EntryTableTest, GimmickRowsReadElementAndAttackFromTheirRecord) {
 }
 
 }  // namespace
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "runtime_fixture.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 namespace {
 
 // Triangles of a floor, each given by its three corners on the floor plane.
@@ -289,4 +289,4 @@ TEST(FloorNaviPacking, PositionsPackIntoThirtyTwoBits) {
 }
 
 }  // namespace
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

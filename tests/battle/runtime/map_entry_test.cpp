@@ -3,7 +3,7 @@
 #include "battle/runtime/map_entry.h"
 #include "runtime_fixture.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 namespace {
 
 class MapEntryTest : public RuntimeTest {
@@ -97,4 +97,4 @@ TEST_F(MapEntryTest, TheMapWaitsForTheSpawnManagersLoading) {
 }
 
 }  // namespace
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

@@ -14,7 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 
 class RuntimeTest : public ::testing::Test {
   protected:
@@ -63,4 +63,4 @@ inline Camera& RuntimeTest::battleCamera() {
     return *camera;
 }
 
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

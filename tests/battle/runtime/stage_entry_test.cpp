@@ -6,7 +6,7 @@
 #include "battle/runtime/stage_entry.h"
 #include "runtime_fixture.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 namespace {
 
 using eCategory = mbEntryTable::eCategory;
@@ -160,4 +160,4 @@ TEST_F(StageEntryTest, ScaleAndEntryChildren) {
 }
 
 }  // namespace
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting

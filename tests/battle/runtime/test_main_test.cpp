@@ -7,7 +7,7 @@
 #include "runtime_fixture.h"
 #include "server/records/stage_records.h"
 
-namespace Braxo::Play::Testing {
+namespace Braxo::Play::BattleTesting {
 namespace {
 
 using eStatus = mbTestMain::eStatus;
@@ -109,4 +109,4 @@ TEST(TestMain, TreasureCoinsAreCorrected) {
 }
 
 }  // namespace
-}  // namespace Braxo::Play::Testing
+}  // namespace Braxo::Play::BattleTesting
