@@ -229,6 +229,9 @@ void mbWindow_UnitDetail::OnClick_ActionRarityUp() {
 
 void mbWindow_UnitDetail::onSuccessRarityUp(Network::cReply<cUnitData> unitData) {
     if (!unitData || !m_Unit) return;
+    // The rarity up took coins and materials: the coins held are asked for now, the items once the
+    // presentation has closed, so that the next panel's cost holds them against what is left.
+    cNetworkListenerManager::getUserCoinInfo(this);
     cUnitData before = *m_Unit;
     m_Unit = std::make_shared<cUnitData>(*unitData);
     UI::cSkillUtil::setUnit(m_Unit);
@@ -261,6 +264,7 @@ void mbWindow_UnitDetail::OnClick_BackActionRarityUp() {
         models->transform().child(0).gameObject().setActive(true);
     showPageAgain();
     m_BackButton = true;
+    cNetworkListenerManager::GetUserItemList(this);
     // A rarity up may raise the unit's cost above what its party may field.
     CostOver();
 }
@@ -324,6 +328,9 @@ void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) 
     m_IsGradeUp = false;
     if (!unitData) return;
     if (auto& units = UnitDetailShared::session().unitList) units->updateUnitInfo(unitData.get());
+    // The grade up took coins and materials: the next panel's cost holds them against what is left.
+    cNetworkListenerManager::getUserCoinInfo(this);
+    cNetworkListenerManager::GetUserItemList(this);
     if (!takeShownUnit(*unitData)) return;
     // The grade up has no presentation: the page shows the new record and the window is usable.
     // Its panel closes if it is still the one in front; a reply that comes late, after the player
