@@ -241,13 +241,20 @@ TEST_F(GrowthTest, OverLimitRarityUpAndGradeUp) {
     EXPECT_EQ(static_cast<int>(preview.rarity), 4);
     EXPECT_EQ(preview.max_level, 40);
     EXPECT_GT(preview.attack, 0);
+    // The preview says what the rarity up will take: six of material 1 and 1000 coins.
+    ASSERT_EQ(preview.item_list.size(), 1u);
+    EXPECT_EQ(preview.item_list[0].item_id, 1);
+    EXPECT_EQ(preview.item_list[0].item_count, 6);
+    EXPECT_EQ(preview.coin, 1000);
+    const int64_t coinsBefore = coins();
     reply = game->send(GrowthUnits::rarityUp, Network::cSendUnitInfo(user, kKnight));
     ASSERT_EQ(reply.code, 0) << reply.payload;
     auto risen = Client::read<Network::cUnitData>(reply);
     EXPECT_EQ(risen.rarityup_count, 1);
     EXPECT_EQ(risen.overlimit_count, 0);
     EXPECT_EQ(risen.attack, limited.attack + preview.attack);
-    EXPECT_EQ(count(3, 1), 11);
+    EXPECT_EQ(count(3, 1), 17 - preview.item_list[0].item_count);
+    EXPECT_EQ(coins(), coinsBefore - preview.coin);
     EXPECT_EQ(game->send(GrowthUnits::rarityUp, Network::cSendUnitInfo(user, kKnight)).code,
               Network::cErrorCode::Error_RarityUpOver);
 

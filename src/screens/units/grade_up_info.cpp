@@ -1,7 +1,6 @@
 #include "screens/units/grade_up_info.h"
 
 #include "content/icon_manager.h"
-#include "content/localize.h"
 #include "core/debug.h"
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
@@ -11,11 +10,9 @@
 #include "screens/units/item_info.h"
 #include "screens/units/unit_param_bar.h"
 #include "server/error_code.h"
-#include "server/global_value.h"
 #include "server/network_listener_manager.h"
 #include "server/records/growth_records.h"
 #include "server/records/unit_records.h"
-#include "server/user_records.h"
 
 namespace Braxo::UI {
 
@@ -35,20 +32,11 @@ void mbUI_GradeUpInfo::describe(Type<mbUI_GradeUpInfo>& type) {
     type.link("m_NeedCoin", &mbUI_GradeUpInfo::m_NeedCoin);
 }
 
-namespace {
-
-int64_t heldCoins() {
-    const auto& user = Sys::cGlobalValue::instance().userInfo();
-    return user ? user->coin : 0;
-}
-
-}  // namespace
-
 void mbUI_GradeUpInfo::SetDisplay(std::shared_ptr<Network::cUnitData> unit,
                                   std::shared_ptr<Network::cItemInfoList> items) {
     m_Unit = std::move(unit);
     m_OwnedItems = std::move(items);
-    m_Param.reset();
+    m_Cost.reset();
     showCost();
     // Until the values come, the panel shows nothing of an earlier unit, and no empty class icon.
     for (const Ref<Text>* text :
@@ -73,7 +61,7 @@ void mbUI_GradeUpInfo::SetUnitClass(Picture* image, GM::eUnitClass unitClass) {
 
 void mbUI_GradeUpInfo::onSuccessGradeUpParam(Network::cReply<Network::cGradeUpParam> param) {
     if (!param || !m_Unit) return;
-    m_Param = param;
+    m_Cost = cGrowthCost{param->item_list, param->coin};
     showCost();
     const Network::cUnitData& u = *m_Unit;
     SetUnitClass(m_ClassImg.get(), u.class_);
@@ -114,48 +102,12 @@ void mbUI_GradeUpInfo::onSuccessGradeUpParam(Network::cReply<Network::cGradeUpPa
     gameObject().setActive(true);
 }
 
-int64_t mbUI_GradeUpInfo::held(const Network::cItemInfo& item) const {
-    if (!m_OwnedItems) return 0;
-    const Network::cItemInfo* owned = m_OwnedItems->getItemInfo(item.item_category, item.item_id);
-    return owned ? owned->item_count : 0;
-}
-
-// Until the cost is known its panels stay hidden, as do those a cost of fewer materials leaves over.
 void mbUI_GradeUpInfo::showCost() {
-    const std::vector<Network::cItemInfo> none;
-    const auto& items = m_Param ? m_Param->item_list : none;
-    for (size_t i = 0; i < m_NeedItems.size(); ++i) {
-        mbUI_ItemInfo* panel = m_NeedItems[i].get();
-        if (!panel) continue;
-        panel->gameObject().setActive(i < items.size());
-        if (i >= items.size()) continue;
-        panel->SetItemData(items[i], nullptr, 0);
-        panel->SetNeedCount(static_cast<int>(held(items[i])), items[i].item_count);
-    }
-    if (auto* coin = m_NeedCoin.get()) {
-        const bool shown = m_Param && m_Param->coin > 0;
-        coin->gameObject().setActive(shown);
-        if (shown) {
-            const int64_t have = heldCoins();
-            const char* key =
-                have < m_Param->coin ? "UnitDetail_OverLimitNotEnoughText" : "UnitDetail_OverLimitEnoughText";
-            coin->setText(format(GM::cLocalize::Get(key), have, m_Param->coin));
-        }
-    }
+    cGrowthCost::Show(m_Cost ? &*m_Cost : nullptr, m_OwnedItems.get(), m_NeedItems, m_NeedCoin.get());
 }
 
 std::string mbUI_GradeUpInfo::ShortOfText() const {
-    if (!m_Param) return {};
-    std::string lines;
-    auto add = [&](const std::string& name, int64_t have, int64_t need) {
-        if (have >= need) return;
-        if (!lines.empty()) lines += "\n";
-        lines += format("{0}  {1}/{2}", name, have, need);
-    };
-    for (const auto& item : m_Param->item_list)
-        add(GM::cLocalize::GetItemName(item.item_category, item.item_id), held(item), item.item_count);
-    add(GM::cLocalize::Get("UnitDetail_GradeUpCoin"), heldCoins(), m_Param->coin);
-    return lines;
+    return m_Cost ? cGrowthCost::ShortOfText(*m_Cost, m_OwnedItems.get()) : std::string();
 }
 
 void mbUI_GradeUpInfo::onFailedGradeUpParam(int errorCode) {

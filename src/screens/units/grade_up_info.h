@@ -4,10 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "content/gm_enums.h"
 #include "engine/scene/component.h"
+#include "screens/units/growth_cost.h"
 #include "server/actions/unit_listeners.h"
 
 namespace Braxo {
@@ -18,9 +21,7 @@ class Text;
 
 namespace Braxo::Network {
 class cUnitData;
-struct cItemInfo;
-struct cItemInfoList;
-}  // namespace Braxo::Network
+}
 
 namespace Braxo::UI {
 
@@ -51,10 +52,9 @@ class mbUI_GradeUpInfo final : public Component, public Network::iGradeUpParamLi
 
   private:
     void showCost();
-    int64_t held(const Network::cItemInfo& item) const;
 
     std::shared_ptr<Network::cItemInfoList> m_OwnedItems;
-    std::shared_ptr<Network::cGradeUpParam> m_Param;
+    std::optional<cGrowthCost> m_Cost;  // none until the server has said
 };
 
 }  // namespace Braxo::UI

@@ -10,6 +10,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "screens/units/item_info.h"
 #include "screens/units/unit_param_bar.h"
 #include "server/error_code.h"
 #include "server/network_listener_manager.h"
@@ -123,6 +124,8 @@ void mbUI_RarityUpInfo::describe(Type<mbUI_RarityUpInfo>& type) {
     type.link("m_AfterLevelMaxPlus", &mbUI_RarityUpInfo::m_AfterLevelMaxPlus);
     type.field("m_UnitParams", &mbUI_RarityUpInfo::m_UnitParams);
     type.field("m_UnitAddParams", &mbUI_RarityUpInfo::m_UnitAddParams);
+    type.field("m_NeedItems", &mbUI_RarityUpInfo::m_NeedItems);
+    type.link("m_NeedCoin", &mbUI_RarityUpInfo::m_NeedCoin);
 }
 
 void mbUI_RarityUpInfo::Init() {
@@ -131,8 +134,12 @@ void mbUI_RarityUpInfo::Init() {
     clearRow(parentOf(m_AfterRarity), 2);
 }
 
-void mbUI_RarityUpInfo::SetDisplay(std::shared_ptr<cUnitData> unit) {
+void mbUI_RarityUpInfo::SetDisplay(std::shared_ptr<cUnitData> unit,
+                                   std::shared_ptr<Network::cItemInfoList> items) {
     m_Unit = std::move(unit);
+    m_OwnedItems = std::move(items);
+    m_Cost.reset();
+    showCost();
     Init();
     if (!m_Unit) return;
     Network::cNetworkListenerManager::getRarityUpState(this, m_Unit->unit_id);
@@ -145,7 +152,18 @@ void mbUI_RarityUpInfo::SetDisplay(std::shared_ptr<cUnitData> unit) {
 }
 
 void mbUI_RarityUpInfo::onSuccessRarityUpParam(Network::cReply<Network::cRarityUpParam> param) {
-    if (param && m_Unit) SetDisplayUpState(*param);
+    if (!param || !m_Unit) return;
+    m_Cost = cGrowthCost{param->item_list, param->coin};
+    showCost();
+    SetDisplayUpState(*param);
+}
+
+void mbUI_RarityUpInfo::showCost() {
+    cGrowthCost::Show(m_Cost ? &*m_Cost : nullptr, m_OwnedItems.get(), m_NeedItems, m_NeedCoin.get());
+}
+
+std::string mbUI_RarityUpInfo::ShortOfText() const {
+    return m_Cost ? cGrowthCost::ShortOfText(*m_Cost, m_OwnedItems.get()) : std::string();
 }
 
 void mbUI_RarityUpInfo::SetDisplayUpState(const Network::cRarityUpParam& param) {

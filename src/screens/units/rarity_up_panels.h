@@ -1,5 +1,6 @@
-// The rarity-up confirmation (the stars before and after, and the level cap and values with the
-// gains the server answers), the presentation that follows a rarity up (the new stars and values
+// The rarity-up confirmation (the stars before and after, the level cap and values with the gains
+// the server answers, and what it costs, each material and the coins held against what is
+// needed), the presentation that follows a rarity up (the new stars and values
 // over the unit's large picture), and the presentation that follows an over limit (the picture
 // lit up in white with its awakening marks). The growth window opens them as sub-windows and
 // sends the requests itself.
@@ -7,9 +8,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "screens/units/growth_cost.h"
 #include "server/actions/unit_listeners.h"
 
 namespace Braxo {
@@ -24,6 +28,7 @@ class cUnitData;
 namespace Braxo::UI {
 
 class mbUI_UnitParamBar;
+class mbUI_ItemInfo;
 
 // The unit's large picture placed under `holder`: the "unit" part shown, the "home" part hidden.
 // None when the unit has no picture.
@@ -40,8 +45,14 @@ class mbUI_RarityUpInfo final : public Component, public Network::iRarityUpParam
     // In pairs: the rise overlay and its lid of each "after" bar.
     std::vector<Ref<GameObject>> m_UnitAddParams;
     std::shared_ptr<Network::cUnitData> m_Unit;
+    std::vector<Ref<mbUI_ItemInfo>> m_NeedItems;  // one panel a material
+    Ref<Text> m_NeedCoin;                         // the coins held against those needed
 
-    void SetDisplay(std::shared_ptr<Network::cUnitData> unit);
+    // `items` is what the account holds, for the held side of the cost.
+    void SetDisplay(std::shared_ptr<Network::cUnitData> unit,
+                    std::shared_ptr<Network::cItemInfoList> items = nullptr);
+    // What the account lacks of the cost shown, a line each ("name  held/needed"); empty when nothing.
+    std::string ShortOfText() const;
     void onSuccessRarityUpParam(Network::cReply<Network::cRarityUpParam> param) override;
     void onFailedRarityUpParam(int errorCode) override;
 
@@ -50,6 +61,10 @@ class mbUI_RarityUpInfo final : public Component, public Network::iRarityUpParam
   private:
     void Init();
     void SetDisplayUpState(const Network::cRarityUpParam& param);
+    void showCost();
+
+    std::shared_ptr<Network::cItemInfoList> m_OwnedItems;
+    std::optional<cGrowthCost> m_Cost;  // none until the server has said
 };
 
 class mbUI_RarityUp final : public Component {

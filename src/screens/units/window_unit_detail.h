@@ -238,6 +238,8 @@ class mbWindow_UnitDetail : public mbWindow_Base,
     void onFailedOverLimit(int errorCode) override;
     // The common dialog over the growth window, the current sub-window put aside.
     void openCommon(const std::string& title, const std::string& text, std::function<void()> confirm);
+    // A message over the page itself: its OK leaves the page current and gives the back key back.
+    void openPageNotice(const std::string& title, const std::string& text);
     void openOverLimitError(const char* key, bool refused);
 
     // ---- the over-limit presentation

@@ -305,19 +305,7 @@ bool mbWindow_UnitDetail::CheckCostOver() const {
 void mbWindow_UnitDetail::CostOver() {
     if (!CheckCostOver()) return;
     m_BackButton = false;
-    Ref<mbWindow_UnitDetail> self(this);
-    openCommon("", GM::cLocalize::Get("Error_PartyCostOver"), [self] {
-        auto* window = self.get();
-        if (!window) return;
-        window->OnClick_Back();
-        window->m_IsOpenCommon = false;
-        if (auto* w = mbWindowController::instance()) {
-            Ref<GameObject> current = w->windowObj();
-            if (!current || !current->activeSelf()) w->setWindowObj(Ref<GameObject>(&window->gameObject()));
-        }
-        // The warning closed: the back key is the player's again.
-        window->m_BackButton = true;
-    });
+    openPageNotice("", GM::cLocalize::Get("Error_PartyCostOver"));
 }
 
 }  // namespace Braxo::View

@@ -20,6 +20,22 @@ void mbWindow_UnitDetail::openCommon(const std::string& title, const std::string
     if (window) window->transform().setAsLastSibling();
 }
 
+void mbWindow_UnitDetail::openPageNotice(const std::string& title, const std::string& text) {
+    Ref<mbWindow_UnitDetail> self(this);
+    openCommon(title, text, [self] {
+        auto* window = self.get();
+        if (!window) return;
+        window->OnClick_Back();
+        window->m_IsOpenCommon = false;
+        if (auto* w = mbWindowController::instance()) {
+            Ref<GameObject> current = w->windowObj();
+            if (!current || !current->activeSelf()) w->setWindowObj(Ref<GameObject>(&window->gameObject()));
+        }
+        // The message closed: the back key is the player's again.
+        window->m_BackButton = true;
+    });
+}
+
 void mbWindow_UnitDetail::OnClick_OverLimitConfirm() {
     if (!m_Unit || m_Unit->overlimit_count >= m_Unit->max_over_limit) return;
     cNetworkListenerManager::getOverLimitItem(this, m_Unit->unit_id);
@@ -197,7 +213,8 @@ void mbWindow_UnitDetail::OnClick_RarityUp() {
     ++m_StackCount;
     OpenWindow(WINDOW_RARITYUP, windowObj());
     if (Ref<GameObject> panel = windowObj())
-        if (auto info = panel->getComponentInChildren<UI::mbUI_RarityUpInfo>(true)) info->SetDisplay(m_Unit);
+        if (auto info = panel->getComponentInChildren<UI::mbUI_RarityUpInfo>(true))
+            info->SetDisplay(m_Unit, m_ItemList);
 }
 
 void mbWindow_UnitDetail::OnClick_ActionRarityUp() {
@@ -212,6 +229,9 @@ void mbWindow_UnitDetail::OnClick_ActionRarityUp() {
 
 void mbWindow_UnitDetail::onSuccessRarityUp(Network::cReply<cUnitData> unitData) {
     if (!unitData || !m_Unit) return;
+    // The rarity up took coins and materials: the coins held are asked for now, the items once the
+    // presentation has closed, so that the next panel's cost holds them against what is left.
+    cNetworkListenerManager::getUserCoinInfo(this);
     cUnitData before = *m_Unit;
     m_Unit = std::make_shared<cUnitData>(*unitData);
     UI::cSkillUtil::setUnit(m_Unit);
@@ -244,6 +264,7 @@ void mbWindow_UnitDetail::OnClick_BackActionRarityUp() {
         models->transform().child(0).gameObject().setActive(true);
     showPageAgain();
     m_BackButton = true;
+    cNetworkListenerManager::GetUserItemList(this);
     // A rarity up may raise the unit's cost above what its party may field.
     CostOver();
 }
@@ -252,9 +273,26 @@ void mbWindow_UnitDetail::onFailedRarityUp(int errorCode) {
     closeLoading();
     UnitDetailShared::logError(errorCode);
     // The refused request leaves the window as it was before it.
-    if (Ref<GameObject> current = windowObj(); current && current->transform().childCount() > 0)
+    Ref<GameObject> current = windowObj();
+    if (current && current->transform().childCount() > 0)
         current->transform().child(0).gameObject().setActive(true);
     m_BackButton = true;
+    // A rarity up refused for want of materials or coins, or before the unit has broken every limit
+    // of its rarity at its level cap, is told to the player over the page, which the panel left for
+    // the request; the lacking are named as the panel's cost showed them. Other refusals are only
+    // logged.
+    using Network::cErrorCode;
+    const char* key = errorCode == cErrorCode::Error_ItemNotEnough    ? "Error_RarityUpNotEnoughItem"
+                      : errorCode == cErrorCode::Error_CoinNotWorth   ? "Error_RarityUpNotEnoughCoin"
+                      : errorCode == cErrorCode::Error_LevelNotEnough ? "Error_RarityUpNotEnoughLevel"
+                                                                      : nullptr;
+    if (!key || !current || current.get() != &gameObject() || !current->activeInHierarchy()) return;
+    std::string text = GM::cLocalize::Get(key);
+    if (errorCode != cErrorCode::Error_LevelNotEnough)
+        if (auto info = gameObject().getComponentInChildren<UI::mbUI_RarityUpInfo>(true))
+            if (std::string lacking = info->ShortOfText(); !lacking.empty()) text += "\n" + lacking;
+    m_BackButton = false;
+    openPageNotice(GM::cLocalize::Get("UnitDetail_RarityUpErrorTitleText"), text);
 }
 
 Routine mbWindow_UnitDetail::CoTuto() {
@@ -290,6 +328,9 @@ void mbWindow_UnitDetail::onSuccessGradeUp(Network::cReply<cUnitData> unitData) 
     m_IsGradeUp = false;
     if (!unitData) return;
     if (auto& units = UnitDetailShared::session().unitList) units->updateUnitInfo(unitData.get());
+    // The grade up took coins and materials: the next panel's cost holds them against what is left.
+    cNetworkListenerManager::getUserCoinInfo(this);
+    cNetworkListenerManager::GetUserItemList(this);
     if (!takeShownUnit(*unitData)) return;
     // The grade up has no presentation: the page shows the new record and the window is usable.
     // Its panel closes if it is still the one in front; a reply that comes late, after the player

@@ -147,7 +147,8 @@ struct cOverLimitCostList {
     }
 };
 
-// The unit as it would be after a rarity up.
+// The unit as it would be after a rarity up, and what the rarity up costs (absent from a reply that
+// does not say).
 struct cRarityUpParam {
     int64_t unit_id = 0;
     GM::eRarity rarity = GM::eRarity::None;
@@ -157,6 +158,8 @@ struct cRarityUpParam {
     float score_point = 0;
     int32_t max_level = 0;
     std::vector<cEquipEffectParam> composition_correct;
+    std::vector<cItemInfo> item_list;  // the materials, each with the count needed
+    int64_t coin = 0;
 
     static void describe(Type<cRarityUpParam>& type) {
         type.field("unit_id", &cRarityUpParam::unit_id);
@@ -167,6 +170,8 @@ struct cRarityUpParam {
         type.field("score_point", &cRarityUpParam::score_point);
         type.field("max_level", &cRarityUpParam::max_level);
         type.field("composition_correct", &cRarityUpParam::composition_correct);
+        type.field("item_list", &cRarityUpParam::item_list);
+        type.field("coin", &cRarityUpParam::coin);
     }
 };
 

@@ -211,6 +211,10 @@ void addUnitActions(Router& router) {
                   param.max_level = next.max_level;
                   for (const auto& effect : next.composition_correct)
                       if (effect) param.composition_correct.push_back(*effect);
+                  if (auto cost = tableCost(call, "rarity_up", "rarity", shownRarity(unit))) {
+                      param.item_list = cost->items;
+                      param.coin = cost->coin;
+                  }
                   return param;
               });
 
