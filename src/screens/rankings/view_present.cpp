@@ -706,7 +706,7 @@ void mbView_Present::failedFlow(int errorCode) {
     closeLoading();
     Sys::cDebug::Log(Network::cErrorCode::GetErrorInfo(errorCode));
     if (errorCode != Network::cErrorCode::Error_ItemNotExist) return;
-    startRoutine(dialog(cLocalize::Get("WindowButtonText_Confirm"), cLocalize::Get("Error_ItemNotExist")));
+    startRoutine(dialog(cLocalize::Get("Present_Title"), cLocalize::Get("Error_ItemNotExist")));
 }
 
 void mbView_Present::onFailedGetAbleExchangeList(int errorCode) {

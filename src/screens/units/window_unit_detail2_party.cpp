@@ -383,7 +383,8 @@ void mbWindow_UnitDetail2::OnClick_ChangeUnit() {
         if (comparison) comparison->setActive(true);
         Ref<GameObject> opened = w ? w->windowObj() : Ref<GameObject>();
         if (auto dialog = opened ? opened->getComponent<mbWindow_CommonDialog>() : nullptr) {
-            dialog->setText(GM::cLocalize::Get("WindowButtonText_Confirm"),
+            // Titled by the party's cost: the confirm button's label ("OK") read as a title.
+            dialog->setText(GM::cLocalize::Get("PartyFormation_CostTitle"),
                             GM::cLocalize::Get("QuestSortiePreparations_CostOverText"));
             Ref<mbWindow_UnitDetail2> self(this);
             dialog->setTapFunction(
