@@ -4,8 +4,8 @@
 
 #include "app/boot/entry_main.h"
 #include "app/boot/game_start.h"
-#include "app/layer_names.h"
 #include "app/register_types.h"
+#include "core/layer_names.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
@@ -115,7 +115,7 @@ std::unique_ptr<GameApp> GameApp::boot(GameOptions options, std::string& error) 
     engine.addSystem(FrameStage::Transfers, [p] { p->http.poll(); });
 
     registerAllTypes();
-    nameLayers();
+    Sys::nameLayers();
     parts->graphics = std::make_unique<Graphics>(engine);
     parts->graphics->setScreenSize(window.screenWidth(), window.screenHeight());
     // The game draws its upright screen off the window, which shows it scaled to fit between bars.

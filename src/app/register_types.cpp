@@ -15,6 +15,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_system.h"
+#include "framework/types.h"
 #include "screens/types.h"
 #include "server/register_types.h"
 #include "story/types.h"
@@ -36,6 +37,7 @@ void registerAllTypes() {
     registerType<Sys::mbUI_LogoWarning>();
     registerContentTypes();
     Network::registerServerTypes();
+    View::registerFrameworkTypes();
     Play::registerBattleTypes();
     View::registerScreensTypes();
     Story::registerStoryTypes();

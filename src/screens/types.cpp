@@ -1,27 +1,6 @@
 #include "screens/types.h"
 
-#include "story/zuze_controller.h"
-
 #include "engine/animation/animator.h"
-#include "framework/back_button_manager.h"
-#include "framework/bg_scroll.h"
-#include "framework/common_dialog.h"
-#include "framework/generic_shortcut.h"
-#include "framework/grid_scroll_control.h"
-#include "framework/item_simple_info.h"
-#include "framework/loading.h"
-#include "framework/model_layer.h"
-#include "framework/retry_server_access.h"
-#include "framework/scroll_helpers.h"
-#include "framework/small_widgets.h"
-#include "framework/swipe_scroller.h"
-#include "framework/text_controller.h"
-#include "framework/unit_material_controller.h"
-#include "framework/view_controller.h"
-#include "framework/view_debug.h"
-#include "framework/view_direction.h"
-#include "framework/window_base.h"
-#include "framework/window_controller.h"
 #include "screens/gacha/gacha_widgets.h"
 #include "screens/gacha/gacha_windows.h"
 #include "screens/gacha/view_normal_gacha.h"
@@ -138,7 +117,6 @@
 namespace Braxo::View {
 
 void registerScreensTypes() {
-    registerType<mbViewDirection>();
     registerType<mbView_NormalGacha>();
     registerType<mbView_UnitGacha>();
     registerType<mbView_EventGacha>();
@@ -155,14 +133,10 @@ void registerScreensTypes() {
     registerType<UI::mbUI_GachaBG>();
     registerType<UI::mbUI_GachaUnit>();
     registerType<UI::mbUI_SkillDetail>();
-    registerType<mbViewDirectionActivater>();
-    registerType<mbViewDirectionEffectInterlock>();
-    registerType<mbUI_UnitMaterialController>();
     registerType<mbView_Title>();
     registerType<mbWindow_ServiceFinished>();
     registerType<mbUI_HomeScore>();
     registerType<mbView_Home>();
-    registerType<Story::mbZuzeController>();
     registerType<mbView_Other>();
     registerType<mbWindow_TermsAgreement>();
     registerType<mbWindow_Terms>();
@@ -176,21 +150,6 @@ void registerScreensTypes() {
     registerType<mbUI_HomeUnitImage>();
     registerType<mbUI_HomeUnitEffect>();
     registerType<mbUI_HomeUnitModel>();
-    registerType<mbViewController>();
-    registerType<mbView_Debug>();
-    registerType<mbView_Base>();
-    registerType<mbView_Banner>();
-    registerType<mbView_SelectStageBase>();
-    registerType<mbWindowController>();
-    registerType<mbWindow_Base>();
-    registerType<mbWindow_CommonDialog>();
-    registerType<mbWindow_Loading>();
-    registerType<mbWindow_NowLoading>();
-    registerType<mbWindow_Fade>();
-    registerType<mbWindow_RetryServerAccess>();
-    registerType<Sys::mbBackButtonManager>();
-    registerType<mbGenericShortcut>();
-    registerType<UI::mbUI_GenericShortcutEntry>();
     registerType<mbView_Play>();
     registerType<mbUI_IconInfo>();
     registerType<mbView_TestPlay>();
@@ -242,27 +201,6 @@ void registerScreensTypes() {
     registerType<mbUI_ResultLevelUpCutIn>();
     registerType<mbUI_ResultLvUpArrangeAnim>();
     registerType<mbUI_ResultRankSePlayer>();
-    registerType<mbUI_ScrollRectHorizontalDirection>();
-    registerType<mbGridScrollControl>();
-    registerType<mbBgScroll>();
-    registerType<mbUI_ModelLayer>();
-    registerType<mbBgScroll_cross8>();
-    registerType<mbBgScroll_ResultLvUpCutIn>();
-    registerType<UI::mbUI_SwipeScroller>();
-    registerType<UI::mbUI_ScrollArrow>();
-    registerType<UI::mbUI_HorizontalCentering>();
-    registerType<UI::mbUI_LongTap>();
-    registerType<UI::mbUI_LongAndShortTap>();
-    registerType<UI::mbUI_InterlockButtonBase>();
-    registerType<UI::mbUI_InterlockButtonColor>();
-    registerType<UI::mbUI_InterlockButtonVisible>();
-    registerType<UI::mbUI_InterlockButtonVisibleObj>();
-    registerType<UI::mbUI_ButtonChildColor>();
-    registerType<UI::mbIconAnimationController>();
-    registerType<UI::mbUI_WhiteOut>();
-    registerType<cUI_InvisibleButtonArea>();
-    registerType<mbHorizontalScrollControl>();
-    registerType<mbTextController>();
     // The unit screens.
     registerType<mbView_Unit>();
     registerType<mbView_UnitList>();
@@ -279,7 +217,6 @@ void registerScreensTypes() {
     registerType<mbWindow_ItemDetail>();
     registerType<UI::mbUI_UnitInfo>();
     registerType<UI::mbUI_UnitSimpleInfo>();
-    registerType<UI::mbUI_ItemSimpleInfo>();
     registerType<UI::mbUI_ItemIcon>();
     registerType<UI::mbUI_ItemDetailedData>();
     registerType<UI::mbUI_ItemDetailedUnitIcon>();
@@ -367,11 +304,6 @@ void registerScreensTypes() {
     registerType<mbWindow_SelectRankingTerm>();
     registerType<mbWindow_ShowFinishedRanking>();
     registerType<Story::mbWindow_StageStory>();
-    // Content may name the transition kinds as they were first authored.
-    const EnumInfo& kinds = enumInfoOf<mbViewDirection::eDirectionType>();
-    const char* japanese[] = {"なし", "スライド",      "スケール",      "透明",
-                              "暗転", "スケール_透明", "スライド_透明", "アニメーション"};
-    for (int i = 0; i < 8; ++i) kinds.addAlias(japanese[i], i);
 }
 
 }  // namespace Braxo::View

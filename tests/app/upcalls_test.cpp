@@ -11,6 +11,7 @@
 #include "engine/reflect/type.h"
 #include "framework/back_button_manager.h"
 #include "framework/generic_shortcut.h"
+#include "screens/screens_types.h"
 #include "server/network_screens.h"
 #include "server/session_fixture.h"
 
@@ -19,8 +20,7 @@ namespace {
 
 class StartUp : public SessionStateTest {};
 
-TEST_F(StartUp, AnswersEveryHookOfTheLowerFolders) {
-    registerAllTypes();
+void expectEveryHookAnswered() {
     using Sys::cManagerSteps;
     using eClear = cManagerSteps::eClear;
     const struct {
@@ -60,14 +60,32 @@ TEST_F(StartUp, AnswersEveryHookOfTheLowerFolders) {
 
 // Content finds these battle and screen classes by name when it lists a stage's bundles and makes
 // a unit's display copy: each must be a class of the program.
-TEST_F(StartUp, KnowsEveryClassTheContentFindsByName) {
-    registerAllTypes();
+void expectEveryClassTheContentFindsByName() {
     for (std::string_view name : {"mbEntryTable", "mbMapEntry", "mbPlayerInput", "mbPlayerActionBase",
                                   "cAutoBoneManager", "mbUI_UnitMaterialController"}) {
         bool known = false;
         for (const TypeInfo* type : TypeInfo::all()) known = known || type->shortName() == name;
         EXPECT_TRUE(known) << name;
     }
+}
+
+TEST_F(StartUp, AnswersEveryHookOfTheLowerFolders) {
+    registerAllTypes();
+    expectEveryHookAnswered();
+}
+
+TEST_F(StartUp, KnowsEveryClassTheContentFindsByName) {
+    registerAllTypes();
+    expectEveryClassTheContentFindsByName();
+}
+
+// The screens' tests start as the game does, short of the developer tools and the start-up itself:
+// a hook that the game's start-up answers and theirs leaves open would have them test a path the
+// game never takes.
+TEST_F(StartUp, TheScreensTestsStartAnswersTheSameHooksAndKnowsTheSameClasses) {
+    registerScreensAndBelowTypes();
+    expectEveryHookAnswered();
+    expectEveryClassTheContentFindsByName();
 }
 
 }  // namespace

@@ -73,14 +73,9 @@ def check_links(faults):
 TEST_KINDS = {"data", "fuzz", "gallery", "kill", "layout", "purchase_kill", "reach", "scenarios", "sweeps"}
 # A test program of tests/X/: braxo_test_program(NAME program DIR X ... DEPS ...).
 TEST_PROGRAM = re.compile(r"braxo_test_program\(\s*NAME\s+(\S+)\s+DIR\s+(\S+)([^)]*)\)", re.S)
-# Test programs that link a folder above their own, with why they must. The battle's tests load the
-# baked kit, unit and play bundles, which name classes of the screen framework that only the screens'
-# registration makes known, through app/register_types.h; and those of the lasers, the bubbles and
-# the touch path find their layers by the names of the game's layer table, app/layer_names.h.
-LINKS_ABOVE = {
-    ("braxo-battle-tests", "braxo_app"): "the battle's bundles name framework classes registered with the "
-                                         "screens', and its layers are named by the game's layer table",
-}
+# Test programs that may link a folder above their own, each with why it must. None needs to now: a
+# test that needs more than its folder and those below lies in the folder whose code it exercises.
+LINKS_ABOVE: dict = {}
 
 
 def check_test_folders(faults):

@@ -64,7 +64,7 @@ TEST_TREES = [
     ({"src/core/a.cpp": "", "src/app/b.cpp": "",
       "tests/core/CMakeLists.txt": "braxo_test_program(NAME braxo-c-tests DIR core PREFIX core DEPS braxo_app)"},
      "braxo-c-tests may not link braxo_app"),
-    # The listed reasons name their programs: none but those may link above their folder.
+    # No program may link above its folder, not the ones that once had a reason to.
     ({"src/core/a.cpp": "", "src/app/b.cpp": "",
       "tests/core/CMakeLists.txt": "braxo_test_program(NAME braxo-core-tests DIR core PREFIX core DEPS braxo_app)"},
      "braxo-core-tests may not link braxo_app"),
@@ -74,8 +74,8 @@ TEST_TREES = [
      "braxo-units-tests may not link braxo_app"),
     ({"src/battle/a.cpp": "", "src/app/b.cpp": "",
       "tests/battle/CMakeLists.txt": "braxo_test_program(NAME braxo-battle-tests DIR battle PREFIX battle "
-                                     "DEPS braxo_app braxo_screens)"},
-     "braxo-battle-tests may not link braxo_screens"),
+                                     "DEPS braxo_battle braxo_app)"},
+     "braxo-battle-tests may not link braxo_app"),
     ({"src/server/a.cpp": "", "src/screens/b.cpp": "",
       "tests/server/CMakeLists.txt": "braxo_test_program(NAME braxo-s-tests DIR server PREFIX server\n"
                                      "    DEPS braxo_server braxo_bake_lib braxo_screens_units)"},

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/register_types.h"
+#include "battle/battle_types.h"
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_data.h"
 #include "battle/bullets/bullet_man.h"
@@ -52,7 +52,7 @@ class BattleContentFixture : public ::testing::Test {
     std::vector<Ref<GameObject>> tables;
 
     void SetUp() override {
-        registerAllTypes();
+        ::Braxo::Testing::registerBattleAndBelowTypes();
         cCalc::ResetStatics();
         Random::shared().reseed(12345);
         man = partyHost->addComponent<mbPlayerMan>().get();

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "../pointer_feed.h"
-#include "app/layer_names.h"
 #include "battle/collision/collider_event.h"
 #include "battle/controller/player_action_001.h"
 #include "battle/controller/player_input.h"
@@ -19,6 +18,7 @@
 #include "battle/runtime/entry_man.h"
 #include "content_fixture.h"
 #include "core/game_setting.h"
+#include "core/layer_names.h"
 #include "core/platform.h"
 #include "engine/device/events.h"
 #include "engine/device/prefs.h"
@@ -152,7 +152,7 @@ TEST_F(InputPath, ATapOnTheUnitBarAsksForThatSlotsUnit) {
 
 TEST_F(InputPath, ADragIntoAWallSlidesTheUnitAlongIt) {
     // The unit's body and contacts, and a wall across the field 2 units ahead of it.
-    App::nameLayers();
+    ::Braxo::Sys::nameLayers();
     GameObject::create("EntryMan")->addComponent<mbEntryMan>();
     auto sphere = unit->addComponent<SphereCollider>();
     sphere->setRadius(0.3f);

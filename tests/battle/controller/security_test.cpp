@@ -2,7 +2,7 @@
 // once it has erased a bullet or its time is over.
 #include <gtest/gtest.h>
 
-#include "app/register_types.h"
+#include "battle/battle_types.h"
 #include "battle/collision/info.h"
 #include "battle/controller/security.h"
 #include "battle/party/calc.h"
@@ -17,7 +17,7 @@ namespace {
 class Security : public Testing::SceneTest {
   protected:
     Security() {
-        registerAllTypes();
+        ::Braxo::Testing::registerBattleAndBelowTypes();
         auto camera = GameObject::create("Main Camera");
         camera->setTag("MainCamera");
         camera->addComponent<Camera>();

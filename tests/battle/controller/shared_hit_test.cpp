@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../party/party_fixture.h"
-#include "app/register_types.h"
+#include "battle/battle_types.h"
 #include "battle/controller/player_action_001.h"
 #include "battle/runtime/challenge.h"
 
@@ -15,7 +15,7 @@ class SharedHit : public PartyFixture {
   protected:
     void SetUp() override {
         PartyFixture::SetUp();
-        registerAllTypes();
+        ::Braxo::Testing::registerBattleAndBelowTypes();
         mbPlayerMan::SetInstance(man);
         auto& field = addUnit();
         field.entryID = 1;

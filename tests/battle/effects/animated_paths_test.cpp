@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
 #include "battle/baked_bundles.h"
+#include "battle/battle_types.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/controller.h"
@@ -47,7 +47,7 @@ struct Case {
 };
 
 TEST(AnimatedPaths, EveryCurveOfTheFlashesReachesItsObject) {
-    registerAllTypes();
+    ::Braxo::Testing::registerBattleAndBelowTypes();
     Engine engine;
     const Case cases[] = {
         {{"mapgimmickkit"}, "mapgimmick0155"},  // the warp point and its flash

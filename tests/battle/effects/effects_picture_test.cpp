@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/register_types.h"
+#include "battle/battle_types.h"
 #include "battle/effects/auto_bone.h"
 #include "battle/effects/flash_color.h"
 #include "battle/effects/material_color.h"
@@ -26,7 +26,7 @@ namespace Braxo::Play {
 namespace {
 
 TEST(EffectsPicture, CapeFlashAndRingInAction) {
-    registerAllTypes();
+    ::Braxo::Testing::registerBattleAndBelowTypes();
     Shot::OffscreenWorld world;
     AssetStore store;
     std::string error;

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/layer_names.h"
 #include "battle/bullets/content_fixture.h"
 #include "battle/effects/follow.h"
 #include "battle/effects/laser_control.h"
+#include "core/layer_names.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/image.h"
@@ -62,7 +62,7 @@ class LaserTemplates : public BattleContentFixture {
 };
 
 TEST_F(LaserTemplates, PylonChargesThenFiresAndEnemyBeamStopsAtTheWall) {
-    App::nameLayers();
+    ::Braxo::Sys::nameLayers();
     ASSERT_GE(Layers::fromName("Obstacle"), 0);
     const int width = 576, height = 1024;
     auto target = RenderTexture::create(width, height, 4);

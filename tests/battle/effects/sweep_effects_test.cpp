@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
 #include "battle/baked_bundles.h"
+#include "battle/battle_types.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/collision/info.h"
 #include "battle/effects/auto_bone.h"
@@ -176,7 +176,7 @@ class SweepEffects : public EffectTest {
     Ref<mbBulletMan> bullets = bulletsHost->addComponent<mbBulletMan>();
 
     void SetUp() override {
-        registerAllTypes();
+        ::Braxo::Testing::registerBattleAndBelowTypes();
         mbBulletMan::SetInstance(bullets.get());
         space = GameObject::create("GameSpace");
         bullets->m_TargetObj = space;
@@ -1034,7 +1034,7 @@ class MapProps : public ::testing::Test {
     Ref<mbBulletMan> bullets = bulletsHost->addComponent<mbBulletMan>();
 
     void SetUp() override {
-        registerAllTypes();
+        ::Braxo::Testing::registerBattleAndBelowTypes();
         mbBulletMan::SetInstance(bullets.get());
         // The battle's camera: high behind the unit's end of the field, looking up it.
         auto camera = GameObject::create("Main Camera");

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "../party/party_fixture.h"
-#include "app/register_types.h"
 #include "battle/baked_bundles.h"
+#include "battle/battle_types.h"
 #include "battle/bullets/bullet_bundle_29.h"
 #include "battle/bullets/bullet_man.h"
 #include "battle/effects/particle_helpers.h"
@@ -156,7 +156,7 @@ TEST_F(HudMends, StartUpKeepsTheEndlessBlocksTotalsAndItsItemsGot) {
 // The result panel of a battle played without the screens: the HUD fills it with the play's figures,
 // and shows it with the input held until taps have taken it through its wait to its end.
 TEST_F(HudMends, ResultPanelShowsThePlaysFiguresAndHoldsInputUntilItEnds) {
-    registerAllTypes();  // the panel's template is made of the kit's widgets
+    ::Braxo::Testing::registerBattleAndBelowTypes();  // the panel's template is made of the kit's widgets
     installPreferences();
     ::Braxo::Testing::LogCapture log;  // the rank icon asks a download path this test does not have
     std::vector<Ref<LoadedBundle>> open;

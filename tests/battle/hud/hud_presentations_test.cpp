@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
 #include "battle/baked_bundles.h"
+#include "battle/battle_types.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
@@ -23,7 +23,7 @@ constexpr std::string_view UI = "Assets/ABResources/Play/Scene/UI/";
 
 class HudPresentations : public ::testing::Test {
   protected:
-    void SetUp() override { registerAllTypes(); }
+    void SetUp() override { ::Braxo::Testing::registerBattleAndBelowTypes(); }
 
     // The bundle, opened after the kit's and the HUD's pictures and clips that it links to.
     Ref<GameObject> Template(const std::string& bundle, std::string_view path) {

@@ -6,7 +6,6 @@
 #include <limits>
 #include <set>
 
-#include "app/layer_names.h"
 #include "battle/bullets/bullet_base.h"
 #include "battle/bullets/bullet_launch_base.h"
 #include "battle/bullets/content_fixture.h"
@@ -21,6 +20,7 @@
 #include "battle/skills/scaled_shot.h"
 #include "battle/skills/skill_kit.h"
 #include "battle/skills/throw_shot.h"
+#include "core/layer_names.h"
 #include "engine/particles/particle.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
@@ -146,7 +146,7 @@ TEST_F(SkillBodies, APulseHealThatLosesItsIconEndsThreeSecondsLater) {
 // With no battle camera there is nothing to dim, but the unit still moves to the layer of its own
 // for the cut-scene and back after it, and the fallen member comes back.
 TEST_F(SkillBodies, AResurrectionWithoutABattleCameraStillLiftsTheUnit) {
-    App::nameLayers();
+    ::Braxo::Sys::nameLayers();
     auto body = GameObject::create("Body", &unit->transform());
     body->addComponent<MeshRenderer>();
     body->setLayer(Layers::fromName("Player"));

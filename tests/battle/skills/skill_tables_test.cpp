@@ -7,7 +7,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/register_types.h"
+#include "battle/battle_types.h"
 #include "battle/bullets/bullet_base.h"
 #include "battle/hud/ui_skill_icon.h"
 #include "battle/party/hunter_eigenvalue.h"
@@ -47,7 +47,7 @@ namespace Braxo::Play {
 namespace {
 
 TEST(SkillRows, OneRowAClassAndALengthForEveryId) {
-    registerAllTypes();
+    ::Braxo::Testing::registerBattleAndBelowTypes();
     const std::set<int> typeA = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 27, 28, 29, 30,
                                  32, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 48, 56, 90, 100};
     const std::set<int> typeB = {11, 12, 13, 14, 15, 16, 19, 23, 25, 26, 27,
@@ -523,7 +523,7 @@ class SkillFramework : public Testing::SceneTest {
     Ref<mbUISkillIcon> icon = GameObject::create("Icon")->addComponent<mbUISkillIcon>();
 
     void SetUp() override {
-        registerAllTypes();
+        ::Braxo::Testing::registerBattleAndBelowTypes();
         icon->setEnabled(false);
     }
 

@@ -3,8 +3,8 @@
 // yet come, counts as none held.
 #include "screens/units/growth_cost.h"
 #include "content/localize.h"
-#include "core/core_fixture.h"
 #include "server/global_value.h"
+#include "server/session_fixture.h"
 #include "server/user_records.h"
 
 namespace Braxo::Testing {
@@ -20,7 +20,7 @@ cItemInfo material(int64_t id, int32_t count) {
     return item;
 }
 
-class GrowthCost : public CoreTest {};
+class GrowthCost : public SessionStateTest {};
 
 TEST_F(GrowthCost, TheRefusalNamesOnlyWhatIsLacking) {
     auto user = std::make_shared<Network::cUserInfo>();

@@ -1,8 +1,8 @@
-#include "app/layer_names.h"
+#include "core/layer_names.h"
 
 #include "engine/scene/layers.h"
 
-namespace Braxo::App {
+namespace Braxo::Sys {
 
 namespace {
 
@@ -26,4 +26,4 @@ void nameLayers() {
     for (const LayerName& entry : kLayers) Layers::setName(entry.layer, entry.name);
 }
 
-}  // namespace Braxo::App
+}  // namespace Braxo::Sys
