@@ -57,7 +57,6 @@ class cWWW final : public iRetryDownload, public std::enable_shared_from_this<cW
     // owner told, once.
     bool canGiveUp() const override { return static_cast<bool>(m_onGiveUp); }
     void giveUp() override;
-    bool isGivenUp() const { return m_isGivenUp; }
     void Dispose();
     // Ends a transfer whose content its user cannot take (a manifest bundle without a manifest):
     // logged and offered for a retry, as a broken transfer is.
