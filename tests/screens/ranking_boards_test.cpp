@@ -37,7 +37,8 @@ TEST(RankingBoards, RankDigitsLastFirstAndNinesPastThePictures) {
 class RankingBoardDays : public UiTest {};
 
 TEST_F(RankingBoardDays, DaysRunFromTodayBackToTheFirstDayOfTheEvent) {
-    ASSERT_TRUE(Sys::cLocalization::table().load("Key,English,Japanese\nRanking_DayTitle,MMM d,MM月dd日\n"));
+    ASSERT_TRUE(
+        Sys::cLocalization::table().load("Key,English,Japanese\nRanking_DayTitle,yyyy-MM-dd,MM月dd日\n"));
     Sys::cLocalization::setLanguage("Japanese");
     Sys::mbServerTimeManager::setCurrentServerTime("2024-05-03 09:00:00");
     mbView_Ranking::m_maxDifficulty = GM::eDifficulty::Normal;
@@ -62,7 +63,8 @@ TEST_F(RankingBoardDays, DaysRunFromTodayBackToTheFirstDayOfTheEvent) {
     EXPECT_EQ(view->m_DailyParamList[1][1].format("yyyy-MM-dd"), "2024-05-02");
     Sys::cLocalization::setLanguage("English");
     view->BuildDailyLists();
-    EXPECT_EQ(view->m_DailyTitleList[1], (std::vector<std::string>{"May 3", "May 2", "May 1"}));
+    EXPECT_EQ(view->m_DailyTitleList[1],
+              (std::vector<std::string>{"2024-05-03", "2024-05-02", "2024-05-01"}));
     mbView_Ranking::m_maxDifficulty = GM::eDifficulty::None;
     mbView_Ranking::StartDate.clear();
 }
