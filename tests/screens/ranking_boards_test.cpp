@@ -1,18 +1,25 @@
 // The ranking boards' own rules: the stage score window's rank digits (the last digit first, nines
 // when the pictures run out), the event board's days from the current server day back to the first
-// (an event starting after midnight lists its first day), and the daily picker's pages.
+// (an event starting after midnight lists its first day) and the daily picker's pages; and the
+// point board's day buttons, which hold a whole term on one line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/localization.h"
+#include "engine/assets/asset_store.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui_fixture.h"
 #include "screens/rankings/ranking_term_widgets.h"
 #include "screens/rankings/view_ranking.h"
 #include "screens/rankings/window_score_ranking.h"
 #include "screens/rankings/window_select_ranking_term_daily.h"
+#include "screens/screens_types.h"
 #include "server/server_time.h"
 
 namespace Braxo::Testing {
@@ -32,6 +39,31 @@ TEST(RankingBoards, RankDigitsLastFirstAndNinesPastThePictures) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(mbWindow_ScoreRanking::RankDigits(c.rank, c.images), c.digits) << c.rank;
+}
+
+// A day button of the point board's day chooser holds the whole term on one line, in either
+// language's form, where it broke the term's last date after its month.
+TEST_F(UiTest, ThePointBoardsDayButtonHoldsTheWholeTermOnOneLine) {
+    registerScreensAndBelowTypes();
+    AssetStore store;
+    std::string error;
+    ASSERT_TRUE(store.openBootSet(std::filesystem::path(BRAXO_BINARY_DIR) / "content" / "boot.bundle", error))
+        << error;
+    Ref<GameObject> source = store.loadBuiltIn<GameObject>("View/VIEW_PointRanking");
+    ASSERT_TRUE(source);
+    Ref<GameObject> view = instantiate(*source, &canvas->transform());
+    Transform* day = view->transform().find("WINDOW_Select/Panel/Days/Day1");
+    ASSERT_TRUE(day);
+    view->transform().find("WINDOW_Select")->gameObject().setActive(true);
+    auto label = day->gameObject().getComponentInChildren<Text>(true);
+    ASSERT_TRUE(label);
+    for (const char* term : {"2026-12-30 - 2027-01-12", "2026年12月30日～2027年1月12日"}) {
+        label->setText(term);
+        Canvas::forceUpdateCanvases();
+        const TextLayout& laid = label->layout();
+        EXPECT_EQ(laid.lines.size(), 1u) << term;
+        EXPECT_LE(laid.width, label->gameObject().getComponent<RectTransform>()->rect().width + 0.5f) << term;
+    }
 }
 
 class RankingBoardDays : public UiTest {};
