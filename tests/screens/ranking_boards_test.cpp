@@ -1,7 +1,8 @@
 // The ranking boards' own rules: the stage score window's rank digits (the last digit first, nines
 // when the pictures run out), the event board's days from the current server day back to the first
-// (an event starting after midnight lists its first day) and the daily picker's pages; and the
-// point board's day buttons, which hold a whole term on one line.
+// (an event starting after midnight lists its first day) and the daily picker's pages; the point
+// board's day buttons, which hold a whole term on one line; and the score window's own place, which
+// reads as one number just after its caption.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "content/localization.h"
+#include "content/resources.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -39,6 +41,41 @@ TEST(RankingBoards, RankDigitsLastFirstAndNinesPastThePictures) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(mbWindow_ScoreRanking::RankDigits(c.rank, c.images), c.digits) << c.rank;
+}
+
+// The player's place of two digits stands as "12" after "Place": the tens digit on the left, right
+// beside the units digit (the pictures' own side room taken up), and the number at the caption
+// rather than at the far end of its row.
+TEST_F(UiTest, TheScoreWindowsOwnPlaceReadsAsOneNumberAfterItsCaption) {
+    registerScreensAndBelowTypes();
+    AssetStore store;
+    std::string error;
+    ASSERT_TRUE(store.openBootSet(std::filesystem::path(BRAXO_BINARY_DIR) / "content" / "boot.bundle", error))
+        << error;
+    Sys::cResources::Instance();
+    Ref<GameObject> source = store.loadBuiltIn<GameObject>("View/Window/WINDOW_ScoreRanking");
+    ASSERT_TRUE(source);
+    Ref<GameObject> window = instantiate(*source, &canvas->transform());
+    auto score = window->getComponent<mbWindow_ScoreRanking>();
+    ASSERT_TRUE(score);
+    score->createUserScoreRank(12, 53537);
+    Canvas::forceUpdateCanvases();
+    const auto rectOf = [&](const char* path) {
+        Transform* t = window->transform().find(path);
+        EXPECT_TRUE(t) << path;
+        auto r = t ? t->gameObject().getComponent<RectTransform>() : nullptr;
+        return r ? r->worldRect() : Rect{};
+    };
+    const Rect units = rectOf("Panel-Window/Own/Rank/D0");
+    const Rect tens = rectOf("Panel-Window/Own/Rank/D1");
+    const Rect row = rectOf("Panel-Window/Own/Rank");
+    // In the row's own units (it is 150 wide): a digit picture is 44 wide for a digit's advance of
+    // about 33, so digits 28 wide stand about 21 apart.
+    ASSERT_GT(row.width, 0.f);
+    const float unit = row.width / 150.f;
+    EXPECT_LT(tens.center().x, units.center().x);
+    EXPECT_LE((units.center().x - tens.center().x) / unit, 22.f);
+    EXPECT_LE((tens.xMin() - row.xMin()) / unit, 4.f);
 }
 
 // A day button of the point board's day chooser holds the whole term on one line, in either
