@@ -13,6 +13,7 @@
 
 #include "bake/sources.h"
 #include "bake/table.h"
+#include "engine/base/datetime.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 
@@ -81,6 +82,7 @@ TEST(TextTables, EnglishRowsKeepOneFormForEachKindOfValue) {
     const std::vector<std::pair<const char*, std::regex>> secondForms = {
         {"a time unit apart from its number, or \"min\"", std::regex(R"(\{\d\}( (d|h|m|s|min)\b|min\b))")},
         {"a date with slashes", std::regex(R"(/\{\d:D\d\}|\{\d:D\d\}/|\{\d\}/\{\d\}/\{\d\})")},
+        {"a date pattern with the month's name", std::regex(R"(\bMMM)")},
         {"points not grouped, or glued to their number", std::regex(R"(\{\d\} ?pts|\}pts)")},
         {"a count with \"x\", or with a spaced \"×\"", std::regex(R"( × \{|\bx\{\d|\{\d[^}]*\}x\b)")},
         {"an increase with \">\"", std::regex(R"(\} ?> ?\{)")},
@@ -104,6 +106,7 @@ TEST(TextTables, EnglishRowsKeepOneFormForEachKindOfValue) {
     EXPECT_EQ(row("ExchangeItemPeriodText2") + format(row("ExchangeItemRemainDays"), 2),
               "Exchanges close in 2d");
     EXPECT_EQ(format(row("Year_Month_Day"), 2026, 12, 30), "2026-12-30");
+    EXPECT_EQ(DateTime::make(2027, 1, 2)->format(row("Ranking_DayTitle")), "2027-01-02");
     EXPECT_EQ(format(row("Event_Period"), 2026, 12, 30, 2027, 1, 13), "2026-12-30 - 2027-01-13");
     EXPECT_EQ(format(row("ChallengeReceiveLimit_"), 2027, 1, 1, 22, 18), "Until 2027-01-01 22:18");
     EXPECT_EQ(format(row("Present_Date"), 2027, 1, 1, 22, "18"), "2027-01-01 22:18");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace Braxo::UI {
@@ -29,6 +30,13 @@ void mbUI_ChallengePageIcon::setPageNumber(int index) {
 
 void mbUI_ChallengePageIcon::setEnable(bool enable) {
     if (auto* image = m_enableImage.get()) image->setEnabled(enable);
+}
+
+void dimPageArrows(GameObject* panel, std::initializer_list<std::string_view> arrows, int pages) {
+    if (!panel) return;
+    for (std::string_view name : arrows)
+        if (Transform* arrow = panel->transform().find(name))
+            if (auto button = arrow->gameObject().getComponent<Button>()) button->setInteractable(pages > 1);
 }
 
 }  // namespace Braxo::UI

@@ -1,12 +1,16 @@
 // Two small pieces of the term pickers: a term button (the index it stands for, its label and a
-// cover over a term that is not chosen) and a page icon (a number and a highlight).
+// cover over a term that is not chosen) and a page icon (a number and a highlight); and the
+// pickers' page arrows, dimmed while there is no other page to turn to.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
 namespace Braxo {
+class GameObject;
 class Picture;
 class Text;
 }  // namespace Braxo
@@ -42,5 +46,9 @@ class mbUI_ChallengePageIcon final : public Component {
 
     static void describe(Type<mbUI_ChallengePageIcon>& type);
 };
+
+// The arrows of those names under the panel take touches only while the picker has more than one
+// page; a picker of one page shows them dimmed, as the present box does.
+void dimPageArrows(GameObject* panel, std::initializer_list<std::string_view> arrows, int pages);
 
 }  // namespace Braxo::UI

@@ -261,6 +261,8 @@ void mbView_PointRanking::OnClick_SelectItemArrow(int isRight) {
 void mbView_PointRanking::SetSelectDaily() {
     UpdatePageNum(lastPage());
     if (!m_ParentObj) return;
+    if (Transform* panel = m_ParentObj->transform().parent())
+        UI::dimPageArrows(&panel->gameObject(), {"Left", "Right"}, lastPage() + 1);
     const std::string selected = m_SelectDailyTxt ? m_SelectDailyTxt->text() : std::string();
     const bool dailyShown = shown(m_DailyRankingObj);
     DateTime date = startDate();

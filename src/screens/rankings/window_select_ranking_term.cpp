@@ -45,6 +45,7 @@ void mbWindow_SelectRankingTerm::layoutPageIcons() {
         icon->setPageNumber(p + 1);
         icon->setEnable(p == 0);
     }
+    UI::dimPageArrows(&gameObject(), {"Panel/PageLeft", "Panel/PageRight"}, pages);
 }
 
 void mbWindow_SelectRankingTerm::setParameter(std::shared_ptr<const Network::cWeeklyRankingList> rankingList,

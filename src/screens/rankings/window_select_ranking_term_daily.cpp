@@ -34,6 +34,7 @@ void mbWindow_SelectRankingTermDaily::setParameter(std::vector<std::string> rank
             icon->setEnable(p == 0);
         }
     }
+    UI::dimPageArrows(&gameObject(), {"Panel/Left", "Panel/Right"}, pages);
     setTermText();
 }
 
