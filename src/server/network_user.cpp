@@ -22,7 +22,7 @@ using T = eListenerType;
 
 namespace {
 
-cSystemInfo deviceInfo(const std::string& launchDate, bool deleteUser, bool migrateUser) {
+cSystemInfo systemInfoFor(const std::string& launchDate, bool deleteUser, bool migrateUser) {
     return cSystemInfo::Get(launchDate, deleteUser, migrateUser);
 }
 
@@ -33,16 +33,16 @@ int64_t sessionUserId() {
 }
 
 void cNetworkListenerManager::Login(iUserInfoListener* listener, bool deleteUserFlag, bool migrateUser) {
-    send(A::login, deviceInfo(Sys::cLocalValue::launchDate(), deleteUserFlag, migrateUser), listener);
+    send(A::login, systemInfoFor(Sys::cLocalValue::launchDate(), deleteUserFlag, migrateUser), listener);
 }
 void cNetworkListenerManager::getUserInfo(iUserInfoListener* listener) {
     send(A::getUserInfo, cUserIdParam(sessionUserId()), listener);
 }
 void cNetworkListenerManager::RequestDeviceInfo(iDeviceInfoListener* listener) {
-    send(A::getDeviceInfo, deviceInfo("", false, false), listener);
+    send(A::getDeviceInfo, systemInfoFor("", false, false), listener);
 }
 void cNetworkListenerManager::DeleteUser(iDeleteUserListener* listener) {
-    send(A::deleteUser, deviceInfo("", false, false), listener);
+    send(A::deleteUser, systemInfoFor("", false, false), listener);
 }
 void cNetworkListenerManager::RecoverStamina(iRecoverStaminaListener* listener, bool recoverHalf) {
     cRecoverStaminaInfo record;
@@ -135,7 +135,7 @@ void cNetworkListenerManager::UpdateDeviceInfo(iUserInfoListener* listener, int6
     record.user_id = userId;
     record.password = password;
     record.delete_user = Sys::cLocalValue::userId() == 0;
-    record.device_info = deviceInfo(Sys::cLocalValue::launchDate(), false, false);
+    record.device_info = systemInfoFor(Sys::cLocalValue::launchDate(), false, false);
     send(A::updateDeviceInfo, record, listener);
 }
 void cNetworkListenerManager::GetUserPasswordLength(iGetUserPasswordListener* listener) {
@@ -151,7 +151,7 @@ void cNetworkListenerManager::UpdateUserNoticeAccessDate(iUserNoticeListener* li
     send(A::updateUserNoticeAccessDate, cUserIdParam(sessionUserId()), listener);
 }
 void cNetworkListenerManager::CheckExistUser(iCheckExistUserListener* listener) {
-    send(A::checkExistUser, deviceInfo("", false, false), listener);
+    send(A::checkExistUser, systemInfoFor("", false, false), listener);
 }
 void cNetworkListenerManager::GetSocialMigrationPlatform(IGetSocialMigrationPlatformListener* listener) {
     send(A::getSocialMigrationPlatform, cUserIdParam(sessionUserId()), listener);
