@@ -211,15 +211,18 @@ void mbView_Unit::DisplayPartyInfo() {
             if (!container || container->transform().childCount() < 4) continue;
             GameObject& cardObject = container->transform().child(static_cast<size_t>(3 - s)).gameObject();
             auto card = cardObject.getComponent<mbUI_UnitInfo>();
-            if (u > 0 && card)
-                if (const auto* unit = session.unitList->getUnitInfo(u)) {
-                    card->SetPartyFormationParam(unit);
-                    card->SetCustomSkillCorrectValue();
-                    card->MakeLine(8);
-                    if (auto* colours = m_LongNameTextBGColor.get())
-                        card->SetLongNameBg(colours->GetLongNameBGTextColor(static_cast<int>(unit->element)));
-                }
-            cardObject.setActive(u > 0);
+            // An empty slot's card says so: the pager shows every card of the page it brings in,
+            // and an unfilled card would stand there as blank pictures.
+            const auto* unit = u > 0 ? session.unitList->getUnitInfo(u) : nullptr;
+            if (card) card->SetNotUnit(!unit);
+            if (unit && card) {
+                card->SetPartyFormationParam(unit);
+                card->SetCustomSkillCorrectValue();
+                card->MakeLine(8);
+                if (auto* colours = m_LongNameTextBGColor.get())
+                    card->SetLongNameBg(colours->GetLongNameBGTextColor(static_cast<int>(unit->element)));
+            }
+            cardObject.setActive(true);
         }
     }
     showPartyNumber();
@@ -369,6 +372,12 @@ void mbView_Unit::UpdatePartyId(int id) {
 
 void mbView_Unit::OnClick_UnitIcon(int num) {
     if (m_OpenDetail) return;
+    // An empty slot's card has no unit to open.
+    auto& session = cGlobalValue::instance();
+    const int party = session.PartyId();
+    if (!session.partyList || party < 0 || party >= static_cast<int>(session.partyList->party_list.size()) ||
+        session.partyList->party_list[static_cast<size_t>(party)].GetUnitId(3 - num) <= 0)
+        return;
     // Without the growth window among the menu's windows the tap does nothing, rather than leave
     // the menu waiting for a window that never opens.
     if (!mbWindowController::GetTargetObj(GM::cLocalize::Get("WindowName_UnitDetail"), m_WindowsObj)) return;
