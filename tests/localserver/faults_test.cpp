@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "accounts.h"
 #include "engine/base/md5.h"
@@ -180,6 +183,48 @@ TEST_F(FaultTest, ARefusalGoesDownBeforeTheActionRuns) {
     Reply served = game.send(A::recoverStaminaItem, request);
     ASSERT_EQ(served.code, 0) << served.payload;
     EXPECT_EQ(Client::read<Network::cStaminaInfo>(served).stamina, 21);
+}
+
+// Requests that take the server away together, each on a worker of its own, leave it down and
+// brought up again, however they overlap: a second going-down once waited for the first one's
+// stopping, which waits for every worker, its own caller's among them.
+TEST_F(FaultTest, RequestsThatTakeTheServerAwayTogetherLeaveItDown) {
+    constexpr int kClients = 12;
+    std::atomic<bool> finished{false};
+    std::atomic<int> done{0};
+    std::thread rounds([&] {
+        for (int round = 0; round < 15; ++round, ++done) {
+            std::string error;
+            Fault fault;
+            fault.kind = FaultKind::Refuse;
+            fault.target = "getUserInfo";
+            fault.times = kClients;
+            if (!m_Server->inject(fault, error)) break;
+            std::atomic<int> ready{0};
+            std::vector<std::thread> clients;
+            for (int i = 0; i < kClients; ++i)
+                clients.emplace_back([&, i] {
+                    Client game = client("device-" + std::to_string(i));
+                    ++ready;
+                    while (ready < kClients) std::this_thread::yield();
+                    game.send(A::getUserInfo, Network::cUserIdParam(1));
+                });
+            for (auto& c : clients) c.join();
+            if (!m_Server->setDown(false)) break;
+        }
+        finished = true;
+    });
+    for (int i = 0; i < 600 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!finished) {
+        // The server's threads wait on each other: nothing would end this program's run.
+        ADD_FAILURE() << "the server hung going down";
+        std::_Exit(1);
+    }
+    rounds.join();
+    EXPECT_EQ(done, 15);
+    // Up again and serving (the refusals still armed are for the info request alone).
+    Client game = client();
+    EXPECT_GT(game.signIn(), 0);
 }
 
 // Clients that begin a request and send no more, and one that sends its request a byte at a time,

@@ -321,8 +321,13 @@ struct Server::Impl {
 
     // Goes down from a worker: nothing more is accepted from now on, and the rest of stopping, which
     // waits for every worker, runs on a thread of its own.
+    // A second request that takes the server away while it is going (or gone) only says so: waiting
+    // for the first one's stopping would wait, through it, for this very worker.
     void goDown(std::string notice) {
-        down = true;
+        if (down.exchange(true)) {
+            log(notice + " (already going down)");
+            return;
+        }
         std::lock_guard lock(downerMutex);
         if (serveMutex.try_lock()) {
             if (http) http->stop();
