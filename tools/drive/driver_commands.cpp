@@ -406,6 +406,20 @@ void Run::reseedNewBattle() {
     m_SeededBattle = battle;
 }
 
+namespace {
+// Frame times are a figure of the release build: the sanitizers make every frame several times
+// dearer, so there the figures are written and reported but their bounds are not held.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFrameBoundsHold = false;
+#else
+constexpr bool kFrameBoundsHold = true;
+#endif
+#else
+constexpr bool kFrameBoundsHold = true;
+#endif
+}  // namespace
+
 void Run::frameTimes(const Command& c) {
     if (c.text == "start") {
         m_FrameTimes.emplace();
@@ -421,6 +435,10 @@ void Run::frameTimes(const Command& c) {
         throw Failure{"cannot write " + file.string() + ": " + error};
     m_Report << "  frame times: " << text << "\n";
     if (figures.frames == 0) throw Failure{"no frame was recorded"};
+    if (!kFrameBoundsHold) {
+        m_Report << "  (a sanitized build: the bounds are held in the release build only)\n";
+        return;
+    }
     if (c.medianMs > 0 && figures.medianMs > c.medianMs)
         throw Failure{"the median frame took " + describe(figures) + ", over " + std::to_string(c.medianMs) +
                       " ms"};
