@@ -50,6 +50,12 @@ class Monkey {
             judgeInput(act);
             if ((act + 1) % 250 == 0 && m_Hands.progress) m_Hands.progress(act + 1, m_Tally.frames);
         }
+        // A quit in the last act is answered as one in any other: the run ends on a game started
+        // again, and what follows the acts finds it running.
+        if (m_Hands.quit()) {
+            m_Hands.restart();
+            ++m_Tally.restarts;
+        }
         return m_Tally;
     }
 
